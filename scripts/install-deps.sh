@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs everything the build, the program and the tests need on Debian 12 (run as root),
+# and provides the slicing engine's two generic definitions in .deps/definitions.
+# Quick when everything is already there: apt is only asked for what is missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(
+  cmake g++ ccache make pkg-config
+  qtbase5-dev libqt5opengl5-dev libqt5serialport5-dev libqt5sql5-mysql libqt5webkit5-dev
+  qttools5-dev qttools5-dev-tools qttranslations5-l10n
+  libglm-dev libssl-dev libbenchmark-dev
+  xvfb xauth libgl1-mesa-dri
+  cura-engine
+)
+[ -f scripts/packages.extra ] && mapfile -t -O "${#packages[@]}" packages < <(grep -v '^#' scripts/packages.extra | grep -v '^$')
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+updated=0
+if [ "${#missing[@]}" -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  $SUDO apt-get update -q
+  updated=1
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+defs=.deps/definitions
+if [ ! -s "$defs/fdmprinter.def.json" ] || [ ! -s "$defs/fdmextruder.def.json" ]; then
+  [ "$updated" -eq 1 ] || $SUDO apt-get update -q
+  work=$(mktemp -d)
+  (cd "$work" && apt-get download cura >/dev/null)
+  dpkg-deb --fsys-tarfile "$work"/cura_*.deb | tar -x -C "$work" \
+    ./usr/share/cura/resources/definitions/fdmprinter.def.json \
+    ./usr/share/cura/resources/definitions/fdmextruder.def.json
+  mkdir -p "$defs"
+  cp "$work"/usr/share/cura/resources/definitions/fdm*.def.json "$defs/"
+  rm -rf "$work"
+  echo "Engine definitions in $defs"
+fi

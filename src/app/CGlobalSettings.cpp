@@ -1,0 +1,590 @@
+#include "CGlobalSettings.h"
+
+#include "InstanceTempDir.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+
+static void initJsonResources()
+{
+    Q_INIT_RESOURCE(json);
+}
+
+namespace {
+
+const QString kProgramFolder = QStringLiteral("zuruduvudedadudoro");
+const QString kVersionFolder = QStringLiteral("2.0.7");
+const QStringList kDefaultMaterials = QStringLiteral("PLA;PLA;PLA;PLA").split(';');
+const QRect kInitialFormRect(0, 0, 1, 1);
+
+const char* const kDefinitionFiles[] = {
+    "Korvalinder.def.json",
+    "Korvalinder_Plus.def.json",
+    "Korvalinder_Dual.def.json",
+    "fdmprinter.def.json",
+    "fdmextruder.def.json",
+    "Korvalinder_Dual_extruder_left.def.json",
+    "Korvalinder_Dual_extruder_right.def.json",
+};
+
+void makeSubfolder(const QString& parent, const QString& name)
+{
+    if (!QDir(parent + "/" + name).exists())
+        QDir(parent).mkdir(name);
+}
+
+// The folder that holds ".zuruduvudedadudoro/2.0.7": an explicit override, else
+// "Korvalinder" beside the executable when that folder is writable, else the
+// same tree below the user's data folder.
+QString dataBase()
+{
+    const QString overrideDir = qEnvironmentVariable("KORVALINDER_DATA_DIR");
+    if (!overrideDir.isEmpty()) {
+        QDir().mkpath(overrideDir);
+        return overrideDir;
+    }
+    const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    if (exe.isEmpty())
+        return QDir::homePath();
+    const QString exeDir = QFileInfo(exe).absolutePath();
+    if (QFileInfo(exeDir).isWritable()) {
+        QDir(exeDir).mkdir(QStringLiteral("Korvalinder"));
+        return exeDir + "/Korvalinder";
+    }
+    QString userData = qEnvironmentVariable("XDG_DATA_HOME");
+    if (userData.isEmpty())
+        userData = QDir::homePath() + "/.local/share";
+    const QString base = userData + "/Korvalinder";
+    QDir().mkpath(base);
+    return base;
+}
+
+QString documentsBase()
+{
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!docs.isEmpty() && (QDir(docs).exists() || QDir().mkpath(docs)))
+        return docs;
+    return QDir::homePath();
+}
+
+QStringList* recentList(int fileType, QString* key)
+{
+    switch (fileType) {
+    case 0: *key = QStringLiteral("recentModelFile"); return &CGlobalSettings::recentModelFile;
+    case 1: *key = QStringLiteral("recentGCodeFile"); return &CGlobalSettings::recentGCodeFile;
+    case 2: *key = QStringLiteral("recentECodeFile"); return &CGlobalSettings::recentECodeFile;
+    case 3: *key = QStringLiteral("recentProfileFile"); return &CGlobalSettings::recentProfileFile;
+    case 6: *key = QStringLiteral("recentProjectFile"); return &CGlobalSettings::recentProjectFile;
+    case 7: *key = QStringLiteral("recentKeyFile"); return &CGlobalSettings::recentKeyFile;
+    default: return nullptr;
+    }
+}
+
+QString* lastDir(int type)
+{
+    switch (type) {
+    case 0: return &CGlobalSettings::lastModelDir;
+    case 1: return &CGlobalSettings::lastGcodeDir;
+    case 2: return &CGlobalSettings::lastEcodeDir;
+    case 3: return &CGlobalSettings::lastProfileDir;
+    case 4: return &CGlobalSettings::lastPluginsDir;
+    case 5: return &CGlobalSettings::sScreenshotsPath;
+    case 6: return &CGlobalSettings::lastProjectDir;
+    case 7: return &CGlobalSettings::lastKeyDir;
+    default: return nullptr;
+    }
+}
+
+QRect* formRect(int index)
+{
+    switch (index) {
+    case 0: return &CGlobalSettings::rectTranslationForm;
+    case 1: return &CGlobalSettings::rectRotationForm;
+    case 2: return &CGlobalSettings::rectScaleForm;
+    case 3: return &CGlobalSettings::rectSupportForm;
+    case 4: return &CGlobalSettings::rectSettingsForm;
+    case 5: return &CGlobalSettings::rectControlForm;
+    case 6: return &CGlobalSettings::rectPluginsForm;
+    case 7: return &CGlobalSettings::rectStartEndGCodeForm;
+    case 8: return &CGlobalSettings::rectMultiplyForm;
+    default: return nullptr;
+    }
+}
+
+// Port of one service: the Internet route's, the predefined one or the user's.
+int choosePort(int predefined, int route, int user)
+{
+    if (CGlobalSettings::useSshConnection)
+        return route;
+    return CGlobalSettings::usePredefinedPorts ? predefined : user;
+}
+
+int portOr(const QVariant& value, int fallback)
+{
+    const int port = value.toInt();
+    return port == 0 ? fallback : port;
+}
+
+QString textOr(const QVariant& value, const QString& fallback)
+{
+    const QString text = value.toString();
+    return text.isEmpty() ? fallback : text;
+}
+
+} // namespace
+
+const QString CGlobalSettings::makerWebAddress = QStringLiteral("https://example.invalid/");
+
+QString CGlobalSettings::dataDir;
+QString CGlobalSettings::tempDir;
+QString CGlobalSettings::docsDir;
+QString CGlobalSettings::appDir;
+
+QString CGlobalSettings::lastProfileName = QStringLiteral("@$@$%_0");
+QString CGlobalSettings::lastProfileFileName = QStringLiteral("@$@$%_0");
+QString CGlobalSettings::lastModelDir;
+QString CGlobalSettings::lastProjectDir;
+QString CGlobalSettings::lastGcodeDir;
+QString CGlobalSettings::lastEcodeDir;
+QString CGlobalSettings::lastKeyDir;
+QString CGlobalSettings::lastProfileDir;
+QString CGlobalSettings::lastPluginsDir;
+QStringList CGlobalSettings::recentModelFile;
+QStringList CGlobalSettings::recentProfileFile;
+QStringList CGlobalSettings::recentGCodeFile;
+QStringList CGlobalSettings::recentECodeFile;
+QStringList CGlobalSettings::recentKeyFile;
+QStringList CGlobalSettings::recentProjectFile;
+QRect CGlobalSettings::rectRotationForm = kInitialFormRect;
+QRect CGlobalSettings::rectTranslationForm = kInitialFormRect;
+QRect CGlobalSettings::rectScaleForm = kInitialFormRect;
+QRect CGlobalSettings::rectSupportForm = kInitialFormRect;
+QRect CGlobalSettings::rectSettingsForm = kInitialFormRect;
+QRect CGlobalSettings::rectControlForm = kInitialFormRect;
+QRect CGlobalSettings::rectPluginsForm = kInitialFormRect;
+QRect CGlobalSettings::rectStartEndGCodeForm = kInitialFormRect;
+QRect CGlobalSettings::rectMultiplyForm = kInitialFormRect;
+int CGlobalSettings::timeOut = 100;
+int CGlobalSettings::waitTime = 10;
+int CGlobalSettings::tryNum = 0;
+int CGlobalSettings::rate = 0;
+int CGlobalSettings::dataBits = 0;
+int CGlobalSettings::parity = 0;
+int CGlobalSettings::stopBits = 0;
+int CGlobalSettings::flowControl = 10;
+QString CGlobalSettings::serialPortName = QStringLiteral("auto");
+QString CGlobalSettings::IP = QStringLiteral("192.168.1.1");
+int CGlobalSettings::sendFilePort = 51234;
+int CGlobalSettings::remoteControlPort = 51235;
+int CGlobalSettings::ftpPort = 21;
+QString CGlobalSettings::IPR = QStringLiteral("192.168.1.1");
+int CGlobalSettings::sendFilePortR = 51234;
+int CGlobalSettings::remoteControlPortR = 51235;
+int CGlobalSettings::ftpPortR = 21;
+int CGlobalSettings::sendFilePortP = 51234;
+int CGlobalSettings::remoteControlPortP = 51235;
+int CGlobalSettings::ftpPortP = 21;
+QString CGlobalSettings::UID;
+QString CGlobalSettings::Password;
+bool CGlobalSettings::bMaxmized = true;
+QString CGlobalSettings::sOnlineManualUrl = CGlobalSettings::makerWebAddress;
+QString CGlobalSettings::sOnlineManualPluginsUrl = CGlobalSettings::makerWebAddress;
+QString CGlobalSettings::sReportProblemsUrl = CGlobalSettings::makerWebAddress;
+QString CGlobalSettings::sScreenshotsPath;
+int CGlobalSettings::mjpegStreamerPort = 8080;
+int CGlobalSettings::mjpegStreamerPortR = 8080;
+int CGlobalSettings::mjpegStreamerPortP = 8080;
+bool CGlobalSettings::useSshConnection = false;
+int CGlobalSettings::rpcConnectionTimeout = 6000;
+QStringList CGlobalSettings::LastMaterials = kDefaultMaterials;
+bool CGlobalSettings::usePredefinedPorts = true;
+
+QStringList CGlobalSettings::languageCodes;
+QStringList CGlobalSettings::languageNames;
+QString CGlobalSettings::numberLocaleName;
+QString CGlobalSettings::debugLogFileName;
+QStringList CGlobalSettings::scannedIPList;
+bool CGlobalSettings::bUsbConnected = false;
+bool CGlobalSettings::bWifiConnected = false;
+
+CGlobalSettings::CGlobalSettings(QObject* parent)
+    : QObject(parent)
+{
+    initFolders();
+}
+
+CGlobalSettings::~CGlobalSettings()
+{
+    removeTempDir();
+}
+
+// ---------------------------------------------------------------- folders
+
+void CGlobalSettings::initFolders()
+{
+    if (!dataDir.isEmpty())
+        return;
+    initJsonResources();
+
+    const QString documents = documentsBase();
+
+    dataDir = dataBase();
+    for (const QString& name : {"." + kProgramFolder, kVersionFolder}) {
+        makeSubfolder(dataDir, name);
+        dataDir += "/" + name;
+    }
+    for (const char* name : {"profile", "profile/materials", "machine", "windows"})
+        makeSubfolder(dataDir, QString::fromLatin1(name));
+    if (!QDir(dataDir + "/resources").exists())
+        extractResources();
+
+    tempDir = InstanceTempDir::create(QDir::tempPath());
+    if (!QDir(getProjectsDir()).exists())
+        QDir(tempDir).mkdir(QStringLiteral("projects"));
+
+    makeSubfolder(documents, kProgramFolder);
+    docsDir = documents + "/" + kProgramFolder;
+
+    lastModelDir = lastGcodeDir = lastEcodeDir = lastProfileDir = lastProjectDir = lastKeyDir = docsDir;
+    lastPluginsDir = dataDir + "/plugins";
+}
+
+void CGlobalSettings::extractResources()
+{
+    QDir(dataDir).mkdir(QStringLiteral("resources"));
+    for (const char* name : kDefinitionFiles)
+        extractResource(QString::fromLatin1(name));
+}
+
+void CGlobalSettings::extractResource(const QString& name)
+{
+    QFile source(QStringLiteral(":/json/resources/%1").arg(name));
+    QFile target(QStringLiteral("%1/resources/%2").arg(dataDir, name));
+    if (!source.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qDebug() << "could not open file" << source.fileName() << "for read";
+        return;
+    }
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        qDebug() << "could not open file" << target.fileName() << "for write";
+        return;
+    }
+    const QByteArray data = source.readAll();
+    if (target.write(data) != data.size()) {
+        qDebug() << "error while writing resource to file";
+        qDebug() << "RESOURCE:\n---------------------------------------";
+        qDebug() << data;
+        qDebug() << "---------------------------------------";
+    }
+}
+
+QString CGlobalSettings::getMachineDefinitionFile(int type)
+{
+    QString path = dataDir + "/resources/";
+    if (type >= 0 && type <= 2)
+        path += QString::fromLatin1(kDefinitionFiles[type]);
+    if (!QFileInfo::exists(path))
+        extractResources();
+    return path;
+}
+
+void CGlobalSettings::removeTempFiles()
+{
+    QFile::remove(tempDir + "/temp.gcode");
+    QFile::remove(tempDir + "/temp.stl");
+}
+
+QString CGlobalSettings::getProjectsDir()
+{
+    return QStringLiteral("%1%2projects").arg(tempDir, QDir::separator());
+}
+
+void CGlobalSettings::removeTempDir()
+{
+    InstanceTempDir::remove(tempDir);
+}
+
+// ---------------------------------------------------------- settings file
+
+QString CGlobalSettings::settingsFilePath()
+{
+    return QStringLiteral("%1/%2").arg(dataDir + "/windows", QStringLiteral("gsettings.ini"));
+}
+
+void CGlobalSettings::saveSettings()
+{
+    const QString path = settingsFilePath();
+    // The file holds the printer's password: keep it private to the user.
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    if (!QFile::exists(path)) {
+        QFile create(path);
+        if (create.open(QIODevice::WriteOnly))
+            create.setPermissions(ownerOnly);
+    }
+    {
+        QSettings s(path, QSettings::IniFormat);
+        s.setValue("lastProfileName", lastProfileName);
+        s.setValue("lastProfileFileName", lastProfileFileName);
+        s.setValue("lastModelDir", lastModelDir);
+        s.setValue("lastProjectDir", lastProjectDir);
+        s.setValue("lastGcodeDir", lastGcodeDir);
+        s.setValue("lastEcodeDir", lastEcodeDir);
+        s.setValue("lastKeyDir", lastKeyDir);
+        s.setValue("lastProfileDir", lastProfileDir);
+        s.setValue("lastPluginsDir", lastPluginsDir);
+        s.setValue("recentModelFile", recentModelFile);
+        s.setValue("recentProfileFile", recentProfileFile);
+        s.setValue("recentGCodeFile", recentGCodeFile);
+        s.setValue("recentECodeFile", recentECodeFile);
+        s.setValue("recentKeyFile", recentKeyFile);
+        s.setValue("recentProjectFile", recentProjectFile);
+        s.setValue("rectRotationForm", rectRotationForm);
+        s.setValue("rectTranslationForm", rectTranslationForm);
+        s.setValue("rectScaleForm", rectScaleForm);
+        s.setValue("rectSupportForm", rectSupportForm);
+        s.setValue("rectSettingsForm", rectSettingsForm);
+        s.setValue("rectControlForm", rectControlForm);
+        s.setValue("rectPluginsForm", rectPluginsForm);
+        s.setValue("rectStartEndGCodeForm", rectStartEndGCodeForm);
+        s.setValue("rectMultiplyForm", rectMultiplyForm);
+        s.setValue("timeOut", timeOut);
+        s.setValue("waitTime", waitTime);
+        s.setValue("tryNum", tryNum);
+        s.setValue("rate", rate);
+        s.setValue("dataBits", dataBits);
+        s.setValue("parity", parity);
+        s.setValue("stopBits", stopBits);
+        s.setValue("flowControl", flowControl);
+        s.setValue("serialPortName", serialPortName);
+        s.setValue("IP", IP);
+        s.setValue("sendFilePort", sendFilePort);
+        s.setValue("remoteControlPort", remoteControlPort);
+        s.setValue("ftpPort", ftpPort);
+        s.setValue("IPR", IPR);
+        s.setValue("sendFilePortR", sendFilePortR);
+        s.setValue("remoteControlPortR", remoteControlPortR);
+        s.setValue("ftpPortR", ftpPortR);
+        s.setValue("sendFilePortP", sendFilePortP);
+        s.setValue("remoteControlPortP", remoteControlPortP);
+        s.setValue("ftpPortP", ftpPortP);
+        s.setValue("UID", UID);
+        s.setValue("Password", Password);
+        s.setValue("bMaxmized", bMaxmized);
+        s.setValue("sOnlineManualUrl", sOnlineManualUrl);
+        s.setValue("sOnlineManualPluginsUrl", sOnlineManualPluginsUrl);
+        s.setValue("sReportProblemsUrl", sReportProblemsUrl);
+        s.setValue("sScreenshotsPath", sScreenshotsPath);
+        s.setValue("mjpegStreamerPort", mjpegStreamerPort);
+        s.setValue("mjpegStreamerPortR", mjpegStreamerPortR);
+        s.setValue("mjpegStreamerPortP", mjpegStreamerPortP);
+        s.setValue("useSshConnection", useSshConnection);
+        s.setValue("rpcConnectionTimeout", rpcConnectionTimeout);
+        s.setValue("LastMaterials", LastMaterials);
+        s.setValue("usePredefinedPorts", usePredefinedPorts);
+    }
+    QFile::setPermissions(path, ownerOnly);
+}
+
+void CGlobalSettings::loadSettings()
+{
+    const QString path = settingsFilePath();
+    if (!QFile::exists(path))
+        return;
+    QSettings s(path, QSettings::IniFormat);
+    auto text = [&s](const char* key) { return s.value(key).toString(); };
+    auto list = [&s](const char* key) { return s.value(key).toStringList(); };
+    auto rect = [&s](const char* key) { return s.value(key).toRect(); };
+    auto number = [&s](const char* key) { return s.value(key).toInt(); };
+
+    lastProfileName = text("lastProfileName");
+    lastProfileFileName = text("lastProfileFileName");
+    lastModelDir = text("lastModelDir");
+    lastProjectDir = text("lastProjectDir");
+    lastGcodeDir = text("lastGcodeDir");
+    lastEcodeDir = text("lastEcodeDir");
+    lastKeyDir = text("lastKeyDir");
+    lastProfileDir = text("lastProfileDir");
+    lastPluginsDir = text("lastPluginsDir");
+    recentModelFile = list("recentModelFile");
+    recentProfileFile = list("recentProfileFile");
+    recentGCodeFile = list("recentGCodeFile");
+    recentECodeFile = list("recentECodeFile");
+    recentKeyFile = list("recentKeyFile");
+    recentProjectFile = list("recentProjectFile");
+    rectRotationForm = rect("rectRotationForm");
+    rectTranslationForm = rect("rectTranslationForm");
+    rectScaleForm = rect("rectScaleForm");
+    rectSupportForm = rect("rectSupportForm");
+    rectSettingsForm = rect("rectSettingsForm");
+    rectControlForm = rect("rectControlForm");
+    rectPluginsForm = rect("rectPluginsForm");
+    rectStartEndGCodeForm = rect("rectStartEndGCodeForm");
+    rectMultiplyForm = rect("rectMultiplyForm");
+    timeOut = number("timeOut");
+    waitTime = number("waitTime");
+    tryNum = number("tryNum");
+    rate = number("rate");
+    dataBits = number("dataBits");
+    parity = number("parity");
+    stopBits = number("stopBits");
+    flowControl = number("flowControl");
+    serialPortName = s.value("serialPortName", QStringLiteral("auto")).toString();
+    IP = textOr(s.value("IP"), QStringLiteral("192.168.1.1"));
+    sendFilePort = portOr(s.value("sendFilePort"), 51234);
+    remoteControlPort = portOr(s.value("remoteControlPort"), 51235);
+    ftpPort = portOr(s.value("ftpPort"), 21);
+    IPR = textOr(s.value("IPR"), QStringLiteral("192.168.1.1"));
+    sendFilePortR = portOr(s.value("sendFilePortR"), 51234);
+    remoteControlPortR = portOr(s.value("remoteControlPortR"), 51235);
+    ftpPortR = portOr(s.value("ftpPortR"), 21);
+    sendFilePortP = portOr(s.value("sendFilePortP"), 51234);
+    remoteControlPortP = portOr(s.value("remoteControlPortP"), 51235);
+    ftpPortP = portOr(s.value("ftpPortP"), 21);
+    UID = text("UID");
+    Password = text("Password");
+    bMaxmized = s.value("bMaxmized", true).toBool();
+    sOnlineManualUrl = textOr(s.value("sOnlineManualUrl"), makerWebAddress);
+    sOnlineManualPluginsUrl = textOr(s.value("sOnlineManualPluginsUrl"), makerWebAddress);
+    sReportProblemsUrl = textOr(s.value("sReportProblemsUrl"), makerWebAddress);
+    sScreenshotsPath = textOr(s.value("sScreenshotsPath"), QDir::homePath());
+    mjpegStreamerPort = portOr(s.value("mjpegStreamerPort"), 8080);
+    mjpegStreamerPortR = portOr(s.value("mjpegStreamerPortR"), 8080);
+    mjpegStreamerPortP = portOr(s.value("mjpegStreamerPortP"), 8080);
+    useSshConnection = s.value("useSshConnection", false).toBool();
+    rpcConnectionTimeout = s.value("rpcConnectionTimeout", 6000).toInt();
+    LastMaterials = list("LastMaterials");
+    if (LastMaterials.isEmpty())
+        LastMaterials = kDefaultMaterials;
+    usePredefinedPorts = s.value("usePredefinedPorts", true).toBool();
+}
+
+QString CGlobalSettings::getLastDir(int type)
+{
+    const QString* dir = lastDir(type);
+    return dir ? *dir : docsDir;
+}
+
+void CGlobalSettings::setLastDir(int type, const QString& dir)
+{
+    if (QString* target = lastDir(type))
+        *target = dir;
+}
+
+int CGlobalSettings::getFileType(const QString& fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == QLatin1String("stl"))
+        return 0;
+    if (suffix == QLatin1String("gcode"))
+        return 1;
+    if (suffix == QLatin1String("ecode"))
+        return 2;
+    if (suffix == QLatin1String("veduv"))
+        return 3;
+    if (suffix == QLatin1String("kvpro"))
+        return 6;
+    return 8;
+}
+
+QRect CGlobalSettings::getFormRect(int index)
+{
+    const QRect* rect = formRect(index);
+    return rect ? *rect : QRect();
+}
+
+void CGlobalSettings::setFormRect(int index, const QRect& rect)
+{
+    if (QRect* target = formRect(index))
+        *target = rect;
+}
+
+QString CGlobalSettings::getLastMaterial(int index)
+{
+    return index >= 0 && index < LastMaterials.size() ? LastMaterials.at(index) : QString();
+}
+
+void CGlobalSettings::setLastMaterial(int index, const QString& name)
+{
+    if (index >= 0 && index < LastMaterials.size())
+        LastMaterials[index] = name;
+}
+
+void CGlobalSettings::setLastMaterials(const QStringList& list)
+{
+    LastMaterials = list;
+}
+
+int CGlobalSettings::getSendFilePort()
+{
+    return choosePort(sendFilePort, sendFilePortR, sendFilePortP);
+}
+
+int CGlobalSettings::getRemoteControlPort()
+{
+    return choosePort(remoteControlPort, remoteControlPortR, remoteControlPortP);
+}
+
+int CGlobalSettings::getMjpegStreamerPort()
+{
+    return choosePort(mjpegStreamerPort, mjpegStreamerPortR, mjpegStreamerPortP);
+}
+
+int CGlobalSettings::getFtpPort()
+{
+    return choosePort(ftpPort, ftpPortR, ftpPortP);
+}
+
+void CGlobalSettings::setSendFilePort(bool remote, int port)
+{
+    (remote ? sendFilePortR : sendFilePortP) = port;
+}
+
+void CGlobalSettings::setRemoteControlPort(bool remote, int port)
+{
+    (remote ? remoteControlPortR : remoteControlPortP) = port;
+}
+
+void CGlobalSettings::setMjpegStreamerPort(bool remote, int port)
+{
+    (remote ? mjpegStreamerPortR : mjpegStreamerPortP) = port;
+}
+
+void CGlobalSettings::setFtpPort(bool remote, int port)
+{
+    (remote ? ftpPortR : ftpPortP) = port;
+}
+
+void CGlobalSettings::setScannedIPList(const QStringList& list)
+{
+    scannedIPList = list;
+}
+
+// ------------------------------------------------------- recent-file lists
+
+void CGlobalSettings::addRecentFile(int fileType, const QString& path)
+{
+    QString key;
+    QStringList* memory = recentList(fileType, &key);
+    if (!memory)
+        return;
+    QSettings store(QStringLiteral("Korvalinder"), QStringLiteral("zuruduvudedadudoro"));
+    QStringList files = store.value(key).toStringList();
+    files.removeAll(path);
+    files.prepend(path);
+    while (files.size() > 5)
+        files.removeLast();
+    store.setValue(key, files);
+    memory->clear();
+    *memory = store.value(key).toStringList();
+}
+
+QStringList CGlobalSettings::getRecentFiles(int fileType)
+{
+    QString key;
+    const QStringList* memory = recentList(fileType, &key);
+    return memory ? *memory : recentModelFile;
+}

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+// Process-wide application settings: folders, last-used folders, recent files,
+// pop-up geometry, connection settings. Everything is static; main() creates
+// the single instance, whose lifetime brackets the temporary folder.
+class CGlobalSettings : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CGlobalSettings(QObject* parent = nullptr);
+    ~CGlobalSettings() override;
+
+    // Folders
+    static QString dataDir;
+    static QString tempDir;
+    static QString docsDir;
+    static QString appDir;
+
+    static void initFolders();
+    static void extractResources();
+    static void extractResource(const QString& name);
+    static QString getMachineDefinitionFile(int type);
+    static void removeTempFiles();
+    static QString getProjectsDir();
+    // Empties and removes this instance's temporary folder.
+    static void removeTempDir();
+
+    // Settings file "gsettings.ini"
+    static QString settingsFilePath();
+    static void loadSettings();
+    static void saveSettings();
+
+    static QString getLastDir(int type);
+    static void setLastDir(int type, const QString& dir);
+    static int getFileType(const QString& fileName);
+    static QRect getFormRect(int index);
+    static void setFormRect(int index, const QRect& rect);
+    static QString getLastMaterial(int index);
+    static void setLastMaterial(int index, const QString& name);
+    static void setLastMaterials(const QStringList& list);
+    static int getSendFilePort();
+    static int getRemoteControlPort();
+    static int getMjpegStreamerPort();
+    static int getFtpPort();
+    static void setSendFilePort(bool remote, int port);
+    static void setRemoteControlPort(bool remote, int port);
+    static void setMjpegStreamerPort(bool remote, int port);
+    static void setFtpPort(bool remote, int port);
+    static void setScannedIPList(const QStringList& list);
+
+    // Recent-file lists
+    static void addRecentFile(int fileType, const QString& path);
+    static QStringList getRecentFiles(int fileType);
+
+    // Stored in "gsettings.ini"
+    static QString lastProfileName;
+    static QString lastProfileFileName;
+    static QString lastModelDir;
+    static QString lastProjectDir;
+    static QString lastGcodeDir;
+    static QString lastEcodeDir;
+    static QString lastKeyDir;
+    static QString lastProfileDir;
+    static QString lastPluginsDir;
+    static QStringList recentModelFile;
+    static QStringList recentProfileFile;
+    static QStringList recentGCodeFile;
+    static QStringList recentECodeFile;
+    static QStringList recentKeyFile;
+    static QStringList recentProjectFile;
+    static QRect rectRotationForm;
+    static QRect rectTranslationForm;
+    static QRect rectScaleForm;
+    static QRect rectSupportForm;
+    static QRect rectSettingsForm;
+    static QRect rectControlForm;
+    static QRect rectPluginsForm;
+    static QRect rectStartEndGCodeForm;
+    static QRect rectMultiplyForm;
+    static int timeOut;
+    static int waitTime;
+    static int tryNum;
+    static int rate;
+    static int dataBits;
+    static int parity;
+    static int stopBits;
+    static int flowControl;
+    static QString serialPortName;
+    static QString IP;
+    static int sendFilePort;
+    static int remoteControlPort;
+    static int ftpPort;
+    static QString IPR;
+    static int sendFilePortR;
+    static int remoteControlPortR;
+    static int ftpPortR;
+    static int sendFilePortP;
+    static int remoteControlPortP;
+    static int ftpPortP;
+    static QString UID;
+    static QString Password;
+    static bool bMaxmized;
+    static QString sOnlineManualUrl;
+    static QString sOnlineManualPluginsUrl;
+    static QString sReportProblemsUrl;
+    static QString sScreenshotsPath;
+    static int mjpegStreamerPort;
+    static int mjpegStreamerPortR;
+    static int mjpegStreamerPortP;
+    static bool useSshConnection;
+    static int rpcConnectionTimeout;
+    static QStringList LastMaterials;
+    static bool usePredefinedPorts;
+
+    // Run-time only
+    static QStringList languageCodes;
+    static QStringList languageNames;
+    static QString numberLocaleName;
+    static QString debugLogFileName;
+    static QStringList scannedIPList;
+    static bool bUsbConnected;
+    static bool bWifiConnected;
+
+    static const QString makerWebAddress;
+};

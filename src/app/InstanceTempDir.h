@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// The program's temporary folder: a per-user folder (mode 0700, never a symlink
+// or another user's) below the system's temporary folder, holding one folder
+// per running instance named by its process id.
+namespace InstanceTempDir {
+
+// Returns the private per-user base below tempRoot, or "" when none can be made.
+QString userBase(const QString& tempRoot);
+
+// Removes the instance folders whose process no longer runs.
+void removeStaleInstances(const QString& base);
+
+// Creates this process's folder (after clearing stale ones) and returns it.
+QString create(const QString& tempRoot);
+
+// Empties and removes a folder without following symlinks.
+void remove(const QString& dir);
+
+} // namespace InstanceTempDir

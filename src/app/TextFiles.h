@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// Text file helpers shared by every key-per-line file of the program.
+// Files are written as UTF-8 and committed atomically; readers take UTF-8
+// and fall back to Windows-1252 for files whose bytes are not valid UTF-8.
+namespace TextFiles {
+
+// Decodes file bytes: UTF-8 when valid, else Windows-1252.
+QString decode(const QByteArray& bytes);
+
+// Reads a whole text file. Returns false when it cannot be opened.
+bool read(const QString& path, QString* text);
+
+// Writes the whole text as UTF-8 through QSaveFile: either the new content
+// is in place afterwards or the old file is untouched.
+bool writeAtomically(const QString& path, const QString& text);
+
+} // namespace TextFiles

@@ -1,0 +1,342 @@
+#include "CGlobalSettings.h"
+#include "InstanceTempDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QStringList kDefinitionFiles = {
+    "Korvalinder.def.json", "Korvalinder_Plus.def.json", "Korvalinder_Dual.def.json",
+    "fdmprinter.def.json", "fdmextruder.def.json",
+    "Korvalinder_Dual_extruder_left.def.json", "Korvalinder_Dual_extruder_right.def.json"};
+
+QString resourcesDir() { return CGlobalSettings::dataDir + "/resources"; }
+
+void writeIni(const QMap<QString, QVariant>& values)
+{
+    QFile::remove(CGlobalSettings::settingsFilePath());
+    QSettings s(CGlobalSettings::settingsFilePath(), QSettings::IniFormat);
+    for (auto it = values.begin(); it != values.end(); ++it)
+        s.setValue(it.key(), it.value());
+}
+
+} // namespace
+
+class TestGlobalSettings : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        CGlobalSettings::initFolders();
+    }
+
+    void firstStartBuildsTheTree()
+    {
+        const QString base = qEnvironmentVariable("KORVALINDER_DATA_DIR");
+        QCOMPARE(CGlobalSettings::dataDir, base + "/.zuruduvudedadudoro/2.0.7");
+        for (const char* sub : {"profile", "profile/materials", "machine", "windows", "resources"})
+            QVERIFY2(QDir(CGlobalSettings::dataDir + "/" + sub).exists(), sub);
+        QVERIFY(!QDir(CGlobalSettings::dataDir + "/plugins").exists());
+        for (const QString& name : kDefinitionFiles)
+            QVERIFY2(QFileInfo(resourcesDir() + "/" + name).size() > 0, qPrintable(name));
+        QVERIFY(QDir(CGlobalSettings::getProjectsDir()).exists());
+        QVERIFY(CGlobalSettings::docsDir.endsWith("/zuruduvudedadudoro"));
+        QVERIFY(QDir(CGlobalSettings::docsDir).exists());
+        QCOMPARE(CGlobalSettings::getLastDir(0), CGlobalSettings::docsDir);
+        QCOMPARE(CGlobalSettings::lastPluginsDir, CGlobalSettings::dataDir + "/plugins");
+        QCOMPARE(CGlobalSettings::getLastDir(5), QString());
+        QCOMPARE(CGlobalSettings::getLastMaterial(3), QString("PLA"));
+        QCOMPARE(CGlobalSettings::getLastMaterial(4), QString());
+        QCOMPARE(CGlobalSettings::getFormRect(0), QRect(0, 0, 1, 1));
+        QVERIFY(CGlobalSettings::bMaxmized);
+        QCOMPARE(CGlobalSettings::getSendFilePort(), 51234);
+        QCOMPARE(CGlobalSettings::getRemoteControlPort(), 51235);
+        QCOMPARE(CGlobalSettings::getMjpegStreamerPort(), 8080);
+        QCOMPARE(CGlobalSettings::getFtpPort(), 21);
+    }
+
+    void extractedFilesMatchTheResources()
+    {
+        for (const QString& name : kDefinitionFiles) {
+            QFile resource(":/json/resources/" + name);
+            QVERIFY2(resource.open(QIODevice::ReadOnly), qPrintable(name));
+            QFile extracted(resourcesDir() + "/" + name);
+            QVERIFY(extracted.open(QIODevice::ReadOnly));
+            QCOMPARE(extracted.readAll(), resource.readAll());
+        }
+        QFile model(resourcesDir() + "/Korvalinder_Dual.def.json");
+        QVERIFY(model.open(QIODevice::ReadOnly));
+        const QByteArray text = model.readAll();
+        QVERIFY(text.contains("M117 Printing\xe2\x80\xa6"));
+        QVERIFY(!text.contains("END_"));
+    }
+
+    void secondInitChangesNothing()
+    {
+        const QString data = CGlobalSettings::dataDir;
+        const QString temp = CGlobalSettings::tempDir;
+        CGlobalSettings::lastModelDir = "/somewhere/else";
+        CGlobalSettings::initFolders();
+        QCOMPARE(CGlobalSettings::dataDir, data);
+        QCOMPARE(CGlobalSettings::tempDir, temp);
+        QCOMPARE(CGlobalSettings::lastModelDir, QString("/somewhere/else"));
+        CGlobalSettings::lastModelDir = CGlobalSettings::docsDir;
+    }
+
+    void machineDefinitionFiles_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("one extruder") << 0 << "Korvalinder.def.json";
+        QTest::newRow("plus") << 1 << "Korvalinder_Plus.def.json";
+        QTest::newRow("dual") << 2 << "Korvalinder_Dual.def.json";
+    }
+
+    void machineDefinitionFiles()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, file);
+        const QString path = resourcesDir() + "/" + file;
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::remove(resourcesDir() + "/fdmprinter.def.json"));
+        QCOMPARE(CGlobalSettings::getMachineDefinitionFile(type), path);
+        for (const QString& name : kDefinitionFiles)
+            QVERIFY2(QFile::exists(resourcesDir() + "/" + name), qPrintable(name));
+    }
+
+    void otherTypesGiveTheFolderAndExtractNothing()
+    {
+        QVERIFY(QFile::remove(resourcesDir() + "/fdmextruder.def.json"));
+        QCOMPARE(CGlobalSettings::getMachineDefinitionFile(5), resourcesDir() + "/");
+        QVERIFY(!QFile::exists(resourcesDir() + "/fdmextruder.def.json"));
+        CGlobalSettings::getMachineDefinitionFile(2);
+        QVERIFY(!QFile::exists(resourcesDir() + "/fdmextruder.def.json"));
+        CGlobalSettings::extractResources();
+        QVERIFY(QFile::exists(resourcesDir() + "/fdmextruder.def.json"));
+    }
+
+    void removeTempFiles()
+    {
+        CGlobalSettings::removeTempFiles(); // nothing there: no error
+        for (const char* name : {"temp.gcode", "temp.stl", "temp.bin"}) {
+            QFile f(CGlobalSettings::tempDir + "/" + name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        CGlobalSettings::removeTempFiles();
+        QVERIFY(!QFile::exists(CGlobalSettings::tempDir + "/temp.gcode"));
+        QVERIFY(!QFile::exists(CGlobalSettings::tempDir + "/temp.stl"));
+        QVERIFY(QFile::exists(CGlobalSettings::tempDir + "/temp.bin"));
+    }
+
+    void tempFolderIsPrivateAndPerInstance()
+    {
+        const QFileInfo instance(CGlobalSettings::tempDir);
+        QCOMPARE(instance.fileName(), QString::number(getpid()));
+        struct stat st;
+        QCOMPARE(lstat(QFile::encodeName(instance.absolutePath()).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 0777), 0700);
+        QCOMPARE(st.st_uid, getuid());
+        QCOMPARE(instance.absolutePath(), QDir::tempPath() + "/zuruduvudedadudoro-" + QString::number(getuid()));
+    }
+
+    void staleInstancesAreRemoved()
+    {
+        QTemporaryDir root;
+        const QString base = InstanceTempDir::userBase(root.path());
+        const QString stale = base + "/999999999";
+        const QString alive = base + "/1"; // init always runs
+        QVERIFY(QDir().mkpath(stale + "/projects"));
+        QVERIFY(QDir().mkpath(alive));
+        const QString mine = InstanceTempDir::create(root.path());
+        QCOMPARE(mine, base + "/" + QString::number(getpid()));
+        QVERIFY(QDir(mine).exists());
+        QVERIFY(!QDir(stale).exists());
+        QVERIFY(QDir(alive).exists());
+    }
+
+    void foreignOrSymlinkedBaseIsRefused()
+    {
+        QTemporaryDir root, elsewhere;
+        const QString usual = root.path() + "/zuruduvudedadudoro-" + QString::number(getuid());
+        QVERIFY(QFile::link(elsewhere.path(), usual));
+        const QString base = InstanceTempDir::userBase(root.path());
+        QVERIFY(!base.isEmpty());
+        QVERIFY(base != usual);
+        QVERIFY(!QFileInfo(base).isSymLink());
+        QVERIFY(QDir(elsewhere.path()).isEmpty());
+    }
+
+    void removingTheFolderNeverFollowsSymlinks()
+    {
+        QTemporaryDir root, outside;
+        QFile keep(outside.path() + "/keep.txt");
+        QVERIFY(keep.open(QIODevice::WriteOnly));
+        keep.close();
+        const QString dir = InstanceTempDir::create(root.path());
+        QVERIFY(QDir().mkpath(dir + "/projects/p1"));
+        QFile hidden(dir + "/projects/p1/.hidden");
+        QVERIFY(hidden.open(QIODevice::WriteOnly));
+        hidden.close();
+        QVERIFY(QFile::link(outside.path(), dir + "/link"));
+        InstanceTempDir::remove(dir);
+        QVERIFY(!QFileInfo::exists(dir));
+        QVERIFY(QFile::exists(outside.path() + "/keep.txt"));
+    }
+
+    void settingsFallbacks()
+    {
+        writeIni({{"remoteControlPortP", 0}, {"serialPortName", ""}, {"LastMaterials", QStringList{"ABS", "PETG"}},
+                  {"rpcConnectionTimeout", 0}, {"IP", ""}, {"sOnlineManualUrl", ""}});
+        CGlobalSettings::loadSettings();
+        QCOMPARE(CGlobalSettings::remoteControlPortP, 51235);
+        QCOMPARE(CGlobalSettings::serialPortName, QString());
+        QCOMPARE(CGlobalSettings::LastMaterials, QStringList({"ABS", "PETG"}));
+        QCOMPARE(CGlobalSettings::getLastMaterial(1), QString("PETG"));
+        QCOMPARE(CGlobalSettings::getLastMaterial(2), QString());
+        QCOMPARE(CGlobalSettings::rpcConnectionTimeout, 0);
+        QCOMPARE(CGlobalSettings::IP, QString("192.168.1.1"));
+        QCOMPARE(CGlobalSettings::sOnlineManualUrl, CGlobalSettings::makerWebAddress);
+        // Missing keys
+        QCOMPARE(CGlobalSettings::getLastDir(0), QString());
+        QCOMPARE(CGlobalSettings::lastProfileName, QString());
+        QCOMPARE(CGlobalSettings::getFormRect(0), QRect());
+        QCOMPARE(CGlobalSettings::timeOut, 0);
+        QCOMPARE(CGlobalSettings::bMaxmized, true);
+        QCOMPARE(CGlobalSettings::usePredefinedPorts, true);
+        QCOMPARE(CGlobalSettings::sScreenshotsPath, QDir::homePath());
+        QCOMPARE(CGlobalSettings::getFtpPort(), 21);
+        QCOMPARE(CGlobalSettings::getMjpegStreamerPort(), 8080);
+
+        writeIni({{"serialPortName", "/dev/ttyUSB0"}});
+        CGlobalSettings::loadSettings();
+        QCOMPARE(CGlobalSettings::LastMaterials, QStringList({"PLA", "PLA", "PLA", "PLA"}));
+        QCOMPARE(CGlobalSettings::rpcConnectionTimeout, 6000);
+        writeIni({{"timeOut", 5}});
+        CGlobalSettings::loadSettings();
+        QCOMPARE(CGlobalSettings::serialPortName, QString("auto"));
+    }
+
+    void saveAndLoadRoundTrip()
+    {
+        CGlobalSettings::lastModelDir = "/models";
+        CGlobalSettings::recentModelFile = QStringList{"/a.stl", "/b.stl"};
+        CGlobalSettings::setFormRect(3, QRect(10, 20, 300, 200));
+        CGlobalSettings::UID = "printer-7";
+        CGlobalSettings::Password = "s3cret";
+        CGlobalSettings::bMaxmized = false;
+        CGlobalSettings::setFtpPort(false, 2121);
+        CGlobalSettings::saveSettings();
+        QCOMPARE(QFileInfo(CGlobalSettings::settingsFilePath()).permissions() & 0x0777,
+                 QFile::ReadUser | QFile::WriteUser);
+        CGlobalSettings::lastModelDir.clear();
+        CGlobalSettings::recentModelFile.clear();
+        CGlobalSettings::setFormRect(3, QRect());
+        CGlobalSettings::UID.clear();
+        CGlobalSettings::bMaxmized = true;
+        CGlobalSettings::ftpPortP = 0;
+        CGlobalSettings::loadSettings();
+        QCOMPARE(CGlobalSettings::lastModelDir, QString("/models"));
+        QCOMPARE(CGlobalSettings::recentModelFile, QStringList({"/a.stl", "/b.stl"}));
+        QCOMPARE(CGlobalSettings::getFormRect(3), QRect(10, 20, 300, 200));
+        QCOMPARE(CGlobalSettings::UID, QString("printer-7"));
+        QCOMPARE(CGlobalSettings::Password, QString("s3cret"));
+        QCOMPARE(CGlobalSettings::bMaxmized, false);
+        QCOMPARE(CGlobalSettings::ftpPortP, 2121);
+        // A later save keeps the file private
+        QFile::setPermissions(CGlobalSettings::settingsFilePath(), QFile::ReadOwner | QFile::WriteOwner);
+        CGlobalSettings::saveSettings();
+        QCOMPARE(QFileInfo(CGlobalSettings::settingsFilePath()).permissions() & 0x0777,
+                 QFile::ReadUser | QFile::WriteUser);
+    }
+
+    void portChoice_data()
+    {
+        QTest::addColumn<bool>("ssh");
+        QTest::addColumn<bool>("predefined");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("route wins") << true << true << 3;
+        QTest::newRow("route without predefined") << true << false << 3;
+        QTest::newRow("predefined") << false << true << 1;
+        QTest::newRow("user's") << false << false << 2;
+    }
+
+    void portChoice()
+    {
+        QFETCH(bool, ssh);
+        QFETCH(bool, predefined);
+        QFETCH(int, expected);
+        CGlobalSettings::useSshConnection = ssh;
+        CGlobalSettings::usePredefinedPorts = predefined;
+        CGlobalSettings::ftpPort = 1001;
+        CGlobalSettings::sendFilePort = 1001;
+        CGlobalSettings::remoteControlPort = 1001;
+        CGlobalSettings::mjpegStreamerPort = 1001;
+        CGlobalSettings::setFtpPort(false, 1002);
+        CGlobalSettings::setSendFilePort(false, 1002);
+        CGlobalSettings::setRemoteControlPort(false, 1002);
+        CGlobalSettings::setMjpegStreamerPort(false, 1002);
+        CGlobalSettings::setFtpPort(true, 1003);
+        CGlobalSettings::setSendFilePort(true, 1003);
+        CGlobalSettings::setRemoteControlPort(true, 1003);
+        CGlobalSettings::setMjpegStreamerPort(true, 1003);
+        for (int port : {CGlobalSettings::getFtpPort(), CGlobalSettings::getSendFilePort(),
+                         CGlobalSettings::getRemoteControlPort(), CGlobalSettings::getMjpegStreamerPort()})
+            QCOMPARE(port, 1000 + expected);
+        CGlobalSettings::useSshConnection = false;
+        CGlobalSettings::usePredefinedPorts = true;
+    }
+
+    void fileTypes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("type");
+        QTest::newRow("stl capitals") << "/x/Part.STL" << 0;
+        QTest::newRow("gcode") << "a.gcode" << 1;
+        QTest::newRow("gcode with a further suffix") << "a.gcode.bak" << 8;
+        QTest::newRow("ecode") << "a.Ecode" << 2;
+        QTest::newRow("profile") << "p.veduv" << 3;
+        QTest::newRow("project") << "p.kvpro" << 6;
+        QTest::newRow("key file") << "k.pkey" << 8;
+        QTest::newRow("no suffix") << "README" << 8;
+    }
+
+    void fileTypes()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, type);
+        QCOMPARE(CGlobalSettings::getFileType(name), type);
+    }
+
+    void outOfRangeIndexes()
+    {
+        QCOMPARE(CGlobalSettings::getFormRect(9), QRect());
+        QCOMPARE(CGlobalSettings::getFormRect(-1), QRect());
+        CGlobalSettings::setFormRect(9, QRect(1, 1, 5, 5)); // ignored
+        QCOMPARE(CGlobalSettings::getLastDir(8), CGlobalSettings::docsDir);
+        CGlobalSettings::setLastDir(8, "/ignored");
+        QCOMPARE(CGlobalSettings::getLastDir(8), CGlobalSettings::docsDir);
+        CGlobalSettings::setLastMaterials({"A"});
+        CGlobalSettings::setLastMaterial(3, "B"); // never grows
+        QCOMPARE(CGlobalSettings::LastMaterials, QStringList{"A"});
+        QCOMPARE(CGlobalSettings::getLastMaterial(-1), QString());
+    }
+
+    void resourceIsLinked()
+    {
+        QFile generic(":/json/resources/fdmprinter.def.json");
+        QVERIFY(generic.open(QIODevice::ReadOnly));
+        QVERIFY(generic.size() > 1000);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGlobalSettings)
+#include "tst_globalsettings.moc"

@@ -1,0 +1,65 @@
+#include "CGlobalSettings.h"
+
+#include <QSettings>
+#include <QtTest>
+
+class TestRecentFiles : public QObject
+{
+    Q_OBJECT
+    static QStringList stored(const QString& key)
+    {
+        return QSettings("Korvalinder", "zuruduvudedadudoro").value(key).toStringList();
+    }
+
+private slots:
+    void init()
+    {
+        QSettings("Korvalinder", "zuruduvudedadudoro").clear();
+        CGlobalSettings::recentModelFile.clear();
+        CGlobalSettings::recentKeyFile.clear();
+    }
+
+    void newestFirstWithoutDuplicates()
+    {
+        for (const char* path : {"/m/a.stl", "/m/b.stl", "/m/c.stl"})
+            CGlobalSettings::addRecentFile(0, path);
+        CGlobalSettings::addRecentFile(0, "/m/a.stl");
+        const QStringList expected{"/m/a.stl", "/m/c.stl", "/m/b.stl"};
+        QCOMPARE(CGlobalSettings::getRecentFiles(0), expected);
+        QCOMPARE(stored("recentModelFile"), expected);
+    }
+
+    void atMostFiveAndCaseSensitive()
+    {
+        for (int i = 1; i <= 6; ++i)
+            CGlobalSettings::addRecentFile(7, QString("/k/%1.pkey").arg(i));
+        QCOMPARE(CGlobalSettings::getRecentFiles(7),
+                 QStringList({"/k/6.pkey", "/k/5.pkey", "/k/4.pkey", "/k/3.pkey", "/k/2.pkey"}));
+        CGlobalSettings::addRecentFile(7, "/k/6.PKEY");
+        QCOMPARE(CGlobalSettings::getRecentFiles(7).first(), QString("/k/6.PKEY"));
+        QCOMPARE(CGlobalSettings::getRecentFiles(7).at(1), QString("/k/6.pkey"));
+    }
+
+    void storeIsTheMaster()
+    {
+        // The in-memory list from the settings file shows until the first addition.
+        CGlobalSettings::recentModelFile = QStringList{"/from/ini.stl"};
+        QSettings("Korvalinder", "zuruduvudedadudoro").setValue("recentModelFile", QStringList{"/native.stl"});
+        QCOMPARE(CGlobalSettings::getRecentFiles(0), QStringList{"/from/ini.stl"});
+        CGlobalSettings::addRecentFile(0, "/new.stl");
+        QCOMPARE(CGlobalSettings::getRecentFiles(0), QStringList({"/new.stl", "/native.stl"}));
+    }
+
+    void typesWithoutAList()
+    {
+        CGlobalSettings::addRecentFile(0, "/m/a.stl");
+        CGlobalSettings::addRecentFile(4, "/plugin.so");
+        CGlobalSettings::addRecentFile(8, "/other.txt");
+        QCOMPARE(CGlobalSettings::getRecentFiles(4), QStringList{"/m/a.stl"});
+        QCOMPARE(CGlobalSettings::getRecentFiles(5), CGlobalSettings::getRecentFiles(0));
+        QVERIFY(stored("recentPluginsFile").isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecentFiles)
+#include "tst_recentfiles.moc"
