@@ -1,0 +1,52 @@
+#pragma once
+
+#include "preferenceSettings.h"
+
+#include <QString>
+
+// Supplies the compiled-in preferences.
+class defaultPreferenceLoader
+{
+public:
+    virtual ~defaultPreferenceLoader() = default;
+
+    // Fills every field with its default; the path is not used.
+    virtual bool load(const QString& path, preferenceSettings* out);
+    virtual void save(const QString& path, const preferenceSettings* record);
+
+protected:
+    QString m_sExtension;
+};
+
+// Reads and writes a key-per-line preference text file.
+class txtPreferenceLoader : public defaultPreferenceLoader
+{
+public:
+    txtPreferenceLoader();
+
+    // Defaults, then the file over them; the defaults again when the read fails.
+    bool load(const QString& path, preferenceSettings* out) override;
+    void save(const QString& path, const preferenceSettings* record) override;
+
+    bool readFile(const QString& path, preferenceSettings* out);
+    // Replaces the file as a whole; a failed write leaves the old file intact.
+    bool writeFile(const QString& path, const preferenceSettings* record);
+};
+
+// Front object for the preference files "curPreference" and "defPreference"
+// in the data folder's "machine" directory.
+class preferenceLoader
+{
+public:
+    preferenceLoader() = default;
+
+    void loadPreference(const QString& path, preferenceSettings* out);
+    void loadCurrentPreference(preferenceSettings* out);
+    void loadDefaultPreference(preferenceSettings* out);
+    void savePreference(const QString& path, const preferenceSettings* record);
+    void saveCurrentPreference(const preferenceSettings* record);
+
+private:
+    // Rewrite the file from the defaults when loading it fails.
+    bool m_bRewriteOnFailure = false;
+};
