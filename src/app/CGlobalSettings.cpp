@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -62,14 +63,6 @@ QString dataBase()
     const QString base = userData + "/Korvalinder";
     QDir().mkpath(base);
     return base;
-}
-
-QString documentsBase()
-{
-    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!docs.isEmpty() && (QDir(docs).exists() || QDir().mkpath(docs)))
-        return docs;
-    return QDir::homePath();
 }
 
 QStringList* recentList(int fileType, QString* key)
@@ -231,7 +224,7 @@ void CGlobalSettings::initFolders()
         return;
     initJsonResources();
 
-    const QString documents = documentsBase();
+    const QString documents = personalDocumentsFolder();
 
     dataDir = dataBase();
     for (const QString& name : {"." + kProgramFolder, kVersionFolder}) {
@@ -252,6 +245,14 @@ void CGlobalSettings::initFolders()
 
     lastModelDir = lastGcodeDir = lastEcodeDir = lastProfileDir = lastProjectDir = lastKeyDir = docsDir;
     lastPluginsDir = dataDir + "/plugins";
+}
+
+QString CGlobalSettings::personalDocumentsFolder()
+{
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!docs.isEmpty() && (QDir(docs).exists() || QDir().mkpath(docs)))
+        return docs;
+    return QDir::homePath();
 }
 
 void CGlobalSettings::extractResources()
@@ -587,4 +588,44 @@ QStringList CGlobalSettings::getRecentFiles(int fileType)
     QString key;
     const QStringList* memory = recentList(fileType, &key);
     return memory ? *memory : recentModelFile;
+}
+
+// ------------------------------------------------------------ translations
+
+QString CGlobalSettings::getTranslationsDir()
+{
+    return QStringLiteral("%1%2translations%2").arg(appDir, QDir::separator());
+}
+
+void CGlobalSettings::scanTranslations()
+{
+    const QStringList files =
+        QDir(getTranslationsDir()).entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+    for (QString name : files) {
+        if (!name.contains(QLatin1String("zuruduvudedadudoro")))
+            continue;
+        name.remove(QLatin1String(".qm"));
+        const int underscore = name.lastIndexOf('_');
+        if (underscore < 0)
+            continue;
+        const QString code = name.mid(underscore + 1);
+        if (code.size() > 1) {
+            languageCodes.append(code);
+            languageNames.append(QLocale(code).nativeLanguageName());
+        }
+    }
+}
+
+QStringList CGlobalSettings::getLanguageNames()
+{
+    if (languageNames.isEmpty())
+        scanTranslations();
+    return languageNames;
+}
+
+QString CGlobalSettings::getLanguageCode(int index)
+{
+    if (languageNames.isEmpty())
+        scanTranslations();
+    return index >= 0 && index < languageCodes.size() ? languageCodes.at(index) : QStringLiteral("sys");
 }

@@ -22,6 +22,8 @@ public:
     static QString appDir;
 
     static void initFolders();
+    // The user's documents folder itself, created when missing; home when there is none.
+    static QString personalDocumentsFolder();
     static void extractResources();
     static void extractResource(const QString& name);
     static QString getMachineDefinitionFile(int type);
@@ -52,6 +54,12 @@ public:
     static void setMjpegStreamerPort(bool remote, int port);
     static void setFtpPort(bool remote, int port);
     static void setScannedIPList(const QStringList& list);
+
+    // Installed translations
+    static QString getTranslationsDir();
+    static void scanTranslations();
+    static QStringList getLanguageNames();
+    static QString getLanguageCode(int index);
 
     // Recent-file lists
     static void addRecentFile(int fileType, const QString& path);

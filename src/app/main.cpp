@@ -1,16 +1,7 @@
-#include "CGlobalSettings.h"
-
-#include <QApplication>
-#include <QMainWindow>
+#include "MainWindow.h"
+#include "ProgramStart.h"
 
 int main(int argc, char* argv[])
 {
-    CGlobalSettings globalSettings;
-    CGlobalSettings::loadSettings();
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.show();
-    const int rc = app.exec();
-    CGlobalSettings::saveSettings();
-    return rc;
+    return runProgram<MainWindow>(argc, argv);
 }

@@ -1,0 +1,23 @@
+// Builds the application object with the given language preference and prints
+// what it installed: "<translated Hello>|<numberLocaleName>|<codes>|<qtbase loaded>".
+#include "CApplication.h"
+#include "CGlobalSettings.h"
+#include "preferenceLoader.h"
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    CGlobalSettings globalSettings;
+    preferenceSettings record;
+    record.Language = QString::fromUtf8(argv[1]);
+    record.UsingDotDecimalMark = QByteArray(argv[2]) == "1";
+    preferenceLoader().saveCurrentPreference(&record);
+    CApplication app(argc, argv);
+    const QString line = QStringLiteral("%1|%2|%3|%4")
+                             .arg(QCoreApplication::translate("Probe", "Hello"), CGlobalSettings::numberLocaleName,
+                                  CGlobalSettings::languageCodes.join(','),
+                                  app.getTranslator(2)->isEmpty() ? "0" : "1");
+    std::printf("%s\n", line.toUtf8().constData());
+    return 0;
+}

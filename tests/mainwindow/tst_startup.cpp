@@ -1,0 +1,107 @@
+#include "CGlobalSettings.h"
+#include "preferenceLoader.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+struct Run
+{
+    int exitCode = 0;
+    QString output;
+};
+
+Run runProbe(const QStringList& args = {})
+{
+    QProcess probe;
+    probe.setProcessChannelMode(QProcess::MergedChannels);
+    probe.start(QCoreApplication::applicationDirPath() + "/startup_probe", args);
+    Run run;
+    if (!probe.waitForFinished(120000))
+        return {-1000, "timed out"};
+    run.exitCode = probe.exitStatus() == QProcess::NormalExit ? probe.exitCode() : -2000;
+    run.output = QString::fromLocal8Bit(probe.readAll());
+    return run;
+}
+
+QString logFolder() { return QDir::homePath() + "/Documents"; }
+
+QStringList logFiles()
+{
+    return QDir(logFolder()).entryList({"korvalinder_log_*.txt"}, QDir::Files);
+}
+
+void setDebugMode(bool on)
+{
+    preferenceSettings record;
+    record.DebugMode = on;
+    preferenceLoader().saveCurrentPreference(&record);
+}
+
+QString tempBase()
+{
+    return QFileInfo(CGlobalSettings::tempDir).absolutePath();
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { CGlobalSettings::initFolders(); }
+
+    void withoutOpenGLNothingButTheFoldersIsWritten()
+    {
+        const Run run = runProbe({"--no-gl"});
+        QCOMPARE(run.exitCode, 255);
+        QVERIFY(!QFile::exists(CGlobalSettings::settingsFilePath()));
+        QVERIFY(!QFile::exists(CGlobalSettings::dataDir + "/windows/mwsettings.dat"));
+        QVERIFY(QFile::exists(CGlobalSettings::dataDir + "/machine/curPreference"));
+        QVERIFY(logFiles().isEmpty());
+        // Only this test process's own instance folder remains.
+        QCOMPARE(QDir(tempBase()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                 QStringList{QString::number(QCoreApplication::applicationPid())});
+    }
+
+    void normalRunSavesAndCleansUp()
+    {
+        setDebugMode(false);
+        const Run run = runProbe();
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        QVERIFY(QFile::exists(CGlobalSettings::settingsFilePath()));
+        QVERIFY(QFileInfo(CGlobalSettings::dataDir + "/windows/mwsettings.dat").size() > 1);
+        QVERIFY(logFiles().isEmpty());
+        QCOMPARE(QDir(tempBase()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+        QVERIFY(!run.output.contains("probe closing")); // debug lines are dropped without debug mode
+    }
+
+    void debugModeWritesTheLog()
+    {
+        setDebugMode(true);
+        const Run run = runProbe();
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        const QStringList logs = logFiles();
+        QCOMPARE(logs.size(), 1);
+        QFile log(logFolder() + "/" + logs.first());
+        QVERIFY(log.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
+        QVERIFY(!lines.isEmpty());
+        const QRegularExpression format("^\\d\\d:\\d\\d:\\d\\d\\.\\d{3} : ");
+        for (const QString& line : lines)
+            QVERIFY2(format.match(line).hasMatch(), qPrintable(line));
+        QVERIFY(!lines.first().endsWith(": start"));
+        QVERIFY(!lines.first().contains("korvalinder_log_"));
+        QVERIFY(lines.join('\n').contains("probe closing"));
+        // Messages sent before the handler was installed went to standard error.
+        QVERIFY(run.output.contains("start"));
+        setDebugMode(false);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"
