@@ -24,6 +24,10 @@ env_vars=(
 )
 
 if [ "$mode" = xvfb ]; then
+  # Keep the GL driver loaded until exit so its leaks stay attributable (see lsan.supp).
+  if [ -n "${KORV_KEEPMODULES:-}" ]; then
+    env_vars+=(LD_PRELOAD="$KORV_KEEPMODULES" ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}:verify_asan_link_order=0")
+  fi
   env "${env_vars[@]}" QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 \
     xvfb-run -a -s "-screen 0 1600x1200x24" "$@"
 else
