@@ -1,0 +1,193 @@
+#include "mesh.h"
+
+#include "CVertexBuffer.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
+#include <glm/geometric.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <new>
+
+namespace {
+
+// Approximate 1 / sqrt(s): the bit-pattern estimate and one Newton step.
+// Gives a huge finite value for s = 0, so a zero vector stays zero.
+float fastInvSqrt(float s)
+{
+    std::uint32_t bits;
+    std::memcpy(&bits, &s, sizeof bits);
+    bits = 0x5f375a86u - (bits >> 1);
+    float y;
+    std::memcpy(&y, &bits, sizeof y);
+    return y * (1.5f - 0.5f * s * y * y);
+}
+
+// (r - p) x (q - p), scaled to about unit length; zero for a degenerate triangle.
+glm::vec3 faceNormal(const glm::vec3& p, const glm::vec3& q, const glm::vec3& r)
+{
+    const glm::vec3 n = glm::cross(r - p, q - p);
+    return n * fastInvSqrt(glm::dot(n, n));
+}
+
+} // namespace
+
+mesh::mesh() = default;
+
+mesh::~mesh()
+{
+    if (m_pVertexBuffer) {
+        m_pVertexBuffer->deleteBuffers();
+        delete m_pVertexBuffer;
+    }
+}
+
+bool mesh::allocate(int triangles)
+{
+    m_bAllocationError = false;
+    m_sErrorText.clear();
+    // One array of a QVector holds less than 2 GiB, its header included.
+    const qint64 maxVertices = (std::numeric_limits<int>::max() - 64) / qint64(sizeof(glm::vec3));
+    const qint64 vertices = qint64(triangles) * 3;
+    bool ok = triangles >= 0 && vertices <= maxVertices;
+    if (ok) {
+        try {
+            m_vertices.resize(int(vertices));
+            m_transformedVertices.resize(int(vertices));
+            m_normals.resize(int(vertices));
+        } catch (const std::bad_alloc&) {
+            ok = false;
+        }
+    }
+    if (!ok) {
+        qDebug() << "Could not allocate memory for part.";
+        m_sErrorText = QCoreApplication::translate("mesh", "Could not allocate memory for part.");
+        m_bAllocationError = true;
+        clear();
+        return false;
+    }
+    m_iVertexCount = int(vertices);
+    return true;
+}
+
+void mesh::addTriangle(const glm::vec3& p1, const glm::vec3& p2, const glm::vec3& p3)
+{
+    if (m_iWrittenCount + 3 > m_vertices.size())
+        return; // more triangles than were allocated
+    glm::vec3* v = m_vertices.data() + m_iWrittenCount;
+    v[0] = p1;
+    v[1] = p2;
+    v[2] = p3;
+    m_iWrittenCount += 3;
+}
+
+void mesh::addTriangle(const float facet[9])
+{
+    addTriangle(glm::vec3(facet[0], facet[1], facet[2]), glm::vec3(facet[3], facet[4], facet[5]),
+                glm::vec3(facet[6], facet[7], facet[8]));
+}
+
+void mesh::computeNormals()
+{
+    const glm::vec3* v = m_vertices.constData();
+    glm::vec3* n = m_normals.data();
+    for (int i = 0; i + 3 <= m_iWrittenCount; i += 3) {
+        const glm::vec3 normal = faceNormal(v[i], v[i + 1], v[i + 2]);
+        n[i] = normal;
+        n[i + 1] = normal;
+        n[i + 2] = normal;
+    }
+}
+
+void mesh::copyFrom(const mesh* source, int first, int last)
+{
+    if (last < 0)
+        last = source->m_vertices.size();
+    if (first < 0)
+        first = 0;
+    last = std::min(last, source->m_vertices.size());
+    const int count = std::max(last - first, 0);
+    const int at = m_vertices.size();
+    m_vertices.resize(at + count);
+    m_transformedVertices.resize(at + count);
+    m_normals.resize(at + count);
+    if (count > 0) {
+        std::copy_n(source->m_vertices.constData() + first, count, m_vertices.data() + at);
+        std::copy_n(source->m_transformedVertices.constData() + first, count,
+                    m_transformedVertices.data() + at);
+        std::copy_n(source->m_normals.constData() + first, count, m_normals.data() + at);
+    }
+    m_iVertexCount = m_iWrittenCount = count;
+    m_pVertexBuffer = nullptr;
+}
+
+int mesh::processedCount() const
+{
+    return std::min(m_iVertexCount, m_transformedVertices.size());
+}
+
+void mesh::translate(const glm::vec3& offset, bool fromModel)
+{
+    const int n = processedCount();
+    const glm::vec3* src = fromModel ? m_vertices.constData() : m_transformedVertices.constData();
+    glm::vec3* dst = m_transformedVertices.data();
+    for (int i = 0; i < n; ++i)
+        dst[i] = src[i] + offset;
+}
+
+void mesh::transform(const float first[16], const float second[16])
+{
+    const glm::mat4 m = glm::make_mat4(second) * glm::make_mat4(first);
+    const float* e = glm::value_ptr(m);
+    const int n = processedCount();
+    const glm::vec3* src = m_vertices.constData();
+    glm::vec3* dst = m_transformedVertices.data();
+    for (int i = 0; i < n; ++i) {
+        const float x = src[i].x, y = src[i].y, z = src[i].z;
+        dst[i] = glm::vec3(e[0] * x + e[4] * y + e[8] * z + e[12],
+                           e[1] * x + e[5] * y + e[9] * z + e[13],
+                           e[2] * x + e[6] * y + e[10] * z + e[14]);
+    }
+}
+
+void mesh::clear()
+{
+    m_vertices = QVector<glm::vec3>();
+    m_transformedVertices = QVector<glm::vec3>();
+    m_normals = QVector<glm::vec3>();
+    m_iWrittenCount = 0;
+    m_iVertexCount = 0;
+}
+
+void unProject(float winX, float winY, float winZ, const float modelview[16],
+               const float projection[16], const int viewport[4], float out[3])
+{
+    const glm::mat4 a = glm::inverse(glm::make_mat4(projection) * glm::make_mat4(modelview));
+    const glm::vec4 ndc(2.0f * (winX - viewport[0]) / viewport[2] - 1.0f,
+                        2.0f * (winY - viewport[1]) / viewport[3] - 1.0f, 2.0f * winZ - 1.0f, 1.0f);
+    const glm::vec4 p = a * ndc;
+    if (p.w == 0.0f)
+        return;
+    out[0] = p.x / p.w;
+    out[1] = p.y / p.w;
+    out[2] = p.z / p.w;
+}
+
+bool intersectSegmentPlane(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2,
+                           const glm::vec3& a, const glm::vec3& b, glm::vec3* out)
+{
+    const glm::vec3 n = faceNormal(p0, p1, p2);
+    const float da = glm::dot(n, a - p0);
+    const float db = glm::dot(n, b - p0);
+    if (da == 0.0f || db == 0.0f || da == db)
+        return false;
+    const float t = da / (da - db);
+    *out = a + t * (b - a);
+    return true;
+}

@@ -1,0 +1,6 @@
+#include "CVertexBuffer.h"
+
+void CVertexBuffer::deleteBuffers()
+{
+    // This buffer draws from client arrays only: it owns no buffer objects.
+}
