@@ -1,0 +1,258 @@
+#include "profileTextFormat.h"
+
+#include <QDebug>
+#include <QTextStream>
+
+#include <climits>
+#include <cmath>
+
+namespace {
+
+const QString kEndMark = QStringLiteral("END_");
+const QString kSettingsNameKey = QStringLiteral("$SettingsName: ");
+const QString kUseHardcodedNameKey = QStringLiteral("$UseHardcodedName: ");
+
+QString keyText(const char* name)
+{
+    return QLatin1Char('$') + QLatin1String(name) + QLatin1String(": ");
+}
+
+// Key texts of a record in key-line order.
+template<class Record> const QStringList& orderedKeys()
+{
+    static const QStringList keys = [] {
+        QStringList list;
+        for (int i = 0; i < settingsFields<Record>::count; ++i)
+            list.append(QString());
+        Record unused;
+        settingsFields<Record>::forEach(
+            [&list](const FieldInfo& info, const auto&) { list[info.keyOrder] = keyText(info.name); },
+            unused);
+        return list;
+    }();
+    return keys;
+}
+
+int truncatedInt(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    if (value <= double(INT_MIN))
+        return INT_MIN;
+    if (value >= double(INT_MAX))
+        return INT_MAX;
+    return static_cast<int>(value);
+}
+
+void assignValue(double& field, FieldKind, const QString& text)
+{
+    field = text.toDouble();
+}
+
+void assignValue(int& field, FieldKind kind, const QString& text)
+{
+    field = kind == FieldKind::IntFromDouble ? truncatedInt(text.toDouble()) : text.toInt();
+}
+
+void assignValue(bool& field, FieldKind kind, const QString& text)
+{
+    field = kind == FieldKind::BoolFromDouble ? text.toDouble() != 0 : text.toInt() != 0;
+}
+
+QString formatValue(double value)
+{
+    return QStringLiteral("%1").arg(value);
+}
+
+QString formatValue(int value)
+{
+    return QString::number(value);
+}
+
+QString formatValue(bool value)
+{
+    return value ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// Reads key lines into record; returns the number of key lines read.
+template<class Record> int readRecordLines(QTextStream* stream, Record* record)
+{
+    const QStringList& keys = orderedKeys<Record>();
+    int matches = 0;
+    while (!stream->atEnd()) {
+        QString line = stream->readLine();
+        int hit = -1;
+        for (int i = 0; i < keys.size(); ++i) {
+            if (line.contains(keys[i])) {
+                hit = i;
+                break;
+            }
+        }
+        if (hit < 0) {
+            if (line.contains(kEndMark))
+                break;
+            continue;
+        }
+        line.remove(keys[hit]);
+        settingsFields<Record>::forEach(
+            [hit, &line](const FieldInfo& info, auto& field) {
+                if (info.keyOrder == hit)
+                    assignValue(field, info.kind, line);
+            },
+            *record);
+        ++matches;
+    }
+    return matches;
+}
+
+template<class Record>
+bool readRecord(QTextStream* stream, Record* record, int threshold, bool acceptPartial)
+{
+    if (!stream || !record)
+        return false;
+    const int matches = readRecordLines(stream, record);
+    return acceptPartial || matches >= threshold;
+}
+
+template<class Record>
+bool writeRecord(QTextStream* stream, const Record* record, const QString& sectionName,
+                 const char* errorText)
+{
+    if (!stream || !record)
+        return false;
+    QStringList lines = orderedKeys<Record>();
+    settingsFields<Record>::forEach(
+        [&lines](const FieldInfo& info, const auto& field) { lines[info.keyOrder] += formatValue(field); },
+        *record);
+    *stream << sectionName << '\n';
+    for (const QString& line : qAsConst(lines))
+        *stream << line << '\n';
+    *stream << kEndMark << sectionName << "\n\n";
+    if (stream->status() == QTextStream::Ok)
+        return true;
+    qDebug().noquote() << errorText + sectionName;
+    return false;
+}
+
+} // namespace
+
+bool findSection(QTextStream* stream, const QString& name)
+{
+    if (!stream)
+        return false;
+    while (!stream->atEnd()) {
+        if (stream->readLine().contains(name))
+            return true;
+    }
+    return false;
+}
+
+bool readBaseSettings(QTextStream* stream, baseSettings* settings, bool acceptPartial)
+{
+    return readRecord(stream, settings, 16, acceptPartial);
+}
+
+bool readAdvancedSettings(QTextStream* stream, advancedSettings* settings, bool acceptPartial)
+{
+    return readRecord(stream, settings, 15, acceptPartial);
+}
+
+bool readExpertSettings(QTextStream* stream, expertSettings* settings, bool acceptPartial)
+{
+    return readRecord(stream, settings, 43, acceptPartial);
+}
+
+bool readSupportSettings(QTextStream* stream, supportSettings* settings)
+{
+    return readRecord(stream, settings, 7, false);
+}
+
+void readSettingsName(QTextStream* stream, QString* name, bool* useHardcodedName)
+{
+    if (!stream)
+        return;
+    while (!stream->atEnd()) {
+        QString line = stream->readLine();
+        if (line.contains(kSettingsNameKey)) {
+            if (name)
+                *name = line.remove(kSettingsNameKey);
+        } else if (line.contains(kUseHardcodedNameKey)) {
+            if (useHardcodedName)
+                *useHardcodedName = line.remove(kUseHardcodedNameKey).toInt() != 0;
+        } else if (line.contains(kEndMark)) {
+            break;
+        }
+    }
+}
+
+bool readGCodeList(QTextStream* stream, QStringList* list, const QString& sectionName)
+{
+    if (!stream || !list)
+        return false;
+    stream->seek(0);
+    bool firstFound = false;
+    for (int block = 0; block < 2; ++block) {
+        const QString blockName = sectionName + QLatin1Char('_') + QString::number(block);
+        if (!findSection(stream, blockName))
+            break;
+        if (block == 0)
+            firstFound = true;
+        const QString endLine = kEndMark + blockName;
+        QString text;
+        while (!stream->atEnd()) {
+            const QString line = stream->readLine();
+            if (line == endLine)
+                break;
+            text += line + QLatin1Char('\n');
+        }
+        list->append(text);
+    }
+    return firstFound;
+}
+
+bool writeBaseSettings(QTextStream* stream, const baseSettings* settings, const QString& sectionName)
+{
+    return writeRecord(stream, settings, sectionName, "Error writing base ");
+}
+
+bool writeAdvancedSettings(QTextStream* stream, const advancedSettings* settings,
+                           const QString& sectionName)
+{
+    return writeRecord(stream, settings, sectionName, "Error writing advanced ");
+}
+
+bool writeExpertSettings(QTextStream* stream, const expertSettings* settings, const QString& sectionName)
+{
+    return writeRecord(stream, settings, sectionName, "Error writing expert ");
+}
+
+bool writeSupportSettings(QTextStream* stream, const supportSettings* settings, const QString& sectionName)
+{
+    return writeRecord(stream, settings, sectionName, "Error writing support ");
+}
+
+bool writeSettingsName(QTextStream* stream, const QString& name, bool useHardcodedName,
+                       const QString& sectionName)
+{
+    if (!stream)
+        return false;
+    *stream << sectionName << '\n';
+    *stream << kSettingsNameKey << name << '\n';
+    *stream << kUseHardcodedNameKey << (useHardcodedName ? 1 : 0) << '\n';
+    *stream << kEndMark << sectionName << "\n\n";
+    if (stream->status() == QTextStream::Ok)
+        return true;
+    qDebug().noquote() << "Error writing settings name " + sectionName;
+    return false;
+}
+
+bool writeGCodeList(QTextStream* stream, const QStringList& texts, const QString& sectionName)
+{
+    if (!stream)
+        return false;
+    for (int i = 0; i < texts.size(); ++i) {
+        const QString blockName = sectionName + QLatin1Char('_') + QString::number(i);
+        *stream << blockName << '\n' << texts[i] << '\n' << kEndMark << blockName << "\n\n";
+    }
+    return true;
+}

@@ -1,0 +1,542 @@
+#include "txtProfileLoader.h"
+
+#include "CGlobalSettings.h"
+#include "TextFiles.h"
+#include "profileOptionLists.h"
+#include "profileTextFormat.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace {
+
+const QString kDefaultProfile = QStringLiteral("defprofile");
+const QString kListSettings = QStringLiteral("listsettings");
+const QString kDeletedMark = QStringLiteral("_del_");
+const QString kUserPrefix = QStringLiteral("_@b$M_");
+const QString kStartGCode = QStringLiteral("START_GCODE");
+const QString kFinishGCode = QStringLiteral("FINISH_GCODE");
+const QString kSupportDef = QStringLiteral("SUPPORT_SETTINGS_DEF_0");
+const int kWriteAttempts = 3;
+
+QString profilePath(const QString& name)
+{
+    return txtProfileLoader::profileDir() + QLatin1Char('/') + name;
+}
+
+QString materialPath(const QString& material)
+{
+    return txtProfileLoader::profileDir() + QStringLiteral("/materials/") + material;
+}
+
+// Rewinds and searches a section.
+bool seekSection(QTextStream* stream, const QString& name)
+{
+    stream->seek(0);
+    return findSection(stream, name);
+}
+
+void clampField(double* value, double min, double max, const char* name)
+{
+    const double old = *value;
+    if (!(old >= min))
+        *value = min;
+    else if (old > max)
+        *value = max;
+    else
+        return;
+    qDebug().noquote() << QStringLiteral("%1 %2 is outside %3..%4, set to %5")
+                              .arg(QLatin1String(name)).arg(old).arg(min).arg(max).arg(*value);
+}
+
+// Keeps the loaded values that the scene and the engine depend on within
+// their compiled-in limits.
+void clampLoadedSettings(const profileLoaderStruct& settings)
+{
+    defaultProfileLoader defaults;
+    if (settings.pBaseSettings) {
+        baseSettings min, max;
+        defaults.getBaseSettingsLimits(&min, &max);
+        clampField(&settings.pBaseSettings->LayerHeight, min.LayerHeight, max.LayerHeight, "LayerHeight");
+    }
+    if (settings.pSupportSettings) {
+        supportSettings min, max, def;
+        defaults.getSupportSettingsLimits(&min, &max, &def);
+        supportSettings* support = settings.pSupportSettings;
+        clampField(&support->RodDiameter, min.RodDiameter, max.RodDiameter, "RodDiameter");
+        clampField(&support->DistanceBetweenRod, min.DistanceBetweenRod, max.DistanceBetweenRod,
+                   "DistanceBetweenRod");
+        clampField(&support->BaseHeight, min.BaseHeight, max.BaseHeight, "BaseHeight");
+        clampField(&support->HeadHeight, min.HeadHeight, max.HeadHeight, "HeadHeight");
+    }
+}
+
+bool isValidSettingsName(const QString& name)
+{
+    for (const QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20
+            || c.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
+QString sectionName(const char* format, int a, int b)
+{
+    return QString::fromLatin1(format).arg(a).arg(b);
+}
+
+template<class Record, class Reader>
+bool readSection(QTextStream* stream, const QString& name, Record* record, Reader reader)
+{
+    return seekSection(stream, name) && reader(stream, record, false);
+}
+
+} // namespace
+
+txtProfileLoader::~txtProfileLoader()
+{
+    if (!m_bListsLoaded)
+        writeListSettings();
+    if (!m_bProfilesLoaded) {
+        writeDefaultProfile();
+        writeMaterialFiles();
+    }
+}
+
+QString txtProfileLoader::profileDir()
+{
+    return CGlobalSettings::dataDir + QStringLiteral("/profile");
+}
+
+QString txtProfileLoader::userFilePath(const QString& name) const
+{
+    return profilePath(m_sUserPrefix + name);
+}
+
+QString txtProfileLoader::deletedFilePath(const QString& name) const
+{
+    return profilePath(kDeletedMark + m_sUserPrefix + name);
+}
+
+// ---- option lists
+
+QString txtProfileLoader::optionList(const QString* display, const QString* engine, bool engineValues)
+{
+    if (display->isEmpty() || engine->isEmpty()) {
+        if (!readListSettings())
+            m_bListsLoaded = false;
+    }
+    return engineValues ? *engine : *display;
+}
+
+QString txtProfileLoader::getSupportTypes(bool engineValues)
+{
+    return optionList(&profileOptionLists::supportTypes, &profileOptionLists::supportTypesEngine, engineValues);
+}
+
+QString txtProfileLoader::getPlatformAdhesionTypes(bool engineValues)
+{
+    return optionList(&profileOptionLists::platformAdhesionTypes,
+                      &profileOptionLists::platformAdhesionTypesEngine, engineValues);
+}
+
+QString txtProfileLoader::getCombingTypes(bool engineValues)
+{
+    return optionList(&profileOptionLists::combingTypes, &profileOptionLists::combingTypesEngine, engineValues);
+}
+
+QString txtProfileLoader::getStructureTypes(bool engineValues)
+{
+    return optionList(&profileOptionLists::structureTypes, &profileOptionLists::structureTypesEngine,
+                      engineValues);
+}
+
+QString txtProfileLoader::getMaterials(bool engineValues)
+{
+    return optionList(&profileOptionLists::materialNames, &profileOptionLists::materialsEngine, engineValues);
+}
+
+QString txtProfileLoader::getInfillTypes(bool engineValues)
+{
+    return optionList(&profileOptionLists::infillTypes, &profileOptionLists::infillTypesEngine, engineValues);
+}
+
+bool txtProfileLoader::readListSettings()
+{
+    QString text;
+    if (!TextFiles::read(profilePath(kListSettings), &text)) {
+        profileOptionLists::loadCompiledIn();
+        return false;
+    }
+    QTextStream stream(&text, QIODevice::ReadOnly);
+    profileOptionLists::readFile(&stream);
+    return true;
+}
+
+void txtProfileLoader::writeListSettings()
+{
+    if (!TextFiles::writeAtomically(profilePath(kListSettings), profileOptionLists::fileText()))
+        qDebug().noquote() << QStringLiteral("Error create file: ") + kListSettings;
+}
+
+// ---- default profile and material files
+
+void txtProfileLoader::writeDefaultProfile()
+{
+    QString text;
+    QTextStream stream(&text, QIODevice::WriteOnly);
+    stream << "#Add comment\n\n";
+    for (int q = 0; q < 3; ++q)
+        writeSettingsName(&stream, getPresetName(q), false, QStringLiteral("SETTINGS_NAME_%1").arg(q));
+    stream << "\n";
+
+    baseSettings base[3], baseMin, baseMax;
+    advancedSettings advanced[3], advancedMin, advancedMax;
+    expertSettings expert[3], expertMin, expertMax;
+    for (int q = 0; q < 3; ++q) {
+        profileLoaderStruct preset{&base[q], &advanced[q], &expert[q]};
+        defaultProfileLoader::getPresetSettings(q, &preset);
+    }
+    defaultProfileLoader::getBaseSettingsLimits(&baseMin, &baseMax);
+    defaultProfileLoader::getAdvancedSettingsLimits(&advancedMin, &advancedMax);
+    defaultProfileLoader::getExpertSettingsLimits(&expertMin, &expertMax);
+
+    writeBaseSettings(&stream, &baseMin, QStringLiteral("BASE_SETTINGS_MIN"));
+    writeBaseSettings(&stream, &baseMax, QStringLiteral("BASE_SETTINGS_MAX"));
+    for (int q = 0; q < 3; ++q) {
+        for (int e = 0; e < 2; ++e)
+            writeBaseSettings(&stream, &base[q], sectionName("BASE_SETTINGS_DEF_%1_%2", q, e));
+    }
+    writeAdvancedSettings(&stream, &advancedMin, QStringLiteral("ADVANCED_SETTINGS_MIN"));
+    writeAdvancedSettings(&stream, &advancedMax, QStringLiteral("ADVANCED_SETTINGS_MAX"));
+    for (int q = 0; q < 3; ++q) {
+        for (int e = 0; e < 2; ++e)
+            writeAdvancedSettings(&stream, &advanced[q], sectionName("ADVANCED_SETTINGS_DEF_%1_%2", q, e));
+    }
+    writeExpertSettings(&stream, &expertMin, QStringLiteral("EXPERT_SETTINGS_MIN"));
+    writeExpertSettings(&stream, &expertMax, QStringLiteral("EXPERT_SETTINGS_MAX"));
+    for (int q = 0; q < 3; ++q) {
+        for (int e = 0; e < 2; ++e)
+            writeExpertSettings(&stream, &expert[q], sectionName("EXPERT_SETTINGS_DEF_%1_%2", q, e));
+    }
+
+    supportSettings supportMin, supportMax, supportDef;
+    defaultProfileLoader::getSupportSettingsLimits(&supportMin, &supportMax, &supportDef);
+    writeSupportSettings(&stream, &supportMin, QStringLiteral("SUPPORT_SETTINGS_MIN"));
+    writeSupportSettings(&stream, &supportMax, QStringLiteral("SUPPORT_SETTINGS_MAX"));
+    writeSupportSettings(&stream, &supportDef, kSupportDef);
+
+    QStringList start, end;
+    defaultProfileLoader::getDefaultGCode(&start, &end);
+    writeGCodeList(&stream, start, kStartGCode);
+    writeGCodeList(&stream, end, kFinishGCode);
+    stream.flush();
+    TextFiles::writeAtomically(profilePath(kDefaultProfile), text);
+}
+
+void txtProfileLoader::writeMaterialFiles()
+{
+    baseSettings base;
+    advancedSettings advanced;
+    expertSettings expert;
+    profileLoaderStruct preset{&base, &advanced, &expert};
+    defaultProfileLoader::getPresetSettings(0, &preset);
+
+    const QStringList entries = getMaterialTable().split(QStringLiteral("; "));
+    int n = 0;
+    for (const QString& entry : entries) {
+        const QStringList columns = entry.split(QLatin1Char(','));
+        const bool hasTemperatures = columns.size() >= 3;
+        base.PrintingTemperature = hasTemperatures ? columns[1].toDouble() : 215;
+        base.PrintBedTemperature = hasTemperatures ? columns[2].toDouble() : 70;
+        base.Material = n;
+
+        QString text;
+        QTextStream stream(&text, QIODevice::WriteOnly);
+        writeBaseSettings(&stream, &base, QStringLiteral("BASE_SETTINGS_DEF_0_0"));
+        writeAdvancedSettings(&stream, &advanced, QStringLiteral("ADVANCED_SETTINGS_DEF_0_0"));
+        writeExpertSettings(&stream, &expert, QStringLiteral("EXPERT_SETTINGS_DEF_0_0"));
+        stream.flush();
+        if (TextFiles::writeAtomically(materialPath(columns[0]), text))
+            ++n;
+    }
+}
+
+// ---- presets and materials
+
+bool txtProfileLoader::loadPresetSettings(int preset, const profileLoaderStruct& settings)
+{
+    m_sSettingsName = getPresetName(preset);
+    profileLoaderStruct target = settings;
+    const QString path = profilePath(kDefaultProfile);
+    QString text;
+    if (!TextFiles::read(path, &text)) {
+        qDebug().noquote() << QStringLiteral("Error: ") + path + QStringLiteral(" file not found.");
+        m_bProfilesLoaded = false;
+        const bool result = getPresetSettings(preset, &target);
+        clampLoadedSettings(settings);
+        return result;
+    }
+    QTextStream stream(&text, QIODevice::ReadOnly);
+    const bool found =
+        readSection(&stream, sectionName("BASE_SETTINGS_DEF_%1_%2", preset, settings.iExtruder),
+                    settings.pBaseSettings, readBaseSettings)
+        && readSection(&stream, sectionName("ADVANCED_SETTINGS_DEF_%1_%2", preset, settings.iExtruder),
+                       settings.pAdvancedSettings, readAdvancedSettings)
+        && readSection(&stream, sectionName("EXPERT_SETTINGS_DEF_%1_%2", preset, settings.iExtruder),
+                       settings.pExpertSettings, readExpertSettings)
+        && seekSection(&stream, QStringLiteral("SETTINGS_NAME_%1").arg(preset));
+    if (found) {
+        bool useHardcodedName = true;
+        readSettingsName(&stream, &m_sSettingsName, &useHardcodedName);
+        if (useHardcodedName)
+            m_sSettingsName = getPresetName(preset);
+        clampLoadedSettings(settings);
+        return true;
+    }
+    qDebug().noquote() << QStringLiteral("Error in the ") + path + QStringLiteral(" file.");
+    const bool result = getPresetSettings(preset, &target);
+    if (result)
+        m_bProfilesLoaded = false;
+    clampLoadedSettings(settings);
+    return result;
+}
+
+bool txtProfileLoader::loadMaterialFile(const QString& material, const profileLoaderStruct& settings)
+{
+    const QString path = materialPath(material);
+    qDebug().noquote() << QStringLiteral("Loading material profile file ") + path;
+    QString text;
+    if (!TextFiles::read(path, &text)) {
+        qDebug().noquote() << QStringLiteral("Error: ") + path + QStringLiteral(" file not found.");
+        profileLoaderStruct target = settings;
+        applyMaterialSettings(material, &target);
+        return true;
+    }
+    QTextStream stream(&text, QIODevice::ReadOnly);
+    const bool ok = seekSection(&stream, QStringLiteral("BASE_SETTINGS_DEF_0_0"))
+                    && readBaseSettings(&stream, settings.pBaseSettings, true)
+                    && seekSection(&stream, QStringLiteral("ADVANCED_SETTINGS_DEF_0_0"))
+                    && readAdvancedSettings(&stream, settings.pAdvancedSettings, true)
+                    && seekSection(&stream, QStringLiteral("EXPERT_SETTINGS_DEF_0_0"))
+                    && readExpertSettings(&stream, settings.pExpertSettings, true);
+    clampLoadedSettings(profileLoaderStruct{settings.pBaseSettings});
+    if (!ok)
+        qDebug().noquote() << QStringLiteral("Error in the ") + path + QStringLiteral(" file.");
+    return ok;
+}
+
+// ---- limits and default G-code
+
+void txtProfileLoader::getBaseSettingsLimits(baseSettings* min, baseSettings* max)
+{
+    defaultProfileLoader::getBaseSettingsLimits(min, max);
+    QString text;
+    if (!TextFiles::read(profilePath(kDefaultProfile), &text)) {
+        m_bProfilesLoaded = false;
+        return;
+    }
+    QTextStream stream(&text, QIODevice::ReadOnly);
+    if (!readSection(&stream, QStringLiteral("BASE_SETTINGS_MIN"), min, readBaseSettings)
+        || !readSection(&stream, QStringLiteral("BASE_SETTINGS_MAX"), max, readBaseSettings))
+        m_bProfilesLoaded = false;
+}
+
+void txtProfileLoader::getAdvancedSettingsLimits(advancedSettings* min, advancedSettings* max)
+{
+    defaultProfileLoader::getAdvancedSettingsLimits(min, max);
+    QString text;
+    if (!TextFiles::read(profilePath(kDefaultProfile), &text)) {
+        m_bProfilesLoaded = false;
+        return;
+    }
+    QTextStream stream(&text, QIODevice::ReadOnly);
+    if (!readSection(&stream, QStringLiteral("ADVANCED_SETTINGS_MIN"), min, readAdvancedSettings)
+        || !readSection(&stream, QStringLiteral("ADVANCED_SETTINGS_MAX"), max, readAdvancedSettings))
+        m_bProfilesLoaded = false;
+}
+
+void txtProfileLoader::getExpertSettingsLimits(expertSettings* min, expertSettings* max)
+{
+    defaultProfileLoader::getExpertSettingsLimits(min, max);
+    QString text;
+    if (!TextFiles::read(profilePath(kDefaultProfile), &text)) {
+        m_bProfilesLoaded = false;
+        return;
+    }
+    QTextStream stream(&text, QIODevice::ReadOnly);
+    if (!readSection(&stream, QStringLiteral("EXPERT_SETTINGS_MIN"), min, readExpertSettings)
+        || !readSection(&stream, QStringLiteral("EXPERT_SETTINGS_MAX"), max, readExpertSettings))
+        m_bProfilesLoaded = false;
+}
+
+void txtProfileLoader::getSupportSettingsLimits(supportSettings* min, supportSettings* max, supportSettings* def)
+{
+    defaultProfileLoader::getSupportSettingsLimits(min, max, def);
+    QString text;
+    if (!TextFiles::read(profilePath(kDefaultProfile), &text)) {
+        m_bProfilesLoaded = false;
+        return;
+    }
+    QTextStream stream(&text, QIODevice::ReadOnly);
+    const bool ok = seekSection(&stream, QStringLiteral("SUPPORT_SETTINGS_MIN")) && readSupportSettings(&stream, min)
+                    && seekSection(&stream, QStringLiteral("SUPPORT_SETTINGS_MAX")) && readSupportSettings(&stream, max)
+                    && seekSection(&stream, kSupportDef) && readSupportSettings(&stream, def);
+    if (!ok)
+        m_bProfilesLoaded = false;
+}
+
+void txtProfileLoader::getDefaultGCode(QStringList* start, QStringList* end)
+{
+    start->clear();
+    end->clear();
+    QString text;
+    if (!TextFiles::read(profilePath(kDefaultProfile), &text)) {
+        defaultProfileLoader::getDefaultGCode(start, end);
+        m_bProfilesLoaded = false;
+        return;
+    }
+    QTextStream stream(&text, QIODevice::ReadOnly);
+    if (!readGCodeList(&stream, start, kStartGCode) || !readGCodeList(&stream, end, kFinishGCode))
+        defaultProfileLoader::getDefaultGCode(start, end);
+}
+
+// ---- user-saved settings
+
+bool txtProfileLoader::writeExtruderSections(QTextStream* stream, const profileLoaderStruct& settings)
+{
+    const int e = settings.iExtruder;
+    bool ok = writeBaseSettings(stream, settings.pBaseSettings, sectionName("BASE_SETTINGS_DEF_%1_%2", 0, e))
+              && writeAdvancedSettings(stream, settings.pAdvancedSettings,
+                                       sectionName("ADVANCED_SETTINGS_DEF_%1_%2", 0, e))
+              && writeExpertSettings(stream, settings.pExpertSettings,
+                                     sectionName("EXPERT_SETTINGS_DEF_%1_%2", 0, e));
+    if (ok && e == 0) {
+        ok = settings.pStartGCode && settings.pEndGCode
+             && writeSupportSettings(stream, settings.pSupportSettings, kSupportDef)
+             && writeGCodeList(stream, *settings.pStartGCode, kStartGCode)
+             && writeGCodeList(stream, *settings.pEndGCode, kFinishGCode);
+    }
+    return ok;
+}
+
+bool txtProfileLoader::writeSettingsFile(const QString& path, const profileLoaderStruct& extruder0,
+                                         const profileLoaderStruct& extruder1)
+{
+    for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
+        QString text;
+        QTextStream stream(&text, QIODevice::WriteOnly);
+        const bool built = writeExtruderSections(&stream, extruder0) && writeExtruderSections(&stream, extruder1);
+        stream.flush();
+        if (built && TextFiles::writeAtomically(path, text))
+            return true;
+    }
+    qDebug().noquote() << QStringLiteral("Error writing settings file ") + path;
+    return false;
+}
+
+bool txtProfileLoader::saveUserSettings(const QString& name, const profileLoaderStruct& extruder0,
+                                        const profileLoaderStruct& extruder1)
+{
+    if (!isValidSettingsName(name)) {
+        qDebug().noquote() << QStringLiteral("Invalid settings name ") + name;
+        return false;
+    }
+    return writeSettingsFile(userFilePath(name), extruder0, extruder1);
+}
+
+void txtProfileLoader::loadSettings(const QString& name, const profileLoaderStruct& settings)
+{
+    m_sSettingsName = QStringLiteral("default");
+    QString text;
+    if (!TextFiles::read(userFilePath(name), &text)) {
+        qDebug().noquote() << QStringLiteral("Error ") + name + QStringLiteral(" Try to load default settings from ini file");
+        loadPresetSettings(0, settings);
+        if (settings.pStartGCode && settings.pEndGCode)
+            getDefaultGCode(settings.pStartGCode, settings.pEndGCode);
+        return;
+    }
+    const int e = settings.iExtruder;
+    QTextStream stream(&text, QIODevice::ReadOnly);
+    bool ok = readSection(&stream, sectionName("BASE_SETTINGS_DEF_%1_%2", 0, e), settings.pBaseSettings,
+                          readBaseSettings)
+              && readSection(&stream, sectionName("ADVANCED_SETTINGS_DEF_%1_%2", 0, e),
+                             settings.pAdvancedSettings, readAdvancedSettings)
+              && readSection(&stream, sectionName("EXPERT_SETTINGS_DEF_%1_%2", 0, e), settings.pExpertSettings,
+                             readExpertSettings)
+              && seekSection(&stream, kSupportDef) && readSupportSettings(&stream, settings.pSupportSettings)
+              && settings.pStartGCode && settings.pEndGCode;
+    if (ok) {
+        // The lists are replaced only once the sections before them were usable.
+        settings.pStartGCode->clear();
+        settings.pEndGCode->clear();
+        ok = readGCodeList(&stream, settings.pStartGCode, kStartGCode)
+             && readGCodeList(&stream, settings.pEndGCode, kFinishGCode);
+    }
+    if (ok) {
+        m_sSettingsName = name;
+    } else {
+        profileLoaderStruct target = settings;
+        defaultProfileLoader::getPresetSettings(0, &target);
+    }
+    clampLoadedSettings(settings);
+}
+
+QStringList txtProfileLoader::getPredefinedSettingsNames()
+{
+    QStringList names;
+    const QStringList files = QDir(profileDir()).entryList(QDir::Files);
+    for (const QString& file : files) {
+        if (file.startsWith(m_sUserPrefix))
+            names.append(file.mid(m_sUserPrefix.size()));
+    }
+    std::sort(names.begin(), names.end());
+    names.prepend(QStringLiteral("default"));
+    return names;
+}
+
+void txtProfileLoader::deleteUserSettings(const QStringList& names)
+{
+    for (const QString& name : names)
+        QFile::rename(userFilePath(name), deletedFilePath(name));
+}
+
+void txtProfileLoader::restoreUserSettings(const QStringList& names)
+{
+    for (const QString& name : names)
+        QFile::rename(deletedFilePath(name), userFilePath(name));
+}
+
+void txtProfileLoader::importSettings(const QString& path, const profileLoaderStruct& extruder0,
+                                      const profileLoaderStruct& extruder1)
+{
+    const QString name = QFileInfo(path).fileName();
+    QString candidate = name;
+    // A name is free only when neither the copy nor its deleted mark exists,
+    // so that marking the copy below cannot fail.
+    for (int i = 1; QFile::exists(userFilePath(candidate)) || QFile::exists(deletedFilePath(candidate)); ++i)
+        candidate = name + QStringLiteral("(%1)").arg(i);
+    QFile::copy(path, userFilePath(candidate));
+    loadSettings(candidate, extruder0);
+    loadSettings(candidate, extruder1);
+    deleteUserSettings({candidate});
+}
+
+void purgeDeletedSettings()
+{
+    const QString dir = txtProfileLoader::profileDir();
+    const QString mark = kDeletedMark + kUserPrefix;
+    const QStringList files = QDir(dir).entryList(QDir::Files);
+    for (const QString& file : files) {
+        const QString path = dir + QLatin1Char('/') + file;
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        if (file.startsWith(mark))
+            QFile::remove(path);
+    }
+}
