@@ -1,0 +1,650 @@
+#include "CPrintableObject.h"
+
+#include "mesh.h"
+
+#include <QDebug>
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+int CPrintableObject::s_iNextId = 1;
+
+namespace {
+
+const float kDegToRad = 0.017453292f;
+
+void setIdentity(float m[16])
+{
+    std::memset(m, 0, 16 * sizeof(float));
+    m[0] = m[5] = m[10] = m[15] = 1.0f;
+}
+
+// Degrees rounded to a whole number, halves away from zero.
+float roundedDegrees(float radians)
+{
+    const float a = radians * 57.295776f;
+    return std::trunc(a < 0.0f ? a - 0.5f : a + 0.5f);
+}
+
+// Vertices of m that are transformed and measured.
+int usedCount(const mesh* m)
+{
+    return std::min(m->getVertexCount(), m->getTransformedVertices().size());
+}
+
+void setIfNotNull(float* out, float value)
+{
+    if (out)
+        *out = value;
+}
+
+} // namespace
+
+CPrintableObject::CPrintableObject(const QString& name)
+    : m_sName(name.isEmpty() ? QStringLiteral("None") : name)
+    , m_sSourceName(m_sName)
+    , m_iId(s_iNextId++)
+{
+    setIdentity(m_rotationMatrix);
+    setIdentity(m_scaleMatrix);
+    addEmptyMesh();
+}
+
+CPrintableObject::CPrintableObject()
+    : m_sName(QStringLiteral("None"))
+    , m_sSourceName(m_sName)
+{
+    setIdentity(m_rotationMatrix);
+    setIdentity(m_scaleMatrix);
+}
+
+CPrintableObject::~CPrintableObject()
+{
+    while (!m_meshes.isEmpty()) {
+        delete m_meshes.takeLast();
+        if (!m_extruders.isEmpty())
+            m_extruders.removeLast();
+    }
+    if (m_bDeleteMergedObjects) {
+        while (!m_mergedObjects.isEmpty())
+            delete m_mergedObjects.takeLast();
+    }
+}
+
+// ---------------------------------------------------------------- parts
+
+mesh* CPrintableObject::getMesh(int i) const
+{
+    return i >= 0 && i < m_meshes.count() ? m_meshes.at(i) : nullptr;
+}
+
+mesh* CPrintableObject::getLastMesh() const
+{
+    return m_meshes.isEmpty() ? nullptr : m_meshes.last();
+}
+
+mesh* CPrintableObject::addEmptyMesh()
+{
+    mesh* m = new mesh();
+    m_meshes.append(m);
+    m_extruders.append(0);
+    return m;
+}
+
+void CPrintableObject::setExtruder(int meshIndex, int extruder)
+{
+    if (meshIndex < 0) {
+        for (int& e : m_extruders)
+            e = extruder;
+    } else if (meshIndex < m_extruders.count()) {
+        m_extruders[meshIndex] = extruder;
+    }
+}
+
+int CPrintableObject::getExtruder(int meshIndex) const
+{
+    return m_extruders.value(meshIndex, 0);
+}
+
+void CPrintableObject::setSelectedMesh(int i)
+{
+    m_iSelectedMesh = (i >= m_meshes.count() || i < -1) ? -1 : i;
+}
+
+void CPrintableObject::selectNextMesh()
+{
+    const int next = m_iSelectedMesh + 1;
+    m_iSelectedMesh = next < m_meshes.count() ? next : -1;
+}
+
+CPrintableObject* CPrintableObject::getMergedObject(int i, bool* ok) const
+{
+    const bool inRange = i >= 0 && i < m_mergedObjects.count();
+    if (ok)
+        *ok = inRange;
+    return inRange ? m_mergedObjects.at(i) : nullptr;
+}
+
+mesh* CPrintableObject::firstFilledMesh() const
+{
+    for (mesh* m : m_meshes) {
+        if (usedCount(m) > 0)
+            return m;
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- placement
+
+void CPrintableObject::getPosition(float* x, float* y) const
+{
+    setIfNotNull(x, m_position.x);
+    setIfNotNull(y, m_position.y);
+}
+
+void CPrintableObject::setPosition(float x, float y, bool update)
+{
+    m_position = glm::vec3(x, y, 0.0f);
+    if (update)
+        this->update();
+}
+
+void CPrintableObject::getSize(float* x, float* y, float* z) const
+{
+    setIfNotNull(x, m_size.x);
+    setIfNotNull(y, m_size.y);
+    setIfNotNull(z, m_size.z);
+}
+
+void CPrintableObject::getOriginalSize(float* x, float* y, float* z) const
+{
+    setIfNotNull(x, m_originalSize.x);
+    setIfNotNull(y, m_originalSize.y);
+    setIfNotNull(z, m_originalSize.z);
+}
+
+void CPrintableObject::getCenter(float* x, float* y, float* bottomZ) const
+{
+    setIfNotNull(x, m_center.x);
+    setIfNotNull(y, m_center.y);
+    setIfNotNull(bottomZ, m_center.z);
+}
+
+void CPrintableObject::getScale(float* x, float* y, float* z) const
+{
+    setIfNotNull(x, m_scale.x);
+    setIfNotNull(y, m_scale.y);
+    setIfNotNull(z, m_scale.z);
+}
+
+void CPrintableObject::getPrevScale(float* x, float* y, float* z) const
+{
+    setIfNotNull(x, m_prevScale.x);
+    setIfNotNull(y, m_prevScale.y);
+    setIfNotNull(z, m_prevScale.z);
+}
+
+void CPrintableObject::rebuildScaleMatrix()
+{
+    setIdentity(m_scaleMatrix);
+    m_scaleMatrix[0] = m_scale.x;
+    m_scaleMatrix[5] = m_scale.y;
+    m_scaleMatrix[10] = m_scale.z;
+}
+
+void CPrintableObject::setScale(float x, float y, float z, bool update)
+{
+    m_scale = glm::vec3(x, y, z);
+    rebuildScaleMatrix();
+    if (update) {
+        m_prevScale = m_scale;
+        this->update();
+    }
+}
+
+void CPrintableObject::setScaleAxis(float value, char axis, bool uniform, bool update)
+{
+    if (uniform) {
+        setScale(value, value, value, update);
+        return;
+    }
+    switch (axis) {
+    case 'X': case 'x': m_scale.x = value; break;
+    case 'Y': case 'y': m_scale.y = value; break;
+    case 'Z': case 'z': m_scale.z = value; break;
+    default: break;
+    }
+    rebuildScaleMatrix();
+    if (update)
+        this->update();
+}
+
+void CPrintableObject::scaleToMax(const glm::vec3& platform)
+{
+    const glm::vec3 scale = m_scale;
+    const glm::vec3 prevScale = m_prevScale;
+    setScale(1.0f, 1.0f, 1.0f, true);
+    const float hx = (m_boxMax.x - m_boxMin.x) / 2.0f;
+    const float hy = (m_boxMax.y - m_boxMin.y) / 2.0f;
+    const float h = m_boxMax.z - m_boxMin.z;
+    const float x = m_position.x;
+    const float y = m_position.y;
+    const float ratios[] = {(platform.x / 2.0f - x) / hx, (platform.y / 2.0f - y) / hy,
+                            (platform.x / 2.0f + x) / hx, (platform.y / 2.0f + y) / hy,
+                            platform.z / h};
+    float f = ratios[0];
+    for (float r : ratios) {
+        if (r < f)
+            f = r;
+    }
+    if (std::isfinite(f) && f > 0.0f) {
+        setScale(f, f, f, true);
+        return;
+    }
+    // A flat or misplaced object has no sensible factor: keep the scale it had.
+    m_scale = scale;
+    m_prevScale = prevScale;
+    rebuildScaleMatrix();
+    update();
+}
+
+void CPrintableObject::getRotation(float* x, float* y, float* z) const
+{
+    setIfNotNull(x, roundedDegrees(m_angles.x));
+    setIfNotNull(y, roundedDegrees(m_angles.y));
+    setIfNotNull(z, roundedDegrees(m_angles.z));
+}
+
+float* CPrintableObject::getQuaternion(float out[4]) const
+{
+    if (!out)
+        return nullptr;
+    out[0] = m_quaternion.x;
+    out[1] = m_quaternion.y;
+    out[2] = m_quaternion.z;
+    out[3] = m_quaternion.w;
+    return out;
+}
+
+void CPrintableObject::rotate(float degrees, char axis, bool update)
+{
+    glm::vec3 turnAxis(0.0f);
+    float h = 0.0f;
+    switch (axis) {
+    case 'X': case 'x': {
+        const float previous = m_angles.x / kDegToRad;
+        m_angles.x = degrees * kDegToRad;
+        turnAxis.x = 1.0f;
+        h = (degrees - previous) * kDegToRad / 2.0f;
+        break;
+    }
+    case 'Y': case 'y': {
+        // The Y angle is kept negated.
+        const float previous = m_angles.y / kDegToRad;
+        m_angles.y = -degrees * kDegToRad;
+        turnAxis.y = 1.0f;
+        h = (-degrees - previous) * kDegToRad / 2.0f;
+        break;
+    }
+    case 'Z': case 'z': {
+        const float previous = m_angles.z / kDegToRad;
+        m_angles.z = degrees * kDegToRad;
+        turnAxis.z = 1.0f;
+        h = (degrees - previous) * kDegToRad / 2.0f;
+        break;
+    }
+    default:
+        return;
+    }
+    // d (x) q with d on the left: the turn comes after the present orientation.
+    const glm::vec3 dv = turnAxis * std::sin(h);
+    const float dw = std::cos(h);
+    const glm::vec3 qv(m_quaternion.x, m_quaternion.y, m_quaternion.z);
+    const float qw = m_quaternion.w;
+    const glm::vec3 v = dw * qv + qw * dv + glm::cross(dv, qv);
+    m_quaternion = glm::vec4(v, dw * qw - glm::dot(dv, qv));
+    updateRotationMatrix(update);
+}
+
+void CPrintableObject::setRotation(float ax, float ay, float az, float qx, float qy, float qz,
+                                   float qw, bool update)
+{
+    m_quaternion = glm::vec4(qx, qy, qz, qw);
+    m_angles = glm::vec3(ax, ay, az) * kDegToRad;
+    updateRotationMatrix(update);
+}
+
+void CPrintableObject::resetRotation()
+{
+    m_quaternion = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
+    m_angles = glm::vec3(0.0f);
+    updateRotationMatrix(true);
+}
+
+void CPrintableObject::updateRotationMatrix(bool update)
+{
+    const float x = m_quaternion.x, y = m_quaternion.y, z = m_quaternion.z, w = m_quaternion.w;
+    float* m = m_rotationMatrix;
+    setIdentity(m);
+    m[0] = 1.0f - 2.0f * y * y - 2.0f * z * z;
+    m[1] = 2.0f * x * y + 2.0f * z * w;
+    m[2] = 2.0f * x * z - 2.0f * y * w;
+    m[4] = 2.0f * x * y - 2.0f * z * w;
+    m[5] = 1.0f - 2.0f * x * x - 2.0f * z * z;
+    m[6] = 2.0f * y * z + 2.0f * x * w;
+    m[8] = 2.0f * x * z + 2.0f * y * w;
+    m[9] = 2.0f * y * z - 2.0f * x * w;
+    m[10] = 1.0f - 2.0f * x * x - 2.0f * y * y;
+    if (update)
+        this->update();
+}
+
+void CPrintableObject::getRotationMatrix3(float out[9]) const
+{
+    for (int c = 0; c < 3; ++c) {
+        for (int r = 0; r < 3; ++r)
+            out[3 * c + r] = m_rotationMatrix[4 * c + r];
+    }
+}
+
+void CPrintableObject::getModelMatrix(float out[16]) const
+{
+    const glm::mat4 m = glm::make_mat4(m_scaleMatrix) * glm::make_mat4(m_rotationMatrix);
+    std::memcpy(out, glm::value_ptr(m), 16 * sizeof(float));
+}
+
+void CPrintableObject::update()
+{
+    if (m_meshes.isEmpty())
+        return;
+    for (mesh* m : m_meshes)
+        m->transform(m_rotationMatrix, m_scaleMatrix);
+
+    glm::vec3 lo(0.0f);
+    glm::vec3 hi(0.0f);
+    if (const mesh* first = firstFilledMesh()) {
+        lo = hi = first->getTransformedVertices().at(0);
+        for (const mesh* m : m_meshes) {
+            const glm::vec3* v = m->getTransformedVertices().constData();
+            const int n = usedCount(m);
+            for (int i = 0; i < n; ++i) {
+                lo = glm::min(lo, v[i]);
+                hi = glm::max(hi, v[i]);
+            }
+        }
+    }
+    m_boxMin = lo;
+    m_boxMax = hi;
+    m_size = glm::abs(hi - lo);
+    m_center = glm::vec3((lo.x + hi.x) / 2.0f, (lo.y + hi.y) / 2.0f, lo.z);
+    m_fRadius = std::sqrt(m_size.x * m_size.x + m_size.y * m_size.y + m_size.z * m_size.z) / 2.0f;
+
+    const glm::vec3 offset = m_position - m_center;
+    for (mesh* m : m_meshes)
+        m->translate(offset, false);
+}
+
+void CPrintableObject::layFlat(bool apply, float* angleY, float* angleX, float* angleZ)
+{
+    const mesh* m = getMesh(0);
+    const int n = m ? usedCount(m) : 0;
+    if (n == 0)
+        return;
+    const glm::vec3* model = m->getVertices().constData();
+
+    glm::vec3 p = model[0];
+    for (int i = 1; i < n; ++i) {
+        if (model[i].z < p.z)
+            p = model[i];
+    }
+    const glm::vec3 remembered = m_angles;
+
+    float s = 1.0f;
+    bool found = false;
+    for (int i = 0; i < n; ++i) {
+        const glm::vec3 d = model[i] - p;
+        if (std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) < 5.0f)
+            continue;
+        const float candidate = d.z / std::sqrt(d.x * d.x + d.z * d.z);
+        if (std::fabs(candidate) < std::fabs(s)) {
+            s = candidate;
+            found = true;
+        }
+    }
+    if (!found) {
+        qDebug() << "return 1";
+        return;
+    }
+    const float a1 = std::asin(s);
+    m_angles = glm::vec3(0.0f, a1 * 180.0f / 3.14159f, 0.0f);
+    updateRotationMatrix(true);
+
+    const glm::vec3* plate = m->getTransformedVertices().constData();
+    float t = 1.0f;
+    float dy = 0.0f;
+    found = false;
+    for (int i = 0; i < n; ++i) {
+        const glm::vec3 d = plate[i] - p;
+        const float dist = std::sqrt(d.y * d.y + d.z * d.z);
+        if (dist < 5.0f)
+            continue;
+        const float candidate = d.z / dist;
+        if (std::fabs(candidate) < std::fabs(t)) {
+            t = candidate;
+            dy = d.y;
+            found = true;
+        }
+    }
+    if (!found) {
+        qDebug() << "return2";
+        return;
+    }
+    float a2 = std::asin(t);
+    if (dy < 0.0f)
+        a2 = -a2;
+    qDebug() << -a1 * 180.0f / 3.14f << a2 * 180.0f / 3.14f;
+
+    m_angles = glm::vec3(0.0f, -a2 * 180.0f / 3.14159f, 0.0f);
+    if (apply) {
+        m_angles.y = 0.0f;
+        return;
+    }
+    m_angles = remembered;
+    updateRotationMatrix(true);
+    setIfNotNull(angleY, -a1 * 180.0f / 3.14159f);
+    setIfNotNull(angleX, a2 * 180.0f / 3.14159f);
+    setIfNotNull(angleZ, 0.0f);
+}
+
+// ---------------------------------------------------------------- life-cycle
+
+void CPrintableObject::prepareAfterLoad()
+{
+    for (mesh* m : m_meshes)
+        m->computeNormals();
+
+    glm::vec3 lo(0.0f);
+    glm::vec3 hi(0.0f);
+    bool any = false;
+    for (const mesh* m : m_meshes) {
+        for (const glm::vec3& v : m->getVertices()) {
+            if (!any) {
+                lo = hi = v;
+                any = true;
+            }
+            lo = glm::min(lo, v);
+            hi = glm::max(hi, v);
+        }
+    }
+    m_originalSize = glm::abs(hi - lo);
+    m_position = glm::vec3((lo.x + hi.x) / 2.0f, (lo.y + hi.y) / 2.0f, 0.0f);
+    update();
+
+    const glm::vec3 shift(m_center.x, m_center.y, (m_boxMax.z - m_boxMin.z) / 2.0f);
+    if (const mesh* first = firstFilledMesh())
+        m_originOffset = first->getVertices().at(0) - (first->getTransformedVertices().at(0) - shift);
+    for (mesh* m : m_meshes) {
+        const int n = usedCount(m);
+        const glm::vec3* plate = m->getTransformedVertices().constData();
+        glm::vec3* model = m->getVertices().data();
+        for (int i = 0; i < n; ++i)
+            model[i] = plate[i] - shift;
+    }
+}
+
+void CPrintableObject::prepareAfterChange()
+{
+    float rotation[16];
+    float scale[16];
+    std::memcpy(rotation, m_rotationMatrix, sizeof rotation);
+    std::memcpy(scale, m_scaleMatrix, sizeof scale);
+    const glm::vec3 position = m_position;
+    setIdentity(m_rotationMatrix);
+    setIdentity(m_scaleMatrix);
+    m_position = glm::vec3(0.0f);
+    prepareAfterLoad();
+    std::memcpy(m_rotationMatrix, rotation, sizeof rotation);
+    std::memcpy(m_scaleMatrix, scale, sizeof scale);
+    m_position = position;
+    update();
+}
+
+void CPrintableObject::restoreOriginalCoordinates()
+{
+    for (mesh* m : m_meshes) {
+        for (glm::vec3& v : m->getVertices())
+            v += m_originOffset;
+    }
+}
+
+void CPrintableObject::copyPlacement(const CPrintableObject* other)
+{
+    m_boxMin = other->m_boxMin;
+    m_boxMax = other->m_boxMax;
+    m_size = other->m_size;
+    m_originalSize = other->m_originalSize;
+    m_center = other->m_center;
+    m_originOffset = other->m_originOffset;
+    m_fRadius = other->m_fRadius;
+    std::memcpy(m_rotationMatrix, other->m_rotationMatrix, sizeof m_rotationMatrix);
+    std::memcpy(m_scaleMatrix, other->m_scaleMatrix, sizeof m_scaleMatrix);
+    m_angles = other->m_angles;
+    m_position = other->m_position;
+    m_scale = other->m_scale;
+    m_prevScale = other->m_prevScale;
+    m_quaternion = other->m_quaternion;
+    m_sName = other->m_sName;
+    m_sSourceName = other->m_sSourceName;
+    m_iSelectedMesh = -1;
+}
+
+void CPrintableObject::copyProperties(const CPrintableObject* other)
+{
+    copyPlacement(other);
+    deleteAllMeshes();
+}
+
+void CPrintableObject::appendMeshCopy(const CPrintableObject* other, int meshIndex)
+{
+    mesh* m = addEmptyMesh();
+    m->copyFrom(other->m_meshes.at(meshIndex), -1, -1);
+    m_extruders.last() = other->getExtruder(meshIndex);
+}
+
+void CPrintableObject::copyFrom(const CPrintableObject* other, int first, int last)
+{
+    copyPlacement(other);
+    m_mergedObjects.append(other->m_mergedObjects);
+    int next = 0;
+    if (!m_meshes.isEmpty() && !other->m_meshes.isEmpty()) {
+        m_meshes.first()->copyFrom(other->m_meshes.first(), first, last);
+        m_extruders.first() = other->getExtruder(0);
+        next = 1;
+    }
+    for (int i = next; i < other->m_meshes.count(); ++i)
+        appendMeshCopy(other, i);
+}
+
+void CPrintableObject::merge(CPrintableObject* other, bool keepParts)
+{
+    if (!other || other == this)
+        return;
+    for (int i = 0; i < other->m_meshes.count(); ++i)
+        appendMeshCopy(other, i);
+    if (keepParts) {
+        m_mergedObjects.append(other);
+        m_mergedObjects.append(other->m_mergedObjects);
+        prepareAfterChange();
+    }
+    other->deleteAllMeshes();
+}
+
+bool CPrintableObject::addMeshFrom(CPrintableObject* other, int meshIndex)
+{
+    if (!other || !other->getMesh(meshIndex))
+        return false;
+    appendMeshCopy(other, meshIndex);
+    prepareAfterChange();
+    return true;
+}
+
+bool CPrintableObject::insertMeshFrom(CPrintableObject* other, int meshIndex, int position)
+{
+    if (!other || other == this || !other->getMesh(meshIndex))
+        return false;
+    if (position >= m_meshes.count()) {
+        addMeshFrom(other, meshIndex);
+        other->deleteAllMeshes();
+        m_mergedObjects.append(other);
+        return true;
+    }
+    position = std::max(position, 0);
+    mesh* m = new mesh();
+    m->copyFrom(other->m_meshes.at(meshIndex), -1, -1);
+    const int extruder = other->getExtruder(meshIndex);
+    other->deleteAllMeshes();
+    m_meshes.insert(position, m);
+    m_extruders.insert(position, extruder);
+    if (position > 0)
+        m_mergedObjects.insert(std::min(position - 1, m_mergedObjects.count()), other);
+    prepareAfterChange();
+    return true;
+}
+
+void CPrintableObject::removeMesh(int i)
+{
+    if (i < 0 || i >= m_meshes.count())
+        return;
+    delete m_meshes.takeAt(i);
+    m_extruders.removeAt(i);
+    if (i > 0 && i - 1 < m_mergedObjects.count())
+        m_mergedObjects.removeAt(i - 1);
+    prepareAfterChange();
+}
+
+void CPrintableObject::removeLastMesh(bool recompute)
+{
+    if (m_meshes.isEmpty())
+        return;
+    const int last = m_meshes.count() - 1;
+    delete m_meshes.takeLast();
+    m_extruders.removeLast();
+    if (last > 0 && last - 1 < m_mergedObjects.count())
+        m_mergedObjects.removeAt(last - 1);
+    if (recompute)
+        prepareAfterChange();
+}
+
+void CPrintableObject::deleteAllMeshes()
+{
+    while (!m_meshes.isEmpty())
+        delete m_meshes.takeLast();
+    m_extruders.clear();
+    m_mergedObjects.clear();
+}

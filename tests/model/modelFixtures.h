@@ -1,0 +1,54 @@
+#pragma once
+
+#include "CPrintableObject.h"
+#include "mesh.h"
+
+#include <glm/common.hpp>
+#include <glm/vec3.hpp>
+
+// Fills m with the twelve triangles of the axis-aligned box lo..hi.
+inline void fillBox(mesh* m, const glm::vec3& lo, const glm::vec3& hi)
+{
+    const glm::vec3 c[8] = {{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z},
+                            {lo.x, hi.y, lo.z}, {lo.x, lo.y, hi.z}, {hi.x, lo.y, hi.z},
+                            {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}};
+    const int faces[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
+                              {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
+    m->allocate(12);
+    for (const auto& f : faces)
+        m->addTriangle(c[f[0]], c[f[1]], c[f[2]]);
+}
+
+// An object loaded from a file that held the box lo..hi.
+inline CPrintableObject* makeBoxObject(const glm::vec3& lo, const glm::vec3& hi,
+                                       const QString& name = QString())
+{
+    auto* obj = new CPrintableObject(name);
+    fillBox(obj->getLastMesh(), lo, hi);
+    obj->prepareAfterLoad();
+    return obj;
+}
+
+// A size x size x height box standing at (x, y) on the plate.
+inline CPrintableObject* makePlacedBox(float x, float y, float size, float height = 10.0f)
+{
+    CPrintableObject* obj = makeBoxObject(glm::vec3(0.0f), glm::vec3(size, size, height));
+    obj->setPosition(x, y, true);
+    return obj;
+}
+
+// Smallest and largest plate-space vertex of every mesh.
+inline void plateBox(const CPrintableObject* obj, glm::vec3* lo, glm::vec3* hi)
+{
+    *lo = *hi = glm::vec3(0.0f);
+    bool first = true;
+    for (int i = 0; i < obj->getMeshCount(); ++i) {
+        const mesh* m = obj->getMesh(i);
+        for (int v = 0; v < m->getVertexCount(); ++v) {
+            const glm::vec3& p = m->getTransformedVertices().at(v);
+            *lo = first ? p : glm::min(*lo, p);
+            *hi = first ? p : glm::max(*hi, p);
+            first = false;
+        }
+    }
+}
