@@ -1,0 +1,35 @@
+#include "Rc4Key.h"
+
+// The low-level RC4 calls are deprecated in OpenSSL 3 but still exported and
+// need no legacy provider, unlike EVP_rc4().
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/rc4.h>
+
+Rc4Key Rc4Key::fromText(const QString& text)
+{
+    return isLongEnough(text) ? fromBytes(text.left(text.size() - 1).toLatin1()) : Rc4Key();
+}
+
+Rc4Key Rc4Key::fromBytes(const QByteArray& bytes)
+{
+    Rc4Key key;
+    key.m_bytes = bytes;
+    return key;
+}
+
+void Rc4Key::apply(void* bytes, int length) const
+{
+    if (isEmpty() || !bytes || length <= 0)
+        return;
+    RC4_KEY state;
+    RC4_set_key(&state, m_bytes.size(), reinterpret_cast<const unsigned char*>(m_bytes.constData()));
+    auto* data = static_cast<unsigned char*>(bytes);
+    RC4(&state, size_t(length), data, data);
+}
+
+QByteArray Rc4Key::keystream(int length) const
+{
+    QByteArray stream(length, '\0');
+    apply(stream.data(), stream.size());
+    return stream;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// One RC4 key. Every use starts the keystream anew, so enciphering and
+// deciphering are the same call. A key text of n characters (n > 5) keys with
+// its first n - 1 characters, one Latin-1 byte each ("?" above U+00FF).
+class Rc4Key
+{
+public:
+    Rc4Key() = default;
+    // An empty key when the text is too short.
+    static Rc4Key fromText(const QString& text);
+    static Rc4Key fromBytes(const QByteArray& bytes);
+    static bool isLongEnough(const QString& text) { return text.size() > 5; }
+
+    bool isEmpty() const { return m_bytes.isEmpty(); }
+    // XORs the first length bytes of a fresh keystream into bytes.
+    void apply(void* bytes, int length) const;
+    QByteArray keystream(int length) const;
+
+private:
+    QByteArray m_bytes;
+};
