@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+class CPrintableObject;
+
+CPrintableObject* createPrintableObject(const QString& name);
+void deletePrintableObject(CPrintableObject* obj);
+// The file name without folders (either separator) and without the last suffix.
+QString baseFileName(const QString& path);
+
+// The build plate and the objects on it. The origin is the plate centre; an
+// object's footprint is its X and Y size centred on its position. Every change
+// that can make objects overlap ends in a push-apart or an arrangement, and
+// those end in StartSlicer() while objects remain.
+class scene : public QObject
+{
+    Q_OBJECT
+public:
+    scene();
+    ~scene() override;
+
+    int getObjectCount() const { return m_objects.count(); }
+    CPrintableObject* getObject(int i) const;
+    CPrintableObject* findObjectById(int id) const;
+    // The scene owns obj from now on.
+    void addObject(CPrintableObject* obj, bool noArrange);
+    // Deletes obj unless keep.
+    void removeObject(CPrintableObject* obj, bool keep);
+    void clear();
+    void setObjectOrder(const QVector<int>& ids);
+
+    void getPlatformSize(float* x, float* y, float* z) const;
+    void setPlatformSize(float x, float y, float z);
+    void setDistanceBetweenParts(float x, float y);
+    void setPrinterHeadSize(float xMin, float xMax, float yMin, float yMax, float gantryHeight);
+    // The gap kept around footprints in the current mode.
+    void getPartsDistance(float* x, float* y, CPrintableObject* obj) const;
+    void setOneByOne(bool on);
+    bool getDrawRectangleForAllParts() const { return m_bDrawRectangleForAllParts; }
+    void setDrawRectangleForAllParts(bool on) { m_bDrawRectangleForAllParts = on; }
+
+    bool isInsidePlatform(CPrintableObject* obj) const;
+    bool isOverlapping(CPrintableObject* a, CPrintableObject* b) const;
+    bool pushApart();
+    void resolveOverlaps(bool skip);
+    void updatePackerLimits();
+    void centerObjects();
+    CPrintableObject* findNearestOverlapping(CPrintableObject* obj) const;
+
+    void mergeObjects(CPrintableObject* target, CPrintableObject* other);
+    void unmergeObject(CPrintableObject* obj);
+    bool mergeAllObjects(CPrintableObject* target, bool onlyInside);
+    // Default file name for saving the plate.
+    QString getObjectsName(bool* single, bool baseName) const;
+
+    void arrangeModels();
+    // Defined with the moved-object placement and the one-by-one grouping.
+    void placeObject(CPrintableObject* obj);
+    void getOneByOneGroups(QList<int>* groups, QList<int>* order);
+
+public slots:
+    void profileChanged();
+
+signals:
+    void StartSlicer();
+
+private:
+    float gapX() const;
+    float gapY() const;
+
+    float m_fPlatformX = 225.0f;
+    float m_fPlatformY = 203.0f;
+    float m_fPlatformZ = 220.0f;
+    float m_fDistanceX = 0.0f;
+    float m_fDistanceY = 0.0f;
+    float m_fHeadClearanceX = 34.0f;
+    float m_fHeadClearanceY = 37.5f;
+    float m_fGantryHeight = 28.0f;
+    QList<CPrintableObject*> m_objects;
+    bool m_bOneByOne = true;
+    bool m_bDrawRectangleForAllParts = true;
+};
