@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+// Reading numbers and words of G-code lines held as UTF-8 bytes.
+//
+// Conversions give exactly what QString::toInt (base 10) and QString::toFloat
+// give for the decoded text: C locale, surrounding white space ignored, a
+// leading "+" accepted, "inf" and "nan" accepted, out-of-range values failing.
+// On failure ok is false and the result is 0.
+namespace GCodeWords
+{
+int toInt(std::string_view text, bool* ok);
+float toFloat(std::string_view text, bool* ok);
+
+// The value of the line's word that begins with key. The line is split at
+// single spaces; every part that begins with key counts and the last one
+// decides, even when it does not convert. Every occurrence of key is removed
+// from that part before converting, so "X1X2" reads as 12.
+int readIntWord(std::string_view line, std::string_view key, bool* ok = nullptr);
+float readFloatWord(std::string_view line, std::string_view key, bool* ok = nullptr);
+
+// The conversions of one word part (key first) as the word readers do them.
+int wordToInt(std::string_view part, std::string_view key, bool* ok);
+float wordToFloat(std::string_view part, std::string_view key, bool* ok);
+} // namespace GCodeWords
