@@ -34,7 +34,7 @@ QString decoded(std::string_view text)
 {
     QByteArray bytes(1, ' ');
     bytes.append(text.data(), int(text.size()));
-    return QString::fromUtf8(bytes);
+    return QString::fromUtf8(bytes.constData(), bytes.size());
 }
 
 // Everything the fast paths do not recognise goes through Qt itself.

@@ -13,6 +13,14 @@ std::string_view view(const QByteArray& bytes)
     return std::string_view(bytes.constData(), size_t(bytes.size()));
 }
 
+// The text as a part of a decoded line (a leading blank keeps a byte order
+// mark, NUL bytes stay).
+QString decoded(const QByteArray& text)
+{
+    const QByteArray bytes = " " + text;
+    return QString::fromUtf8(bytes.constData(), bytes.size());
+}
+
 bool sameFloat(float a, float b)
 {
     return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b));
@@ -28,7 +36,7 @@ private:
     static void compareWithQt(const QByteArray& text)
     {
         bool qtOk = false;
-        float qtFloat = QString::fromUtf8(" " + text).toFloat(&qtOk);
+        float qtFloat = decoded(text).toFloat(&qtOk);
         if (!qtOk)
             qtFloat = 0.0f;
         bool ok = !qtOk;
@@ -38,7 +46,7 @@ private:
                                 .arg(QString::fromUtf8(text.toPercentEncoding()))
                                 .arg(ok).arg(value, 0, 'g', 9).arg(qtOk).arg(qtFloat, 0, 'g', 9)));
 
-        const int qtInt = QString::fromUtf8(" " + text).toInt(&qtOk);
+        const int qtInt = decoded(text).toInt(&qtOk);
         ok = !qtOk;
         const int integer = GCodeWords::toInt(view(text), &ok);
         QVERIFY2(ok == qtOk && integer == (qtOk ? qtInt : 0),

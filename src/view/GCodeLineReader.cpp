@@ -1,0 +1,85 @@
+#include "GCodeLineReader.h"
+
+#include <QIODevice>
+
+#include <cstring>
+
+namespace
+{
+bool startsWithByteOrderMark(const char* begin, const char* end)
+{
+    return end - begin >= 3 && begin[0] == '\xEF' && begin[1] == '\xBB' && begin[2] == '\xBF';
+}
+} // namespace
+
+GCodeLineReader::GCodeLineReader(QIODevice* device, Mode mode, int blockSize)
+    : m_pDevice(device), m_mode(mode), m_buffer(size_t(qMax(blockSize, 16)))
+{
+}
+
+bool GCodeLineReader::next(std::string_view* line)
+{
+    while (!m_bDone) {
+        const char* begin = m_buffer.data() + m_begin;
+        const char* end = m_buffer.data() + m_end;
+        if (const char* lineEnd = static_cast<const char*>(std::memchr(begin, '\n', size_t(end - begin)))) {
+            m_begin = size_t(lineEnd - m_buffer.data()) + 1;
+            if (m_mode == Mode::TextLines && lineEnd > begin && lineEnd[-1] == '\r')
+                --lineEnd;
+            *line = finish(begin, lineEnd);
+            return true;
+        }
+        if (refill())
+            continue;
+        // The rest after the last line break (refilling may have moved it).
+        m_bDone = true;
+        begin = m_buffer.data() + m_begin;
+        end = m_buffer.data() + m_end;
+        if (m_mode == Mode::TextLines) {
+            if (begin == end)
+                return false;
+            if (end[-1] == '\r')
+                --end;
+        }
+        *line = finish(begin, end);
+        return true;
+    }
+    return false;
+}
+
+bool GCodeLineReader::refill()
+{
+    if (m_bDeviceDone || !m_pDevice)
+        return false;
+    // Keep the unfinished line, and make room when it fills the buffer.
+    const size_t kept = m_end - m_begin;
+    if (m_begin > 0)
+        std::memmove(m_buffer.data(), m_buffer.data() + m_begin, kept);
+    m_begin = 0;
+    m_end = kept;
+    if (m_end == m_buffer.size())
+        m_buffer.resize(m_buffer.size() * 2);
+    const qint64 got = m_pDevice->read(m_buffer.data() + m_end, qint64(m_buffer.size() - m_end));
+    if (got <= 0) {
+        m_bDeviceDone = true;
+        return false;
+    }
+    m_end += size_t(got);
+    m_bHasNul = std::memchr(m_buffer.data(), '\0', m_end) != nullptr;
+    return true;
+}
+
+std::string_view GCodeLineReader::finish(const char* begin, const char* end)
+{
+    if (m_mode == Mode::SplitLines) {
+        if (m_bHasNul)
+            if (const char* nul = static_cast<const char*>(std::memchr(begin, '\0', size_t(end - begin))))
+                end = nul;
+        if (startsWithByteOrderMark(begin, end))
+            begin += 3;
+    } else if (m_bAtStart && startsWithByteOrderMark(begin, end)) {
+        begin += 3;
+    }
+    m_bAtStart = false;
+    return std::string_view(begin, size_t(end - begin));
+}
