@@ -1,0 +1,242 @@
+#include "supportGeometry.h"
+
+#include <QtTest>
+
+#include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
+
+#include <cmath>
+#include <limits>
+
+Q_DECLARE_METATYPE(glm::vec2)
+Q_DECLARE_METATYPE(glm::vec3)
+Q_DECLARE_METATYPE(QVector<glm::vec3>)
+
+namespace {
+
+bool near(const glm::vec3& a, const glm::vec3& b, float eps = 1e-4f)
+{
+    return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::vec3(eps)));
+}
+
+QByteArray text(const glm::vec3& v)
+{
+    return QByteArray::number(v.x, 'g', 8) + ", " + QByteArray::number(v.y, 'g', 8) + ", "
+        + QByteArray::number(v.z, 'g', 8);
+}
+
+#define COMPARE_VEC(actual, expected)                                                    \
+    QVERIFY2(near((actual), (expected)),                                                  \
+             "got (" + text(actual) + "), expected (" + text(expected) + ")")
+
+// A counter-clockwise square 0..4 x 0..4 at height z, as two triangles.
+QVector<glm::vec3> square(float z)
+{
+    return {{0, 0, z}, {4, 0, z}, {4, 4, z}, {0, 0, z}, {4, 4, z}, {0, 4, z}};
+}
+
+} // namespace
+
+class tst_SupportGeometry : public QObject
+{
+    Q_OBJECT
+private slots:
+    void unitNormalOfFacets();
+    void lineThroughPoints_data();
+    void lineThroughPoints();
+    void pointLineDistance_data();
+    void pointLineDistance();
+    void castDown_data();
+    void castDown();
+    void areaHeightAt_data();
+    void areaHeightAt();
+    void hitOverhangAt_data();
+    void hitOverhangAt();
+    void isNearWall_data();
+    void isNearWall();
+};
+
+void tst_SupportGeometry::unitNormalOfFacets()
+{
+    COMPARE_VEC(unitNormal({0, 0, 0}, {1, 0, 0}, {0, 1, 0}), glm::vec3(0, 0, 0.99831f));
+    QCOMPARE(unitNormal({1, 1, 1}, {2, 2, 2}, {3, 3, 3}), glm::vec3(0.0f));
+}
+
+void tst_SupportGeometry::lineThroughPoints_data()
+{
+    QTest::addColumn<glm::vec2>("a");
+    QTest::addColumn<glm::vec2>("b");
+    QTest::addColumn<glm::vec3>("line");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("diagonal") << glm::vec2(0, 0) << glm::vec2(2, 2) << glm::vec3(-0.5f, 0.5f, 0) << true;
+    QTest::newRow("along x") << glm::vec2(1, 5) << glm::vec2(4, 5) << glm::vec3(0, 1, -5) << true;
+    QTest::newRow("along y") << glm::vec2(3, 1) << glm::vec2(3, 4) << glm::vec3(1, 0, -3) << true;
+    QTest::newRow("same point") << glm::vec2(3, 1) << glm::vec2(3, 1) << glm::vec3(0) << false;
+    QTest::newRow("slanted") << glm::vec2(1, 2) << glm::vec2(3, 8) << glm::vec3(-0.5f, 1 / 6.0f, 1 / 6.0f) << true;
+}
+
+void tst_SupportGeometry::lineThroughPoints()
+{
+    QFETCH(glm::vec2, a);
+    QFETCH(glm::vec2, b);
+    QFETCH(glm::vec3, line);
+    QFETCH(bool, valid);
+    glm::vec3 got(7.0f);
+    QCOMPARE(::lineThroughPoints(a, b, &got), valid);
+    COMPARE_VEC(got, line);
+    if (valid) {
+        QVERIFY(std::abs(got.x * a.x + got.y * a.y + got.z) < 1e-5f);
+        QVERIFY(std::abs(got.x * b.x + got.y * b.y + got.z) < 1e-5f);
+    }
+}
+
+void tst_SupportGeometry::pointLineDistance_data()
+{
+    QTest::addColumn<glm::vec3>("line");
+    QTest::addColumn<glm::vec2>("p");
+    QTest::addColumn<float>("distance");
+    QTest::addColumn<glm::vec2>("foot");
+    QTest::newRow("horizontal line") << glm::vec3(0, 1, -5) << glm::vec2(2, 7) << 2.0f << glm::vec2(2, 5);
+    QTest::newRow("diagonal line") << glm::vec3(-0.5f, 0.5f, 0) << glm::vec2(2, 0)
+                                   << float(std::sqrt(2.0)) << glm::vec2(1, 1);
+    QTest::newRow("on the line") << glm::vec3(1, 0, -3) << glm::vec2(3, 9) << 0.0f << glm::vec2(3, 9);
+    QTest::newRow("no line") << glm::vec3(0) << glm::vec2(3, 9)
+                             << std::numeric_limits<float>::infinity() << glm::vec2(3, 9);
+}
+
+void tst_SupportGeometry::pointLineDistance()
+{
+    QFETCH(glm::vec3, line);
+    QFETCH(glm::vec2, p);
+    QFETCH(float, distance);
+    QFETCH(glm::vec2, foot);
+    glm::vec2 gotFoot;
+    const float d = ::pointLineDistance(line, p, &gotFoot);
+    if (std::isinf(distance))
+        QVERIFY(std::isinf(d));
+    else
+        QVERIFY2(std::abs(d - distance) < 1e-5f, QByteArray::number(d));
+    COMPARE_VEC(glm::vec3(gotFoot, 0), glm::vec3(foot, 0));
+}
+
+void tst_SupportGeometry::castDown_data()
+{
+    QTest::addColumn<QVector<glm::vec3>>("triangles");
+    QTest::addColumn<glm::vec3>("from");
+    QTest::addColumn<bool>("hit");
+    QTest::addColumn<glm::vec3>("point");
+    const QVector<glm::vec3> stacked = square(2) + square(6);
+    QTest::newRow("plane below") << square(4) << glm::vec3(1, 1, 10) << true << glm::vec3(1, 1, 4);
+    QTest::newRow("top on the plane") << square(4) << glm::vec3(1, 1, 4) << false << glm::vec3(0);
+    QTest::newRow("highest of two") << stacked << glm::vec3(1, 3, 9) << true << glm::vec3(1, 3, 6);
+    QTest::newRow("upper one above the top") << stacked << glm::vec3(1, 3, 5) << true << glm::vec3(1, 3, 2);
+    QTest::newRow("on an edge") << square(4) << glm::vec3(4, 2, 10) << true << glm::vec3(4, 2, 4);
+    QTest::newRow("beside the footprint") << square(4) << glm::vec3(5, 1, 10) << false << glm::vec3(0);
+    QTest::newRow("vertical facet")
+        << QVector<glm::vec3>{{0, 1, 0}, {4, 1, 0}, {2, 1, 5}} << glm::vec3(2, 1, 10) << false << glm::vec3(0);
+    QTest::newRow("tilted")
+        << QVector<glm::vec3>{{0, 0, 0}, {4, 0, 2}, {0, 4, 0}} << glm::vec3(2, 1, 10) << true << glm::vec3(2, 1, 1);
+    QTest::newRow("trailing vertices ignored")
+        << QVector<glm::vec3>{{0, 0, 4}, {4, 0, 4}} << glm::vec3(1, 0, 10) << false << glm::vec3(0);
+}
+
+void tst_SupportGeometry::castDown()
+{
+    QFETCH(QVector<glm::vec3>, triangles);
+    QFETCH(glm::vec3, from);
+    QFETCH(bool, hit);
+    QFETCH(glm::vec3, point);
+    glm::vec3 got(7.0f);
+    QCOMPARE(::castDown(triangles, from, glm::vec3(from.x, from.y, 0), &got), hit);
+    COMPARE_VEC(got, point);
+}
+
+void tst_SupportGeometry::areaHeightAt_data()
+{
+    QTest::addColumn<QVector<glm::vec3>>("facets");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<glm::vec2>("xy");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<float>("z");
+    // z = 0.5·x + 3 over a footprint that holds (2, 0).
+    const QVector<glm::vec3> slope{{0, -2, 3}, {4, -2, 5}, {0, 2, 3}};
+    QTest::newRow("sloped facet") << slope << 0 << 1 << glm::vec2(2, 0) << true << 4.0f;
+    QTest::newRow("beside it") << slope << 0 << 1 << glm::vec2(5, 0) << false << 10.0f;
+    QTest::newRow("facet at z = 0") << square(0) << 0 << 2 << glm::vec2(1, 1) << false << 10.0f;
+    QTest::newRow("plane through z0 + 1") << square(11) << 0 << 2 << glm::vec2(1, 1) << false << 10.0f;
+    QTest::newRow("later facet wins") << square(3) + square(7) << 0 << 4 << glm::vec2(1, 3) << true << 7.0f;
+    QTest::newRow("only the range") << square(3) + square(7) << 0 << 2 << glm::vec2(1, 3) << true << 3.0f;
+    QTest::newRow("above z0 + 1") << square(30) << 0 << 2 << glm::vec2(1, 3) << true << 30.0f;
+    QTest::newRow("range past the end") << square(3) << 1 << 9 << glm::vec2(1, 3) << true << 3.0f;
+}
+
+void tst_SupportGeometry::areaHeightAt()
+{
+    QFETCH(QVector<glm::vec3>, facets);
+    QFETCH(int, first);
+    QFETCH(int, end);
+    QFETCH(glm::vec2, xy);
+    QFETCH(bool, found);
+    QFETCH(float, z);
+    float got = -1.0f;
+    QCOMPARE(::areaHeightAt(facets, first, end, xy.x, xy.y, 10.0f, &got), found);
+    QVERIFY2(std::abs(got - z) < 1e-4f, QByteArray::number(got));
+}
+
+void tst_SupportGeometry::hitOverhangAt_data()
+{
+    QTest::addColumn<QVector<glm::vec3>>("facets");
+    QTest::addColumn<float>("pick");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<float>("z");
+    QTest::newRow("0.15 above") << square(5) << 5.15f << true << 5.0f;
+    QTest::newRow("0.25 above") << square(5) << 5.25f << false << 0.0f;
+    QTest::newRow("0.15 below") << square(5) << 4.85f << true << 5.0f;
+    QTest::newRow("last facet wins") << square(5) + square(5.1f) << 5.0f << true << 5.1f;
+}
+
+void tst_SupportGeometry::hitOverhangAt()
+{
+    QFETCH(QVector<glm::vec3>, facets);
+    QFETCH(float, pick);
+    QFETCH(bool, found);
+    QFETCH(float, z);
+    glm::vec3 got(0.0f);
+    QCOMPARE(::hitOverhangAt(facets, {1, 2, pick}, {1, 2, 0}, &got), found);
+    if (found)
+        COMPARE_VEC(got, glm::vec3(1, 2, z));
+}
+
+void tst_SupportGeometry::isNearWall_data()
+{
+    QTest::addColumn<QVector<glm::vec3>>("facet");
+    QTest::addColumn<glm::vec3>("line");
+    QTest::addColumn<glm::vec2>("xy");
+    QTest::addColumn<float>("top");
+    QTest::addColumn<bool>("near");
+    const QVector<glm::vec3> wall{{-10, 0, 0}, {10, 0, 0}, {0, 0, 20}};
+    const QVector<glm::vec3> high{{-10, 0, 10}, {10, 0, 10}, {0, 0, 20}};
+    const glm::vec3 line(0, 1, 0);
+    QTest::newRow("close to the wall") << wall << line << glm::vec2(1, 0.5f) << 10.0f << true;
+    QTest::newRow("wall starts higher") << high << line << glm::vec2(1, 0.5f) << 10.0f << false;
+    QTest::newRow("wall reaches top - 0.3") << high << line << glm::vec2(1, 0.5f) << 10.3f << true;
+    QTest::newRow("half the distance away") << wall << line << glm::vec2(1, 1.5f) << 10.0f << true;
+    QTest::newRow("too far") << wall << line << glm::vec2(1, 1.6f) << 10.0f << false;
+    QTest::newRow("past the wall's end") << wall << line << glm::vec2(14, 0.5f) << 10.0f << false;
+    QTest::newRow("wall above the top") << wall << line << glm::vec2(1, 0.5f) << 20.5f << false;
+    QTest::newRow("facet without a line") << wall << glm::vec3(0) << glm::vec2(1, 0.5f) << 10.0f << false;
+}
+
+void tst_SupportGeometry::isNearWall()
+{
+    QFETCH(QVector<glm::vec3>, facet);
+    QFETCH(glm::vec3, line);
+    QFETCH(glm::vec2, xy);
+    QFETCH(float, top);
+    QFETCH(bool, near);
+    QCOMPARE(::isNearWall({line}, facet, xy.x, xy.y, top, 3.0f), near);
+}
+
+QTEST_GUILESS_MAIN(tst_SupportGeometry)
+#include "tst_supportgeometry.moc"
