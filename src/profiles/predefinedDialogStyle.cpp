@@ -1,0 +1,13 @@
+#include "predefinedDialogStyle.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QPalette>
+#include <QWidget>
+
+void applyPredefinedDialogBackground(QWidget* dialog)
+{
+    QPalette palette = dialog->palette();
+    palette.setBrush(dialog->backgroundRole(), QBrush(QColor(241, 241, 241)));
+    dialog->setPalette(palette);
+}
