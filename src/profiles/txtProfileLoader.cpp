@@ -54,26 +54,27 @@ void clampField(double* value, double min, double max, const char* name)
                               .arg(QLatin1String(name)).arg(old).arg(min).arg(max).arg(*value);
 }
 
-// Keeps the loaded values that the scene and the engine depend on within
+// Loaded values that the scene and the engine depend on are kept within
 // their compiled-in limits.
-void clampLoadedSettings(const profileLoaderStruct& settings)
+void clampLoadedBase(baseSettings* base)
 {
-    defaultProfileLoader defaults;
-    if (settings.pBaseSettings) {
-        baseSettings min, max;
-        defaults.getBaseSettingsLimits(&min, &max);
-        clampField(&settings.pBaseSettings->LayerHeight, min.LayerHeight, max.LayerHeight, "LayerHeight");
-    }
-    if (settings.pSupportSettings) {
-        supportSettings min, max, def;
-        defaults.getSupportSettingsLimits(&min, &max, &def);
-        supportSettings* support = settings.pSupportSettings;
-        clampField(&support->RodDiameter, min.RodDiameter, max.RodDiameter, "RodDiameter");
-        clampField(&support->DistanceBetweenRod, min.DistanceBetweenRod, max.DistanceBetweenRod,
-                   "DistanceBetweenRod");
-        clampField(&support->BaseHeight, min.BaseHeight, max.BaseHeight, "BaseHeight");
-        clampField(&support->HeadHeight, min.HeadHeight, max.HeadHeight, "HeadHeight");
-    }
+    if (!base)
+        return;
+    baseSettings min, max;
+    defaultProfileLoader().getBaseSettingsLimits(&min, &max);
+    clampField(&base->LayerHeight, min.LayerHeight, max.LayerHeight, "LayerHeight");
+}
+
+void clampLoadedSupport(supportSettings* support)
+{
+    if (!support)
+        return;
+    supportSettings min, max, def;
+    defaultProfileLoader().getSupportSettingsLimits(&min, &max, &def);
+    clampField(&support->RodDiameter, min.RodDiameter, max.RodDiameter, "RodDiameter");
+    clampField(&support->DistanceBetweenRod, min.DistanceBetweenRod, max.DistanceBetweenRod, "DistanceBetweenRod");
+    clampField(&support->BaseHeight, min.BaseHeight, max.BaseHeight, "BaseHeight");
+    clampField(&support->HeadHeight, min.HeadHeight, max.HeadHeight, "HeadHeight");
 }
 
 bool isValidSettingsName(const QString& name)
@@ -280,7 +281,7 @@ bool txtProfileLoader::loadPresetSettings(int preset, const profileLoaderStruct&
         qDebug().noquote() << QStringLiteral("Error: ") + path + QStringLiteral(" file not found.");
         m_bProfilesLoaded = false;
         const bool result = getPresetSettings(preset, &target);
-        clampLoadedSettings(settings);
+        clampLoadedBase(settings.pBaseSettings);
         return result;
     }
     QTextStream stream(&text, QIODevice::ReadOnly);
@@ -297,14 +298,14 @@ bool txtProfileLoader::loadPresetSettings(int preset, const profileLoaderStruct&
         readSettingsName(&stream, &m_sSettingsName, &useHardcodedName);
         if (useHardcodedName)
             m_sSettingsName = getPresetName(preset);
-        clampLoadedSettings(settings);
+        clampLoadedBase(settings.pBaseSettings);
         return true;
     }
     qDebug().noquote() << QStringLiteral("Error in the ") + path + QStringLiteral(" file.");
     const bool result = getPresetSettings(preset, &target);
     if (result)
         m_bProfilesLoaded = false;
-    clampLoadedSettings(settings);
+    clampLoadedBase(settings.pBaseSettings);
     return result;
 }
 
@@ -326,7 +327,7 @@ bool txtProfileLoader::loadMaterialFile(const QString& material, const profileLo
                     && readAdvancedSettings(&stream, settings.pAdvancedSettings, true)
                     && seekSection(&stream, QStringLiteral("EXPERT_SETTINGS_DEF_0_0"))
                     && readExpertSettings(&stream, settings.pExpertSettings, true);
-    clampLoadedSettings(profileLoaderStruct{settings.pBaseSettings});
+    clampLoadedBase(settings.pBaseSettings);
     if (!ok)
         qDebug().noquote() << QStringLiteral("Error in the ") + path + QStringLiteral(" file.");
     return ok;
@@ -470,14 +471,19 @@ void txtProfileLoader::loadSettings(const QString& name, const profileLoaderStru
                              settings.pAdvancedSettings, readAdvancedSettings)
               && readSection(&stream, sectionName("EXPERT_SETTINGS_DEF_%1_%2", 0, e), settings.pExpertSettings,
                              readExpertSettings)
-              && seekSection(&stream, kSupportDef) && readSupportSettings(&stream, settings.pSupportSettings)
-              && settings.pStartGCode && settings.pEndGCode;
+              && seekSection(&stream, kSupportDef);
     if (ok) {
+        ok = readSupportSettings(&stream, settings.pSupportSettings);
+        clampLoadedSupport(settings.pSupportSettings);
+    }
+    if (ok && settings.pStartGCode && settings.pEndGCode) {
         // The lists are replaced only once the sections before them were usable.
         settings.pStartGCode->clear();
         settings.pEndGCode->clear();
         ok = readGCodeList(&stream, settings.pStartGCode, kStartGCode)
              && readGCodeList(&stream, settings.pEndGCode, kFinishGCode);
+    } else {
+        ok = false;
     }
     if (ok) {
         m_sSettingsName = name;
@@ -485,7 +491,7 @@ void txtProfileLoader::loadSettings(const QString& name, const profileLoaderStru
         profileLoaderStruct target = settings;
         defaultProfileLoader::getPresetSettings(0, &target);
     }
-    clampLoadedSettings(settings);
+    clampLoadedBase(settings.pBaseSettings);
 }
 
 QStringList txtProfileLoader::getPredefinedSettingsNames()

@@ -1,0 +1,445 @@
+#include "profileLoader.h"
+#include "profileOptionLists.h"
+#include "profileTestFiles.h"
+#include "txtProfileLoader.h"
+
+#include <QtTest>
+
+class tst_txtProfileLoader : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void firstStartWritesProfileFiles();
+    void damagedDefaultProfile_data();
+    void damagedDefaultProfile();
+    void presetFromFile();
+    void unknownPresetRegeneratesNothing();
+    void loadClampsToLimits();
+    void saveWritesWholeFileAndLoadsBack();
+    void gcodeWithEndMarkerSurvivesSaveAndLoad();
+    void missingSecondExtruderKeepsGCode();
+    void missingSettingsFileFallsBackToPreset();
+    void refusedNames_data();
+    void refusedNames();
+    void writeFailureIsReported();
+    void predefinedNamesAreSorted();
+    void markRestoreAndPurge();
+    void importNamesTheCopyAndMarksIt();
+    void materialFile();
+};
+
+namespace {
+
+const QString kDefProfile = QStringLiteral("defprofile");
+
+// A record set with values of its own for each extruder.
+void fillDistinct(liveSettings* s)
+{
+    for (int e = 0; e < 2; ++e) {
+        profileLoaderStruct b = s->records(e);
+        defaultProfileLoader().getPresetSettings(e + 1, &b);
+        s->base[e].FillDensity = 20 + e;
+        s->advanced[e].NozzleSize = 0.6 + e;
+        s->expert[e].SupportAngle = 60 + e;
+        s->expert[e].SolidInfillBottom = e == 0;
+    }
+    supportSettings min, max;
+    defaultProfileLoader().getSupportSettingsLimits(&min, &max, &s->support);
+    s->support.RodDiameter = 2.5;
+    s->start = QStringList{QStringLiteral("G28"), QStringLiteral("T1\nG28")};
+    s->end = QStringList{QStringLiteral("M84"), QStringLiteral("M84\nM104 S0")};
+}
+
+} // namespace
+
+void tst_txtProfileLoader::init()
+{
+    // The option lists are process-wide; every test starts like a new process.
+    for (QString* list : {&profileOptionLists::supportTypes, &profileOptionLists::supportTypesEngine,
+                          &profileOptionLists::materialNames, &profileOptionLists::materialsEngine})
+        list->clear();
+}
+
+void tst_txtProfileLoader::firstStartWritesProfileFiles()
+{
+    profileFolder folder;
+    liveSettings live;
+    live.base[0].Material = 3;
+    QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("Error: ") + folder.path(kDefProfile)
+                                                + QStringLiteral(" file not found.")));
+    QVERIFY(profileLoader().loadPreset(0, live.records(0)));
+
+    baseSettings preset0;
+    profileLoaderStruct p{&preset0};
+    defaultProfileLoader().getPresetSettings(0, &p);
+    preset0.PrintBedTemperature = 60; // PLA, applied from the compiled-in table
+    QVERIFY(!differs(live.base[0], preset0));
+
+    QCOMPARE(folder.read(kDefProfile), profileFolder::fixture(kDefProfile));
+    QCOMPARE(folder.read(QStringLiteral("listsettings")), profileFolder::fixture(QStringLiteral("listsettings")));
+    const QStringList materials = QDir(folder.path(QStringLiteral("materials"))).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(materials, profileFolder::fixtureMaterials());
+    QCOMPARE(materials.size(), 9);
+    for (const QString& material : materials) {
+        const QString name = QStringLiteral("materials/") + material;
+        QCOMPARE(folder.read(name), profileFolder::fixture(name));
+    }
+}
+
+void tst_txtProfileLoader::damagedDefaultProfile_data()
+{
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<bool>("regenerated");
+    QTest::newRow("preset name") << QByteArray("SETTINGS_NAME_1") << "preset" << true;
+    QTest::newRow("preset expert") << QByteArray("EXPERT_SETTINGS_DEF_1_0") << "preset" << true;
+    QTest::newRow("other preset") << QByteArray("BASE_SETTINGS_DEF_2_0") << "preset" << false;
+    QTest::newRow("base max") << QByteArray("BASE_SETTINGS_MAX") << "limits" << true;
+    QTest::newRow("support default") << QByteArray("SUPPORT_SETTINGS_DEF_0") << "support" << true;
+    QTest::newRow("finish gcode") << QByteArray("FINISH_GCODE_0") << "gcode" << false;
+}
+
+void tst_txtProfileLoader::damagedDefaultProfile()
+{
+    QFETCH(QByteArray, section);
+    QFETCH(QString, operation);
+    QFETCH(bool, regenerated);
+
+    profileFolder folder;
+    folder.installFixtures();
+    QByteArray damaged = withoutSection(profileFolder::fixture(kDefProfile), section);
+    damaged = withValue(damaged, "BASE_SETTINGS_DEF_1_0", "LayerHeight", "0.15");
+    damaged = withValue(damaged, "BASE_SETTINGS_MIN", "PrintSpeed", "3");
+    QVERIFY(damaged.size() < profileFolder::fixture(kDefProfile).size());
+    folder.write(kDefProfile, damaged);
+    folder.write(QStringLiteral("materials/PETG"), "edited");
+
+    liveSettings live;
+    {
+        txtProfileLoader loader;
+        if (operation == QLatin1String("preset")) {
+            QVERIFY(loader.loadPresetSettings(1, live.records(0)));
+            // A usable section keeps its file value, a broken one gives the compiled-in preset.
+            QCOMPARE(live.base[0].LayerHeight, regenerated ? 0.2 : 0.15);
+        } else if (operation == QLatin1String("limits")) {
+            baseSettings min, max;
+            loader.getBaseSettingsLimits(&min, &max);
+            QCOMPARE(min.PrintSpeed, 3.0);
+            QCOMPARE(max.PrintSpeed, 1000.0);
+        } else if (operation == QLatin1String("support")) {
+            supportSettings min, max, def;
+            loader.getSupportSettingsLimits(&min, &max, &def);
+            QCOMPARE(def.RodDiameter, 3.0);
+        } else {
+            QStringList start, end;
+            loader.getDefaultGCode(&start, &end);
+            QStringList compiledStart, compiledEnd;
+            defaultProfileLoader().getDefaultGCode(&compiledStart, &compiledEnd);
+            QCOMPARE(end, compiledEnd);
+        }
+    }
+    QCOMPARE(folder.read(kDefProfile) == profileFolder::fixture(kDefProfile), regenerated);
+    QCOMPARE(folder.read(QStringLiteral("materials/PETG")) == "edited", !regenerated);
+}
+
+void tst_txtProfileLoader::presetFromFile()
+{
+    profileFolder folder;
+    QByteArray text = profileFolder::fixture(kDefProfile);
+    text = withValue(text, "BASE_SETTINGS_DEF_2_1", "LayerHeight", "0.25");
+    text = withValue(text, "SETTINGS_NAME_2", "SettingsName", "Grossi\xe8re X"); // Windows-1252
+    folder.write(kDefProfile, text);
+
+    liveSettings live;
+    txtProfileLoader loader;
+    QVERIFY(loader.loadPresetSettings(2, live.records(1)));
+    QCOMPARE(live.base[1].LayerHeight, 0.25);
+    QCOMPARE(live.expert[1].BrimLineAmount, 30);
+    QCOMPARE(loader.m_sSettingsName, QStringLiteral("Grossière X"));
+
+    folder.write(kDefProfile, withValue(text, "SETTINGS_NAME_2", "UseHardcodedName", "1"));
+    QVERIFY(loader.loadPresetSettings(2, live.records(1)));
+    QCOMPARE(loader.m_sSettingsName, QStringLiteral("Qualité Grossière"));
+    QVERIFY(loader.m_bProfilesLoaded);
+}
+
+void tst_txtProfileLoader::unknownPresetRegeneratesNothing()
+{
+    profileFolder folder;
+    folder.installFixtures();
+    const QByteArray edited = profileFolder::fixture(kDefProfile) + "\n";
+    folder.write(kDefProfile, edited);
+    liveSettings live;
+    live.base[0].LayerHeight = 0.33;
+    profileLoader front;
+    QVERIFY(!front.loadPreset(5, live.records(0)));
+    QCOMPARE(live.base[0].LayerHeight, 0.33);
+    QCOMPARE(folder.read(kDefProfile), edited);
+}
+
+void tst_txtProfileLoader::loadClampsToLimits()
+{
+    profileFolder folder;
+    folder.installFixtures();
+    liveSettings live;
+    fillDistinct(&live);
+    live.base[0].LayerHeight = 500;
+    live.base[0].FillDensity = 150;
+    live.support.RodDiameter = 0.2;
+    live.support.DistanceBetweenRod = 11;
+    live.support.BaseHeight = 50;
+    live.support.HeadHeight = 0.5;
+    live.support.BaseDiameter = 20;
+    QVERIFY(profileLoader().saveUserSettings(QStringLiteral("wide"), live.bundle(0), live.bundle(1)));
+
+    liveSettings loaded;
+    profileLoader().loadSettings(QStringLiteral("wide"), loaded.bundle(0));
+    QCOMPARE(loaded.base[0].LayerHeight, 100.0);
+    QCOMPARE(loaded.base[0].FillDensity, 150.0);
+    QCOMPARE(loaded.support.RodDiameter, 1.0);
+    QCOMPARE(loaded.support.DistanceBetweenRod, 10.0);
+    QCOMPARE(loaded.support.BaseHeight, 10.0);
+    QCOMPARE(loaded.support.HeadHeight, 1.0);
+    QCOMPARE(loaded.support.BaseDiameter, 20.0);
+
+    folder.write(kDefProfile, withValue(profileFolder::fixture(kDefProfile), "BASE_SETTINGS_DEF_0_0", "LayerHeight", "0"));
+    QVERIFY(txtProfileLoader().loadPresetSettings(0, loaded.records(0)));
+    QCOMPARE(loaded.base[0].LayerHeight, 0.01);
+}
+
+void tst_txtProfileLoader::saveWritesWholeFileAndLoadsBack()
+{
+    profileFolder folder;
+    folder.installFixtures();
+    liveSettings live;
+    fillDistinct(&live);
+    profileLoader front;
+    QVERIFY(front.saveUserSettings(QStringLiteral("Mine"), live.bundle(0), live.bundle(1)));
+    QCOMPARE(front.m_sSettingsName, QString());
+
+    const QByteArray file = folder.read(QStringLiteral("_@b$M_Mine"));
+    const QList<QByteArray> order = {"BASE_SETTINGS_DEF_0_0\n", "ADVANCED_SETTINGS_DEF_0_0\n", "EXPERT_SETTINGS_DEF_0_0\n",
+                                     "SUPPORT_SETTINGS_DEF_0\n", "START_GCODE_0\n",  "START_GCODE_1\n",
+                                     "FINISH_GCODE_0\n",         "FINISH_GCODE_1\n", "BASE_SETTINGS_DEF_0_1\n",
+                                     "ADVANCED_SETTINGS_DEF_0_1\n", "EXPERT_SETTINGS_DEF_0_1\n"};
+    QVERIFY(file.startsWith(order.first()));
+    int at = 0;
+    for (const QByteArray& name : order) {
+        const int next = file.indexOf(name, at);
+        QVERIFY2(next >= at, name.constData());
+        at = next;
+    }
+    QVERIFY(file.endsWith("END_EXPERT_SETTINGS_DEF_0_1\n\n"));
+
+    // Exporting to any path writes the same bytes.
+    QVERIFY(front.saveSettingsFile(folder.path(QStringLiteral("export")), live.bundle(0), live.bundle(1)));
+    QCOMPARE(folder.read(QStringLiteral("export")), file);
+
+    liveSettings loaded;
+    loaded.start = QStringList{QStringLiteral("stale")};
+    front.loadSettings(QStringLiteral("Mine"), loaded.bundle(0));
+    QCOMPARE(front.m_sSettingsName, QStringLiteral("Mine"));
+    front.loadSettings(QStringLiteral("Mine"), loaded.bundle(1));
+    QCOMPARE(front.m_sSettingsName, QStringLiteral("Mine"));
+    for (int e = 0; e < 2; ++e) {
+        QVERIFY(!differs(loaded.base[e], live.base[e]));
+        QVERIFY(!differs(loaded.advanced[e], live.advanced[e]));
+        QVERIFY(!differs(loaded.expert[e], live.expert[e]));
+    }
+    QVERIFY(!differs(loaded.support, live.support));
+    QCOMPARE(loaded.start, (QStringList{QStringLiteral("G28\n"), QStringLiteral("T1\nG28\n")}));
+    QCOMPARE(loaded.end, (QStringList{QStringLiteral("M84\n"), QStringLiteral("M84\nM104 S0\n")}));
+}
+
+void tst_txtProfileLoader::gcodeWithEndMarkerSurvivesSaveAndLoad()
+{
+    profileFolder folder;
+    liveSettings live;
+    fillDistinct(&live);
+    live.end[0] = QStringLiteral("M104 S0\n;END_OF_PRINT\nM84\n");
+    QVERIFY(profileLoader().saveUserSettings(QStringLiteral("marker"), live.bundle(0), live.bundle(1)));
+    liveSettings loaded;
+    profileLoader().loadSettings(QStringLiteral("marker"), loaded.bundle(0));
+    QCOMPARE(loaded.end.value(0), QStringLiteral("M104 S0\n;END_OF_PRINT\nM84\n\n"));
+    QCOMPARE(loaded.end.value(1), QStringLiteral("M84\nM104 S0\n"));
+}
+
+void tst_txtProfileLoader::missingSecondExtruderKeepsGCode()
+{
+    profileFolder folder;
+    folder.installFixtures();
+    liveSettings live;
+    fillDistinct(&live);
+    QVERIFY(profileLoader().saveUserSettings(QStringLiteral("single"), live.bundle(0), live.bundle(1)));
+    QByteArray file = folder.read(QStringLiteral("_@b$M_single"));
+    file.truncate(file.indexOf("BASE_SETTINGS_DEF_0_1\n"));
+    folder.write(QStringLiteral("_@b$M_single"), file);
+
+    liveSettings loaded;
+    profileLoader front;
+    front.loadSettings(QStringLiteral("single"), loaded.bundle(0));
+    const QStringList start = loaded.start;
+    QCOMPARE(start.size(), 2);
+    front.loadSettings(QStringLiteral("single"), loaded.bundle(1));
+    QCOMPARE(front.m_sSettingsName, QStringLiteral("default"));
+    QCOMPARE(loaded.start, start);
+    QCOMPARE(loaded.end.size(), 2);
+
+    baseSettings preset0;
+    profileLoaderStruct p{&preset0};
+    defaultProfileLoader().getPresetSettings(0, &p);
+    QVERIFY(!differs(loaded.base[1], preset0));
+}
+
+void tst_txtProfileLoader::missingSettingsFileFallsBackToPreset()
+{
+    profileFolder folder;
+    folder.installFixtures();
+    liveSettings loaded;
+    loaded.start = QStringList{QStringLiteral("stale")};
+    profileLoader front;
+    front.loadSettings(QStringLiteral("nothing"), loaded.bundle(1));
+    QCOMPARE(front.m_sSettingsName, QStringLiteral("Qualité Fine"));
+    QCOMPARE(loaded.base[1].LayerHeight, 0.1);
+    QCOMPARE(loaded.start.size(), 2);
+    QVERIFY(loaded.start[0].startsWith(QStringLiteral(";Sliced at: {day} {date} {time}\n")));
+}
+
+void tst_txtProfileLoader::refusedNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("slash") << "a/b";
+    QTest::newRow("backslash") << "a\\b";
+    QTest::newRow("nul") << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b"));
+    QTest::newRow("line feed") << "a\nb";
+    QTest::newRow("delete") << "a\x7f";
+    QTest::newRow("parent") << "../x";
+}
+
+void tst_txtProfileLoader::refusedNames()
+{
+    QFETCH(QString, name);
+    profileFolder folder;
+    liveSettings live;
+    fillDistinct(&live);
+    QVERIFY(!profileLoader().saveUserSettings(name, live.bundle(0), live.bundle(1)));
+    QCOMPARE(folder.files(), QStringList());
+    QVERIFY(profileLoader().saveUserSettings(QStringLiteral("a b (2) é"), live.bundle(0), live.bundle(1)));
+    QCOMPARE(folder.files(), QStringList{QStringLiteral("_@b$M_a b (2) é")});
+}
+
+void tst_txtProfileLoader::writeFailureIsReported()
+{
+    profileFolder folder;
+    liveSettings live;
+    fillDistinct(&live);
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Error writing settings file ")));
+    QVERIFY(!profileLoader().saveSettingsFile(folder.path(QStringLiteral("missing/dir/file")), live.bundle(0),
+                                              live.bundle(1)));
+    profileLoaderStruct noSupport = live.bundle(0);
+    noSupport.pSupportSettings = nullptr;
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Error writing settings file ")));
+    QVERIFY(!profileLoader().saveUserSettings(QStringLiteral("x"), noSupport, live.bundle(1)));
+    QVERIFY(!folder.exists(QStringLiteral("_@b$M_x")));
+}
+
+void tst_txtProfileLoader::predefinedNamesAreSorted()
+{
+    profileFolder folder;
+    QStringList names;
+    profileLoader().getPredefinedSettingsList(&names);
+    QCOMPARE(names, QStringList{QStringLiteral("default")});
+
+    for (const char* file : {"_@b$M_zeta", "_@b$M_Alpha", "_@b$M_beta", "_del__@b$M_gone", "other"})
+        folder.write(QString::fromLatin1(file), "x");
+    QDir().mkpath(folder.path(QStringLiteral("_@b$M_folder")));
+    names = QStringList{QStringLiteral("kept")};
+    profileLoader().getPredefinedSettingsList(&names);
+    QCOMPARE(names, (QStringList{QStringLiteral("kept"), QStringLiteral("default"), QStringLiteral("Alpha"),
+                                 QStringLiteral("beta"), QStringLiteral("zeta")}));
+}
+
+void tst_txtProfileLoader::markRestoreAndPurge()
+{
+    profileFolder folder;
+    for (const char* file : {"_@b$M_a", "_@b$M_b", "_@b$M_my_del_set", "notes_del_x", "materials/PLA"})
+        folder.write(QString::fromLatin1(file), "x");
+    QFile::setPermissions(folder.path(QStringLiteral("_@b$M_b")), QFile::ReadOwner);
+
+    profileLoader().deleteUserSettings({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("absent")});
+    QStringList names;
+    profileLoader().getPredefinedSettingsList(&names);
+    QCOMPARE(names, (QStringList{QStringLiteral("default"), QStringLiteral("my_del_set")}));
+    QVERIFY(folder.exists(QStringLiteral("_del__@b$M_a")));
+
+    profileLoader().restoreUserSettings({QStringLiteral("a")});
+    names.clear();
+    profileLoader().getPredefinedSettingsList(&names);
+    QCOMPARE(names, (QStringList{QStringLiteral("default"), QStringLiteral("a"), QStringLiteral("my_del_set")}));
+
+    purgeDeletedSettings();
+    QCOMPARE(folder.files(), (QStringList{QStringLiteral("_@b$M_a"), QStringLiteral("_@b$M_my_del_set"),
+                                          QStringLiteral("notes_del_x")}));
+    QVERIFY(folder.exists(QStringLiteral("materials/PLA")));
+    QCOMPARE(QFile::permissions(folder.path(QStringLiteral("notes_del_x")))
+                 & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner),
+             QFile::ReadOwner | QFile::WriteOwner);
+}
+
+void tst_txtProfileLoader::importNamesTheCopyAndMarksIt()
+{
+    profileFolder folder;
+    folder.installFixtures();
+    liveSettings live;
+    fillDistinct(&live);
+    QVERIFY(profileLoader().saveSettingsFile(folder.path(QStringLiteral("../job")), live.bundle(0), live.bundle(1)));
+    folder.write(QStringLiteral("_@b$M_job"), "x");
+    folder.write(QStringLiteral("_@b$M_job(1)"), "x");
+
+    liveSettings loaded;
+    profileLoader front;
+    front.importSettings(folder.path(QStringLiteral("../job")), loaded.bundle(0), loaded.bundle(1));
+    QCOMPARE(front.m_sSettingsName, QStringLiteral("job(2)"));
+    QVERIFY(!differs(loaded.base[0], live.base[0]));
+    QVERIFY(!differs(loaded.base[1], live.base[1]));
+    QVERIFY(!differs(loaded.expert[1], live.expert[1]));
+    QCOMPARE(loaded.start.size(), 2);
+
+    // The same file again: the marked copy keeps its name, so no copy stays unmarked.
+    front.importSettings(folder.path(QStringLiteral("../job")), loaded.bundle(0), loaded.bundle(1));
+    QCOMPARE(front.m_sSettingsName, QStringLiteral("job(3)"));
+    QCOMPARE(folder.files().filter(QStringLiteral("job")),
+             (QStringList{QStringLiteral("_@b$M_job"), QStringLiteral("_@b$M_job(1)"),
+                          QStringLiteral("_del__@b$M_job(2)"), QStringLiteral("_del__@b$M_job(3)")}));
+}
+
+void tst_txtProfileLoader::materialFile()
+{
+    profileFolder folder;
+    QByteArray text = "BASE_SETTINGS_DEF_0_0\n$PrintingTemperature: 231\nEND_BASE_SETTINGS_DEF_0_0\n\n"
+                      "ADVANCED_SETTINGS_DEF_0_0\n$RetractionDistance: 4\nEND_ADVANCED_SETTINGS_DEF_0_0\n\n";
+    folder.write(QStringLiteral("materials/Mine"), text);
+    liveSettings live;
+    profileLoaderStruct b = live.records(0);
+    defaultProfileLoader().getPresetSettings(2, &b);
+
+    // Keys present overwrite; a missing section fails after what was read.
+    QVERIFY(!profileLoader().loadMaterialSettings(QStringLiteral("Mine"), live.records(0)));
+    QCOMPARE(live.base[0].PrintingTemperature, 231.0);
+    QCOMPARE(live.base[0].LayerHeight, 0.3);
+    QCOMPARE(live.advanced[0].RetractionDistance, 4.0);
+
+    folder.write(QStringLiteral("materials/Mine"), text + "EXPERT_SETTINGS_DEF_0_0\nEND_EXPERT_SETTINGS_DEF_0_0\n");
+    QVERIFY(profileLoader().loadMaterialSettings(QStringLiteral("Mine"), live.records(0)));
+
+    // A missing file applies the bundle's row of the compiled-in table.
+    QVERIFY(profileLoader().loadMaterialSettings(QStringLiteral("Absent"), live.records(0, 4)));
+    QCOMPARE(live.base[0].PrintingTemperature, 240.0);
+    QCOMPARE(live.base[0].PrintBedTemperature, 110.0);
+    QCOMPARE(live.base[0].Material, 4);
+    QVERIFY(!folder.exists(kDefProfile));
+}
+
+QTEST_GUILESS_MAIN(tst_txtProfileLoader)
+#include "tst_txtprofileloader.moc"
