@@ -1,0 +1,271 @@
+#include "GCodeParser.h"
+
+#include "GCodeWords.h"
+
+#include <QDebug>
+
+#include <cstring>
+#include <utility>
+
+namespace
+{
+// The words the parser reads.
+enum Word { WordT, WordG, WordM, WordS, WordX, WordY, WordZ, WordE, WordCount };
+constexpr const char* wordKeys[WordCount] = {"T", "G", "M", "S", "X", "Y", "Z", "E"};
+
+int wordOf(char c)
+{
+    switch (c) {
+    case 'T': return WordT;
+    case 'G': return WordG;
+    case 'M': return WordM;
+    case 'S': return WordS;
+    case 'X': return WordX;
+    case 'Y': return WordY;
+    case 'Z': return WordZ;
+    case 'E': return WordE;
+    default: return -1;
+    }
+}
+
+// Keeps, for each word, the last part of the line (split at single spaces)
+// that begins with its key; an absent word stays empty.
+void scanWords(std::string_view line, std::string_view* words)
+{
+    const char* part = line.data();
+    const char* const end = part + line.size();
+    while (true) {
+        const char* space = static_cast<const char*>(std::memchr(part, ' ', size_t(end - part)));
+        const char* partEnd = space ? space : end;
+        if (partEnd > part) {
+            const int word = wordOf(*part);
+            if (word >= 0)
+                words[word] = std::string_view(part, size_t(partEnd - part));
+        }
+        if (!space)
+            return;
+        part = space + 1;
+    }
+}
+
+float floatWord(const std::string_view* words, int word, bool* ok)
+{
+    *ok = false;
+    return words[word].empty() ? 0.0f : GCodeWords::wordToFloat(words[word], wordKeys[word], ok);
+}
+
+int intWord(const std::string_view* words, int word, bool* ok)
+{
+    *ok = false;
+    return words[word].empty() ? 0 : GCodeWords::wordToInt(words[word], wordKeys[word], ok);
+}
+
+bool contains(std::string_view line, std::string_view text)
+{
+    return line.find(text) != std::string_view::npos;
+}
+
+bool startsWith(std::string_view line, std::string_view text)
+{
+    return line.substr(0, text.size()) == text;
+}
+} // namespace
+
+GCodeParser::GCodeParser(const Settings& settings) : m_settings(settings)
+{
+    m_path.layerHeight = m_settings.layerHeight;
+    m_path.points.append(QVector3D());
+    m_path.values.append(0.0f);
+    m_layer.paths.append(m_path);
+}
+
+bool GCodeParser::parseLine(std::string_view line)
+{
+    if (line.empty())
+        return false;
+    if (line.front() == ';') {
+        if (startsWith(line, ";TYPE:")) {
+            parseComment(line);
+        } else if (contains(line, "LAYER:")) {
+            changeLayer();
+            return true;
+        }
+        return false;
+    }
+    const size_t comment = line.find(';');
+    if (comment != std::string_view::npos)
+        line = line.substr(0, comment);
+    parseCommand(line);
+    return false;
+}
+
+void GCodeParser::parseComment(std::string_view line)
+{
+    // Later matches override earlier ones.
+    static const std::pair<const char*, int> types[] = {
+        {"WALL-OUTER", 1}, {"WALL-INNER", 2}, {"FILL", 3}, {"SUPPORT", 4}, {"SKIRT", 5}, {"SKIN", 1}};
+    for (const auto& type : types)
+        if (contains(line, type.first))
+            m_iPathType = type.second;
+}
+
+void GCodeParser::parseCommand(std::string_view line)
+{
+    if (line.empty())
+        return;
+    const char command = line.front();
+    if (command != 'T' && command != 'G' && command != 'M')
+        return;
+    std::string_view words[WordCount];
+    scanWords(line, words);
+    bool ok = false;
+    const int number = intWord(words, wordOf(command), &ok);
+    if (!ok)
+        return;
+    if (command == 'T') {
+        changeTool(number);
+    } else if (command == 'G') {
+        runGCode(number, words);
+    } else if (number == 221) {
+        const float s = floatWord(words, WordS, &ok);
+        if (ok)
+            m_fFlow = s / 100.0f;
+    }
+}
+
+float GCodeParser::toolOffsetX(int tool) const
+{
+    return tool >= 1 && tool <= 2 ? m_settings.toolOffsetX[tool] : 0.0f;
+}
+
+float GCodeParser::toolOffsetY(int tool) const
+{
+    return tool >= 1 && tool <= 2 ? m_settings.toolOffsetY[tool] : 0.0f;
+}
+
+void GCodeParser::changeTool(int tool)
+{
+    m_fOffsetX -= toolOffsetX(m_iTool);
+    m_fOffsetY -= toolOffsetY(m_iTool);
+    m_iTool = tool;
+    m_fOffsetX += toolOffsetX(m_iTool);
+    m_fOffsetY += toolOffsetY(m_iTool);
+}
+
+void GCodeParser::runGCode(int code, const std::string_view* words)
+{
+    switch (code) {
+    case 0:
+    case 1:
+        move(words);
+        break;
+    case 20:
+        m_fUnitScale = 25.4f;
+        break;
+    case 21:
+        m_fUnitScale = 1.0f;
+        break;
+    case 28:
+        m_position = QVector3D();
+        break;
+    case 90:
+        m_bAbsolute = true;
+        break;
+    case 91:
+        m_bAbsolute = false;
+        break;
+    case 92: {
+        bool ok = false;
+        const float x = floatWord(words, WordX, &ok);
+        if (ok)
+            m_fOffsetX = m_position.x() - x;
+        const float y = floatWord(words, WordY, &ok);
+        if (ok)
+            m_fOffsetY = m_position.y() - y;
+        const float z = floatWord(words, WordZ, &ok);
+        if (ok)
+            m_fOffsetZ = m_position.z() - z;
+        break;
+    }
+    default:
+        qDebug() << "Unknown G code:" << code;
+    }
+}
+
+void GCodeParser::move(const std::string_view* words)
+{
+    bool hasX = false, hasY = false, hasZ = false, hasE = false;
+    const float x = floatWord(words, WordX, &hasX);
+    const float y = floatWord(words, WordY, &hasY);
+    const float z = floatWord(words, WordZ, &hasZ);
+    const float e = floatWord(words, WordE, &hasE);
+    if (m_bAbsolute) {
+        if (hasX)
+            m_position.setX(x * m_fUnitScale + m_fOffsetX - m_settings.halfWidth);
+        if (hasY)
+            m_position.setY(y * m_fUnitScale + m_fOffsetY - m_settings.halfDepth);
+        if (hasZ)
+            m_position.setZ(z * m_fUnitScale + m_fOffsetZ);
+    } else {
+        if (hasX)
+            m_position.setX(m_position.x() + x * m_fUnitScale);
+        if (hasY)
+            m_position.setY(m_position.y() + y * m_fUnitScale);
+        if (hasZ)
+            m_position.setZ(m_position.z() + z * m_fUnitScale);
+    }
+    const int moveKind = e < 0.0f ? 2 : (e > 0.0f ? 1 : 0);
+    if (moveKind != m_path.moveKind || m_iPathType != m_path.pathType)
+        closePath(moveKind);
+    m_path.points.append(m_position);
+    m_path.values.append(e * m_fFlow);
+}
+
+void GCodeParser::closePath(int moveKind)
+{
+    const QVector3D lastPoint = m_path.points.constLast();
+    const float lastValue = m_path.values.constLast();
+    QVector<GCodePath>& paths = m_layer.paths;
+    paths.append(std::move(m_path));
+    // A path that closed with a single point goes once the next one closes.
+    if (paths.size() >= 2 && paths.at(paths.size() - 2).points.size() < 2)
+        paths.remove(paths.size() - 2);
+    m_path = GCodePath();
+    m_path.moveKind = moveKind;
+    m_path.pathType = m_iPathType;
+    m_path.tool = m_iTool;
+    m_path.layerHeight = m_settings.layerHeight;
+    m_path.points.append(lastPoint);
+    m_path.values.append(lastValue);
+}
+
+void GCodeParser::changeLayer()
+{
+    m_layer.paths.append(m_path);
+    m_layers.append(std::move(m_layer));
+    ++m_iLayerCounter;
+    const QVector3D lastPoint = m_path.points.constLast();
+    const float lastValue = m_path.values.constLast();
+    m_path.tool = m_iTool;
+    m_path.pathType = m_iPathType;
+    m_path.points = {lastPoint};
+    m_path.values = {lastValue};
+    m_position = lastPoint;
+    m_layer = GCodeLayer();
+    m_layer.number = m_iLayerCounter;
+    m_layer.paths.append(m_path);
+}
+
+void GCodeParser::finish()
+{
+    qDebug() << m_layers.size() << "layers were added to list";
+    m_layer.paths.append(m_path);
+    m_layers.append(std::move(m_layer));
+    m_layer = GCodeLayer();
+    m_layers.removeFirst();
+}
+
+QVector<GCodeLayer> GCodeParser::takeLayers()
+{
+    return std::move(m_layers);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "GCodeLayer.h"
+
+#include <QVector3D>
+#include <QVector>
+
+#include <string_view>
+
+// Turns the engine's G-code, one line at a time, into layers of typed
+// polylines in plate-centred coordinates.
+class GCodeParser
+{
+public:
+    struct Settings
+    {
+        // Layer height of extruder 0, given to every path.
+        float layerHeight = 0.0f;
+        // Half the plate's width and depth: the engine centres the models there.
+        float halfWidth = 0.0f;
+        float halfDepth = 0.0f;
+        // Offsets of tools 0 to 2; tool 0 and tools outside 1 to 2 add none.
+        float toolOffsetX[3] = {0.0f, 0.0f, 0.0f};
+        float toolOffsetY[3] = {0.0f, 0.0f, 0.0f};
+    };
+
+    explicit GCodeParser(const Settings& settings);
+
+    // Takes one line without its line break. True when it was a layer change.
+    bool parseLine(std::string_view line);
+
+    // Number of ";LAYER:" comments so far.
+    int layerCounter() const { return m_iLayerCounter; }
+
+    // Ends a complete run: the open path and layer join the list, and the
+    // moves before the first ";LAYER:" comment go.
+    void finish();
+
+    // The layers appended so far.
+    QVector<GCodeLayer> takeLayers();
+
+private:
+    void parseComment(std::string_view line);
+    void parseCommand(std::string_view line);
+    void changeTool(int tool);
+    void runGCode(int code, const std::string_view* words);
+    void move(const std::string_view* words);
+    void closePath(int moveKind);
+    void changeLayer();
+    float toolOffsetX(int tool) const;
+    float toolOffsetY(int tool) const;
+
+    Settings m_settings;
+    QVector3D m_position;
+    int m_iPathType = 0;
+    int m_iTool = 0;
+    float m_fOffsetX = 0.0f;
+    float m_fOffsetY = 0.0f;
+    float m_fOffsetZ = 0.0f;
+    bool m_bAbsolute = true;
+    float m_fUnitScale = 1.0f;
+    float m_fFlow = 1.0f;
+    int m_iLayerCounter = 0;
+    GCodePath m_path;
+    GCodeLayer m_layer;
+    QVector<GCodeLayer> m_layers;
+};
