@@ -1,0 +1,221 @@
+#include "LayerCache.h"
+#include "gcodeDescription.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QFile>
+#include <QtTest>
+
+#include <limits>
+
+namespace
+{
+GCodePath makePath(int kind, int type, int tool, QVector<QVector3D> points)
+{
+    GCodePath path;
+    path.moveKind = kind;
+    path.pathType = type;
+    path.tool = tool;
+    path.layerHeight = 0.2f;
+    for (int i = 0; i < points.size(); ++i)
+        path.values << float(i) * 0.5f - 1.0f;
+    path.points = std::move(points);
+    return path;
+}
+
+QVector<GCodeLayer> sampleLayers()
+{
+    GCodeLayer first;
+    first.number = 1;
+    first.paths << makePath(0, 0, 0, {QVector3D(0, 0, 0)})
+                << makePath(1, 1, 0, {QVector3D(-1.5f, 2.25f, 0.3f), QVector3D(0.1f, -7, 0.3f)})
+                << makePath(2, 5, 1, {QVector3D(3, 4, 5), QVector3D(3, 4, 5), QVector3D(1e30f, -1e-30f, 0)});
+    GCodeLayer empty;
+    empty.number = 2;
+    GCodeLayer last;
+    last.number = 3;
+    last.paths << makePath(1, 4, 2, {QVector3D(1, 2, 3), QVector3D(4, 5, 6)});
+    return {first, empty, last};
+}
+
+// The reference: QDataStream with its default settings, field by field.
+QByteArray streamed(const QVector<GCodeLayer>& layers)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << qint32(layers.size());
+    for (const GCodeLayer& layer : layers) {
+        out << qint32(layer.number) << qint32(layer.paths.size());
+        for (const GCodePath& path : layer.paths) {
+            out << qint32(path.moveKind) << qint32(path.pathType) << qint32(path.tool) << path.layerHeight;
+            out << qint32(path.points.size());
+            for (const QVector3D& p : path.points)
+                out << p.x() << p.y() << p.z();
+            out << qint32(path.values.size());
+            for (float v : path.values)
+                out << v;
+        }
+    }
+    return bytes;
+}
+
+QByteArray written(const QVector<GCodeLayer>& layers)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!LayerCache::write(&buffer, layers))
+        return "write failed";
+    return bytes;
+}
+
+bool readBack(const QByteArray& data, QVector<GCodeLayer>* layers)
+{
+    QByteArray bytes = data;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return LayerCache::read(&buffer, layers);
+}
+
+QByteArray bigEndian32(quint32 value)
+{
+    QByteArray bytes;
+    QDataStream(&bytes, QIODevice::WriteOnly) << value;
+    return bytes;
+}
+
+// Resets the peak resident memory to the current one (Linux).
+bool resetPeakMemory()
+{
+    QFile clear("/proc/self/clear_refs");
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+qint64 peakMemoryKiB()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+qint64 residentMemoryKiB()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+} // namespace
+
+class TestLayerCache : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void formatIsTheDataStreamOne()
+    {
+        const QVector<GCodeLayer> layers = sampleLayers();
+        QCOMPARE(written(layers), streamed(layers));
+        QCOMPARE(written({}), bigEndian32(0));
+
+        GCodeLayer layer;
+        layer.number = 1;
+        layer.paths << makePath(1, 1, 0, {QVector3D(1, 2, 3), QVector3D(4, 5, 6)});
+        const QByteArray bytes = written({layer});
+        QCOMPARE(bytes.size(), 4 + 8 + 28 + 48 + 16);
+        // The layer height 0.2f as a big-endian double.
+        double height = 0.0;
+        QDataStream(bytes.mid(4 + 8 + 12, 8)) >> height;
+        QCOMPARE(height, 0.20000000298023224);
+    }
+
+    void roundTrip()
+    {
+        const QVector<GCodeLayer> layers = sampleLayers();
+        QVector<GCodeLayer> read;
+        QVERIFY(readBack(streamed(layers), &read));
+        QCOMPARE(describeLayers(read), describeLayers(layers));
+        QVERIFY(read == layers);
+        QCOMPARE(read.at(0).paths.at(1).layerHeight, 0.2f);
+
+        QVERIFY(readBack(bigEndian32(0), &read));
+        QVERIFY(read.isEmpty());
+    }
+
+    // Across block boundaries and with millions of points.
+    void largeRoundTrip()
+    {
+        QVector<GCodeLayer> layers(300);
+        for (int i = 0; i < layers.size(); ++i) {
+            layers[i].number = i + 1;
+            QVector<QVector3D> points;
+            for (int k = 0; k < 7001; ++k)
+                points << QVector3D(k * 0.01f, -k * 0.02f, i * 0.2f);
+            layers[i].paths << makePath(1, 1 + i % 5, i % 3, points);
+        }
+        QVector<GCodeLayer> read;
+        QVERIFY(readBack(written(layers), &read));
+        QVERIFY(read == layers);
+    }
+
+    void everyTruncationRejected()
+    {
+        const QByteArray bytes = written(sampleLayers());
+        QVector<GCodeLayer> read;
+        for (int size = 0; size < bytes.size(); ++size) {
+            QVERIFY2(!readBack(bytes.left(size), &read), qPrintable(QString::number(size)));
+            QVERIFY(read.isEmpty());
+        }
+    }
+
+    void damagedRejected_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        GCodeLayer layer;
+        layer.number = 1;
+        layer.paths << makePath(1, 1, 0, {QVector3D(1, 2, 3), QVector3D(4, 5, 6)});
+        const QByteArray good = written({layer});
+        // Offsets in the one-layer, one-path, two-point cache.
+        const int pathCount = 8, moveKind = 12, pathType = 16, height = 24, pointCount = 32;
+        const int firstX = 36, valueCount = 84;
+        auto patched = [&](int at, const QByteArray& field) { return QByteArray(good).replace(at, field.size(), field); };
+
+        QTest::newRow("byte after the end") << good + '\0';
+        QTest::newRow("layer count too high") << QByteArray(good).replace(0, 4, bigEndian32(2));
+        QTest::newRow("huge layer count") << bigEndian32(0xFFFFFFFF) + QByteArray(100, '\0');
+        QTest::newRow("huge path count") << patched(pathCount, bigEndian32(0x7FFFFFFF));
+        QTest::newRow("huge point count") << patched(pointCount, bigEndian32(20000000));
+        QTest::newRow("negative point count") << patched(pointCount, bigEndian32(0xFFFFFFFF));
+        QTest::newRow("fewer values than points") << patched(valueCount, bigEndian32(1));
+        QTest::newRow("move kind out of range") << patched(moveKind, bigEndian32(3));
+        QTest::newRow("path type out of range") << patched(pathType, bigEndian32(6));
+        QByteArray huge;
+        QDataStream(&huge, QIODevice::WriteOnly) << 1e300;
+        QTest::newRow("coordinate beyond single precision") << patched(firstX, huge);
+        QTest::newRow("layer height beyond single precision") << patched(height, huge);
+    }
+
+    void damagedRejected()
+    {
+        QFETCH(QByteArray, bytes);
+        QVector<GCodeLayer> read;
+        const bool peakKnown = resetPeakMemory();
+        const qint64 before = residentMemoryKiB();
+        QVERIFY(!readBack(bytes, &read));
+        QVERIFY(read.isEmpty());
+        // Nothing was reserved for the counts the bytes cannot hold.
+        if (peakKnown && before > 0)
+            QVERIFY2(peakMemoryKiB() - before < 32 * 1024,
+                     qPrintable(QString("peak grew by %1 KiB").arg(peakMemoryKiB() - before)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLayerCache)
+#include "tst_layercache.moc"
