@@ -1,0 +1,135 @@
+#include "StlCipher.h"
+
+#include "Rc4Key.h"
+#include "StlFormat.h"
+#include "hexText.h"
+
+#include <QDebug>
+#include <QFile>
+
+#include <openssl/evp.h>
+
+#include <cstring>
+
+namespace {
+
+const char kMark[] = "encrypted:";
+
+QString password;
+bool cipherFlag = false;
+
+bool mentionsStl(const QString& ext)
+{
+    return ext.contains(QLatin1String("stl")) || ext.contains(QLatin1String("STL"));
+}
+
+// The header text of file, or false when it cannot be opened.
+bool readHeaderText(const QString& file, QString* text)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) {
+        logMissingFile(file);
+        return false;
+    }
+    *text = StlFormat::headerText(&f, StlFormat::kHeaderSize);
+    return true;
+}
+
+} // namespace
+
+StlCipher::StlCipher(const QString& password, bool flag)
+    : m_sPassword(password)
+    , m_bFlag(flag)
+{
+    const Rc4Key key = Rc4Key::fromText(password);
+    m_bHasKey = !key.isEmpty();
+    if (m_bHasKey)
+        key.apply(m_keystream, sizeof m_keystream);
+}
+
+StlCipher StlCipher::current()
+{
+    return StlCipher(password, cipherFlag);
+}
+
+QByteArray StlCipher::header() const
+{
+    QByteArray header(StlFormat::kHeaderSize, '\0');
+    const QByteArray text = QByteArray(kMark) + stlPasswordDigest(m_sPassword).toLatin1();
+    std::memcpy(header.data(), text.constData(), size_t(text.size()));
+    return header;
+}
+
+void StlCipher::apply(char* vertexBytes) const
+{
+    if (!m_bFlag || !m_bHasKey)
+        return;
+    for (int i = 0; i < StlFormat::kVertexBytes; ++i)
+        vertexBytes[i] = char(vertexBytes[i] ^ m_keystream[i]);
+}
+
+QString stlPasswordDigest(const QString& text)
+{
+    QByteArray utf16(text.size() * 2, '\0');
+    for (int i = 0; i < text.size(); ++i)
+        qToLittleEndian<quint16>(text.at(i).unicode(), utf16.data() + 2 * i);
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (EVP_Digest(utf16.constData(), size_t(utf16.size()), digest, &size, EVP_md5(), nullptr) != 1)
+        return QString();
+    return toHexString(reinterpret_cast<const char*>(digest), int(size));
+}
+
+void setStlPassword(const QString& text)
+{
+    password = text;
+    cipherFlag = !text.isEmpty();
+}
+
+QString stlPassword()
+{
+    return password;
+}
+
+bool stlCipherFlag()
+{
+    return cipherFlag;
+}
+
+bool isEncryptedStl(const QString& file, const QString& ext)
+{
+    return mentionsStl(ext) && readStlEncryptionFlag(file);
+}
+
+bool readStlEncryptionFlag(const QString& file)
+{
+    setStlPassword(QString());
+    QString text;
+    if (!readHeaderText(file, &text))
+        return false;
+    // Only the mark the writer puts at the very start counts: a plain header
+    // may well mention the word somewhere.
+    if (!text.startsWith(QLatin1String(kMark)))
+        return false;
+    cipherFlag = true;
+    return true;
+}
+
+bool checkStlPassword(const QString& file, const QString& ext)
+{
+    return mentionsStl(ext) && checkStlPasswordHeader(file);
+}
+
+bool checkStlPasswordHeader(const QString& file)
+{
+    if (password.isEmpty()) {
+        qDebug() << "Password is empty";
+        return false;
+    }
+    QString text;
+    if (!readHeaderText(file, &text))
+        return false;
+    if (!text.startsWith(QLatin1String(kMark)))
+        return false;
+    return text.contains(stlPasswordDigest(password).trimmed().toLower());
+}

@@ -1,0 +1,427 @@
+#include "StlLoader.h"
+
+#include "CPrintableObject.h"
+#include "StlFormat.h"
+#include "StlWriter.h"
+#include "mesh.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+
+#include <charconv>
+#include <functional>
+#include <cstring>
+#include <string>
+
+using namespace StlFormat;
+
+namespace {
+
+constexpr int kReadBlockFacets = 20000;
+constexpr int kLineBlock = 1 << 20;
+// Lines the ASCII counting pass reads without a vertex before it gives up.
+constexpr int kLinesBeforeBinary = 21;
+
+// Reads up to length bytes, as many as the device has.
+qint64 readFully(QIODevice* device, char* data, qint64 length)
+{
+    qint64 done = 0;
+    while (done < length) {
+        const qint64 n = device->read(data + done, length - done);
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    return done;
+}
+
+// The message for facet data that ends after `available` bytes of facet records.
+void logTruncatedFacet(qint64 available)
+{
+    if (available % kFacetSize < kNormalSize)
+        qDebug() << "Failed to read the Normal of binary STL";
+    else
+        qDebug() << "Failed to read the Vertex of binary STL";
+}
+
+// A device that cannot seek, read into memory so that it can.
+bool withRandomAccess(QIODevice* device, const std::function<bool(QIODevice*)>& read)
+{
+    if (!device->isSequential())
+        return read(device);
+    QByteArray data = device->readAll();
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    return read(&buffer);
+}
+
+// Lines of a device in large blocks, without their "\n".
+class LineReader
+{
+public:
+    explicit LineReader(QIODevice* device)
+        : m_pDevice(device)
+        , m_buffer(kLineBlock, '\0')
+    {
+    }
+
+    bool next(const char** begin, const char** end)
+    {
+        for (;;) {
+            const char* data = m_buffer.constData();
+            const void* nl = std::memchr(data + m_iPos, '\n', size_t(m_iEnd - m_iPos));
+            if (nl) {
+                *begin = data + m_iPos;
+                *end = static_cast<const char*>(nl);
+                m_iPos = int(*end - data) + 1;
+                return true;
+            }
+            if (m_bAtEnd) {
+                if (m_iPos == m_iEnd)
+                    return false;
+                *begin = data + m_iPos;
+                *end = data + m_iEnd;
+                m_iPos = m_iEnd;
+                return true;
+            }
+            fill();
+        }
+    }
+
+private:
+    void fill()
+    {
+        const int kept = m_iEnd - m_iPos;
+        if (kept > 0 && m_iPos > 0)
+            std::memmove(m_buffer.data(), m_buffer.constData() + m_iPos, size_t(kept));
+        m_iPos = 0;
+        m_iEnd = kept;
+        if (m_iEnd == m_buffer.size())
+            m_buffer.resize(m_buffer.size() * 2); // a line longer than the buffer
+        const qint64 n = readFully(m_pDevice, m_buffer.data() + m_iEnd, m_buffer.size() - m_iEnd);
+        m_iEnd += int(n);
+        if (n == 0)
+            m_bAtEnd = true;
+    }
+
+    QIODevice* m_pDevice;
+    QByteArray m_buffer;
+    int m_iPos = 0;
+    int m_iEnd = 0;
+    bool m_bAtEnd = false;
+};
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+void trim(const char** begin, const char** end)
+{
+    while (*begin < *end && isBlank(**begin))
+        ++*begin;
+    while (*end > *begin && isBlank((*end)[-1]))
+        --*end;
+}
+
+char lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
+}
+
+// The first "vertex" in [begin, end), in any case, or null.
+const char* findVertex(const char* begin, const char* end)
+{
+    static const char kWord[] = "vertex";
+    for (const char* p = begin; p + 6 <= end; ++p) {
+        if (lower(*p) != 'v')
+            continue;
+        int k = 1;
+        while (k < 6 && lower(p[k]) == kWord[k])
+            ++k;
+        if (k == 6)
+            return p;
+    }
+    return nullptr;
+}
+
+// A number in C syntax, surrounded by nothing but white space.
+bool parseFloat(const char* begin, const char* end, float* out)
+{
+    trim(&begin, &end);
+    if (begin < end && *begin == '+')
+        ++begin;
+    if (begin == end)
+        return false;
+    const std::from_chars_result r = std::from_chars(begin, end, *out);
+    return r.ec == std::errc() && r.ptr == end;
+}
+
+// The line without its first "vertex", with leading spaces removed and runs
+// of spaces taken as one separator, must hold exactly three parts.
+enum class VertexLine { Ok, WrongParts, BadNumber };
+
+VertexLine parseVertexLine(const char* begin, const char* end, const char* word, std::string* work,
+                           float out[3])
+{
+    work->assign(begin, word);
+    work->append(word + 6, end);
+    const char* p = work->data();
+    const char* e = p + work->size();
+    while (p < e && *p == ' ')
+        ++p;
+    const char* parts[4][2];
+    int count = 0;
+    for (;;) {
+        const char* q = p;
+        while (q < e && *q != ' ')
+            ++q;
+        if (count == 4)
+            return VertexLine::WrongParts;
+        parts[count][0] = p;
+        parts[count][1] = q;
+        ++count;
+        if (q == e)
+            break;
+        p = q;
+        while (p < e && *p == ' ')
+            ++p;
+    }
+    if (count != 3)
+        return VertexLine::WrongParts;
+    for (int i = 0; i < 3; ++i) {
+        if (!parseFloat(parts[i][0], parts[i][1], out + i))
+            return VertexLine::BadNumber;
+    }
+    return VertexLine::Ok;
+}
+
+} // namespace
+
+StlLoader::StlLoader(QObject* parent)
+    : QObject(parent)
+    , m_cipher(StlCipher::current())
+{
+}
+
+bool StlLoader::loadMesh(CPrintableObject* obj, const QString& file)
+{
+    m_sFileName = file;
+    if (!obj) {
+        qDebug() << "CPrintableObject *obj is Null pointer";
+        return false;
+    }
+    m_pObject = obj;
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        logMissingFile(file);
+        return false;
+    }
+    const bool ok = withRandomAccess(&f, [this](QIODevice* device) {
+        if (headerText(device, 30).startsWith(QLatin1String("solid")))
+            return readAsciiFrom(device);
+        return readBinaryFrom(device);
+    });
+    if (ok)
+        obj->prepareAfterLoad();
+    return ok;
+}
+
+bool StlLoader::readBinary(QIODevice* device)
+{
+    return withRandomAccess(device, [this](QIODevice* d) { return readBinaryFrom(d); });
+}
+
+bool StlLoader::readAscii(QIODevice* device)
+{
+    return withRandomAccess(device, [this](QIODevice* d) { return readAsciiFrom(d); });
+}
+
+void StlLoader::reportProgress(qint64 done, qint64 total)
+{
+    if (done < m_iNextProgressAt || total <= 0)
+        return;
+    const int p = int(100 * done / total);
+    if (p != m_iLastProgress) {
+        m_iLastProgress = p;
+        emit progress(p);
+        QCoreApplication::processEvents();
+    }
+    // The first count of done at which the percentage changes again.
+    m_iNextProgressAt = ((m_iLastProgress + 1) * total + 99) / 100;
+}
+
+bool StlLoader::readBinaryFrom(QIODevice* device)
+{
+    mesh* target = m_pObject ? m_pObject->getLastMesh() : nullptr;
+    if (!target) {
+        qDebug() << "CPrintableObject *obj is Null pointer";
+        return false;
+    }
+    m_iLastProgress = 0;
+    m_iNextProgressAt = 0;
+    device->reset();
+    if (device->skip(kHeaderSize) != kHeaderSize) {
+        qDebug() << "Failed to skip Header of binary STL";
+        return false;
+    }
+    char countBytes[kCountSize];
+    const qint32 n =
+        readFully(device, countBytes, kCountSize) == kCountSize ? qFromLittleEndian<qint32>(countBytes) : 0;
+    if (n < 1 || n > kMaxFacets) {
+        qDebug() << "Wrong file format";
+        return false;
+    }
+    // The records must be there before the mesh is sized for them; the last
+    // one may lack its attribute bytes.
+    const qint64 available = device->size() - kDataStart;
+    if (available < qint64(n) * kFacetSize - 2) {
+        logTruncatedFacet(available);
+        return false;
+    }
+    if (!target->allocate(n))
+        return false;
+
+    QByteArray block(int(qMin<qint64>(n, kReadBlockFacets)) * kFacetSize, '\0');
+    char vertexBytes[kVertexBytes];
+    float facet[9];
+    for (qint64 first = 0; first < n;) {
+        const int count = int(qMin<qint64>(n - first, kReadBlockFacets));
+        const qint64 wanted = qint64(count) * kFacetSize;
+        const qint64 got = readFully(device, block.data(), wanted);
+        const bool last = first + count == n;
+        if (got < wanted && !(last && got >= wanted - 2)) {
+            logTruncatedFacet(got);
+            return false;
+        }
+        const char* record = block.constData();
+        for (int i = 0; i < count; ++i, record += kFacetSize) {
+            std::memcpy(vertexBytes, record + kNormalSize, kVertexBytes);
+            m_cipher.apply(vertexBytes);
+            bytesToFloats(vertexBytes, facet);
+            target->addTriangle(facet);
+            reportProgress(first + i + 1, n);
+        }
+        first += count;
+    }
+    return true;
+}
+
+bool StlLoader::readAsciiFrom(QIODevice* device)
+{
+    mesh* target = m_pObject ? m_pObject->getLastMesh() : nullptr;
+    if (!target) {
+        qDebug() << "CPrintableObject *obj is Null pointer";
+        return false;
+    }
+    m_iLastProgress = 0;
+    m_iNextProgressAt = 0;
+
+    // Counting pass: all lines and the vertex lines.
+    device->reset();
+    qint64 lines = 0;
+    qint64 vertexLines = 0;
+    {
+        LineReader reader(device);
+        const char* b;
+        const char* e;
+        while (reader.next(&b, &e)) {
+            ++lines;
+            trim(&b, &e);
+            if (findVertex(b, e))
+                ++vertexLines;
+            else if (vertexLines == 0 && lines == kLinesBeforeBinary)
+                break;
+        }
+    }
+    if (vertexLines == 0) {
+        qDebug() << "wrong file format try to open as binary";
+        return readBinaryFrom(device);
+    }
+    if (vertexLines / 3 > kMaxFacets || !target->allocate(int(vertexLines / 3)))
+        return false;
+
+    // Reading pass.
+    device->reset();
+    LineReader reader(device);
+    std::string work;
+    float facet[9];
+    int inFacet = 0;
+    qint64 facets = 0;
+    const char* b;
+    const char* e;
+    for (qint64 k = 0; reader.next(&b, &e); ++k) {
+        reportProgress(k, lines);
+        trim(&b, &e);
+        const char* word = findVertex(b, e);
+        if (!word)
+            continue;
+        switch (parseVertexLine(b, e, word, &work, facet + 3 * inFacet)) {
+        case VertexLine::WrongParts:
+            qDebug() << "Error at line" << k;
+            return false;
+        case VertexLine::BadNumber:
+            return false;
+        case VertexLine::Ok:
+            break;
+        }
+        if (++inFacet == 3) {
+            target->addTriangle(facet);
+            inFacet = 0;
+            ++facets;
+        }
+    }
+    // One or two vertices cannot make a facet.
+    if (facets == 0) {
+        qDebug() << "Wrong file format";
+        return false;
+    }
+    return true;
+}
+
+bool StlLoader::saveObject(CPrintableObject* obj, const QString& file, bool withSupports, int extruder)
+{
+    m_sFileName = file;
+    if (!obj) {
+        qDebug() << "CPrintableObject *obj is Null pointer";
+        return false;
+    }
+    m_pObject = obj;
+    QVector<const mesh*> meshes;
+    for (int i = 0; i < obj->getMeshCount(); ++i) {
+        if (extruder < 0 || obj->getExtruder(i) == extruder)
+            meshes.append(obj->getMesh(i));
+    }
+    if (StlWriter::facetCount(meshes) == 0) {
+        qDebug() << "There is no mesh for extruder:" << extruder;
+        return false;
+    }
+    // A password too short to key the cipher would leave the vertices plain
+    // under a header that claims otherwise.
+    if (m_cipher.enciphersOnWrite() && !m_cipher.hasKey()) {
+        qDebug() << "STL password too short";
+        return false;
+    }
+    return writeStlFile(file, meshes, StlFileKind::Chosen, m_cipher);
+}
+
+bool saveObjectAsStl(CPrintableObject* obj, const QString& file, bool withSupports, int extruder)
+{
+    StlLoader loader;
+    return loader.saveObject(obj, file, withSupports, extruder);
+}
+
+bool saveMeshAsStl(CPrintableObject* obj, int meshIndex, const QString& file)
+{
+    if (!obj) {
+        qDebug() << "CPrintableObject *obj is Null pointer";
+        return false;
+    }
+    if (meshIndex < 0 || meshIndex >= obj->getMeshCount()) {
+        qDebug() << "Failed to save the STL wrong mesh number";
+        return false;
+    }
+    return writeStlFile(file, {obj->getMesh(meshIndex)}, StlFileKind::Temporary);
+}

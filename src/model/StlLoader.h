@@ -1,0 +1,47 @@
+#pragma once
+
+#include "StlCipher.h"
+
+#include <QObject>
+#include <QString>
+
+class CPrintableObject;
+class QIODevice;
+
+// Reads binary or ASCII STL into the last mesh of an object and writes an
+// object as one binary STL. Made for one operation; the cipher is the one in
+// force when the loader is made.
+class StlLoader : public QObject
+{
+    Q_OBJECT
+public:
+    explicit StlLoader(QObject* parent = nullptr);
+
+    bool loadMesh(CPrintableObject* obj, const QString& file);
+    // The readers fill the last mesh of the target object from an open device.
+    void setTargetObject(CPrintableObject* obj) { m_pObject = obj; }
+    bool readBinary(QIODevice* device);
+    bool readAscii(QIODevice* device);
+    // Meshes of one extruder (all when extruder < 0), then the support rods'
+    // meshes when withSupports is set.
+    bool saveObject(CPrintableObject* obj, const QString& file, bool withSupports, int extruder);
+
+signals:
+    void progress(int val);
+
+private:
+    bool readBinaryFrom(QIODevice* device);
+    bool readAsciiFrom(QIODevice* device);
+    // Emits progress when the percentage done of total has changed.
+    void reportProgress(qint64 done, qint64 total);
+
+    CPrintableObject* m_pObject = nullptr;
+    QString m_sFileName;
+    StlCipher m_cipher;
+    int m_iLastProgress = 0;
+    qint64 m_iNextProgressAt = 0;
+};
+
+bool saveObjectAsStl(CPrintableObject* obj, const QString& file, bool withSupports, int extruder);
+// One mesh of obj, plain, as a temporary file.
+bool saveMeshAsStl(CPrintableObject* obj, int meshIndex, const QString& file);
