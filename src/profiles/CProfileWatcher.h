@@ -1,0 +1,107 @@
+#pragma once
+
+#include "CProfile.h"
+#include "preferenceSettings.h"
+#include "printSettings.h"
+#include "profileLoader.h"
+
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class QUndoStack;
+
+// The one entry point for changes of the live profile: loads it at
+// start-up, turns edits into undo commands on the main window's stack,
+// loads, saves, imports and deletes predefined settings and announces the
+// results. Connect its pointer-carrying signals (fillList,
+// setDefaultSupport, setSupportSettings) directly: the pointers are valid
+// only during the emission.
+class CProfileWatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The marker that names a built-in quality preset ("@$@$%_0" is preset 0).
+    static const QString PresetMarker;
+
+    CProfileWatcher(CProfile* profile, QUndoStack* stack, QObject* parent = nullptr);
+    // Writes the preferences to "curPreference", then purges the settings
+    // files marked deleted.
+    ~CProfileWatcher() override;
+
+    // The start-up load; emits fillList (support types, sectional shapes),
+    // setDefaultSupport, setGCode, setExtruderCount, enableHeatedBed and
+    // setProfileName, in this order.
+    void loadInitialSettings();
+    void updateExtruderCount();
+    // Pushes a preference change when any field differs; true when it did.
+    bool setPreferenceSettings(preferenceSettings* newPrefs, QMap<QString, materialProperties>* newMaterials);
+    QString getDisplayName();
+    // Called by the undo commands after they changed the profile:
+    // 3 preferences, 4 support, 5 deleted settings.
+    void notifyChanged(int kind, int extruder);
+    // Position of the extruder's last material in the engine material list.
+    static int getMaterialIndex(int extruder, profileLoader* loader);
+    static int getMaterialIndex(int extruder);
+
+    CProfile* profile() const;
+
+signals:
+    void setSupportSettings(supportSettings* pSettings, bool* bOk);
+    void fillList(ListType type, QStringList* lst, int ind);
+    void setDefaultExpert(expertSettings* SettingsMin, expertSettings* SettingsMax, expertSettings* Settings);
+    void setDefaultSupport(supportSettings* SettingsMin, supportSettings* SettingsMax, supportSettings* Settings);
+    void setGCode(QStringList startGCode, QStringList endGCode);
+    void setExtruderCount(int count);
+    void enableRetraction(bool bEnable);
+    void enableHeatedBed(bool bEnable);
+    void updateGUI();
+    void updateScene();
+    void setProfileName(QString name);
+
+public slots:
+    void setSectionalShape(int SectionalShape);
+    void setBaseDiameter(double BaseDiameter);
+    void setBaseHeight(double BaseHeight);
+    void setHeadDiameter(double HeadDiameter);
+    void setHeadHeight(double HeadHeight);
+    void setRodDiameter(double RodDiameter);
+    void setDistanceBetweenRod(double DistanceBetweenRod);
+    // A preset name (marker, "_", number) or the path of a settings file
+    // to import; not undoable.
+    void LoadPredefinedSettings(QString name);
+    // Keeps the current name when the settings cannot be saved.
+    void saveSettings(QString name);
+    void saveSettingsToProject(QString name);
+    void setSettingsName(QString name);
+    void deletePredefinedSettings(QStringList names);
+    void setExpertSettings(QVector<expertSettings*> Settings);
+    void setSettings2(QVector<profileLoaderStruct*> Settings);
+    // type 0 start, 1 end G-code; entry extruderInd becomes gcodeLst.
+    void gcodeChanged(int type, int extruderInd, QString gcodeLst);
+
+private:
+    // Pushes the change of one support field; false when it held the value.
+    template<class T> bool changeSupportField(int kind, T supportSettings::*field, T value);
+    // Extruder e's records; with shared, also the support record and G-code.
+    profileLoaderStruct bundle(int extruder, bool shared, int material) const;
+    // Both extruders' records from a quality preset, then the default G-code.
+    // Returns false when the preset is unknown (the records are left alone).
+    bool loadPresetRecords(profileLoader* loader, int preset);
+    // The default support record of "defprofile" into the profile, its rod
+    // dimensions kept within their compiled-in limits; min and max as read.
+    void loadSupportDefaults(profileLoader* loader, supportSettings* min, supportSettings* max);
+    void announceLoaded();
+
+    preferenceSettings* m_pPreferenceSettings;
+    supportSettings* m_pSupportSettings;
+    QStringList* m_pStartGCode;
+    QStringList* m_pEndGCode;
+    QMap<QString, materialProperties>* m_pMaterials;
+    CProfile* m_pProfile;
+    QUndoStack* m_pUndoStack;
+    QString m_sSettingsName;
+};

@@ -1,0 +1,763 @@
+#include "CGlobalSettings.h"
+#include "CProfile.h"
+#include "CProfileWatcher.h"
+#include "defaultProfileLoader.h"
+#include "preferenceLoader.h"
+#include "profileLoader.h"
+#include "settingsCopy.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <thread>
+
+class tst_watcher : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void startUp_data();
+    void startUp();
+    void startUpWithStoredMaterialTexts();
+    void supportEditMergesPerField();
+    void supportEditSignals_data();
+    void supportEditSignals();
+    void expertSettingsChangeAndUndo();
+    void settings2AlwaysPushesAndUndoesPerExtruder();
+    void preferenceChangeAndUndo();
+    void preferenceFieldsAllCompared_data();
+    void preferenceFieldsAllCompared();
+    void gcodeChanged_data();
+    void gcodeChanged();
+    void saveDeleteUndoRedoOnDisk();
+    void deletingCurrentSettingsFallsBackToPreset_data();
+    void deletingCurrentSettingsFallsBackToPreset();
+    void saveKeepsNameWhenRefused();
+    void loadPresetByName();
+    void presetSupportDefaultsKeptInLimits();
+    void importLoadsBothExtrudersFromOneCopy();
+    void projectFileRoundTrip();
+    void destructorWritesPreferencesAndPurges();
+
+private:
+    QString profilePath(const QString& name) const;
+    QStringList profileFiles() const;
+    void writeSettingsFile(const QString& path, double layer0, double layer1);
+    void removeMaterialFiles();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<CProfile> m_profile;
+    std::unique_ptr<QUndoStack> m_stack;
+    std::unique_ptr<CProfileWatcher> m_watcher;
+};
+
+namespace {
+
+const QString kPreset0Name = defaultProfileLoader().getPresetName(0);
+
+// Records every signal of a watcher in emission order, with its arguments
+// taken while the emission runs.
+struct SignalLog
+{
+    QStringList order;
+    QList<int> fillTypes;
+    QList<QStringList> fillLists;
+    QList<double> defaultSupportRods; // min, max per emission
+    supportSettings* supportTarget = nullptr;
+    QList<QVariant> values;           // the argument of each value signal
+    QString profileName;
+
+    explicit SignalLog(CProfileWatcher* w)
+    {
+        const auto direct = Qt::DirectConnection;
+        QObject::connect(w, &CProfileWatcher::setSupportSettings, w,
+                         [this](supportSettings* s, bool* ok) {
+                             order << "setSupportSettings";
+                             supportTarget = s;
+                             values << QVariant(ok == nullptr);
+                         },
+                         direct);
+        QObject::connect(w, &CProfileWatcher::fillList, w,
+                         [this](ListType type, QStringList* list, int ind) {
+                             order << "fillList";
+                             fillTypes << int(type);
+                             fillLists << *list;
+                             values << ind;
+                         },
+                         direct);
+        QObject::connect(w, &CProfileWatcher::setDefaultSupport, w,
+                         [this](supportSettings* min, supportSettings* max, supportSettings* s) {
+                             order << "setDefaultSupport";
+                             defaultSupportRods << min->RodDiameter << max->RodDiameter;
+                             supportTarget = s;
+                         },
+                         direct);
+        QObject::connect(w, &CProfileWatcher::setGCode, w, [this](QStringList start, QStringList end) {
+            order << "setGCode";
+            values << start.size() + end.size();
+        });
+        QObject::connect(w, &CProfileWatcher::setExtruderCount, w, [this](int count) {
+            order << "setExtruderCount";
+            values << count;
+        });
+        QObject::connect(w, &CProfileWatcher::enableHeatedBed, w, [this](bool on) {
+            order << "enableHeatedBed";
+            values << on;
+        });
+        QObject::connect(w, &CProfileWatcher::updateGUI, w, [this] { order << "updateGUI"; });
+        QObject::connect(w, &CProfileWatcher::updateScene, w, [this] { order << "updateScene"; });
+        QObject::connect(w, &CProfileWatcher::setProfileName, w, [this](QString name) {
+            order << "setProfileName";
+            profileName = name;
+        });
+        QObject::connect(w, &CProfileWatcher::setDefaultExpert, w, [this] { order << "setDefaultExpert"; });
+        QObject::connect(w, &CProfileWatcher::enableRetraction, w, [this] { order << "enableRetraction"; });
+    }
+
+};
+
+void setSupportDefaults(supportSettings* s)
+{
+    supportSettings min, max;
+    defaultProfileLoader().getSupportSettingsLimits(&min, &max, s);
+}
+
+} // namespace
+
+QString tst_watcher::profilePath(const QString& name) const
+{
+    return m_dir->path() + QStringLiteral("/profile/") + name;
+}
+
+QStringList tst_watcher::profileFiles() const
+{
+    return QDir(m_dir->path() + QStringLiteral("/profile")).entryList(QDir::Files, QDir::Name);
+}
+
+// A settings file whose extruders differ in LayerHeight.
+void tst_watcher::writeSettingsFile(const QString& path, double layer0, double layer1)
+{
+    CProfile source;
+    profileLoaderStruct bundles[2];
+    for (int e = 0; e < 2; ++e) {
+        bundles[e] = {source.getBaseSettings(e), source.getAdvancedSettings(e), source.getExpertSettings(e),
+                      &source.m_SupportSettings, &source.m_lStartGCode, &source.m_lEndGCode, e, 0};
+        defaultProfileLoader().getPresetSettings(1, &bundles[e]);
+    }
+    source.getBaseSettings(0)->LayerHeight = layer0;
+    source.getBaseSettings(1)->LayerHeight = layer1;
+    setSupportDefaults(&source.m_SupportSettings);
+    source.m_SupportSettings.RodDiameter = 4;
+    source.m_lStartGCode = QStringList{"START ONE\n", "START TWO\n"};
+    source.m_lEndGCode = QStringList{"END ONE\n", "END TWO\n"};
+    QVERIFY(profileLoader().saveSettingsFile(path, bundles[0], bundles[1]));
+}
+
+// Material files hold whole records of preset 0 and would cover the
+// preset's own values; without them a preset load keeps the preset's values.
+void tst_watcher::removeMaterialFiles()
+{
+    QStringList start, end;
+    profileLoader().getDefaultGCode(&start, &end); // writes "defprofile" and the material files
+    QDir materials(m_dir->path() + QStringLiteral("/profile/materials"));
+    QVERIFY(materials.count() > 2);
+    for (const QString& file : materials.entryList(QDir::Files))
+        QVERIFY(materials.remove(file));
+}
+
+void tst_watcher::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    CGlobalSettings::dataDir = m_dir->path();
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("profile/materials")));
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("machine")));
+    CGlobalSettings::lastProfileName = QStringLiteral("@$@$%_0");
+    CGlobalSettings::lastProfileFileName = QStringLiteral("@$@$%_0");
+    CGlobalSettings::LastMaterials = QStringList{"PLA", "PLA", "PLA", "PLA"};
+
+    m_profile = std::make_unique<CProfile>();
+    m_stack = std::make_unique<QUndoStack>();
+    m_watcher = std::make_unique<CProfileWatcher>(m_profile.get(), m_stack.get());
+}
+
+void tst_watcher::cleanup()
+{
+    m_watcher.reset();
+    m_stack.reset();
+    m_profile.reset();
+    m_dir.reset();
+}
+
+void tst_watcher::startUp_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("settingsName");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<double>("layer0");
+    QTest::addColumn<double>("layer1");
+    QTest::addColumn<QString>("shownName");
+    QTest::newRow("first start, preset 0")
+        << "@$@$%_0" << "@$@$%_0" << false << 0.1 << 0.1 << "@$@$%_0";
+    QTest::newRow("preset 2") << "@$@$%_2" << "@$@$%" << false << 0.3 << 0.3 << kPreset0Name;
+    QTest::newRow("unknown preset falls back to preset 0")
+        << "@$@$%_7" << "@$@$%" << false << 0.1 << 0.1 << kPreset0Name;
+    QTest::newRow("saved settings") << "mine" << "mine" << true << 0.15 << 0.25 << "mine";
+}
+
+void tst_watcher::startUp()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, settingsName);
+    QFETCH(bool, saved);
+    QFETCH(double, layer0);
+    QFETCH(double, layer1);
+    QFETCH(QString, shownName);
+    if (saved)
+        writeSettingsFile(profilePath(QStringLiteral("_@b$M_mine")), 0.15, 0.25);
+    removeMaterialFiles();
+    CGlobalSettings::lastProfileFileName = fileName;
+    CGlobalSettings::lastProfileName = settingsName;
+    CGlobalSettings::LastMaterials = QStringList{"PETG", "ABS", "PLA", "PLA"};
+
+    SignalLog log(m_watcher.get());
+    m_watcher->loadInitialSettings();
+
+    QCOMPARE(log.order, (QStringList{"fillList", "fillList", "setDefaultSupport", "setGCode", "setExtruderCount",
+                                     "enableHeatedBed", "setProfileName"}));
+    QCOMPARE(log.fillTypes, (QList<int>{SupportTypeList, SectionalShapeList}));
+    QCOMPARE(log.fillLists.at(0).value(0), QStringLiteral("None"));
+    QCOMPARE(log.fillLists.at(1), (QStringList{"triangle", "square", "hexagon", "circle"}));
+    QCOMPARE(log.defaultSupportRods, (QList<double>{1, 10}));
+    QCOMPARE(log.supportTarget, &m_profile->m_SupportSettings);
+    QCOMPARE(log.profileName, shownName);
+    QCOMPARE(m_watcher->getDisplayName(), shownName);
+    QCOMPARE(m_stack->count(), 0);
+
+    QCOMPARE(m_profile->getBaseSettings(0)->LayerHeight, layer0);
+    QCOMPARE(m_profile->getBaseSettings(1)->LayerHeight, layer1);
+    QCOMPARE(m_profile->m_lStartGCode.size(), 2);
+    QCOMPARE(m_profile->m_lEndGCode.size(), 2);
+    if (saved) {
+        QCOMPARE(m_profile->m_SupportSettings.RodDiameter, 4.0);
+        QVERIFY(m_profile->m_lStartGCode.at(0).contains(QStringLiteral("START ONE")));
+    } else {
+        // The last materials pick the material rows of the engine list.
+        QCOMPARE(m_profile->getBaseSettings(0)->Material, 2);
+        QCOMPARE(m_profile->getBaseSettings(1)->Material, 4);
+    }
+    // The material map and its texts come from the materials table.
+    QCOMPARE(m_profile->m_mMaterials.value(QStringLiteral("PLA")).dDensity, 1240.0);
+    QVERIFY(m_profile->m_PreferenceSettings.Density.contains(QStringLiteral("PLA-1240")));
+
+    float seen = 0;
+    std::thread reader([&] { seen = m_profile->getLayerHeight(1); });
+    reader.join();
+    QCOMPARE(seen, float(layer1));
+}
+
+void tst_watcher::startUpWithStoredMaterialTexts()
+{
+    preferenceSettings stored;
+    stored.Density = QStringLiteral("PLA-1000; Wood-700");
+    stored.CostKg = QStringLiteral("PLA-20");
+    stored.ExtruderCount = 2;
+    stored.HeatedBed = true;
+    preferenceLoader().saveCurrentPreference(&stored);
+
+    SignalLog log(m_watcher.get());
+    m_watcher->loadInitialSettings();
+    QCOMPARE(m_profile->m_mMaterials.keys(), (QStringList{"PLA", "Wood"}));
+    QCOMPARE(m_profile->m_mMaterials.value(QStringLiteral("PLA")).dCostKg, 20.0);
+    QCOMPARE(log.values.mid(log.values.size() - 2), (QList<QVariant>{2, true}));
+}
+
+void tst_watcher::supportEditMergesPerField()
+{
+    setSupportDefaults(&m_profile->m_SupportSettings);
+    const double before = m_profile->m_SupportSettings.BaseHeight;
+
+    m_watcher->setBaseHeight(before); // already held: nothing
+    QCOMPARE(m_stack->count(), 0);
+
+    m_watcher->setBaseHeight(2.0);
+    m_watcher->setBaseHeight(3.0);
+    QCOMPARE(m_stack->count(), 1);
+    QCOMPARE(m_stack->text(0), QStringLiteral("Set base height (3)"));
+    QCOMPARE(m_profile->m_SupportSettings.BaseHeight, 3.0);
+    m_stack->undo();
+    QCOMPARE(m_profile->m_SupportSettings.BaseHeight, before);
+    m_stack->redo();
+    QCOMPARE(m_profile->m_SupportSettings.BaseHeight, 3.0);
+
+    m_stack->clear();
+    m_watcher->setBaseHeight(4.0);
+    m_watcher->setHeadDiameter(2.5);
+    m_watcher->setBaseHeight(4.5);
+    QCOMPARE(m_stack->count(), 3);
+    QCOMPARE(m_stack->text(1), QStringLiteral("Set head diameter (2.5)"));
+    m_stack->undo();
+    QCOMPARE(m_profile->m_SupportSettings.BaseHeight, 4.0);
+    QCOMPARE(m_profile->m_SupportSettings.HeadDiameter, 2.5);
+}
+
+void tst_watcher::supportEditSignals_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("guiUpdates");
+    QTest::newRow("sectional shape") << 0 << "Set sectional shape (2)" << 2;
+    QTest::newRow("base diameter") << 1 << "Set base diameter (2.25)" << 1;
+    QTest::newRow("base height") << 2 << "Set base height (2.25)" << 1;
+    QTest::newRow("head diameter") << 3 << "Set head diameter (2.25)" << 1;
+    QTest::newRow("head height") << 4 << "Set head height (2.25)" << 1;
+    QTest::newRow("rod diameter") << 5 << "Set rod diameter (2.25)" << 2;
+    QTest::newRow("distance between rods") << 6 << "Set distance between rod (2.25)" << 1;
+}
+
+void tst_watcher::supportEditSignals()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+    QFETCH(int, guiUpdates);
+    setSupportDefaults(&m_profile->m_SupportSettings);
+    SignalLog log(m_watcher.get());
+    const double value = 2.25;
+    switch (kind) {
+    case 0: m_watcher->setSectionalShape(2); break;
+    case 1: m_watcher->setBaseDiameter(value); break;
+    case 2: m_watcher->setBaseHeight(value); break;
+    case 3: m_watcher->setHeadDiameter(value); break;
+    case 4: m_watcher->setHeadHeight(value); break;
+    case 5: m_watcher->setRodDiameter(value); break;
+    default: m_watcher->setDistanceBetweenRod(value); break;
+    }
+    QCOMPARE(m_stack->count(), 1);
+    QCOMPARE(m_stack->text(0), text);
+    QCOMPARE(log.order.count(QStringLiteral("updateGUI")), guiUpdates);
+    QCOMPARE(log.order.mid(0, 2), (QStringList{"updateGUI", "setSupportSettings"}));
+    QCOMPARE(log.supportTarget, &m_profile->m_SupportSettings);
+    QCOMPARE(log.values.value(0), QVariant(true)); // a null bOk
+    QVERIFY(!log.order.contains(QStringLiteral("updateScene")));
+}
+
+void tst_watcher::expertSettingsChangeAndUndo()
+{
+    for (int e = 0; e < 2; ++e) {
+        profileLoaderStruct s{nullptr, nullptr, m_profile->getExpertSettings(e)};
+        defaultProfileLoader().getPresetSettings(0, &s);
+    }
+    expertSettings left, right;
+    copyExpertSettings(&left, m_profile->getExpertSettings(0));
+    copyExpertSettings(&right, m_profile->getExpertSettings(1));
+    SignalLog log(m_watcher.get());
+
+    m_watcher->setExpertSettings({&left, &right});
+    m_watcher->setExpertSettings({});
+    QCOMPARE(m_stack->count(), 0);
+    QVERIFY(log.order.isEmpty());
+
+    const double oldAngle = right.SupportAngle;
+    right.SupportAngle = 33;
+    m_watcher->setExpertSettings({&left, &right, &right});
+    QCOMPARE(m_stack->count(), 1);
+    QCOMPARE(m_stack->text(0), QStringLiteral("Change expert settings"));
+    QCOMPARE(log.order, QStringList{"updateScene"});
+    QCOMPARE(m_profile->getExpertSettings(1)->SupportAngle, 33.0);
+    QCOMPARE(m_profile->getExpertSettings(0)->SupportAngle, oldAngle);
+
+    log.order.clear();
+    m_stack->undo();
+    QCOMPARE(m_profile->getExpertSettings(1)->SupportAngle, oldAngle);
+    m_stack->redo();
+    QCOMPARE(m_profile->getExpertSettings(1)->SupportAngle, 33.0);
+    QVERIFY(log.order.isEmpty());
+}
+
+void tst_watcher::settings2AlwaysPushesAndUndoesPerExtruder()
+{
+    for (int e = 0; e < 2; ++e) {
+        profileLoaderStruct s{m_profile->getBaseSettings(e), m_profile->getAdvancedSettings(e),
+                              m_profile->getExpertSettings(e)};
+        defaultProfileLoader().getPresetSettings(e, &s);
+    }
+    baseSettings base[2];
+    advancedSettings advanced[2];
+    expertSettings expert[2];
+    profileLoaderStruct bundles[2];
+    QVector<profileLoaderStruct*> both;
+    for (int e = 0; e < 2; ++e) {
+        copyBaseSettings(&base[e], m_profile->getBaseSettings(e));
+        copyAdvancedSettings(&advanced[e], m_profile->getAdvancedSettings(e));
+        copyExpertSettings(&expert[e], m_profile->getExpertSettings(e));
+        bundles[e] = {&base[e], &advanced[e], &expert[e]};
+        both << &bundles[e];
+    }
+    SignalLog log(m_watcher.get());
+
+    m_watcher->setSettings2(both); // nothing changed, still one step
+    QCOMPARE(m_stack->count(), 1);
+    QCOMPARE(m_stack->text(0), QStringLiteral("Change settings"));
+    QCOMPARE(log.order, QStringList{"updateScene"});
+
+    base[0].LayerHeight = 0.15;
+    base[1].LayerHeight = 0.35;
+    advanced[1].NozzleSize = 0.6;
+    expert[0].LineCount = 7;
+    m_watcher->setSettings2(both);
+    QCOMPARE(m_profile->getBaseSettings(1)->LayerHeight, 0.35);
+    QCOMPARE(m_profile->getExpertSettings(0)->LineCount, 7);
+    m_stack->undo();
+    QCOMPARE(m_profile->getBaseSettings(0)->LayerHeight, 0.1);
+    QCOMPARE(m_profile->getBaseSettings(1)->LayerHeight, 0.2);
+    QCOMPARE(m_profile->getAdvancedSettings(1)->NozzleSize, 0.4);
+    QCOMPARE(m_profile->getExpertSettings(0)->LineCount, 1);
+    float seen = 0;
+    std::thread reader([&] { seen = m_profile->getLayerHeight(1); });
+    reader.join();
+    QCOMPARE(seen, 0.2f); // undo published the restored height
+
+    // One bundle: extruder 1 is left alone by the command.
+    m_stack->clear();
+    base[0].LayerHeight = 0.05;
+    m_profile->getBaseSettings(1)->LayerHeight = 0.3;
+    m_watcher->setSettings2({&bundles[0]});
+    m_profile->getBaseSettings(1)->LayerHeight = 0.31;
+    m_stack->undo();
+    QCOMPARE(m_profile->getBaseSettings(0)->LayerHeight, 0.1);
+    QCOMPARE(m_profile->getBaseSettings(1)->LayerHeight, 0.31);
+    m_stack->redo();
+    QCOMPARE(m_profile->getBaseSettings(0)->LayerHeight, 0.05);
+    QCOMPARE(m_profile->getBaseSettings(1)->LayerHeight, 0.31);
+}
+
+void tst_watcher::preferenceChangeAndUndo()
+{
+    m_profile->parseMaterialText(QStringLiteral("PLA-1240"), QString(), QString());
+    preferenceSettings prefs;
+    copyPreferenceSettings(&prefs, &m_profile->m_PreferenceSettings);
+    QMap<QString, materialProperties> materials;
+    copyMaterialMap(&materials, &m_profile->m_mMaterials);
+    SignalLog log(m_watcher.get());
+
+    QVERIFY(!m_watcher->setPreferenceSettings(&prefs, &materials));
+    QVERIFY(log.order.isEmpty());
+    QCOMPARE(m_stack->count(), 0);
+
+    prefs.MachineWidth = 300;
+    QVERIFY(m_watcher->setPreferenceSettings(&prefs, &materials));
+    QCOMPARE(m_stack->count(), 1);
+    QCOMPARE(m_stack->text(0), QStringLiteral("Change preference settings"));
+    QCOMPARE(log.order, (QStringList{"updateGUI", "setExtruderCount", "enableHeatedBed", "updateScene",
+                                     "updateScene"}));
+    QCOMPARE(m_profile->m_PreferenceSettings.MachineWidth, 300);
+
+    log.order.clear();
+    log.values.clear();
+    prefs.ExtruderCount = 2;
+    prefs.Density = QStringLiteral("PLA-1300; PC-1200");
+    materials.insert(QStringLiteral("PC"), {QStringLiteral("PC"), 0, 0, 1200});
+    QVERIFY(m_watcher->setPreferenceSettings(&prefs, &materials));
+    // The new count is announced during the comparison and again by the redo.
+    QCOMPARE(log.order, (QStringList{"setExtruderCount", "updateGUI", "setExtruderCount", "enableHeatedBed",
+                                     "updateScene", "updateScene"}));
+    QCOMPARE(log.values, (QList<QVariant>{2, 2, false}));
+    QCOMPARE(m_profile->m_mMaterials.keys(), (QStringList{"PC", "PLA"}));
+
+    log.order.clear();
+    log.values.clear();
+    m_stack->undo();
+    QCOMPARE(m_profile->m_PreferenceSettings.ExtruderCount, 1);
+    QCOMPARE(m_profile->m_PreferenceSettings.MachineWidth, 300);
+    QCOMPARE(m_profile->m_PreferenceSettings.Density, QString());
+    QCOMPARE(m_profile->m_mMaterials.keys(), QStringList{"PLA"});
+    QCOMPARE(log.order, (QStringList{"updateGUI", "setExtruderCount", "enableHeatedBed", "updateScene"}));
+    QCOMPARE(log.values, (QList<QVariant>{1, false}));
+    m_stack->undo();
+    QCOMPARE(m_profile->m_PreferenceSettings.MachineWidth, preferenceSettings().MachineWidth);
+}
+
+namespace {
+
+using Edit = std::function<void(preferenceSettings&)>;
+
+const QMap<QString, Edit>& preferenceEdits()
+{
+    static const QMap<QString, Edit> edits{
+        {"E_Step", [](preferenceSettings& p) { p.E_Step += 1; }},
+        {"MachineWidth", [](preferenceSettings& p) { p.MachineWidth += 1; }},
+        {"MachineDepth", [](preferenceSettings& p) { p.MachineDepth += 1; }},
+        {"MachineHeight", [](preferenceSettings& p) { p.MachineHeight += 1; }},
+        {"ExtruderCount", [](preferenceSettings& p) { p.ExtruderCount += 1; }},
+        {"HeatedBed", [](preferenceSettings& p) { p.HeatedBed = !p.HeatedBed; }},
+        {"HeadSizeXmin", [](preferenceSettings& p) { p.HeadSizeXmin += 1; }},
+        {"HeadSizeYmin", [](preferenceSettings& p) { p.HeadSizeYmin += 1; }},
+        {"HeadSizeXmax", [](preferenceSettings& p) { p.HeadSizeXmax += 1; }},
+        {"HeadSizeYmax", [](preferenceSettings& p) { p.HeadSizeYmax += 1; }},
+        {"GantryHeight", [](preferenceSettings& p) { p.GantryHeight += 1; }},
+        {"GantryHeight NaN", [](preferenceSettings& p) { p.GantryHeight = std::numeric_limits<float>::quiet_NaN(); }},
+        {"Density", [](preferenceSettings& p) { p.Density += "x"; }},
+        {"CostKg", [](preferenceSettings& p) { p.CostKg += "x"; }},
+        {"CostM", [](preferenceSettings& p) { p.CostM += "x"; }},
+        {"MousePan", [](preferenceSettings& p) { p.MousePan += 1; }},
+        {"MouseRotate", [](preferenceSettings& p) { p.MouseRotate += 1; }},
+        {"MouseZoom", [](preferenceSettings& p) { p.MouseZoom += 1; }},
+        {"MouseObjDrag", [](preferenceSettings& p) { p.MouseObjDrag += 1; }},
+        {"MouseObjRot", [](preferenceSettings& p) { p.MouseObjRot += 1; }},
+        {"MouseObjScale", [](preferenceSettings& p) { p.MouseObjScale += 1; }},
+        {"MouseObjMultipleSelection", [](preferenceSettings& p) { p.MouseObjMultipleSelection += 1; }},
+        {"MouseObjMerge", [](preferenceSettings& p) { p.MouseObjMerge += 1; }},
+        {"ExtruderOffset_X[2]", [](preferenceSettings& p) { p.ExtruderOffset_X[2] += 1; }},
+        {"ExtruderOffset_Y[0]", [](preferenceSettings& p) { p.ExtruderOffset_Y[0] += 1; }},
+        {"GcodeFlavorType", [](preferenceSettings& p) { p.GcodeFlavorType += 1; }},
+        {"ModelColor[4]", [](preferenceSettings& p) { p.ModelColor[4] = QColor(1, 2, 3); }},
+        {"SerilPort", [](preferenceSettings& p) { p.SerilPort += "x"; }},
+        {"Baudrate", [](preferenceSettings& p) { p.Baudrate += "x"; }},
+        {"Language", [](preferenceSettings& p) { p.Language += "x"; }},
+        {"UsingStyle", [](preferenceSettings& p) { p.UsingStyle = !p.UsingStyle; }},
+        {"UsingDotDecimalMark", [](preferenceSettings& p) { p.UsingDotDecimalMark = !p.UsingDotDecimalMark; }},
+        {"DistanceBetweenPartsX", [](preferenceSettings& p) { p.DistanceBetweenPartsX += 1; }},
+        {"DistanceBetweenPartsY", [](preferenceSettings& p) { p.DistanceBetweenPartsY += 1; }},
+        {"DrawRectangleForAllParts", [](preferenceSettings& p) { p.DrawRectangleForAllParts = !p.DrawRectangleForAllParts; }},
+        {"DebugMode", [](preferenceSettings& p) { p.DebugMode = !p.DebugMode; }},
+        {"LayerViewAnimation", [](preferenceSettings& p) { p.LayerViewAnimation = !p.LayerViewAnimation; }},
+    };
+    return edits;
+}
+
+} // namespace
+
+void tst_watcher::preferenceFieldsAllCompared_data()
+{
+    QTest::addColumn<QString>("field");
+    for (const QString& field : preferenceEdits().keys())
+        QTest::newRow(qPrintable(field)) << field;
+}
+
+void tst_watcher::preferenceFieldsAllCompared()
+{
+    QFETCH(QString, field);
+    preferenceSettings prefs;
+    copyPreferenceSettings(&prefs, &m_profile->m_PreferenceSettings);
+    preferenceEdits().value(field)(prefs);
+    QMap<QString, materialProperties> materials;
+    QVERIFY(m_watcher->setPreferenceSettings(&prefs, &materials));
+    QCOMPARE(m_stack->count(), 1);
+}
+
+void tst_watcher::gcodeChanged_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QStringList>("start");
+    QTest::addColumn<QStringList>("end");
+    QTest::newRow("start 1") << 0 << 1 << QStringList{"s0", "new"} << QStringList{"e0", "e1"};
+    QTest::newRow("end 0") << 1 << 0 << QStringList{"s0", "s1"} << QStringList{"new", "e1"};
+    QTest::newRow("type 2") << 2 << 0 << QStringList{"s0", "s1"} << QStringList{"e0", "e1"};
+    QTest::newRow("index 5") << 0 << 5 << QStringList{"s0", "s1"} << QStringList{"e0", "e1"};
+    QTest::newRow("index -1") << 1 << -1 << QStringList{"s0", "s1"} << QStringList{"e0", "e1"};
+}
+
+void tst_watcher::gcodeChanged()
+{
+    QFETCH(int, type);
+    QFETCH(int, index);
+    QFETCH(QStringList, start);
+    QFETCH(QStringList, end);
+    m_profile->m_lStartGCode = QStringList{"s0", "s1"};
+    m_profile->m_lEndGCode = QStringList{"e0", "e1"};
+    SignalLog log(m_watcher.get());
+    m_watcher->gcodeChanged(type, index, QStringLiteral("new"));
+    QCOMPARE(m_profile->m_lStartGCode, start);
+    QCOMPARE(m_profile->m_lEndGCode, end);
+    const bool changed = start.contains("new") || end.contains("new");
+    QCOMPARE(log.order, changed ? QStringList{"updateScene"} : QStringList{});
+    QCOMPARE(m_stack->count(), 0);
+}
+
+void tst_watcher::saveDeleteUndoRedoOnDisk()
+{
+    m_watcher->loadInitialSettings();
+    SignalLog log(m_watcher.get());
+    m_watcher->saveSettings(QStringLiteral("alpha"));
+    m_watcher->saveSettings(QStringLiteral("beta"));
+    QCOMPARE(log.order, (QStringList{"setProfileName", "setProfileName"}));
+    QCOMPARE(log.profileName, QStringLiteral("beta"));
+    QVERIFY(QFile::exists(profilePath(QStringLiteral("_@b$M_alpha"))));
+    QCOMPARE(m_stack->count(), 0);
+
+    m_profile->getBaseSettings(0)->LayerHeight = 0.27;
+    log.order.clear();
+    m_watcher->deletePredefinedSettings({QStringLiteral("alpha")});
+    const QStringList marked{"_@b$M_beta", "_del__@b$M_alpha"};
+    const QStringList restored{"_@b$M_alpha", "_@b$M_beta"};
+    auto settingsFiles = [this] { return profileFiles().filter(QStringLiteral("_@b$M_")); };
+    QCOMPARE(settingsFiles(), marked);
+    QCOMPARE(m_stack->count(), 1);
+    QCOMPARE(m_stack->text(0), QStringLiteral("Delete predefined settings (alpha)"));
+    // The current settings are still listed: the profile stays as it is.
+    QCOMPARE(m_profile->getBaseSettings(0)->LayerHeight, 0.27);
+    QVERIFY(log.order.isEmpty());
+
+    m_stack->undo();
+    QCOMPARE(settingsFiles(), restored);
+    QCOMPARE(log.order, (QStringList{"updateGUI", "setSupportSettings"}));
+    m_stack->redo();
+    QCOMPARE(settingsFiles(), marked);
+    m_stack->undo();
+    QCOMPARE(settingsFiles(), restored);
+}
+
+void tst_watcher::deletingCurrentSettingsFallsBackToPreset_data()
+{
+    QTest::addColumn<QString>("current");
+    QTest::newRow("preset current") << "@$@$%_1";
+    QTest::newRow("deleted settings current") << "alpha";
+}
+
+void tst_watcher::deletingCurrentSettingsFallsBackToPreset()
+{
+    QFETCH(QString, current);
+    m_watcher->loadInitialSettings();
+    m_watcher->saveSettings(QStringLiteral("alpha"));
+    m_watcher->setSettingsName(current);
+    m_profile->getBaseSettings(1)->LayerHeight = 0.27;
+    m_profile->m_SupportSettings.RodDiameter = 7;
+    m_profile->m_lStartGCode.clear();
+    CGlobalSettings::lastProfileName = QStringLiteral("alpha");
+
+    SignalLog log(m_watcher.get());
+    m_watcher->deletePredefinedSettings({QStringLiteral("alpha")});
+    QCOMPARE(log.order, (QStringList{"setSupportSettings", "setGCode", "updateScene"}));
+    QCOMPARE(m_profile->getBaseSettings(1)->LayerHeight, 0.1);
+    QCOMPARE(m_profile->m_SupportSettings.RodDiameter, 3.0);
+    QCOMPARE(m_profile->m_lStartGCode.size(), 2);
+    QCOMPARE(CGlobalSettings::lastProfileName, QStringLiteral("@$@$%_0"));
+    QCOMPARE(m_watcher->getDisplayName(), kPreset0Name);
+    QCOMPARE(m_stack->count(), 1);
+}
+
+void tst_watcher::saveKeepsNameWhenRefused()
+{
+    m_watcher->setSettingsName(QStringLiteral("kept"));
+    SignalLog log(m_watcher.get());
+    m_watcher->saveSettings(QStringLiteral("a/b"));
+    m_watcher->saveSettings(QStringLiteral("tab\there"));
+    QCOMPARE(m_watcher->getDisplayName(), QStringLiteral("kept"));
+    QVERIFY(log.order.isEmpty());
+    QVERIFY(profileFiles().filter(QStringLiteral("_@b$M_")).isEmpty());
+}
+
+void tst_watcher::loadPresetByName()
+{
+    m_watcher->loadInitialSettings();
+    removeMaterialFiles();
+    m_profile->m_SupportSettings.RodDiameter = 7;
+    SignalLog log(m_watcher.get());
+    m_watcher->LoadPredefinedSettings(QStringLiteral("@$@$%_2"));
+    QCOMPARE(log.order, (QStringList{"setSupportSettings", "setGCode", "updateScene", "setProfileName"}));
+    QCOMPARE(log.profileName, kPreset0Name);
+    QCOMPARE(m_profile->getBaseSettings(0)->LayerHeight, 0.3);
+    QCOMPARE(m_profile->getBaseSettings(1)->LayerHeight, 0.3);
+    QCOMPARE(m_profile->m_SupportSettings.RodDiameter, 3.0);
+    QCOMPARE(m_stack->count(), 0);
+}
+
+void tst_watcher::presetSupportDefaultsKeptInLimits()
+{
+    m_watcher->loadInitialSettings();
+    QFile file(profilePath(QStringLiteral("defprofile")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    const int section = text.indexOf(QStringLiteral("SUPPORT_SETTINGS_DEF_0"));
+    QVERIFY(section > 0);
+    QString tail = text.mid(section);
+    tail.replace(QStringLiteral("$RodDiameter: 3\n"), QStringLiteral("$RodDiameter: 0\n"));
+    tail.replace(QStringLiteral("$HeadHeight: 5\n"), QStringLiteral("$HeadHeight: 50\n"));
+    tail.replace(QStringLiteral("$DistanceBetweenRod: 5\n"), QStringLiteral("$DistanceBetweenRod: nan\n"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write((text.left(section) + tail).toUtf8());
+    file.close();
+
+    m_watcher->LoadPredefinedSettings(QStringLiteral("@$@$%_0"));
+    QCOMPARE(m_profile->m_SupportSettings.RodDiameter, 1.0);
+    QCOMPARE(m_profile->m_SupportSettings.HeadHeight, 10.0);
+    QCOMPARE(m_profile->m_SupportSettings.DistanceBetweenRod, 1.0);
+    QCOMPARE(m_profile->m_SupportSettings.BaseHeight, 5.0);
+}
+
+void tst_watcher::importLoadsBothExtrudersFromOneCopy()
+{
+    m_watcher->loadInitialSettings();
+    QTemporaryDir outside;
+    const QString path = outside.path() + QStringLiteral("/job");
+    writeSettingsFile(path, 0.15, 0.25);
+
+    SignalLog log(m_watcher.get());
+    m_watcher->LoadPredefinedSettings(path);
+    QCOMPARE(log.order, (QStringList{"setSupportSettings", "setGCode", "updateScene", "setProfileName"}));
+    QCOMPARE(log.profileName, QStringLiteral("job"));
+    QCOMPARE(m_profile->getBaseSettings(0)->LayerHeight, 0.15);
+    QCOMPARE(m_profile->getBaseSettings(1)->LayerHeight, 0.25);
+    QCOMPARE(m_profile->m_SupportSettings.RodDiameter, 4.0);
+    QVERIFY(m_profile->m_lEndGCode.value(1).contains(QStringLiteral("END TWO")));
+    // One copy, marked once: no saved entry is left behind.
+    QCOMPARE(profileFiles().filter(QStringLiteral("_@b$M_")), QStringList{"_del__@b$M_job"});
+    QStringList listed;
+    profileLoader().getPredefinedSettingsList(&listed);
+    QCOMPARE(listed, QStringList{"default"});
+
+    m_watcher->LoadPredefinedSettings(path);
+    QCOMPARE(log.profileName, QStringLiteral("job(1)"));
+    listed.clear();
+    profileLoader().getPredefinedSettingsList(&listed);
+    QCOMPARE(listed, QStringList{"default"});
+    QCOMPARE(m_stack->count(), 0);
+}
+
+void tst_watcher::projectFileRoundTrip()
+{
+    m_watcher->loadInitialSettings();
+    m_profile->getBaseSettings(1)->LayerHeight = 0.22;
+    QTemporaryDir outside;
+    const QString path = outside.path() + QStringLiteral("/project");
+    SignalLog log(m_watcher.get());
+    m_watcher->saveSettingsToProject(path);
+    QVERIFY(log.order.isEmpty());
+    QCOMPARE(m_watcher->getDisplayName(), QStringLiteral("@$@$%_0"));
+
+    m_profile->getBaseSettings(1)->LayerHeight = 0.1;
+    m_watcher->LoadPredefinedSettings(path);
+    QCOMPARE(m_profile->getBaseSettings(1)->LayerHeight, 0.22);
+}
+
+void tst_watcher::destructorWritesPreferencesAndPurges()
+{
+    QFile keep(profilePath(QStringLiteral("_@b$M_keep")));
+    QFile marked(profilePath(QStringLiteral("_del__@b$M_gone")));
+    QVERIFY(keep.open(QIODevice::WriteOnly));
+    QVERIFY(marked.open(QIODevice::WriteOnly));
+    keep.close();
+    marked.close();
+
+    m_profile->m_PreferenceSettings.MachineWidth = 321;
+    m_profile->m_PreferenceSettings.Density = QStringLiteral("PLA-999");
+    m_watcher.reset();
+
+    preferenceSettings written;
+    preferenceLoader().loadCurrentPreference(&written);
+    QCOMPARE(written.MachineWidth, 321);
+    QCOMPARE(written.Density, QStringLiteral("PLA-999"));
+    QVERIFY(!marked.exists());
+    QVERIFY(keep.exists());
+}
+
+QTEST_GUILESS_MAIN(tst_watcher)
+#include "tst_watcher.moc"
