@@ -20,6 +20,15 @@ bool packerShelf::ceilingFits(const QRectF& footprint, const QList<QRectF>& plac
     return w <= W - ceilingWidth - firstWidth;
 }
 
+bool packerShelf::floorFits(const QRectF& footprint, const QList<QRectF>& placed) const
+{
+    const float d = float(footprint.height());
+    const QRectF candidate(floorWidth, packerAreaDepth - (base + d + 1.0f),
+                           float(footprint.width()), d);
+    return std::none_of(placed.cbegin(), placed.cend(),
+                        [&candidate](const QRectF& r) { return candidate.intersects(r); });
+}
+
 QRectF placeOnShelf(packerShelf& shelf, const QRectF& footprint, bool onFloor, bool fromLeft)
 {
     const float W = packerAreaWidth;
@@ -186,7 +195,8 @@ bool CPartsPacker::packFloorCeiling(int last)
         for (int s = 0; s < shelves.size(); ++s) {
             const packerShelf& shelf = shelves.at(s);
             const float freeFloor = W - shelf.floorWidth;
-            if (shelf.height >= d && freeFloor >= w && (best < 0 || freeFloor < bestFree)) {
+            if (shelf.height >= d && freeFloor >= w && (best < 0 || freeFloor < bestFree)
+                && (shelf.ceilingWidth <= 0.0f || shelf.floorFits(footprint, placedRects))) {
                 best = s;
                 bestFree = freeFloor;
             }

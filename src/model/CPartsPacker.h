@@ -19,6 +19,9 @@ struct packerShelf
     // Whether a footprint hung from the ceiling at the right end intersects
     // none of the placed rectangles and stays clear of the first footprint.
     bool ceilingFits(const QRectF& footprint, const QList<QRectF>& placed) const;
+    // Whether a footprint stood on the floor from the left intersects none of
+    // the placed rectangles (a ceiling footprint may hang above the floor).
+    bool floorFits(const QRectF& footprint, const QList<QRectF>& placed) const;
 };
 
 // Places a footprint on the shelf's floor (from the left or the right) or

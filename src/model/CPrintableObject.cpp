@@ -1,8 +1,13 @@
 #include "CPrintableObject.h"
 
+#include "CProfile.h"
+#include "CSupportObject.h"
 #include "mesh.h"
 
+#include <QDataStream>
 #include <QDebug>
+#include <QFile>
+#include <QSaveFile>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -75,6 +80,7 @@ CPrintableObject::~CPrintableObject()
         while (!m_mergedObjects.isEmpty())
             delete m_mergedObjects.takeLast();
     }
+    removeAllSupports();
 }
 
 // ---------------------------------------------------------------- parts
@@ -388,6 +394,10 @@ void CPrintableObject::update()
     const glm::vec3 offset = m_position - m_center;
     for (mesh* m : m_meshes)
         m->translate(offset, false);
+
+    const glm::vec2 base = supportBase();
+    for (CSupportObject* rod : qAsConst(m_supports))
+        rod->setObjectPosition(base.x, base.y, true);
 }
 
 void CPrintableObject::layFlat(bool apply, float* angleY, float* angleX, float* angleZ)
@@ -647,4 +657,153 @@ void CPrintableObject::deleteAllMeshes()
         delete m_meshes.takeLast();
     m_extruders.clear();
     m_mergedObjects.clear();
+}
+
+// ---------------------------------------------------------------- support rods
+
+namespace {
+
+// The ".sup" stream: little-endian, every float and double as 4 bytes.
+void setUpSupportStream(QDataStream& stream)
+{
+    stream.setVersion(QDataStream::Qt_5_15);
+    stream.setByteOrder(QDataStream::LittleEndian);
+    stream.setFloatingPointPrecision(QDataStream::SinglePrecision);
+}
+
+const qint64 kSupportHeaderSize = 12;
+const qint64 kSupportRecordSize = 44;
+
+} // namespace
+
+glm::vec2 CPrintableObject::supportBase() const
+{
+    return glm::vec2(m_position.x - m_center.x, m_position.y - m_center.y);
+}
+
+CSupportObject* CPrintableObject::getSupport(int index) const
+{
+    return m_supports.value(index, nullptr);
+}
+
+CSupportObject* CPrintableObject::addSupport(const glm::vec4& hit, CProfile* profile)
+{
+    if (!profile)
+        return nullptr;
+    const glm::vec2 base = supportBase();
+    const float objectPos[2] = {base.x, base.y};
+    const float position[2] = {hit.x - base.x, hit.y - base.y};
+    auto* rod = new CSupportObject(objectPos, position, hit.z, hit.w, &profile->m_SupportSettings);
+    m_supports.append(rod);
+    return rod;
+}
+
+void CPrintableObject::addSupports(const float objectPos[2], const QVector<glm::vec2>& positions,
+                                   const QVector<float>& tops, const QVector<float>& bottoms,
+                                   const QVector<supportSettings>& settings,
+                                   QVector<CSupportObject*>* created)
+{
+    const int n = std::min({positions.count(), tops.count(), bottoms.count(), settings.count()});
+    for (int i = 0; i < n; ++i) {
+        const float position[2] = {positions.at(i).x, positions.at(i).y};
+        auto* rod = new CSupportObject(objectPos, position, tops.at(i), bottoms.at(i), &settings.at(i));
+        m_supports.append(rod);
+        if (created)
+            created->append(rod);
+    }
+}
+
+void CPrintableObject::copySupports(const CPrintableObject* other)
+{
+    QVector<glm::vec2> positions;
+    QVector<float> tops;
+    QVector<float> bottoms;
+    QVector<supportSettings> settings;
+    for (const CSupportObject* rod : other->m_supports) {
+        float position[2];
+        rod->getPosition(position);
+        positions.append(glm::vec2(position[0], position[1]));
+        tops.append(rod->getTopZ());
+        bottoms.append(rod->getBottomZ());
+        settings.append(*rod->getSettings());
+    }
+    const glm::vec2 base = other->supportBase();
+    const float objectPos[2] = {base.x, base.y};
+    addSupports(objectPos, positions, tops, bottoms, settings, nullptr);
+}
+
+void CPrintableObject::removeSupport(CSupportObject* rod)
+{
+    const int i = m_supports.indexOf(rod);
+    if (i >= 0)
+        delete m_supports.takeAt(i);
+}
+
+void CPrintableObject::removeAllSupports()
+{
+    while (!m_supports.isEmpty())
+        delete m_supports.takeLast();
+}
+
+bool CPrintableObject::saveSupports(const QString& fileName) const
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qDebug() << fileName << " doesn't exist";
+        return false;
+    }
+    QDataStream stream(&file);
+    setUpSupportStream(stream);
+    stream << m_position.x << m_position.y << qint32(m_supports.count());
+    for (const CSupportObject* rod : m_supports) {
+        float position[2];
+        rod->getPosition(position);
+        const supportSettings* s = rod->getSettings();
+        stream << position[0] << position[1] << rod->getTopZ() << rod->getBottomZ()
+               << qint32(s->SectionalShape) << s->BaseDiameter << s->BaseHeight << s->HeadDiameter
+               << s->HeadHeight << s->RodDiameter << s->DistanceBetweenRod;
+    }
+    return stream.status() == QDataStream::Ok && file.commit();
+}
+
+bool CPrintableObject::loadSupports(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << fileName << " doesn't exist";
+        return false;
+    }
+    QDataStream stream(&file);
+    setUpSupportStream(stream);
+    float savedX = 0.0f;
+    float savedY = 0.0f;
+    qint32 count = 0;
+    stream >> savedX >> savedY >> count; // the position at saving is not needed
+    // Every rod takes 44 bytes: a count the file cannot hold is refused.
+    if (stream.status() != QDataStream::Ok || count < 0
+        || kSupportHeaderSize + kSupportRecordSize * count > file.size()) {
+        qDebug() << "Damaged support file" << fileName;
+        return false;
+    }
+    QVector<glm::vec2> positions(count);
+    QVector<float> tops(count);
+    QVector<float> bottoms(count);
+    QVector<supportSettings> settings(count);
+    for (int i = 0; i < count; ++i) {
+        qint32 shape = 0;
+        supportSettings& s = settings[i];
+        stream >> positions[i].x >> positions[i].y >> tops[i] >> bottoms[i] >> shape
+            >> s.BaseDiameter >> s.BaseHeight >> s.HeadDiameter >> s.HeadHeight >> s.RodDiameter
+            >> s.DistanceBetweenRod;
+        s.SectionalShape = shape;
+    }
+    if (stream.status() != QDataStream::Ok) {
+        qDebug() << "Damaged support file" << fileName;
+        return false;
+    }
+    // The rods stand where the object's next update would put them.
+    const glm::vec2 base = supportBase();
+    const float objectPos[2] = {base.x, base.y};
+    addSupports(objectPos, positions, tops, bottoms, settings, nullptr);
+    return true;
 }

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QVector>
 
+#include "printSettings.h"
+
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
@@ -82,6 +85,23 @@ public:
     void removeLastMesh(bool recompute);
     void deleteAllMeshes();
 
+    // Support rods. A rod is placed relative to the object's position minus
+    // its box centre, the base it is moved with at every update.
+    CSupportObject* getSupport(int index) const;
+    int getSupportCount() const { return m_supports.count(); }
+    bool hasSupports() const { return !m_supports.isEmpty(); }
+    // hit: x, y, top z, bottom z on the plate.
+    CSupportObject* addSupport(const glm::vec4& hit, CProfile* profile);
+    void addSupports(const float objectPos[2], const QVector<glm::vec2>& positions,
+                     const QVector<float>& tops, const QVector<float>& bottoms,
+                     const QVector<supportSettings>& settings, QVector<CSupportObject*>* created);
+    void copySupports(const CPrintableObject* other);
+    void removeSupport(CSupportObject* rod);
+    void removeAllSupports();
+    // The ".sup" file; false when it cannot be written or read whole.
+    bool saveSupports(const QString& fileName) const;
+    bool loadSupports(const QString& fileName);
+
     // Support generation: defined with the support generator.
     void createSupportHelpers(bool create);
     void startPrepareOverhang();
@@ -108,6 +128,7 @@ private:
     // Box, size, transforms, names; the selection is reset.
     void copyPlacement(const CPrintableObject* other);
     void appendMeshCopy(const CPrintableObject* other, int meshIndex);
+    glm::vec2 supportBase() const;
 
     QList<mesh*> m_meshes;
     QList<int> m_extruders;
@@ -126,6 +147,7 @@ private:
     glm::vec3 m_scale{1.0f};
     glm::vec3 m_prevScale{1.0f};
     glm::vec4 m_quaternion{0.0f, 0.0f, 0.0f, 1.0f};
+    QList<CSupportObject*> m_supports;
     QVector<CSupportHelper*> m_supportHelpers;
     QVector<int> m_supportProgress;
     QList<CPrintableObject*> m_mergedObjects;

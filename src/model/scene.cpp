@@ -383,6 +383,7 @@ bool scene::mergeAllObjects(CPrintableObject* target, bool onlyInside)
     if (taken.isEmpty())
         return false;
     target->copyFrom(taken.first(), -1, -1);
+    target->copySupports(taken.first());
     for (int i = 1; i < taken.count(); ++i) {
         const CPrintableObject* obj = taken.at(i);
         for (int m = 0; m < obj->getMeshCount(); ++m) {
@@ -390,6 +391,7 @@ bool scene::mergeAllObjects(CPrintableObject* target, bool onlyInside)
             part->copyFrom(obj->getMesh(m), -1, -1);
             target->setExtruder(target->getMeshCount() - 1, obj->getExtruder(m));
         }
+        target->copySupports(obj);
     }
     return true;
 }

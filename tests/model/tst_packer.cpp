@@ -1,84 +1,7 @@
-#include "CPartsPacker.h"
-#include "packerLimits.h"
+#include "packerFixtures.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
-
-#include <algorithm>
-
-Q_DECLARE_METATYPE(QList<QRectF>)
-
-namespace {
-
-struct footprint
-{
-    float width;
-    float depth;
-    float height;
-};
-
-void setLimits(float width, float depth, float gantry = 28.0f)
-{
-    packerAreaWidth = width;
-    packerAreaDepth = depth;
-    packerGantryHeight = gantry;
-    packerClearanceX = 34.0f;
-    packerClearanceY = 37.5f;
-    packerDistanceX = 3.0f;
-    packerDistanceY = 3.0f;
-}
-
-// Feeds the footprints to the packer; object indices are list positions.
-void feed(CPartsPacker& packer, const QList<footprint>& items, bool keepOrder)
-{
-    QVector<int> index;
-    QVector<float> width, depth, height;
-    for (int i = 0; i < items.size(); ++i) {
-        index << i;
-        width << items[i].width;
-        depth << items[i].depth;
-        height << items[i].height;
-    }
-    packer.init(index.data(), width.data(), depth.data(), height.data(), items.size(),
-                keepOrder);
-}
-
-QString describe(const QList<QRectF>& rects)
-{
-    QStringList parts;
-    for (const QRectF& r : rects)
-        parts << QStringLiteral("(%1, %2, %3, %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-    return parts.join(QLatin1Char(' '));
-}
-
-bool sameRects(const QList<QRectF>& a, const QList<QRectF>& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (int i = 0; i < a.size(); ++i) {
-        if (std::fabs(a[i].x() - b[i].x()) > 1e-3 || std::fabs(a[i].y() - b[i].y()) > 1e-3
-            || std::fabs(a[i].width() - b[i].width()) > 1e-3
-            || std::fabs(a[i].height() - b[i].height()) > 1e-3)
-            return false;
-    }
-    return true;
-}
-
-#define COMPARE_RECTS(actual, expected)                                                            \
-    QVERIFY2(sameRects((actual), (expected)),                                                      \
-             qPrintable(QStringLiteral("got %1\nwanted %2").arg(describe(actual), describe(expected))))
-
-bool isPermutation(QList<int> values, int n)
-{
-    std::sort(values.begin(), values.end());
-    for (int i = 0; i < values.size(); ++i) {
-        if (values[i] != i)
-            return false;
-    }
-    return values.size() == n;
-}
-
-} // namespace
 
 class tst_packer : public QObject
 {
@@ -100,7 +23,7 @@ private slots:
 
 void tst_packer::init()
 {
-    setLimits(253.0f, 235.5f);
+    setPackerLimits(253.0f, 235.5f);
 }
 
 void tst_packer::quickSortOrder_data()
@@ -164,8 +87,8 @@ void tst_packer::initSortsDeepestFirst()
 {
     // Four equal depths: sorted 2, 3, 0, 1, then reversed.
     CPartsPacker packer;
-    QList<footprint> items{{10, 5, 1}, {11, 5, 2}, {12, 5, 3}, {13, 5, 4}, {14, 8, 5}};
-    feed(packer, items, false);
+    QList<QVector3D> items{{10, 5, 1}, {11, 5, 2}, {12, 5, 3}, {13, 5, 4}, {14, 8, 5}};
+    feedPacker(packer, items, false);
     QCOMPARE(packer.inputIndex, (QList<int>{4, 1, 0, 3, 2}));
     QCOMPARE(packer.inputHeights, (QList<float>{5, 2, 1, 4, 3}));
     QCOMPARE(packer.inputRects.first(), QRectF(0, 0, 14, 8));
@@ -174,7 +97,7 @@ void tst_packer::initSortsDeepestFirst()
     QCOMPARE(packer.maxShelves, -1);
 
     CPartsPacker kept(3);
-    feed(kept, items, true);
+    feedPacker(kept, items, true);
     QCOMPARE(kept.inputIndex, (QList<int>{0, 1, 2, 3, 4}));
     QCOMPARE(kept.maxShelves, 3);
 }
@@ -214,6 +137,12 @@ void tst_packer::floorCeiling_data()
         << QList<QRectF>{{0, 0, 50, 30}, {0, 0, 80, 20}, {0, 0, 15, 20}, {0, 0, 10, 10}}
         << QList<QRectF>{{0, 69, 50, 30}, {0, 49, 80, 20}, {80, 49, 15, 20}, {50, 89, 10, 10}}
         << QList<int>{0, 1, 1, 0} << true;
+    // D would stand under the ceiling footprint C: it opens a shelf instead.
+    QTest::newRow("floor under ceiling")
+        << 100.0f << 100.0f
+        << QList<QRectF>{{0, 0, 50, 30}, {0, 0, 30, 10}, {0, 0, 25, 15}, {0, 0, 20, 25}}
+        << QList<QRectF>{{0, 69, 50, 30}, {50, 89, 30, 10}, {75, 69, 25, 15}, {0, 44, 20, 25}}
+        << QList<int>{0, 0, 0, 1} << true;
     QTest::newRow("too wide")
         << 100.0f << 100.0f << QList<QRectF>{{0, 0, 120, 20}, {0, 0, 30, 20}}
         << QList<QRectF>{{0, 79, 120, 20}, {0, 59, 30, 20}} << QList<int>{0, 1} << true;
@@ -230,12 +159,12 @@ void tst_packer::floorCeiling()
     QFETCH(QList<QRectF>, placed);
     QFETCH(QList<int>, shelf);
     QFETCH(bool, fits);
-    setLimits(width, depth);
-    QList<footprint> items;
+    setPackerLimits(width, depth);
+    QList<QVector3D> items;
     for (const QRectF& r : inputs)
-        items << footprint{float(r.width()), float(r.height()), 1.0f};
+        items << QVector3D(r.width(), r.height(), 1.0f);
     CPartsPacker packer;
-    feed(packer, items, true);
+    feedPacker(packer, items, true);
     QCOMPARE(packer.packFloorCeiling(0), fits);
     COMPARE_RECTS(packer.placedRects, placed);
     QCOMPARE(packer.placedShelf, shelf);
@@ -245,9 +174,9 @@ void tst_packer::floorCeiling()
 
 void tst_packer::shelfLimit()
 {
-    setLimits(100.0f, 100.0f);
+    setPackerLimits(100.0f, 100.0f);
     CPartsPacker packer(1);
-    feed(packer, {{60, 30, 1}, {60, 20, 1}, {30, 20, 1}}, true);
+    feedPacker(packer, {{60, 30, 1}, {60, 20, 1}, {30, 20, 1}}, true);
     QVERIFY(!packer.packFloorCeiling(0));
     QCOMPARE(packer.placedIndex, QList<int>{0});
     QCOMPARE(packer.shelves.size(), 1);
@@ -296,12 +225,12 @@ void tst_packer::arrangeTrials()
     QFETCH(QList<QRectF>, inputs);
     QFETCH(QList<QRectF>, placed);
     QFETCH(bool, fits);
-    setLimits(width, depth);
-    QList<footprint> items;
+    setPackerLimits(width, depth);
+    QList<QVector3D> items;
     for (const QRectF& r : inputs)
-        items << footprint{float(r.width()), float(r.height()), 1.0f};
+        items << QVector3D(r.width(), r.height(), 1.0f);
     CPartsPacker packer;
-    feed(packer, items, false);
+    feedPacker(packer, items, false);
     QCOMPARE(packer.arrange(), fits);
     COMPARE_RECTS(packer.placedRects, placed);
     QCOMPARE(packerAreaWidth, width); // trial areas are undone
@@ -310,7 +239,7 @@ void tst_packer::arrangeTrials()
 
 void tst_packer::readBack()
 {
-    setLimits(100.0f, 100.0f);
+    setPackerLimits(100.0f, 100.0f);
     CPartsPacker packer;
     QCOMPARE(packer.firstPlaced(), -1);
     bool atEnd = false;
@@ -318,7 +247,7 @@ void tst_packer::readBack()
     QVERIFY(atEnd);
     QCOMPARE(packer.currentCentre(nullptr, true), QPointF(0, 0));
 
-    feed(packer, {{10, 20, 1}, {30, 40, 2}}, false);
+    feedPacker(packer, {{10, 20, 1}, {30, 40, 2}}, false);
     QVERIFY(packer.packFloorCeiling(0));
     QCOMPARE(packer.firstPlaced(), 1);
     QCOMPARE(packer.currentRect(&atEnd), QRectF(0, 59, 30, 40));
@@ -339,20 +268,20 @@ void tst_packer::arrangeRandomPlates()
     QRandomGenerator rng(7);
     for (int round = 0; round < 200; ++round) {
         const int n = 2 + rng.bounded(40);
-        QList<footprint> items;
+        QList<QVector3D> items;
         for (int i = 0; i < n; ++i)
-            items << footprint{float(3 + rng.bounded(250) / 10.0), float(3 + rng.bounded(250) / 10.0),
-                               1.0f};
+            items << QVector3D(3 + rng.bounded(250) / 10.0f, 3 + rng.bounded(250) / 10.0f, 1.0f);
         CPartsPacker packer;
-        feed(packer, items, false);
+        feedPacker(packer, items, false);
         if (!packer.arrange())
             continue;
         const QList<QRectF>& r = packer.placedRects;
         QVERIFY(isPermutation(packer.placedIndex, n));
         for (int a = 0; a < r.size(); ++a) {
-            for (int b = a + 1; b < r.size(); ++b)
+            for (int b = a + 1; b < r.size(); ++b) {
                 QVERIFY2(!r[a].adjusted(0.01, 0.01, -0.01, -0.01).intersects(r[b]),
                          qPrintable(QStringLiteral("round %1: %2 and %3").arg(round).arg(a).arg(b)));
+            }
         }
     }
 }

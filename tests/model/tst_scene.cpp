@@ -547,12 +547,19 @@ void tst_scene::mergeAllObjects()
     for (CPrintableObject* obj : {a, b, c})
         s.addObject(obj, true);
     const QVector<glm::vec3> plateOfC = c->getMesh(0)->getTransformedVertices();
+    supportSettings rod{};
+    rod.RodDiameter = 2;
+    const float objectPos[2] = {-60, 0};
+    a->addSupports(objectPos, {glm::vec2(1, 1)}, {5}, {0}, {rod}, nullptr);
+    c->addSupports(objectPos, {glm::vec2(2, 2), glm::vec2(3, 3)}, {5, 6}, {0, 0}, {rod, rod}, nullptr);
 
     QVERIFY(s.mergeAllObjects(target.get(), false));
     QCOMPARE(target->getMeshCount(), 4);
     QCOMPARE(target->getExtruder(2), 1);
     QCOMPARE(target->getExtruder(3), 2);
     QCOMPARE(target->getMesh(3)->getTransformedVertices(), plateOfC);
+    QCOMPARE(target->getSupportCount(), 3);
+    QCOMPARE(c->getSupportCount(), 2);
     QCOMPARE(s.getObjectCount(), 3);
     QCOMPARE(c->getMeshCount(), 1);
     QCOMPARE(b->getMeshCount(), 2);
@@ -561,6 +568,7 @@ void tst_scene::mergeAllObjects()
     std::unique_ptr<CPrintableObject> inside(new CPrintableObject(QStringLiteral("plate")));
     QVERIFY(s.mergeAllObjects(inside.get(), true));
     QCOMPARE(inside->getMeshCount(), 3);
+    QCOMPARE(inside->getSupportCount(), 1);
 
     s.removeObject(a, false);
     s.removeObject(b, false);

@@ -1,0 +1,377 @@
+#include "CPrintableObject.h"
+#include "CProfile.h"
+#include "CSupportObject.h"
+#include "CSupportRodPreview.h"
+#include "mesh.h"
+#include "modelFixtures.h"
+
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+supportSettings rodSettings(double diameter = 2.0, double base = 1.0, double head = 1.0)
+{
+    supportSettings s;
+    s.SectionalShape = 0;
+    s.BaseDiameter = 5;
+    s.BaseHeight = base;
+    s.HeadDiameter = 1;
+    s.HeadHeight = head;
+    s.RodDiameter = diameter;
+    s.DistanceBetweenRod = 5;
+    return s;
+}
+
+bool near(const glm::vec3& a, const glm::vec3& b, float eps = 1e-5f)
+{
+    return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::vec3(eps)));
+}
+
+QByteArray text(const glm::vec3& v)
+{
+    return QByteArray::number(v.x, 'g', 8) + ", " + QByteArray::number(v.y, 'g', 8) + ", "
+        + QByteArray::number(v.z, 'g', 8);
+}
+
+#define COMPARE_VEC(actual, expected, eps)                                                \
+    QVERIFY2(near((actual), (expected), (eps)),                                           \
+             "got (" + text(actual) + "), expected (" + text(expected) + ")")
+
+QVector<glm::vec3> plateVertices(const CSupportObject* rod)
+{
+    return rod->getMesh()->getTransformedVertices();
+}
+
+template<class T> T readAt(const QByteArray& bytes, int offset)
+{
+    T value;
+    std::memcpy(&value, bytes.constData() + offset, sizeof value);
+    return value; // the test machine is little-endian, like the file
+}
+
+} // namespace
+
+class tst_supports : public QObject
+{
+    Q_OBJECT
+private slots:
+    void rodShape_data();
+    void rodShape();
+    void rodCorners();
+    void addSupportPlacesRod();
+    void rodFollowsRotatedObject();
+    void rodList();
+    void copySupports();
+    void supFileLayout();
+    void supFileRoundTrip();
+    void damagedSupFile_data();
+    void damagedSupFile();
+    void preview();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void tst_supports::rodShape_data()
+{
+    QTest::addColumn<float>("top");
+    QTest::addColumn<float>("bottom");
+    QTest::addColumn<int>("triangles");
+    QTest::addColumn<QList<float>>("heights");
+    QTest::newRow("exactly base plus head: short") << 2.0f << 0.0f << 8 << QList<float>{0, 2};
+    QTest::newRow("just longer") << 7.001f << 5.0f << 24 << QList<float>{5, 6, 6.001f, 7.001f};
+    QTest::newRow("standing on the plate") << 10.0f << 0.0f << 24 << QList<float>{0, 1, 9, 10};
+    QTest::newRow("upside down heights count by size") << 0.0f << 1.5f << 8
+                                                       << QList<float>{0, 1.5f};
+}
+
+void tst_supports::rodShape()
+{
+    QFETCH(float, top);
+    QFETCH(float, bottom);
+    QFETCH(int, triangles);
+    QFETCH(QList<float>, heights);
+    const supportSettings s = rodSettings();
+    const float objectPos[2] = {0, 0};
+    const float position[2] = {0, 0};
+    CSupportObject rod(objectPos, position, top, bottom, &s);
+    QCOMPARE(rod.getMesh()->getVertexCount(), 3 * triangles);
+    QSet<int> seen;
+    for (const glm::vec3& v : rod.getMesh()->getVertices()) {
+        bool known = false;
+        for (float h : heights)
+            known = known || std::fabs(v.z - h) < 1e-5f;
+        QVERIFY2(known, qPrintable(QString::number(v.z)));
+        seen.insert(qRound(v.z * 1000));
+    }
+    QCOMPARE(seen.count(), heights.count());
+    // No caps: every normal is horizontal.
+    for (const glm::vec3& n : rod.getMesh()->getNormals())
+        QVERIFY(std::fabs(n.z) < 1e-5f);
+}
+
+void tst_supports::rodCorners()
+{
+    const supportSettings s = rodSettings(2.0);
+    const float objectPos[2] = {0, 0};
+    const float position[2] = {0, 0};
+    CSupportObject rod(objectPos, position, 10, 3, &s);
+    const QVector<glm::vec3>& v = rod.getMesh()->getVertices();
+    const float c = 0.70710677f;
+    COMPARE_VEC(v.at(0), glm::vec3(c, c, 3), 1e-5f);
+    // Clockwise seen from above: (+x, +y), (+x, -y), (-x, -y), (-x, +y).
+    const glm::vec3 corners[4] = {{c, c, 3}, {c, -c, 3}, {-c, -c, 3}, {-c, c, 3}};
+    for (int j = 0; j < 4; ++j)
+        COMPARE_VEC(v.at(18 * j), corners[j], 1e-5f);
+    const float side = glm::distance(v.at(0), v.at(1));
+    QVERIFY(std::fabs(side - 1.41421f) < 1e-4f);
+    float out[2];
+    rod.getPosition(out);
+    QCOMPARE(out[0], 0.0f);
+    QCOMPARE(rod.getTopZ(), 10.0f);
+    QCOMPARE(rod.getBottomZ(), 3.0f);
+    QCOMPARE(rod.getSettings()->RodDiameter, 2.0);
+}
+
+void tst_supports::addSupportPlacesRod()
+{
+    CProfile profile;
+    profile.m_SupportSettings = rodSettings(2.0);
+    std::unique_ptr<CPrintableObject> obj(makePlacedBox(10, 20, 6));
+    CSupportObject* rod = obj->addSupport(glm::vec4(12, 25, 8, 0), &profile);
+    QVERIFY(rod);
+    QCOMPARE(obj->getSupportCount(), 1);
+    QCOMPARE(obj->getSupport(0), rod);
+    float position[2];
+    rod->getPosition(position);
+    QCOMPARE(position[0], 2.0f);
+    QCOMPARE(position[1], 5.0f);
+    QCOMPARE(rod->getTopZ(), 8.0f);
+    QCOMPARE(rod->getBottomZ(), 0.0f);
+    float minX = 1e9f, maxX = -1e9f;
+    for (const glm::vec3& v : plateVertices(rod)) {
+        minX = std::min(minX, v.x);
+        maxX = std::max(maxX, v.x);
+    }
+    QVERIFY(std::fabs(minX - (12 - 0.70711f)) < 1e-4f);
+    QVERIFY(std::fabs(maxX - (12 + 0.70711f)) < 1e-4f);
+
+    // The rod keeps the settings it was made with.
+    profile.m_SupportSettings.RodDiameter = 9;
+    QCOMPARE(rod->getSettings()->RodDiameter, 2.0);
+    QVERIFY(!obj->addSupport(glm::vec4(0), nullptr));
+}
+
+void tst_supports::rodFollowsRotatedObject()
+{
+    CProfile profile;
+    profile.m_SupportSettings = rodSettings(2.0);
+    // An L-shaped object: its box centre moves when it turns.
+    std::unique_ptr<CPrintableObject> obj(makeBoxObject(glm::vec3(0), glm::vec3(30, 5, 5)));
+    fillBox(obj->addEmptyMesh(), glm::vec3(0, 5, 0), glm::vec3(5, 20, 5));
+    obj->prepareAfterChange();
+    obj->rotate(30, 'Z', true);
+    obj->setPosition(-12, 7, true);
+    float cx, cy;
+    obj->getCenter(&cx, &cy, nullptr);
+    QVERIFY(std::fabs(cx) > 0.1f || std::fabs(cy) > 0.1f);
+
+    CSupportObject* rod = obj->addSupport(glm::vec4(-10, 9, 5, 0), &profile);
+    const QVector<glm::vec3> before = plateVertices(rod);
+    COMPARE_VEC(before.at(0), glm::vec3(-10 + 0.70711f, 9 + 0.70711f, 0), 1e-4f);
+    obj->update();
+    QCOMPARE(plateVertices(rod), before);
+
+    obj->setPosition(-2, 7, true);
+    for (int i = 0; i < before.count(); ++i)
+        COMPARE_VEC(plateVertices(rod).at(i), before.at(i) + glm::vec3(10, 0, 0), 1e-4f);
+}
+
+void tst_supports::rodList()
+{
+    CProfile profile;
+    profile.m_SupportSettings = rodSettings();
+    std::unique_ptr<CPrintableObject> obj(makePlacedBox(0, 0, 10));
+    std::unique_ptr<CPrintableObject> other(makePlacedBox(40, 0, 10));
+    QVERIFY(!obj->hasSupports());
+    CSupportObject* a = obj->addSupport(glm::vec4(1, 1, 5, 0), &profile);
+    CSupportObject* b = obj->addSupport(glm::vec4(2, 2, 5, 0), &profile);
+    CSupportObject* foreign = other->addSupport(glm::vec4(40, 1, 5, 0), &profile);
+    QVERIFY(obj->hasSupports());
+    QVERIFY(!obj->getSupport(2));
+    QVERIFY(!obj->getSupport(-1));
+
+    obj->removeSupport(foreign);
+    QCOMPARE(obj->getSupportCount(), 2);
+    QCOMPARE(other->getSupportCount(), 1);
+    obj->removeSupport(a);
+    QCOMPARE(obj->getSupportCount(), 1);
+    QCOMPARE(obj->getSupport(0), b);
+
+    QVector<CSupportObject*> created;
+    const float objectPos[2] = {0, 0};
+    obj->addSupports(objectPos, {glm::vec2(1, 1), glm::vec2(2, 2)}, {5, 6}, {0, 1},
+                     {rodSettings(), rodSettings(3)}, &created);
+    QCOMPARE(created.count(), 2);
+    QCOMPARE(obj->getSupport(2), created.at(1));
+    QCOMPARE(created.at(1)->getSettings()->RodDiameter, 3.0);
+    // Vectors of unequal length: only whole entries make rods.
+    obj->addSupports(objectPos, {glm::vec2(1, 1), glm::vec2(2, 2)}, {5}, {0, 1},
+                     {rodSettings(), rodSettings()}, nullptr);
+    QCOMPARE(obj->getSupportCount(), 4);
+    obj->removeAllSupports();
+    QVERIFY(!obj->hasSupports());
+}
+
+void tst_supports::copySupports()
+{
+    CProfile profile;
+    profile.m_SupportSettings = rodSettings();
+    std::unique_ptr<CPrintableObject> source(makePlacedBox(5, 5, 10));
+    CSupportObject* rod = source->addSupport(glm::vec4(6, 6, 4, 0), &profile);
+    std::unique_ptr<CPrintableObject> copy(new CPrintableObject(QStringLiteral("copy")));
+    copy->copyFrom(source.get(), -1, -1);
+    copy->copySupports(source.get());
+    QCOMPARE(copy->getSupportCount(), 1);
+    float position[2];
+    copy->getSupport(0)->getPosition(position);
+    QCOMPARE(position[0], 1.0f);
+    QCOMPARE(position[1], 1.0f);
+    QCOMPARE(plateVertices(copy->getSupport(0)), plateVertices(rod));
+}
+
+void tst_supports::supFileLayout()
+{
+    std::unique_ptr<CPrintableObject> obj(makePlacedBox(3.5f, -2, 10));
+    const float objectPos[2] = {3.5f, -2};
+    supportSettings second = rodSettings(3);
+    second.SectionalShape = 1;
+    second.DistanceBetweenRod = 0.1;
+    obj->addSupports(objectPos, {glm::vec2(1, 2), glm::vec2(-3, 4)}, {8, 9}, {0, 1.5f},
+                     {rodSettings(), second}, nullptr);
+    const QString path = m_dir.filePath(QStringLiteral("layout.sup"));
+    QVERIFY(obj->saveSupports(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QCOMPARE(bytes.size(), 12 + 44 * 2);
+    QCOMPARE(readAt<float>(bytes, 0), 3.5f);
+    QCOMPARE(readAt<float>(bytes, 4), -2.0f);
+    QCOMPARE(readAt<qint32>(bytes, 8), 2);
+    const int r = 12 + 44; // the second rod
+    QCOMPARE(readAt<float>(bytes, r + 0), -3.0f);
+    QCOMPARE(readAt<float>(bytes, r + 4), 4.0f);
+    QCOMPARE(readAt<float>(bytes, r + 8), 9.0f);
+    QCOMPARE(readAt<float>(bytes, r + 12), 1.5f);
+    QCOMPARE(readAt<qint32>(bytes, r + 16), 1);
+    QCOMPARE(readAt<float>(bytes, r + 20), 5.0f);
+    QCOMPARE(readAt<float>(bytes, r + 24), 1.0f);
+    QCOMPARE(readAt<float>(bytes, r + 28), 1.0f);
+    QCOMPARE(readAt<float>(bytes, r + 32), 1.0f);
+    QCOMPARE(readAt<float>(bytes, r + 36), 3.0f);
+    QCOMPARE(readAt<float>(bytes, r + 40), 0.1f);
+
+    std::unique_ptr<CPrintableObject> empty(makePlacedBox(-1, 1, 10));
+    const QString emptyPath = m_dir.filePath(QStringLiteral("empty.sup"));
+    QVERIFY(empty->saveSupports(emptyPath));
+    QCOMPARE(QFileInfo(emptyPath).size(), 12);
+    QVERIFY(!empty->saveSupports(m_dir.filePath(QStringLiteral("no/such/folder.sup"))));
+}
+
+void tst_supports::supFileRoundTrip()
+{
+    CProfile profile;
+    profile.m_SupportSettings = rodSettings();
+    profile.m_SupportSettings.DistanceBetweenRod = 0.1;
+    std::unique_ptr<CPrintableObject> source(makePlacedBox(0, 0, 10));
+    source->addSupport(glm::vec4(1, 2, 7, 0), &profile);
+    source->addSupport(glm::vec4(-2, 1, 6, 2), &profile);
+    const QString path = m_dir.filePath(QStringLiteral("two.sup"));
+    QVERIFY(source->saveSupports(path));
+
+    std::unique_ptr<CPrintableObject> target(makePlacedBox(0, 0, 10));
+    for (int i = 0; i < 3; ++i)
+        target->addSupport(glm::vec4(0, 0, 5, 0), &profile);
+    QVERIFY(target->loadSupports(path));
+    QCOMPARE(target->getSupportCount(), 5);
+    const CSupportObject* loaded = target->getSupport(4);
+    QCOMPARE(loaded->getSettings()->DistanceBetweenRod, 0.10000000149011612);
+    QCOMPARE(loaded->getTopZ(), 6.0f);
+    QCOMPARE(loaded->getBottomZ(), 2.0f);
+    QCOMPARE(plateVertices(loaded), plateVertices(source->getSupport(1)));
+
+    const QString emptyPath = m_dir.filePath(QStringLiteral("none.sup"));
+    std::unique_ptr<CPrintableObject> bare(makePlacedBox(0, 0, 10));
+    QVERIFY(bare->saveSupports(emptyPath));
+    QVERIFY(target->loadSupports(emptyPath));
+    QCOMPARE(target->getSupportCount(), 5);
+}
+
+void tst_supports::damagedSupFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    auto header = [](qint32 count) {
+        QByteArray b(12, '\0');
+        std::memcpy(b.data() + 8, &count, 4);
+        return b;
+    };
+    QTest::newRow("shorter than its header") << QByteArray(7, '\0');
+    QTest::newRow("one rod short") << header(2) + QByteArray(44, '\1');
+    QTest::newRow("a few bytes short") << header(1) + QByteArray(40, '\1');
+    QTest::newRow("huge count") << header(0x7fffffff) + QByteArray(44, '\1');
+    QTest::newRow("negative count") << header(-1);
+}
+
+void tst_supports::damagedSupFile()
+{
+    QFETCH(QByteArray, bytes);
+    const QString path = m_dir.filePath(QStringLiteral("damaged.sup"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+    std::unique_ptr<CPrintableObject> obj(makePlacedBox(0, 0, 10));
+    QVERIFY(!obj->loadSupports(path));
+    QVERIFY(!obj->hasSupports());
+    QVERIFY(!obj->loadSupports(m_dir.filePath(QStringLiteral("missing.sup"))));
+}
+
+void tst_supports::preview()
+{
+    supportSettings s = rodSettings(3);
+    CSupportRodPreview rod(&s);
+    QVERIFY(rod.getMesh());
+    QCOMPARE(rod.getMesh()->getVertices().size(), 96);
+    QCOMPARE(rod.getMesh()->getVertices().at(36), glm::vec3(0)); // 12 of 32 triangles written
+    rod.update();         // radius 1.5
+    s.RodDiameter = 1;
+    rod.update();         // radius 0.5
+    rod.setPoint(glm::vec4(3, 4, 10, 2));
+    const QVector<glm::vec3>& v = rod.getMesh()->getTransformedVertices();
+    COMPARE_VEC(v.at(2), glm::vec3(3.5f, 4, 2), 1e-5f); // unit vertex (1, 0, -1)
+    COMPARE_VEC(v.at(6), glm::vec3(3, 4.5f, 10), 1e-5f); // unit vertex (0, 1, 1)
+    float m[9];
+    rod.getMatrix3(m);
+    QCOMPARE(m[0], 0.5f);
+    QCOMPARE(m[4], 0.5f);
+    QCOMPARE(m[8], 4.0f);
+
+    // A shape other than 0 rebuilds the mesh; the placement is kept.
+    s.SectionalShape = 1;
+    rod.update();
+    QVERIFY(rod.getMesh());
+
+    CSupportRodPreview orphan(nullptr);
+    QVERIFY(!orphan.getMesh());
+    orphan.update();
+    orphan.setPoint(glm::vec4(1, 1, 2, 0));
+}
+
+QTEST_GUILESS_MAIN(tst_supports)
+#include "tst_supports.moc"
