@@ -382,6 +382,10 @@ void CProfileWatcher::saveSettingsToProject(QString name)
 
 void CProfileWatcher::deletePredefinedSettings(QStringList names)
 {
+    // Nothing picked: neither an undo step nor a fall-back that would drop
+    // the current settings.
+    if (names.isEmpty())
+        return;
     profileLoader loader;
     loader.deleteUserSettings(names);
 

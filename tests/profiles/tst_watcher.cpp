@@ -38,6 +38,7 @@ private slots:
     void saveDeleteUndoRedoOnDisk();
     void deletingCurrentSettingsFallsBackToPreset_data();
     void deletingCurrentSettingsFallsBackToPreset();
+    void deletingNothingChangesNothing();
     void saveKeepsNameWhenRefused();
     void loadPresetByName();
     void presetSupportDefaultsKeptInLimits();
@@ -641,6 +642,17 @@ void tst_watcher::deletingCurrentSettingsFallsBackToPreset()
     QCOMPARE(CGlobalSettings::lastProfileName, QStringLiteral("@$@$%_0"));
     QCOMPARE(m_watcher->getDisplayName(), kPreset0Name);
     QCOMPARE(m_stack->count(), 1);
+}
+
+void tst_watcher::deletingNothingChangesNothing()
+{
+    m_watcher->loadInitialSettings();
+    m_profile->getBaseSettings(0)->LayerHeight = 0.27;
+    SignalLog log(m_watcher.get());
+    m_watcher->deletePredefinedSettings({});
+    QCOMPARE(m_profile->getBaseSettings(0)->LayerHeight, 0.27);
+    QVERIFY(log.order.isEmpty());
+    QCOMPARE(m_stack->count(), 0);
 }
 
 void tst_watcher::saveKeepsNameWhenRefused()
