@@ -69,9 +69,9 @@ private slots:
             "0.000000000000000000000000000001", "2147483647", "2147483648", "-2147483648",
             "-2147483649", "999999999", "1000000000", "4294967296",
             "\xC2\xA0" "5", "5\xC2\xA0", "\xE2\x80\x83" "5", "\xEF\xBB\xBF" "5", "5\xEF\xBB\xBF",
-            "\xFF" "5", "\xE2\x80", QByteArray("5\0", 2).constData()};
+            "\xFF" "5", "\xE2\x80"};
         for (const char* text : texts)
-            QTest::newRow(text) << QByteArray(text);
+            QTest::newRow(QByteArray(text).toPercentEncoding().constData()) << QByteArray(text);
         QTest::newRow("embedded NUL") << QByteArray("5\0" "1", 3);
     }
 
