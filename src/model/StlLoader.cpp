@@ -1,6 +1,7 @@
 #include "StlLoader.h"
 
 #include "CPrintableObject.h"
+#include "CSupportObject.h"
 #include "StlFormat.h"
 #include "StlWriter.h"
 #include "mesh.h"
@@ -394,6 +395,8 @@ bool StlLoader::saveObject(CPrintableObject* obj, const QString& file, bool with
         if (extruder < 0 || obj->getExtruder(i) == extruder)
             meshes.append(obj->getMesh(i));
     }
+    for (int i = 0; withSupports && i < obj->getSupportCount(); ++i)
+        meshes.append(obj->getSupport(i)->getMesh());
     if (StlWriter::facetCount(meshes) == 0) {
         qDebug() << "There is no mesh for extruder:" << extruder;
         return false;
@@ -424,4 +427,17 @@ bool saveMeshAsStl(CPrintableObject* obj, int meshIndex, const QString& file)
         return false;
     }
     return writeStlFile(file, {obj->getMesh(meshIndex)}, StlFileKind::Temporary);
+}
+
+bool saveSupportAsStl(CPrintableObject* obj, int supportIndex, const QString& file)
+{
+    if (!obj) {
+        qDebug() << "CPrintableObject *obj is Null pointer";
+        return false;
+    }
+    if (supportIndex < 0 || supportIndex >= obj->getSupportCount()) {
+        qDebug() << "Failed to save the STL wrong support index";
+        return false;
+    }
+    return writeStlFile(file, {obj->getSupport(supportIndex)->getMesh()}, StlFileKind::Temporary);
 }

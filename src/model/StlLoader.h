@@ -43,5 +43,6 @@ private:
 };
 
 bool saveObjectAsStl(CPrintableObject* obj, const QString& file, bool withSupports, int extruder);
-// One mesh of obj, plain, as a temporary file.
+// One mesh or one support rod's mesh of obj, plain, as a temporary file.
 bool saveMeshAsStl(CPrintableObject* obj, int meshIndex, const QString& file);
+bool saveSupportAsStl(CPrintableObject* obj, int supportIndex, const QString& file);

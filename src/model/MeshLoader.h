@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class CPrintableObject;
+
+// Front object for model files: file-dialog filters, the reader chosen by
+// extension, the ".sup" support file beside a model, the queue of a
+// project's files, and load progress.
+class MeshLoader : public QObject
+{
+    Q_OBJECT
+public:
+    explicit MeshLoader(QObject* parent = nullptr);
+    // Queues project entries "path:extruder:merge flag".
+    MeshLoader(const QStringList& entries, QObject* parent = nullptr);
+    // Emits progress(100).
+    ~MeshLoader() override;
+
+    QString getOpenFilter() const;
+    QString getSaveFilter() const;
+    QString getWriteExtensions() const;
+
+    // Pool-thread jobs.
+    bool load(CPrintableObject* obj, QString file, QString ext);
+    bool loadNext(CPrintableObject* obj);
+    bool loadStl(CPrintableObject* obj, QString file);
+
+    QString getNextFile() const;
+    int takeNextExtruder();
+    int takeNextMergeFlag();
+
+    bool save(CPrintableObject* obj, const QString& file, const QString& ext, bool withSupports,
+              int extruder);
+
+    // The lower-cased text after the first "." of the file name.
+    static QString fileSuffix(const QString& path);
+    // The file name with everything after its last "." replaced by "sup";
+    // "" when the file name has no ".".
+    static QString supportFileName(const QString& modelFile);
+
+signals:
+    void progress(int val);
+
+private:
+    void queueEntry(const QString& entry);
+
+    QStringList m_readExtensions{QStringLiteral("stl")};
+    QStringList m_writeExtensions{QStringLiteral("stl")};
+    CPrintableObject* m_pObject = nullptr;
+    QString m_sCurrentFile;
+    QStringList m_pendingFiles;
+    QList<int> m_pendingExtruders;
+    QList<int> m_pendingMergeFlags;
+};
