@@ -165,6 +165,7 @@ bool groupObjectsOneByOne(const QVector<oneByOneFootprint>& objects, QList<int>*
         }
     }
 
+    *groups << bounds;
     for (int i = 0; i < n; ++i)
         *order << idx[i];
     return true;
