@@ -22,20 +22,16 @@ class BlockWriter
 public:
     explicit BlockWriter(QIODevice* device) : m_pDevice(device), m_buffer(blockSize) {}
 
-    void putInt(qint32 value)
-    {
-        room(4);
-        qToBigEndian(value, m_buffer.data() + m_used);
-        m_used += 4;
-    }
+    void putInt(qint32 value) { qToBigEndian(value, room(4)); }
 
-    void putDouble(double value)
+    void putDouble(double value) { encodeDouble(value, room(8)); }
+
+    void putPoint(const QVector3D& point)
     {
-        room(8);
-        quint64 bits;
-        std::memcpy(&bits, &value, sizeof bits);
-        qToBigEndian(bits, m_buffer.data() + m_used);
-        m_used += 8;
+        char* out = room(24);
+        encodeDouble(point.x(), out);
+        encodeDouble(point.y(), out + 8);
+        encodeDouble(point.z(), out + 16);
     }
 
     bool flush()
@@ -47,10 +43,21 @@ public:
     }
 
 private:
-    void room(size_t bytes)
+    static void encodeDouble(double value, char* out)
+    {
+        quint64 bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        qToBigEndian(bits, out);
+    }
+
+    // Where the next bytes go.
+    char* room(size_t bytes)
     {
         if (m_used + bytes > m_buffer.size())
             flush();
+        char* out = m_buffer.data() + m_used;
+        m_used += bytes;
+        return out;
     }
 
     QIODevice* m_pDevice;
@@ -58,6 +65,18 @@ private:
     size_t m_used = 0;
     bool m_bOk = true;
 };
+
+// A double narrowed to single precision; a finite value beyond it fails.
+bool decodeFloat(const char* in, float* value)
+{
+    const quint64 bits = qFromBigEndian<quint64>(in);
+    double wide;
+    std::memcpy(&wide, &bits, sizeof wide);
+    if (std::isfinite(wide) && std::fabs(wide) > double(std::numeric_limits<float>::max()))
+        return false;
+    *value = float(wide);
+    return true;
+}
 
 class BlockReader
 {
@@ -71,41 +90,45 @@ public:
 
     bool getInt(qint32* value)
     {
-        if (!take(4))
-            return false;
-        *value = qFromBigEndian<qint32>(m_buffer.data() + m_begin - 4);
-        return true;
+        const char* in = take(4);
+        if (in)
+            *value = qFromBigEndian<qint32>(in);
+        return in;
     }
 
     bool getCount(quint32* value)
     {
-        if (!take(4))
-            return false;
-        *value = qFromBigEndian<quint32>(m_buffer.data() + m_begin - 4);
-        return true;
+        const char* in = take(4);
+        if (in)
+            *value = qFromBigEndian<quint32>(in);
+        return in;
     }
 
-    // A double narrowed to single precision; a finite value beyond it fails.
     bool getFloat(float* value)
     {
-        if (!take(8))
-            return false;
-        const quint64 bits = qFromBigEndian<quint64>(m_buffer.data() + m_begin - 8);
-        double wide;
-        std::memcpy(&wide, &bits, sizeof wide);
-        if (std::isfinite(wide) && std::fabs(wide) > double(std::numeric_limits<float>::max()))
-            return false;
-        *value = float(wide);
-        return true;
+        const char* in = take(8);
+        return in && decodeFloat(in, value);
+    }
+
+    // Takes between one and maxCount records of size bytes each that are at
+    // hand; 0 at the end of the data.
+    size_t takeRecords(size_t size, size_t maxCount, const char** data)
+    {
+        if (m_end - m_begin < size && !refill(size))
+            return 0;
+        const size_t count = qMin(maxCount, (m_end - m_begin) / size);
+        *data = m_buffer.data() + m_begin;
+        m_begin += count * size;
+        return count;
     }
 
 private:
-    bool take(size_t bytes)
+    const char* take(size_t bytes)
     {
         if (m_end - m_begin < bytes && !refill(bytes))
-            return false;
+            return nullptr;
         m_begin += bytes;
-        return true;
+        return m_buffer.data() + m_begin - bytes;
     }
 
     bool refill(size_t bytes)
@@ -147,14 +170,28 @@ void writePath(BlockWriter* out, const GCodePath& path)
     out->putInt(path.tool);
     out->putDouble(path.layerHeight);
     out->putInt(path.points.size());
-    for (const QVector3D& point : path.points) {
-        out->putDouble(point.x());
-        out->putDouble(point.y());
-        out->putDouble(point.z());
-    }
+    for (const QVector3D& point : path.points)
+        out->putPoint(point);
     out->putInt(path.values.size());
     for (float value : path.values)
         out->putDouble(value);
+}
+
+// Decodes count records of size bytes each, block by block.
+template <typename Decode>
+bool readRecords(BlockReader* in, size_t count, size_t size, Decode decode)
+{
+    while (count > 0) {
+        const char* data = nullptr;
+        const size_t got = in->takeRecords(size, count, &data);
+        if (got == 0)
+            return false;
+        count -= got;
+        for (size_t i = 0; i < got; ++i, data += size)
+            if (!decode(data))
+                return false;
+    }
+    return true;
 }
 
 bool readPath(BlockReader* in, GCodePath* path)
@@ -169,20 +206,20 @@ bool readPath(BlockReader* in, GCodePath* path)
     if (!fits(*in, pointCount, pointBytes, 4))
         return false;
     path->points.resize(int(pointCount));
-    for (QVector3D& point : path->points) {
+    QVector3D* point = path->points.data();
+    const bool pointsRead = readRecords(in, pointCount, 24, [&point](const char* data) {
         float x, y, z;
-        if (!in->getFloat(&x) || !in->getFloat(&y) || !in->getFloat(&z))
+        if (!decodeFloat(data, &x) || !decodeFloat(data + 8, &y) || !decodeFloat(data + 16, &z))
             return false;
-        point = QVector3D(x, y, z);
-    }
+        *point++ = QVector3D(x, y, z);
+        return true;
+    });
     quint32 valueCount = 0;
-    if (!in->getCount(&valueCount) || valueCount != pointCount)
+    if (!pointsRead || !in->getCount(&valueCount) || valueCount != pointCount)
         return false;
     path->values.resize(int(valueCount));
-    for (float& value : path->values)
-        if (!in->getFloat(&value))
-            return false;
-    return true;
+    float* value = path->values.data();
+    return readRecords(in, valueCount, 8, [&value](const char* data) { return decodeFloat(data, value++); });
 }
 
 bool readLayer(BlockReader* in, GCodeLayer* layer)
