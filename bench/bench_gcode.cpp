@@ -1,0 +1,212 @@
+// Layer preview: parsing a large engine G-code file and writing and reading
+// its layer cache. The input repeats the engine fixture of the view tests to
+// about 100 MB; BM_WcLines runs "wc -l" on the same file for comparison.
+#include "CGCode.h"
+#include "CGlobalSettings.h"
+#include "CProfile.h"
+#include "LayerCache.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cstdlib>
+
+#include <malloc.h>
+
+namespace
+{
+const char* const fixture = KORV_SOURCE_DIR "/tests/view/data/tee_dual.gcode";
+constexpr qint64 targetSize = 100 * 1000 * 1000;
+
+struct Input
+{
+    QTemporaryDir dir;
+    QString gcodePath;
+    qint64 bytes = 0;
+    qint64 lines = 0;
+};
+
+Input& input()
+{
+    static Input* made = [] {
+        auto* in = new Input;
+        QFile source(fixture);
+        if (!source.open(QIODevice::ReadOnly))
+            std::abort();
+        const QByteArray copy = source.readAll();
+        in->gcodePath = in->dir.path() + "/temp.gcode";
+        QFile out(in->gcodePath);
+        if (!out.open(QIODevice::WriteOnly))
+            std::abort();
+        while (in->bytes < targetSize) {
+            out.write(copy);
+            in->bytes += copy.size();
+            in->lines += copy.count('\n');
+        }
+        CGlobalSettings::tempDir = in->dir.path();
+        return in;
+    }();
+    return *made;
+}
+
+CProfile& profile()
+{
+    static CProfile* made = [] {
+        auto* p = new CProfile;
+        p->getBaseSettings(0)->LayerHeight = 0.2;
+        p->publishLayerHeights();
+        return p;
+    }();
+    return *made;
+}
+
+// Bytes the heap holds for the program.
+qint64 heapBytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+}
+
+// Bytes the records take in memory: the layer and path arrays, points and values.
+qint64 recordBytes(const QVector<GCodeLayer>& layers)
+{
+    qint64 bytes = qint64(layers.size()) * qint64(sizeof(GCodeLayer));
+    for (const GCodeLayer& layer : layers) {
+        bytes += qint64(layer.paths.size()) * qint64(sizeof(GCodePath));
+        for (const GCodePath& path : layer.paths)
+            bytes += path.points.size() * qint64(sizeof(QVector3D)) + path.values.size() * qint64(sizeof(float));
+    }
+    return bytes;
+}
+
+void parse(benchmark::State& state, bool wholeFile)
+{
+    Input& in = input();
+    CGCode gcode(&profile());
+    for (auto _ : state) {
+        QFile file(in.gcodePath);
+        file.open(QIODevice::ReadOnly);
+        QTextStream stream(&file);
+        if (!gcode.parseGCode(&stream, wholeFile ? &file : nullptr))
+            state.SkipWithError("parse stopped");
+    }
+    state.SetBytesProcessed(state.iterations() * in.bytes);
+    state.SetItemsProcessed(state.iterations() * in.lines);
+    state.counters["lines/s"] = benchmark::Counter(double(state.iterations() * in.lines), benchmark::Counter::kIsRate);
+}
+
+void BM_ParseWholeFile(benchmark::State& state)
+{
+    parse(state, true);
+}
+BENCHMARK(BM_ParseWholeFile)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+void BM_ParseTextLines(benchmark::State& state)
+{
+    parse(state, false);
+}
+BENCHMARK(BM_ParseTextLines)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+void BM_WcLines(benchmark::State& state)
+{
+    Input& in = input();
+    for (auto _ : state) {
+        QProcess wc;
+        wc.start("wc", {"-l", in.gcodePath});
+        if (!wc.waitForFinished(-1) || wc.exitCode() != 0)
+            state.SkipWithError("wc failed");
+    }
+    state.SetBytesProcessed(state.iterations() * in.bytes);
+    state.counters["lines/s"] = benchmark::Counter(double(state.iterations() * in.lines), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WcLines)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Peak heap growth of one parse, sampled at every layer change, against the
+// records it leaves: their content (points, values, record structs) and the
+// heap they hold (with the vectors' headers and spare room).
+void BM_ParseMemory(benchmark::State& state)
+{
+    Input& in = input();
+    for (auto _ : state) {
+        CGCode gcode(&profile());
+        gcode.setProgressMaximum(1);
+        const qint64 baseline = heapBytes();
+        qint64 peak = baseline;
+        QObject::connect(&gcode, &CGCode::SetProgress, [&peak](int) { peak = qMax(peak, heapBytes()); });
+        QFile file(in.gcodePath);
+        file.open(QIODevice::ReadOnly);
+        QTextStream stream(&file);
+        gcode.parseGCode(&stream, &file);
+        peak = qMax(peak, heapBytes());
+        const qint64 records = recordBytes(gcode.layers());
+        const qint64 held = heapBytes() - baseline;
+        state.counters["recordsMB"] = double(records) / 1e6;
+        state.counters["heldMB"] = double(held) / 1e6;
+        state.counters["peakGrowthMB"] = double(peak - baseline) / 1e6;
+        state.counters["peak/records"] = double(peak - baseline) / double(records);
+        state.counters["peak/held"] = double(peak - baseline) / double(held);
+    }
+}
+BENCHMARK(BM_ParseMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+QVector<GCodeLayer> parsedLayers()
+{
+    Input& in = input();
+    CGCode gcode(&profile());
+    QFile file(in.gcodePath);
+    file.open(QIODevice::ReadOnly);
+    QTextStream stream(&file);
+    gcode.parseGCode(&stream, &file);
+    return gcode.layers();
+}
+
+void BM_CacheWrite(benchmark::State& state)
+{
+    const QVector<GCodeLayer> layers = parsedLayers();
+    const QString path = input().dir.path() + "/bench.bin";
+    for (auto _ : state) {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        if (!LayerCache::write(&file, layers))
+            state.SkipWithError("write failed");
+    }
+    state.SetBytesProcessed(state.iterations() * QFile(path).size());
+}
+BENCHMARK(BM_CacheWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CacheRead(benchmark::State& state)
+{
+    const QString path = input().dir.path() + "/bench.bin";
+    {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        LayerCache::write(&file, parsedLayers());
+    }
+    QVector<GCodeLayer> layers;
+    for (auto _ : state) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        if (!LayerCache::read(&file, &layers))
+            state.SkipWithError("read failed");
+    }
+    state.SetBytesProcessed(state.iterations() * QFile(path).size());
+}
+BENCHMARK(BM_CacheRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    qInstallMessageHandler(quiet);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
