@@ -291,6 +291,8 @@ void scene::centerObjects()
 
 CPrintableObject* scene::findNearestOverlapping(CPrintableObject* obj) const
 {
+    if (!obj)
+        return nullptr;
     const Footprint f = footprintOf(obj);
     float best = m_fPlatformX * m_fPlatformX + m_fPlatformY * m_fPlatformY;
     CPrintableObject* nearest = nullptr;
@@ -325,6 +327,8 @@ void scene::mergeObjects(CPrintableObject* target, CPrintableObject* other)
 
 void scene::unmergeObject(CPrintableObject* obj)
 {
+    if (!obj)
+        return;
     const int selected = obj->getSelectedMesh();
     const int meshCount = obj->getMeshCount();
     // Parts 1.. go back to the objects recorded for them; a part merged
