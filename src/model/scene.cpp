@@ -432,17 +432,3 @@ void scene::profileChanged()
     if (!m_objects.isEmpty())
         emit StartSlicer();
 }
-
-// Arranges every object on the plate. Empty and single-object plates are
-// arranged here in full; plates of several objects keep their layout and only
-// lose their overlaps until the footprint packer takes over.
-void scene::arrangeModels()
-{
-    if (m_objects.count() < 2) {
-        centerObjects();
-        if (m_objects.count() == 1)
-            emit StartSlicer();
-        return;
-    }
-    resolveOverlaps(false);
-}

@@ -1,0 +1,182 @@
+#include "CGlobalSettings.h"
+#include "CPrintableObject.h"
+#include "modelFixtures.h"
+#include "packerLimits.h"
+#include "scene.h"
+
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <glm/vec2.hpp>
+
+#include <memory>
+
+namespace {
+
+glm::vec2 position(const CPrintableObject* obj)
+{
+    glm::vec2 p;
+    obj->getPosition(&p.x, &p.y);
+    return p;
+}
+
+#define COMPARE_POS(obj, px, py)                                                                   \
+    do {                                                                                           \
+        const glm::vec2 p_ = position(obj);                                                        \
+        QVERIFY2(std::fabs(p_.x - (px)) <= 1e-3f && std::fabs(p_.y - (py)) <= 1e-3f,               \
+                 qPrintable(QStringLiteral("at (%1, %2), expected (%3, %4)")                       \
+                                .arg(p_.x).arg(p_.y).arg(px).arg(py)));                            \
+    } while (false)
+
+// A w x d x h box standing at (x, y).
+CPrintableObject* box(float x, float y, float w, float d, float h = 10.0f)
+{
+    CPrintableObject* obj = makeBoxObject(glm::vec3(0.0f), glm::vec3(w, d, h));
+    obj->setPosition(x, y, true);
+    return obj;
+}
+
+} // namespace
+
+class tst_arrangescene : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void arrangeRow();
+    void arrangeOneByOneUsesClearance();
+    void arrangeRandomPlates();
+    void placeObject();
+    void placeObjectSmallPlates();
+    void oneByOneGroups();
+
+private:
+    QTemporaryDir m_temp;
+};
+
+void tst_arrangescene::init()
+{
+    CGlobalSettings::tempDir = m_temp.path();
+}
+
+// Two objects in one shelf, deepest first at the left, the group centred.
+void tst_arrangescene::arrangeRow()
+{
+    scene s;
+    s.setOneByOne(false);
+    CPrintableObject* small = box(80, 50, 20, 10);
+    CPrintableObject* large = box(-60, 30, 30, 20);
+    s.addObject(small, true);
+    s.addObject(large, true);
+    QSignalSpy spy(&s, &scene::StartSlicer);
+    s.arrangeModels();
+    COMPARE_POS(large, -11, 0);
+    COMPARE_POS(small, 16, 0);
+    QCOMPARE(spy.count(), 1);
+}
+
+// Footprints include the head clearance; two low objects go through the
+// floor packing, side by side.
+void tst_arrangescene::arrangeOneByOneUsesClearance()
+{
+    scene s;
+    s.updatePackerLimits(); // the limits are shared; make them this plate's
+    CPrintableObject* a = box(0, 0, 20, 20);
+    CPrintableObject* b = box(5, 5, 20, 20);
+    s.addObject(a, true);
+    s.addObject(b, true);
+    s.arrangeModels();
+    COMPARE_POS(a, -28, 0);
+    COMPARE_POS(b, 28, 0);
+}
+
+// With room on the plate no two objects overlap after arranging.
+void tst_arrangescene::arrangeRandomPlates()
+{
+    QRandomGenerator rng(3);
+    for (int round = 0; round < 30; ++round) {
+        scene s;
+        s.setOneByOne(false);
+        s.setDistanceBetweenParts(rng.bounded(4), rng.bounded(4));
+        const int n = 2 + rng.bounded(25);
+        for (int i = 0; i < n; ++i)
+            s.addObject(box(rng.bounded(100) - 50, rng.bounded(100) - 50, 3 + rng.bounded(300) / 10.0f,
+                            3 + rng.bounded(300) / 10.0f),
+                        true);
+        s.arrangeModels();
+        for (int a = 0; a < n; ++a) {
+            QVERIFY(s.isInsidePlatform(s.getObject(a)));
+            for (int b = a + 1; b < n; ++b)
+                QVERIFY2(!s.isOverlapping(s.getObject(a), s.getObject(b)),
+                         qPrintable(QStringLiteral("round %1: %2 and %3").arg(round).arg(a).arg(b)));
+        }
+    }
+}
+
+void tst_arrangescene::placeObject()
+{
+    scene s;
+    s.setOneByOne(false);
+    CPrintableObject* a = box(0, 0, 20, 20);
+    CPrintableObject* b = box(0, 0, 20, 20);
+    CPrintableObject* far = box(-80, 60, 20, 20);
+    s.addObject(a, true);
+    s.addObject(b, true);
+    s.addObject(far, true);
+    QSignalSpy spy(&s, &scene::StartSlicer);
+    // Footprints of 21.5: the other one goes 21 to +X; the group is not centred.
+    s.placeObject(b);
+    COMPARE_POS(b, 0, 0);
+    COMPARE_POS(a, 21, 0);
+    COMPARE_POS(far, -80, 60);
+    QCOMPARE(spy.count(), 1);
+
+    // Null places the first object.
+    b->setPosition(25, 0, true);
+    s.placeObject(nullptr);
+    COMPARE_POS(a, 21, 0);
+    COMPARE_POS(b, 42, 0);
+
+    // An object not on the plate places nothing.
+    std::unique_ptr<CPrintableObject> stranger(box(21, 0, 20, 20));
+    s.placeObject(stranger.get());
+    COMPARE_POS(a, 21, 0);
+    COMPARE_POS(b, 42, 0);
+    QCOMPARE(spy.count(), 3);
+}
+
+void tst_arrangescene::placeObjectSmallPlates()
+{
+    scene s;
+    QSignalSpy spy(&s, &scene::StartSlicer);
+    s.placeObject(nullptr);
+    QCOMPARE(spy.count(), 0);
+    CPrintableObject* only = box(40, 30, 20, 20);
+    s.addObject(only, true);
+    s.placeObject(only);
+    COMPARE_POS(only, 40, 30);
+    QCOMPARE(spy.count(), 1);
+}
+
+// Default head clearances 34 / 37.5 and gantry height 28.
+void tst_arrangescene::oneByOneGroups()
+{
+    scene s;
+    QList<int> groups, order;
+    s.getOneByOneGroups(&groups, &order);
+    QCOMPARE(groups, (QList<int>{0, 0}));
+    QVERIFY(order.isEmpty());
+
+    s.addObject(box(-20, 0, 20, 20, 40), true);
+    s.addObject(box(20, 0, 20, 20, 40), true);
+    s.addObject(box(0, -90, 20, 20, 5), true);
+    groups.clear();
+    s.getOneByOneGroups(&groups, &order);
+    QCOMPARE(groups, (QList<int>{0, 2, 3}));
+    QCOMPARE(order, (QList<int>{1, 0, 2}));
+}
+
+QTEST_GUILESS_MAIN(tst_arrangescene)
+#include "tst_arrangescene.moc"
