@@ -113,7 +113,7 @@ void tst_stlcipher::roundTrip_data()
     QTest::newRow("ascii") << kPassword;
     QTest::newRow("six characters") << QStringLiteral("abcdef");
     QTest::newRow("latin-1") << QString::fromUtf8("p\xc3\xa4ssw\xc3\xb6rd");
-    QTest::newRow("beyond latin-1") << QString::fromUtf8("\xd0\xbf\xd0\xb0\xd1\x80\xd0\xbe\xd0\xbb\xd1\x8c1");
+    QTest::newRow("beyond latin-1") << QString::fromUtf8("\xd0\xbf\xd0\xb0\xd1\x80\xd0\xbe\xd0\xbb\xd1\x8c" "1");
 }
 
 void tst_stlcipher::roundTrip()
