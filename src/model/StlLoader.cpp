@@ -22,6 +22,8 @@ namespace {
 
 constexpr int kReadBlockFacets = 20000;
 constexpr int kLineBlock = 1 << 20;
+// Longer lines are cut: a binary file under a "solid" header may have few line ends.
+constexpr int kMaxLine = 4 << 20;
 // Lines the ASCII counting pass reads without a vertex before it gives up.
 constexpr int kLinesBeforeBinary = 21;
 
@@ -79,7 +81,8 @@ public:
                 m_iPos = int(*end - data) + 1;
                 return true;
             }
-            if (m_bAtEnd) {
+            const bool full = m_iPos == 0 && m_iEnd == kMaxLine;
+            if (m_bAtEnd || full) {
                 if (m_iPos == m_iEnd)
                     return false;
                 *begin = data + m_iPos;
@@ -100,7 +103,7 @@ private:
         m_iPos = 0;
         m_iEnd = kept;
         if (m_iEnd == m_buffer.size())
-            m_buffer.resize(m_buffer.size() * 2); // a line longer than the buffer
+            m_buffer.resize(qMin(m_buffer.size() * 2, kMaxLine)); // a line longer than the buffer
         const qint64 n = readFully(m_pDevice, m_buffer.data() + m_iEnd, m_buffer.size() - m_iEnd);
         m_iEnd += int(n);
         if (n == 0)

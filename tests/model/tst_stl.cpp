@@ -48,6 +48,7 @@ private slots:
     void readBinaryIsBitExact();
     void binaryFiles_data();
     void binaryFiles();
+    void solidHeaderOnBinaryFile_data();
     void solidHeaderOnBinaryFile();
     void asciiFiles_data();
     void asciiFiles();
@@ -164,16 +165,25 @@ void tst_stl::binaryFiles()
     }
 }
 
+void tst_stl::solidHeaderOnBinaryFile_data()
+{
+    QTest::addColumn<int>("facets");
+    QTest::newRow("small") << 3;
+    // No line end in 4.5 MB of data.
+    QTest::newRow("one long line") << 90000;
+}
+
 void tst_stl::solidHeaderOnBinaryFile()
 {
-    const QVector<float> v = countingFacets(3);
+    QFETCH(int, facets);
+    const QVector<float> v(9 * facets, 1.0f);
     QVERIFY(writeBytes(path("solid.stl"), binaryStl(v, kFacetsInFile, "solid made by a CAD program")));
     CPrintableObject obj(QStringLiteral("s"));
     StlLoader loader;
     LogCapture log;
     QVERIFY(loader.loadMesh(&obj, path("solid.stl")));
     QCOMPARE(log.lines(), QStringList{"wrong file format try to open as binary"});
-    QCOMPARE(obj.getLastMesh()->getVertexCount(), 9);
+    QCOMPARE(obj.getLastMesh()->getVertexCount(), 3 * facets);
 }
 
 void tst_stl::asciiFiles_data()
