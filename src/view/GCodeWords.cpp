@@ -90,6 +90,40 @@ bool isPlainDecimal(std::string_view text)
     return i == n;
 }
 
+// A plain decimal of at most 15 digits and no exponent: the digits and the
+// power of ten are exact doubles, so one division rounds correctly.
+bool shortDecimal(std::string_view number, double* value)
+{
+    static const double powersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = number.front() == '-';
+    if (negative)
+        number.remove_prefix(1);
+    if (number.size() > 16)
+        return false;
+    quint64 digits = 0;
+    int count = 0;
+    int fraction = 0;
+    bool afterPoint = false;
+    for (char c : number) {
+        if (c == '.') {
+            afterPoint = true;
+        } else if (isDigit(c)) {
+            digits = digits * 10 + quint64(c - '0');
+            ++count;
+            fraction += afterPoint;
+        } else {
+            return false;
+        }
+    }
+    if (count > 15)
+        return false;
+    *value = double(digits) / powersOfTen[fraction];
+    if (negative)
+        *value = -*value;
+    return true;
+}
+
 // Removes every occurrence of key from part (which begins with it).
 std::string_view withoutKey(std::string_view part, std::string_view key, std::string* storage)
 {
@@ -160,9 +194,11 @@ float toFloat(std::string_view text, bool* ok)
     if (number.front() == '+')
         number.remove_prefix(1);
     double value = 0.0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec != std::errc() || result.ptr != number.data() + number.size())
-        return qtToFloat(text, ok);
+    if (!shortDecimal(number, &value)) {
+        const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+        if (result.ec != std::errc() || result.ptr != number.data() + number.size())
+            return qtToFloat(text, ok);
+    }
     // Out of float range, or flushed to zero: Qt decides what that gives.
     if (!(std::fabs(value) <= double(std::numeric_limits<float>::max()))
         || (value != 0.0 && float(value) == 0.0f))
