@@ -74,6 +74,20 @@ public:
     double getMaterialCostKg(int n);
     double getMaterialCostM(int n);
 
+    // Slicing engine arguments: "-s" then "key=value" per setting. Kind 1 the
+    // legacy list, 2 the global list with the machine, 3 without it, 4 and 5
+    // extruder 0 and 1; any other kind gives an empty list.
+    QStringList getSettingsList(int kind);
+    QStringList getGlobalSettingsList(bool withMachine);
+    QStringList getLegacySettingsList();
+    // Empty for an extruder without records.
+    QStringList getExtruderSettingsList(int extruder);
+    QStringList getMeshSettingsList(int extruder);
+
+    // Start and end G-code: machine prefix lines, placeholders filled.
+    QString prepareStartGCode(QString startGCode);
+    QString fillPlaceholders(QString text);
+
     QVector<baseSettings*> m_vBaseSettings;
     QVector<advancedSettings*> m_vAdvancedSettings;
     QVector<expertSettings*> m_vExpertSettings;

@@ -1,0 +1,224 @@
+#include "CProfile.h"
+
+#include "CEngineArgList.h"
+#include "profileLoader.h"
+
+namespace {
+
+// Pairs of the material block of one extruder.
+CEngineArgList materialBlock(const baseSettings& base, const expertSettings& expert)
+{
+    CEngineArgList block;
+    block.decimal(QStringLiteral("material_diameter"), expert.FilamentDiameter);
+    block.decimal(QStringLiteral("material_flow"), expert.FilamentFlow);
+    block.decimal(QStringLiteral("material_standby_temperature"), expert.StandbyeTemperature);
+    block.literal(QStringLiteral("material_print_temperature_layer_0=0"));
+    block.decimal(QStringLiteral("material_print_temperature"), base.PrintingTemperature);
+    return block;
+}
+
+// Appends key=text unless the option look-up gave nothing.
+void optionPair(CEngineArgList* args, const QString& key, const QString& value)
+{
+    if (!value.isEmpty())
+        args->text(key, value);
+}
+
+} // namespace
+
+QStringList CProfile::getSettingsList(int kind)
+{
+    switch (kind) {
+    case 1:
+        return getLegacySettingsList();
+    case 2:
+        return getGlobalSettingsList(true);
+    case 3:
+        return getGlobalSettingsList(false);
+    case 4:
+        return getExtruderSettingsList(0);
+    case 5:
+        return getExtruderSettingsList(1);
+    default:
+        return {};
+    }
+}
+
+QStringList CProfile::getGlobalSettingsList(bool withMachine)
+{
+    profileLoader loader;
+    const preferenceSettings& pref = m_PreferenceSettings;
+    const baseSettings& base0 = *m_vBaseSettings[0];
+    const advancedSettings& adv0 = *m_vAdvancedSettings[0];
+    const expertSettings& exp0 = *m_vExpertSettings[0];
+    const int expertCount = m_vExpertSettings.size();
+    const bool dual = pref.ExtruderCount > 1;
+    const int t = base0.platformAdhesionType;
+    const double W = getEdgeWidth(0);
+
+    // Adhesion extruder: one byte per adhesion type, then away from a
+    // disabled extruder.
+    int a = 0;
+    if (dual) {
+        const int shift = t == 1 ? 8 : t == 2 ? 16 : 0;
+        a = static_cast<int>((static_cast<unsigned int>(exp0.AdhesionExtruderNr) >> shift) & 0xffu);
+    }
+    if (a >= expertCount)
+        a = 0;
+    if (!m_vExpertSettings[a]->FilamentEnable)
+        a = a == 0 ? 1 : 0;
+    const expertSettings& expA = *m_vExpertSettings[a];
+    const advancedSettings& advA = *m_vAdvancedSettings[a];
+
+    const int s = dual && exp0.SupportExtruderNr >= 0 && exp0.SupportExtruderNr < expertCount
+                      ? exp0.SupportExtruderNr
+                      : 0;
+    const expertSettings& expS = *m_vExpertSettings[s];
+
+    CEngineArgList args;
+    CEngineArgList blocks[2];
+    if (dual) {
+        blocks[0].bareItem(QStringLiteral("-e0"));
+        blocks[1].bareItem(QStringLiteral("-e1"));
+    }
+
+    if (withMachine) {
+        args.integer(QStringLiteral("machine_extruder_count"), pref.ExtruderCount);
+        args.flag(QStringLiteral("machine_heated_bed"), pref.HeatedBed);
+        args.integer(QStringLiteral("machine_width"), pref.MachineWidth);
+        args.integer(QStringLiteral("machine_depth"), pref.MachineDepth);
+        args.integer(QStringLiteral("machine_height"), pref.MachineHeight);
+        const int k = qMin(m_lStartGCode.size(), pref.ExtruderCount);
+        if (k >= 1) {
+            args.text(QStringLiteral("machine_start_gcode"), prepareStartGCode(m_lStartGCode[k - 1]));
+            // A shorter end list has no template for this extruder count.
+            if (k - 1 < m_lEndGCode.size())
+                args.text(QStringLiteral("machine_end_gcode"), fillPlaceholders(m_lEndGCode[k - 1]));
+        }
+        args.decimal(QStringLiteral("machine_nozzle_size"), adv0.NozzleSize);
+        args.literal(QStringLiteral("center_object=0"));
+        args.decimal(QStringLiteral("material_bed_temperature_layer_0"), base0.PrintBedTemperature);
+        args.decimal(QStringLiteral("material_bed_temperature"), base0.PrintBedTemperature);
+        args.flag(QStringLiteral("adaptive_layer_height_enabled"), exp0.AdaptiveLayerHeightEnabled);
+        if (exp0.AdaptiveLayerHeightEnabled) {
+            const double variation = exp0.AdaptiveLayerLowerResolution - base0.LayerHeight;
+            args.decimal(QStringLiteral("adaptive_layer_height_variation"), variation > 0 ? variation : 0.01);
+            args.decimal(QStringLiteral("adaptive_layer_height_variation_step"), exp0.AdaptiveLayerHigherResolution);
+            args.decimal(QStringLiteral("adaptive_layer_height_threshold"), exp0.AdaptiveLayerHeightThreshold);
+        }
+    }
+
+    for (int b = 0; b < 2; ++b)
+        blocks[b].append(materialBlock(*m_vBaseSettings[b], *m_vExpertSettings[b]));
+
+    if (dual) {
+        args.flag(QStringLiteral("ooze_shield_enabled"), exp0.OozeShieldEnable);
+        args.flag(QStringLiteral("prime_tower_enable"), exp0.PrimeTowerEnable);
+        if (exp0.PrimeTowerEnable) {
+            args.decimal(QStringLiteral("prime_tower_size"), exp0.PrimeTowerSize);
+            args.decimal(QStringLiteral("prime_tower_min_volume"), exp0.PrimeTowerMinVolume);
+            args.decimal(QStringLiteral("prime_tower_position_x"), exp0.PrimeTowerXPos);
+            args.decimal(QStringLiteral("prime_tower_position_y"), exp0.PrimeTowerYPos);
+            args.decimal(QStringLiteral("prime_tower_flow"), exp0.PrimeTowerFlow);
+            args.decimal(QStringLiteral("prime_tower_line_width"), exp0.PrimeTowerLineWidth);
+        }
+    }
+
+    // Layers and lines.
+    if (base0.LayerHeight > 0) {
+        const double height = exp0.AdaptiveLayerHeightEnabled
+                                  ? qMin(base0.LayerHeight, exp0.AdaptiveLayerLowerResolution)
+                                  : base0.LayerHeight;
+        args.decimal(QStringLiteral("layer_height"), height);
+    } else if (exp0.AdaptiveLayerHeightEnabled) {
+        args.decimal(QStringLiteral("layer_height"), exp0.AdaptiveLayerHigherResolution);
+    } else {
+        args.literal(QStringLiteral("layer_height=0.001"));
+    }
+    args.decimal(QStringLiteral("layer_height_0"), base0.BottomTopThickness > 0
+                                                       ? adv0.InitialLayerThickness + (t == 1 ? 0.1 : 0.0)
+                                                       : base0.LayerHeight);
+    args.decimal(QStringLiteral("top_bottom_thickness"), base0.BottomTopThickness);
+    args.decimal(QStringLiteral("line_width"), exp0.LineWidth);
+    args.decimal(QStringLiteral("xy_offset_layer_0"), exp0.InitialLayerHorisontalExpansion);
+    args.decimal(QStringLiteral("infill_line_width"), W);
+    args.decimal(QStringLiteral("skirt_brim_line_width"), W);
+    args.decimal(QStringLiteral("support_line_width"), W);
+    args.integer(QStringLiteral("wall_line_count"), getWallLineCount(0));
+
+    // Adhesion.
+    args.integer(QStringLiteral("adhesion_extruder_nr"), a);
+    optionPair(&args, QStringLiteral("adhesion_type"), loader.getPlatformAdhesionType(t, true));
+    if (t == 1) {
+        args.literal(QStringLiteral("skirt_gap=0"));
+        args.integer(QStringLiteral("brim_line_count"), expA.BrimLineAmount);
+        args.decimal(QStringLiteral("skirt_brim_minimal_length"), expA.MinLength);
+    } else if (t == 2) {
+        args.literal(QStringLiteral("skirt_gap=0"));
+        args.literal(QStringLiteral("skirt_line_count=0"));
+        args.decimal(QStringLiteral("raft_margin"), expA.ExtraMargin);
+        args.decimal(QStringLiteral("raft_base_line_spacing"), expA.LineSpacing);
+        args.decimal(QStringLiteral("raft_base_thickness"), expA.BaseThickness);
+        args.decimal(QStringLiteral("raft_base_line_width"), expA.BaseLineWidth);
+        args.decimal(QStringLiteral("raft_interface_thickness"), expA.InterfaceThickness);
+        args.decimal(QStringLiteral("raft_interface_line_width"), expA.InterfaceLineWidth);
+        args.decimal(QStringLiteral("raft_interface_line_spacing"), 2 * expA.InterfaceLineWidth);
+        args.decimal(QStringLiteral("raft_airgap"), expA.Airgap);
+        args.decimal(QStringLiteral("raft_base_speed"), advA.BottomLayerSpeed);
+        args.decimal(QStringLiteral("raft_interface_speed"), advA.BottomLayerSpeed);
+        args.literal(QStringLiteral("raft_base_fan_speed=0"));
+        args.literal(QStringLiteral("raft_interface_fan_speed=0"));
+        args.literal(QStringLiteral("raft_surface_fan_speed=0"));
+        args.decimal(QStringLiteral("raft_surface_thickness"), expA.SurfaceLayerThickness);
+        args.decimal(QStringLiteral("raft_surface_line_width"), expA.SurfaceLayerLineWidth);
+        args.decimal(QStringLiteral("raft_surface_line_spacing"), expA.SurfaceLayerLineWidth);
+        args.integer(QStringLiteral("raft_surface_layers"), expA.SurfaceLayers);
+        args.decimal(QStringLiteral("raft_surface_speed"), adv0.BottomLayerSpeed);
+    } else {
+        args.decimal(QStringLiteral("skirt_gap"), expA.StartDistance);
+        args.integer(QStringLiteral("skirt_line_count"), expA.LineCount);
+        args.decimal(QStringLiteral("skirt_brim_minimal_length"), expA.MinLength);
+    }
+
+    optionPair(&args, QStringLiteral("retraction_combing"), loader.getCombingType(exp0.RetractionCombing, true));
+
+    // Support.
+    if (base0.supportType == 0) {
+        args.literal(QStringLiteral("support_enable=false"));
+    } else {
+        args.flag(QStringLiteral("support_enable"), expS.FilamentEnable);
+        args.integer(QStringLiteral("support_extruder_nr"), s);
+        args.integer(QStringLiteral("support_extruder_nr_layer_0"), s);
+        args.decimal(QStringLiteral("support_angle"), exp0.SupportAngle);
+        optionPair(&args, QStringLiteral("support_type"),
+                   loader.getSupportType(m_vBaseSettings[s]->supportType, true));
+        if (expS.MaterialAmount != 0)
+            args.decimal(QStringLiteral("support_line_distance"), W * 100.0 / expS.MaterialAmount);
+        else
+            args.literal(QStringLiteral("support_line_distance=-1"));
+        args.decimal(QStringLiteral("support_xy_distance"), expS.SupportXYDistance);
+        args.decimal(QStringLiteral("support_z_distance"), expS.SupportZDistance);
+        optionPair(&args, QStringLiteral("support_pattern"), loader.getStructureType(expS.SupportType, true));
+    }
+
+    // Coasting and mesh handling.
+    args.flag(QStringLiteral("coasting_enable"), exp0.CoastingEnable);
+    if (exp0.CoastingEnable) {
+        args.decimal(QStringLiteral("coasting_volume"), exp0.CoastingVolume);
+        args.decimal(QStringLiteral("coasting_min_volume"), exp0.CoastingMinVolume);
+        args.decimal(QStringLiteral("coasting_speed"), exp0.CoastingSpeed);
+    }
+    args.flag(QStringLiteral("meshfix_union_all"), exp0.CombineTypeA);
+    args.flag(QStringLiteral("meshfix_union_all_remove_holes"), exp0.CombineTypeB);
+    args.flag(QStringLiteral("meshfix_keep_open_polygons"), exp0.KeepOpenFaces);
+    args.flag(QStringLiteral("meshfix_extensive_stitching"), exp0.ExtensiveStitching);
+    args.flag(QStringLiteral("magic_spiralize"), exp0.SpiralizeOuterContour);
+    args.decimal(QStringLiteral("multiple_mesh_overlap"), adv0.DualExtrusionOverlap);
+
+    // Material blocks last; on two extruders only those of enabled extruders.
+    for (int b = 0; b < 2; ++b) {
+        if (!dual ? b == 0 : m_vExpertSettings[b]->FilamentEnable)
+            args.append(blocks[b]);
+    }
+    return args.list();
+}
