@@ -16,6 +16,12 @@ void CEngineArgList::text(const QString& key, const QString& value)
     literal(key + QLatin1Char('=') + value);
 }
 
+void CEngineArgList::option(const QString& key, const QString& value)
+{
+    if (!value.isEmpty())
+        text(key, value);
+}
+
 void CEngineArgList::decimal(const QString& key, double value)
 {
     text(key, decimalText(value));

@@ -13,6 +13,8 @@ public:
 
     void literal(const QString& pair);
     void text(const QString& key, const QString& value);
+    // An option list's engine value; nothing when the look-up gave "".
+    void option(const QString& key, const QString& value);
     void decimal(const QString& key, double value);
     void integer(const QString& key, qint64 value);
     // "1" or "0".

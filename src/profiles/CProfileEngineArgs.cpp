@@ -1,6 +1,7 @@
 #include "CProfile.h"
 
 #include "CEngineArgList.h"
+#include "engineGCodePairs.h"
 #include "profileLoader.h"
 
 namespace {
@@ -15,13 +16,6 @@ CEngineArgList materialBlock(const baseSettings& base, const expertSettings& exp
     block.literal(QStringLiteral("material_print_temperature_layer_0=0"));
     block.decimal(QStringLiteral("material_print_temperature"), base.PrintingTemperature);
     return block;
-}
-
-// Appends key=text unless the option look-up gave nothing.
-void optionPair(CEngineArgList* args, const QString& key, const QString& value)
-{
-    if (!value.isEmpty())
-        args->text(key, value);
 }
 
 } // namespace
@@ -88,13 +82,8 @@ QStringList CProfile::getGlobalSettingsList(bool withMachine)
         args.integer(QStringLiteral("machine_width"), pref.MachineWidth);
         args.integer(QStringLiteral("machine_depth"), pref.MachineDepth);
         args.integer(QStringLiteral("machine_height"), pref.MachineHeight);
-        const int k = qMin(m_lStartGCode.size(), pref.ExtruderCount);
-        if (k >= 1) {
-            args.text(QStringLiteral("machine_start_gcode"), prepareStartGCode(m_lStartGCode[k - 1]));
-            // A shorter end list has no template for this extruder count.
-            if (k - 1 < m_lEndGCode.size())
-                args.text(QStringLiteral("machine_end_gcode"), fillPlaceholders(m_lEndGCode[k - 1]));
-        }
+        appendEngineGCodePairs(this, &args, QStringLiteral("machine_start_gcode"),
+                               QStringLiteral("machine_end_gcode"));
         args.decimal(QStringLiteral("machine_nozzle_size"), adv0.NozzleSize);
         args.literal(QStringLiteral("center_object=0"));
         args.decimal(QStringLiteral("material_bed_temperature_layer_0"), base0.PrintBedTemperature);
@@ -148,7 +137,7 @@ QStringList CProfile::getGlobalSettingsList(bool withMachine)
 
     // Adhesion.
     args.integer(QStringLiteral("adhesion_extruder_nr"), a);
-    optionPair(&args, QStringLiteral("adhesion_type"), loader.getPlatformAdhesionType(t, true));
+    args.option(QStringLiteral("adhesion_type"), loader.getPlatformAdhesionType(t, true));
     if (t == 1) {
         args.literal(QStringLiteral("skirt_gap=0"));
         args.integer(QStringLiteral("brim_line_count"), expA.BrimLineAmount);
@@ -180,7 +169,7 @@ QStringList CProfile::getGlobalSettingsList(bool withMachine)
         args.decimal(QStringLiteral("skirt_brim_minimal_length"), expA.MinLength);
     }
 
-    optionPair(&args, QStringLiteral("retraction_combing"), loader.getCombingType(exp0.RetractionCombing, true));
+    args.option(QStringLiteral("retraction_combing"), loader.getCombingType(exp0.RetractionCombing, true));
 
     // Support.
     if (base0.supportType == 0) {
@@ -190,7 +179,7 @@ QStringList CProfile::getGlobalSettingsList(bool withMachine)
         args.integer(QStringLiteral("support_extruder_nr"), s);
         args.integer(QStringLiteral("support_extruder_nr_layer_0"), s);
         args.decimal(QStringLiteral("support_angle"), exp0.SupportAngle);
-        optionPair(&args, QStringLiteral("support_type"),
+        args.option(QStringLiteral("support_type"),
                    loader.getSupportType(m_vBaseSettings[s]->supportType, true));
         if (expS.MaterialAmount != 0)
             args.decimal(QStringLiteral("support_line_distance"), W * 100.0 / expS.MaterialAmount);
@@ -198,7 +187,7 @@ QStringList CProfile::getGlobalSettingsList(bool withMachine)
             args.literal(QStringLiteral("support_line_distance=-1"));
         args.decimal(QStringLiteral("support_xy_distance"), expS.SupportXYDistance);
         args.decimal(QStringLiteral("support_z_distance"), expS.SupportZDistance);
-        optionPair(&args, QStringLiteral("support_pattern"), loader.getStructureType(expS.SupportType, true));
+        args.option(QStringLiteral("support_pattern"), loader.getStructureType(expS.SupportType, true));
     }
 
     // Coasting and mesh handling.
@@ -216,9 +205,13 @@ QStringList CProfile::getGlobalSettingsList(bool withMachine)
     args.decimal(QStringLiteral("multiple_mesh_overlap"), adv0.DualExtrusionOverlap);
 
     // Material blocks last; on two extruders only those of enabled extruders.
-    for (int b = 0; b < 2; ++b) {
-        if (!dual ? b == 0 : m_vExpertSettings[b]->FilamentEnable)
-            args.append(blocks[b]);
+    if (!dual) {
+        args.append(blocks[0]);
+    } else {
+        for (int b = 0; b < 2; ++b) {
+            if (m_vExpertSettings[b]->FilamentEnable)
+                args.append(blocks[b]);
+        }
     }
     return args.list();
 }

@@ -94,9 +94,7 @@ QStringList CProfile::getMeshSettingsList(int extruder)
     }
     args.integer(QStringLiteral("infill_overlap"), exp.InfillOverlap);
     profileLoader loader;
-    const QString pattern = loader.getInfillType(base.InfillTypeInd, true);
-    if (!pattern.isEmpty())
-        args.text(QStringLiteral("infill_pattern"), pattern);
+    args.option(QStringLiteral("infill_pattern"), loader.getInfillType(base.InfillTypeInd, true));
     if (d == 0) {
         args.literal(QStringLiteral("infill_line_distance=-1"));
     } else if (d != 100) {

@@ -1,6 +1,7 @@
 #include "CProfile.h"
 
 #include "CEngineArgList.h"
+#include "engineGCodePairs.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -170,4 +171,14 @@ QString CProfile::fillPlaceholders(QString text)
     for (const auto& entry : values)
         text.replace(QLatin1Char('{') + entry.first + QLatin1Char('}'), entry.second, Qt::CaseSensitive);
     return text;
+}
+
+void appendEngineGCodePairs(CProfile* profile, CEngineArgList* args, const QString& startKey, const QString& endKey)
+{
+    const int k = qMin(profile->m_lStartGCode.size(), profile->m_PreferenceSettings.ExtruderCount);
+    if (k < 1)
+        return;
+    args->text(startKey, profile->prepareStartGCode(profile->m_lStartGCode[k - 1]));
+    if (k - 1 < profile->m_lEndGCode.size())
+        args->text(endKey, profile->fillPlaceholders(profile->m_lEndGCode[k - 1]));
 }

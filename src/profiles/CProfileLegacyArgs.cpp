@@ -1,6 +1,7 @@
 #include "CProfile.h"
 
 #include "CEngineArgList.h"
+#include "engineGCodePairs.h"
 
 #include <climits>
 #include <cmath>
@@ -42,12 +43,7 @@ QStringList CProfile::getLegacySettingsList()
     args.integer(QStringLiteral("upSkinCount"), exp0.SolidInfillTop ? solidLayers : 0);
     args.integer(QStringLiteral("supportLineDistance"),
                  exp0.MaterialAmount != 0 ? micrometres(W * 100.0 / exp0.MaterialAmount) : -1);
-    const int k = qMin(m_lStartGCode.size(), pref.ExtruderCount);
-    if (k >= 1) {
-        args.text(QStringLiteral("startCode"), prepareStartGCode(m_lStartGCode[k - 1]));
-        if (k - 1 < m_lEndGCode.size())
-            args.text(QStringLiteral("endCode"), fillPlaceholders(m_lEndGCode[k - 1]));
-    }
+    appendEngineGCodePairs(this, &args, QStringLiteral("startCode"), QStringLiteral("endCode"));
     for (int i = 0; i < 3; ++i) {
         args.integer(QStringLiteral("extruderOffset[%1].X").arg(i + 1), micrometres(pref.ExtruderOffset_X[i]));
         args.integer(QStringLiteral("extruderOffset[%1].Y").arg(i + 1), micrometres(pref.ExtruderOffset_Y[i]));
