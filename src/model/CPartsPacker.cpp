@@ -67,8 +67,7 @@ void quickSort4(float* key, float* first, float* second, int* idx, int left, int
                 --j;
             if (i <= j) {
                 std::swap(key[i], key[j]);
-                if (first)
-                    std::swap(first[i], first[j]);
+                std::swap(first[i], first[j]);
                 if (second)
                     std::swap(second[i], second[j]);
                 std::swap(idx[i], idx[j]);

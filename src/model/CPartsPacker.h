@@ -29,7 +29,9 @@ struct packerShelf
 QRectF placeOnShelf(packerShelf& shelf, const QRectF& footprint, bool onFloor, bool fromLeft);
 
 // Ascending quick sort of key[left..right] that applies every swap to the
-// companion arrays too; the order of equal keys follows from its exact steps.
+// companion arrays too (second may be null); the order of equal keys follows
+// from its exact steps. An empty range is left alone. Descending orders are
+// made by reversing every array of the set afterwards.
 void quickSort4(float* key, float* first, float* second, int* idx, int left, int right);
 void quickSort3(float* key, float* first, int* idx, int left, int right);
 void reverseArray(int* a, int n);

@@ -208,16 +208,14 @@ bool CPartsPacker::skylineFill()
         }
     }
     const int m = lowIndex.size();
-    QVector<float> scratch(m, 0.0f);
-    quickSort4(lowDepth.data(), lowWidth.data(), scratch.data(), lowIndex.data(), 0, m - 1);
+    // Deepest first, then widest first; equal widths keep the order the quick sort leaves.
+    quickSort4(lowDepth.data(), lowWidth.data(), nullptr, lowIndex.data(), 0, m - 1);
     reverseArray(lowDepth.data(), m);
     reverseArray(lowWidth.data(), m);
-    reverseArray(scratch.data(), m);
     reverseArray(lowIndex.data(), m);
-    quickSort4(lowWidth.data(), lowDepth.data(), scratch.data(), lowIndex.data(), 0, m - 1);
+    quickSort4(lowWidth.data(), lowDepth.data(), nullptr, lowIndex.data(), 0, m - 1);
     reverseArray(lowWidth.data(), m);
     reverseArray(lowDepth.data(), m);
-    reverseArray(scratch.data(), m);
     reverseArray(lowIndex.data(), m);
     for (int k = 0; k < m; ++k) {
         inputRects.append(QRectF(0.0, 0.0, lowWidth[k], lowDepth[k]));
