@@ -1,11 +1,10 @@
 #include "CSplitThread.h"
 
+#include "PositionGroups.h"
+
 #include <QDebug>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -14,95 +13,6 @@ bool samePosition(const glm::vec3& a, const glm::vec3& b)
 {
     return a.x == b.x && a.y == b.y && a.z == b.z;
 }
-
-std::uint32_t keyBits(float f)
-{
-    if (f == 0.0f)
-        f = 0.0f; // -0.0 and 0.0 are the same position
-    std::uint32_t bits;
-    std::memcpy(&bits, &f, sizeof bits);
-    return bits;
-}
-
-// Numbers the distinct vertex positions of a triangle list. Vertices with a
-// NaN coordinate never equal anything and get no group (-1).
-class PositionGroups
-{
-public:
-    explicit PositionGroups(const glm::vec3* vertices, int count)
-        : m_vertices(vertices), m_groupOf(static_cast<size_t>(count), -1)
-    {
-        size_t capacity = 16;
-        while (capacity < 2 * static_cast<size_t>(count))
-            capacity *= 2;
-        m_slots.assign(capacity, -1);
-        m_mask = capacity - 1;
-    }
-
-    void add(int vertex)
-    {
-        const glm::vec3& p = m_vertices[vertex];
-        if (std::isnan(p.x) || std::isnan(p.y) || std::isnan(p.z))
-            return;
-        size_t slot = hash(p) & m_mask;
-        while (m_slots[slot] >= 0) {
-            const int group = m_slots[slot];
-            if (samePosition(m_vertices[m_firstVertex[static_cast<size_t>(group)]], p)) {
-                m_groupOf[static_cast<size_t>(vertex)] = group;
-                return;
-            }
-            slot = (slot + 1) & m_mask;
-        }
-        const int group = static_cast<int>(m_firstVertex.size());
-        m_slots[slot] = group;
-        m_firstVertex.push_back(vertex);
-        m_groupOf[static_cast<size_t>(vertex)] = group;
-    }
-
-    // Lists the triangles of every group in ascending order (a triangle may
-    // appear twice when two of its corners coincide).
-    void buildMembers()
-    {
-        m_slots.clear();
-        m_slots.shrink_to_fit();
-        m_memberStart.assign(m_firstVertex.size() + 1, 0);
-        for (int g : m_groupOf)
-            if (g >= 0)
-                ++m_memberStart[static_cast<size_t>(g) + 1];
-        for (size_t g = 1; g < m_memberStart.size(); ++g)
-            m_memberStart[g] += m_memberStart[g - 1];
-        m_members.resize(static_cast<size_t>(m_memberStart.back()));
-        std::vector<int> fill(m_memberStart.begin(), m_memberStart.end() - 1);
-        for (size_t v = 0; v < m_groupOf.size(); ++v) {
-            const int g = m_groupOf[v];
-            if (g >= 0)
-                m_members[static_cast<size_t>(fill[static_cast<size_t>(g)]++)] = static_cast<int>(v / 3);
-        }
-    }
-
-    int groupCount() const { return static_cast<int>(m_firstVertex.size()); }
-    int groupOf(int vertex) const { return m_groupOf[static_cast<size_t>(vertex)]; }
-    const int* membersBegin(int group) const { return m_members.data() + m_memberStart[static_cast<size_t>(group)]; }
-    const int* membersEnd(int group) const { return m_members.data() + m_memberStart[static_cast<size_t>(group) + 1]; }
-
-private:
-    static size_t hash(const glm::vec3& p)
-    {
-        std::uint64_t h = keyBits(p.x);
-        h = h * 0x9E3779B97F4A7C15ull ^ keyBits(p.y);
-        h = h * 0xC2B2AE3D27D4EB4Full ^ keyBits(p.z);
-        h *= 0x165667B19E3779F9ull;
-        return static_cast<size_t>(h ^ (h >> 32));
-    }
-
-    const glm::vec3* m_vertices;
-    std::vector<int> m_groupOf;
-    std::vector<int> m_slots;
-    size_t m_mask = 0;
-    std::vector<int> m_firstVertex;
-    std::vector<int> m_memberStart;
-    std::vector<int> m_members;
-};
 
 } // namespace
 
@@ -155,7 +65,7 @@ void CSplitThread::run()
                 break;
         }
         if (indexed)
-            groups.buildMembers();
+            groups.finish();
     }
 
     // Step 2: breadth-first flood fill, neighbours in ascending order.
@@ -194,9 +104,9 @@ void CSplitThread::run()
                     if (g < 0 || groupDone[static_cast<size_t>(g)])
                         continue;
                     groupDone[static_cast<size_t>(g)] = 1;
-                    for (const int* m = groups.membersBegin(g); m != groups.membersEnd(g); ++m)
-                        if (!visited[static_cast<size_t>(*m)])
-                            found.push_back(*m);
+                    for (const int* m = groups.begin(g); m != groups.end(g); ++m)
+                        if (!visited[static_cast<size_t>(*m / 3)])
+                            found.push_back(*m / 3);
                 }
                 std::sort(found.begin(), found.end());
                 found.erase(std::unique(found.begin(), found.end()), found.end());

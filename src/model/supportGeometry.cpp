@@ -50,6 +50,109 @@ bool meetPlane(const glm::vec3& n, const glm::vec3& v0, const glm::vec3& f, cons
 
 int triangleCount(const QVector<glm::vec3>& v) { return v.size() / 3; }
 
+// Calls fn for triangles first..end-1 in order, or for the listed ones among them.
+template <typename Fn>
+void visit(const std::vector<int>* which, int first, int end, Fn fn)
+{
+    if (!which) {
+        for (int t = std::max(first, 0); t < end; ++t)
+            fn(t);
+        return;
+    }
+    for (int t : *which)
+        if (t >= first && t < end)
+            fn(t);
+}
+
+bool castDownIn(const QVector<glm::vec3>& triangles, const std::vector<int>* which,
+                const glm::vec3& from, const glm::vec3& to, glm::vec3* point)
+{
+    *point = glm::vec3(0.0f);
+    const float top = std::max(from.z, to.z);
+    const float px = std::max(from.x, to.x);
+    const float py = std::max(from.y, to.y);
+    float best = -1.0f;
+    bool hit = false;
+    visit(which, 0, triangleCount(triangles), [&](int t) {
+        const glm::vec3* v = triangles.constData() + 3 * t;
+        const glm::vec3 lo = glm::min(glm::min(v[0], v[1]), v[2]);
+        const glm::vec3 hi = glm::max(glm::max(v[0], v[1]), v[2]);
+        if (lo.z > top || px < lo.x || px > hi.x || py < lo.y || py > hi.y)
+            return;
+        const glm::vec3 n = unitNormal(v[0], v[1], v[2]);
+        glm::vec3 p;
+        if (!meetPlane(n, v[0], from, to, &p))
+            return;
+        if (inside(n, v, p) && p.z < top) {
+            hit = true;
+            if (p.z > best) {
+                *point = p;
+                best = p.z;
+            }
+        }
+    });
+    return hit;
+}
+
+bool areaHeightIn(const QVector<glm::vec3>& facets, const std::vector<int>* which, int firstFacet,
+                  int endFacet, float x, float y, float z0, float* z)
+{
+    *z = z0;
+    const float zTop = z0 + 1.0f;
+    bool found = false;
+    visit(which, firstFacet, std::min(endFacet, triangleCount(facets)), [&](int f) {
+        const glm::vec3* v = facets.constData() + 3 * f;
+        const glm::vec3 n = unitNormal(v[0], v[1], v[2]);
+        const float e0 = glm::dot(n, glm::vec3(x, y, 0.0f) - v[0]);
+        const float e1 = glm::dot(n, glm::vec3(x, y, zTop) - v[0]);
+        if (e0 == 0.0f || e1 == 0.0f || e0 == e1)
+            return;
+        const float h = zTop * (-e0 / (e1 - e0));
+        if (inside(n, v, glm::vec3(x, y, h))) {
+            *z = h;
+            found = true;
+        }
+    });
+    return found;
+}
+
+bool hitOverhangIn(const QVector<glm::vec3>& facets, const std::vector<int>* which,
+                   const glm::vec3& from, const glm::vec3& to, glm::vec3* point)
+{
+    bool found = false;
+    visit(which, 0, triangleCount(facets), [&](int f) {
+        const glm::vec3* v = facets.constData() + 3 * f;
+        const glm::vec3 n = unitNormal(v[0], v[1], v[2]);
+        glm::vec3 p;
+        if (!meetPlane(n, v[0], from, to, &p))
+            return;
+        if (inside(n, v, p) && std::abs(from.z - p.z) <= 0.2f) {
+            *point = p;
+            found = true;
+        }
+    });
+    return found;
+}
+
+bool isNearWallIn(const QVector<glm::vec3>& wallLines, const QVector<glm::vec3>& wallFacets,
+                  const std::vector<int>* which, float x, float y, float top, float distance)
+{
+    const float z = top - 0.3f;
+    bool near = false;
+    visit(which, 0, std::min(wallLines.size(), triangleCount(wallFacets)), [&](int i) {
+        if (near)
+            return;
+        glm::vec2 foot;
+        const float d = pointLineDistance(wallLines[i], glm::vec2(x, y), &foot);
+        if (!(distance * 0.5f >= d))
+            return;
+        const glm::vec3* facet = wallFacets.constData() + 3 * i;
+        near = crossesWallFacet(facet, {foot.x - distance, foot.y, z}, {foot.x + distance, foot.y, z})
+            || crossesWallFacet(facet, {foot.x, foot.y - distance, z}, {foot.x, foot.y + distance, z});
+    });
+    return near;
+}
+
 } // namespace
 
 glm::vec3 unitNormal(const glm::vec3& v0, const glm::vec3& v1, const glm::vec3& v2)
@@ -96,73 +199,19 @@ float pointLineDistance(const glm::vec3& line, const glm::vec2& p, glm::vec2* fo
 bool castDown(const QVector<glm::vec3>& triangles, const glm::vec3& from, const glm::vec3& to,
               glm::vec3* point)
 {
-    *point = glm::vec3(0.0f);
-    const float top = std::max(from.z, to.z);
-    const float px = std::max(from.x, to.x);
-    const float py = std::max(from.y, to.y);
-    float best = -1.0f;
-    bool hit = false;
-    const glm::vec3* v = triangles.constData();
-    for (int t = 0, n = triangleCount(triangles); t < n; ++t, v += 3) {
-        const glm::vec3 lo = glm::min(glm::min(v[0], v[1]), v[2]);
-        const glm::vec3 hi = glm::max(glm::max(v[0], v[1]), v[2]);
-        if (lo.z > top || px < lo.x || px > hi.x || py < lo.y || py > hi.y)
-            continue;
-        const glm::vec3 n3 = unitNormal(v[0], v[1], v[2]);
-        glm::vec3 p;
-        if (!meetPlane(n3, v[0], from, to, &p))
-            continue;
-        if (inside(n3, v, p) && p.z < top) {
-            hit = true;
-            if (p.z > best) {
-                *point = p;
-                best = p.z;
-            }
-        }
-    }
-    return hit;
+    return castDownIn(triangles, nullptr, from, to, point);
 }
 
 bool areaHeightAt(const QVector<glm::vec3>& facets, int firstFacet, int endFacet, float x,
                   float y, float z0, float* z)
 {
-    *z = z0;
-    const float zTop = z0 + 1.0f;
-    bool found = false;
-    firstFacet = std::max(firstFacet, 0);
-    endFacet = std::min(endFacet, triangleCount(facets));
-    for (int f = firstFacet; f < endFacet; ++f) {
-        const glm::vec3* v = facets.constData() + 3 * f;
-        const glm::vec3 n = unitNormal(v[0], v[1], v[2]);
-        const float e0 = glm::dot(n, glm::vec3(x, y, 0.0f) - v[0]);
-        const float e1 = glm::dot(n, glm::vec3(x, y, zTop) - v[0]);
-        if (e0 == 0.0f || e1 == 0.0f || e0 == e1)
-            continue;
-        const float h = zTop * (-e0 / (e1 - e0));
-        if (inside(n, v, glm::vec3(x, y, h))) {
-            *z = h;
-            found = true;
-        }
-    }
-    return found;
+    return areaHeightIn(facets, nullptr, firstFacet, endFacet, x, y, z0, z);
 }
 
 bool hitOverhangAt(const QVector<glm::vec3>& facets, const glm::vec3& from, const glm::vec3& to,
                    glm::vec3* point)
 {
-    bool found = false;
-    const glm::vec3* v = facets.constData();
-    for (int f = 0, n = triangleCount(facets); f < n; ++f, v += 3) {
-        const glm::vec3 n3 = unitNormal(v[0], v[1], v[2]);
-        glm::vec3 p;
-        if (!meetPlane(n3, v[0], from, to, &p))
-            continue;
-        if (inside(n3, v, p) && std::abs(from.z - p.z) <= 0.2f) {
-            *point = p;
-            found = true;
-        }
-    }
-    return found;
+    return hitOverhangIn(facets, nullptr, from, to, point);
 }
 
 bool crossesWallFacet(const glm::vec3* facet, const glm::vec3& from, const glm::vec3& to)
@@ -177,17 +226,29 @@ bool crossesWallFacet(const glm::vec3* facet, const glm::vec3& from, const glm::
 bool isNearWall(const QVector<glm::vec3>& wallLines, const QVector<glm::vec3>& wallFacets,
                 float x, float y, float top, float distance)
 {
-    const int count = std::min(wallLines.size(), triangleCount(wallFacets));
-    const float z = top - 0.3f;
-    for (int i = 0; i < count; ++i) {
-        glm::vec2 foot;
-        const float d = pointLineDistance(wallLines[i], glm::vec2(x, y), &foot);
-        if (!(distance * 0.5f >= d))
-            continue;
-        const glm::vec3* facet = wallFacets.constData() + 3 * i;
-        if (crossesWallFacet(facet, {foot.x - distance, foot.y, z}, {foot.x + distance, foot.y, z})
-            || crossesWallFacet(facet, {foot.x, foot.y - distance, z}, {foot.x, foot.y + distance, z}))
-            return true;
-    }
-    return false;
+    return isNearWallIn(wallLines, wallFacets, nullptr, x, y, top, distance);
+}
+
+bool castDown(const QVector<glm::vec3>& triangles, const std::vector<int>& which,
+              const glm::vec3& from, const glm::vec3& to, glm::vec3* point)
+{
+    return castDownIn(triangles, &which, from, to, point);
+}
+
+bool areaHeightAt(const QVector<glm::vec3>& facets, const std::vector<int>& which, int firstFacet,
+                  int endFacet, float x, float y, float z0, float* z)
+{
+    return areaHeightIn(facets, &which, firstFacet, endFacet, x, y, z0, z);
+}
+
+bool hitOverhangAt(const QVector<glm::vec3>& facets, const std::vector<int>& which,
+                   const glm::vec3& from, const glm::vec3& to, glm::vec3* point)
+{
+    return hitOverhangIn(facets, &which, from, to, point);
+}
+
+bool isNearWall(const QVector<glm::vec3>& wallLines, const QVector<glm::vec3>& wallFacets,
+                const std::vector<int>& which, float x, float y, float top, float distance)
+{
+    return isNearWallIn(wallLines, wallFacets, &which, x, y, top, distance);
 }

@@ -5,6 +5,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <vector>
+
 // Geometric queries of the support generator over triangle lists (three
 // vertices per triangle, a trailing incomplete triangle is not read). A 2-D
 // line (a, b, c) stands for a·x + b·y + c = 0. Lines through two points
@@ -43,3 +45,14 @@ bool crossesWallFacet(const glm::vec3* facet, const glm::vec3& from, const glm::
 // that reaches down to top - 0.3 there. Wall line i belongs to wall facet i.
 bool isNearWall(const QVector<glm::vec3>& wallLines, const QVector<glm::vec3>& wallFacets,
                 float x, float y, float top, float distance);
+
+// The same queries restricted to the listed triangles (ascending indices),
+// for callers that narrow the list through an index first.
+bool castDown(const QVector<glm::vec3>& triangles, const std::vector<int>& which,
+              const glm::vec3& from, const glm::vec3& to, glm::vec3* point);
+bool areaHeightAt(const QVector<glm::vec3>& facets, const std::vector<int>& which, int firstFacet,
+                  int endFacet, float x, float y, float z0, float* z);
+bool hitOverhangAt(const QVector<glm::vec3>& facets, const std::vector<int>& which,
+                   const glm::vec3& from, const glm::vec3& to, glm::vec3* point);
+bool isNearWall(const QVector<glm::vec3>& wallLines, const QVector<glm::vec3>& wallFacets,
+                const std::vector<int>& which, float x, float y, float top, float distance);

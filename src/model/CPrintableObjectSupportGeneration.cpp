@@ -1,0 +1,95 @@
+// The support-generation members of CPrintableObject: one generator per mesh.
+#include "CPrintableObject.h"
+
+#include "CProfile.h"
+#include "CSupportHelper.h"
+#include "mesh.h"
+
+namespace {
+
+// The profile of the last computeSupports of any object; the rods made from
+// the generators' results take their settings from it.
+CProfile* s_pSupportProfile = nullptr;
+
+} // namespace
+
+void CPrintableObject::createSupportHelpers(bool create)
+{
+    for (int i = m_supportHelpers.size() - 1; i >= 0; --i) {
+        CSupportHelper* helper = m_supportHelpers.takeAt(i);
+        helper->disconnect(this);
+        helper->deleteLater();
+    }
+    if (!create)
+        return;
+
+    for (int i = 0; i < m_meshes.count(); ++i) {
+        auto* helper = new CSupportHelper(i, &m_meshes.at(i)->getTransformedVertices());
+        m_supportHelpers.append(helper);
+        connect(helper, &CSupportHelper::prepareOverhandFinished, this, [this] {
+            for (const CSupportHelper* h : qAsConst(m_supportHelpers))
+                if (!h->isPrepared())
+                    return;
+            emit supportOperationDone();
+        });
+        connect(helper, &CSupportHelper::allSupportFinished, this, [this](QVector<glm::vec4>* coords) {
+            if (s_pSupportProfile)
+                for (const glm::vec4& point : qAsConst(*coords))
+                    addSupport(point, s_pSupportProfile);
+            delete coords;
+            for (const CSupportHelper* h : qAsConst(m_supportHelpers))
+                if (!h->isComputed())
+                    return;
+            emit supportOperationDone();
+        });
+        connect(helper, &CSupportHelper::progress, this, [this](int id, int value) {
+            // The object reports the integer average over its generators.
+            const int n = m_supportHelpers.size();
+            if (n <= 0 || id < 0 || id >= m_supportProgress.size())
+                return;
+            int sum = 0;
+            for (int i = 0; i < m_supportProgress.size(); ++i)
+                if (i != id)
+                    sum += m_supportProgress.at(i);
+            const int old = m_supportProgress.at(id);
+            m_supportProgress[id] = value;
+            const int newAverage = (value + sum) / n;
+            if (newAverage != (old + sum) / n)
+                emit supportProgress(uint(m_iId), newAverage);
+        });
+    }
+}
+
+void CPrintableObject::startPrepareOverhang()
+{
+    m_supportProgress.fill(0, m_supportHelpers.size());
+    for (CSupportHelper* helper : qAsConst(m_supportHelpers))
+        helper->startPrepareOverhang();
+}
+
+void CPrintableObject::computeSupports(CProfile* profile)
+{
+    if (!profile)
+        return;
+    s_pSupportProfile = profile;
+    const supportSettings& settings = profile->m_SupportSettings;
+    for (CSupportHelper* helper : qAsConst(m_supportHelpers))
+        helper->startComputeSupports(new QVector<glm::vec4>(), float(settings.DistanceBetweenRod),
+                                     float(settings.RodDiameter), 0.0f);
+}
+
+bool CPrintableObject::findSupportPoint(float x, float y, float z, glm::vec4* out)
+{
+    for (CSupportHelper* helper : qAsConst(m_supportHelpers)) {
+        *out = glm::vec4(x, y, z, 0.0f);
+        if (helper->findSupportPoint(out))
+            return true;
+    }
+    return false;
+}
+
+CSupportObject* CPrintableObject::addSupportAt(float x, float y, float z, CProfile* profile)
+{
+    glm::vec4 point;
+    return findSupportPoint(x, y, z, &point) ? addSupport(point, profile) : nullptr;
+}
