@@ -1,3 +1,4 @@
+#include "FacetGrid.h"
 #include "supportGeometry.h"
 
 #include <QtTest>
@@ -7,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 Q_DECLARE_METATYPE(glm::vec2)
 Q_DECLARE_METATYPE(glm::vec3)
@@ -54,6 +56,7 @@ private slots:
     void hitOverhangAt();
     void isNearWall_data();
     void isNearWall();
+    void indexedQueriesMatchFullOnes();
 };
 
 void tst_SupportGeometry::unitNormalOfFacets()
@@ -236,6 +239,54 @@ void tst_SupportGeometry::isNearWall()
     QFETCH(float, top);
     QFETCH(bool, near);
     QCOMPARE(::isNearWall({line}, facet, xy.x, xy.y, top, 3.0f), near);
+}
+
+void tst_SupportGeometry::indexedQueriesMatchFullOnes()
+{
+    std::mt19937 rng(4242);
+    std::uniform_real_distribution<float> coord(-10.0f, 10.0f);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (int round = 0; round < 20; ++round) {
+        // Random triangles, some flat, some vertical, some degenerate, one with NaN.
+        QVector<glm::vec3> tris;
+        for (int t = 0; t < 200; ++t) {
+            glm::vec3 v[3];
+            for (auto& p : v)
+                p = glm::vec3(coord(rng), coord(rng), coord(rng));
+            switch (t % 5) {
+            case 1: v[1].z = v[2].z = v[0].z; break;                       // flat
+            case 2: v[1].x = v[0].x; v[1].y = v[0].y; break;               // vertical
+            case 3: v[2] = v[1]; break;                                    // degenerate
+            default: break;
+            }
+            tris << v[0] << v[1] << v[2];
+        }
+        tris[3 * 7].x = nan;
+        FacetGrid grid;
+        grid.build(tris);
+        for (int q = 0; q < 300; ++q) {
+            // Points at vertices, on edges and anywhere.
+            const glm::vec3& a = tris[(q * 7) % tris.size()];
+            const glm::vec3& b = tris[(q * 7 + 1) % tris.size()];
+            const glm::vec2 xy = q % 3 == 0 ? glm::vec2(a) : q % 3 == 1 ? glm::vec2(0.5f * (a + b))
+                                                                          : glm::vec2(coord(rng), coord(rng));
+            std::vector<int> near;
+            grid.query(xy.x, xy.y, &near);
+            const glm::vec3 from(xy, coord(rng) + 10.0f), to(xy, 0.0f);
+            const QByteArray where = "round " + QByteArray::number(round) + " query " + QByteArray::number(q);
+
+            glm::vec3 full, indexed;
+            QVERIFY2(::castDown(tris, from, to, &full) == ::castDown(tris, near, from, to, &indexed), where);
+            QVERIFY2(full == indexed, where);
+            float zFull, zIndexed;
+            QVERIFY2(::areaHeightAt(tris, 0, 200, xy.x, xy.y, from.z, &zFull)
+                         == ::areaHeightAt(tris, near, 0, 200, xy.x, xy.y, from.z, &zIndexed), where);
+            QVERIFY2(zFull == zIndexed, where);
+            full = indexed = glm::vec3(0.0f);
+            QVERIFY2(::hitOverhangAt(tris, from, to, &full) == ::hitOverhangAt(tris, near, from, to, &indexed), where);
+            QVERIFY2(full == indexed, where);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_SupportGeometry)

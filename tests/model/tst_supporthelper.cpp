@@ -7,11 +7,13 @@
 #include <QtTest>
 
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 #include <glm/vector_relational.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <random>
 
 Q_DECLARE_METATYPE(glm::vec3)
 Q_DECLARE_METATYPE(QVector<glm::vec3>)
@@ -120,6 +122,70 @@ void dropHelpers(CPrintableObject* obj)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+bool samePosition(const glm::vec3& a, const glm::vec3& b)
+{
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+// The straightforward grouping: every dequeued vertex is compared with every
+// unvisited vertex from the current facet on.
+int referenceAreas(Triangles* facets, QVector<int>* starts)
+{
+    const int n = facets->size();
+    Triangles grouped;
+    QVector<bool> visited(n, false);
+    int count = 0;
+    for (int p = 0; p + 2 < n; p += 3) {
+        if (visited[p])
+            continue;
+        starts->append(grouped.size());
+        QList<int> queue;
+        auto take = [&](int t) {
+            for (int k = 0; k < 3; ++k) {
+                visited[t + k] = true;
+                queue << t + k;
+                grouped << facets->at(t + k);
+            }
+        };
+        take(p);
+        while (!queue.isEmpty()) {
+            const int q = queue.takeFirst();
+            for (int i = p; i < n; ++i)
+                if (!visited[i] && samePosition(facets->at(i), facets->at(q)))
+                    take(i - i % 3);
+        }
+        ++count;
+    }
+    starts->append(n);
+    *facets = grouped;
+    return count;
+}
+
+// Border edges of facets [start, end) with the quadratic shared-edge test.
+Triangles referenceBoundary(const Triangles& f, int start, int end)
+{
+    auto shared = [&](int facet, const glm::vec3& p, const glm::vec3& q) {
+        for (int g = start; g + 2 < end; g += 3) {
+            if (g == facet)
+                continue;
+            int k = 0; // only the first vertex equal to p counts
+            while (k < 3 && !samePosition(f[g + k], p))
+                ++k;
+            if (k < 3 && (samePosition(f[g + (k + 1) % 3], q) || samePosition(f[g + (k + 2) % 3], q)))
+                return true;
+        }
+        return false;
+    };
+    Triangles out;
+    for (int v = start; v + 2 < end; v += 3) {
+        const int edges[3][2] = {{v, v + 1}, {v + 1, v + 2}, {v + 2, v}};
+        for (const auto& e : edges)
+            if (!shared(v, f[e[0]], f[e[1]]))
+                out << f[e[0]] << f[e[1]];
+    }
+    return out;
+}
+
 } // namespace
 
 class tst_SupportHelper : public QObject
@@ -132,6 +198,7 @@ private slots:
     void overhangAngle();
     void areaGrouping_data();
     void areaGrouping();
+    void areasMatchReference();
     void borderRods_data();
     void borderRods();
     void gridSpacing_data();
@@ -231,6 +298,47 @@ void tst_SupportHelper::areaGrouping()
     QCOMPARE(helper.getAreaCount(), areas);
     QCOMPARE(helper.getAreaStarts().size(), areas + 1);
     QCOMPARE(helper.getAreaStarts().last(), facets.size());
+}
+
+void tst_SupportHelper::areasMatchReference()
+{
+    std::mt19937 rng(1212);
+    for (int round = 0; round < 40; ++round) {
+        // Flat downward facets over a small pool of corners, so that they
+        // touch in many ways, twice over one edge, and sometimes not at all.
+        const int side = std::uniform_int_distribution<int>(2, 6)(rng);
+        std::uniform_int_distribution<int> corner(0, side * side - 1);
+        const int count = std::uniform_int_distribution<int>(1, 60)(rng);
+        Triangles facets;
+        while (facets.size() < 3 * count) {
+            glm::vec3 v[3];
+            for (auto& p : v) {
+                const int c = corner(rng);
+                const float x = float(c % side);
+                p = glm::vec3(x == 0.0f && c % 2 ? -0.0f : x, float(c / side), 5.0f);
+            }
+            const float z = glm::cross(v[1] - v[0], v[2] - v[0]).z;
+            if (z == 0.0f)
+                continue;
+            if (z > 0.0f)
+                std::swap(v[1], v[2]);
+            facets << v[0] << v[1] << v[2];
+        }
+        CSupportHelper helper(0, &facets);
+        helper.prepareOverhang();
+        Triangles grouped = facets;
+        QVector<int> starts;
+        const int areas = referenceAreas(&grouped, &starts);
+        const QByteArray where = "round " + QByteArray::number(round);
+        QVERIFY2(helper.getAreaCount() == areas, where);
+        QVERIFY2(helper.getAreaStarts() == starts, where);
+        QVERIFY2(helper.getOverhangFacets() == grouped, where);
+        for (int a = 0; a < areas; ++a) {
+            Triangles boundary;
+            QVERIFY(helper.getAreaBoundary(a, &boundary));
+            QVERIFY2(boundary == referenceBoundary(grouped, starts[a], starts[a + 1]), where);
+        }
+    }
 }
 
 void tst_SupportHelper::borderRods_data()
