@@ -144,7 +144,7 @@ int CSupportHelper::defineOverhangAreas()
             grouped[w + k] = facets[t + k];
         }
         w += 3;
-        const unsigned value = unsigned(w) * 100u / unsigned(n);
+        const unsigned value = unsigned(quint64(w) * 100u / quint64(n));
         if (value != lastProgress) {
             lastProgress = value;
             emit progress(m_iIndex, int(value));

@@ -38,7 +38,8 @@ public:
     QVector<glm::vec4>* computeSupports(QVector<glm::vec4>* out, float distance, float diameter,
                                         float minSpacing);
     // point = (x, y, picked z, bottom): on success z becomes the overhang's
-    // height and w the surface below, when there is one.
+    // height and w the surface below, when there is one. Always false while
+    // a preparation runs.
     bool findSupportPoint(glm::vec4* point) const;
 
     bool isPrepared() const { return m_bPrepared; }
