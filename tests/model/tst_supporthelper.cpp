@@ -192,6 +192,7 @@ class tst_SupportHelper : public QObject
 {
     Q_OBJECT
 private slots:
+    void withoutVertices();
     void restingCubeGetsNoRods();
     void floatingCube();
     void overhangAngle_data();
@@ -209,6 +210,21 @@ private slots:
     void objectProgressAndRods();
     void destroyingOneGeneratorSparesOthers();
 };
+
+void tst_SupportHelper::withoutVertices()
+{
+    CSupportHelper helper(0, nullptr);
+    QSignalSpy progress(&helper, &CSupportHelper::progress);
+    QCOMPARE(helper.prepareOverhang(), 0);
+    QVERIFY(helper.isPrepared());
+    QCOMPARE(helper.getAreaCount(), 0);
+    QVector<glm::vec4> rods{glm::vec4(1.0f)};
+    QCOMPARE(helper.computeSupports(&rods, 3.0f, 0.8f, 0.0f), &rods);
+    QCOMPARE(rods.size(), 1); // left as it was
+    glm::vec4 point(1, 1, 5, 0);
+    QVERIFY(!helper.findSupportPoint(&point));
+    QCOMPARE(progress.count(), 0);
+}
 
 void tst_SupportHelper::restingCubeGetsNoRods()
 {
