@@ -1,4 +1,5 @@
 #include "mesh.h"
+#include "fastInvSqrt.h"
 
 #include "CVertexBuffer.h"
 
@@ -16,18 +17,6 @@
 #include <new>
 
 namespace {
-
-// Approximate 1 / sqrt(s): the bit-pattern estimate and one Newton step.
-// Gives a huge finite value for s = 0, so a zero vector stays zero.
-float fastInvSqrt(float s)
-{
-    std::uint32_t bits;
-    std::memcpy(&bits, &s, sizeof bits);
-    bits = 0x5f375a86u - (bits >> 1);
-    float y;
-    std::memcpy(&y, &bits, sizeof y);
-    return y * (1.5f - 0.5f * s * y * y);
-}
 
 // (r - p) x (q - p), scaled to about unit length; zero for a degenerate triangle.
 glm::vec3 faceNormal(const glm::vec3& p, const glm::vec3& q, const glm::vec3& r)

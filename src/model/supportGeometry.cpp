@@ -1,4 +1,5 @@
 #include "supportGeometry.h"
+#include "fastInvSqrt.h"
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -10,16 +11,6 @@
 #include <limits>
 
 namespace {
-
-float fastInvSqrt(float s)
-{
-    std::uint32_t bits;
-    std::memcpy(&bits, &s, sizeof bits);
-    bits = 0x5f375a86u - (bits >> 1);
-    float y;
-    std::memcpy(&y, &bits, sizeof y);
-    return y * (1.5f - 0.5f * s * y * y);
-}
 
 // Points on an edge count as inside.
 bool inside(const glm::vec3& n, const glm::vec3* v, const glm::vec3& p)
