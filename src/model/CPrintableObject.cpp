@@ -1,6 +1,7 @@
 #include "CPrintableObject.h"
 
 #include "CProfile.h"
+#include "CSupportHelper.h"
 #include "CSupportObject.h"
 #include "mesh.h"
 
@@ -71,6 +72,9 @@ CPrintableObject::CPrintableObject()
 
 CPrintableObject::~CPrintableObject()
 {
+    // The support generators read the meshes: stop them and wait for their jobs first.
+    qDeleteAll(m_supportHelpers);
+    m_supportHelpers.clear();
     while (!m_meshes.isEmpty()) {
         delete m_meshes.takeLast();
         if (!m_extruders.isEmpty())

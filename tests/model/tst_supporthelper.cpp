@@ -209,6 +209,7 @@ private slots:
     void objectProgressAndRods_data();
     void objectProgressAndRods();
     void destroyingOneGeneratorSparesOthers();
+    void destroyingAnObjectStopsItsGenerators();
 };
 
 void tst_SupportHelper::withoutVertices()
@@ -570,3 +571,20 @@ void tst_SupportHelper::destroyingOneGeneratorSparesOthers()
 
 QTEST_GUILESS_MAIN(tst_SupportHelper)
 #include "tst_supporthelper.moc"
+
+void tst_SupportHelper::destroyingAnObjectStopsItsGenerators()
+{
+    // The object's meshes go with it: its generators must stop before they do.
+    const QVector<Triangles> parts{finePlate({0, 0}, {60, 60}, 10, 120) + groundTriangle()};
+    std::unique_ptr<CPrintableObject> obj(makeObject(parts));
+    CProfile profile;
+    profile.m_SupportSettings.DistanceBetweenRod = 1;
+    profile.m_SupportSettings.RodDiameter = 0.8;
+    QSignalSpy done(obj.get(), &CPrintableObject::supportOperationDone);
+    obj->createSupportHelpers(true);
+    obj->startPrepareOverhang();
+    QVERIFY(done.wait(10000) || done.count() > 0);
+    obj->computeSupports(&profile);
+    obj.reset();
+    QTest::qWait(50);
+}
