@@ -1,0 +1,301 @@
+#include "CSlicer.h"
+
+#include "CGlobalSettings.h"
+#include "CNamedPipeServer.h"
+#include "CProfile.h"
+#include "scene.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const int kRestartDelayMs = 1000;
+const int kProbeTimeoutMs = 1000;
+const int kTerminateGraceMs = 500;
+const float kPi = 3.1415927f;
+
+} // namespace
+
+CSlicer::CSlicer(scene* pScene, CProfile* pProfile, QObject* parent)
+    : QObject(parent), m_pScene(pScene), m_pProfile(pProfile)
+{
+    checkSlicer();
+    const QString temp = CGlobalSettings::tempDir;
+    m_sGCodeFile = temp + "/temp.gcode";
+    // Models go through FIFOs in the temporary folder when the engine reads pipes.
+    m_sModelBase = temp + (m_bEngineFound ? "/quenda_temp_f" : "/temp_f");
+    m_sCacheFile = temp + "/temp.bin";
+    m_timer.setInterval(kRestartDelayMs);
+    m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &CSlicer::startSlicer);
+}
+
+CSlicer::~CSlicer()
+{
+    killSlicer();
+    CNamedPipeServer::cancelAll();
+    removeTempFiles();
+}
+
+QString CSlicer::enginePath()
+{
+    return CGlobalSettings::appDir + "/slicer/Vidazedeviv";
+}
+
+void CSlicer::checkSlicer()
+{
+    m_bEngineFound = false;
+    QProcess probe;
+    probe.setProcessChannelMode(QProcess::MergedChannels);
+    probe.start(enginePath(), QStringList(), QIODevice::ReadWrite);
+    if (!probe.waitForFinished(kProbeTimeoutMs) && probe.state() != QProcess::NotRunning) {
+        probe.kill();
+        probe.waitForFinished();
+    }
+    QByteArray output = probe.readAll();
+    const int nul = output.indexOf('\0');
+    if (nul >= 0)
+        output.truncate(nul);
+    const QString text = QString::fromLatin1(output);
+    if (text.isEmpty())
+        qDebug() << "Slicer not found";
+    else if (text.contains(QLatin1String("Vidazedeviv")))
+        m_bEngineFound = true;
+    qDebug() << text;
+}
+
+void CSlicer::runSlicer()
+{
+    if (m_timer.isActive())
+        m_timer.stop();
+    m_timer.start();
+}
+
+void CSlicer::startSlicer()
+{
+    killSlicer();
+    // Servers of a finished run whose reader never came.
+    CNamedPipeServer::cancelAll();
+    removeTempFiles();
+    qDebug() << "run slicer";
+    m_engineLog.clear();
+    emit SetLayerCount(0);
+    if (m_pScene->getObjectCount() > 0)
+        launchSlicer();
+    else
+        emit SliceDone(false);
+}
+
+void CSlicer::removeTempFiles()
+{
+    for (const QString& file : {m_sGCodeFile, m_sModelBase, m_sCacheFile}) {
+        if (QFileInfo(file).isFile())
+            QFile::remove(file);
+    }
+}
+
+void CSlicer::disconnectProcess()
+{
+    disconnect(m_pProcess, nullptr, this, nullptr);
+}
+
+bool CSlicer::stopProcess()
+{
+    if (!m_pProcess)
+        return false;
+    m_pProcess->terminate();
+    disconnectProcess();
+    // A short grace period lets the engine end its own children; deleting
+    // the process then kills it if it still runs, and waits for it.
+    m_pProcess->waitForFinished(kTerminateGraceMs);
+    delete m_pProcess;
+    m_pProcess = nullptr;
+    CNamedPipeServer::cancelAll();
+    return true;
+}
+
+void CSlicer::killSlicer()
+{
+    if (!stopProcess())
+        return;
+    qDebug() << "exit code" << "killApp";
+    emit SliceDone(false);
+}
+
+void CSlicer::abortSlicer()
+{
+    if (stopProcess())
+        qDebug() << "Kill slicer";
+}
+
+void CSlicer::launchSlicer()
+{
+    m_pProcess = new QProcess;
+    m_bLogStarted = false;
+    // A run reports its own figures; nothing of the previous run carries over.
+    m_iPrintTime = 0;
+    m_iFilament1 = 0;
+    m_iFilament2 = 0;
+    m_stdoutBuffer.clear();
+    m_stderrBuffer.clear();
+    connect(m_pProcess, &QProcess::started, this, &CSlicer::started);
+    connect(m_pProcess, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
+            &CSlicer::finished);
+    connect(m_pProcess, &QProcess::readyReadStandardOutput, this,
+            &CSlicer::readyReadStandardOutput);
+    connect(m_pProcess, &QProcess::readyReadStandardError, this, &CSlicer::readyReadErrorOutput);
+    connect(m_pProcess, &QProcess::errorOccurred, this, &CSlicer::processError);
+    const QStringList arguments = buildArguments();
+    m_pProcess->start(enginePath(), arguments, QIODevice::ReadWrite);
+}
+
+void CSlicer::started()
+{
+    emit SliceStarted();
+}
+
+void CSlicer::processError(QProcess::ProcessError error)
+{
+    // A crash is followed by finished(); only a failed start ends the run here.
+    if (error != QProcess::FailedToStart || !m_pProcess)
+        return;
+    qDebug() << "slicer failed to start" << m_pProcess->errorString();
+    disconnectProcess();
+    m_pProcess->deleteLater();
+    m_pProcess = nullptr;
+    CNamedPipeServer::cancelAll();
+    failRun(tr("Slicing failed: the slicing engine could not be started"));
+}
+
+void CSlicer::failRun(const QString& reason)
+{
+    // A partial G-code file must not be saved or printed.
+    if (QFileInfo(m_sGCodeFile).isFile())
+        QFile::remove(m_sGCodeFile);
+    emit SetStatusMessage(reason);
+    emit SliceDone(false);
+}
+
+void CSlicer::finished(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    disconnectProcess();
+    m_pProcess->deleteLater();
+    emit SetInfoString(tr("Printing time: %1\t%2 \nFilament Info: %3")
+                           .arg(timeString(), costString(), filamentString()));
+    m_pProcess = nullptr;
+    CNamedPipeServer::cancelAll();
+    qDebug() << "slicer exit code" << exitCode;
+
+    if (exitStatus != QProcess::NormalExit) {
+        failRun(tr("Slicing failed: the slicing engine stopped unexpectedly"));
+        return;
+    }
+    if (exitCode != 0) {
+        failRun(tr("Slicing failed: the slicing engine ended with code %1").arg(exitCode));
+        return;
+    }
+    if (!QFileInfo(m_sGCodeFile).isFile()) {
+        failRun(tr("Slicing failed: the slicing engine wrote no G-code"));
+        return;
+    }
+
+    for (int i = m_engineLog.size() - 1; i >= 1; --i) {
+        if (m_engineLog.at(i).size() <= 1)
+            m_engineLog.removeAt(i);
+    }
+    if (m_engineLog.isEmpty()) {
+        emit SetStatusMessage(tr("Done (100)"));
+    } else {
+        const QString& last = m_engineLog.last();
+        emit SetStatusMessage(
+            tr("Done (Total time elapsed %1)").arg(last.mid(last.lastIndexOf(' ') + 1)));
+    }
+    emit SliceDone(true);
+}
+
+// Text builders
+
+int CSlicer::filamentFigure(int extruder) const
+{
+    return extruder == 1 ? m_iFilament1 : m_iFilament2;
+}
+
+float CSlicer::filamentVolume(int extruder)
+{
+    return float(filamentFigure(extruder)) / 1000.0f;
+}
+
+double CSlicer::filamentLength(int extruder)
+{
+    const float r = m_pProfile->getFilamentDiameter(extruder - 1) * 0.5f;
+    return filamentVolume(extruder) / (kPi * r * r);
+}
+
+float CSlicer::filamentWeight(int extruder)
+{
+    const float density = float(m_pProfile->getMaterialDensity(1));
+    return density * filamentVolume(extruder) / 1000.0f;
+}
+
+QString CSlicer::timeString()
+{
+    const int t = m_iPrintTime;
+    const int m = t / 60;
+    if (t < 3600)
+        return tr("%1 min").arg(m);
+    const int h = t / 3600;
+    return tr("%1 hr %2 min").arg(h).arg(m - 60 * h);
+}
+
+QString CSlicer::getPrintTimeText()
+{
+    const int t = m_iPrintTime;
+    const int m = t / 60;
+    if (t < 3600)
+        return QString("%1 minutes").arg(m);
+    if (t < 7200)
+        return QString("%1 hour %2 minutes").arg(1).arg(m - 60);
+    const int h = t / 3600;
+    return QString("%1 hours %2 minutes").arg(h).arg(m - 60 * h);
+}
+
+QString CSlicer::costString()
+{
+    const float costKg = float(m_pProfile->getMaterialCostKg(1));
+    if (costKg > 0.0f) {
+        const float grams = filamentWeight(1) + filamentWeight(2);
+        return tr("Cost: %1 €").arg(double(costKg * grams / 1000.0f), 0, 'f', 2);
+    }
+    const float costM = float(m_pProfile->getMaterialCostM(1));
+    if (costM > 0.0f)
+        return tr("Cost %1 €").arg(costM * (filamentLength(1) + filamentLength(2)));
+    return QString();
+}
+
+QString CSlicer::filamentString()
+{
+    QString text = tr("%1 m %2 g")
+                       .arg(filamentLength(1), 0, 'f', 2)
+                       .arg(double(filamentWeight(1)), 0, 'f', 2);
+    if (m_iFilament2 != 0) {
+        text += tr(" %1 m %2 g")
+                    .arg(filamentLength(2), 0, 'f', 2)
+                    .arg(double(filamentWeight(2)), 0, 'f', 2);
+    }
+    return text;
+}
+
+QString CSlicer::getFilamentText()
+{
+    const QString pair("%1 meter %2 gram");
+    QString text =
+        pair.arg(filamentLength(1), 0, 'f', 2).arg(double(filamentWeight(1)), 0, 'f', 2);
+    if (m_iFilament2 != 0) {
+        text += ' ' +
+                pair.arg(filamentLength(2), 0, 'f', 2).arg(double(filamentWeight(2)), 0, 'f', 2);
+    }
+    return text;
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QPair>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QVector>
+
+class CPrintableObject;
+class CProfile;
+class QTcpServer;
+class scene;
+
+// Runs the slicing engine on the plate and the live profile: every request
+// restarts a 1000 ms timer, whose expiry kills a running engine and starts a
+// new one. The engine's standard error becomes the layer total, progress,
+// print time, filament figures, status texts and the engine log; its G-code
+// lands in "temp.gcode" of the temporary folder.
+class CSlicer : public QObject
+{
+    Q_OBJECT
+public:
+    CSlicer(scene* pScene, CProfile* pProfile, QObject* parent = nullptr);
+    ~CSlicer() override;
+
+    // Untranslated texts for the G-code header.
+    QString getPrintTimeText();
+    QString getFilamentText();
+    QStringList getEngineLog() const { return m_engineLog; }
+
+    void checkSlicer();
+    void killSlicer();
+    void removeTempFiles();
+    void launchSlicer();
+    // The engine's command line; hands every model over on the way.
+    QStringList buildArguments();
+    // The older single-stream command line; no flow uses it.
+    QStringList buildLegacyArguments();
+    // One batch of complete standard-error lines.
+    void parseErrorOutput(const QString& text);
+
+    // Extruders counted from 1.
+    double filamentLength(int extruder);
+    float filamentWeight(int extruder);
+    float filamentVolume(int extruder);
+    QString timeString();
+    QString costString();
+    QString filamentString();
+
+    // The older TCP hand-over; no flow starts it.
+    void startServer();
+    void restartServer();
+
+    // Where the engine is run from.
+    static QString enginePath();
+    bool isEngineFound() const { return m_bEngineFound; }
+
+signals:
+    void SetStatusMessage(QString mes);
+    void SetInfoString(QString str);
+    void SetLayerCount(int layerCount);
+    void SetProgress(int progress);
+    // True when a run ended with G-code; false when it failed, was killed for
+    // a new run, or the plate holds no object.
+    void SliceDone(bool bOk);
+    void SliceStarted();
+    void UnablePrintOneByOne();
+    void StopCommunicationThread();
+
+public slots:
+    void runSlicer();
+    void abortSlicer();
+    void sockConnected();
+    void threadFinished();
+    void finished(int exitCode, QProcess::ExitStatus exitStatus);
+    void readyReadErrorOutput();
+    void readyReadStandardOutput();
+    void started();
+    void startSlicer();
+
+private slots:
+    void processError(QProcess::ProcessError error);
+
+private:
+    // Ends a running engine and releases its process and pipe servers;
+    // true when there was one.
+    bool stopProcess();
+    void disconnectProcess();
+    void failRun(const QString& reason);
+    int filamentFigure(int extruder) const;
+    QString modelName(int object, int extruder, bool support) const;
+    // The "-l" entries of obj on extruder k.
+    void appendModelEntries(QStringList* entries, CPrintableObject* obj, int number, int k,
+                            int supportExtruder);
+    void appendGroupBlock(QStringList* args, const QVector<QStringList>& entries);
+    // Each print group as pairs of scene index and object number: the
+    // one-at-a-time groups in print order, or the whole plate.
+    using PrintGroup = QVector<QPair<int, int>>;
+    QVector<PrintGroup> printGroups();
+    int supportExtruder();
+    void emitStageStatus(const QString& line);
+    void parseLine(const QString& line, const QString& batch);
+
+    scene* m_pScene;
+    CProfile* m_pProfile;
+    int m_iPrintTime = 0;
+    int m_iFilament1 = 0;
+    int m_iFilament2 = 0;
+    int m_iLayerCount = 0;
+    QProcess* m_pProcess = nullptr;
+    QByteArray m_stdoutBuffer;
+    QByteArray m_stderrBuffer;
+    QStringList m_engineLog;
+    QString m_sGCodeFile;
+    QString m_sModelBase;
+    QString m_sCacheFile;
+    QTimer m_timer;
+    bool m_bLogStarted = false;
+    bool m_bEngineFound = false;
+    QTcpServer* m_pServer = nullptr;
+    quint16 m_iPort = 34576;
+    quint16 m_iThreadCount = 0;
+};

@@ -1,0 +1,174 @@
+// The engine's command line: the skeleton, the print groups and the model
+// names, handing every model over on the way.
+#include "CSlicer.h"
+
+#include "CGlobalSettings.h"
+#include "CPrintableObject.h"
+#include "CProfile.h"
+#include "CSupportObject.h"
+#include "mesh.h"
+#include "meshHandover.h"
+#include "scene.h"
+
+#include <QDataStream>
+#include <QDebug>
+#include <QFile>
+
+namespace {
+
+QString extruderSwitch(int k)
+{
+    return QLatin1String("-e") + QString::number(k);
+}
+
+} // namespace
+
+QVector<CSlicer::PrintGroup> CSlicer::printGroups()
+{
+    QVector<PrintGroup> groups;
+    if (!m_pProfile->isPrintPartsOneByOne()) {
+        PrintGroup all;
+        for (int m = 0; m < m_pScene->getObjectCount(); ++m)
+            all.append(qMakePair(m, m));
+        groups.append(all);
+        return groups;
+    }
+    QList<int> bounds;
+    QList<int> order;
+    m_pScene->getOneByOneGroups(&bounds, &order);
+    if (bounds.size() <= order.size())
+        emit UnablePrintOneByOne();
+    for (int g = 0; g + 1 < bounds.size(); ++g) {
+        PrintGroup group;
+        for (int p = bounds.at(g); p < bounds.at(g + 1) && p < order.size(); ++p)
+            group.append(qMakePair(order.at(p), p));
+        groups.append(group);
+    }
+    return groups;
+}
+
+int CSlicer::supportExtruder()
+{
+    const int k = m_pProfile->getExpertSettings(0)->SupportExtruderNr;
+    return k >= 0 && k < m_pProfile->m_PreferenceSettings.ExtruderCount ? k : -1;
+}
+
+QString CSlicer::modelName(int object, int extruder, bool support) const
+{
+    return QString(support ? "%1_%2_%3s.%4" : "%1_%2_%3.%4")
+        .arg(m_sModelBase, QString::number(object), QString::number(extruder),
+             QLatin1String(m_bEngineFound ? "bin" : "stl"));
+}
+
+void CSlicer::appendModelEntries(QStringList* entries, CPrintableObject* obj, int number, int k,
+                                 int supportExtruder)
+{
+    const QString name = modelName(number, k, false);
+    if (saveMeshesForEngine(obj, k, name, m_bEngineFound))
+        *entries << "-l" << name << m_pProfile->getMeshSettingsList(k);
+    if (k != supportExtruder)
+        return;
+    const QString supports = modelName(number, k, true);
+    if (saveSupportsForEngine(obj, supports, m_bEngineFound)) {
+        *entries << "-l" << supports << "-s" << "support_mesh=true" << "-s"
+                 << QString("extruder_nr=%1").arg(k);
+    }
+}
+
+void CSlicer::appendGroupBlock(QStringList* args, const QVector<QStringList>& entries)
+{
+    QVector<int> used;
+    for (int k = 0; k < entries.size(); ++k) {
+        if (!entries.at(k).isEmpty() && m_pProfile->getExpertSettings(k)->FilamentEnable)
+            used.append(k);
+    }
+    for (int k : qAsConst(used))
+        *args << extruderSwitch(k) << m_pProfile->getSettingsList(4 + k);
+    for (int k : qAsConst(used))
+        *args << extruderSwitch(k) << entries.at(k);
+}
+
+QStringList CSlicer::buildArguments()
+{
+    const preferenceSettings& prefs = m_pProfile->m_PreferenceSettings;
+    const int machine = prefs.ExtruderCount > 1 ? 2 : (prefs.HeatedBed ? 1 : 0);
+    QStringList args{"slice", "-v", "-p", "-j", CGlobalSettings::getMachineDefinitionFile(machine),
+                     "-o", m_sGCodeFile};
+    args << m_pProfile->getSettingsList(2);
+    m_iLayerCount = 0;
+
+    const int extruders = qMax(prefs.ExtruderCount, 0);
+    const int support = supportExtruder();
+    const QVector<PrintGroup> groups = printGroups();
+    for (int g = 0; g < groups.size(); ++g) {
+        QVector<QStringList> entries(extruders);
+        for (int k = 0; k < extruders; ++k) {
+            for (const auto& entry : groups.at(g)) {
+                CPrintableObject* obj = m_pScene->getObject(entry.first);
+                if (obj && m_pScene->isInsidePlatform(obj))
+                    appendModelEntries(&entries[k], obj, entry.second, k, support);
+            }
+        }
+        appendGroupBlock(&args, entries);
+        if (g + 1 < groups.size())
+            args << "--next" << m_pProfile->getSettingsList(3);
+    }
+    return args;
+}
+
+QStringList CSlicer::buildLegacyArguments()
+{
+    QStringList args{"-v", "-p"};
+    args << m_pProfile->getSettingsList(1);
+    args << "-o" << m_sGCodeFile << "-b" << m_sModelBase;
+    m_iLayerCount = 0;
+
+    QFile file(m_sModelBase);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qDebug() << m_sModelBase + " doesn't exist";
+        return QStringList();
+    }
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.setFloatingPointPrecision(QDataStream::SinglePrecision);
+
+    const int extruders = qMax(m_pProfile->m_PreferenceSettings.ExtruderCount, 0);
+    const int support = supportExtruder();
+    const QVector<PrintGroup> groups = printGroups();
+    for (const PrintGroup& group : groups) {
+        args << "--";
+        for (int k = 0; k < extruders; ++k) {
+            QVector<const mesh*> meshes;
+            for (const auto& entry : group) {
+                CPrintableObject* obj = m_pScene->getObject(entry.first);
+                if (!obj || !m_pScene->isInsidePlatform(obj))
+                    continue;
+                for (int i = 0; i < obj->getMeshCount(); ++i) {
+                    if (obj->getExtruder(i) == k && obj->getMesh(i))
+                        meshes.append(obj->getMesh(i));
+                }
+                if (k != support)
+                    continue;
+                for (int r = 0; r < obj->getSupportCount(); ++r) {
+                    if (obj->getSupport(r)->getMesh())
+                        meshes.append(obj->getSupport(r)->getMesh());
+                }
+            }
+            quint32 vertices = 0;
+            for (const mesh* m : qAsConst(meshes))
+                vertices += quint32(qMax(m->getVertexCount(), 0));
+            if (vertices == 0)
+                continue;
+            args << "#";
+            out << vertices;
+            for (const mesh* m : qAsConst(meshes)) {
+                const QVector<glm::vec3>& points = m->getTransformedVertices();
+                const int count = qMin(m->getVertexCount(), points.size());
+                for (int v = 0; v < count; ++v)
+                    out << points.at(v).x << points.at(v).y << points.at(v).z;
+            }
+        }
+        args << "-s" << "autoCenter=0";
+    }
+    return args;
+}

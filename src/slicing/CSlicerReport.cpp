@@ -1,0 +1,131 @@
+// The engine's reports: standard error cut into lines and turned into the
+// layer total, progress, print time, filament figures, status texts and the
+// engine log.
+#include "CSlicer.h"
+
+#include <QDebug>
+
+namespace {
+
+const QLatin1String kLayerCount("Layer count:");
+
+// The second field as a number; a missing field leaves the value alone.
+bool secondField(const QStringList& fields, QString* out)
+{
+    if (fields.size() < 2)
+        return false;
+    *out = fields.at(1).trimmed();
+    return true;
+}
+
+} // namespace
+
+void CSlicer::readyReadErrorOutput()
+{
+    if (!m_pProcess)
+        return;
+    m_stderrBuffer.append(m_pProcess->readAllStandardError());
+    if (m_stderrBuffer.isEmpty())
+        return;
+    qDebug() << m_stderrBuffer;
+    if (!m_stderrBuffer.endsWith('\n'))
+        return;
+    const int nul = m_stderrBuffer.indexOf('\0');
+    const QByteArray bytes = nul >= 0 ? m_stderrBuffer.left(nul) : m_stderrBuffer;
+    m_stderrBuffer.clear();
+    parseErrorOutput(QString::fromLocal8Bit(bytes));
+}
+
+void CSlicer::readyReadStandardOutput()
+{
+    if (!m_pProcess)
+        return;
+    m_stdoutBuffer.append(m_pProcess->readAllStandardOutput());
+    if (m_stdoutBuffer.isEmpty())
+        return;
+    qDebug() << "STD:" << m_stdoutBuffer;
+    if (m_stdoutBuffer.endsWith('\n'))
+        m_stdoutBuffer.clear();
+}
+
+void CSlicer::parseErrorOutput(const QString& text)
+{
+    // Every group of a one-at-a-time run reports its own layer count.
+    for (int at = text.indexOf(kLayerCount); at >= 0; at = text.indexOf(kLayerCount, at + 1)) {
+        const int from = at + kLayerCount.size();
+        const int end = text.indexOf('\n', from);
+        m_iLayerCount += text.mid(from, end < 0 ? -1 : end - from).trimmed().toInt();
+        emit SetLayerCount(m_iLayerCount);
+    }
+
+    QStringList lines = text.split('\n');
+    for (int i = lines.size() - 2; i >= 1; --i) {
+        if (lines.at(i).contains(QLatin1String("Progress")) &&
+            lines.at(i + 1).contains(QLatin1String("Progress")))
+            lines.removeAt(i);
+    }
+    for (const QString& line : qAsConst(lines))
+        parseLine(line, text);
+}
+
+void CSlicer::parseLine(const QString& line, const QString& batch)
+{
+    if (line.size() <= 2)
+        return;
+    const QStringList fields = line.split(':');
+    const QString& first = fields.first();
+    QString value;
+
+    if (first.contains(QLatin1String("Progress"))) {
+        if (fields.size() < 4) {
+            m_engineLog.append(batch);
+            emit SetProgress(0);
+            return;
+        }
+        const QStringList pieces = fields.at(3).split('\t');
+        float p = 0.0f;
+        if (pieces.size() >= 2)
+            p = QString(pieces.at(1)).remove('%').trimmed().toFloat();
+        emit SetProgress(int(p * 100.0f));
+    } else if (first.startsWith(QLatin1String("Print time")) && !first.contains('(')) {
+        if (!secondField(fields, &value))
+            return;
+        qDebug() << "Print time" << value;
+        m_iPrintTime = int(value.toFloat() * 1.25f);
+    } else if (first == QLatin1String("Filament2")) {
+        if (secondField(fields, &value))
+            m_iFilament2 = value.toInt();
+    } else if (first == QLatin1String("Filament")) {
+        if (secondField(fields, &value))
+            m_iFilament1 = value.toInt();
+    } else {
+        if (!m_bLogStarted) {
+            if (line.contains(QLatin1String("/licenses/")))
+                m_bLogStarted = true;
+        } else {
+            m_engineLog.append(line);
+        }
+        if (line.contains(QLatin1String("...")))
+            emitStageStatus(line);
+    }
+}
+
+void CSlicer::emitStageStatus(const QString& line)
+{
+    if (line.contains(QLatin1String("Loading")))
+        emit SetStatusMessage(tr("Loading..."));
+    else if (line.contains(QLatin1String("Starting slice...")))
+        emit SetStatusMessage(tr("Starting slice..."));
+    else if (line.contains(QLatin1String("Slicing model...")))
+        emit SetStatusMessage(tr("Slicing model..."));
+    else if (line.contains(QLatin1String("Starting layerparts...")))
+        emit SetStatusMessage(tr("Starting layerparts..."));
+    else if (line.contains(QLatin1String("Starting inset+skin...")))
+        emit SetStatusMessage(tr("Starting inset+skin..."));
+    else if (line.contains(QLatin1String("Starting support...")))
+        emit SetStatusMessage(tr("Starting support..."));
+    else if (line.contains(QLatin1String("Starting export...")))
+        emit SetStatusMessage(tr("Starting export..."));
+    else
+        emit SetStatusMessage(line);
+}
