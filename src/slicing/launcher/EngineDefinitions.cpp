@@ -1,0 +1,81 @@
+#include "EngineDefinitions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "SettingFormula.h"
+
+namespace {
+const QString kSuffix = QStringLiteral(".def.json");
+}
+
+bool EngineDefinitions::load(const QString& definitionFile)
+{
+    const QFileInfo info(definitionFile);
+    QString id = info.fileName();
+    if (id.endsWith(kSuffix))
+        id.chop(kSuffix.size());
+    return loadFile(info.absolutePath(), id, false, 0);
+}
+
+bool EngineDefinitions::loadFile(const QString& folder, const QString& id, bool extruderTrain, int depth)
+{
+    if (depth > 16)
+        return false;
+    QFile file(folder + "/" + id + kSuffix);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QJsonObject doc = QJsonDocument::fromJson(file.readAll()).object();
+    if (doc.isEmpty())
+        return false;
+
+    const QString parent = doc.value(QStringLiteral("inherits")).toString();
+    if (!parent.isEmpty() && !loadFile(folder, parent, extruderTrain, depth + 1))
+        return false;
+
+    const QJsonObject trains =
+        doc.value(QStringLiteral("metadata")).toObject().value(QStringLiteral("machine_extruder_trains")).toObject();
+    for (auto it = trains.begin(); it != trains.end(); ++it)
+        loadFile(folder, it.value().toString(), true, depth + 1);
+
+    const QJsonObject tree = doc.value(QStringLiteral("settings")).toObject();
+    for (auto it = tree.begin(); it != tree.end(); ++it)
+        addSettings(it.value().toObject().value(QStringLiteral("children")).toObject(), extruderTrain);
+
+    const QJsonObject overrides = doc.value(QStringLiteral("overrides")).toObject();
+    for (auto it = overrides.begin(); it != overrides.end(); ++it) {
+        if (extruderTrain) {
+            extruderKeys.insert(it.key());
+            continue;
+        }
+        machineOverrides.insert(it.key());
+        const QJsonObject o = it.value().toObject();
+        if (o.contains(QStringLiteral("default_value")))
+            defaults.insert(it.key(), o.value(QStringLiteral("default_value")));
+    }
+    return true;
+}
+
+void EngineDefinitions::addSettings(const QJsonObject& tree, bool extruderTrain)
+{
+    for (auto it = tree.begin(); it != tree.end(); ++it) {
+        const QJsonObject o = it.value().toObject();
+        if (extruderTrain) {
+            extruderKeys.insert(it.key());
+        } else {
+            Setting& s = settings[it.key()];
+            s.type = o.value(QStringLiteral("type")).toString();
+            const QJsonValue value = o.value(QStringLiteral("value"));
+            if (value.isString()) {
+                s.formula = value.toString();
+                s.names = SettingFormula::namesIn(s.formula);
+            }
+            if (o.contains(QStringLiteral("default_value")))
+                defaults.insert(it.key(), o.value(QStringLiteral("default_value")));
+        }
+        addSettings(o.value(QStringLiteral("children")).toObject(), extruderTrain);
+    }
+}

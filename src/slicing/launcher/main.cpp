@@ -1,0 +1,168 @@
+// The engine as the driver sees it: runs CuraEngine with an adapted command
+// line, rewrites its report on standard error, and lives and dies with it.
+#include <QFile>
+#include <QStringList>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "EngineArguments.h"
+#include "EngineDefinitions.h"
+#include "EngineLogFilter.h"
+#include "StlShift.h"
+
+namespace {
+
+const char kEngine[] = "CuraEngine";
+const int kForwarded[] = {SIGTERM, SIGINT, SIGHUP};
+
+volatile sig_atomic_t g_child = 0;
+
+void forwardSignal(int sig)
+{
+    if (g_child > 0)
+        kill(static_cast<pid_t>(g_child), sig);
+}
+
+void writeAll(int fd, const QByteArray& data)
+{
+    const char* p = data.constData();
+    qsizetype left = data.size();
+    while (left > 0) {
+        const ssize_t n = write(fd, p, static_cast<size_t>(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return; // the reader is gone; keep draining the engine
+        p += n;
+        left -= n;
+    }
+}
+
+void emitLines(const QList<QByteArray>& lines)
+{
+    for (const QByteArray& line : lines)
+        writeAll(STDERR_FILENO, line + '\n');
+}
+
+pid_t startEngine(const QStringList& arguments, int stderrFd, sigset_t* oldMask)
+{
+    std::vector<QByteArray> storage;
+    storage.push_back(kEngine);
+    for (const QString& a : arguments)
+        storage.push_back(a.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& a : storage)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid != 0)
+        return pid;
+    // The engine dies with the launcher, even when the launcher is killed.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent)
+        _exit(128 + SIGKILL);
+    for (int sig : kForwarded)
+        signal(sig, SIG_DFL);
+    signal(SIGPIPE, SIG_DFL);
+    sigprocmask(SIG_SETMASK, oldMask, nullptr);
+    dup2(stderrFd, STDERR_FILENO);
+    execvp(kEngine, argv.data());
+    const QByteArray message = QByteArray("Cannot start ") + kEngine + ": " + QByteArray(strerror(errno)) + "\n";
+    writeAll(STDERR_FILENO, message);
+    _exit(127);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fputs("Korvalinder slicing launcher\n", stdout);
+        return 0;
+    }
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+
+    EngineDefinitions definitions;
+    const int j = arguments.indexOf(QStringLiteral("-j"));
+    if (j >= 0 && j + 1 < arguments.size() && !definitions.load(arguments[j + 1]))
+        std::fprintf(stderr, "Cannot read the definitions in %s\n", qPrintable(arguments[j + 1]));
+    const EngineRun run = adaptEngineArguments(arguments, definitions);
+    for (const ShiftedModel& model : run.shiftedModels) {
+        if (!writeShiftedStl(model.source, model.copy, run.shiftX, run.shiftY))
+            std::fprintf(stderr, "Cannot write %s\n", qPrintable(model.copy));
+    }
+
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) {
+        std::perror("pipe");
+        return 1;
+    }
+
+    signal(SIGPIPE, SIG_IGN);
+    sigset_t forwarded, oldMask;
+    sigemptyset(&forwarded);
+    for (int sig : kForwarded)
+        sigaddset(&forwarded, sig);
+    sigprocmask(SIG_BLOCK, &forwarded, &oldMask);
+    struct sigaction action;
+    std::memset(&action, 0, sizeof action);
+    action.sa_handler = forwardSignal;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (int sig : kForwarded)
+        sigaction(sig, &action, nullptr);
+
+    const pid_t child = startEngine(run.arguments, fds[1], &oldMask);
+    if (child < 0) {
+        std::perror("fork");
+        return 1;
+    }
+    g_child = child;
+    sigprocmask(SIG_SETMASK, &oldMask, nullptr);
+    close(fds[1]);
+
+    EngineLogFilter filter(run.raftLayers);
+    QByteArray pending;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = read(fds[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        pending.append(buffer, static_cast<int>(n));
+        int start = 0;
+        for (int nl = pending.indexOf('\n'); nl >= 0; nl = pending.indexOf('\n', start)) {
+            emitLines(filter.line(pending.mid(start, nl - start)));
+            start = nl + 1;
+        }
+        pending.remove(0, start);
+    }
+    if (!pending.isEmpty())
+        emitLines(filter.line(pending));
+    emitLines(filter.finish());
+    close(fds[0]);
+
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    for (const ShiftedModel& model : run.shiftedModels)
+        QFile::remove(model.copy);
+    if (WIFEXITED(status))
+        return WEXITSTATUS(status);
+    if (WIFSIGNALED(status))
+        return 128 + WTERMSIG(status);
+    return 1;
+}

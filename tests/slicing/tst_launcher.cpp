@@ -1,0 +1,335 @@
+// Table tests of the launcher's pure parts: the setting formulas, the
+// command-line adaptation, the report filter and the shifted model copies.
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "EngineArguments.h"
+#include "EngineDefinitions.h"
+#include "EngineLogFilter.h"
+#include "SettingFormula.h"
+#include "StlShift.h"
+#include "launcherFixtures.h"
+
+namespace {
+
+// Value of "-s key=..." in a scope: the global part (scope empty), the part
+// after the first "-eN" (scope "-eN") or after "-l model" (scope "model").
+// Returns a null string when the scope does not set the key.
+QString valueIn(const QStringList& args, const QString& scope, const QString& key)
+{
+    int i = 0;
+    if (!scope.isEmpty()) {
+        i = args.indexOf(scope);
+        if (i < 0)
+            return QString();
+        ++i;
+    }
+    const QString prefix = key + "=";
+    QString found;
+    for (; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a.startsWith(QLatin1String("-e")) || a == QLatin1String("-l") || a == QLatin1String("--next"))
+            break;
+        if (a == QLatin1String("-s") && i + 1 < args.size() && args[i + 1].startsWith(prefix))
+            found = args[i + 1].mid(prefix.size());
+    }
+    return found;
+}
+
+QStringList settings(const QString& pairs)
+{
+    QStringList out;
+    for (const QString& p : pairs.split(' ', Qt::SkipEmptyParts))
+        out << QStringLiteral("-s") << p;
+    return out;
+}
+
+} // namespace
+
+class tst_launcher : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    EngineDefinitions m_single;
+    EngineDefinitions m_dual;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(copyEngineDefinitions(m_dir.path()));
+        QVERIFY(m_single.load(m_dir.path() + "/Korvalinder.def.json"));
+        QVERIFY(m_dual.load(m_dir.path() + "/Korvalinder_Dual.def.json"));
+    }
+
+    void definitions()
+    {
+        QVERIFY(m_single.extruderKeys.contains("material_diameter"));
+        QVERIFY(m_single.extruderKeys.contains("machine_nozzle_size"));
+        QVERIFY(m_single.extruderKeys.contains("machine_nozzle_offset_x"));
+        QVERIFY(!m_single.extruderKeys.contains("material_print_temperature"));
+        QVERIFY(m_single.machineOverrides.contains("gantry_height"));
+        QCOMPARE(m_single.settings.value("initial_bottom_layers").formula, QStringLiteral("bottom_layers"));
+        QCOMPARE(m_single.defaults.value("machine_width").toDouble(), 225.0);
+        QVERIFY(!EngineDefinitions().load(m_dir.path() + "/missing.def.json"));
+    }
+
+    void formula_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("precedence") << "1 + 2 * 3 - 4 / 8" << true << "6.5";
+        QTest::newRow("power and unary") << "-2 ** 2 + 10 % 4" << true << "-2";
+        QTest::newRow("ternary") << "1 if a > 2 else 0" << true << "1";
+        QTest::newRow("nested ternary") << "0 if t == 'x' else 5 if t == 'grid' else 7" << true << "5";
+        QTest::newRow("and or not") << "not (a > 5 or t != 'grid') and 1" << true << "1";
+        QTest::newRow("round halves to even") << "round(2.5) + round(3.5)" << true << "6";
+        QTest::newRow("round digits") << "math.ceil(round(0.8 / 0.2, 4))" << true << "4";
+        QTest::newRow("max min") << "max(-273.15, a - 10) + min(1, 2, 0)" << true << "-7";
+        QTest::newRow("resolveOrValue") << "resolveOrValue('a') * 2" << true << "6";
+        QTest::newRow("extruderValue") << "extruderValue(1, 'a')" << true << "31";
+        QTest::newRow("int of text") << "int(defaultExtruderPosition())" << true << "0";
+        QTest::newRow("text result") << "'lines' if a < 1 else t" << true << "grid";
+        QTest::newRow("unknown name") << "missing + 1" << false << "";
+        QTest::newRow("unknown function") << "sum(extruderValues('a'))" << false << "";
+        QTest::newRow("list") << "[a, a]" << false << "";
+        QTest::newRow("trailing garbage") << "a a" << false << "";
+        QTest::newRow("text arithmetic") << "t * 2" << false << "";
+    }
+
+    void formula()
+    {
+        QFETCH(QString, formula);
+        QFETCH(bool, ok);
+        QFETCH(QString, value);
+        const SettingFormula::Lookup lookup = [](const QString& key, FormulaValue* v) {
+            if (key == "a")
+                *v = FormulaValue::fromNumber(3);
+            else if (key == "t")
+                *v = FormulaValue::fromText("grid");
+            else
+                return false;
+            return true;
+        };
+        const SettingFormula::ExtruderLookup extruder = [](int e, const QString& key, FormulaValue* v) {
+            *v = FormulaValue::fromNumber(e * 10 + key.size() * 21);
+            return true;
+        };
+        FormulaValue result;
+        QCOMPARE(SettingFormula::evaluate(formula, lookup, extruder, &result), ok);
+        if (ok)
+            QCOMPARE(result.isText ? result.text : QString::number(result.number), value);
+    }
+
+    // Each row: the driver's settings in the global, extruder 0, extruder 1
+    // and mesh scopes, and the value the adapted line must hold for a key in
+    // one scope (an empty expectation: the key must not be set there).
+    void adaptation_data()
+    {
+        QTest::addColumn<QString>("global");
+        QTest::addColumn<QString>("e0");
+        QTest::addColumn<QString>("e1");
+        QTest::addColumn<QString>("mesh");
+        QTest::addColumn<QString>("scope");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+
+        const QString base = "machine_nozzle_size=0.4 line_width=0.42 infill_line_width=0.4 wall_line_count=3 "
+                             "material_diameter=1.75 material_flow=100 material_print_temperature=210";
+        const QString speeds = "speed_layer_0=20 speed_print=50 speed_travel=150 speed_topbottom=35";
+        const QString mesh = "extruder_nr=0 bottom_layers=0 top_layers=4 infill_overlap=15 infill_pattern=grid";
+
+        // Extruder-defined settings given globally reach every extruder.
+        QTest::newRow("diameter copied") << base << speeds << "" << mesh << "-e0" << "material_diameter" << "1.75";
+        QTest::newRow("nozzle copied") << base << speeds << "" << mesh << "-e0" << "machine_nozzle_size" << "0.4";
+        QTest::newRow("diameter copied to e1") << base << "" << "speed_print=40" << mesh << "-e1" << "material_diameter" << "1.75";
+        QTest::newRow("own diameter kept") << base << "material_diameter=2.85" << "" << mesh << "-e0" << "material_diameter" << "2.85";
+        QTest::newRow("temperature not copied") << base << speeds << "" << mesh << "-e0" << "material_print_temperature" << "";
+        // Children of line_width, material_flow and support_extruder_nr.
+        QTest::newRow("wall_line_width") << base << speeds << "" << mesh << "" << "wall_line_width" << "0.42";
+        QTest::newRow("wall_line_width_0") << base << speeds << "" << mesh << "" << "wall_line_width_0" << "0.42";
+        QTest::newRow("skin_line_width") << base << speeds << "" << mesh << "" << "skin_line_width" << "0.42";
+        QTest::newRow("wall_material_flow") << QString(base).replace("material_flow=100", "material_flow=95") << speeds << "" << mesh << "" << "wall_material_flow" << "95";
+        QTest::newRow("support_infill_extruder_nr") << base + " support_extruder_nr=1" << speeds << "" << mesh << "" << "support_infill_extruder_nr" << "1";
+        QTest::newRow("support_interface_extruder_nr") << base + " support_extruder_nr=1" << speeds << "" << mesh << "" << "support_interface_extruder_nr" << "1";
+        // Evaluated, not copied: 0.5 * (0.4 + 0.42) * 15 / 100.
+        QTest::newRow("infill_overlap_mm") << base << speeds << "" << mesh << "m.stl" << "infill_overlap_mm" << "0.0615";
+        QTest::newRow("infill_overlap_mm concentric") << base << speeds << "" << QString(mesh).replace("grid", "concentric") << "m.stl" << "infill_overlap_mm" << "0";
+        QTest::newRow("initial_bottom_layers") << base << speeds << "" << mesh << "m.stl" << "initial_bottom_layers" << "0";
+        QTest::newRow("speed_print_layer_0") << base << speeds << "" << mesh << "-e0" << "speed_print_layer_0" << "20";
+        QTest::newRow("speed_travel_layer_0") << base << speeds << "" << mesh << "-e0" << "speed_travel_layer_0" << "60";
+        QTest::newRow("speed_support") << base << speeds << "" << mesh << "-e0" << "speed_support" << "50";
+        QTest::newRow("speed_prime_tower") << base << speeds << "" << mesh << "-e0" << "speed_prime_tower" << "50";
+        QTest::newRow("speed_support_interface") << base << speeds << "" << mesh << "-e0" << "speed_support_interface" << "33.33333333";
+        QTest::newRow("speed_roofing") << base << speeds << "" << mesh << "-e0" << "speed_roofing" << "35";
+        QTest::newRow("skirt_brim_speed") << base << speeds << "" << mesh << "-e0" << "skirt_brim_speed" << "20";
+        QTest::newRow("given value kept") << base << speeds + " speed_print_layer_0=25" << "" << mesh << "-e0" << "speed_print_layer_0" << "25";
+        QTest::newRow("support_top_distance") << base + " support_z_distance=0.15 support_type=everywhere" << speeds << "" << mesh << "" << "support_top_distance" << "0.15";
+        QTest::newRow("support_bottom_distance everywhere") << base + " support_z_distance=0.15 support_type=everywhere" << speeds << "" << mesh << "" << "support_bottom_distance" << "0.15";
+        QTest::newRow("support_bottom_distance buildplate") << base + " support_z_distance=0.15 support_type=buildplate" << speeds << "" << mesh << "" << "support_bottom_distance" << "0";
+        QTest::newRow("initial temperature per extruder") << "machine_nozzle_size=0.4" << "material_print_temperature=225" << "material_print_temperature=245" << mesh << "-e1" << "material_initial_print_temperature" << "235";
+        QTest::newRow("final temperature per extruder") << "machine_nozzle_size=0.4" << "material_print_temperature=225" << "material_print_temperature=245" << mesh << "-e0" << "material_final_print_temperature" << "210";
+        // Values and pairs the engine cannot take.
+        QTest::newRow("concentric_3d") << base << speeds << "" << QString(mesh).replace("grid", "concentric_3d") << "m.stl" << "infill_pattern" << "concentric";
+        QTest::newRow("support_type none") << base + " support_type=none" << speeds << "" << mesh << "" << "support_type" << "";
+        // A printer file's own value stands.
+        QTest::newRow("machine override") << base + " machine_height=220" << speeds << "" << mesh << "" << "gantry_height" << "";
+    }
+
+    void adaptation()
+    {
+        QFETCH(QString, global);
+        QFETCH(QString, e0);
+        QFETCH(QString, e1);
+        QFETCH(QString, mesh);
+        QFETCH(QString, scope);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+
+        QStringList args = {"slice", "-v", "-p", "-j", m_dir.path() + "/Korvalinder_Dual.def.json", "-o", "out.gcode"};
+        args << settings(global) << "-e0" << settings(e0);
+        if (!e1.isEmpty())
+            args << "-e1" << settings(e1);
+        args << "-e0" << "-l" << "m.stl" << settings(mesh);
+        const EngineRun run = adaptEngineArguments(args, m_dual);
+        QCOMPARE(valueIn(run.arguments, scope, key), expected.isEmpty() ? QString() : expected);
+        // Nothing the driver gave is lost or reordered.
+        QCOMPARE(run.arguments.mid(0, 7), args.mid(0, 7));
+        QVERIFY(run.shiftedModels.isEmpty());
+    }
+
+    void nextGroups_data()
+    {
+        QTest::addColumn<QString>("centre");
+        QTest::addColumn<double>("dx");
+        QTest::addColumn<double>("dy");
+        QTest::newRow("plate corner origin") << "" << 112.5 << 100.0;
+        QTest::newRow("centre is zero") << "machine_center_is_zero=true" << 0.0 << 0.0;
+    }
+
+    void nextGroups()
+    {
+        QFETCH(QString, centre);
+        QFETCH(double, dx);
+        QFETCH(double, dy);
+        QStringList args = {"slice", "-j", m_dir.path() + "/Korvalinder.def.json", "-o", "out.gcode"};
+        args << settings("machine_width=225 machine_depth=200 " + centre);
+        for (int g = 0; g < 3; ++g) {
+            if (g > 0)
+                args << "--next" << settings("layer_height=0.2");
+            args << "-e0" << "-l" << QString("t_%1_0.stl").arg(g) << "-l" << QString("t_%1_0s.stl").arg(g);
+        }
+        const EngineRun run = adaptEngineArguments(args, m_single);
+        QCOMPARE(run.shiftedModels.size(), 4);
+        QCOMPARE(run.shiftedModels[0].source, QStringLiteral("t_0_0.stl"));
+        QCOMPARE(run.shiftedModels[3].source, QStringLiteral("t_1_0s.stl"));
+        QCOMPARE(run.shiftedModels[3].copy, QStringLiteral("t_1_0s_shifted.stl"));
+        QVERIFY(run.arguments.contains("t_0_0_shifted.stl"));
+        QVERIFY(run.arguments.contains("t_2_0.stl"));
+        QVERIFY(!run.arguments.contains("t_0_0.stl"));
+        QVERIFY(!run.arguments.contains("t_2_0_shifted.stl"));
+        QCOMPARE(run.arguments.count("--next"), 2);
+        QCOMPARE(run.shiftX, dx);
+        QCOMPARE(run.shiftY, dy);
+    }
+
+    void raftLayers_data()
+    {
+        QTest::addColumn<QString>("global");
+        QTest::addColumn<int>("layers");
+        QTest::newRow("skirt") << "adhesion_type=skirt" << 0;
+        QTest::newRow("raft") << "adhesion_type=raft raft_surface_layers=3" << 5;
+        QTest::newRow("raft default surface") << "adhesion_type=raft" << 4;
+    }
+
+    void raftLayers()
+    {
+        QFETCH(QString, global);
+        QFETCH(int, layers);
+        QStringList args = {"slice", "-j", m_dir.path() + "/Korvalinder.def.json"};
+        args << settings(global) << "-e0" << "-l" << "m.stl";
+        QCOMPARE(adaptEngineArguments(args, m_single).raftLayers, layers);
+    }
+
+    void filter_data()
+    {
+        QTest::addColumn<int>("raft");
+        QTest::addColumn<QStringList>("in");
+        QTest::addColumn<QStringList>("out");
+        QTest::newRow("print time and filament")
+            << 0 << QStringList{"Print time (s): 1574", "Print time (hr|min|s): 0h 26m 14s", "Filament (mm^3): 5916", "Filament2: 17"}
+            << QStringList{"Print time: 1574", "Print time (hr|min|s): 0h 26m 14s", "Filament: 5916", "Filament2: 17"};
+        QTest::newRow("progress kept, stage summaries renamed")
+            << 0 << QStringList{"Progress:inset+skin:1:1 \t0.276473%", "Progress: inset+skin accomplished in 0.016s"}
+            << QStringList{"Progress:inset+skin:1:1 \t0.276473%", "Stage inset+skin accomplished in 0.016s"};
+        QTest::newRow("settings dump with continuation lines")
+            << 0
+            << QStringList{"Loaded from disk in 0.004s", "[WARNING]  -s machine_start_gcode=\"G28", "M117 Printing...",
+                           "G1 Z5\" -s line_width=\"0.42\"", "Progress: start accomplished in 0.000s", "Starting slice..."}
+            << QStringList{"Loaded from disk in 0.004s", "Stage start accomplished in 0.000s", "Starting slice..."};
+        QTest::newRow("layer count without raft") << 0 << QStringList{"Layer count: 100"} << QStringList{"Layer count: 100"};
+        QTest::newRow("layer count with raft") << 4 << QStringList{"Layer count: 100", "Layer count: 20"}
+                                               << QStringList{"Layer count: 104", "Layer count: 24"};
+        QTest::newRow("last total time at the end")
+            << 0 << QStringList{"Total time elapsed  0.60s.", "Layer count: 5", "Total time elapsed  0.54s.", "Print time (s): 9"}
+            << QStringList{"Layer count: 5", "Print time: 9", "Total time elapsed  0.54s."};
+        QTest::newRow("header lines untouched")
+            << 0 << QStringList{";TIME:6666", ";FLAVOR:Marlin", "", "Gcode header after slicing:"}
+            << QStringList{";TIME:6666", ";FLAVOR:Marlin", "", "Gcode header after slicing:"};
+        QTest::newRow("dump to the end") << 0 << QStringList{"[WARNING]  -s a=\"1\"", "x"} << QStringList{};
+    }
+
+    void filter()
+    {
+        QFETCH(int, raft);
+        QFETCH(QStringList, in);
+        QFETCH(QStringList, out);
+        EngineLogFilter f(raft);
+        QStringList result;
+        for (const QString& line : in) {
+            for (const QByteArray& o : f.line(line.toUtf8()))
+                result << QString::fromUtf8(o);
+        }
+        for (const QByteArray& o : f.finish())
+            result << QString::fromUtf8(o);
+        QCOMPARE(result, out);
+    }
+
+    void shiftedStl()
+    {
+        const QString source = m_dir.path() + "/box.stl";
+        const QString target = m_dir.path() + "/box_shifted.stl";
+        QVERIFY(writeBoxStl(source, -5, 2, 4, 3));
+        QVERIFY(writeShiftedStl(source, target, 112.5, 100));
+        QFile a(source), b(target);
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        const QByteArray before = a.readAll(), after = b.readAll();
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(after.left(84), before.left(84));
+        for (int facet = 0; facet < 12; ++facet) {
+            for (int i = 0; i < 12; ++i) {
+                const int at = 84 + facet * 50 + i * 4;
+                float x, y;
+                std::memcpy(&x, before.constData() + at, 4);
+                std::memcpy(&y, after.constData() + at, 4);
+                const int axis = i % 3;
+                const double delta = i < 3 ? 0 : axis == 0 ? 112.5 : axis == 1 ? 100 : 0;
+                QCOMPARE(y, static_cast<float>(x + delta));
+            }
+        }
+        // A truncated file is refused, not half copied.
+        QFile truncated(m_dir.path() + "/short.stl");
+        QVERIFY(truncated.open(QIODevice::WriteOnly));
+        truncated.write(before.left(before.size() - 10));
+        truncated.close();
+        QVERIFY(!writeShiftedStl(truncated.fileName(), m_dir.path() + "/short_shifted.stl", 1, 1));
+        QVERIFY(!QFile::exists(m_dir.path() + "/short_shifted.stl"));
+        QVERIFY(!writeShiftedStl(m_dir.path() + "/none.stl", m_dir.path() + "/none_shifted.stl", 1, 1));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_launcher)
+#include "tst_launcher.moc"

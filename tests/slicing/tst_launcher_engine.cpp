@@ -1,0 +1,355 @@
+// The launcher with the real engine: what the driver relies on.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <cmath>
+#include <csignal>
+
+#include "launcherFixtures.h"
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    QStringList errorLines;
+    QString gcode;
+};
+
+QStringList settings(const QString& pairs)
+{
+    QStringList out;
+    for (const QString& p : pairs.split(' ', Qt::SkipEmptyParts))
+        out << QStringLiteral("-s") << p;
+    return out;
+}
+
+const QString kGlobal = QStringLiteral(
+    "machine_heated_bed=1 machine_width=225 machine_depth=220 machine_height=203 "
+    "machine_nozzle_size=0.4 center_object=0 material_bed_temperature_layer_0=60 material_bed_temperature=60 "
+    "layer_height=0.2 layer_height_0=0.3 top_bottom_thickness=0.8 line_width=0.4 infill_line_width=0.4 "
+    "skirt_brim_line_width=0.4 support_line_width=0.4 wall_line_count=2 adhesion_extruder_nr=0 "
+    "adhesion_type=skirt skirt_gap=3 skirt_line_count=1 support_enable=false");
+const QString kMaterial = QStringLiteral(
+    "material_diameter=1.75 material_flow=100 material_standby_temperature=175 "
+    "material_print_temperature_layer_0=0 material_print_temperature=%1");
+const QString kExtruder = QStringLiteral(
+    "speed_layer_0=20 speed_print=50 speed_infill=60 speed_topbottom=30 speed_wall_0=30 speed_wall_x=40 "
+    "speed_travel=150 retraction_enable=true retraction_amount=4");
+const QString kMesh = QStringLiteral(
+    "extruder_nr=%1 wall_extruder_nr=%1 roofing_extruder_nr=%1 top_bottom_extruder_nr=%1 infill_extruder_nr=%1 "
+    "bottom_layers=%2 top_layers=4 infill_overlap=15 infill_pattern=grid infill_line_distance=4");
+
+// Outer-wall extent of one layer, or of layer 10 of every one-at-a-time group.
+QList<QRectF> outerWalls(const QString& gcode, int layer)
+{
+    QList<QRectF> walls;
+    int current = -1;
+    QString type;
+    static const QRegularExpression xy(QStringLiteral("X([-\\d.]+) Y([-\\d.]+)"));
+    for (const QStringRef& line : gcode.splitRef('\n')) {
+        if (line.startsWith(QLatin1String(";LAYER:"))) {
+            current = line.mid(7).toInt();
+            if (current == layer)
+                walls.append(QRectF(0, 0, -1, -1)); // empty until the first point
+        } else if (line.startsWith(QLatin1String(";TYPE:"))) {
+            type = line.mid(6).toString();
+        } else if (current == layer && type == QLatin1String("WALL-OUTER") && line.startsWith(QLatin1String("G1"))
+                   && line.contains(QLatin1String(" E"))) {
+            const QRegularExpressionMatch m = xy.match(line.toString());
+            if (!m.hasMatch())
+                continue;
+            const double x = m.captured(1).toDouble(), y = m.captured(2).toDouble();
+            QRectF& r = walls.last();
+            if (r.width() < 0)
+                r = QRectF(x, y, 0, 0);
+            r.setCoords(qMin(r.left(), x), qMin(r.top(), y), qMax(r.right(), x), qMax(r.bottom(), y));
+        }
+    }
+    return walls;
+}
+
+int valueOf(const QStringList& lines, const QString& label)
+{
+    for (const QString& line : lines) {
+        if (line.startsWith(label + ":"))
+            return line.mid(label.size() + 1).trimmed().toInt();
+    }
+    return -1;
+}
+
+// /proc entries of a process's children.
+QList<qint64> childrenOf(qint64 pid)
+{
+    QList<qint64> children;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString& e : entries) {
+        QFile stat("/proc/" + e + "/stat");
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields[1].toLongLong() == pid)
+            children.append(e.toLongLong());
+    }
+    return children;
+}
+
+bool isRunning(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = stat.readAll();
+    return text.mid(text.lastIndexOf(')') + 2, 1) != "Z";
+}
+
+} // namespace
+
+class tst_launcher_engine : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_defs;
+
+    QStringList head(const QString& printer) const
+    {
+        return {"slice", "-v", "-p", "-j", m_defs + "/" + printer, "-o", m_dir.path() + "/temp.gcode"};
+    }
+
+    QString model(const QString& name) const { return m_dir.path() + "/" + name; }
+
+    Outcome run(const QStringList& args, const QString& program = QStringLiteral(KORV_LAUNCHER)) const
+    {
+        QFile::remove(m_dir.path() + "/temp.gcode");
+        QProcess p;
+        p.start(program, args);
+        Outcome o;
+        if (!p.waitForFinished(120000))
+            return o;
+        o.exitCode = p.exitCode();
+        o.status = p.exitStatus();
+        o.errorLines = QString::fromLocal8Bit(p.readAllStandardError()).split('\n');
+        while (!o.errorLines.isEmpty() && o.errorLines.last().isEmpty())
+            o.errorLines.removeLast();
+        QFile gcode(m_dir.path() + "/temp.gcode");
+        if (gcode.open(QIODevice::ReadOnly))
+            o.gcode = QString::fromLatin1(gcode.readAll());
+        return o;
+    }
+
+    QStringList singleCube(int bottomLayers, const QString& extra = QString()) const
+    {
+        return head("Korvalinder_Plus.def.json") << settings("machine_extruder_count=1 " + kGlobal + " "
+                                                             + kMaterial.arg(210) + " " + extra)
+                                                 << "-e0" << settings(kExtruder) << "-e0" << "-l"
+                                                 << model("temp_f_0_0.stl") << settings(kMesh.arg(0).arg(bottomLayers));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("CuraEngine")).isEmpty())
+            QSKIP("CuraEngine is not installed");
+        QVERIFY(m_dir.isValid());
+        m_defs = m_dir.path() + "/resources";
+        QVERIFY(QDir().mkpath(m_defs));
+        QVERIFY(copyEngineDefinitions(m_defs));
+        QVERIFY(writeBoxStl(model("temp_f_0_0.stl"), 0, 0, 20, 20));
+    }
+
+    void probe()
+    {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        QElapsedTimer timer;
+        timer.start();
+        p.start(QStringLiteral(KORV_LAUNCHER), QStringList());
+        QVERIFY(p.waitForFinished(1000));
+        const QByteArray banner = p.readAll();
+        QVERIFY(!banner.isEmpty());
+        QVERIFY(!banner.contains("Vidazedeviv"));
+        QVERIFY(!banner.contains("CuraEngine"));
+        QCOMPARE(p.exitCode(), 0);
+    }
+
+    void cube()
+    {
+        const Outcome o = run(singleCube(4));
+        QCOMPARE(o.status, QProcess::NormalExit);
+        QCOMPARE(o.exitCode, 0);
+        QVERIFY(o.gcode.contains(";TIME:6666\n"));
+
+        const int printTime = valueOf(o.errorLines, "Print time");
+        const int volume = valueOf(o.errorLines, "Filament");
+        QVERIFY(printTime > 0);
+        QVERIFY(volume > 0);
+        QVERIFY(o.errorLines.last().startsWith("Total time elapsed"));
+        for (const QString& line : o.errorLines) {
+            QVERIFY2(!line.startsWith("[WARNING]  -s") && !line.contains("M117"), qPrintable(line));
+            QVERIFY2(!line.startsWith("Progress") || !line.contains("accomplished"), qPrintable(line));
+        }
+
+        // Centred on the 225 x 220 plate; the outer wall's centre line lies
+        // half a line inside the 20 mm faces.
+        const QList<QRectF> walls = outerWalls(o.gcode, 10);
+        QCOMPARE(walls.size(), 1);
+        QVERIFY2(std::fabs(walls[0].left() - 102.7) < 0.05 && std::fabs(walls[0].right() - 122.3) < 0.05,
+                 qPrintable(QString("%1 %2").arg(walls[0].left()).arg(walls[0].right())));
+        QVERIFY(std::fabs(walls[0].top() - 100.2) < 0.05 && std::fabs(walls[0].bottom() - 119.8) < 0.05);
+
+        // Absolute E is filament length: with 1.75 mm filament it matches the
+        // reported volume (2.85 mm would make it 2.65 times too short).
+        double maxE = 0;
+        static const QRegularExpression e(QStringLiteral("^G1 .*E([-\\d.]+)"), QRegularExpression::MultilineOption);
+        auto it = e.globalMatch(o.gcode);
+        while (it.hasNext())
+            maxE = qMax(maxE, it.next().captured(1).toDouble());
+        const double extruded = maxE * M_PI * 0.875 * 0.875;
+        QVERIFY2(std::fabs(extruded / volume - 1) < 0.03, qPrintable(QString("%1 %2").arg(extruded).arg(volume)));
+    }
+
+    void bottomLayers_data()
+    {
+        QTest::addColumn<int>("bottomLayers");
+        QTest::addColumn<bool>("skin");
+        QTest::newRow("none") << 0 << false;
+        QTest::newRow("four") << 4 << true;
+    }
+
+    void bottomLayers()
+    {
+        QFETCH(int, bottomLayers);
+        QFETCH(bool, skin);
+        const Outcome o = run(singleCube(bottomLayers));
+        QCOMPARE(o.exitCode, 0);
+        const QString first = o.gcode.section(";LAYER:0\n", 1).section(";LAYER:2\n", 0, 0);
+        QVERIFY(!first.isEmpty());
+        QCOMPARE(first.contains(";TYPE:SKIN"), skin);
+        QVERIFY(first.contains(";TYPE:WALL-OUTER"));
+    }
+
+    void twoExtruders()
+    {
+        QVERIFY(writeBoxStl(model("temp_f_0_1.stl"), 10, 0, 10, 10));
+        QVERIFY(writeBoxStl(model("left.stl"), -5, 0, 10, 10));
+        const QStringList args = head("Korvalinder_Dual.def.json")
+                                 << settings("machine_extruder_count=2 " + kGlobal) << "-e0"
+                                 << settings(kMaterial.arg(225)) << "-e1" << settings(kMaterial.arg(245)) << "-e0"
+                                 << settings(kExtruder) << "-e1" << settings(kExtruder) << "-e0" << "-l"
+                                 << model("left.stl") << settings(kMesh.arg(0).arg(4)) << "-e1" << "-l"
+                                 << model("temp_f_0_1.stl") << settings(kMesh.arg(1).arg(4));
+        const Outcome o = run(args);
+        QCOMPARE(o.exitCode, 0);
+        QVERIFY(valueOf(o.errorLines, "Filament") > 0);
+        QVERIFY(valueOf(o.errorLines, "Filament2") > 0);
+
+        // After each tool change the engine waits for that extruder's own
+        // printing temperature (or its initial one, 10 degrees lower).
+        const QList<int> own[2] = {{225, 215}, {245, 235}};
+        int tool = -1, changes = 0;
+        for (const QString& line : o.gcode.split('\n')) {
+            if (line == QLatin1String("T0") || line == QLatin1String("T1")) {
+                tool = line.at(1).digitValue();
+                ++changes;
+            } else if (tool >= 0 && line.startsWith(QLatin1String("M109 S"))) {
+                QVERIFY2(own[tool].contains(line.mid(6).toInt()), qPrintable(line));
+                tool = -1;
+            }
+            QVERIFY2(!line.contains(QRegularExpression("^M10[49] .*S200$")), qPrintable(line));
+        }
+        QVERIFY(changes > 2);
+    }
+
+    void oneAtATime()
+    {
+        const double xs[3] = {-60, 0, 60};
+        QStringList args = head("Korvalinder_Plus.def.json")
+                           << settings("machine_extruder_count=1 " + kGlobal + " " + kMaterial.arg(210));
+        for (int g = 0; g < 3; ++g) {
+            const QString name = model(QString("temp_f_%1_0.stl").arg(g));
+            QVERIFY(writeBoxStl(name, xs[g], 0, 10, 5));
+            if (g > 0)
+                args << "--next" << settings(kGlobal + " " + kMaterial.arg(210));
+            args << "-e0" << settings(kExtruder) << "-e0" << "-l" << name << settings(kMesh.arg(0).arg(4));
+        }
+        const Outcome o = run(args);
+        QCOMPARE(o.exitCode, 0);
+        QCOMPARE(o.gcode.count(";LAYER:0\n"), 3);
+        const QList<QRectF> walls = outerWalls(o.gcode, 10);
+        QCOMPARE(walls.size(), 3);
+        for (int g = 0; g < 3; ++g) {
+            QVERIFY2(std::fabs(walls[g].center().x() - (112.5 + xs[g])) < 0.05
+                         && std::fabs(walls[g].center().y() - 110) < 0.05,
+                     qPrintable(QString("group %1 at %2 %3").arg(g).arg(walls[g].center().x()).arg(walls[g].center().y())));
+            QVERIFY(QRectF(0, 0, 225, 220).contains(walls[g]));
+        }
+        QCOMPARE(o.errorLines.filter(QRegularExpression("^Total time elapsed")).size(), 1);
+        QVERIFY(QDir(m_dir.path()).entryList({"*_shifted.stl"}).isEmpty());
+    }
+
+    void failingEngineExitCode()
+    {
+        QStringList args = singleCube(4);
+        args.replaceInStrings("temp_f_0_0.stl", "missing.stl");
+        const Outcome direct = run(args, QStringLiteral("CuraEngine"));
+        const Outcome launched = run(args);
+        QVERIFY(direct.exitCode != 0);
+        QCOMPARE(launched.status, QProcess::NormalExit);
+        QCOMPARE(launched.exitCode, direct.exitCode);
+    }
+
+    void stopped_data()
+    {
+        QTest::addColumn<bool>("kill");
+        QTest::newRow("terminated") << false;
+        QTest::newRow("killed") << true;
+    }
+
+    // The driver stops runs with SIGTERM and, deleting the process, SIGKILL:
+    // either way no engine may be left behind.
+    void stopped()
+    {
+        QFETCH(bool, kill);
+        QVERIFY(writeBoxStl(model("slow.stl"), 0, 0, 60, 150));
+        QStringList args = singleCube(4, "layer_height=0.02 layer_height_0=0.02");
+        args.replaceInStrings("temp_f_0_0.stl", "slow.stl");
+        QProcess p;
+        p.start(QStringLiteral(KORV_LAUNCHER), args);
+        QVERIFY(p.waitForStarted());
+        QList<qint64> engines;
+        QElapsedTimer timer;
+        timer.start();
+        while (engines.isEmpty() && timer.elapsed() < 5000) {
+            QThread::msleep(20);
+            engines = childrenOf(p.processId());
+        }
+        QCOMPARE(engines.size(), 1);
+        QThread::msleep(200);
+        QVERIFY2(isRunning(engines[0]), "the engine ended before it could be stopped");
+        if (kill)
+            p.kill();
+        else
+            p.terminate();
+        QVERIFY(p.waitForFinished(5000));
+        if (!kill) {
+            QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(p.exitCode(), 128 + SIGTERM);
+        }
+        timer.restart();
+        while (isRunning(engines[0]) && timer.elapsed() < 5000)
+            QThread::msleep(20);
+        QVERIFY(!isRunning(engines[0]));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_launcher_engine)
+#include "tst_launcher_engine.moc"
