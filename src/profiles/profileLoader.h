@@ -65,6 +65,13 @@ public:
     void getSupportSettingsLimits(supportSettings* min, supportSettings* max, supportSettings* def);
     void getDefaultGCode(QStringList* start, QStringList* end);
 
+    // G-code jobs, run on the global thread pool; they emit progress and end
+    // with progress(100). The destination is replaced only on success.
+    // The user's G-code file from the engine's output.
+    bool saveGCode(QString outFile, QString gcodeFile, bool bDual);
+    // An ".ecode" file for at most copies keys of the ".pkey" keyFile.
+    bool encryptGCode(QString gcodeFile, QString outFile, QString keyFile, int copies);
+
     QString m_sSettingsName = QStringLiteral("default");
     QString m_sFilamentText;
     QString m_sPrintTimeText;

@@ -1,0 +1,67 @@
+#include "GCodeLineFilter.h"
+
+namespace {
+
+// The engine's header lines, dropped only in this order.
+const char* const kEngineHeader[] = {";FLAVOR:", ";TIME:6666", ";Filament used:", ";Layer height:"};
+constexpr int kEngineHeaderLines = int(sizeof kEngineHeader / sizeof kEngineHeader[0]);
+
+const QString kTimeMarker = QStringLiteral("#P_TIME#");
+const QString kFilamentMarker = QStringLiteral("#F_AMNT#m #F_WGHT#g");
+
+} // namespace
+
+GCodeLineFilter::GCodeLineFilter(const QString& printTimeText, const QString& filamentText,
+                                 bool dropEngineHeader)
+    : m_sPrintTimeText(printTimeText)
+    , m_sFilamentText(filamentText)
+    , m_bDropEngineHeader(dropEngineHeader)
+{
+}
+
+bool GCodeLineFilter::process(QString* line)
+{
+    if (!m_bGeneratedSeen && line->contains(QLatin1String(";Generated"))) {
+        m_bGeneratedSeen = true;
+        return false;
+    }
+    if (m_bDropEngineHeader && m_iHeaderState < kEngineHeaderLines
+        && line->contains(QLatin1String(kEngineHeader[m_iHeaderState]))) {
+        ++m_iHeaderState;
+        return false;
+    }
+    fillMarkers(line);
+    splitTravel(line);
+    return true;
+}
+
+void GCodeLineFilter::fillMarkers(QString* line)
+{
+    if (!m_bTimeFilled && line->contains(kTimeMarker)) {
+        line->replace(kTimeMarker, m_sPrintTimeText);
+        m_bTimeFilled = true;
+    }
+    if (!m_bFilamentFilled && line->contains(kFilamentMarker)) {
+        line->replace(kFilamentMarker, m_sFilamentText);
+        m_bFilamentFilled = true;
+    }
+}
+
+void GCodeLineFilter::splitTravel(QString* line)
+{
+    const bool layerZero = line->contains(QLatin1String(";LAYER:0"));
+    if (layerZero && !m_bLayerZeroSeen) {
+        m_bLayerZeroSeen = true;
+        return;
+    }
+    if (!layerZero && !m_bSplitPending)
+        return;
+    if (!line->contains(QLatin1String("G0"))) {
+        m_bSplitPending = true;
+        return;
+    }
+    const int at = line->indexOf(QLatin1Char('Z')) - 1;
+    if (at >= 0)
+        line->insert(at, QLatin1String("\nG0"));
+    m_bSplitPending = false;
+}

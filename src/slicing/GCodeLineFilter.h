@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+// The line rules shared by the G-code writers: the engine's ";Generated"
+// line is dropped once, the engine header lines are dropped in their order
+// (when asked), the print-time and filament markers are filled once each,
+// and the first travel move of every object group after the first is split
+// in two at its Z.
+class GCodeLineFilter
+{
+public:
+    GCodeLineFilter(const QString& printTimeText, const QString& filamentText, bool dropEngineHeader);
+
+    // False when the line is dropped. Otherwise the line to write, which
+    // holds a "\n" where a travel move was split.
+    bool process(QString* line);
+
+private:
+    void fillMarkers(QString* line);
+    void splitTravel(QString* line);
+
+    QString m_sPrintTimeText;
+    QString m_sFilamentText;
+    bool m_bDropEngineHeader;
+    bool m_bGeneratedSeen = false;
+    int m_iHeaderState = 0;
+    bool m_bTimeFilled = false;
+    bool m_bFilamentFilled = false;
+    bool m_bLayerZeroSeen = false;
+    bool m_bSplitPending = false;
+};

@@ -1,0 +1,245 @@
+#include "profileLoader.h"
+
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+const QString kTime = QStringLiteral("1 hour 5 minutes");
+const QString kFilament = QStringLiteral("2.5 meter 7 gram");
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QList<int> progressValues(const QSignalSpy& spy)
+{
+    QList<int> values;
+    for (const QList<QVariant>& args : spy)
+        values.append(args.at(0).toInt());
+    return values;
+}
+
+// The source's lines joined by "\n" with a final line end.
+QByteArray lines(const QStringList& list)
+{
+    return (list.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+}
+
+// Keeps writes of this process below a file size for one scope.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old {};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+} // namespace
+
+class tst_gcodewriter : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+
+    void copy_data();
+    void copy();
+    void emptySource();
+    void progressRisesToHundred();
+    void failedOpenLeavesDestination_data();
+    void failedOpenLeavesDestination();
+    void failedWriteLeavesDestination_data();
+    void failedWriteLeavesDestination();
+
+private:
+    bool save(const QByteArray& source, QByteArray* output, QList<int>* progress = nullptr);
+
+    QScopedPointer<QTemporaryDir> m_dir;
+};
+
+void tst_gcodewriter::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+}
+
+bool tst_gcodewriter::save(const QByteArray& source, QByteArray* output, QList<int>* progress)
+{
+    const QString in = m_dir->filePath(QStringLiteral("temp.gcode"));
+    const QString out = m_dir->filePath(QStringLiteral("out.gcode"));
+    if (!writeBytes(in, source))
+        return false;
+    profileLoader loader;
+    loader.m_sPrintTimeText = kTime;
+    loader.m_sFilamentText = kFilament;
+    QSignalSpy spy(&loader, &profileLoader::progress);
+    const bool ok = loader.saveGCode(out, in, false);
+    *output = readBytes(out);
+    if (progress)
+        *progress = progressValues(spy);
+    return ok;
+}
+
+void tst_gcodewriter::copy_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QStringList header = {";FLAVOR:Marlin", ";TIME:6666", ";Filament used: 0m", ";Layer height: 0.1"};
+    QTest::newRow("engine header dropped, start code filled")
+        << lines(QStringList{";Generated with the engine"} + header
+                 + QStringList{";Print time: #P_TIME#", ";Filament used: #F_AMNT#m #F_WGHT#g", "G28"})
+        << lines({";Print time: " + kTime, ";Filament used: " + kFilament, "G28"});
+    QTest::newRow("no flavor line keeps the header")
+        << lines(QStringList{";Generated"} + header.mid(1) + QStringList{"G28"})
+        << lines(header.mid(1) + QStringList{"G28"});
+    QTest::newRow("header only in its order")
+        << lines({";TIME:6666", ";FLAVOR:Marlin", ";Layer height: 0.1", ";TIME:6666", ";Filament used: 1m",
+                  ";Layer height: 0.2", ";FLAVOR:again"})
+        << lines({";TIME:6666", ";Layer height: 0.1", ";FLAVOR:again"});
+    QTest::newRow("only the first generated line")
+        << lines({"G28", ";Generated A", ";Generated B"}) << lines({"G28", ";Generated B"});
+    QTest::newRow("markers filled once each")
+        << lines({"M117 #P_TIME# / #P_TIME#", "M117 #P_TIME#", "M117 #F_AMNT# #F_WGHT#",
+                  "M117 #F_AMNT#m #F_WGHT#g and #F_AMNT#m #F_WGHT#g", "M117 #F_AMNT#m #F_WGHT#g"})
+        << lines({"M117 " + kTime + " / " + kTime, "M117 #P_TIME#", "M117 #F_AMNT# #F_WGHT#",
+                  "M117 " + kFilament + " and " + kFilament, "M117 #F_AMNT#m #F_WGHT#g"});
+    QTest::newRow("one group unchanged")
+        << lines({";LAYER:0", "G0 F9000 X100 Y50 Z0.3", "G1 X1 Y1 E1", ";LAYER:1", "G0 X5 Y5 Z0.6"})
+        << lines({";LAYER:0", "G0 F9000 X100 Y50 Z0.3", "G1 X1 Y1 E1", ";LAYER:1", "G0 X5 Y5 Z0.6"});
+    QTest::newRow("later groups split at Z")
+        << lines({";LAYER:0", "G0 F9000 X100 Y50 Z0.3", ";LAYER:0", ";TYPE:SKIRT", "G1 X1 E1",
+                  "G0 F9000 X10 Y20 Z0.3", "G0 X11 Y21 Z0.3", ";LAYER:0", "G0 F3600 X1 Y2 Z0.2"})
+        << lines({";LAYER:0", "G0 F9000 X100 Y50 Z0.3", ";LAYER:0", ";TYPE:SKIRT", "G1 X1 E1",
+                  "G0 F9000 X10 Y20", "G0 Z0.3", "G0 X11 Y21 Z0.3", ";LAYER:0", "G0 F3600 X1 Y2", "G0 Z0.2"});
+    QTest::newRow("travel without Z is not split")
+        << lines({";LAYER:0", ";LAYER:0", "G0 X1 Y2", "G0 X3 Y4 Z5"})
+        << lines({";LAYER:0", ";LAYER:0", "G0 X1 Y2", "G0 X3 Y4 Z5"});
+    QTest::newRow("CRLF and a last line without line end")
+        << QByteArray("G28\r\n\r\nG1 X1\r\nM84") << QByteArray("G28\n\nG1 X1\nM84\n");
+    QTest::newRow("non-ASCII as question marks")
+        << QString::fromUtf8(u8"M117 Temp 21\u00b0C \u00fcber\nM117 \U0001F600!\n").toUtf8()
+        << QByteArray("M117 Temp 21?C ?ber\nM117 ?!\n");
+}
+
+void tst_gcodewriter::copy()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QByteArray, expected);
+    QByteArray output;
+    QVERIFY(save(source, &output));
+    QCOMPARE(output, expected);
+}
+
+void tst_gcodewriter::emptySource()
+{
+    QByteArray output;
+    QList<int> progress;
+    QVERIFY(save(QByteArray(), &output, &progress));
+    QCOMPARE(output, QByteArray());
+    QCOMPARE(progress, QList<int>{100});
+}
+
+void tst_gcodewriter::progressRisesToHundred()
+{
+    QStringList source;
+    for (int i = 0; i < 1000; ++i)
+        source.append(QStringLiteral("G1 X%1 Y%1 E%1").arg(i));
+    QByteArray output;
+    QList<int> progress;
+    QVERIFY(save(lines(source), &output, &progress));
+    QVERIFY(progress.size() > 50);
+    for (int i = 1; i < progress.size(); ++i)
+        QVERIFY(progress.at(i) > progress.at(i - 1) || (i == progress.size() - 1 && progress.at(i) == 100));
+    QCOMPARE(progress.last(), 100);
+}
+
+void tst_gcodewriter::failedOpenLeavesDestination_data()
+{
+    QTest::addColumn<bool>("sourceExists");
+    QTest::addColumn<QString>("destination");
+    QTest::newRow("missing source") << false << QStringLiteral("out.gcode");
+    QTest::newRow("destination is a folder") << true << QStringLiteral("folder");
+    QTest::newRow("destination in a missing folder") << true << QStringLiteral("missing/out.gcode");
+}
+
+void tst_gcodewriter::failedOpenLeavesDestination()
+{
+    QFETCH(bool, sourceExists);
+    QFETCH(QString, destination);
+    const QString in = m_dir->filePath(QStringLiteral("temp.gcode"));
+    const QString out = m_dir->filePath(destination);
+    if (sourceExists)
+        QVERIFY(writeBytes(in, "G28\n"));
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("folder")));
+    if (!destination.startsWith(QLatin1String("missing")) && destination != QLatin1String("folder"))
+        QVERIFY(writeBytes(out, "old content\n"));
+
+    profileLoader loader;
+    QSignalSpy spy(&loader, &profileLoader::progress);
+    QVERIFY(!loader.saveGCode(out, in, true));
+    QCOMPARE(progressValues(spy), QList<int>{100});
+    if (!sourceExists)
+        QCOMPARE(readBytes(out), QByteArray("old content\n"));
+    QCOMPARE(QFileInfo(in).exists(), sourceExists);
+}
+
+void tst_gcodewriter::failedWriteLeavesDestination_data()
+{
+    QTest::addColumn<int>("lineCount");
+    // A small output fails only in the final flush, a large one on the way.
+    QTest::newRow("small") << 500;
+    QTest::newRow("large") << 20000;
+}
+
+void tst_gcodewriter::failedWriteLeavesDestination()
+{
+    QFETCH(int, lineCount);
+    QStringList source;
+    for (int i = 0; i < lineCount; ++i)
+        source.append(QStringLiteral("G1 X%1 Y%1 E%1").arg(i));
+    const QString in = m_dir->filePath(QStringLiteral("temp.gcode"));
+    const QString out = m_dir->filePath(QStringLiteral("out.gcode"));
+    QVERIFY(writeBytes(in, lines(source)));
+    QVERIFY(writeBytes(out, "old content\n"));
+
+    profileLoader loader;
+    QSignalSpy spy(&loader, &profileLoader::progress);
+    bool ok = true;
+    {
+        FileSizeLimit limit(1024);
+        ok = loader.saveGCode(out, in, false);
+    }
+    QVERIFY(!ok);
+    QCOMPARE(progressValues(spy).last(), 100);
+    QCOMPARE(readBytes(out), QByteArray("old content\n"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), (QStringList{"out.gcode", "temp.gcode"}));
+}
+
+QTEST_GUILESS_MAIN(tst_gcodewriter)
+#include "tst_gcodewriter.moc"
