@@ -36,14 +36,6 @@ QString valueIn(const QStringList& args, const QString& scope, const QString& ke
     return found;
 }
 
-QStringList settings(const QString& pairs)
-{
-    QStringList out;
-    for (const QString& p : pairs.split(' ', Qt::SkipEmptyParts))
-        out << QStringLiteral("-s") << p;
-    return out;
-}
-
 } // namespace
 
 class tst_launcher : public QObject
@@ -190,10 +182,10 @@ private slots:
         QFETCH(QString, expected);
 
         QStringList args = {"slice", "-v", "-p", "-j", m_dir.path() + "/Korvalinder_Dual.def.json", "-o", "out.gcode"};
-        args << settings(global) << "-e0" << settings(e0);
+        args << engineSettings(global) << "-e0" << engineSettings(e0);
         if (!e1.isEmpty())
-            args << "-e1" << settings(e1);
-        args << "-e0" << "-l" << "m.stl" << settings(mesh);
+            args << "-e1" << engineSettings(e1);
+        args << "-e0" << "-l" << "m.stl" << engineSettings(mesh);
         const EngineRun run = adaptEngineArguments(args, m_dual);
         QCOMPARE(valueIn(run.arguments, scope, key), expected.isEmpty() ? QString() : expected);
         // Nothing the driver gave is lost or reordered.
@@ -216,10 +208,10 @@ private slots:
         QFETCH(double, dx);
         QFETCH(double, dy);
         QStringList args = {"slice", "-j", m_dir.path() + "/Korvalinder.def.json", "-o", "out.gcode"};
-        args << settings("machine_width=225 machine_depth=200 " + centre);
+        args << engineSettings("machine_width=225 machine_depth=200 " + centre);
         for (int g = 0; g < 3; ++g) {
             if (g > 0)
-                args << "--next" << settings("layer_height=0.2");
+                args << "--next" << engineSettings("layer_height=0.2");
             args << "-e0" << "-l" << QString("t_%1_0.stl").arg(g) << "-l" << QString("t_%1_0s.stl").arg(g);
         }
         const EngineRun run = adaptEngineArguments(args, m_single);
@@ -250,7 +242,7 @@ private slots:
         QFETCH(QString, global);
         QFETCH(int, layers);
         QStringList args = {"slice", "-j", m_dir.path() + "/Korvalinder.def.json"};
-        args << settings(global) << "-e0" << "-l" << "m.stl";
+        args << engineSettings(global) << "-e0" << "-l" << "m.stl";
         QCOMPARE(adaptEngineArguments(args, m_single).raftLayers, layers);
     }
 

@@ -22,30 +22,6 @@ struct Outcome {
     QString gcode;
 };
 
-QStringList settings(const QString& pairs)
-{
-    QStringList out;
-    for (const QString& p : pairs.split(' ', Qt::SkipEmptyParts))
-        out << QStringLiteral("-s") << p;
-    return out;
-}
-
-const QString kGlobal = QStringLiteral(
-    "machine_heated_bed=1 machine_width=225 machine_depth=220 machine_height=203 "
-    "machine_nozzle_size=0.4 center_object=0 material_bed_temperature_layer_0=60 material_bed_temperature=60 "
-    "layer_height=0.2 layer_height_0=0.3 top_bottom_thickness=0.8 line_width=0.4 infill_line_width=0.4 "
-    "skirt_brim_line_width=0.4 support_line_width=0.4 wall_line_count=2 adhesion_extruder_nr=0 "
-    "adhesion_type=skirt skirt_gap=3 skirt_line_count=1 support_enable=false");
-const QString kMaterial = QStringLiteral(
-    "material_diameter=1.75 material_flow=100 material_standby_temperature=175 "
-    "material_print_temperature_layer_0=0 material_print_temperature=%1");
-const QString kExtruder = QStringLiteral(
-    "speed_layer_0=20 speed_print=50 speed_infill=60 speed_topbottom=30 speed_wall_0=30 speed_wall_x=40 "
-    "speed_travel=150 retraction_enable=true retraction_amount=4");
-const QString kMesh = QStringLiteral(
-    "extruder_nr=%1 wall_extruder_nr=%1 roofing_extruder_nr=%1 top_bottom_extruder_nr=%1 infill_extruder_nr=%1 "
-    "bottom_layers=%2 top_layers=4 infill_overlap=15 infill_pattern=grid infill_line_distance=4");
-
 // Outer-wall extent of one layer, or of layer 10 of every one-at-a-time group.
 QList<QRectF> outerWalls(const QString& gcode, int layer)
 {
@@ -148,10 +124,7 @@ private:
 
     QStringList singleCube(int bottomLayers, const QString& extra = QString()) const
     {
-        return head("Korvalinder_Plus.def.json") << settings("machine_extruder_count=1 " + kGlobal + " "
-                                                             + kMaterial.arg(210) + " " + extra)
-                                                 << "-e0" << settings(kExtruder) << "-e0" << "-l"
-                                                 << model("temp_f_0_0.stl") << settings(kMesh.arg(0).arg(bottomLayers));
+        return cubeArguments(m_defs, m_dir.path() + "/temp.gcode", model("temp_f_0_0.stl"), bottomLayers, extra);
     }
 
 private slots:
@@ -242,11 +215,11 @@ private slots:
         QVERIFY(writeBoxStl(model("temp_f_0_1.stl"), 10, 0, 10, 10));
         QVERIFY(writeBoxStl(model("left.stl"), -5, 0, 10, 10));
         const QStringList args = head("Korvalinder_Dual.def.json")
-                                 << settings("machine_extruder_count=2 " + kGlobal) << "-e0"
-                                 << settings(kMaterial.arg(225)) << "-e1" << settings(kMaterial.arg(245)) << "-e0"
-                                 << settings(kExtruder) << "-e1" << settings(kExtruder) << "-e0" << "-l"
-                                 << model("left.stl") << settings(kMesh.arg(0).arg(4)) << "-e1" << "-l"
-                                 << model("temp_f_0_1.stl") << settings(kMesh.arg(1).arg(4));
+                                 << engineSettings("machine_extruder_count=2 " + kGlobal) << "-e0"
+                                 << engineSettings(kMaterial.arg(225)) << "-e1" << engineSettings(kMaterial.arg(245)) << "-e0"
+                                 << engineSettings(kExtruder) << "-e1" << engineSettings(kExtruder) << "-e0" << "-l"
+                                 << model("left.stl") << engineSettings(kMesh.arg(0).arg(4)) << "-e1" << "-l"
+                                 << model("temp_f_0_1.stl") << engineSettings(kMesh.arg(1).arg(4));
         const Outcome o = run(args);
         QCOMPARE(o.exitCode, 0);
         QVERIFY(valueOf(o.errorLines, "Filament") > 0);
@@ -273,13 +246,13 @@ private slots:
     {
         const double xs[3] = {-60, 0, 60};
         QStringList args = head("Korvalinder_Plus.def.json")
-                           << settings("machine_extruder_count=1 " + kGlobal + " " + kMaterial.arg(210));
+                           << engineSettings("machine_extruder_count=1 " + kGlobal + " " + kMaterial.arg(210));
         for (int g = 0; g < 3; ++g) {
             const QString name = model(QString("temp_f_%1_0.stl").arg(g));
             QVERIFY(writeBoxStl(name, xs[g], 0, 10, 5));
             if (g > 0)
-                args << "--next" << settings(kGlobal + " " + kMaterial.arg(210));
-            args << "-e0" << settings(kExtruder) << "-e0" << "-l" << name << settings(kMesh.arg(0).arg(4));
+                args << "--next" << engineSettings(kGlobal + " " + kMaterial.arg(210));
+            args << "-e0" << engineSettings(kExtruder) << "-e0" << "-l" << name << engineSettings(kMesh.arg(0).arg(4));
         }
         const Outcome o = run(args);
         QCOMPARE(o.exitCode, 0);
