@@ -231,6 +231,8 @@ float CSlicer::filamentVolume(int extruder)
 double CSlicer::filamentLength(int extruder)
 {
     const float r = m_pProfile->getFilamentDiameter(extruder - 1) * 0.5f;
+    if (r <= 0.0f)
+        return 0.0;
     return filamentVolume(extruder) / (kPi * r * r);
 }
 
