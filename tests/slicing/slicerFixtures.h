@@ -1,0 +1,90 @@
+#pragma once
+
+#include "../model/modelFixtures.h"
+
+#include "CGlobalSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/types.h>
+
+// A program folder whose "slicer/Vidazedeviv" is a scripted stand-in engine.
+// Control files next to the script steer it: "probe.txt" is its answer to the
+// probe, "probe_hang" keeps the probe running, "stderr.txt" is its report and
+// "stderr2.txt" its rest 300 ms later,
+// "nooutput" skips the G-code file, "hang" keeps a run going, "crash" ends it
+// by a signal and "exitcode" holds its exit code. Every run appends to
+// "runs.txt" and writes its arguments, one a line, to "args.txt".
+class FakeEngine
+{
+public:
+    FakeEngine()
+    {
+        QDir(m_app.path()).mkpath("slicer");
+        QFile script(slicerDir() + "/Vidazedeviv");
+        script.open(QIODevice::WriteOnly);
+        script.write(R"(#!/bin/sh
+d=$(dirname "$0")
+if [ $# -eq 0 ]; then
+  [ -f "$d/probe.txt" ] && cat "$d/probe.txt"
+  if [ -f "$d/probe_hang" ]; then echo $$ > "$d/probe.pid"; exec sleep 30; fi
+  exit 0
+fi
+echo run >> "$d/runs.txt"
+printf '%s\n' "$@" > "$d/args.txt"
+out=; prev=
+for a in "$@"; do [ "$prev" = "-o" ] && out=$a; prev=$a; done
+[ -f "$d/stderr.txt" ] && cat "$d/stderr.txt" >&2
+[ -f "$d/stderr2.txt" ] && { sleep 0.3; cat "$d/stderr2.txt" >&2; }
+[ -f "$d/nooutput" ] || echo "G1 X1 Y1" > "$out"
+if [ -f "$d/hang" ]; then echo $$ > "$d/run.pid"; exec sleep 30; fi
+[ -f "$d/crash" ] && kill -SEGV $$
+exit $(cat "$d/exitcode" 2>/dev/null || echo 0)
+)");
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                              QFileDevice::ExeOwner);
+        CGlobalSettings::appDir = m_app.path();
+    }
+
+    QString slicerDir() const { return m_app.path() + "/slicer"; }
+
+    void set(const QString& name, const QByteArray& content = QByteArray()) const
+    {
+        QFile f(slicerDir() + "/" + name);
+        f.open(QIODevice::WriteOnly);
+        f.write(content);
+    }
+
+    QByteArray read(const QString& name) const
+    {
+        QFile f(slicerDir() + "/" + name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    int runs() const { return read("runs.txt").count('\n'); }
+    QStringList lastArguments() const
+    {
+        return QString::fromUtf8(read("args.txt")).split('\n', Qt::SkipEmptyParts);
+    }
+    pid_t pid(const QString& name) const { return pid_t(read(name).trimmed().toInt()); }
+
+private:
+    QTemporaryDir m_app;
+};
+
+// Whether a process of that id still exists (zombies count as gone).
+inline bool processAlive(pid_t pid)
+{
+    if (pid <= 0 || ::kill(pid, 0) != 0)
+        return false;
+    QFile stat(QString("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = stat.readAll();
+    const int close = text.lastIndexOf(')');
+    return close < 0 || text.mid(close + 2, 1) != "Z";
+}

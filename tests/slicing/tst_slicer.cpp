@@ -1,0 +1,502 @@
+#include "slicerFixtures.h"
+
+#include "CProfile.h"
+#include "CSlicer.h"
+#include "profileLoader.h"
+#include "scene.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QByteArray kBanner = "Copyright (C) engine makers\n"
+                           "If not, see <http://www.gnu.org/licenses/>.\n";
+
+QList<int> intValues(const QSignalSpy& spy)
+{
+    QList<int> values;
+    for (const QList<QVariant>& call : spy)
+        values << call.at(0).toInt();
+    return values;
+}
+
+QStringList textValues(const QSignalSpy& spy)
+{
+    QStringList values;
+    for (const QList<QVariant>& call : spy)
+        values << call.at(0).toString();
+    return values;
+}
+
+} // namespace
+
+class tst_slicer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void layerCountAddsEveryLine();
+    void progress_data();
+    void progress();
+    void figures_data();
+    void figures();
+    void logAndStageTexts();
+
+    void timeTexts_data();
+    void timeTexts();
+    void filamentAndCostTexts();
+
+    void probe();
+    void probeThatHangsIsKilled();
+    void burstOfRequestsGivesOneRun();
+    void requestWhileRunningKillsTheEngine();
+    void abortEmitsNothing();
+    void emptyPlate();
+    void successfulRun();
+    void figuresResetAtEachLaunch();
+    void reportInTwoPieces();
+    void failedRun_data();
+    void failedRun();
+    void engineThatCannotStart();
+
+private:
+    CSlicer* makeSlicer();
+    // Runs the engine once and waits for the end of the run.
+    bool runOnce(CSlicer* slicer, QSignalSpy* done);
+    void setMaterial(double density, double costKg, double costM);
+
+    std::unique_ptr<FakeEngine> m_engine;
+    std::unique_ptr<scene> m_scene;
+    std::unique_ptr<CProfile> m_profile;
+    std::unique_ptr<CSlicer> m_slicer;
+};
+
+void tst_slicer::initTestCase()
+{
+    CGlobalSettings::initFolders();
+}
+
+void tst_slicer::init()
+{
+    m_engine.reset(new FakeEngine);
+    m_scene.reset(new scene);
+    m_profile.reset(new CProfile);
+    for (int k = 0; k < 2; ++k)
+        m_profile->getExpertSettings(k)->FilamentDiameter = 1.75;
+}
+
+void tst_slicer::cleanup()
+{
+    m_slicer.reset();
+    m_scene.reset();
+    m_profile.reset();
+    m_engine.reset();
+}
+
+CSlicer* tst_slicer::makeSlicer()
+{
+    m_slicer.reset(new CSlicer(m_scene.get(), m_profile.get()));
+    return m_slicer.get();
+}
+
+bool tst_slicer::runOnce(CSlicer* slicer, QSignalSpy* done)
+{
+    const int before = done->count();
+    slicer->runSlicer();
+    return QTest::qWaitFor([&] { return done->count() > before; }, 10000);
+}
+
+void tst_slicer::setMaterial(double density, double costKg, double costM)
+{
+    QStringList names;
+    profileLoader loader;
+    loader.getMaterialList(&names, false);
+    QVERIFY(!names.isEmpty());
+    m_profile->getBaseSettings(0)->Material = 0;
+    materialProperties material;
+    material.sName = names.first();
+    material.dDensity = density;
+    material.dCostKg = costKg;
+    material.dCostM = costM;
+    m_profile->m_mMaterials.insert(names.first(), material);
+}
+
+// Report parsing
+
+void tst_slicer::layerCountAddsEveryLine()
+{
+    CSlicer* slicer = makeSlicer();
+    QSignalSpy layers(slicer, &CSlicer::SetLayerCount);
+    // One-at-a-time runs report one count per group, possibly in one batch.
+    slicer->parseErrorOutput("Layer count: 120\nsomething\nLayer count: 30\n");
+    slicer->parseErrorOutput("Layer count:5\n");
+    QCOMPARE(intValues(layers), (QList<int>{120, 150, 155}));
+}
+
+void tst_slicer::progress_data()
+{
+    QTest::addColumn<QString>("batch");
+    QTest::addColumn<QList<int>>("progress");
+    QTest::addColumn<int>("logEntries");
+
+    QTest::newRow("fraction") << "Progress:inset:1:20\t0.5%\n" << QList<int>{50} << 0;
+    QTest::newRow("run in the middle")
+        << "x\nProgress:a:1:2\t0.1%\nProgress:a:1:2\t0.2%\nProgress:a:1:2\t0.3%\ny\n"
+        << QList<int>{30} << 0;
+    QTest::newRow("first line kept")
+        << "Progress:a:1:2\t0.1%\nProgress:a:1:2\t0.2%\nProgress:a:1:2\t0.3%\n"
+        << QList<int>{10, 30} << 0;
+    QTest::newRow("three fields") << "Progress:a:1\n" << QList<int>{0} << 1;
+    QTest::newRow("no tab") << "Progress:a:1:20\n" << QList<int>{0} << 0;
+    QTest::newRow("not a number") << "Progress:a:1:2\tx%\n" << QList<int>{0} << 0;
+}
+
+void tst_slicer::progress()
+{
+    QFETCH(QString, batch);
+    QFETCH(QList<int>, progress);
+    QFETCH(int, logEntries);
+
+    CSlicer* slicer = makeSlicer();
+    QSignalSpy spy(slicer, &CSlicer::SetProgress);
+    slicer->parseErrorOutput(batch);
+    QCOMPARE(intValues(spy), progress);
+    QCOMPARE(slicer->getEngineLog().size(), logEntries);
+    if (logEntries)
+        QCOMPARE(slicer->getEngineLog().first(), batch);
+}
+
+void tst_slicer::figures_data()
+{
+    QTest::addColumn<QString>("batch");
+    QTest::addColumn<QString>("timeText");
+    QTest::addColumn<float>("volume1");
+    QTest::addColumn<float>("volume2");
+
+    QTest::newRow("print time") << "Print time: 1000\n" << "20 minutes" << 0.0f << 0.0f;
+    QTest::newRow("truncated") << "Print time: 2879.9\n" << "59 minutes" << 0.0f << 0.0f;
+    QTest::newRow("print time hours") << "Print time: 2880\n" << "1 hour 0 minutes" << 0.0f << 0.0f;
+    QTest::newRow("parenthesis") << "Print time (s): 9000\n" << "0 minutes" << 0.0f << 0.0f;
+    QTest::newRow("no colon") << "Print time\nFilament\nFilament2\n" << "0 minutes" << 0.0f << 0.0f;
+    QTest::newRow("filaments") << "Filament: 1234\nFilament2: 500\n" << "0 minutes" << 1.234f
+                               << 0.5f;
+    QTest::newRow("not a number") << "Filament: lots\n" << "0 minutes" << 0.0f << 0.0f;
+    QTest::newRow("other name") << "Filament3: 77\n" << "0 minutes" << 0.0f << 0.0f;
+}
+
+void tst_slicer::figures()
+{
+    QFETCH(QString, batch);
+    QFETCH(QString, timeText);
+    QFETCH(float, volume1);
+    QFETCH(float, volume2);
+
+    CSlicer* slicer = makeSlicer();
+    slicer->parseErrorOutput(batch);
+    QCOMPARE(slicer->getPrintTimeText(), timeText);
+    QCOMPARE(slicer->filamentVolume(1), volume1);
+    QCOMPARE(slicer->filamentVolume(2), volume2);
+}
+
+void tst_slicer::logAndStageTexts()
+{
+    CSlicer* slicer = makeSlicer();
+    QSignalSpy status(slicer, &CSlicer::SetStatusMessage);
+    slicer->parseErrorOutput("Loading before the banner...\n" + QString::fromLatin1(kBanner) +
+                             "ok\nStarting inset+skin... now\nWaiting...\nPrint time (s): 3\n"
+                             "Print time: 7\nLayer count: 2\n");
+    QCOMPARE(slicer->getEngineLog(),
+             (QStringList{"Starting inset+skin... now", "Waiting...", "Print time (s): 3",
+                          "Layer count: 2"}));
+    QCOMPARE(textValues(status),
+             (QStringList{"Loading...", "Starting inset+skin...", "Waiting..."}));
+}
+
+// Text builders
+
+void tst_slicer::timeTexts_data()
+{
+    QTest::addColumn<QString>("reported");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("header");
+
+    // The engine's figure times 1.25 gives 3599, 3600 and 7260 seconds.
+    QTest::newRow("3599 s") << "2879.25" << "59 min" << "59 minutes";
+    QTest::newRow("3600 s") << "2880" << "1 hr 0 min" << "1 hour 0 minutes";
+    QTest::newRow("7260 s") << "5808" << "2 hr 1 min" << "2 hours 1 minutes";
+}
+
+void tst_slicer::timeTexts()
+{
+    QFETCH(QString, reported);
+    QFETCH(QString, shown);
+    QFETCH(QString, header);
+
+    CSlicer* slicer = makeSlicer();
+    slicer->parseErrorOutput("Print time: " + reported + "\n");
+    QCOMPARE(slicer->timeString(), shown);
+    QCOMPARE(slicer->getPrintTimeText(), header);
+}
+
+void tst_slicer::filamentAndCostTexts()
+{
+    setMaterial(1240.0, 0.0, 0.0);
+    CSlicer* slicer = makeSlicer();
+    // 1000 mm^3 of 1.75 mm filament: 0.4158 m, 1.24 g.
+    slicer->parseErrorOutput("Filament: 1000\n");
+    QCOMPARE(slicer->filamentString(), QString("0.42 m 1.24 g"));
+    QCOMPARE(slicer->getFilamentText(), QString("0.42 meter 1.24 gram"));
+    QCOMPARE(slicer->costString(), QString());
+    m_profile->getExpertSettings(0)->FilamentDiameter = 0.0;
+    QCOMPARE(slicer->filamentLength(1), 0.0);
+    m_profile->getExpertSettings(0)->FilamentDiameter = 1.75;
+
+    // The second pair, with the first extruder's density.
+    slicer->parseErrorOutput("Filament2: 500\n");
+    QCOMPARE(slicer->filamentString(), QString("0.42 m 1.24 g 0.21 m 0.62 g"));
+    QCOMPARE(slicer->getFilamentText(), QString("0.42 meter 1.24 gram 0.21 meter 0.62 gram"));
+
+    setMaterial(1240.0, 20.0, 0.5);
+    QCOMPARE(slicer->costString(), QString("Cost: 0.04 €"));
+    setMaterial(1240.0, 0.0, 0.5);
+    const float metres = float(slicer->filamentLength(1) + slicer->filamentLength(2));
+    QCOMPARE(slicer->costString(), QString("Cost %1 €").arg(0.5f * metres));
+    QVERIFY(slicer->costString().startsWith("Cost 0.3118"));
+}
+
+// Runs
+
+void tst_slicer::probe()
+{
+    QVERIFY(!makeSlicer()->isEngineFound());
+    m_engine->set("probe.txt", "CuraEngine 4.13 banner\n");
+    QVERIFY(!makeSlicer()->isEngineFound());
+    m_engine->set("probe.txt", QByteArray("Vidazedeviv 1.0\0tail", 20));
+    QVERIFY(makeSlicer()->isEngineFound());
+    m_engine->set("probe.txt", QByteArray("\0Vidazedeviv", 12));
+    QVERIFY(!makeSlicer()->isEngineFound());
+}
+
+void tst_slicer::probeThatHangsIsKilled()
+{
+    m_engine->set("probe.txt", "Vidazedeviv\n");
+    m_engine->set("probe_hang");
+    QElapsedTimer clock;
+    clock.start();
+    CSlicer* slicer = makeSlicer();
+    QVERIFY(clock.elapsed() < 5000);
+    QVERIFY(slicer->isEngineFound());
+    const pid_t probe = m_engine->pid("probe.pid");
+    QVERIFY(probe > 0);
+    QVERIFY(!processAlive(probe));
+}
+
+void tst_slicer::burstOfRequestsGivesOneRun()
+{
+    m_scene->addObject(makePlacedBox(0, 0, 20), true);
+    CSlicer* slicer = makeSlicer();
+    QSignalSpy done(slicer, &CSlicer::SliceDone);
+    QSignalSpy started(slicer, &CSlicer::SliceStarted);
+    QElapsedTimer sinceLast;
+    for (int i = 0; i < 10; ++i) {
+        slicer->runSlicer();
+        sinceLast.start();
+        QTest::qWait(100);
+    }
+    QVERIFY(started.wait(5000));
+    QVERIFY(sinceLast.elapsed() >= 1000);
+    QTRY_COMPARE(done.count(), 1);
+    QTest::qWait(300);
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(done.first().at(0).toBool(), true);
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(m_engine->runs(), 1);
+}
+
+void tst_slicer::requestWhileRunningKillsTheEngine()
+{
+    m_engine->set("hang");
+    m_scene->addObject(makePlacedBox(0, 0, 20), true);
+    CSlicer* slicer = makeSlicer();
+    QSignalSpy done(slicer, &CSlicer::SliceDone);
+    QSignalSpy started(slicer, &CSlicer::SliceStarted);
+    slicer->runSlicer();
+    QVERIFY(started.wait(5000));
+    QTRY_VERIFY(m_engine->pid("run.pid") > 0);
+    const pid_t first = m_engine->pid("run.pid");
+
+    slicer->runSlicer();
+    QTRY_COMPARE_WITH_TIMEOUT(started.count(), 2, 5000);
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(done.first().at(0).toBool(), false);
+    QVERIFY(!processAlive(first));
+    QCOMPARE(m_engine->runs(), 2);
+
+    QTRY_VERIFY(m_engine->pid("run.pid") > 0 && m_engine->pid("run.pid") != first);
+    const pid_t second = m_engine->pid("run.pid");
+    m_slicer.reset();
+    QVERIFY(!processAlive(second));
+}
+
+void tst_slicer::abortEmitsNothing()
+{
+    m_engine->set("hang");
+    m_scene->addObject(makePlacedBox(0, 0, 20), true);
+    CSlicer* slicer = makeSlicer();
+    QSignalSpy done(slicer, &CSlicer::SliceDone);
+    QSignalSpy started(slicer, &CSlicer::SliceStarted);
+    slicer->runSlicer();
+    QVERIFY(started.wait(5000));
+    QTRY_VERIFY(m_engine->pid("run.pid") > 0);
+    slicer->abortSlicer();
+    QVERIFY(!processAlive(m_engine->pid("run.pid")));
+    QTest::qWait(200);
+    QCOMPARE(done.count(), 0);
+    // An abort does not stop a pending request.
+    slicer->runSlicer();
+    slicer->abortSlicer();
+    QVERIFY(started.wait(5000));
+    QTRY_COMPARE(m_engine->runs(), 2);
+}
+
+void tst_slicer::emptyPlate()
+{
+    CSlicer* slicer = makeSlicer();
+    for (const char* name : {"/temp.gcode", "/temp.bin"}) {
+        QFile f(CGlobalSettings::tempDir + name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QSignalSpy done(slicer, &CSlicer::SliceDone);
+    QSignalSpy layers(slicer, &CSlicer::SetLayerCount);
+    slicer->runSlicer();
+    QVERIFY(done.wait(5000));
+    QCOMPARE(done.first().at(0).toBool(), false);
+    QCOMPARE(intValues(layers), QList<int>{0});
+    QCOMPARE(m_engine->runs(), 0);
+    QVERIFY(!QFile::exists(CGlobalSettings::tempDir + "/temp.gcode"));
+    QVERIFY(!QFile::exists(CGlobalSettings::tempDir + "/temp.bin"));
+}
+
+void tst_slicer::successfulRun()
+{
+    setMaterial(1240.0, 0.0, 0.0);
+    m_engine->set("stderr.txt", kBanner + "Layer count: 12\nPrint time: 800\nFilament: 1000\n"
+                                          "Filament2: 500\nStarting export...\n"
+                                          "Total time elapsed 12.34s\n\n");
+    m_scene->addObject(makePlacedBox(0, 0, 20), true);
+    CSlicer* slicer = makeSlicer();
+    QSignalSpy done(slicer, &CSlicer::SliceDone);
+    QSignalSpy status(slicer, &CSlicer::SetStatusMessage);
+    QSignalSpy info(slicer, &CSlicer::SetInfoString);
+    QSignalSpy layers(slicer, &CSlicer::SetLayerCount);
+    QVERIFY(runOnce(slicer, &done));
+    QCOMPARE(done.first().at(0).toBool(), true);
+    QCOMPARE(status.last().at(0).toString(), QString("Done (Total time elapsed 12.34s)"));
+    QCOMPARE(info.count(), 1);
+    QCOMPARE(info.first().at(0).toString(),
+             QString("Printing time: 16 min\t \nFilament Info: 0.42 m 1.24 g 0.21 m 0.62 g"));
+    QCOMPARE(intValues(layers), (QList<int>{0, 12}));
+    QCOMPARE(m_engine->lastArguments().first(), QString("slice"));
+
+    // A run whose log stays empty.
+    m_engine->set("stderr.txt", "Print time: 8\n");
+    QVERIFY(runOnce(slicer, &done));
+    QCOMPARE(done.last().at(0).toBool(), true);
+    QCOMPARE(status.last().at(0).toString(), QString("Done (100)"));
+}
+
+void tst_slicer::figuresResetAtEachLaunch()
+{
+    setMaterial(1240.0, 0.0, 0.0);
+    m_engine->set("stderr.txt", "Print time: 800\nFilament: 1000\nFilament2: 500\nLayer cou");
+    m_scene->addObject(makePlacedBox(0, 0, 20), true);
+    CSlicer* slicer = makeSlicer();
+    QSignalSpy done(slicer, &CSlicer::SliceDone);
+    QSignalSpy info(slicer, &CSlicer::SetInfoString);
+    QSignalSpy layers(slicer, &CSlicer::SetLayerCount);
+    QVERIFY(runOnce(slicer, &done));
+
+    // The next run reports one extruder only; the unfinished line is gone too.
+    m_engine->set("stderr.txt", "nt: 40\nFilament: 2000\n");
+    QVERIFY(runOnce(slicer, &done));
+    QCOMPARE(info.last().at(0).toString(),
+             QString("Printing time: 0 min\t \nFilament Info: 0.83 m 2.48 g"));
+    QCOMPARE(intValues(layers), (QList<int>{0, 0}));
+}
+
+void tst_slicer::reportInTwoPieces()
+{
+    m_engine->set("stderr.txt", "Layer cou");
+    m_engine->set("stderr2.txt", "nt: 7\nPrint time: 80\n");
+    m_scene->addObject(makePlacedBox(0, 0, 20), true);
+    CSlicer* slicer = makeSlicer();
+    QSignalSpy done(slicer, &CSlicer::SliceDone);
+    QSignalSpy layers(slicer, &CSlicer::SetLayerCount);
+    QVERIFY(runOnce(slicer, &done));
+    QCOMPARE(intValues(layers), (QList<int>{0, 7}));
+    QCOMPARE(slicer->getPrintTimeText(), QString("1 minutes"));
+}
+
+void tst_slicer::failedRun_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("exit code") << "exitcode" << QByteArray("3")
+                               << "Slicing failed: the slicing engine ended with code 3";
+    QTest::newRow("crash") << "crash" << QByteArray()
+                           << "Slicing failed: the slicing engine stopped unexpectedly";
+    QTest::newRow("no output") << "nooutput" << QByteArray()
+                               << "Slicing failed: the slicing engine wrote no G-code";
+}
+
+void tst_slicer::failedRun()
+{
+    QFETCH(QString, control);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, status);
+
+    m_engine->set(control, content);
+    m_engine->set("stderr.txt", kBanner + "Error: mesh is broken\nGiving up\n");
+    m_scene->addObject(makePlacedBox(0, 0, 20), true);
+    CSlicer* slicer = makeSlicer();
+    QSignalSpy done(slicer, &CSlicer::SliceDone);
+    QSignalSpy messages(slicer, &CSlicer::SetStatusMessage);
+    QVERIFY(runOnce(slicer, &done));
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(done.first().at(0).toBool(), false);
+    QCOMPARE(messages.last().at(0).toString(), status);
+    QCOMPARE(slicer->getEngineLog(), (QStringList{"Error: mesh is broken", "Giving up"}));
+    // A partial G-code file is not left for saving or printing.
+    QVERIFY(!QFile::exists(CGlobalSettings::tempDir + "/temp.gcode"));
+}
+
+void tst_slicer::engineThatCannotStart()
+{
+    QFile::setPermissions(m_engine->slicerDir() + "/Vidazedeviv", QFileDevice::ReadOwner);
+    m_scene->addObject(makePlacedBox(0, 0, 20), true);
+    CSlicer* slicer = makeSlicer();
+    QSignalSpy done(slicer, &CSlicer::SliceDone);
+    QSignalSpy messages(slicer, &CSlicer::SetStatusMessage);
+    QSignalSpy started(slicer, &CSlicer::SliceStarted);
+    QVERIFY(runOnce(slicer, &done));
+    QCOMPARE(done.first().at(0).toBool(), false);
+    QCOMPARE(messages.last().at(0).toString(),
+             QString("Slicing failed: the slicing engine could not be started"));
+    QCOMPARE(started.count(), 0);
+    // The next request starts afresh.
+    QVERIFY(runOnce(slicer, &done));
+    QCOMPARE(done.count(), 2);
+}
+
+QTEST_GUILESS_MAIN(tst_slicer)
+#include "tst_slicer.moc"
