@@ -43,12 +43,12 @@ bool rc4SetKey(const QString& key)
     return false;
 }
 
-void rc4GenerateRandomKey()
+QString rc4RandomKeyText()
 {
     unsigned char random[15];
     if (RAND_bytes(random, int(sizeof random)) != 1) {
         qDebug() << "RC4: Failed to create random key";
-        return;
+        return QString();
     }
     QString key;
     for (unsigned char b : random) {
@@ -57,7 +57,14 @@ void rc4GenerateRandomKey()
             code += 32;
         key.append(QChar(code));
     }
-    setKeyText(key);
+    return key;
+}
+
+void rc4GenerateRandomKey()
+{
+    const QString key = rc4RandomKeyText();
+    if (!key.isEmpty())
+        setKeyText(key);
 }
 
 QString rc4GetKey()
@@ -83,9 +90,13 @@ bool rc4Crypt(void* bytes, int length)
 
 QString rc4EncryptString(const QString& text, bool* ok)
 {
+    return rc4EncryptString(currentKey(), text, ok);
+}
+
+QString rc4EncryptString(const Rc4Key& key, const QString& text, bool* ok)
+{
     if (ok)
         *ok = false;
-    const Rc4Key key = currentKey();
     if (key.isEmpty()) {
         qDebug() << "RC4: Failed to encrypt, key is empty";
         return QString();

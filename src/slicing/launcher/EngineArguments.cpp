@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 
 #include "EngineDefinitions.h"
@@ -141,8 +142,6 @@ void Adapter::parse(const QStringList& arguments, EngineRun* run)
         } else if ((a == QLatin1String("-j") || a == QLatin1String("-o")) && i + 1 < arguments.size()) {
             m_out << a << arguments[++i];
         } else {
-            if (a == QLatin1String("-g"))
-                current = 0;
             m_out << a;
         }
     }

@@ -1,0 +1,412 @@
+// Before any libcrypto header: the test replaces the random method.
+#define OPENSSL_SUPPRESS_DEPRECATED
+
+#include "CPrintableObject.h"
+#include "Rc4Key.h"
+#include "StlCipher.h"
+#include "StlLoader.h"
+#include "hexText.h"
+#include "mesh.h"
+#include "profileLoader.h"
+#include "rc4.h"
+#include "rsaTestKeys.h"
+
+#include <QBuffer>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QtConcurrent>
+#include <QtEndian>
+#include <QtTest>
+
+#include <openssl/rand.h>
+
+namespace {
+
+const QString kTime = QStringLiteral("2 hours 1 minute");
+const QString kFilament = QStringLiteral("3.1 meter 9 gram");
+const QString kPasswordPrefix = QStringLiteral("KORVALINDER_PASS_1.0:");
+
+QString hexOf(const QByteArray& bytes)
+{
+    return toHexString(bytes.constData(), bytes.size());
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QByteArray keyFile(const QStringList& pems, const QByteArray& countLine, const QByteArray& eol = "\n",
+                   const QByteArray& header = "KORVALINDER_KEY_printers")
+{
+    QByteArray bytes = hexOf(header).toLatin1() + eol + countLine + eol;
+    for (const QString& pem : pems)
+        bytes += hexOf(pem.toLatin1()).toLatin1() + eol;
+    return bytes;
+}
+
+// What an ".ecode" reader recovers: the id line, the RC4 key of every
+// password line (empty when one does not decipher) and the body lines.
+struct DecodedEcode
+{
+    bool wellFormed = false;
+    QString idLine;
+    QList<QByteArray> passwordKeys;
+    QStringList body;
+};
+
+QString fromUtf16le(const QByteArray& bytes)
+{
+    QString text;
+    for (int i = 0; i + 1 < bytes.size(); i += 2)
+        text.append(QChar(qFromLittleEndian<quint16>(bytes.constData() + i)));
+    return text;
+}
+
+DecodedEcode decodeEcode(const QByteArray& file, const QList<const TestRsaKey*>& keys)
+{
+    DecodedEcode d;
+    if (!file.endsWith('\n') || file.contains('\r'))
+        return d;
+    QList<QByteArray> lines = file.split('\n');
+    lines.removeLast();
+    if (lines.size() < 2 || lines.at(0) != hexOf("KORVALINDER_ECODE_1.0").toLatin1())
+        return d;
+    d.idLine = QString::fromLatin1(lines.at(1));
+    const int count = d.idLine.section(QLatin1Char(':'), 1).toInt();
+    if (count != keys.size() || lines.size() < 2 + count)
+        return d;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray plain = keys.at(i)->decrypt(hexToBytes(QString::fromLatin1(lines.at(2 + i))));
+        d.passwordKeys.append(plain.startsWith(kPasswordPrefix.toLatin1()) && plain.size() == 36
+                                  ? plain.mid(kPasswordPrefix.size())
+                                  : QByteArray());
+    }
+    const Rc4Key rc4 = Rc4Key::fromBytes(d.passwordKeys.value(0).left(14));
+    for (int i = 2 + count; i < lines.size(); ++i) {
+        QByteArray bytes = hexToBytes(QString::fromLatin1(lines.at(i)));
+        rc4.apply(bytes.data(), bytes.size());
+        d.body.append(fromUtf16le(bytes));
+    }
+    d.wellFormed = true;
+    return d;
+}
+
+QStringList progressValues(const QSignalSpy& spy)
+{
+    QStringList values;
+    for (const QList<QVariant>& args : spy)
+        values.append(args.at(0).toString());
+    return values;
+}
+
+const QStringList kSource = {
+    ";Generated with the engine",
+    ";FLAVOR:Marlin",
+    ";TIME:6666",
+    ";Filament used: 0m",
+    ";Layer height: 0.1",
+    ";Print time: #P_TIME#",
+    ";Filament used: #F_AMNT#m #F_WGHT#g",
+    ";Generated again",
+    "",
+    "M117 Gr\u00fc\u00dfe \u00b0",
+    ";LAYER:0",
+    "G0 F9000 X1 Y1 Z0.3",
+    ";LAYER:0",
+    "G0 F9000 X2 Y2 Z0.3",
+    "G1 X3 Y3 E1"};
+
+const QStringList kExpectedBody = {
+    ";FLAVOR:Marlin",
+    ";TIME:6666",
+    ";Filament used: 0m",
+    ";Layer height: 0.1",
+    ";Print time: " + kTime,
+    ";Filament used: " + kFilament,
+    ";Generated again",
+    "",
+    "M117 Gr\u00fc\u00dfe \u00b0",
+    ";LAYER:0",
+    "G0 F9000 X1 Y1 Z0.3",
+    ";LAYER:0",
+    "G0 F9000 X2 Y2",
+    "G0 Z0.3",
+    "G1 X3 Y3 E1"};
+
+// Makes libcrypto's random generator fail while it exists.
+class FailingRandom
+{
+public:
+    FailingRandom()
+        : m_old(RAND_get_rand_method())
+    {
+        RAND_set_rand_method(&s_method);
+    }
+    ~FailingRandom() { RAND_set_rand_method(m_old); }
+
+private:
+    static int fail(unsigned char*, int) { return 0; }
+    static inline RAND_METHOD s_method = {nullptr, &FailingRandom::fail, nullptr, nullptr, &FailingRandom::fail,
+                                          nullptr};
+    const RAND_METHOD* m_old;
+};
+
+} // namespace
+
+class tst_ecodewriter : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup() { rc4SetKey(QString()); }
+
+    void keyFiles_data();
+    void keyFiles();
+    void bodyDeciphersLineByLine();
+    void progress();
+    void failures_data();
+    void failures();
+    void processKeyLeftAlone();
+    void besideEncipheredStlLoad();
+
+private:
+    QString path(const QString& name) const { return m_dir->filePath(name); }
+    bool encrypt(const QByteArray& keys, int copies, const QStringList& source = kSource);
+
+    TestRsaKey m_keys[3];
+    QScopedPointer<QTemporaryDir> m_dir;
+};
+
+void tst_ecodewriter::initTestCase()
+{
+    m_keys[0] = TestRsaKey::generate(1024);
+    m_keys[1] = TestRsaKey::generate(2048);
+    m_keys[2] = TestRsaKey::generate(1024);
+    for (const TestRsaKey& k : m_keys)
+        QVERIFY(k.key && !k.pkcs1Pem.isEmpty() && !k.spkiPem.isEmpty());
+}
+
+void tst_ecodewriter::init()
+{
+    // The writer logs every line; only the failure tests look at the log.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+}
+
+bool tst_ecodewriter::encrypt(const QByteArray& keys, int copies, const QStringList& source)
+{
+    if (!writeBytes(path("temp.gcode"), (source.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8())
+        || !writeBytes(path("printers.pkey"), keys))
+        return false;
+    profileLoader loader;
+    loader.m_sPrintTimeText = kTime;
+    loader.m_sFilamentText = kFilament;
+    return loader.encryptGCode(path("temp.gcode"), path("out.ecode"), path("printers.pkey"), copies);
+}
+
+void tst_ecodewriter::keyFiles_data()
+{
+    QTest::addColumn<QByteArray>("keys");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<QString>("idLine");
+    const QStringList pems = {m_keys[0].spkiPem, m_keys[1].pkcs1Pem, m_keys[2].pkcs1Pem};
+    QTest::newRow("three keys, two copies") << keyFile(pems, "7:3") << 2 << "7:2";
+    QTest::newRow("three keys, one copy") << keyFile(pems, "7:3") << 1 << "7:1";
+    QTest::newRow("count beyond the lines") << keyFile(pems.mid(0, 2), "7:5") << 9 << "7:2";
+    QTest::newRow("CRLF line ends") << keyFile(pems, "7:3", "\r\n") << 3 << "7:3";
+    QTest::newRow("blanks around the numbers") << keyFile(pems, " 12 : 3 :x") << 3 << "12:3";
+    QTest::newRow("no count") << keyFile(pems, "7:") << 3 << "7:0";
+    QTest::newRow("header with a line end only") << keyFile(pems, "4:1", "\n", "KORVALINDER_KEY_") << 2 << "4:1";
+}
+
+void tst_ecodewriter::keyFiles()
+{
+    QFETCH(QByteArray, keys);
+    QFETCH(int, copies);
+    QFETCH(QString, idLine);
+    QVERIFY(encrypt(keys, copies));
+    const int used = idLine.section(QLatin1Char(':'), 1).toInt();
+    QList<const TestRsaKey*> order;
+    for (int i = 0; i < used; ++i)
+        order.append(&m_keys[i]);
+    const DecodedEcode d = decodeEcode(readBytes(path("out.ecode")), order);
+    QVERIFY(d.wellFormed);
+    QCOMPARE(d.idLine, idLine);
+    for (const QByteArray& key : d.passwordKeys) {
+        QCOMPARE(key.size(), 15);
+        QCOMPARE(key, d.passwordKeys.first());
+        for (char c : key)
+            QVERIFY(uchar(c) >= 32 && uchar(c) <= 128);
+    }
+    if (used > 0)
+        QCOMPARE(d.body, kExpectedBody);
+    else
+        QCOMPARE(d.body.size(), kExpectedBody.size());
+}
+
+void tst_ecodewriter::bodyDeciphersLineByLine()
+{
+    // Many lines, so that every key byte value turns up in some file's key.
+    QStringList source;
+    for (int i = 0; i < 300; ++i)
+        source.append(QStringLiteral("G1 X%1 Y%2 E%3 ; \u00e9").arg(i).arg(i * 2).arg(i * 0.5));
+    for (int run = 0; run < 20; ++run) {
+        QVERIFY(encrypt(keyFile({m_keys[0].spkiPem}, "1:1"), 1, source));
+        const QByteArray file = readBytes(path("out.ecode"));
+        const DecodedEcode d = decodeEcode(file, {&m_keys[0]});
+        QVERIFY(d.wellFormed);
+        QCOMPARE(d.body, source);
+        // Four digits per character, upper case.
+        const QList<QByteArray> lines = file.split('\n');
+        QCOMPARE(lines.at(3).size(), 4 * source.first().size());
+        QCOMPARE(lines.at(3), lines.at(3).toUpper());
+    }
+}
+
+void tst_ecodewriter::progress()
+{
+    QStringList source;
+    for (int i = 0; i < 2000; ++i)
+        source.append(QStringLiteral("G1 X%1").arg(i));
+    QVERIFY(writeBytes(path("temp.gcode"), (source.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()));
+    QVERIFY(writeBytes(path("printers.pkey"), keyFile({m_keys[0].spkiPem}, "1:1")));
+    profileLoader loader;
+    QSignalSpy spy(&loader, &profileLoader::progress);
+    QVERIFY(loader.encryptGCode(path("temp.gcode"), path("out.ecode"), path("printers.pkey"), 1));
+    QList<int> values;
+    for (const QList<QVariant>& args : spy)
+        values.append(args.at(0).toInt());
+    QCOMPARE(values.first(), 3);
+    QCOMPARE(values.last(), 100);
+    QCOMPARE(values.at(values.size() - 2), 97);
+    for (int i = 1; i < values.size(); ++i)
+        QVERIFY(values.at(i) > values.at(i - 1));
+}
+
+void tst_ecodewriter::failures_data()
+{
+    QTest::addColumn<QByteArray>("keys");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("randomFails");
+    const QStringList pems = {m_keys[0].spkiPem, m_keys[1].spkiPem};
+    QTest::newRow("other header") << keyFile(pems, "7:2", "\n", "KORVALINDER_KEX_") << "Wrong key file header"
+                                  << false;
+    QTest::newRow("plain header") << QByteArray("KORVALINDER_KEY_\n7:1\n") + hexOf(pems.first().toLatin1()).toLatin1()
+                                  << "Wrong key file header" << false;
+    QTest::newRow("empty key file") << QByteArray() << "Wrong key file header" << false;
+    QTest::newRow("count without colon") << keyFile(pems, "7") << "Wrong key count" << false;
+    QTest::newRow("second key unusable") << keyFile({pems.first(), "no key"}, "7:2")
+                                         << "Unable encrypt RC4 password" << false;
+    QTest::newRow("no random key") << keyFile(pems, "7:2") << "RC4: Failed to create random key" << true;
+}
+
+void tst_ecodewriter::failures()
+{
+    QFETCH(QByteArray, keys);
+    QFETCH(QString, message);
+    QFETCH(bool, randomFails);
+    QLoggingCategory::setFilterRules(QString());
+    QVERIFY(writeBytes(path("out.ecode"), "old content\n"));
+    QVERIFY(rc4SetKey(QStringLiteral("an STL password")));
+    if (message == QLatin1String("Unable encrypt RC4 password"))
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^RSA: Failed to read public key"));
+    QTest::ignoreMessage(QtDebugMsg, message.toLatin1().constData());
+    bool ok = true;
+    {
+        QScopedPointer<FailingRandom> failing(randomFails ? new FailingRandom : nullptr);
+        ok = encrypt(keys, 2);
+    }
+    QVERIFY(!ok);
+    QCOMPARE(readBytes(path("out.ecode")), QByteArray("old content\n"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
+             (QStringList{"out.ecode", "printers.pkey", "temp.gcode"}));
+    QCOMPARE(rc4GetKey(), QStringLiteral("an STL password"));
+}
+
+void tst_ecodewriter::processKeyLeftAlone()
+{
+    // Neither read nor changed: the file's key is its own.
+    const QString userKey = QStringLiteral("user password");
+    QVERIFY(rc4SetKey(userKey));
+    QVERIFY(encrypt(keyFile({m_keys[0].spkiPem}, "1:1"), 1));
+    QCOMPARE(rc4GetKey(), userKey);
+    const DecodedEcode d = decodeEcode(readBytes(path("out.ecode")), {&m_keys[0]});
+    QCOMPARE(d.body, kExpectedBody);
+    QVERIFY(d.passwordKeys.first() != userKey.toLatin1().left(15));
+
+    // Missing files fail without output.
+    profileLoader loader;
+    QSignalSpy spy(&loader, &profileLoader::progress);
+    QVERIFY(!loader.encryptGCode(path("missing.gcode"), path("new.ecode"), path("printers.pkey"), 1));
+    QVERIFY(!loader.encryptGCode(path("temp.gcode"), path("new.ecode"), path("missing.pkey"), 1));
+    QCOMPARE(progressValues(spy), (QStringList{"3", "100", "3", "100"}));
+    QVERIFY(!QFile::exists(path("new.ecode")));
+}
+
+void tst_ecodewriter::besideEncipheredStlLoad()
+{
+    QStringList source;
+    for (int i = 0; i < 40000; ++i)
+        source.append(QStringLiteral("G1 X%1 Y%1 E%1").arg(i));
+    QVERIFY(writeBytes(path("temp.gcode"), (source.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()));
+    QVERIFY(writeBytes(path("printers.pkey"), keyFile({m_keys[0].pkcs1Pem}, "1:1")));
+
+    // An enciphered STL of two facets.
+    const QString stlPassword = QStringLiteral("stl password");
+    QVector<float> vertices;
+    for (int i = 0; i < 18; ++i)
+        vertices.append(float(i) * 1.5f);
+    QByteArray stl = (QByteArray("encrypted:") + stlPasswordDigest(stlPassword).toLatin1()).leftJustified(80, '\0');
+    char count[4];
+    qToLittleEndian<qint32>(2, count);
+    stl.append(count, 4);
+    const QByteArray stream = Rc4Key::fromText(stlPassword).keystream(36);
+    for (int f = 0; f < 2; ++f) {
+        stl.append(12, '\0');
+        QByteArray v(reinterpret_cast<const char*>(vertices.constData() + 9 * f), 36);
+        for (int i = 0; i < 36; ++i)
+            v[i] = char(v[i] ^ stream[i]);
+        stl.append(v);
+        stl.append(2, '\0');
+    }
+
+    profileLoader loader;
+    QFuture<bool> job = QtConcurrent::run(&loader, &profileLoader::encryptGCode, path("temp.gcode"),
+                                          path("out.ecode"), path("printers.pkey"), 1);
+    int loads = 0;
+    do {
+        QVERIFY(rc4SetKey(stlPassword));
+        setStlPassword(stlPassword);
+        CPrintableObject obj(QStringLiteral("loaded"));
+        StlLoader stlLoader;
+        setStlPassword(QString());
+        stlLoader.setTargetObject(&obj);
+        QBuffer buffer(&stl);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QVERIFY(stlLoader.readBinary(&buffer));
+        const mesh* m = obj.getLastMesh();
+        QCOMPARE(m->getVertexCount(), 6);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(m->getVertices().constData()), 72),
+                 QByteArray(reinterpret_cast<const char*>(vertices.constData()), 72));
+        ++loads;
+    } while (!job.isFinished());
+    QVERIFY(job.result());
+    QVERIFY(loads > 1);
+    QCOMPARE(rc4GetKey(), stlPassword);
+    const DecodedEcode d = decodeEcode(readBytes(path("out.ecode")), {&m_keys[0]});
+    QVERIFY(d.wellFormed);
+    QCOMPARE(d.body, source);
+}
+
+QTEST_GUILESS_MAIN(tst_ecodewriter)
+#include "tst_ecodewriter.moc"
