@@ -152,6 +152,13 @@ void tst_meshhandover::streamLayout()
     float x;
     std::memcpy(&x, stream.constData() + 4, 4);
     QCOMPARE(x, obj->getMesh(1)->getTransformedVertices().at(0).x);
+
+    // A vertex count that ends inside a facet: the stream still holds whole
+    // facets only, as many as it counts.
+    obj->getMesh(1)->setVertexCount(29);
+    const QByteArray cut = streamOf(engineMeshesOf(*obj, 1));
+    QCOMPARE(cut.size(), 4 + 36 * 29);
+    QCOMPARE(cut.left(4), countBytes(29));
 }
 
 void tst_meshhandover::facetCounts_data()
