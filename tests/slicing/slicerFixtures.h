@@ -76,6 +76,19 @@ private:
     QTemporaryDir m_app;
 };
 
+// An object of two boxes, the second printed with extruder 1, standing at the plate centre.
+inline CPrintableObject* makeTwoPartObject(const glm::vec3& lo0, const glm::vec3& hi0,
+                                           const glm::vec3& lo1, const glm::vec3& hi1)
+{
+    auto* obj = new CPrintableObject(QString());
+    fillBox(obj->getLastMesh(), lo0, hi0);
+    fillBox(obj->addEmptyMesh(), lo1, hi1);
+    obj->setExtruder(1, 1);
+    obj->prepareAfterLoad();
+    obj->setPosition(0, 0, true);
+    return obj;
+}
+
 // Whether a process of that id still exists (zombies count as gone).
 inline bool processAlive(pid_t pid)
 {

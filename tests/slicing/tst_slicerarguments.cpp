@@ -22,12 +22,7 @@ namespace {
 // A 20 mm box on extruder 0 with a second 10 mm part on extruder 1.
 CPrintableObject* makeTwoPartBox()
 {
-    CPrintableObject* obj = makeBoxObject(glm::vec3(0), glm::vec3(20));
-    fillBox(obj->addEmptyMesh(), glm::vec3(0), glm::vec3(10));
-    obj->setExtruder(1, 1);
-    obj->prepareAfterChange();
-    obj->setPosition(0, 0, true);
-    return obj;
+    return makeTwoPartObject(glm::vec3(0), glm::vec3(20), glm::vec3(0), glm::vec3(10));
 }
 
 void addRod(CPrintableObject* obj)

@@ -1,0 +1,371 @@
+// Runs the driver end to end: the launcher in the program folder and the real engine.
+#include "slicerFixtures.h"
+
+#include "CGlobalSettings.h"
+#include "CProfile.h"
+#include "CSlicer.h"
+#include "defaultProfileLoader.h"
+#include "scene.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// One extruding move of the engine's G-code.
+struct Extrusion
+{
+    double x;
+    double y;
+    int tool;
+    int layer;
+    int group; // counts the ";LAYER:0" lines
+    QString type;
+};
+
+struct GCode
+{
+    QVector<Extrusion> moves;
+    QMap<int, QSet<int>> temperatures; // per tool, every M104/M109 target above 0
+    double maxE = 0.0;
+};
+
+double word(const QString& line, QChar letter, bool* found)
+{
+    static const QRegularExpression number(QStringLiteral("^-?[0-9.]+"));
+    *found = false;
+    for (const QString& w : line.split(' ', Qt::SkipEmptyParts)) {
+        if (w.at(0) == letter) {
+            const QRegularExpressionMatch m = number.match(w.mid(1));
+            if (m.hasMatch()) {
+                *found = true;
+                return m.captured().toDouble();
+            }
+        }
+    }
+    return 0.0;
+}
+
+GCode readGCode(const QString& file)
+{
+    GCode g;
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return g;
+    int tool = 0, layer = -1, group = -1;
+    double e = 0.0, x = 0.0, y = 0.0;
+    QString type;
+    const QStringList lines = QString::fromUtf8(f.readAll()).split('\n');
+    for (QString line : lines) {
+        if (line.startsWith(";LAYER:")) {
+            layer = line.mid(7).toInt();
+            if (layer == 0)
+                ++group;
+            continue;
+        }
+        if (line.startsWith(";TYPE:")) {
+            type = line.mid(6).trimmed();
+            continue;
+        }
+        line = line.section(';', 0, 0).trimmed();
+        bool has = false;
+        if (QRegularExpression("^T\\d$").match(line).hasMatch()) {
+            tool = line.mid(1).toInt();
+        } else if (line.startsWith("M104") || line.startsWith("M109")) {
+            const double s = word(line, 'S', &has);
+            if (has && s > 0) {
+                bool hasT = false;
+                const int t = int(word(line, 'T', &hasT));
+                g.temperatures[hasT ? t : tool].insert(int(s));
+            }
+        } else if (line.startsWith("G92")) {
+            const double v = word(line, 'E', &has);
+            if (has)
+                e = v;
+        } else if (line.startsWith("G0 ") || line.startsWith("G1 ")) {
+            const double nx = word(line, 'X', &has);
+            if (has)
+                x = nx;
+            const double ny = word(line, 'Y', &has);
+            if (has)
+                y = ny;
+            const double ne = word(line, 'E', &has);
+            if (has) {
+                if (ne > e && layer >= 0)
+                    g.moves.append({x, y, tool, layer, group, type});
+                e = ne;
+                g.maxE = qMax(g.maxE, e);
+            }
+        }
+    }
+    return g;
+}
+
+// X and Y range of the outer walls on one layer of one group.
+QRectF outerWall(const GCode& g, int layer, int group = 0)
+{
+    QRectF r;
+    bool first = true;
+    for (const Extrusion& m : g.moves) {
+        if (m.layer != layer || m.group != group || m.type != "WALL-OUTER")
+            continue;
+        if (first)
+            r = QRectF(QPointF(m.x, m.y), QPointF(m.x, m.y));
+        r.setLeft(qMin(r.left(), m.x));
+        r.setRight(qMax(r.right(), m.x));
+        r.setTop(qMin(r.top(), m.y));
+        r.setBottom(qMax(r.bottom(), m.y));
+        first = false;
+    }
+    return r;
+}
+
+void loadDefaultProfile(CProfile* profile)
+{
+    defaultProfileLoader loader;
+    loader.getDefaultGCode(&profile->m_lStartGCode, &profile->m_lEndGCode);
+    for (int k = 0; k < 2; ++k) {
+        profileLoaderStruct s;
+        s.pBaseSettings = profile->getBaseSettings(k);
+        s.pAdvancedSettings = profile->getAdvancedSettings(k);
+        s.pExpertSettings = profile->getExpertSettings(k);
+        s.pSupportSettings = &profile->m_SupportSettings;
+        s.pStartGCode = &profile->m_lStartGCode;
+        s.pEndGCode = &profile->m_lEndGCode;
+        s.iExtruder = k;
+        loader.getPresetSettings(0, &s);
+        loader.applyMaterialSettings(QString(), &s);
+    }
+    profile->getBaseSettings(0)->PrintPartsOneByOne = false;
+}
+
+// Engine processes whose command line names the folder.
+QList<int> enginesUsing(const QString& folder)
+{
+    QList<int> pids;
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+        bool number = false;
+        const int pid = entry.toInt(&number);
+        QFile cmdline("/proc/" + entry + "/cmdline");
+        if (!number || !cmdline.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = cmdline.readAll();
+        if (text.startsWith("CuraEngine") || text.contains("/CuraEngine")) {
+            if (text.contains(folder.toUtf8()))
+                pids << pid;
+        }
+    }
+    return pids;
+}
+
+} // namespace
+
+class tst_slicer_engine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void cube();
+    void bottomLayers_data();
+    void bottomLayers();
+    void twoExtrudersMerged();
+    void threeObjectsOneAtATime();
+    void killedRunLeavesNoEngine();
+
+private:
+    CSlicer* makeSlicer();
+    // Starts a run and waits for its end; true when it made G-code.
+    bool slice(CSlicer* slicer);
+    QString gcodeFile() const { return CGlobalSettings::tempDir + "/temp.gcode"; }
+
+    std::unique_ptr<scene> m_scene;
+    std::unique_ptr<CProfile> m_profile;
+    std::unique_ptr<CSlicer> m_slicer;
+};
+
+void tst_slicer_engine::initTestCase()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("CuraEngine")).isEmpty())
+        QSKIP("CuraEngine is not installed");
+    CGlobalSettings::initFolders();
+    CGlobalSettings::appDir = QStringLiteral(KORV_PROGRAM_DIR);
+    QVERIFY(QFile::exists(CSlicer::enginePath()));
+}
+
+void tst_slicer_engine::init()
+{
+    m_scene.reset(new scene);
+    m_profile.reset(new CProfile);
+    loadDefaultProfile(m_profile.get());
+}
+
+void tst_slicer_engine::cleanup()
+{
+    m_slicer.reset();
+    m_scene.reset();
+    m_profile.reset();
+}
+
+CSlicer* tst_slicer_engine::makeSlicer()
+{
+    m_slicer.reset(new CSlicer(m_scene.get(), m_profile.get()));
+    return m_slicer.get();
+}
+
+bool tst_slicer_engine::slice(CSlicer* slicer)
+{
+    QSignalSpy done(slicer, &CSlicer::SliceDone);
+    slicer->runSlicer();
+    if (!done.wait(240000))
+        return false;
+    return done.first().at(0).toBool();
+}
+
+void tst_slicer_engine::cube()
+{
+    m_scene->addObject(makePlacedBox(0, 0, 20, 20), true);
+    CSlicer* slicer = makeSlicer();
+    QVERIFY(!slicer->isEngineFound());
+    QSignalSpy status(slicer, &CSlicer::SetStatusMessage);
+    QSignalSpy info(slicer, &CSlicer::SetInfoString);
+    QVERIFY(slice(slicer));
+
+    QVERIFY2(status.last().at(0).toString().startsWith("Done (Total time elapsed "),
+             qPrintable(status.last().at(0).toString()));
+    QCOMPARE(info.count(), 1);
+    const QString text = info.first().at(0).toString();
+    const QRegularExpressionMatch m = QRegularExpression(
+        "^Printing time: (\\d+) min\t.* \nFilament Info: ([0-9.]+) m ").match(text);
+    QVERIFY2(m.hasMatch(), qPrintable(text));
+    QVERIFY2(m.captured(1).toInt() > 0, qPrintable(text));
+    QVERIFY2(m.captured(2).toDouble() > 0.0, qPrintable(text));
+
+    // The plate's centre is the machine's centre: 225 x 203.
+    const GCode g = readGCode(gcodeFile());
+    const QRectF wall = outerWall(g, 10);
+    QVERIFY2(std::fabs(wall.left() - 102.7) < 0.1 && std::fabs(wall.right() - 122.3) < 0.1,
+             qPrintable(QString("%1 %2").arg(wall.left()).arg(wall.right())));
+    QVERIFY2(std::fabs(wall.top() - 91.7) < 0.1 && std::fabs(wall.bottom() - 111.3) < 0.1,
+             qPrintable(QString("%1 %2").arg(wall.top()).arg(wall.bottom())));
+
+    // Absolute E is the length of 1.75 mm filament of the reported volume.
+    const double extruded = g.maxE * M_PI * 0.875 * 0.875;
+    const double reported = slicer->filamentVolume(1) * 1000.0;
+    QVERIFY2(std::fabs(extruded / reported - 1.0) < 0.03,
+             qPrintable(QString("%1 %2").arg(extruded).arg(reported)));
+}
+
+void tst_slicer_engine::bottomLayers_data()
+{
+    QTest::addColumn<bool>("bottom");
+    QTest::newRow("solid bottom") << true;
+    QTest::newRow("no bottom layers") << false;
+}
+
+void tst_slicer_engine::bottomLayers()
+{
+    QFETCH(bool, bottom);
+    m_profile->getExpertSettings(0)->SolidInfillBottom = bottom;
+    m_scene->addObject(makePlacedBox(0, 0, 20, 5), true);
+    QVERIFY(slice(makeSlicer()));
+    const GCode g = readGCode(gcodeFile());
+    int skin = 0;
+    for (const Extrusion& m : g.moves)
+        skin += m.layer == 0 && m.type == "SKIN";
+    QCOMPARE(skin > 0, bottom);
+}
+
+void tst_slicer_engine::twoExtrudersMerged()
+{
+    m_profile->m_PreferenceSettings.ExtruderCount = 2;
+    m_profile->getBaseSettings(0)->PrintingTemperature = 205;
+    m_profile->getBaseSettings(1)->PrintingTemperature = 225;
+    // Two 15 mm parts 10 mm apart: the left one on extruder 0.
+    m_scene->addObject(makeTwoPartObject(glm::vec3(0), glm::vec3(15, 15, 10), glm::vec3(25, 0, 0),
+                                         glm::vec3(40, 15, 10)),
+                       true);
+    QVERIFY(slice(makeSlicer()));
+
+    const GCode g = readGCode(gcodeFile());
+    QSet<int> tools;
+    for (const Extrusion& m : g.moves)
+        tools.insert(m.tool);
+    QCOMPARE(tools, (QSet<int>{0, 1}));
+    QVERIFY(g.temperatures.value(0).contains(205));
+    QVERIFY(g.temperatures.value(1).contains(225));
+    QVERIFY(!g.temperatures.value(0).contains(225));
+    QVERIFY(!g.temperatures.value(1).contains(205));
+    // Each part is printed by its own extruder, where the plate has it.
+    for (int t = 0; t < 2; ++t) {
+        QRectF wall;
+        for (const Extrusion& m : g.moves) {
+            if (m.type == "WALL-OUTER" && m.tool == t && m.layer == 5)
+                wall |= QRectF(m.x - 0.01, m.y - 0.01, 0.02, 0.02);
+        }
+        const double centre = t == 0 ? 100.0 : 125.0;
+        QVERIFY2(std::fabs(wall.center().x() - centre) < 0.2 &&
+                     std::fabs(wall.center().y() - 101.5) < 0.2,
+                 qPrintable(QString("tool %1: %2 %3").arg(t).arg(wall.center().x()).arg(wall.center().y())));
+    }
+}
+
+void tst_slicer_engine::threeObjectsOneAtATime()
+{
+    m_profile->getBaseSettings(0)->PrintPartsOneByOne = true;
+    const float xs[3] = {60, 0, -60};
+    for (float x : xs)
+        m_scene->addObject(makePlacedBox(x, 0, 20, 10), true);
+    QList<int> bounds, order;
+    m_scene->getOneByOneGroups(&bounds, &order);
+    QCOMPARE(bounds, (QList<int>{0, 1, 2, 3}));
+    CSlicer* slicer = makeSlicer();
+    QSignalSpy unable(slicer, &CSlicer::UnablePrintOneByOne);
+    QVERIFY(slice(slicer));
+    QCOMPARE(unable.count(), 0);
+
+    const GCode g = readGCode(gcodeFile());
+    int groups = 0;
+    for (const Extrusion& m : g.moves) {
+        groups = qMax(groups, m.group + 1);
+        QVERIFY(m.x > 0 && m.x < 225 && m.y > 0 && m.y < 203);
+    }
+    QCOMPARE(groups, 3);
+    // Group g prints the object at position g of the print order, where the plate has it.
+    for (int group = 0; group < 3; ++group) {
+        const QRectF wall = outerWall(g, 5, group);
+        const double centre = 112.5 + xs[order.at(group)];
+        QVERIFY2(std::fabs(wall.center().x() - centre) < 0.2 &&
+                     std::fabs(wall.center().y() - 101.5) < 0.2,
+                 qPrintable(QString("group %1: %2 %3").arg(group).arg(wall.center().x()).arg(wall.center().y())));
+    }
+}
+
+void tst_slicer_engine::killedRunLeavesNoEngine()
+{
+    // Enough fine layers to keep the engine busy for a while.
+    m_profile->getBaseSettings(0)->LayerHeight = 0.05;
+    m_scene->addObject(makePlacedBox(0, 0, 150, 200), true);
+    CSlicer* slicer = makeSlicer();
+    QSignalSpy done(slicer, &CSlicer::SliceDone);
+    slicer->runSlicer();
+    QTRY_VERIFY_WITH_TIMEOUT(!enginesUsing(CGlobalSettings::tempDir).isEmpty(), 20000);
+    QCOMPARE(done.count(), 0);
+
+    slicer->abortSlicer();
+    QTRY_VERIFY_WITH_TIMEOUT(enginesUsing(CGlobalSettings::tempDir).isEmpty(), 3000);
+    QCOMPARE(done.count(), 0);
+}
+
+QTEST_GUILESS_MAIN(tst_slicer_engine)
+#include "tst_slicer_engine.moc"
