@@ -18,7 +18,6 @@
 
 #include <cstring>
 #include <memory>
-#include <mutex>
 
 namespace {
 
@@ -57,18 +56,32 @@ void logFailure(const char* line)
 }
 
 // Blowfish, the cipher of generated private keys, is offered only by the
-// legacy provider; the default provider stays loaded beside it.
-// Loaded once and kept for the life of the process.
-OSSL_PROVIDER* legacyProvider = nullptr;
+// legacy provider; the default provider stays loaded beside it. Unloaded at
+// exit, before libcrypto's own clean-up.
+class LegacyProvider
+{
+public:
+    LegacyProvider()
+        : m_provider(OSSL_PROVIDER_try_load(nullptr, "legacy", 1))
+    {
+        if (!m_provider)
+            ERR_clear_error();
+    }
+    ~LegacyProvider()
+    {
+        if (m_provider)
+            OSSL_PROVIDER_unload(m_provider);
+    }
+    LegacyProvider(const LegacyProvider&) = delete;
+    LegacyProvider& operator=(const LegacyProvider&) = delete;
+
+private:
+    OSSL_PROVIDER* m_provider;
+};
 
 void loadLegacyProvider()
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        legacyProvider = OSSL_PROVIDER_try_load(nullptr, "legacy", 1);
-        if (!legacyProvider)
-            ERR_clear_error();
-    });
+    static const LegacyProvider legacy;
 }
 
 // A memory stream over the zero-terminated bytes (which must outlive it).

@@ -1,0 +1,159 @@
+#include "CEncryptGcodeForm.h"
+
+#include "CGlobalSettings.h"
+#include "predefinedDialogStyle.h"
+#include "ui_encryptDialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPushButton>
+
+namespace {
+
+// File types of the last-folder and recent-file lists.
+constexpr int kEcodeFiles = 2;
+constexpr int kKeyFiles = 7;
+
+CEncryptGcodeForm::FileDialog saveFileDialog;
+CEncryptGcodeForm::FileDialog openFileDialog;
+
+QString askForFile(const CEncryptGcodeForm::FileDialog& replacement, bool save, QWidget* parent,
+                   const QString& caption, const QString& path, const QString& filter)
+{
+    if (replacement)
+        return replacement(parent, caption, path, filter);
+    return save ? QFileDialog::getSaveFileName(parent, caption, path, filter)
+                : QFileDialog::getOpenFileName(parent, caption, path, filter);
+}
+
+QString temporaryGCodeFile()
+{
+    return CGlobalSettings::tempDir + QStringLiteral("/temp.gcode");
+}
+
+} // namespace
+
+CEncryptGcodeForm::CEncryptGcodeForm(bool bUseStyle, QString sName, QWidget* parent)
+    : QDialog(parent), ui(new Ui::encryptDialog), m_sBaseName(sName)
+{
+    ui->setupUi(this);
+    ui->lineEditGCodeFile->setText(sName + QStringLiteral(".gcode"));
+    if (!sName.isEmpty()) {
+        m_sOutputFileName = CGlobalSettings::getLastDir(kEcodeFiles) + QDir::separator() + sName
+                            + QStringLiteral(".ecode");
+        ui->lineEditOutputFile->setText(m_sOutputFileName);
+    }
+    m_sKeyFileName = CGlobalSettings::getLastDir(kKeyFiles);
+    const QStringList recentKeys = CGlobalSettings::getRecentFiles(kKeyFiles);
+    for (const QString& file : recentKeys) {
+        if (QFileInfo::exists(file)) {
+            m_sKeyFileName = file;
+            break;
+        }
+    }
+    ui->lineEditKeyFile->setText(m_sKeyFileName);
+    ui->buttonBox->button(QDialogButtonBox::Save)->setText(tr("Encrypt && &Save"));
+    if (bUseStyle)
+        applyPredefinedDialogBackground(this);
+
+    connect(ui->pushButtonKeyFile, &QPushButton::clicked, this, &CEncryptGcodeForm::onSelectKeyFile);
+    connect(ui->pushButtonOutputFile, &QPushButton::clicked, this, &CEncryptGcodeForm::onSelectOutputFile);
+    connect(ui->lineEditOutputFile, &QLineEdit::textEdited, this, &CEncryptGcodeForm::outputFileNameEdited);
+    connect(ui->lineEditKeyFile, &QLineEdit::textEdited, this, &CEncryptGcodeForm::keyFileNameEdited);
+    connect(ui->buttonBox->button(QDialogButtonBox::Cancel), &QPushButton::clicked, this,
+            &CEncryptGcodeForm::onCancel);
+    connect(ui->buttonBox->button(QDialogButtonBox::Save), &QPushButton::clicked, this,
+            &CEncryptGcodeForm::onEncrypt);
+    updateEncryptButton();
+}
+
+CEncryptGcodeForm::~CEncryptGcodeForm()
+{
+    delete ui;
+}
+
+QString CEncryptGcodeForm::getOutputFileName() const
+{
+    return m_bAccepted ? m_sOutputFileName : QString();
+}
+
+QString CEncryptGcodeForm::getKeyFileName() const
+{
+    return m_bAccepted ? m_sKeyFileName : QString();
+}
+
+int CEncryptGcodeForm::getCopyCount() const
+{
+    return m_bAccepted ? ui->spinBoxCopies->value() : 0;
+}
+
+QString CEncryptGcodeForm::getGCodeFileName() const
+{
+    return m_bAccepted ? temporaryGCodeFile() : QString();
+}
+
+void CEncryptGcodeForm::setFileDialogs(FileDialog saveDialog, FileDialog openDialog)
+{
+    saveFileDialog = std::move(saveDialog);
+    openFileDialog = std::move(openDialog);
+}
+
+void CEncryptGcodeForm::onSelectOutputFile()
+{
+    QString path = CGlobalSettings::getLastDir(kEcodeFiles);
+    if (!m_sBaseName.isEmpty())
+        path += QDir::separator() + m_sBaseName + QStringLiteral(".ecode");
+    const QString file =
+        askForFile(saveFileDialog, true, this, tr("Save encrypted g-code file"), path, tr("*.ecode"));
+    if (file.isEmpty())
+        return;
+    ui->lineEditOutputFile->setText(file);
+    m_sOutputFileName = file;
+    updateEncryptButton();
+}
+
+void CEncryptGcodeForm::onSelectKeyFile()
+{
+    const QString file = askForFile(openFileDialog, false, this, tr("Open key file"),
+                                    CGlobalSettings::getLastDir(kKeyFiles), tr("*.pkey"));
+    if (file.isEmpty())
+        return;
+    ui->lineEditKeyFile->setText(file);
+    m_sKeyFileName = file;
+    updateEncryptButton();
+}
+
+void CEncryptGcodeForm::keyFileNameEdited(QString txt)
+{
+    m_sKeyFileName = txt;
+    updateEncryptButton();
+}
+
+void CEncryptGcodeForm::outputFileNameEdited(QString txt)
+{
+    m_sOutputFileName = txt;
+    updateEncryptButton();
+}
+
+void CEncryptGcodeForm::onEncrypt()
+{
+    m_bAccepted = true;
+    accept();
+}
+
+void CEncryptGcodeForm::onCancel()
+{
+    m_bAccepted = false;
+    reject();
+}
+
+void CEncryptGcodeForm::updateEncryptButton()
+{
+    const QString keyFile = ui->lineEditKeyFile->text();
+    const QString outputFile = ui->lineEditOutputFile->text();
+    const bool enabled = QFileInfo::exists(temporaryGCodeFile()) && QFileInfo::exists(keyFile)
+                         && !outputFile.isEmpty() && QFileInfo(keyFile).isFile()
+                         && !QFileInfo(outputFile).isDir();
+    ui->buttonBox->button(QDialogButtonBox::Save)->setEnabled(enabled);
+}
