@@ -20,6 +20,8 @@
 
 #include <openssl/rand.h>
 
+#include <cstring>
+
 namespace {
 
 const QString kTime = QStringLiteral("2 hours 1 minute");
@@ -141,21 +143,29 @@ const QStringList kExpectedBody = {
     "G0 Z0.3",
     "G1 X3 Y3 E1"};
 
-// Makes libcrypto's random generator fail while it exists.
-class FailingRandom
+// Replaces libcrypto's random generator while it exists: it fails, or
+// gives only bytes of 255, which make key characters of code 128.
+class ScriptedRandom
 {
 public:
-    FailingRandom()
+    explicit ScriptedRandom(bool fail)
         : m_old(RAND_get_rand_method())
     {
-        RAND_set_rand_method(&s_method);
+        RAND_set_rand_method(fail ? &s_failing : &s_highest);
     }
-    ~FailingRandom() { RAND_set_rand_method(m_old); }
+    ~ScriptedRandom() { RAND_set_rand_method(m_old); }
 
 private:
     static int fail(unsigned char*, int) { return 0; }
-    static inline RAND_METHOD s_method = {nullptr, &FailingRandom::fail, nullptr, nullptr, &FailingRandom::fail,
-                                          nullptr};
+    static int highest(unsigned char* buffer, int length)
+    {
+        std::memset(buffer, 0xff, size_t(length));
+        return 1;
+    }
+    static inline RAND_METHOD s_failing = {nullptr, &ScriptedRandom::fail, nullptr, nullptr, &ScriptedRandom::fail,
+                                           nullptr};
+    static inline RAND_METHOD s_highest = {nullptr, &ScriptedRandom::highest, nullptr, nullptr,
+                                           &ScriptedRandom::highest, nullptr};
     const RAND_METHOD* m_old;
 };
 
@@ -172,6 +182,7 @@ private slots:
     void keyFiles_data();
     void keyFiles();
     void bodyDeciphersLineByLine();
+    void keyCharacter128();
     void progress();
     void failures_data();
     void failures();
@@ -256,7 +267,7 @@ void tst_ecodewriter::keyFiles()
 
 void tst_ecodewriter::bodyDeciphersLineByLine()
 {
-    // Many lines, so that every key byte value turns up in some file's key.
+    // Several files, each with a fresh key, so that high key characters turn up.
     QStringList source;
     for (int i = 0; i < 300; ++i)
         source.append(QStringLiteral("G1 X%1 Y%2 E%3 ; \u00e9").arg(i).arg(i * 2).arg(i * 0.5));
@@ -271,6 +282,19 @@ void tst_ecodewriter::bodyDeciphersLineByLine()
         QCOMPARE(lines.at(3).size(), 4 * source.first().size());
         QCOMPARE(lines.at(3), lines.at(3).toUpper());
     }
+}
+
+void tst_ecodewriter::keyCharacter128()
+{
+    // Byte 0x80 in the password line and in the body's key schedule alike.
+    {
+        ScriptedRandom highest(false);
+        QVERIFY(encrypt(keyFile({m_keys[1].pkcs1Pem}, "1:1"), 1));
+    }
+    const DecodedEcode d = decodeEcode(readBytes(path("out.ecode")), {&m_keys[1]});
+    QVERIFY(d.wellFormed);
+    QCOMPARE(d.passwordKeys.first(), QByteArray(15, '\x80'));
+    QCOMPARE(d.body, kExpectedBody);
 }
 
 void tst_ecodewriter::progress()
@@ -323,7 +347,7 @@ void tst_ecodewriter::failures()
     QTest::ignoreMessage(QtDebugMsg, message.toLatin1().constData());
     bool ok = true;
     {
-        QScopedPointer<FailingRandom> failing(randomFails ? new FailingRandom : nullptr);
+        QScopedPointer<ScriptedRandom> failing(randomFails ? new ScriptedRandom(true) : nullptr);
         ok = encrypt(keys, 2);
     }
     QVERIFY(!ok);
