@@ -50,6 +50,13 @@ void setIfNotNull(float* out, float value)
         *out = value;
 }
 
+void copyOut(const glm::vec3& v, float* x, float* y, float* z)
+{
+    setIfNotNull(x, v.x);
+    setIfNotNull(y, v.y);
+    setIfNotNull(z, v.z);
+}
+
 } // namespace
 
 CPrintableObject::CPrintableObject(const QString& name)
@@ -167,37 +174,27 @@ void CPrintableObject::setPosition(float x, float y, bool update)
 
 void CPrintableObject::getSize(float* x, float* y, float* z) const
 {
-    setIfNotNull(x, m_size.x);
-    setIfNotNull(y, m_size.y);
-    setIfNotNull(z, m_size.z);
+    copyOut(m_size, x, y, z);
 }
 
 void CPrintableObject::getOriginalSize(float* x, float* y, float* z) const
 {
-    setIfNotNull(x, m_originalSize.x);
-    setIfNotNull(y, m_originalSize.y);
-    setIfNotNull(z, m_originalSize.z);
+    copyOut(m_originalSize, x, y, z);
 }
 
 void CPrintableObject::getCenter(float* x, float* y, float* bottomZ) const
 {
-    setIfNotNull(x, m_center.x);
-    setIfNotNull(y, m_center.y);
-    setIfNotNull(bottomZ, m_center.z);
+    copyOut(m_center, x, y, bottomZ);
 }
 
 void CPrintableObject::getScale(float* x, float* y, float* z) const
 {
-    setIfNotNull(x, m_scale.x);
-    setIfNotNull(y, m_scale.y);
-    setIfNotNull(z, m_scale.z);
+    copyOut(m_scale, x, y, z);
 }
 
 void CPrintableObject::getPrevScale(float* x, float* y, float* z) const
 {
-    setIfNotNull(x, m_prevScale.x);
-    setIfNotNull(y, m_prevScale.y);
-    setIfNotNull(z, m_prevScale.z);
+    copyOut(m_prevScale, x, y, z);
 }
 
 void CPrintableObject::rebuildScaleMatrix()
