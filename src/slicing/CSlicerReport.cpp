@@ -5,6 +5,8 @@
 
 #include <QDebug>
 
+#include <limits>
+
 namespace {
 
 const QLatin1String kLayerCount("Layer count:");
@@ -16,6 +18,18 @@ bool secondField(const QStringList& fields, QString* out)
         return false;
     *out = fields.at(1).trimmed();
     return true;
+}
+
+// Truncated toward zero; out-of-range and NaN reports give the nearest int or 0.
+int truncated(float value)
+{
+    if (!(value == value))
+        return 0;
+    if (value >= 2147483520.0f)
+        return std::numeric_limits<int>::max();
+    if (value <= -2147483520.0f)
+        return std::numeric_limits<int>::min();
+    return int(value);
 }
 
 } // namespace
@@ -86,12 +100,12 @@ void CSlicer::parseLine(const QString& line, const QString& batch)
         float p = 0.0f;
         if (pieces.size() >= 2)
             p = QString(pieces.at(1)).remove('%').trimmed().toFloat();
-        emit SetProgress(int(p * 100.0f));
+        emit SetProgress(truncated(p * 100.0f));
     } else if (first.startsWith(QLatin1String("Print time")) && !first.contains('(')) {
         if (!secondField(fields, &value))
             return;
         qDebug() << "Print time" << value;
-        m_iPrintTime = int(value.toFloat() * 1.25f);
+        m_iPrintTime = truncated(value.toFloat() * 1.25f);
     } else if (first == QLatin1String("Filament2")) {
         if (secondField(fields, &value))
             m_iFilament2 = value.toInt();

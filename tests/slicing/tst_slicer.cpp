@@ -157,6 +157,7 @@ void tst_slicer::progress_data()
     QTest::newRow("three fields") << "Progress:a:1\n" << QList<int>{0} << 1;
     QTest::newRow("no tab") << "Progress:a:1:20\n" << QList<int>{0} << 0;
     QTest::newRow("not a number") << "Progress:a:1:2\tx%\n" << QList<int>{0} << 0;
+    QTest::newRow("out of range") << "Progress:a:1:2\t1e30%\n" << QList<int>{INT_MAX} << 0;
 }
 
 void tst_slicer::progress()
@@ -188,6 +189,8 @@ void tst_slicer::figures_data()
     QTest::newRow("no colon") << "Print time\nFilament\nFilament2\n" << "0 minutes" << 0.0f << 0.0f;
     QTest::newRow("filaments") << "Filament: 1234\nFilament2: 500\n" << "0 minutes" << 1.234f
                                << 0.5f;
+    QTest::newRow("huge print time") << "Print time: 1e30\n" << "596523 hours 14 minutes" << 0.0f
+                                     << 0.0f;
     QTest::newRow("not a number") << "Filament: lots\n" << "0 minutes" << 0.0f << 0.0f;
     QTest::newRow("other name") << "Filament3: 77\n" << "0 minutes" << 0.0f << 0.0f;
 }
