@@ -205,6 +205,9 @@ bool readGCodeList(QTextStream* stream, QStringList* list, const QString& sectio
                 break;
             text += line + QLatin1Char('\n');
         }
+        // The writer ends every block with one line break of its own: drop it, so
+        // that saving and loading again gives back the same text.
+        text.chop(1);
         list->append(text);
     }
     return firstFound;

@@ -320,11 +320,12 @@ void tst_profileTextFormat::gcodeBlocks_data()
 {
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("read");
-    QTest::newRow("empty") << "" << "\n";
-    QTest::newRow("crlf") << "G21\r\nG90" << "G21\nG90\n";
-    QTest::newRow("crlf at end") << "M84\r\n" << "M84\n\n";
-    QTest::newRow("end marker inside a line") << "M400\n;END_OF_PRINT\nEND_\nM84" << "M400\n;END_OF_PRINT\nEND_\nM84\n";
-    QTest::newRow("other block end") << "G1\nEND_START_GCODE_1\nG2" << "G1\nEND_START_GCODE_1\nG2\n";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("crlf") << "G21\r\nG90" << "G21\nG90";
+    QTest::newRow("crlf at end") << "M84\r\n" << "M84\n";
+    QTest::newRow("lf at end") << "G28\nM84\n" << "G28\nM84\n";
+    QTest::newRow("end marker inside a line") << "M400\n;END_OF_PRINT\nEND_\nM84" << "M400\n;END_OF_PRINT\nEND_\nM84";
+    QTest::newRow("other block end") << "G1\nEND_START_GCODE_1\nG2" << "G1\nEND_START_GCODE_1\nG2";
 }
 
 void tst_profileTextFormat::gcodeBlocks()
@@ -341,10 +342,20 @@ void tst_profileTextFormat::gcodeBlocks()
     in.readLine(); // the reader rewinds itself
     QStringList start{QStringLiteral("kept")};
     QVERIFY(readGCodeList(&in, &start, QStringLiteral("START_GCODE")));
-    QCOMPARE(start, (QStringList{QStringLiteral("kept"), read, QStringLiteral("T1\n")}));
+    QCOMPARE(start, (QStringList{QStringLiteral("kept"), read, QStringLiteral("T1")}));
     QStringList end;
     QVERIFY(readGCodeList(&in, &end, QStringLiteral("FINISH_GCODE")));
-    QCOMPARE(end, QStringList{QStringLiteral("M104 S0\n")});
+    QCOMPARE(end, QStringList{QStringLiteral("M104 S0")});
+
+    // Saving what was read and reading it again changes nothing.
+    QString again;
+    QTextStream out2(&again);
+    QVERIFY(writeGCodeList(&out2, start.mid(1), QStringLiteral("START_GCODE")));
+    out2.flush();
+    QTextStream in2(&again, QIODevice::ReadOnly);
+    QStringList reread;
+    QVERIFY(readGCodeList(&in2, &reread, QStringLiteral("START_GCODE")));
+    QCOMPARE(reread, start.mid(1));
 }
 
 void tst_profileTextFormat::gcodeListBlockCount()

@@ -248,8 +248,8 @@ void tst_txtProfileLoader::saveWritesWholeFileAndLoadsBack()
         QVERIFY(!differs(loaded.expert[e], live.expert[e]));
     }
     QVERIFY(!differs(loaded.support, live.support));
-    QCOMPARE(loaded.start, (QStringList{QStringLiteral("G28\n"), QStringLiteral("T1\nG28\n")}));
-    QCOMPARE(loaded.end, (QStringList{QStringLiteral("M84\n"), QStringLiteral("M84\nM104 S0\n")}));
+    QCOMPARE(loaded.start, live.start);
+    QCOMPARE(loaded.end, live.end);
 }
 
 void tst_txtProfileLoader::gcodeWithEndMarkerSurvivesSaveAndLoad()
@@ -261,8 +261,7 @@ void tst_txtProfileLoader::gcodeWithEndMarkerSurvivesSaveAndLoad()
     QVERIFY(profileLoader().saveUserSettings(QStringLiteral("marker"), live.bundle(0), live.bundle(1)));
     liveSettings loaded;
     profileLoader().loadSettings(QStringLiteral("marker"), loaded.bundle(0));
-    QCOMPARE(loaded.end.value(0), QStringLiteral("M104 S0\n;END_OF_PRINT\nM84\n\n"));
-    QCOMPARE(loaded.end.value(1), QStringLiteral("M84\nM104 S0\n"));
+    QCOMPARE(loaded.end, live.end);
 }
 
 void tst_txtProfileLoader::missingSecondExtruderKeepsGCode()
