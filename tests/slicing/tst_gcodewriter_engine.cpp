@@ -68,7 +68,7 @@ private:
 void tst_gcodewriter_engine::initTestCase()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("CuraEngine")).isEmpty())
-        QSKIP("CuraEngine is not installed");
+        QFAIL("CuraEngine is not installed: run scripts/install-deps.sh");
     CGlobalSettings::initFolders();
     CGlobalSettings::appDir = QStringLiteral(KORV_PROGRAM_DIR);
     QVERIFY(QFile::exists(CSlicer::enginePath()));

@@ -131,7 +131,7 @@ private slots:
     void initTestCase()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("CuraEngine")).isEmpty())
-            QSKIP("CuraEngine is not installed");
+            QFAIL("CuraEngine is not installed: run scripts/install-deps.sh");
         QVERIFY(m_dir.isValid());
         m_defs = m_dir.path() + "/resources";
         QVERIFY(QDir().mkpath(m_defs));
