@@ -33,7 +33,7 @@ void facetVertices(int i, float v[9])
 {
     const float x = float(i % 1000) * 0.1f;
     const float y = float(i / 1000) * 0.1f;
-    const float z = float((i * 7919) % 100) * 0.01f;
+    const float z = float((unsigned(i) * 7919u) % 100u) * 0.01f;
     const float p[9] = {x, y, z, x + 0.1f, y, z + 0.05f, x, y + 0.1f, z - 0.05f};
     std::copy(p, p + 9, v);
 }
