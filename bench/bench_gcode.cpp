@@ -31,10 +31,11 @@ struct Input
     qint64 lines = 0;
 };
 
+// Built once; its folder is removed at exit.
 Input& input()
 {
-    static Input* made = [] {
-        auto* in = new Input;
+    static Input made;
+    static const bool filled = [](Input* in) {
         QFile source(fixture);
         if (!source.open(QIODevice::ReadOnly))
             std::abort();
@@ -49,9 +50,10 @@ Input& input()
             in->lines += copy.count('\n');
         }
         CGlobalSettings::tempDir = in->dir.path();
-        return in;
-    }();
-    return *made;
+        return true;
+    }(&made);
+    Q_UNUSED(filled);
+    return made;
 }
 
 CProfile& profile()
