@@ -1,5 +1,7 @@
 #include "TextFiles.h"
 
+#include "SaveFileCommit.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QTextCodec>
@@ -31,13 +33,7 @@ bool writeAtomically(const QString& path, const QString& text)
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const QByteArray bytes = text.toUtf8();
-    // QSaveFile::commit() does not notice a short write when it flushes its
-    // buffer (disk full, size limit), so flush and check here.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return commitSaveFile(file, file.write(bytes) == bytes.size());
 }
 
 } // namespace TextFiles

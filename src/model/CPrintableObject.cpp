@@ -3,6 +3,7 @@
 #include "CProfile.h"
 #include "CSupportHelper.h"
 #include "CSupportObject.h"
+#include "SaveFileCommit.h"
 #include "mesh.h"
 
 #include <QDataStream>
@@ -764,7 +765,7 @@ bool CPrintableObject::saveSupports(const QString& fileName) const
                << qint32(s->SectionalShape) << s->BaseDiameter << s->BaseHeight << s->HeadDiameter
                << s->HeadHeight << s->RodDiameter << s->DistanceBetweenRod;
     }
-    return stream.status() == QDataStream::Ok && file.commit();
+    return commitSaveFile(file, stream.status() == QDataStream::Ok);
 }
 
 bool CPrintableObject::loadSupports(const QString& fileName)

@@ -1,5 +1,6 @@
 #include "StlWriter.h"
 
+#include "SaveFileCommit.h"
 #include "StlFormat.h"
 #include "mesh.h"
 
@@ -113,19 +114,14 @@ bool writeStlFile(const QString& file, const QVector<const mesh*>& meshes, StlFi
     for (int i = 0; ok && i < meshes.size(); ++i)
         ok = writer.writeMesh(meshes.at(i));
     ok = ok && writer.flush();
-    // The file's own buffer too: a commit does not report a failed flush.
-    if (ok && !device->flush()) {
+    if (kind == StlFileKind::Chosen) {
+        const bool written = ok;
+        ok = commitSaveFile(*static_cast<QSaveFile*>(device.get()), written);
+        if (written && !ok)
+            qDebug() << "Failed to save the STL file" << device->errorString();
+    } else if (ok && !device->flush()) {
         qDebug() << "Failed to save the STL file" << device->errorString();
         ok = false;
-    }
-    if (kind == StlFileKind::Chosen) {
-        auto* saveFile = static_cast<QSaveFile*>(device.get());
-        if (!ok)
-            saveFile->cancelWriting();
-        else if (!saveFile->commit()) {
-            qDebug() << "Failed to save the STL file" << saveFile->errorString();
-            ok = false;
-        }
     }
     return ok;
 }

@@ -1,5 +1,6 @@
 #include "GCodeFiles.h"
 
+#include "SaveFileCommit.h"
 namespace {
 
 constexpr int kWriteBlock = 1 << 16;
@@ -74,11 +75,5 @@ void GCodeOutput::flushBuffer()
 bool GCodeOutput::commit()
 {
     flushBuffer();
-    // QSaveFile::commit() can miss a failed final flush (disk full, size
-    // limit), so flush and check first.
-    if (m_bFailed || !m_file.flush()) {
-        m_file.cancelWriting();
-        return false;
-    }
-    return m_file.commit();
+    return commitSaveFile(m_file, !m_bFailed);
 }

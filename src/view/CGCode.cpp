@@ -5,6 +5,7 @@
 #include "GCodeLineReader.h"
 #include "GCodeParser.h"
 #include "LayerCache.h"
+#include "SaveFileCommit.h"
 
 #include <QDebug>
 #include <QSaveFile>
@@ -92,7 +93,7 @@ bool CGCode::writeCache()
         qDebug() << m_sCachePath << "could not be opened";
         return false;
     }
-    if (!LayerCache::write(&file, m_layers) || !file.commit()) {
+    if (!commitSaveFile(file, LayerCache::write(&file, m_layers))) {
         qDebug() << m_sCachePath << "could not be written";
         return false;
     }

@@ -1,5 +1,7 @@
 #include "StlShift.h"
 
+#include "SaveFileCommit.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QtEndian>
@@ -43,7 +45,7 @@ bool writeShiftedStl(const QString& source, const QString& target, double dx, do
         }
     }
     QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size())
+    if (!out.open(QIODevice::WriteOnly))
         return false;
-    return out.commit();
+    return commitSaveFile(out, out.write(data) == data.size());
 }
