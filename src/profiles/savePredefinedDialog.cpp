@@ -1,6 +1,7 @@
 #include "savePredefinedDialog.h"
 
 #include "predefinedDialogStyle.h"
+#include "txtProfileLoader.h"
 #include "ui_savePredefinedDialog.h"
 
 #include <QEvent>
@@ -35,13 +36,7 @@ QString savePredefinedDialog::getName() const
 
 bool savePredefinedDialog::isAcceptableName(const QString& name)
 {
-    if (name.isEmpty())
-        return false;
-    for (const QChar c : name) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
-            return false;
-    }
-    return true;
+    return !name.isEmpty() && txtProfileLoader::isValidSettingsName(name);
 }
 
 void savePredefinedDialog::changeCurrentSelection(QListWidgetItem* item)

@@ -77,16 +77,6 @@ void clampLoadedSupport(supportSettings* support)
     clampField(&support->HeadHeight, min.HeadHeight, max.HeadHeight, "HeadHeight");
 }
 
-bool isValidSettingsName(const QString& name)
-{
-    for (const QChar c : name) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20
-            || c.category() == QChar::Other_Control)
-            return false;
-    }
-    return true;
-}
-
 QString sectionName(const char* format, int a, int b)
 {
     return QString::fromLatin1(format).arg(a).arg(b);
@@ -545,4 +535,13 @@ void purgeDeletedSettings()
         if (file.startsWith(mark))
             QFile::remove(path);
     }
+}
+
+bool txtProfileLoader::isValidSettingsName(const QString& name)
+{
+    for (const QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
 }

@@ -16,6 +16,9 @@ public:
     txtProfileLoader() = default;
     ~txtProfileLoader() override;
 
+    // A saved-settings name is a file name: no "/", backslash or control characters.
+    static bool isValidSettingsName(const QString& name);
+
     QString getSupportTypes(bool engineValues) override;
     QString getPlatformAdhesionTypes(bool engineValues) override;
     QString getCombingTypes(bool engineValues) override;
