@@ -52,14 +52,6 @@ bool preferencesDiffer(const preferenceSettings& a, const preferenceSettings& b)
     return differ;
 }
 
-void clampToLimit(double* value, double min, double max, const char* name)
-{
-    const double old = *value;
-    *value = !(old >= min) ? min : old > max ? max : old;
-    if (!(*value == old))
-        qDebug() << "Support setting" << name << old << "set to" << *value;
-}
-
 } // namespace
 
 CProfileWatcher::CProfileWatcher(CProfile* profile, QUndoStack* stack, QObject* parent)
@@ -155,15 +147,8 @@ void CProfileWatcher::loadInitialSettings()
 
 void CProfileWatcher::loadSupportDefaults(profileLoader* loader, supportSettings* min, supportSettings* max)
 {
+    // The loader keeps the rod values within their compiled-in limits.
     loader->getSupportSettingsLimits(min, max, m_pSupportSettings);
-    supportSettings compiledMin, compiledMax, compiledDef;
-    defaultProfileLoader().getSupportSettingsLimits(&compiledMin, &compiledMax, &compiledDef);
-    supportSettings* s = m_pSupportSettings;
-    clampToLimit(&s->RodDiameter, compiledMin.RodDiameter, compiledMax.RodDiameter, "RodDiameter");
-    clampToLimit(&s->DistanceBetweenRod, compiledMin.DistanceBetweenRod, compiledMax.DistanceBetweenRod,
-                 "DistanceBetweenRod");
-    clampToLimit(&s->BaseHeight, compiledMin.BaseHeight, compiledMax.BaseHeight, "BaseHeight");
-    clampToLimit(&s->HeadHeight, compiledMin.HeadHeight, compiledMax.HeadHeight, "HeadHeight");
 }
 
 bool CProfileWatcher::loadPresetRecords(profileLoader* loader, int preset)

@@ -381,6 +381,7 @@ void txtProfileLoader::getSupportSettingsLimits(supportSettings* min, supportSet
                     && seekSection(&stream, kSupportDef) && readSupportSettings(&stream, def);
     if (!ok)
         m_bProfilesLoaded = false;
+    clampLoadedSupport(def);
 }
 
 void txtProfileLoader::getDefaultGCode(QStringList* start, QStringList* end)
