@@ -1,15 +1,13 @@
 #include "CPrintableObject.h"
 #include "StlLoader.h"
 #include "StlWriter.h"
+#include "fileSizeLimit.h"
 #include "mesh.h"
 #include "stlFixtures.h"
 
 #include <QtTest>
 
-#include <sys/resource.h>
-
 #include <cmath>
-#include <csignal>
 #include <limits>
 
 namespace {
@@ -125,6 +123,8 @@ void tst_stl::binaryFiles_data()
                                      << "Failed to read the Normal of binary STL" << 0;
     QTest::newRow("between facets") << two.left(84 + 50) << false
                                     << "Failed to read the Normal of binary STL" << 0;
+    QTest::newRow("inside an attribute pair") << two.left(84 + 49) << false
+                                              << "Failed to read the Normal of binary STL" << 0;
     QTest::newRow("inside a vertex") << two.left(84 + 50 + 12 + 20) << false
                                      << "Failed to read the Vertex of binary STL" << 0;
     QTest::newRow("last vertex cut") << two.left(two.size() - 3) << false
@@ -426,22 +426,14 @@ void tst_stl::failedOverwriteKeepsOldFile()
     QVERIFY(writeBytes(path("old.stl"), old));
     QScopedPointer<CPrintableObject> obj(objectWith({facets}));
 
-    // Writes beyond 2000 bytes fail.
-    rlimit saved;
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 2000;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
     bool ok;
     QStringList lines;
     {
+        FileSizeLimit limit(2000);
         LogCapture log;
         ok = saveObjectAsStl(obj.data(), path("old.stl"), false, -1);
         lines = log.lines();
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
 
     QVERIFY(!ok);
     QCOMPARE(lines.size(), 1);

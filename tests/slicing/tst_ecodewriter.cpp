@@ -5,6 +5,7 @@
 #include "Rc4Key.h"
 #include "StlCipher.h"
 #include "StlLoader.h"
+#include "fileSizeLimit.h"
 #include "hexText.h"
 #include "mesh.h"
 #include "profileLoader.h"
@@ -186,6 +187,7 @@ private slots:
     void progress();
     void failures_data();
     void failures();
+    void writeErrorKeepsOldFile();
     void processKeyLeftAlone();
     void besideEncipheredStlLoad();
 
@@ -355,6 +357,24 @@ void tst_ecodewriter::failures()
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
              (QStringList{"out.ecode", "printers.pkey", "temp.gcode"}));
     QCOMPARE(rc4GetKey(), QStringLiteral("an STL password"));
+}
+
+void tst_ecodewriter::writeErrorKeepsOldFile()
+{
+    QVERIFY(writeBytes(path("out.ecode"), "old content\n"));
+    QStringList source;
+    for (int i = 0; i < 2000; ++i)
+        source.append(QStringLiteral("G1 X%1 Y%1 E1").arg(i));
+    // The inputs fit below the limit; the output, four digits per character, does not.
+    bool ok = true;
+    {
+        FileSizeLimit limit(64 * 1024);
+        ok = encrypt(keyFile({m_keys[0].spkiPem}, "1:1"), 1, source);
+    }
+    QVERIFY(!ok);
+    QCOMPARE(readBytes(path("out.ecode")), QByteArray("old content\n"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
+             (QStringList{"out.ecode", "printers.pkey", "temp.gcode"}));
 }
 
 void tst_ecodewriter::processKeyLeftAlone()
