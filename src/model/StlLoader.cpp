@@ -40,13 +40,16 @@ qint64 readFully(QIODevice* device, char* data, qint64 length)
     return done;
 }
 
-// The message for facet data that ends after `available` bytes of facet records.
+// The message for facet data that ends after `available` bytes of facet
+// records: inside the vertices, or else at a normal (a cut attribute pair is
+// no error, so the next facet's normal is where the read fails).
 void logTruncatedFacet(qint64 available)
 {
-    if (available % kFacetSize < kNormalSize)
-        qDebug() << "Failed to read the Normal of binary STL";
-    else
+    const qint64 inRecord = available % kFacetSize;
+    if (inRecord >= kNormalSize && inRecord < kNormalSize + kVertexBytes)
         qDebug() << "Failed to read the Vertex of binary STL";
+    else
+        qDebug() << "Failed to read the Normal of binary STL";
 }
 
 // A device that cannot seek, read into memory so that it can.
