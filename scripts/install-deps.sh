@@ -15,9 +15,11 @@ packages=(
 )
 [ -f scripts/packages.extra ] && mapfile -t -O "${#packages[@]}" packages < <(grep -v '^#' scripts/packages.extra | grep -v '^$')
 
+# One dpkg query for all packages; unknown ones print nothing.
+installed=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  grep -Fqx "$p installed" <<<"$installed" || missing+=("$p")
 done
 
 SUDO=""
@@ -27,7 +29,7 @@ if [ "${#missing[@]}" -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   $SUDO apt-get update -q
   updated=1
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
 defs=.deps/definitions
