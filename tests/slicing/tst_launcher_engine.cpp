@@ -210,6 +210,26 @@ private slots:
         QVERIFY(first.contains(";TYPE:WALL-OUTER"));
     }
 
+    void raftLayerCount_data()
+    {
+        QTest::addColumn<QString>("adhesion");
+        QTest::newRow("skirt") << QString();
+        QTest::newRow("raft") << QStringLiteral("adhesion_type=raft");
+        QTest::newRow("raft of three surface layers") << QStringLiteral("adhesion_type=raft raft_surface_layers=3");
+    }
+
+    // The reported layer count covers every ";LAYER:" line, raft layers too.
+    void raftLayerCount()
+    {
+        QFETCH(QString, adhesion);
+        const Outcome o = run(singleCube(4, adhesion));
+        QCOMPARE(o.exitCode, 0);
+        static const QRegularExpression layer(QStringLiteral("^;LAYER:-?\\d+$"), QRegularExpression::MultilineOption);
+        const int written = o.gcode.count(layer);
+        QVERIFY(written > 0);
+        QCOMPARE(valueOf(o.errorLines, "Layer count"), written);
+    }
+
     void twoExtruders()
     {
         QVERIFY(writeBoxStl(model("temp_f_0_1.stl"), 10, 0, 10, 10));

@@ -341,7 +341,7 @@ void tst_slicer::requestWhileRunningKillsTheEngine()
     QCOMPARE(done.count(), 1);
     QCOMPARE(done.first().at(0).toBool(), false);
     QVERIFY(!processAlive(first));
-    QCOMPARE(m_engine->runs(), 2);
+    QTRY_COMPARE(m_engine->runs(), 2);
 
     QTRY_VERIFY(m_engine->pid("run.pid") > 0 && m_engine->pid("run.pid") != first);
     const pid_t second = m_engine->pid("run.pid");

@@ -155,6 +155,12 @@ int main(int argc, char** argv)
     emitLines(filter.finish());
     close(fds[0]);
 
+    // Wait without reaping, so that no signal is forwarded to an id the
+    // system may hand out again once the engine is reaped.
+    siginfo_t info;
+    while (waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
+    }
+    g_child = 0;
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
