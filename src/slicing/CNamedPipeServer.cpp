@@ -83,25 +83,25 @@ bool CNamedPipeServer::cancelled() const
     return s_generation.load() != m_iGeneration;
 }
 
-bool CNamedPipeServer::create(const QString& name)
+bool CNamedPipeServer::create(const QString& pipeName)
 {
     release();
-    m_sName = name;
+    name = pipeName;
     m_iGeneration = s_generation.load();
-    m_sPath = QDir(CGlobalSettings::tempDir).absoluteFilePath(name);
+    m_sPath = QDir(CGlobalSettings::tempDir).absoluteFilePath(pipeName);
     if (::mkfifo(QFile::encodeName(m_sPath).constData(), 0600) != 0) {
-        qDebug() << "Make named pipe failed (" << name << "). Error:" << errno;
+        qDebug() << "Make named pipe failed (" << pipeName << "). Error:" << errno;
         return false;
     }
     m_bCreated = true;
-    qDebug() << "The" << name << "pipe is created\n";
+    qDebug() << "The" << pipeName << "pipe is created\n";
     return true;
 }
 
 bool CNamedPipeServer::connectClient(int timeoutMs)
 {
     if (!m_bCreated) {
-        qDebug() << "ConnectNamedPipe failed\n" << m_sName << "pipe is not created";
+        qDebug() << "ConnectNamedPipe failed\n" << name << "pipe is not created";
         return false;
     }
     const QByteArray path = QFile::encodeName(m_sPath);
@@ -110,8 +110,8 @@ bool CNamedPipeServer::connectClient(int timeoutMs)
     int error = 0;
     // Without a reader a non-blocking open fails with ENXIO; poll until one comes.
     for (;;) {
-        m_iHandle = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        if (m_iHandle >= 0)
+        handle = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (handle >= 0)
             break;
         error = errno;
         if (error != ENXIO && error != EINTR)
@@ -126,19 +126,19 @@ bool CNamedPipeServer::connectClient(int timeoutMs)
         }
         QThread::msleep(kPollMs);
     }
-    m_bConnected = m_iHandle >= 0;
-    if (!m_bConnected) {
+    connected = handle >= 0;
+    if (!connected) {
         qDebug() << "ConnectNamedPipe failed. Error:" << error;
         release();
         return false;
     }
-    qDebug() << "The" << m_sName << "pipe is connected";
+    qDebug() << "The" << name << "pipe is connected";
     return true;
 }
 
 bool CNamedPipeServer::write(const char* data, int length)
 {
-    if (!m_bConnected) {
+    if (!connected) {
         qDebug() << "Write failed. There is no connection.";
         return false;
     }
@@ -146,7 +146,7 @@ bool CNamedPipeServer::write(const char* data, int length)
     int written = 0;
     int error = 0;
     while (written < length) {
-        const ssize_t n = ::write(m_iHandle, data + written, size_t(length - written));
+        const ssize_t n = ::write(handle, data + written, size_t(length - written));
         if (n > 0) {
             written += int(n);
             continue;
@@ -161,7 +161,7 @@ bool CNamedPipeServer::write(const char* data, int length)
             error = ECANCELED;
             break;
         }
-        pollfd fd{m_iHandle, POLLOUT, 0};
+        pollfd fd{handle, POLLOUT, 0};
         ::poll(&fd, 1, 100);
     }
     if (written == length)
@@ -174,13 +174,13 @@ bool CNamedPipeServer::write(const char* data, int length)
 
 bool CNamedPipeServer::read(char* data, int length)
 {
-    if (!m_bConnected) {
+    if (!connected) {
         qDebug() << "Read failed. There is no connection.";
         return false;
     }
     int got = 0;
     while (got < length) {
-        const ssize_t n = ::read(m_iHandle, data + got, size_t(length - got));
+        const ssize_t n = ::read(handle, data + got, size_t(length - got));
         if (n > 0) {
             got += int(n);
             continue;
@@ -204,10 +204,10 @@ void CNamedPipeServer::disconnectClient()
 
 void CNamedPipeServer::release()
 {
-    if (m_iHandle >= 0)
-        ::close(m_iHandle);
-    m_iHandle = -1;
-    m_bConnected = false;
+    if (handle >= 0)
+        ::close(handle);
+    handle = -1;
+    connected = false;
     // A reader that has the FIFO open still gets every byte written to it.
     if (m_bCreated)
         ::unlink(QFile::encodeName(m_sPath).constData());

@@ -18,7 +18,7 @@ public:
     static constexpr int kConnectTimeoutMs = 30000;
 
     // A relative name is taken in the temporary folder.
-    bool create(const QString& name);
+    bool create(const QString& pipeName);
     // Waits for a reader, at most timeoutMs, and less when cancelAll is called.
     bool connectClient(int timeoutMs = kConnectTimeoutMs);
     // Writes all length bytes; false when the reader has gone or the wait is cancelled.
@@ -34,17 +34,16 @@ public:
     // Changes with every cancelAll: a queued job that sees a change gives up.
     static unsigned cancelGeneration();
 
-    QString name() const { return m_sName; }
-    bool isConnected() const { return m_bConnected; }
+    bool isConnected() const { return connected; }
 
 private:
     bool cancelled() const;
     void release();
 
-    QString m_sName;
+    QString name;
+    bool connected = false;
+    int handle = -1; // the FIFO's descriptor
     QString m_sPath;
-    bool m_bConnected = false;
-    int m_iHandle = -1;
     bool m_bCreated = false;
     unsigned m_iGeneration = 0;
 };
