@@ -359,10 +359,10 @@ void CProfileWatcher::saveSettings(QString name)
     emit setProfileName(name);
 }
 
-void CProfileWatcher::saveSettingsToProject(QString name)
+bool CProfileWatcher::saveSettingsToProject(QString name)
 {
     profileLoader loader;
-    loader.saveSettingsFile(name, bundle(0, true, 0), bundle(1, true, 0));
+    return loader.saveSettingsFile(name, bundle(0, true, 0), bundle(1, true, 0));
 }
 
 void CProfileWatcher::deletePredefinedSettings(QStringList names)

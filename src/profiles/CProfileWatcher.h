@@ -75,7 +75,8 @@ public slots:
     void LoadPredefinedSettings(QString name);
     // Keeps the current name when the settings cannot be saved.
     void saveSettings(QString name);
-    void saveSettingsToProject(QString name);
+    // Writes the settings file of a project; false when it could not be written.
+    bool saveSettingsToProject(QString name);
     void setSettingsName(QString name);
     void deletePredefinedSettings(QStringList names);
     void setExpertSettings(QVector<expertSettings*> Settings);

@@ -741,7 +741,9 @@ void tst_watcher::projectFileRoundTrip()
     QTemporaryDir outside;
     const QString path = outside.path() + QStringLiteral("/project");
     SignalLog log(m_watcher.get());
-    m_watcher->saveSettingsToProject(path);
+    QVERIFY(m_watcher->saveSettingsToProject(path));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Error writing settings file ")));
+    QVERIFY(!m_watcher->saveSettingsToProject(outside.path() + QStringLiteral("/missing/project")));
     QVERIFY(log.order.isEmpty());
     QCOMPARE(m_watcher->getDisplayName(), QStringLiteral("@$@$%_0"));
 
