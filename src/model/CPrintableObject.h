@@ -121,6 +121,13 @@ signals:
     void supportOperationDone();
     void supportProgress(uint id, int progress);
 
+public slots:
+    // From the support generators: a preparation ended, a mesh's progress,
+    // a placement's rod points (taken over and destroyed here).
+    void prepareOverhandFinished();
+    void supportMeshProgress(int ID, int progress);
+    void allSupportFinished(QVector<glm::vec4>* coords);
+
 private:
     // The first non-empty mesh, or null.
     mesh* firstFilledMesh() const;

@@ -26,38 +26,49 @@ void CPrintableObject::createSupportHelpers(bool create)
     for (int i = 0; i < m_meshes.count(); ++i) {
         auto* helper = new CSupportHelper(i, &m_meshes.at(i)->getTransformedVertices());
         m_supportHelpers.append(helper);
-        connect(helper, &CSupportHelper::prepareOverhandFinished, this, [this] {
-            for (const CSupportHelper* h : qAsConst(m_supportHelpers))
-                if (!h->isPrepared())
-                    return;
-            emit supportOperationDone();
-        });
-        connect(helper, &CSupportHelper::allSupportFinished, this, [this](QVector<glm::vec4>* coords) {
-            if (s_pSupportProfile)
-                for (const glm::vec4& point : qAsConst(*coords))
-                    addSupport(point, s_pSupportProfile);
-            delete coords;
-            for (const CSupportHelper* h : qAsConst(m_supportHelpers))
-                if (!h->isComputed())
-                    return;
-            emit supportOperationDone();
-        });
-        connect(helper, &CSupportHelper::progress, this, [this](int id, int value) {
-            // The object reports the integer average over its generators.
-            const int n = m_supportHelpers.size();
-            if (n <= 0 || id < 0 || id >= m_supportProgress.size())
-                return;
-            int sum = 0;
-            for (int i = 0; i < m_supportProgress.size(); ++i)
-                if (i != id)
-                    sum += m_supportProgress.at(i);
-            const int old = m_supportProgress.at(id);
-            m_supportProgress[id] = value;
-            const int newAverage = (value + sum) / n;
-            if (newAverage != (old + sum) / n)
-                emit supportProgress(uint(m_iId), newAverage);
-        });
+        connect(helper, &CSupportHelper::prepareOverhandFinished, this,
+                &CPrintableObject::prepareOverhandFinished);
+        connect(helper, &CSupportHelper::allSupportFinished, this,
+                &CPrintableObject::allSupportFinished);
+        connect(helper, &CSupportHelper::progress, this, &CPrintableObject::supportMeshProgress);
     }
+}
+
+void CPrintableObject::prepareOverhandFinished()
+{
+    for (const CSupportHelper* helper : qAsConst(m_supportHelpers))
+        if (!helper->isPrepared())
+            return;
+    emit supportOperationDone();
+}
+
+void CPrintableObject::allSupportFinished(QVector<glm::vec4>* coords)
+{
+    if (s_pSupportProfile)
+        for (const glm::vec4& point : qAsConst(*coords))
+            addSupport(point, s_pSupportProfile);
+    delete coords;
+    for (const CSupportHelper* helper : qAsConst(m_supportHelpers))
+        if (!helper->isComputed())
+            return;
+    emit supportOperationDone();
+}
+
+void CPrintableObject::supportMeshProgress(int ID, int progress)
+{
+    // The object reports the integer average over its generators.
+    const int n = m_supportHelpers.size();
+    if (n <= 0 || ID < 0 || ID >= m_supportProgress.size())
+        return;
+    int sum = 0;
+    for (int i = 0; i < m_supportProgress.size(); ++i)
+        if (i != ID)
+            sum += m_supportProgress.at(i);
+    const int old = m_supportProgress.at(ID);
+    m_supportProgress[ID] = progress;
+    const int newAverage = (progress + sum) / n;
+    if (newAverage != (old + sum) / n)
+        emit supportProgress(uint(m_iId), newAverage);
 }
 
 void CPrintableObject::startPrepareOverhang()
