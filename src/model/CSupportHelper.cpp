@@ -53,7 +53,10 @@ void CSupportHelper::startPrepareOverhang()
     connect(m_pPrepareWatcher, &QFutureWatcher<int>::finished, this,
             &CSupportHelper::prepareOverhandFinished);
     m_bPrepared = false;
-    m_prepareFuture = QtConcurrent::run([this] { return prepareOverhang(); });
+    // The job reads a copy taken now: the mesh may go before a queued job runs.
+    if (m_pVertices)
+        m_mesh = *m_pVertices;
+    m_prepareFuture = QtConcurrent::run([this] { return prepareCopiedMesh(); });
     m_pPrepareWatcher->setFuture(m_prepareFuture);
 }
 
@@ -83,8 +86,14 @@ void CSupportHelper::getAllSupportsCoordinatesFinished()
 
 int CSupportHelper::prepareOverhang()
 {
-    if (m_pVertices) {
+    if (m_pVertices)
         m_mesh = *m_pVertices;
+    return prepareCopiedMesh();
+}
+
+int CSupportHelper::prepareCopiedMesh()
+{
+    if (m_pVertices) {
         findOverhangFacets();
         m_iAreaCount = defineOverhangAreas();
         if (!aborted()) {
@@ -307,9 +316,11 @@ bool CSupportHelper::findSupportPoint(glm::vec4* point) const
     if (!hitOverhangAt(m_overhangFacets, near, from, to, &surface))
         return false;
     point->z = surface.z;
+    // Cast from 1 below the top, as for generated rods: from a pick just
+    // above the overhang the cast would meet the overhang itself.
     m_meshGrid.query(from.x, from.y, &near);
     glm::vec3 below;
-    if (castDown(m_mesh, near, from, to, &below))
+    if (castDown(m_mesh, near, glm::vec3(from.x, from.y, surface.z - 1.0f), to, &below))
         point->w = below.z;
     return true;
 }

@@ -38,8 +38,8 @@ public:
     QVector<glm::vec4>* computeSupports(QVector<glm::vec4>* out, float distance, float diameter,
                                         float minSpacing);
     // point = (x, y, picked z, bottom): on success z becomes the overhang's
-    // height and w the surface below, when there is one. Always false while
-    // a preparation runs.
+    // height and w the highest surface more than 1 below it, when there is
+    // one. Always false while a preparation runs.
     bool findSupportPoint(glm::vec4* point) const;
 
     bool isPrepared() const { return m_bPrepared; }
@@ -65,6 +65,8 @@ private:
         float minX, maxX, minY, maxY, maxZ;
     };
 
+    // The preparation on the copy of the vertices already taken.
+    int prepareCopiedMesh();
     void findOverhangFacets();
     int defineOverhangAreas();
     void findVerticalFacets();
@@ -89,7 +91,7 @@ private:
     const float m_fOverhangAngle = 60.0f;
     int m_iAreaCount = 0;
     const QVector<glm::vec3>* m_pVertices;
-    QVector<glm::vec3> m_mesh;             // snapshot taken by the preparation
+    QVector<glm::vec3> m_mesh;             // copy taken when the preparation starts
     QVector<glm::vec3> m_overhangFacets;
     QVector<int> m_areaStarts;
     QVector<glm::vec3> m_wallLines;

@@ -4,6 +4,7 @@
 #include "CSupportObject.h"
 #include "mesh.h"
 
+#include <QtConcurrent>
 #include <QtTest>
 
 #include <glm/common.hpp>
@@ -210,6 +211,7 @@ private slots:
     void objectProgressAndRods();
     void destroyingOneGeneratorSparesOthers();
     void destroyingAnObjectStopsItsGenerators();
+    void droppedGeneratorOutlivesItsMesh();
 };
 
 void tst_SupportHelper::withoutVertices()
@@ -442,7 +444,8 @@ void tst_SupportHelper::handPlacement_data()
 
     const float unchecked = std::nanf("");
     QTest::newRow("0.1 below the overhang") << glm::vec3(5, 5, 9.9f) << true << 10.0f << 4.0f;
-    QTest::newRow("0.1 above it") << glm::vec3(5, 5, 10.1f) << true << 10.0f << unchecked;
+    // The rod's bottom is the pedestal, not the overhang just under the pick.
+    QTest::newRow("0.1 above it") << glm::vec3(5, 5, 10.1f) << true << 10.0f << 4.0f;
     QTest::newRow("0.3 above it") << glm::vec3(5, 5, 10.3f) << false << 0.0f << unchecked;
     QTest::newRow("beside it") << glm::vec3(15, 5, 9.9f) << false << 0.0f << unchecked;
     QTest::newRow("on the plate") << glm::vec3(5, 5, 0.0f) << false << 0.0f << unchecked;
@@ -569,9 +572,6 @@ void tst_SupportHelper::destroyingOneGeneratorSparesOthers()
     dropHelpers(second.get());
 }
 
-QTEST_GUILESS_MAIN(tst_SupportHelper)
-#include "tst_supporthelper.moc"
-
 void tst_SupportHelper::destroyingAnObjectStopsItsGenerators()
 {
     // The object's meshes go with it: its generators must stop before they do.
@@ -588,3 +588,24 @@ void tst_SupportHelper::destroyingAnObjectStopsItsGenerators()
     obj.reset();
     QTest::qWait(50);
 }
+
+void tst_SupportHelper::droppedGeneratorOutlivesItsMesh()
+{
+    // Every pool thread is busy, so the preparation is still queued when the
+    // tool closes and the object goes; the job runs only after that.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    QSemaphore release;
+    for (int i = 0; i < pool->maxThreadCount(); ++i)
+        QtConcurrent::run([&release] { release.acquire(); });
+    auto* obj = makeObject({box({0, 0, 10}, {10, 10, 20})});
+    obj->createSupportHelpers(true);
+    obj->startPrepareOverhang();
+    obj->createSupportHelpers(false);
+    delete obj;
+    release.release(pool->maxThreadCount());
+    pool->waitForDone();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QTEST_GUILESS_MAIN(tst_SupportHelper)
+#include "tst_supporthelper.moc"
