@@ -60,6 +60,7 @@ const Triangles& table()
 
 static void BM_SupportPrepare(benchmark::State& state)
 {
+    table(); // built once, outside the timing
     for (auto _ : state) {
         CSupportHelper helper(0, &table());
         helper.prepareOverhang();
