@@ -11,6 +11,8 @@ class tst_onebyonearrange : public QObject
 private slots:
     void init();
     void moveToFront();
+    void columnSearch_data();
+    void columnSearch();
     void arrangeOneByOne_data();
     void arrangeOneByOne();
     void skylineFill_data();
@@ -32,6 +34,51 @@ void tst_onebyonearrange::moveToFront()
     QCOMPARE(packer.inputIndex, (QList<int>{0, 3, 1, 2, 4}));
     QCOMPARE(packer.inputHeights, (QList<float>{1, 4, 2, 3, 5}));
     QCOMPARE(packer.inputRects.at(1), QRectF(0, 0, 4, 6));
+}
+
+void tst_onebyonearrange::columnSearch_data()
+{
+    QTest::addColumn<QList<QVector3D>>("items"); // width, depth, object height
+    QTest::addColumn<QList<int>>("order");
+    QTest::addColumn<QList<QRectF>>("placed");
+    QTest::addColumn<int>("shelfLimit");
+
+    // The column of the shallowest fails; the first swap puts the 40 deep
+    // object into the column and the rest fits on its floors.
+    QTest::newRow("swap")
+        << QList<QVector3D>{{60, 40, 50}, {40, 10, 50}, {40, 30, 50}, {30, 60, 50}}
+        << QList<int>{3, 0, 2, 1}
+        << QList<QRectF>{{0, 39, 30, 60}, {0, -1, 60, 40}, {60, 9, 40, 30}, {30, 89, 40, 10}}
+        << 2;
+    // The swapped column fails too; the rotation's first column fits.
+    QTest::newRow("rotation")
+        << QList<QVector3D>{{70, 30, 50}, {60, 60, 50}, {40, 10, 50}, {70, 10, 50}}
+        << QList<int>{1, 3, 0, 2}
+        << QList<QRectF>{{0, 39, 60, 60}, {0, 29, 70, 10}, {0, -1, 70, 30}, {60, 89, 40, 10}}
+        << 3;
+    // The rotation needs a second step: the first column member steps back in.
+    QTest::newRow("rotation step")
+        << QList<QVector3D>{{90, 50, 50}, {50, 10, 50}, {90, 20, 50}, {90, 10, 50}, {50, 20, 50}}
+        << QList<int>{0, 3, 4, 2, 1}
+        << QList<QRectF>{{0, 49, 90, 50}, {0, 39, 90, 10}, {0, 19, 50, 20}, {0, -1, 90, 20},
+                         {50, 29, 50, 10}}
+        << 4;
+}
+
+// The search over the column's members, read back before any centring.
+void tst_onebyonearrange::columnSearch()
+{
+    QFETCH(QList<QVector3D>, items);
+    QFETCH(QList<int>, order);
+    QFETCH(QList<QRectF>, placed);
+    QFETCH(int, shelfLimit);
+    setPackerLimits(100.0f, 100.0f);
+    CPartsPacker packer;
+    feedPacker(packer, items, false);
+    QVERIFY(packer.packTallParts());
+    QCOMPARE(packer.placedIndex, order);
+    COMPARE_RECTS(packer.placedRects, placed);
+    QCOMPARE(packer.maxShelves, shelfLimit);
 }
 
 void tst_onebyonearrange::arrangeOneByOne_data()
