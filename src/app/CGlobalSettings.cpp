@@ -237,7 +237,9 @@ void CGlobalSettings::initFolders()
         extractResources();
 
     tempDir = InstanceTempDir::create(QDir::tempPath());
-    if (!QDir(getProjectsDir()).exists())
+    if (tempDir.isEmpty())
+        qDebug() << "could not create a temporary folder below" << QDir::tempPath();
+    else if (!QDir(getProjectsDir()).exists())
         QDir(tempDir).mkdir(QStringLiteral("projects"));
 
     makeSubfolder(documents, kProgramFolder);

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -15,10 +17,16 @@ struct Run
     QString output;
 };
 
-Run runProbe(const QStringList& args = {})
+Run runProbe(const QStringList& args = {}, const QString& tempRoot = QString(), const QString& workDir = QString())
 {
     QProcess probe;
     probe.setProcessChannelMode(QProcess::MergedChannels);
+    if (!tempRoot.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TMPDIR", tempRoot);
+        probe.setProcessEnvironment(env);
+    }
+    probe.setWorkingDirectory(workDir);
     probe.start(QCoreApplication::applicationDirPath() + "/startup_probe", args);
     Run run;
     if (!probe.waitForFinished(120000))
@@ -68,16 +76,41 @@ private slots:
                  QStringList{QString::number(QCoreApplication::applicationPid())});
     }
 
+    void unusableTemporaryFolderCreatesNothingElsewhere()
+    {
+        QTemporaryDir work;
+        QFile notAFolder(work.filePath("tmp"));
+        QVERIFY(notAFolder.open(QIODevice::WriteOnly));
+        notAFolder.close();
+        const Run run = runProbe({"--no-gl"}, notAFolder.fileName(), work.path());
+        QCOMPARE(run.exitCode, 255);
+        QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"tmp"});
+    }
+
     void normalRunSavesAndCleansUp()
     {
         setDebugMode(false);
         const Run run = runProbe();
         QVERIFY2(run.exitCode == 0, qPrintable(run.output));
         QVERIFY(QFile::exists(CGlobalSettings::settingsFilePath()));
+        // The first run opens maximised and stores that before the settings are written.
+        QCOMPARE(QSettings(CGlobalSettings::settingsFilePath(), QSettings::IniFormat).value("bMaxmized").toString(),
+                 QString("true"));
         QVERIFY(QFileInfo(CGlobalSettings::dataDir + "/windows/mwsettings.dat").size() > 1);
         QVERIFY(logFiles().isEmpty());
         QCOMPARE(QDir(tempBase()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
         QVERIFY(!run.output.contains("probe closing")); // debug lines are dropped without debug mode
+    }
+
+    void windowNotMaximisedLastTimeOpensRestored()
+    {
+        // As left by a run that ended with a normal-sized window.
+        QSettings(CGlobalSettings::settingsFilePath(), QSettings::IniFormat).setValue("bMaxmized", false);
+        QFile::remove(CGlobalSettings::dataDir + "/windows/mwsettings.dat");
+        const Run run = runProbe();
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        QCOMPARE(QSettings(CGlobalSettings::settingsFilePath(), QSettings::IniFormat).value("bMaxmized").toString(),
+                 QString("false"));
     }
 
     void debugModeWritesTheLog()
@@ -97,8 +130,11 @@ private slots:
         QVERIFY(!lines.first().endsWith(": start"));
         QVERIFY(!lines.first().contains("korvalinder_log_"));
         QVERIFY(lines.join('\n').contains("probe closing"));
-        // Messages sent before the handler was installed went to standard error.
+        // Messages sent before the handler was installed, or after the log was
+        // closed, went to standard error.
         QVERIFY(run.output.contains("start"));
+        QVERIFY(run.output.contains("window destroyed"));
+        QVERIFY(!lines.join('\n').contains("window destroyed"));
         setDebugMode(false);
     }
 };
