@@ -251,8 +251,9 @@ private slots:
         QCOMPARE(CGlobalSettings::Password, QString("s3cret"));
         QCOMPARE(CGlobalSettings::bMaxmized, false);
         QCOMPARE(CGlobalSettings::ftpPortP, 2121);
-        // A later save keeps the file private
-        QFile::setPermissions(CGlobalSettings::settingsFilePath(), QFile::ReadOwner | QFile::WriteOwner);
+        // A file left readable by others (an earlier run) becomes private at the next save
+        QFile::setPermissions(CGlobalSettings::settingsFilePath(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
         CGlobalSettings::saveSettings();
         QCOMPARE(QFileInfo(CGlobalSettings::settingsFilePath()).permissions() & 0x0777,
                  QFile::ReadUser | QFile::WriteUser);

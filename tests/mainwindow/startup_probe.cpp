@@ -12,6 +12,8 @@ int main(int argc, char* argv[])
     if (argc > 1 && std::strcmp(argv[1], "--no-gl") == 0)
         options.hasOpenGL15 = [] { return false; };
     options.onShown = [](MainWindow& window) {
+        // A diagnostic sent while the window is taken down, after the log is closed.
+        QObject::connect(&window, &QObject::destroyed, [] { qDebug() << "window destroyed"; });
         QTimer::singleShot(300, &window, [&window] {
             qDebug() << "probe closing";
             window.close();
