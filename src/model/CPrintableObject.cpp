@@ -58,6 +58,15 @@ void copyOut(const glm::vec3& v, float* x, float* y, float* z)
     setIfNotNull(z, v.z);
 }
 
+// Size, centre (x, y and bottom z) and half diagonal of the box lo..hi.
+void measureBox(const glm::vec3& lo, const glm::vec3& hi, glm::vec3* size, glm::vec3* center,
+                float* radius)
+{
+    *size = glm::abs(hi - lo);
+    *center = glm::vec3((lo.x + hi.x) / 2.0f, (lo.y + hi.y) / 2.0f, lo.z);
+    *radius = std::sqrt(size->x * size->x + size->y * size->y + size->z * size->z) / 2.0f;
+}
+
 } // namespace
 
 CPrintableObject::CPrintableObject(const QString& name)
@@ -389,9 +398,7 @@ void CPrintableObject::update()
     }
     m_boxMin = lo;
     m_boxMax = hi;
-    m_size = glm::abs(hi - lo);
-    m_center = glm::vec3((lo.x + hi.x) / 2.0f, (lo.y + hi.y) / 2.0f, lo.z);
-    m_fRadius = std::sqrt(m_size.x * m_size.x + m_size.y * m_size.y + m_size.z * m_size.z) / 2.0f;
+    measureBox(lo, hi, &m_size, &m_center, &m_fRadius);
 
     const glm::vec3 offset = m_position - m_center;
     for (mesh* m : m_meshes)
@@ -498,9 +505,11 @@ void CPrintableObject::prepareAfterLoad()
     m_position = glm::vec3((lo.x + hi.x) / 2.0f, (lo.y + hi.y) / 2.0f, 0.0f);
     update();
 
+    const mesh* first = firstFilledMesh();
+    if (!first)
+        return;
     const glm::vec3 shift(m_center.x, m_center.y, (m_boxMax.z - m_boxMin.z) / 2.0f);
-    if (const mesh* first = firstFilledMesh())
-        m_originOffset = first->getVertices().at(0) - (first->getTransformedVertices().at(0) - shift);
+    m_originOffset = first->getVertices().at(0) - (first->getTransformedVertices().at(0) - shift);
     for (mesh* m : m_meshes) {
         const int n = usedCount(m);
         const glm::vec3* plate = m->getTransformedVertices().constData();
@@ -508,6 +517,12 @@ void CPrintableObject::prepareAfterLoad()
         for (int i = 0; i < n; ++i)
             model[i] = plate[i] - shift;
     }
+    // The box now describes the centred model, exactly as the next update
+    // finds it, so that rods made before that update keep their place.
+    const glm::vec3 placed = m_position - m_center;
+    m_boxMin = (m_boxMin + placed) - shift;
+    m_boxMax = (m_boxMax + placed) - shift;
+    measureBox(m_boxMin, m_boxMax, &m_size, &m_center, &m_fRadius);
 }
 
 void CPrintableObject::prepareAfterChange()

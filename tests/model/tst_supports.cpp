@@ -66,6 +66,7 @@ private slots:
     void rodCorners();
     void addSupportPlacesRod();
     void rodFollowsRotatedObject();
+    void rodsOfAJustLoadedObject();
     void rodList();
     void copySupports();
     void supFileLayout();
@@ -191,6 +192,33 @@ void tst_supports::rodFollowsRotatedObject()
     obj->setPosition(-2, 7, true);
     for (int i = 0; i < before.count(); ++i)
         COMPARE_VEC(plateVertices(rod).at(i), before.at(i) + glm::vec3(10, 0, 0), 1e-4f);
+}
+
+void tst_supports::rodsOfAJustLoadedObject()
+{
+    // Rods read or placed before the first update of a loaded object stand
+    // where that update keeps them.
+    CProfile profile;
+    profile.m_SupportSettings = rodSettings(2.0);
+    std::unique_ptr<CPrintableObject> source(makePlacedBox(0, 0, 10));
+    source->addSupport(glm::vec4(1, 2, 7, 0), &profile);
+    const QString path = m_dir.filePath(QStringLiteral("loaded.sup"));
+    QVERIFY(source->saveSupports(path));
+
+    std::unique_ptr<CPrintableObject> obj(makeBoxObject(glm::vec3(10, 30, 0), glm::vec3(20, 40, 10)));
+    float cx, cy, bottom;
+    obj->getCenter(&cx, &cy, &bottom);
+    QCOMPARE(glm::vec3(cx, cy, bottom), glm::vec3(0, 0, -5)); // the centred model's box
+    QVERIFY(obj->loadSupports(path));
+    CSupportObject* added = obj->addSupport(glm::vec4(12, 33, 5, 0), &profile);
+    const CSupportObject* loaded = obj->getSupport(0);
+    COMPARE_VEC(plateVertices(loaded).at(0), glm::vec3(16 + 0.70711f, 37 + 0.70711f, 0), 1e-4f);
+    COMPARE_VEC(plateVertices(added).at(0), glm::vec3(12 + 0.70711f, 33 + 0.70711f, 0), 1e-4f);
+    const QVector<glm::vec3> before = plateVertices(loaded);
+    const QVector<glm::vec3> addedBefore = plateVertices(added);
+    obj->update();
+    QCOMPARE(plateVertices(loaded), before);
+    QCOMPARE(plateVertices(added), addedBefore);
 }
 
 void tst_supports::rodList()
