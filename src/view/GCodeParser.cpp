@@ -226,6 +226,10 @@ void GCodeParser::closePath(int moveKind)
     const QVector3D lastPoint = m_path.points.constLast();
     const float lastValue = m_path.values.constLast();
     QVector<GCodePath>& paths = m_layer.paths;
+    // Closed paths and layers keep no spare room: the records are held for
+    // the whole preview.
+    m_path.points.squeeze();
+    m_path.values.squeeze();
     paths.append(std::move(m_path));
     // A path that closed with a single point goes once the next one closes.
     if (paths.size() >= 2 && paths.at(paths.size() - 2).points.size() < 2)
@@ -242,6 +246,7 @@ void GCodeParser::closePath(int moveKind)
 void GCodeParser::changeLayer()
 {
     m_layer.paths.append(m_path);
+    m_layer.paths.squeeze();
     m_layers.append(std::move(m_layer));
     ++m_iLayerCounter;
     const QVector3D lastPoint = m_path.points.constLast();
