@@ -8,8 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <sys/resource.h>
@@ -23,9 +23,11 @@ namespace {
 constexpr int kBinaryFacets = 2000000;
 constexpr int kAsciiFacets = 300000;
 
+// In a folder of the run's own, removed at exit with the fixtures in it.
 QString tempFile(const char* name)
 {
-    return QDir::temp().filePath(QString::fromLatin1(name));
+    static const QTemporaryDir dir;
+    return dir.filePath(QString::fromLatin1(name));
 }
 
 // A wavy surface of n facets, so that the box and normals are not trivial.
