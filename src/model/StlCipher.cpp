@@ -2,6 +2,7 @@
 
 #include "Rc4Key.h"
 #include "StlFormat.h"
+#include "cryptoLibrary.h"
 #include "hexText.h"
 
 #include <QDebug>
@@ -70,6 +71,7 @@ void StlCipher::apply(char* vertexBytes) const
 
 QString stlPasswordDigest(const QString& text)
 {
+    initCryptoLibrary();
     QByteArray utf16(text.size() * 2, '\0');
     for (int i = 0; i < text.size(); ++i)
         qToLittleEndian<quint16>(text.at(i).unicode(), utf16.data() + 2 * i);

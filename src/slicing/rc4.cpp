@@ -1,6 +1,7 @@
 #include "rc4.h"
 
 #include "Rc4Key.h"
+#include "cryptoLibrary.h"
 #include "hexText.h"
 
 #include <QDebug>
@@ -45,6 +46,7 @@ bool rc4SetKey(const QString& key)
 
 QString rc4RandomKeyText()
 {
+    initCryptoLibrary();
     unsigned char random[15];
     if (RAND_bytes(random, int(sizeof random)) != 1) {
         qDebug() << "RC4: Failed to create random key";

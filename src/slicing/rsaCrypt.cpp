@@ -1,5 +1,6 @@
 #include "rsaCrypt.h"
 
+#include "cryptoLibrary.h"
 #include "hexText.h"
 
 #include <QDebug>
@@ -57,7 +58,7 @@ void logFailure(const char* line)
 
 // Blowfish, the cipher of generated private keys, is offered only by the
 // legacy provider; the default provider stays loaded beside it. Unloaded at
-// exit, before libcrypto's own clean-up.
+// exit.
 class LegacyProvider
 {
 public:
@@ -87,6 +88,7 @@ void loadLegacyProvider()
 // A memory stream over the zero-terminated bytes (which must outlive it).
 BioPtr memoryStream(const QByteArray& bytes)
 {
+    initCryptoLibrary();
     return BioPtr(BIO_new_mem_buf(bytes.constData(), -1));
 }
 
@@ -239,6 +241,7 @@ QString rsaPrivateDecrypt(QString hexCipher, QString privatePem, bool* ok)
 
 bool rsaGenerateKeyPair(QByteArray* privatePem, QByteArray* publicPem)
 {
+    initCryptoLibrary();
     CtxPtr ctx(EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr));
     BnPtr exponent(BN_new());
     EVP_PKEY* generated = nullptr;
