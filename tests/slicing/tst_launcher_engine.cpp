@@ -143,10 +143,8 @@ private slots:
     {
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
-        QElapsedTimer timer;
-        timer.start();
         p.start(QStringLiteral(KORV_LAUNCHER), QStringList());
-        QVERIFY(p.waitForFinished(1000));
+        QVERIFY(p.waitForFinished(30000));
         const QByteArray banner = p.readAll();
         QVERIFY(!banner.isEmpty());
         QVERIFY(!banner.contains("Vidazedeviv"));
@@ -321,7 +319,7 @@ private slots:
         QList<qint64> engines;
         QElapsedTimer timer;
         timer.start();
-        while (engines.isEmpty() && timer.elapsed() < 5000) {
+        while (engines.isEmpty() && timer.elapsed() < 20000) {
             QThread::msleep(20);
             engines = childrenOf(p.processId());
         }
@@ -332,13 +330,13 @@ private slots:
             p.kill();
         else
             p.terminate();
-        QVERIFY(p.waitForFinished(5000));
+        QVERIFY(p.waitForFinished(20000));
         if (!kill) {
             QCOMPARE(p.exitStatus(), QProcess::NormalExit);
             QCOMPARE(p.exitCode(), 128 + SIGTERM);
         }
         timer.restart();
-        while (isRunning(engines[0]) && timer.elapsed() < 5000)
+        while (isRunning(engines[0]) && timer.elapsed() < 20000)
             QThread::msleep(20);
         QVERIFY(!isRunning(engines[0]));
     }

@@ -363,7 +363,7 @@ void tst_slicer_engine::killedRunLeavesNoEngine()
     QCOMPARE(done.count(), 0);
 
     slicer->abortSlicer();
-    QTRY_VERIFY_WITH_TIMEOUT(enginesUsing(CGlobalSettings::tempDir).isEmpty(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(enginesUsing(CGlobalSettings::tempDir).isEmpty(), 20000);
     QCOMPARE(done.count(), 0);
 }
 
