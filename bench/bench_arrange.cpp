@@ -1,7 +1,7 @@
 // Arrangement of a crowded plate (on the arrange click) and the placement of
 // one moved object among many (on every mouse release), in both print modes.
 #include "CPrintableObject.h"
-#include "mesh.h"
+#include "modelFixtures.h"
 #include "scene.h"
 
 #include <benchmark/benchmark.h>
@@ -11,21 +11,6 @@
 #include <random>
 
 namespace {
-
-CPrintableObject* makeBox(float sx, float sy, float sz)
-{
-    auto* obj = new CPrintableObject(QStringLiteral("box"));
-    const glm::vec3 c[8] = {{0, 0, 0},   {sx, 0, 0},   {sx, sy, 0},  {0, sy, 0},
-                            {0, 0, sz},  {sx, 0, sz},  {sx, sy, sz}, {0, sy, sz}};
-    const int faces[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
-                              {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
-    mesh* m = obj->getLastMesh();
-    m->allocate(12);
-    for (const auto& f : faces)
-        m->addTriangle(c[f[0]], c[f[1]], c[f[2]]);
-    obj->prepareAfterLoad();
-    return obj;
-}
 
 // Tall objects reach the default gantry height of 28 mm, low ones do not.
 // Objects stand at random places within `spread` of the plate centre.
@@ -39,7 +24,7 @@ void fillPlate(scene& s, int tall, int low, float spread, unsigned seed)
         const float sx = isTall ? tallSize(rng) : lowSize(rng);
         const float sy = isTall ? tallSize(rng) : lowSize(rng);
         const float sz = isTall ? tallHeight(rng) : lowHeight(rng);
-        CPrintableObject* obj = makeBox(sx, sy, sz);
+        CPrintableObject* obj = makeBoxObject(glm::vec3(0.0f), glm::vec3(sx, sy, sz), QStringLiteral("box"));
         obj->setPosition(place(rng), place(rng), true);
         s.addObject(obj, true);
     }
