@@ -5,8 +5,8 @@
 #include "CPrintableObject.h"
 #include "CProfile.h"
 #include "CSlicer.h"
-#include "mesh.h"
 #include "scene.h"
+#include "wavySurface.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,17 +27,7 @@ constexpr qint64 kFileBytes = 84 + 50LL * kFacets;
 // A wavy 100 x 50 mm surface of kFacets facets.
 CPrintableObject* makeObject(float y)
 {
-    auto* obj = new CPrintableObject(QStringLiteral("bench"));
-    mesh* m = obj->getLastMesh();
-    m->allocate(kFacets);
-    for (int i = 0; i < kFacets; ++i) {
-        const float px = float(i % 1000) * 0.1f;
-        const float py = float(i / 1000) * 0.1f;
-        const float pz = float((unsigned(i) * 7919u) % 100u) * 0.01f;
-        const float v[9] = {px, py, pz, px + 0.1f, py, pz + 0.05f, px, py + 0.1f, pz - 0.05f};
-        m->addTriangle(v);
-    }
-    obj->prepareAfterLoad();
+    CPrintableObject* obj = makeWavyObject(kFacets);
     obj->setPosition(0.0f, y, true);
     return obj;
 }

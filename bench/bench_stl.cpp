@@ -4,6 +4,7 @@
 #include "StlLoader.h"
 #include "StlWriter.h"
 #include "mesh.h"
+#include "wavySurface.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,7 +15,6 @@
 
 #include <sys/resource.h>
 
-#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -30,16 +30,6 @@ QString tempFile(const char* name)
     return dir.filePath(QString::fromLatin1(name));
 }
 
-// A wavy surface of n facets, so that the box and normals are not trivial.
-void facetVertices(int i, float v[9])
-{
-    const float x = float(i % 1000) * 0.1f;
-    const float y = float(i / 1000) * 0.1f;
-    const float z = float((unsigned(i) * 7919u) % 100u) * 0.01f;
-    const float p[9] = {x, y, z, x + 0.1f, y, z + 0.05f, x, y + 0.1f, z - 0.05f};
-    std::copy(p, p + 9, v);
-}
-
 void writeBinaryFixture(const QString& path, int facets)
 {
     QFile f(path);
@@ -53,7 +43,7 @@ void writeBinaryFixture(const QString& path, int facets)
     QByteArray record(50, '\0');
     for (int i = 0; i < facets; ++i) {
         float v[9];
-        facetVertices(i, v);
+        wavyFacet(i, v);
         std::memcpy(record.data() + 12, v, 36);
         f.write(record);
     }
@@ -68,7 +58,7 @@ void writeAsciiFixture(const QString& path, int facets)
     f.write("solid bench\n");
     for (int i = 0; i < facets; ++i) {
         float v[9];
-        facetVertices(i, v);
+        wavyFacet(i, v);
         QByteArray text = "  facet normal 0.000000e+00 0.000000e+00 1.000000e+00\n    outer loop\n";
         for (int k = 0; k < 3; ++k) {
             text += "      vertex " + QByteArray::number(v[3 * k], 'e', 6) + ' '
@@ -118,18 +108,10 @@ BENCHMARK(BM_ReadAscii)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_WriteBinary(benchmark::State& state)
 {
-    CPrintableObject obj(QStringLiteral("bench"));
-    mesh* m = obj.getLastMesh();
-    m->allocate(kBinaryFacets);
-    for (int i = 0; i < kBinaryFacets; ++i) {
-        float v[9];
-        facetVertices(i, v);
-        m->addTriangle(v);
-    }
-    obj.prepareAfterLoad();
+    const std::unique_ptr<CPrintableObject> obj(makeWavyObject(kBinaryFacets));
     const QString path = tempFile("bench_written.stl");
     for (auto _ : state) {
-        if (!writeStlFile(path, {m}, StlFileKind::Temporary))
+        if (!writeStlFile(path, {obj->getLastMesh()}, StlFileKind::Temporary))
             state.SkipWithError("write failed");
     }
     QFile::remove(path);
