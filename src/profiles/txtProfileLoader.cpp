@@ -88,6 +88,19 @@ bool readSection(QTextStream* stream, const QString& name, Record* record, Reade
     return seekSection(stream, name) && reader(stream, record, false);
 }
 
+// Sections prefix + "_MIN" and prefix + "_MAX" of "defprofile"; false when
+// the file cannot be read or either section is unusable.
+template<class Record, class Reader>
+bool readLimitSections(const QString& prefix, Record* min, Record* max, Reader reader)
+{
+    QString text;
+    if (!TextFiles::read(profilePath(kDefaultProfile), &text))
+        return false;
+    QTextStream stream(&text, QIODevice::ReadOnly);
+    return readSection(&stream, prefix + QStringLiteral("_MIN"), min, reader)
+           && readSection(&stream, prefix + QStringLiteral("_MAX"), max, reader);
+}
+
 } // namespace
 
 txtProfileLoader::~txtProfileLoader()
@@ -328,42 +341,21 @@ bool txtProfileLoader::loadMaterialFile(const QString& material, const profileLo
 void txtProfileLoader::getBaseSettingsLimits(baseSettings* min, baseSettings* max)
 {
     defaultProfileLoader::getBaseSettingsLimits(min, max);
-    QString text;
-    if (!TextFiles::read(profilePath(kDefaultProfile), &text)) {
-        m_bProfilesLoaded = false;
-        return;
-    }
-    QTextStream stream(&text, QIODevice::ReadOnly);
-    if (!readSection(&stream, QStringLiteral("BASE_SETTINGS_MIN"), min, readBaseSettings)
-        || !readSection(&stream, QStringLiteral("BASE_SETTINGS_MAX"), max, readBaseSettings))
+    if (!readLimitSections(QStringLiteral("BASE_SETTINGS"), min, max, readBaseSettings))
         m_bProfilesLoaded = false;
 }
 
 void txtProfileLoader::getAdvancedSettingsLimits(advancedSettings* min, advancedSettings* max)
 {
     defaultProfileLoader::getAdvancedSettingsLimits(min, max);
-    QString text;
-    if (!TextFiles::read(profilePath(kDefaultProfile), &text)) {
-        m_bProfilesLoaded = false;
-        return;
-    }
-    QTextStream stream(&text, QIODevice::ReadOnly);
-    if (!readSection(&stream, QStringLiteral("ADVANCED_SETTINGS_MIN"), min, readAdvancedSettings)
-        || !readSection(&stream, QStringLiteral("ADVANCED_SETTINGS_MAX"), max, readAdvancedSettings))
+    if (!readLimitSections(QStringLiteral("ADVANCED_SETTINGS"), min, max, readAdvancedSettings))
         m_bProfilesLoaded = false;
 }
 
 void txtProfileLoader::getExpertSettingsLimits(expertSettings* min, expertSettings* max)
 {
     defaultProfileLoader::getExpertSettingsLimits(min, max);
-    QString text;
-    if (!TextFiles::read(profilePath(kDefaultProfile), &text)) {
-        m_bProfilesLoaded = false;
-        return;
-    }
-    QTextStream stream(&text, QIODevice::ReadOnly);
-    if (!readSection(&stream, QStringLiteral("EXPERT_SETTINGS_MIN"), min, readExpertSettings)
-        || !readSection(&stream, QStringLiteral("EXPERT_SETTINGS_MAX"), max, readExpertSettings))
+    if (!readLimitSections(QStringLiteral("EXPERT_SETTINGS"), min, max, readExpertSettings))
         m_bProfilesLoaded = false;
 }
 
