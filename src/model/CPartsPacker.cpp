@@ -29,7 +29,7 @@ bool packerShelf::floorFits(const QRectF& footprint, const QList<QRectF>& placed
                         [&candidate](const QRectF& r) { return candidate.intersects(r); });
 }
 
-QRectF placeOnShelf(packerShelf& shelf, const QRectF& footprint, bool onFloor, bool fromLeft)
+QRectF placeOnShelf(packerShelf& shelf, const QRectF& footprint, bool onFloor)
 {
     const float W = packerAreaWidth;
     const float D = packerAreaDepth;
@@ -38,13 +38,8 @@ QRectF placeOnShelf(packerShelf& shelf, const QRectF& footprint, bool onFloor, b
     float x;
     float y;
     if (onFloor) {
+        x = shelf.floorWidth;
         y = D - (shelf.base + d + 1.0f);
-        if (fromLeft) {
-            x = shelf.floorWidth;
-        } else {
-            x = W - (shelf.ceilingWidth + w);
-            shelf.ceilingWidth += w;
-        }
         shelf.floorWidth += w;
     } else {
         x = W - (shelf.ceilingWidth + w);
@@ -168,7 +163,7 @@ void CPartsPacker::openShelf(int i, float firstWidth)
         shelf.base = shelves.last().base + shelves.last().height;
     shelf.height = inputDepth(i);
     shelf.firstWidth = firstWidth;
-    placedRects.append(placeOnShelf(shelf, inputRects.at(i), true, true));
+    placedRects.append(placeOnShelf(shelf, inputRects.at(i), true));
     shelves.append(shelf);
     recordPlacement(i, shelves.size() - 1);
 }
@@ -201,7 +196,7 @@ bool CPartsPacker::packFloorCeiling(int last)
             }
         }
         if (best >= 0) {
-            placedRects.append(placeOnShelf(shelves[best], footprint, true, true));
+            placedRects.append(placeOnShelf(shelves[best], footprint, true));
             recordPlacement(i, best);
             continue;
         }
@@ -218,7 +213,7 @@ bool CPartsPacker::packFloorCeiling(int last)
             }
         }
         if (best >= 0) {
-            placedRects.append(placeOnShelf(shelves[best], footprint, false, true));
+            placedRects.append(placeOnShelf(shelves[best], footprint, false));
             recordPlacement(i, best);
             continue;
         }
@@ -252,7 +247,7 @@ bool CPartsPacker::packFloors()
         if (best < 0) {
             openShelf(i, 0.0f);
         } else {
-            placedRects.append(placeOnShelf(shelves[best], inputRects.at(i), true, true));
+            placedRects.append(placeOnShelf(shelves[best], inputRects.at(i), true));
             recordPlacement(i, best);
         }
     }
