@@ -6,6 +6,7 @@
 #include "StlCipher.h"
 #include "StlLoader.h"
 #include "fileSizeLimit.h"
+#include "gcodeFileFixtures.h"
 #include "hexText.h"
 #include "mesh.h"
 #include "profileLoader.h"
@@ -32,18 +33,6 @@ const QString kPasswordPrefix = QStringLiteral("KORVALINDER_PASS_1.0:");
 QString hexOf(const QByteArray& bytes)
 {
     return toHexString(bytes.constData(), bytes.size());
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 QByteArray keyFile(const QStringList& pems, const QByteArray& countLine, const QByteArray& eol = "\n",
@@ -100,14 +89,6 @@ DecodedEcode decodeEcode(const QByteArray& file, const QList<const TestRsaKey*>&
     }
     d.wellFormed = true;
     return d;
-}
-
-QStringList progressValues(const QSignalSpy& spy)
-{
-    QStringList values;
-    for (const QList<QVariant>& args : spy)
-        values.append(args.at(0).toString());
-    return values;
 }
 
 const QStringList kSource = {
@@ -193,6 +174,8 @@ private slots:
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
+    // Writes "temp.gcode" and "printers.pkey".
+    bool writeInputs(const QByteArray& keys, const QStringList& source);
     bool encrypt(const QByteArray& keys, int copies, const QStringList& source = kSource);
 
     TestRsaKey m_keys[3];
@@ -216,10 +199,14 @@ void tst_ecodewriter::init()
     QVERIFY(m_dir->isValid());
 }
 
+bool tst_ecodewriter::writeInputs(const QByteArray& keys, const QStringList& source)
+{
+    return writeBytes(path("temp.gcode"), lines(source)) && writeBytes(path("printers.pkey"), keys);
+}
+
 bool tst_ecodewriter::encrypt(const QByteArray& keys, int copies, const QStringList& source)
 {
-    if (!writeBytes(path("temp.gcode"), (source.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8())
-        || !writeBytes(path("printers.pkey"), keys))
+    if (!writeInputs(keys, source))
         return false;
     profileLoader loader;
     loader.m_sPrintTimeText = kTime;
@@ -304,14 +291,11 @@ void tst_ecodewriter::progress()
     QStringList source;
     for (int i = 0; i < 2000; ++i)
         source.append(QStringLiteral("G1 X%1").arg(i));
-    QVERIFY(writeBytes(path("temp.gcode"), (source.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()));
-    QVERIFY(writeBytes(path("printers.pkey"), keyFile({m_keys[0].spkiPem}, "1:1")));
+    QVERIFY(writeInputs(keyFile({m_keys[0].spkiPem}, "1:1"), source));
     profileLoader loader;
     QSignalSpy spy(&loader, &profileLoader::progress);
     QVERIFY(loader.encryptGCode(path("temp.gcode"), path("out.ecode"), path("printers.pkey"), 1));
-    QList<int> values;
-    for (const QList<QVariant>& args : spy)
-        values.append(args.at(0).toInt());
+    const QList<int> values = progressValues(spy);
     QCOMPARE(values.first(), 3);
     QCOMPARE(values.last(), 100);
     QCOMPARE(values.at(values.size() - 2), 97);
@@ -393,7 +377,7 @@ void tst_ecodewriter::processKeyLeftAlone()
     QSignalSpy spy(&loader, &profileLoader::progress);
     QVERIFY(!loader.encryptGCode(path("missing.gcode"), path("new.ecode"), path("printers.pkey"), 1));
     QVERIFY(!loader.encryptGCode(path("temp.gcode"), path("new.ecode"), path("missing.pkey"), 1));
-    QCOMPARE(progressValues(spy), (QStringList{"3", "100", "3", "100"}));
+    QCOMPARE(progressValues(spy), (QList<int>{3, 100, 3, 100}));
     QVERIFY(!QFile::exists(path("new.ecode")));
 }
 
@@ -402,8 +386,7 @@ void tst_ecodewriter::besideEncipheredStlLoad()
     QStringList source;
     for (int i = 0; i < 40000; ++i)
         source.append(QStringLiteral("G1 X%1 Y%1 E%1").arg(i));
-    QVERIFY(writeBytes(path("temp.gcode"), (source.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()));
-    QVERIFY(writeBytes(path("printers.pkey"), keyFile({m_keys[0].pkcs1Pem}, "1:1")));
+    QVERIFY(writeInputs(keyFile({m_keys[0].pkcs1Pem}, "1:1"), source));
 
     // An enciphered STL of two facets.
     const QString stlPassword = QStringLiteral("stl password");

@@ -1,4 +1,5 @@
 #include "fileSizeLimit.h"
+#include "gcodeFileFixtures.h"
 #include "profileLoader.h"
 
 #include <QtTest>
@@ -7,32 +8,6 @@ namespace {
 
 const QString kTime = QStringLiteral("1 hour 5 minutes");
 const QString kFilament = QStringLiteral("2.5 meter 7 gram");
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-QList<int> progressValues(const QSignalSpy& spy)
-{
-    QList<int> values;
-    for (const QList<QVariant>& args : spy)
-        values.append(args.at(0).toInt());
-    return values;
-}
-
-// The source's lines joined by "\n" with a final line end.
-QByteArray lines(const QStringList& list)
-{
-    return (list.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
-}
 
 } // namespace
 
