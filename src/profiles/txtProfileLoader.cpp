@@ -88,6 +88,18 @@ bool readSection(QTextStream* stream, const QString& name, Record* record, Reade
     return seekSection(stream, name) && reader(stream, record, false);
 }
 
+// The base, advanced and expert sections of one extruder under a preset number.
+bool readRecordSections(QTextStream* stream, int preset, const profileLoaderStruct& settings)
+{
+    const int e = settings.iExtruder;
+    return readSection(stream, sectionName("BASE_SETTINGS_DEF_%1_%2", preset, e), settings.pBaseSettings,
+                       readBaseSettings)
+           && readSection(stream, sectionName("ADVANCED_SETTINGS_DEF_%1_%2", preset, e), settings.pAdvancedSettings,
+                          readAdvancedSettings)
+           && readSection(stream, sectionName("EXPERT_SETTINGS_DEF_%1_%2", preset, e), settings.pExpertSettings,
+                          readExpertSettings);
+}
+
 // Sections prefix + "_MIN" and prefix + "_MAX" of "defprofile"; false when
 // the file cannot be read or either section is unusable.
 template<class Record, class Reader>
@@ -288,14 +300,8 @@ bool txtProfileLoader::loadPresetSettings(int preset, const profileLoaderStruct&
         return result;
     }
     QTextStream stream(&text, QIODevice::ReadOnly);
-    const bool found =
-        readSection(&stream, sectionName("BASE_SETTINGS_DEF_%1_%2", preset, settings.iExtruder),
-                    settings.pBaseSettings, readBaseSettings)
-        && readSection(&stream, sectionName("ADVANCED_SETTINGS_DEF_%1_%2", preset, settings.iExtruder),
-                       settings.pAdvancedSettings, readAdvancedSettings)
-        && readSection(&stream, sectionName("EXPERT_SETTINGS_DEF_%1_%2", preset, settings.iExtruder),
-                       settings.pExpertSettings, readExpertSettings)
-        && seekSection(&stream, QStringLiteral("SETTINGS_NAME_%1").arg(preset));
+    const bool found = readRecordSections(&stream, preset, settings)
+                       && seekSection(&stream, QStringLiteral("SETTINGS_NAME_%1").arg(preset));
     if (found) {
         bool useHardcodedName = true;
         readSettingsName(&stream, &m_sSettingsName, &useHardcodedName);
@@ -446,15 +452,8 @@ void txtProfileLoader::loadSettings(const QString& name, const profileLoaderStru
             getDefaultGCode(settings.pStartGCode, settings.pEndGCode);
         return;
     }
-    const int e = settings.iExtruder;
     QTextStream stream(&text, QIODevice::ReadOnly);
-    bool ok = readSection(&stream, sectionName("BASE_SETTINGS_DEF_%1_%2", 0, e), settings.pBaseSettings,
-                          readBaseSettings)
-              && readSection(&stream, sectionName("ADVANCED_SETTINGS_DEF_%1_%2", 0, e),
-                             settings.pAdvancedSettings, readAdvancedSettings)
-              && readSection(&stream, sectionName("EXPERT_SETTINGS_DEF_%1_%2", 0, e), settings.pExpertSettings,
-                             readExpertSettings)
-              && seekSection(&stream, kSupportDef);
+    bool ok = readRecordSections(&stream, 0, settings) && seekSection(&stream, kSupportDef);
     if (ok) {
         ok = readSupportSettings(&stream, settings.pSupportSettings);
         clampLoadedSupport(settings.pSupportSettings);
