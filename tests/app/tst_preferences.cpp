@@ -1,4 +1,5 @@
 #include "CGlobalSettings.h"
+#include "fileSizeLimit.h"
 #include "preferenceLoader.h"
 
 #include <QDir>
@@ -6,9 +7,6 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 Q_DECLARE_METATYPE(preferenceSettings)
 
@@ -418,21 +416,14 @@ void TestPreferences::failedWriteKeepsOldFile()
     const QByteArray before = fileBytes(path);
     QVERIFY(before.size() > 200);
 
-    // Let every write past 100 bytes fail, as on a full disk.
-    rlimit saved{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 100;
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-
     QTest::ignoreMessage(QtDebugMsg, "Error writing preferences ");
     const preferenceSettings defaults;
-    const bool written = txtPreferenceLoader().writeFile(path, &defaults);
-
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
-
+    bool written = true;
+    {
+        // Every write past 100 bytes fails, as on a full disk.
+        FileSizeLimit limit(100);
+        written = txtPreferenceLoader().writeFile(path, &defaults);
+    }
     QVERIFY(!written);
     QCOMPARE(fileBytes(path), before);
     QCOMPARE(QDir(machineDir()).entryList(QDir::Files), QStringList{QStringLiteral("curPreference")});
