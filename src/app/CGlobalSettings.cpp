@@ -581,8 +581,7 @@ void CGlobalSettings::addRecentFile(int fileType, const QString& path)
     while (files.size() > 5)
         files.removeLast();
     store.setValue(key, files);
-    memory->clear();
-    *memory = store.value(key).toStringList();
+    *memory = files;
 }
 
 QStringList CGlobalSettings::getRecentFiles(int fileType)
