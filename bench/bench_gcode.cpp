@@ -86,15 +86,21 @@ qint64 recordBytes(const QVector<GCodeLayer>& layers)
     return bytes;
 }
 
+// Parses the input file, read whole or through a text stream.
+bool parseInput(CGCode* gcode, bool wholeFile = true)
+{
+    QFile file(input().gcodePath);
+    file.open(QIODevice::ReadOnly);
+    QTextStream stream(&file);
+    return gcode->parseGCode(&stream, wholeFile ? &file : nullptr);
+}
+
 void parse(benchmark::State& state, bool wholeFile)
 {
     Input& in = input();
     CGCode gcode(&profile());
     for (auto _ : state) {
-        QFile file(in.gcodePath);
-        file.open(QIODevice::ReadOnly);
-        QTextStream stream(&file);
-        if (!gcode.parseGCode(&stream, wholeFile ? &file : nullptr))
+        if (!parseInput(&gcode, wholeFile))
             state.SkipWithError("parse stopped");
     }
     state.SetBytesProcessed(state.iterations() * in.bytes);
@@ -133,17 +139,14 @@ BENCHMARK(BM_WcLines)->Unit(benchmark::kMillisecond)->UseRealTime();
 // heap they hold (with the vectors' headers and spare room).
 void BM_ParseMemory(benchmark::State& state)
 {
-    Input& in = input();
+    input(); // built before the baseline
     for (auto _ : state) {
         CGCode gcode(&profile());
         gcode.setProgressMaximum(1);
         const qint64 baseline = heapBytes();
         qint64 peak = baseline;
         QObject::connect(&gcode, &CGCode::SetProgress, [&peak](int) { peak = qMax(peak, heapBytes()); });
-        QFile file(in.gcodePath);
-        file.open(QIODevice::ReadOnly);
-        QTextStream stream(&file);
-        gcode.parseGCode(&stream, &file);
+        parseInput(&gcode);
         peak = qMax(peak, heapBytes());
         const qint64 records = recordBytes(gcode.layers());
         const qint64 held = heapBytes() - baseline;
@@ -158,12 +161,8 @@ BENCHMARK(BM_ParseMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 QVector<GCodeLayer> parsedLayers()
 {
-    Input& in = input();
     CGCode gcode(&profile());
-    QFile file(in.gcodePath);
-    file.open(QIODevice::ReadOnly);
-    QTextStream stream(&file);
-    gcode.parseGCode(&stream, &file);
+    parseInput(&gcode);
     return gcode.layers();
 }
 
