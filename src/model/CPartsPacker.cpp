@@ -93,19 +93,24 @@ void reverseArray(float* a, int n)
         std::swap(a[k], a[n - 1 - k]);
 }
 
+void quickSortDescending(float* key, float* first, float* second, int* idx, int n)
+{
+    quickSort4(key, first, second, idx, 0, n - 1);
+    reverseArray(key, n);
+    reverseArray(first, n);
+    if (second)
+        reverseArray(second, n);
+    reverseArray(idx, n);
+}
+
 CPartsPacker::CPartsPacker(int shelfLimit) : maxShelves(shelfLimit) {}
 
 void CPartsPacker::init(int* objectIndex, float* width, float* depth, float* height, int n,
                         bool keepOrder)
 {
     count = n;
-    if (!keepOrder && n > 0) {
-        quickSort4(depth, width, height, objectIndex, 0, n - 1);
-        reverseArray(depth, n);
-        reverseArray(width, n);
-        reverseArray(height, n);
-        reverseArray(objectIndex, n);
-    }
+    if (!keepOrder)
+        quickSortDescending(depth, width, height, objectIndex, n);
     index = QVector<int>(objectIndex, objectIndex + n);
     widths = QVector<float>(width, width + n);
     depths = QVector<float>(depth, depth + n);

@@ -30,12 +30,14 @@ QRectF placeOnShelf(packerShelf& shelf, const QRectF& footprint, bool onFloor);
 
 // Ascending quick sort of key[left..right] that applies every swap to the
 // companion arrays too (second may be null); the order of equal keys follows
-// from its exact steps. An empty range is left alone. Descending orders are
-// made by reversing every array of the set afterwards.
+// from its exact steps. An empty range is left alone.
 void quickSort4(float* key, float* first, float* second, int* idx, int left, int right);
 void quickSort3(float* key, float* first, int* idx, int left, int right);
 void reverseArray(int* a, int n);
 void reverseArray(float* a, int n);
+// Descending order of key[0..n-1]: the ascending sort, then every array of
+// the set reversed.
+void quickSortDescending(float* key, float* first, float* second, int* idx, int n);
 
 // Packs object footprints (width x depth rectangles with the object height)
 // into the area W x D given by packerAreaWidth and packerAreaDepth. Built for

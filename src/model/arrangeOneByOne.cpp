@@ -171,11 +171,7 @@ void CPartsPacker::restackShelves()
         base[s] = sh.base;
         shelf[s] = s;
     }
-    quickSort4(key.data(), height.data(), base.data(), shelf.data(), 0, n - 1);
-    reverseArray(key.data(), n);
-    reverseArray(height.data(), n);
-    reverseArray(base.data(), n);
-    reverseArray(shelf.data(), n);
+    quickSortDescending(key.data(), height.data(), base.data(), shelf.data(), n);
 
     float acc = 0.0f;
     const int placed = std::min(placedRects.size(), placedShelf.size());
@@ -209,14 +205,8 @@ bool CPartsPacker::skylineFill()
     }
     const int m = lowIndex.size();
     // Deepest first, then widest first; equal widths keep the order the quick sort leaves.
-    quickSort4(lowDepth.data(), lowWidth.data(), nullptr, lowIndex.data(), 0, m - 1);
-    reverseArray(lowDepth.data(), m);
-    reverseArray(lowWidth.data(), m);
-    reverseArray(lowIndex.data(), m);
-    quickSort4(lowWidth.data(), lowDepth.data(), nullptr, lowIndex.data(), 0, m - 1);
-    reverseArray(lowWidth.data(), m);
-    reverseArray(lowDepth.data(), m);
-    reverseArray(lowIndex.data(), m);
+    quickSortDescending(lowDepth.data(), lowWidth.data(), nullptr, lowIndex.data(), m);
+    quickSortDescending(lowWidth.data(), lowDepth.data(), nullptr, lowIndex.data(), m);
     for (int k = 0; k < m; ++k) {
         inputRects.append(QRectF(0.0, 0.0, lowWidth[k], lowDepth[k]));
         inputIndex.append(lowIndex[k]);

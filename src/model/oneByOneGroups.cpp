@@ -60,10 +60,7 @@ bool groupObjectsOneByOne(const QVector<oneByOneFootprint>& objects, QList<int>*
         hi[i] = o.y + o.sizeY / 2.0f + cy;
         idx[i] = i;
     }
-    quickSort3(hi.data(), lo.data(), idx.data(), 0, n - 1);
-    reverseArray(hi.data(), n);
-    reverseArray(lo.data(), n);
-    reverseArray(idx.data(), n);
+    quickSortDescending(hi.data(), lo.data(), nullptr, idx.data(), n);
 
     // A group starts wherever a band lies wholly below its predecessor's.
     QList<int> bounds;
