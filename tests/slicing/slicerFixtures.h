@@ -3,6 +3,8 @@
 #include "../model/modelFixtures.h"
 
 #include "CGlobalSettings.h"
+#include "CProfile.h"
+#include "defaultProfileLoader.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,6 +89,25 @@ inline CPrintableObject* makeTwoPartObject(const glm::vec3& lo0, const glm::vec3
     obj->prepareAfterLoad();
     obj->setPosition(0, 0, true);
     return obj;
+}
+
+// The compiled-in defaults: preset 0 and material 0 on both extruders, and the default G-code.
+inline void loadDefaultProfile(CProfile* profile)
+{
+    defaultProfileLoader loader;
+    loader.getDefaultGCode(&profile->m_lStartGCode, &profile->m_lEndGCode);
+    for (int k = 0; k < 2; ++k) {
+        profileLoaderStruct s;
+        s.pBaseSettings = profile->getBaseSettings(k);
+        s.pAdvancedSettings = profile->getAdvancedSettings(k);
+        s.pExpertSettings = profile->getExpertSettings(k);
+        s.pSupportSettings = &profile->m_SupportSettings;
+        s.pStartGCode = &profile->m_lStartGCode;
+        s.pEndGCode = &profile->m_lEndGCode;
+        s.iExtruder = k;
+        loader.getPresetSettings(0, &s);
+        loader.applyMaterialSettings(QString(), &s);
+    }
 }
 
 // Whether a process of that id still exists (zombies count as gone).

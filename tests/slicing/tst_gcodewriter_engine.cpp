@@ -5,7 +5,6 @@
 #include "CGlobalSettings.h"
 #include "CProfile.h"
 #include "CSlicer.h"
-#include "defaultProfileLoader.h"
 #include "profileLoader.h"
 #include "scene.h"
 
@@ -78,20 +77,7 @@ void tst_gcodewriter_engine::init()
 {
     m_scene.reset(new scene);
     m_profile.reset(new CProfile);
-    defaultProfileLoader loader;
-    loader.getDefaultGCode(&m_profile->m_lStartGCode, &m_profile->m_lEndGCode);
-    for (int k = 0; k < 2; ++k) {
-        profileLoaderStruct s;
-        s.pBaseSettings = m_profile->getBaseSettings(k);
-        s.pAdvancedSettings = m_profile->getAdvancedSettings(k);
-        s.pExpertSettings = m_profile->getExpertSettings(k);
-        s.pSupportSettings = &m_profile->m_SupportSettings;
-        s.pStartGCode = &m_profile->m_lStartGCode;
-        s.pEndGCode = &m_profile->m_lEndGCode;
-        s.iExtruder = k;
-        loader.getPresetSettings(0, &s);
-        loader.applyMaterialSettings(QString(), &s);
-    }
+    loadDefaultProfile(m_profile.get());
     m_userDir.reset(new QTemporaryDir);
     QVERIFY(m_userDir->isValid());
 }

@@ -4,7 +4,6 @@
 #include "CGlobalSettings.h"
 #include "CProfile.h"
 #include "CSlicer.h"
-#include "defaultProfileLoader.h"
 #include "scene.h"
 
 #include <QDir>
@@ -127,25 +126,6 @@ QRectF outerWall(const GCode& g, int layer, int group = 0)
     return r;
 }
 
-void loadDefaultProfile(CProfile* profile)
-{
-    defaultProfileLoader loader;
-    loader.getDefaultGCode(&profile->m_lStartGCode, &profile->m_lEndGCode);
-    for (int k = 0; k < 2; ++k) {
-        profileLoaderStruct s;
-        s.pBaseSettings = profile->getBaseSettings(k);
-        s.pAdvancedSettings = profile->getAdvancedSettings(k);
-        s.pExpertSettings = profile->getExpertSettings(k);
-        s.pSupportSettings = &profile->m_SupportSettings;
-        s.pStartGCode = &profile->m_lStartGCode;
-        s.pEndGCode = &profile->m_lEndGCode;
-        s.iExtruder = k;
-        loader.getPresetSettings(0, &s);
-        loader.applyMaterialSettings(QString(), &s);
-    }
-    profile->getBaseSettings(0)->PrintPartsOneByOne = false;
-}
-
 // Engine processes whose command line names the folder.
 QList<int> enginesUsing(const QString& folder)
 {
@@ -208,6 +188,7 @@ void tst_slicer_engine::init()
     m_scene.reset(new scene);
     m_profile.reset(new CProfile);
     loadDefaultProfile(m_profile.get());
+    m_profile->getBaseSettings(0)->PrintPartsOneByOne = false;
 }
 
 void tst_slicer_engine::cleanup()
