@@ -3,8 +3,27 @@
 #include "CPrintableObject.h"
 #include "mesh.h"
 
+#include <QByteArray>
+
 #include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
 #include <glm/vec3.hpp>
+
+inline bool near(const glm::vec3& a, const glm::vec3& b, float eps = 1e-5f)
+{
+    return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::vec3(eps)));
+}
+
+inline QByteArray text(const glm::vec3& v)
+{
+    return QByteArray::number(v.x, 'g', 8) + ", " + QByteArray::number(v.y, 'g', 8) + ", "
+        + QByteArray::number(v.z, 'g', 8);
+}
+
+// Fails the test function unless actual is within eps of expected in every coordinate.
+#define COMPARE_VEC(actual, expected, eps)                                                \
+    QVERIFY2(near((actual), (expected), (eps)),                                           \
+             "got (" + text(actual) + "), expected (" + text(expected) + ")")
 
 // Fills m with the twelve triangles of the axis-aligned box lo..hi.
 inline void fillBox(mesh* m, const glm::vec3& lo, const glm::vec3& hi)

@@ -1,5 +1,6 @@
 #include "CVertexBuffer.h"
 #include "mesh.h"
+#include "modelFixtures.h"
 
 #include <QtTest>
 
@@ -10,21 +11,6 @@
 Q_DECLARE_METATYPE(glm::vec3)
 
 namespace {
-
-bool near(const glm::vec3& a, const glm::vec3& b, float eps = 1e-5f)
-{
-    return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::vec3(eps)));
-}
-
-QByteArray text(const glm::vec3& v)
-{
-    return QByteArray::number(v.x, 'g', 8) + ", " + QByteArray::number(v.y, 'g', 8) + ", "
-        + QByteArray::number(v.z, 'g', 8);
-}
-
-#define COMPARE_VEC(actual, expected, eps)                                                \
-    QVERIFY2(near((actual), (expected), (eps)),                                           \
-             "got (" + text(actual) + "), expected (" + text(expected) + ")")
 
 // Four triangles with distinct vertices 0..11: vertex i is (i, 2i, 3i).
 void fillCounting(mesh* m)

@@ -15,21 +15,6 @@ Q_DECLARE_METATYPE(glm::vec4)
 
 namespace {
 
-bool near(const glm::vec3& a, const glm::vec3& b, float eps)
-{
-    return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::vec3(eps)));
-}
-
-QByteArray text(const glm::vec3& v)
-{
-    return QByteArray::number(v.x, 'g', 8) + ", " + QByteArray::number(v.y, 'g', 8) + ", "
-        + QByteArray::number(v.z, 'g', 8);
-}
-
-#define COMPARE_VEC(actual, expected, eps)                                                \
-    QVERIFY2(near((actual), (expected), (eps)),                                           \
-             "got (" + text(actual) + "), expected (" + text(expected) + ")")
-
 glm::vec3 rotation(const CPrintableObject& obj)
 {
     glm::vec3 r;

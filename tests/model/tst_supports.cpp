@@ -28,21 +28,6 @@ supportSettings rodSettings(double diameter = 2.0, double base = 1.0, double hea
     return s;
 }
 
-bool near(const glm::vec3& a, const glm::vec3& b, float eps = 1e-5f)
-{
-    return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::vec3(eps)));
-}
-
-QByteArray text(const glm::vec3& v)
-{
-    return QByteArray::number(v.x, 'g', 8) + ", " + QByteArray::number(v.y, 'g', 8) + ", "
-        + QByteArray::number(v.z, 'g', 8);
-}
-
-#define COMPARE_VEC(actual, expected, eps)                                                \
-    QVERIFY2(near((actual), (expected), (eps)),                                           \
-             "got (" + text(actual) + "), expected (" + text(expected) + ")")
-
 QVector<glm::vec3> plateVertices(const CSupportObject* rod)
 {
     return rod->getMesh()->getTransformedVertices();
