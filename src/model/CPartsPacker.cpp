@@ -122,9 +122,7 @@ void CPartsPacker::reset()
 {
     shelves.clear();
     clearPlaced();
-    inputIndex.clear();
-    inputRects.clear();
-    inputHeights.clear();
+    clearInputs();
     for (int k = 0; k < count; ++k)
         appendInput(QRectF(0.0, 0.0, widths[k], depths[k]), index[k], heights[k]);
 }
@@ -135,6 +133,13 @@ void CPartsPacker::clearPlaced()
     placedRects.clear();
     placedHeights.clear();
     placedShelf.clear();
+}
+
+void CPartsPacker::clearInputs()
+{
+    inputRects.clear();
+    inputIndex.clear();
+    inputHeights.clear();
 }
 
 void CPartsPacker::appendInput(const QRectF& rect, int objectIndex, float height)

@@ -98,6 +98,7 @@ public:
 
 private:
     void clearPlaced();
+    void clearInputs();
     void appendInput(const QRectF& rect, int index, float height);
     float inputWidth(int i) const { return float(inputRects.at(i).width()); }
     float inputDepth(int i) const { return float(inputRects.at(i).height()); }

@@ -191,9 +191,7 @@ bool CPartsPacker::skylineFill()
     const float W = packerAreaWidth;
     const float D = packerAreaDepth;
 
-    inputRects.clear();
-    inputIndex.clear();
-    inputHeights.clear();
+    clearInputs();
     QVector<int> lowIndex;
     QVector<float> lowWidth, lowDepth;
     for (int k = 0; k < count; ++k) {

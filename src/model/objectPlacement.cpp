@@ -35,9 +35,7 @@ void CPartsPacker::initAtPositions(int* objectIndex, float* x, float* y, float* 
     count = n;
     shelves.clear();
     clearPlaced();
-    inputIndex.clear();
-    inputRects.clear();
-    inputHeights.clear();
+    clearInputs();
     for (int k = 0; k < n; ++k)
         appendInput(QRectF(x[k] - width[k] / 2.0f, y[k] - depth[k] / 2.0f, width[k], depth[k]),
                     objectIndex[k], height[k]);
@@ -191,9 +189,7 @@ bool CPartsPacker::findOverlap()
         placedIndex.append(inputIndex.at(j));
         placedHeights.append(inputHeights.at(j));
     }
-    inputRects.clear();
-    inputIndex.clear();
-    inputHeights.clear();
+    clearInputs();
 
     // Whole-millimetre pushes leave touching footprints; the shrink keeps
     // them from counting as overlaps.
