@@ -152,8 +152,7 @@ void CEncryptGcodeForm::updateEncryptButton()
 {
     const QString keyFile = ui->lineEditKeyFile->text();
     const QString outputFile = ui->lineEditOutputFile->text();
-    const bool enabled = QFileInfo::exists(temporaryGCodeFile()) && QFileInfo::exists(keyFile)
-                         && !outputFile.isEmpty() && QFileInfo(keyFile).isFile()
-                         && !QFileInfo(outputFile).isDir();
+    const bool enabled = QFileInfo::exists(temporaryGCodeFile()) && QFileInfo(keyFile).isFile()
+                         && !outputFile.isEmpty() && !QFileInfo(outputFile).isDir();
     ui->buttonBox->button(QDialogButtonBox::Save)->setEnabled(enabled);
 }
