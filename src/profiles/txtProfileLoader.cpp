@@ -132,12 +132,12 @@ QString txtProfileLoader::profileDir()
 
 QString txtProfileLoader::userFilePath(const QString& name) const
 {
-    return profilePath(m_sUserPrefix + name);
+    return profilePath(kUserPrefix + name);
 }
 
 QString txtProfileLoader::deletedFilePath(const QString& name) const
 {
-    return profilePath(kDeletedMark + m_sUserPrefix + name);
+    return profilePath(kDeletedMark + kUserPrefix + name);
 }
 
 // ---- option lists
@@ -481,8 +481,8 @@ QStringList txtProfileLoader::getPredefinedSettingsNames()
     QStringList names;
     const QStringList files = QDir(profileDir()).entryList(QDir::Files);
     for (const QString& file : files) {
-        if (file.startsWith(m_sUserPrefix))
-            names.append(file.mid(m_sUserPrefix.size()));
+        if (file.startsWith(kUserPrefix))
+            names.append(file.mid(kUserPrefix.size()));
     }
     std::sort(names.begin(), names.end());
     names.prepend(QStringLiteral("default"));

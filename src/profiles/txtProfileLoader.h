@@ -63,7 +63,6 @@ public:
 
     bool m_bListsLoaded = true;
     bool m_bProfilesLoaded = true;
-    const QString m_sUserPrefix = QStringLiteral("_@b$M_");
 
 private:
     // The option list of a request, reading "listsettings" when either
