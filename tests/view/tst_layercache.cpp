@@ -91,25 +91,15 @@ bool resetPeakMemory()
     return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }
 
-qint64 peakMemoryKiB()
+// A "VmHWM" (peak) or "VmRSS" (current) figure of the resident memory.
+qint64 statusKiB(const QByteArray& field)
 {
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
-
-qint64 residentMemoryKiB()
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
     return -1;
 }
 } // namespace
@@ -207,13 +197,13 @@ private slots:
         QFETCH(QByteArray, bytes);
         QVector<GCodeLayer> read;
         const bool peakKnown = resetPeakMemory();
-        const qint64 before = residentMemoryKiB();
+        const qint64 before = statusKiB("VmRSS");
         QVERIFY(!readBack(bytes, &read));
         QVERIFY(read.isEmpty());
         // Nothing was reserved for the counts the bytes cannot hold.
         if (peakKnown && before > 0)
-            QVERIFY2(peakMemoryKiB() - before < 32 * 1024,
-                     qPrintable(QString("peak grew by %1 KiB").arg(peakMemoryKiB() - before)));
+            QVERIFY2(statusKiB("VmHWM") - before < 32 * 1024,
+                     qPrintable(QString("peak grew by %1 KiB").arg(statusKiB("VmHWM") - before)));
     }
 };
 
