@@ -1,6 +1,7 @@
 #include "defaultProfileLoader.h"
 #include "printSettings.h"
 #include "profileTextFormat.h"
+#include "writtenSection.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -109,39 +110,6 @@ void limitRecords(supportSettings* min, supportSettings* max)
     defaultProfileLoader().getSupportSettingsLimits(min, max, &def);
 }
 
-QStringList writtenLines(const baseSettings& r)
-{
-    QString text;
-    QTextStream s(&text);
-    writeBaseSettings(&s, &r, QStringLiteral("S"));
-    s.flush();
-    return text.split(QLatin1Char('\n'));
-}
-QStringList writtenLines(const advancedSettings& r)
-{
-    QString text;
-    QTextStream s(&text);
-    writeAdvancedSettings(&s, &r, QStringLiteral("S"));
-    s.flush();
-    return text.split(QLatin1Char('\n'));
-}
-QStringList writtenLines(const expertSettings& r)
-{
-    QString text;
-    QTextStream s(&text);
-    writeExpertSettings(&s, &r, QStringLiteral("S"));
-    s.flush();
-    return text.split(QLatin1Char('\n'));
-}
-QStringList writtenLines(const supportSettings& r)
-{
-    QString text;
-    QTextStream s(&text);
-    writeSupportSettings(&s, &r, QStringLiteral("S"));
-    s.flush();
-    return text.split(QLatin1Char('\n'));
-}
-
 template<class R> void checkField()
 {
     QFETCH(QString, field);
@@ -173,7 +141,7 @@ template<class R> void checkField()
 
     R preset;
     presetRecord(0, &preset);
-    const QStringList lines = writtenLines(preset);
+    const QStringList lines = writtenSection(preset, QStringLiteral("S")).split(QLatin1Char('\n'));
     QVERIFY(lines.value(1 + keyOrder).startsWith(QLatin1Char('$') + field + QLatin1String(": ")));
 }
 

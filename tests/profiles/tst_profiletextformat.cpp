@@ -1,5 +1,6 @@
 #include "defaultProfileLoader.h"
 #include "profileTextFormat.h"
+#include "writtenSection.h"
 
 #include <QLocale>
 #include <QTextStream>
@@ -29,19 +30,7 @@ namespace {
 
 template<class R> QStringList keyLines(const R& record)
 {
-    QString text;
-    QTextStream s(&text);
-    if constexpr (std::is_same_v<R, baseSettings>)
-        writeBaseSettings(&s, &record, QStringLiteral("X"));
-    else if constexpr (std::is_same_v<R, advancedSettings>)
-        writeAdvancedSettings(&s, &record, QStringLiteral("X"));
-    else if constexpr (std::is_same_v<R, expertSettings>)
-        writeExpertSettings(&s, &record, QStringLiteral("X"));
-    else
-        writeSupportSettings(&s, &record, QStringLiteral("X"));
-    s.flush();
-    QStringList lines = text.split(QLatin1Char('\n'));
-    return lines.mid(1, settingsFields<R>::count);
+    return writtenSection(record, QStringLiteral("X")).split(QLatin1Char('\n')).mid(1, settingsFields<R>::count);
 }
 
 // Fills every field with a value of its own that differs from the presets.
