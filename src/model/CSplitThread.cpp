@@ -7,15 +7,6 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
-
-bool samePosition(const glm::vec3& a, const glm::vec3& b)
-{
-    return a.x == b.x && a.y == b.y && a.z == b.z;
-}
-
-} // namespace
-
 CSplitThread::CSplitThread(const QVector<glm::vec3>* source, QVector<glm::vec3>* output,
                            QVector<int>* partStarts)
     : m_pSource(source), m_pOutput(output), m_pPartStarts(partStarts)

@@ -13,11 +13,6 @@
 
 namespace {
 
-bool samePosition(const glm::vec3& a, const glm::vec3& b)
-{
-    return a.x == b.x && a.y == b.y && a.z == b.z;
-}
-
 // Truncates a non-negative count; values beyond int become INT_MAX.
 int truncatedCount(float value)
 {

@@ -45,7 +45,7 @@ void PositionGroups::add(int vertex)
     while (m_slots[slot] >= 0) {
         const int group = m_slots[slot];
         const glm::vec3& q = m_vertices[m_firstVertex[static_cast<size_t>(group)]];
-        if (q.x == p.x && q.y == p.y && q.z == p.z) {
+        if (samePosition(q, p)) {
             m_groupOf[static_cast<size_t>(vertex)] = group;
             return;
         }

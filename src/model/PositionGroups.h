@@ -4,6 +4,12 @@
 
 #include <vector>
 
+// Exact comparison of two positions: -0.0 equals 0.0, NaN equals nothing.
+inline bool samePosition(const glm::vec3& a, const glm::vec3& b)
+{
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
 // Numbers the distinct positions of a vertex list (exact comparison, -0.0
 // equal to 0.0) through a hash table. A vertex with a NaN coordinate equals
 // nothing and gets no group (-1). After finish(), every group lists its

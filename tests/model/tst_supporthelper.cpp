@@ -123,11 +123,6 @@ void dropHelpers(CPrintableObject* obj)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-bool samePosition(const glm::vec3& a, const glm::vec3& b)
-{
-    return a.x == b.x && a.y == b.y && a.z == b.z;
-}
-
 // The straightforward grouping: every dequeued vertex is compared with every
 // unvisited vertex from the current facet on.
 int referenceAreas(Triangles* facets, QVector<int>* starts)
