@@ -3,6 +3,7 @@
 #include "CSupportHelper.h"
 #include "CSupportObject.h"
 #include "mesh.h"
+#include "modelFixtures.h"
 
 #include <QtConcurrent>
 #include <QtTest>
@@ -27,15 +28,9 @@ using Triangles = QVector<glm::vec3>;
 // The twelve outward-facing triangles of the box lo..hi.
 Triangles box(const glm::vec3& lo, const glm::vec3& hi)
 {
-    const glm::vec3 c[8] = {{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z},
-                            {lo.x, hi.y, lo.z}, {lo.x, lo.y, hi.z}, {hi.x, lo.y, hi.z},
-                            {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}};
-    const int faces[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
-                              {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
-    Triangles t;
-    for (const auto& f : faces)
-        t << c[f[0]] << c[f[1]] << c[f[2]];
-    return t;
+    mesh m;
+    fillBox(&m, lo, hi);
+    return m.getVertices();
 }
 
 // A downward-facing plate over lo.x..hi.x, lo.y..hi.y at height z, split
