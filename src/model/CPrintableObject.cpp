@@ -39,12 +39,6 @@ float roundedDegrees(float radians)
     return std::trunc(a < 0.0f ? a - 0.5f : a + 0.5f);
 }
 
-// Vertices of m that are transformed and measured.
-int usedCount(const mesh* m)
-{
-    return std::min(m->getVertexCount(), m->getTransformedVertices().size());
-}
-
 void setIfNotNull(float* out, float value)
 {
     if (out)
@@ -161,7 +155,7 @@ CPrintableObject* CPrintableObject::getMergedObject(int i, bool* ok) const
 mesh* CPrintableObject::firstFilledMesh() const
 {
     for (mesh* m : m_meshes) {
-        if (usedCount(m) > 0)
+        if (m->processedCount() > 0)
             return m;
     }
     return nullptr;
@@ -389,7 +383,7 @@ void CPrintableObject::update()
         lo = hi = first->getTransformedVertices().at(0);
         for (const mesh* m : m_meshes) {
             const glm::vec3* v = m->getTransformedVertices().constData();
-            const int n = usedCount(m);
+            const int n = m->processedCount();
             for (int i = 0; i < n; ++i) {
                 lo = glm::min(lo, v[i]);
                 hi = glm::max(hi, v[i]);
@@ -412,7 +406,7 @@ void CPrintableObject::update()
 void CPrintableObject::layFlat(bool apply, float* angleY, float* angleX, float* angleZ)
 {
     const mesh* m = getMesh(0);
-    const int n = m ? usedCount(m) : 0;
+    const int n = m ? m->processedCount() : 0;
     if (n == 0)
         return;
     const glm::vec3* model = m->getVertices().constData();
@@ -511,7 +505,7 @@ void CPrintableObject::prepareAfterLoad()
     const glm::vec3 shift(m_center.x, m_center.y, (m_boxMax.z - m_boxMin.z) / 2.0f);
     m_originOffset = first->getVertices().at(0) - (first->getTransformedVertices().at(0) - shift);
     for (mesh* m : m_meshes) {
-        const int n = usedCount(m);
+        const int n = m->processedCount();
         const glm::vec3* plate = m->getTransformedVertices().constData();
         glm::vec3* model = m->getVertices().data();
         for (int i = 0; i < n; ++i)

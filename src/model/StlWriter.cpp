@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -28,7 +27,7 @@ StlWriter::StlWriter(QIODevice* device, const StlCipher& cipher)
 
 int StlWriter::facetCount(const mesh* m)
 {
-    return m ? std::min(m->getVertexCount(), m->getTransformedVertices().size()) / 3 : 0;
+    return m ? m->processedCount() / 3 : 0;
 }
 
 qint64 StlWriter::facetCount(const QVector<const mesh*>& meshes)

@@ -42,10 +42,11 @@ public:
     // The mesh owns the buffer from now on.
     void setVertexBuffer(CVertexBuffer* buffer) { m_pVertexBuffer = buffer; }
     CVertexBuffer* getVertexBuffer() const { return m_pVertexBuffer; }
+    // Vertices in use (transformed, measured, written): the vertex count,
+    // at most the arrays' length.
+    int processedCount() const;
 
 private:
-    // Vertices that translate and transform may touch.
-    int processedCount() const;
 
     QVector<glm::vec3> m_vertices;
     QVector<glm::vec3> m_transformedVertices;
