@@ -42,6 +42,15 @@ inline void feedPacker(CPartsPacker& packer, const QList<QVector3D>& items, bool
                 keepOrder);
 }
 
+// Items for feedPacker: the rectangles' sizes, all of one object height.
+inline QList<QVector3D> footprintItems(const QList<QRectF>& rects, float height)
+{
+    QList<QVector3D> items;
+    for (const QRectF& r : rects)
+        items << QVector3D(r.width(), r.height(), height);
+    return items;
+}
+
 inline QString describeRects(const QList<QRectF>& rects)
 {
     QStringList parts;

@@ -201,12 +201,8 @@ void tst_onebyonearrange::skylineFill()
     QFETCH(QList<QRectF>, filled);
     QFETCH(bool, result);
     setPackerLimits(width, depth);
-    QList<QVector3D> items;
-    for (const QRectF& r : tall)
-        items << QVector3D(r.width(), r.height(), 50);
-    items << low;
     CPartsPacker packer;
-    feedPacker(packer, items, true);
+    feedPacker(packer, footprintItems(tall, 50) + low, true);
     packer.placedRects = tall;
     QCOMPARE(packer.skylineFill(), result);
     COMPARE_RECTS(packer.placedRects.mid(tall.size()), filled);

@@ -160,11 +160,8 @@ void tst_packer::floorCeiling()
     QFETCH(QList<int>, shelf);
     QFETCH(bool, fits);
     setPackerLimits(width, depth);
-    QList<QVector3D> items;
-    for (const QRectF& r : inputs)
-        items << QVector3D(r.width(), r.height(), 1.0f);
     CPartsPacker packer;
-    feedPacker(packer, items, true);
+    feedPacker(packer, footprintItems(inputs, 1.0f), true);
     QCOMPARE(packer.packFloorCeiling(0), fits);
     COMPARE_RECTS(packer.placedRects, placed);
     QCOMPARE(packer.placedShelf, shelf);
@@ -226,11 +223,8 @@ void tst_packer::arrangeTrials()
     QFETCH(QList<QRectF>, placed);
     QFETCH(bool, fits);
     setPackerLimits(width, depth);
-    QList<QVector3D> items;
-    for (const QRectF& r : inputs)
-        items << QVector3D(r.width(), r.height(), 1.0f);
     CPartsPacker packer;
-    feedPacker(packer, items, false);
+    feedPacker(packer, footprintItems(inputs, 1.0f), false);
     QCOMPARE(packer.arrange(), fits);
     COMPARE_RECTS(packer.placedRects, placed);
     QCOMPARE(packerAreaWidth, width); // trial areas are undone
