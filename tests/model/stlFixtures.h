@@ -1,5 +1,8 @@
 #pragma once
 
+#include "CPrintableObject.h"
+#include "mesh.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QMutex>
@@ -44,6 +47,30 @@ inline QVector<float> countingFacets(int facets)
     for (int i = 0; i < facets * 3; ++i)
         v << float(i) << float(i) + 0.5f << -float(i);
     return v;
+}
+
+// An object whose meshes hold the given counting facets, mesh i on extruder
+// i % 2, placed so that its plate-space vertices are ready for writing.
+inline CPrintableObject* objectWith(const QVector<int>& facetsPerMesh)
+{
+    auto* obj = new CPrintableObject(QStringLiteral("part"));
+    for (int m = 0; m < facetsPerMesh.size(); ++m) {
+        mesh* target = m == 0 ? obj->getLastMesh() : obj->addEmptyMesh();
+        obj->setExtruder(m, m % 2);
+        target->allocate(facetsPerMesh.at(m));
+        const QVector<float> v = countingFacets(facetsPerMesh.at(m));
+        for (int f = 0; f < facetsPerMesh.at(m); ++f)
+            target->addTriangle(v.constData() + 9 * f);
+    }
+    obj->prepareAfterLoad();
+    return obj;
+}
+
+// The plate-space vertices of m as the bytes a plain STL holds.
+inline QByteArray plateBytes(const mesh* m)
+{
+    return QByteArray(reinterpret_cast<const char*>(m->getTransformedVertices().constData()),
+                      m->getVertexCount() * 12);
 }
 
 inline bool writeBytes(const QString& path, const QByteArray& bytes)

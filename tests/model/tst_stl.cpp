@@ -10,33 +10,6 @@
 #include <cmath>
 #include <limits>
 
-namespace {
-
-// An object whose meshes hold the given facet counts, mesh i on extruder i % 2,
-// placed so that its plate-space vertices are ready for writing.
-CPrintableObject* objectWith(const QVector<int>& facetsPerMesh)
-{
-    auto* obj = new CPrintableObject(QStringLiteral("part"));
-    for (int m = 0; m < facetsPerMesh.size(); ++m) {
-        mesh* target = m == 0 ? obj->getLastMesh() : obj->addEmptyMesh();
-        obj->setExtruder(m, m % 2);
-        target->allocate(facetsPerMesh.at(m));
-        const QVector<float> v = countingFacets(facetsPerMesh.at(m));
-        for (int f = 0; f < facetsPerMesh.at(m); ++f)
-            target->addTriangle(v.constData() + 9 * f + 0);
-    }
-    obj->prepareAfterLoad();
-    return obj;
-}
-
-QByteArray plateBytes(const mesh* m)
-{
-    return QByteArray(reinterpret_cast<const char*>(m->getTransformedVertices().constData()),
-                      m->getVertexCount() * 12);
-}
-
-} // namespace
-
 class tst_stl : public QObject
 {
     Q_OBJECT

@@ -27,13 +27,6 @@ CPrintableObject* sampleObject()
     return obj;
 }
 
-QByteArray plateBytes(const CPrintableObject* obj)
-{
-    const mesh* m = obj->getLastMesh();
-    return QByteArray(reinterpret_cast<const char*>(m->getTransformedVertices().constData()),
-                      m->getVertexCount() * 12);
-}
-
 QByteArray vertexBytes(const QByteArray& stl, int facet)
 {
     return stl.mid(84 + 50 * facet + 12, 36);
@@ -129,7 +122,7 @@ void tst_stlcipher::roundTrip()
     QCOMPARE(stl.left(80), markedHeader("encrypted:" + stlPasswordDigest(password).toLatin1()));
     QCOMPARE(countField(stl), 3);
     const QByteArray stream = Rc4Key::fromText(password).keystream(36);
-    const QByteArray plate = plateBytes(obj.data());
+    const QByteArray plate = plateBytes(obj->getLastMesh());
     for (int f = 0; f < 3; ++f) {
         QCOMPARE(stl.mid(84 + 50 * f, 12), QByteArray(12, '\0'));
         QCOMPARE(vertexBytes(stl, f), xored(plate.mid(36 * f, 36), stream));
@@ -282,7 +275,7 @@ void tst_stlcipher::emptyPasswordWritesPlain()
     QVERIFY(saveObjectAsStl(obj.data(), path("p.stl"), false, -1));
     const QByteArray stl = readBytes(path("p.stl"));
     QCOMPARE(stl.left(80), QByteArray(80, '\0'));
-    QCOMPARE(vertexBytes(stl, 1), plateBytes(obj.data()).mid(36, 36));
+    QCOMPARE(vertexBytes(stl, 1), plateBytes(obj->getLastMesh()).mid(36, 36));
     QVERIFY(!isEncryptedStl(path("p.stl"), QStringLiteral("stl")));
 }
 
@@ -291,7 +284,7 @@ void tst_stlcipher::loadBesideRandomKeyUse()
     QScopedPointer<CPrintableObject> obj(sampleObject());
     setStlPassword(kPassword);
     QVERIFY(saveObjectAsStl(obj.data(), path("c.stl"), false, -1));
-    const QByteArray plate = plateBytes(obj.data());
+    const QByteArray plate = plateBytes(obj->getLastMesh());
 
     // Another job keeps changing and using the shared RC4 key meanwhile.
     std::atomic<bool> stop(false);

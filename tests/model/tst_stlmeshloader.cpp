@@ -13,17 +13,6 @@ namespace {
 // Facets of the one rod that withRod() adds: a long rod has 24.
 constexpr int kRodFacets = 24;
 
-CPrintableObject* objectWith(int facets)
-{
-    auto* obj = new CPrintableObject(QStringLiteral("part"));
-    obj->getLastMesh()->allocate(facets);
-    const QVector<float> v = countingFacets(facets);
-    for (int f = 0; f < facets; ++f)
-        obj->getLastMesh()->addTriangle(v.constData() + 9 * f);
-    obj->prepareAfterLoad();
-    return obj;
-}
-
 void addRod(CPrintableObject* obj)
 {
     supportSettings s;
@@ -186,7 +175,7 @@ void tst_stlmeshloader::loadByExtension()
 
 void tst_stlmeshloader::supportFileBesideModel()
 {
-    QScopedPointer<CPrintableObject> source(objectWith(3));
+    QScopedPointer<CPrintableObject> source(objectWith({3}));
     addRod(source.data());
     QVERIFY(source->saveSupports(path("lid.old.sup")));
     QVERIFY(saveObjectAsStl(source.data(), path("lid.old.stl"), false, -1));
@@ -251,7 +240,7 @@ void tst_stlmeshloader::saveWithSupports()
     QFETCH(bool, withSupports);
     QFETCH(int, extruder);
     QFETCH(int, facets);
-    QScopedPointer<CPrintableObject> obj(objectWith(3));
+    QScopedPointer<CPrintableObject> obj(objectWith({3}));
     addRod(obj.data());
     MeshLoader loader;
     LogCapture log;
@@ -282,7 +271,7 @@ void tst_stlmeshloader::saveSupportAsStl()
 {
     QFETCH(int, index);
     QFETCH(bool, ok);
-    QScopedPointer<CPrintableObject> obj(objectWith(3));
+    QScopedPointer<CPrintableObject> obj(objectWith({3}));
     addRod(obj.data());
     LogCapture log;
     QCOMPARE(::saveSupportAsStl(obj.data(), index, path("rod.stl")), ok);
