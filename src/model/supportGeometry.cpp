@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <limits>
 
 namespace {
@@ -125,25 +123,6 @@ bool hitOverhangIn(const QVector<glm::vec3>& facets, const std::vector<int>* whi
     return found;
 }
 
-bool isNearWallIn(const QVector<glm::vec3>& wallLines, const QVector<glm::vec3>& wallFacets,
-                  const std::vector<int>* which, float x, float y, float top, float distance)
-{
-    const float z = top - 0.3f;
-    bool near = false;
-    visit(which, 0, std::min(wallLines.size(), triangleCount(wallFacets)), [&](int i) {
-        if (near)
-            return;
-        glm::vec2 foot;
-        const float d = pointLineDistance(wallLines[i], glm::vec2(x, y), &foot);
-        if (!(distance * 0.5f >= d))
-            return;
-        const glm::vec3* facet = wallFacets.constData() + 3 * i;
-        near = crossesWallFacet(facet, {foot.x - distance, foot.y, z}, {foot.x + distance, foot.y, z})
-            || crossesWallFacet(facet, {foot.x, foot.y - distance, z}, {foot.x, foot.y + distance, z});
-    });
-    return near;
-}
-
 } // namespace
 
 glm::vec3 unitNormal(const glm::vec3& v0, const glm::vec3& v1, const glm::vec3& v2)
@@ -217,7 +196,19 @@ bool crossesWallFacet(const glm::vec3* facet, const glm::vec3& from, const glm::
 bool isNearWall(const QVector<glm::vec3>& wallLines, const QVector<glm::vec3>& wallFacets,
                 float x, float y, float top, float distance)
 {
-    return isNearWallIn(wallLines, wallFacets, nullptr, x, y, top, distance);
+    const float z = top - 0.3f;
+    const int n = std::min(wallLines.size(), triangleCount(wallFacets));
+    for (int i = 0; i < n; ++i) {
+        glm::vec2 foot;
+        const float d = pointLineDistance(wallLines[i], glm::vec2(x, y), &foot);
+        if (!(distance * 0.5f >= d))
+            continue;
+        const glm::vec3* facet = wallFacets.constData() + 3 * i;
+        if (crossesWallFacet(facet, {foot.x - distance, foot.y, z}, {foot.x + distance, foot.y, z})
+            || crossesWallFacet(facet, {foot.x, foot.y - distance, z}, {foot.x, foot.y + distance, z}))
+            return true;
+    }
+    return false;
 }
 
 bool castDown(const QVector<glm::vec3>& triangles, const std::vector<int>& which,
@@ -236,10 +227,4 @@ bool hitOverhangAt(const QVector<glm::vec3>& facets, const std::vector<int>& whi
                    const glm::vec3& from, const glm::vec3& to, glm::vec3* point)
 {
     return hitOverhangIn(facets, &which, from, to, point);
-}
-
-bool isNearWall(const QVector<glm::vec3>& wallLines, const QVector<glm::vec3>& wallFacets,
-                const std::vector<int>& which, float x, float y, float top, float distance)
-{
-    return isNearWallIn(wallLines, wallFacets, &which, x, y, top, distance);
 }

@@ -54,5 +54,3 @@ bool areaHeightAt(const QVector<glm::vec3>& facets, const std::vector<int>& whic
                   int endFacet, float x, float y, float z0, float* z);
 bool hitOverhangAt(const QVector<glm::vec3>& facets, const std::vector<int>& which,
                    const glm::vec3& from, const glm::vec3& to, glm::vec3* point);
-bool isNearWall(const QVector<glm::vec3>& wallLines, const QVector<glm::vec3>& wallFacets,
-                const std::vector<int>& which, float x, float y, float top, float distance);
