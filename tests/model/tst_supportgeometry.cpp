@@ -1,10 +1,10 @@
 #include "FacetGrid.h"
+#include "modelFixtures.h"
 #include "supportGeometry.h"
 
 #include <QtTest>
 
 #include <glm/common.hpp>
-#include <glm/vector_relational.hpp>
 
 #include <cmath>
 #include <limits>
@@ -15,21 +15,6 @@ Q_DECLARE_METATYPE(glm::vec3)
 Q_DECLARE_METATYPE(QVector<glm::vec3>)
 
 namespace {
-
-bool near(const glm::vec3& a, const glm::vec3& b, float eps = 1e-4f)
-{
-    return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::vec3(eps)));
-}
-
-QByteArray text(const glm::vec3& v)
-{
-    return QByteArray::number(v.x, 'g', 8) + ", " + QByteArray::number(v.y, 'g', 8) + ", "
-        + QByteArray::number(v.z, 'g', 8);
-}
-
-#define COMPARE_VEC(actual, expected)                                                    \
-    QVERIFY2(near((actual), (expected)),                                                  \
-             "got (" + text(actual) + "), expected (" + text(expected) + ")")
 
 // A counter-clockwise square 0..4 x 0..4 at height z, as two triangles.
 QVector<glm::vec3> square(float z)
@@ -61,7 +46,7 @@ private slots:
 
 void tst_SupportGeometry::unitNormalOfFacets()
 {
-    COMPARE_VEC(unitNormal({0, 0, 0}, {1, 0, 0}, {0, 1, 0}), glm::vec3(0, 0, 0.99831f));
+    COMPARE_VEC(unitNormal({0, 0, 0}, {1, 0, 0}, {0, 1, 0}), glm::vec3(0, 0, 0.99831f), 1e-4f);
     QCOMPARE(unitNormal({1, 1, 1}, {2, 2, 2}, {3, 3, 3}), glm::vec3(0.0f));
 }
 
@@ -86,7 +71,7 @@ void tst_SupportGeometry::lineThroughPoints()
     QFETCH(bool, valid);
     glm::vec3 got(7.0f);
     QCOMPARE(::lineThroughPoints(a, b, &got), valid);
-    COMPARE_VEC(got, line);
+    COMPARE_VEC(got, line, 1e-4f);
     if (valid) {
         QVERIFY(std::abs(got.x * a.x + got.y * a.y + got.z) < 1e-5f);
         QVERIFY(std::abs(got.x * b.x + got.y * b.y + got.z) < 1e-5f);
@@ -119,7 +104,7 @@ void tst_SupportGeometry::pointLineDistance()
         QVERIFY(std::isinf(d));
     else
         QVERIFY2(std::abs(d - distance) < 1e-5f, QByteArray::number(d));
-    COMPARE_VEC(glm::vec3(gotFoot, 0), glm::vec3(foot, 0));
+    COMPARE_VEC(glm::vec3(gotFoot, 0), glm::vec3(foot, 0), 1e-4f);
 }
 
 void tst_SupportGeometry::castDown_data()
@@ -151,7 +136,7 @@ void tst_SupportGeometry::castDown()
     QFETCH(glm::vec3, point);
     glm::vec3 got(7.0f);
     QCOMPARE(::castDown(triangles, from, glm::vec3(from.x, from.y, 0), &got), hit);
-    COMPARE_VEC(got, point);
+    COMPARE_VEC(got, point, 1e-4f);
 }
 
 void tst_SupportGeometry::areaHeightAt_data()
@@ -208,7 +193,7 @@ void tst_SupportGeometry::hitOverhangAt()
     glm::vec3 got(0.0f);
     QCOMPARE(::hitOverhangAt(facets, {1, 2, pick}, {1, 2, 0}, &got), found);
     if (found)
-        COMPARE_VEC(got, glm::vec3(1, 2, z));
+        COMPARE_VEC(got, glm::vec3(1, 2, z), 1e-4f);
 }
 
 void tst_SupportGeometry::isNearWall_data()
