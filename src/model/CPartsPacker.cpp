@@ -29,7 +29,7 @@ bool packerShelf::floorFits(const QRectF& footprint, const QList<QRectF>& placed
                         [&candidate](const QRectF& r) { return candidate.intersects(r); });
 }
 
-QRectF placeOnShelf(packerShelf& shelf, const QRectF& footprint, bool onFloor)
+QRectF placeOnShelf(packerShelf& shelf, const QRectF& footprint, bool onFloor, bool fromLeft)
 {
     const float W = packerAreaWidth;
     const float D = packerAreaDepth;
@@ -38,8 +38,13 @@ QRectF placeOnShelf(packerShelf& shelf, const QRectF& footprint, bool onFloor)
     float x;
     float y;
     if (onFloor) {
-        x = shelf.floorWidth;
         y = D - (shelf.base + d + 1.0f);
+        if (fromLeft) {
+            x = shelf.floorWidth;
+        } else {
+            x = W - (shelf.ceilingWidth + w);
+            shelf.ceilingWidth += w;
+        }
         shelf.floorWidth += w;
     } else {
         x = W - (shelf.ceilingWidth + w);
@@ -173,7 +178,7 @@ void CPartsPacker::openShelf(int i, float firstWidth)
         shelf.base = shelves.last().base + shelves.last().height;
     shelf.height = inputDepth(i);
     shelf.firstWidth = firstWidth;
-    placedRects.append(placeOnShelf(shelf, inputRects.at(i), true));
+    placedRects.append(placeOnShelf(shelf, inputRects.at(i), true, true));
     shelves.append(shelf);
     recordPlacement(i, shelves.size() - 1);
 }
@@ -206,7 +211,7 @@ bool CPartsPacker::packFloorCeiling(int last)
             }
         }
         if (best >= 0) {
-            placedRects.append(placeOnShelf(shelves[best], footprint, true));
+            placedRects.append(placeOnShelf(shelves[best], footprint, true, true));
             recordPlacement(i, best);
             continue;
         }
@@ -223,7 +228,7 @@ bool CPartsPacker::packFloorCeiling(int last)
             }
         }
         if (best >= 0) {
-            placedRects.append(placeOnShelf(shelves[best], footprint, false));
+            placedRects.append(placeOnShelf(shelves[best], footprint, false, true));
             recordPlacement(i, best);
             continue;
         }
@@ -257,7 +262,7 @@ bool CPartsPacker::packFloors()
         if (best < 0) {
             openShelf(i, 0.0f);
         } else {
-            placedRects.append(placeOnShelf(shelves[best], inputRects.at(i), true));
+            placedRects.append(placeOnShelf(shelves[best], inputRects.at(i), true, true));
             recordPlacement(i, best);
         }
     }

@@ -24,9 +24,9 @@ struct packerShelf
     bool floorFits(const QRectF& footprint, const QList<QRectF>& placed) const;
 };
 
-// Places a footprint on the shelf's floor from the left or hanging from its
-// ceiling from the right and books its width.
-QRectF placeOnShelf(packerShelf& shelf, const QRectF& footprint, bool onFloor);
+// Places a footprint on the shelf's floor (from the left or the right) or
+// hanging from its ceiling (always from the right) and books its width.
+QRectF placeOnShelf(packerShelf& shelf, const QRectF& footprint, bool onFloor, bool fromLeft);
 
 // Ascending quick sort of key[left..right] that applies every swap to the
 // companion arrays too (second may be null); the order of equal keys follows
