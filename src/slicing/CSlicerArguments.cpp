@@ -163,7 +163,7 @@ QStringList CSlicer::buildLegacyArguments()
             out << vertices;
             for (const mesh* m : qAsConst(meshes)) {
                 const QVector<glm::vec3>& points = m->getTransformedVertices();
-                const int count = qMin(m->getVertexCount(), points.size());
+                const int count = m->processedCount();
                 for (int v = 0; v < count; ++v)
                     out << points.at(v).x << points.at(v).y << points.at(v).z;
             }
