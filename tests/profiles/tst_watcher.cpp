@@ -163,8 +163,8 @@ void tst_watcher::writeSettingsFile(const QString& path, double layer0, double l
     QVERIFY(profileLoader().saveSettingsFile(path, bundles[0], bundles[1]));
 }
 
-// Material files hold whole records of preset 0 and would cover the
-// preset's own values; without them a preset load keeps the preset's values.
+// Without material files a preset load keeps the preset's own temperatures
+// as well.
 void tst_watcher::removeMaterialFiles()
 {
     QStringList start, end;
