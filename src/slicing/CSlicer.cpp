@@ -1,9 +1,9 @@
 #include "CSlicer.h"
 
 #include "CGlobalSettings.h"
-#include "LauncherReport.h"
 #include "CNamedPipeServer.h"
 #include "CProfile.h"
+#include "LauncherReport.h"
 #include "scene.h"
 
 #include <QDebug>
