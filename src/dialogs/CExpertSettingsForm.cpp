@@ -259,18 +259,16 @@ void CExpertSettingsForm::writeRecords()
         std::visit(
             [&](auto field) {
                 using T = std::decay_t<decltype(left->*field)>;
-                const T leftValue = static_cast<T>(shownField(ui, row.left));
                 switch (row.rule) {
                 case Rule::Own:
-                    left->*field = leftValue;
+                    left->*field = static_cast<T>(shownField(ui, row.left));
                     right->*field = static_cast<T>(shownField(ui, row.right));
                     break;
                 case Rule::Shared:
-                    left->*field = leftValue;
-                    right->*field = leftValue;
+                    left->*field = right->*field = static_cast<T>(shownField(ui, row.left));
                     break;
                 case Rule::LeftOnly:
-                    left->*field = leftValue;
+                    left->*field = static_cast<T>(shownField(ui, row.left));
                     break;
                 case Rule::Selectors:
                 case Rule::Untouched:
