@@ -214,7 +214,7 @@ void SerialService::fileStart(const QByteArray& name)
 {
     m_file.reset();
     Fault fault;
-    const QString path = m_sandbox.pathFor({}, QString::fromLocal8Bit(name));
+    const QString path = m_sandbox.pathFor({}, QString::fromLocal8Bit(name.constData(), name.size()));
     if (path.isEmpty() || m_context.faults.take("serial", {"refuse_start"}, &fault)) {
         send("REFUSED\n");
         return;

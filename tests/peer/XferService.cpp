@@ -125,7 +125,7 @@ void XferService::handle(Connection* c, char type, const QByteArray& payload)
             reply(c, frame(0x12));
         break;
     case 0x0b: {
-        const QString name = QString::fromUtf8(payload);
+        const QString name = QString::fromUtf8(payload.constData(), payload.size());
         if (!m_sandbox.makeDir(c->dirs, name))
             refuse(c, "directory " + name);
         else
@@ -138,7 +138,7 @@ void XferService::handle(Connection* c, char type, const QByteArray& payload)
         break;
     case 0x06:
         c->file.reset(); // a file left unfinished is not recorded
-        c->name = QString::fromUtf8(payload);
+        c->name = QString::fromUtf8(payload.constData(), payload.size()); // a NUL stays in, to be refused
         if (m_sandbox.pathFor(c->dirs, c->name).isEmpty())
             refuse(c, "file " + c->name);
         break;
