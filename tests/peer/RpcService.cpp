@@ -165,8 +165,15 @@ void RpcService::handleText(Connection* c, const QByteArray& text, qint64 arrive
             }
         }
     }
-    reply(c, id, method, result, arrivedNs);
-    const bool serviceCommand = method == "shutdown" || method == "reboot" || method == "reset_main_board";
+    Fault fault;
+    const bool faulty = m_context.faults.take("rpc", kReplyFaults, &fault, method);
+    if (faulty)
+        reply(c, id, result, fault);
+    else
+        reply(c, id, result, arrivedNs);
+    // A refused service command leaves the link up.
+    const bool serviceCommand = (method == "shutdown" || method == "reboot" || method == "reset_main_board")
+        && !(faulty && fault.kind == "refuse");
     const bool closeNow = m_closeAfter > 0 && --m_closeAfter == 0;
     if ((serviceCommand || closeNow) && c->socket) {
         m_transcript.note(c->id, "closing");
@@ -174,16 +181,15 @@ void RpcService::handleText(Connection* c, const QByteArray& text, qint64 arrive
     }
 }
 
-void RpcService::reply(Connection* c, const QVariant& id, const QString& method, QVariantMap result,
-                       qint64 arrivedNs)
+void RpcService::reply(Connection* c, const QVariant& id, const QVariantMap& result, qint64 arrivedNs)
 {
-    Fault fault;
-    if (!m_context.faults.take("rpc", kReplyFaults, &fault, method)) {
-        send(c, frame(replyText(id, result)));
-        if (m_replyNs.size() < kMaxLatencySamples)
-            m_replyNs.append(m_clock.nsecsElapsed() - arrivedNs);
-        return;
-    }
+    send(c, frame(replyText(id, result)));
+    if (m_replyNs.size() < kMaxLatencySamples)
+        m_replyNs.append(m_clock.nsecsElapsed() - arrivedNs);
+}
+
+void RpcService::reply(Connection* c, const QVariant& id, QVariantMap result, const Fault& fault)
+{
     m_transcript.note(c->id, "fault " + fault.kind);
     const QString& kind = fault.kind;
     if (kind == "refuse") {

@@ -42,7 +42,8 @@ private:
     void onNewConnection();
     void onReadyRead(Connection* c);
     void handleText(Connection* c, const QByteArray& text, qint64 arrivedNs);
-    void reply(Connection* c, const QVariant& id, const QString& method, QVariantMap result, qint64 arrivedNs);
+    void reply(Connection* c, const QVariant& id, const QVariantMap& result, qint64 arrivedNs);
+    void reply(Connection* c, const QVariant& id, QVariantMap result, const Fault& fault);
     void send(Connection* c, const QByteArray& bytes);
     void sendTrickle(Connection* c, const QByteArray& bytes);
 

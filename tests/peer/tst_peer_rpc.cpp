@@ -350,6 +350,15 @@ private slots:
         QCOMPARE(quint8(cut[0]) << 8 | quint8(cut[1]), cut.size() - 2 + 10);
     }
 
+    void refusedShutdownKeepsTheLink()
+    {
+        QVERIFY(!call(login("secret")).isEmpty());
+        QVERIFY(m_peer->fault("rpc", "refuse", {{"method", "shutdown"}}));
+        QCOMPARE(json(call(request("shutdown", "{ \"ok\" : true }"))).value("result").toObject().value("ok"),
+                 QJsonValue(false));
+        QVERIFY(!m_socket.waitForDisconnected(300));
+    }
+
     void connectionFaults()
     {
         QVERIFY(!call(login("secret")).isEmpty());
