@@ -35,8 +35,11 @@ void CWindowTitleBar::UpdateWindowTitle()
 
 void CWindowTitleBar::mousePressEvent(QMouseEvent* event)
 {
-    m_iPressX = qRound(event->localPos().x());
-    m_iPressY = qRound(event->localPos().y());
+    // Kept in window coordinates: the bar sits inside the window's margins,
+    // and the grabbed point must stay under the pointer.
+    const QPoint press = mapTo(window(), event->localPos().toPoint());
+    m_iPressX = press.x();
+    m_iPressY = press.y();
     m_bDragged = false;
     setCursor(Qt::SizeAllCursor);
 }

@@ -36,6 +36,7 @@ protected:
 private:
     std::unique_ptr<QPixmap> m_pBackground;
     QLabel* m_pTitle;
+    // Where the mouse was pressed, in the window's coordinates.
     int m_iPressX = 0;
     int m_iPressY = 0;
     bool m_bDragged = false;
