@@ -67,6 +67,7 @@ private slots:
     void supportAllWithNothingPending();
     void removeAllUnchecksRodButtons();
     void closingUnchecksAndStaysVisible();
+    void enterInNumberFieldPressesNoButton();
 };
 
 void tst_supportpopup::asBuilt()
@@ -259,6 +260,24 @@ void tst_supportpopup::closingUnchecksAndStaysVisible()
     QVERIFY(!f.button("pushButtonAddRod")->isChecked());
     QCOMPARE(control.count(), 1); // unchecking by program signals nothing
     QVERIFY(f.form.isVisible());
+}
+
+void tst_supportpopup::enterInNumberFieldPressesNoButton()
+{
+    FilledForm f;
+    QSignalSpy control(&f.form, &CSupportForm::SupportControlChanged);
+    static_cast<CPopupFormBase&>(f.form).show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.form));
+    QDoubleSpinBox* rod = f.box("doubleSpinBoxRodDiameter");
+    rod->setFocus();
+
+    rod->selectAll();
+    QTest::keyClicks(rod, "4");
+    QTest::keyClick(rod, Qt::Key_Return);
+
+    QCOMPARE(f.form.rodDiameter(), 4.0);
+    QCOMPARE(control.count(), 0);
+    QVERIFY(f.buttonsEnabled(true));
 }
 
 QTEST_MAIN(tst_supportpopup)

@@ -53,6 +53,7 @@ private slots:
     void resetsSignalOnlyReset();
     void translationRangesFromConstructorPlate();
     void escapeAsksToCloseAndStaysVisible();
+    void enterInNumberFieldPressesNoButton();
     void numberLocale_data();
     void numberLocale();
     void formsAsBuilt();
@@ -298,6 +299,29 @@ void tst_transformpopups::escapeAsksToCloseAndStaysVisible()
 
         QCOMPARE(close.count(), 2);
         QVERIFY(popup->isVisible());
+    }
+}
+
+void tst_transformpopups::enterInNumberFieldPressesNoButton()
+{
+    rotateModelForm rotate(kPlateX, kPlateY, kPlateZ, nullptr);
+    scaleModelForm scale(kPlateX, kPlateY, kPlateZ, nullptr);
+    translateModelForm translate(kPlateX, kPlateY, kPlateZ, nullptr);
+    const std::pair<modelTransform*, const char*> fields[] = {
+        {&rotate, "spinBoxRotateX"}, {&scale, "doubleSpinBoxXmm"}, {&translate, "doubleSpinBoxXmm"}};
+    for (auto [popup, name] : fields) {
+        QSignalSpy reset(popup, &modelTransform::Reset);
+        QSignalSpy toMax(&scale, &scaleModelForm::ToMax);
+        static_cast<CPopupFormBase*>(popup)->show();
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        QDoubleSpinBox* field = box(popup, name);
+        field->setFocus();
+
+        typeInto(field, "4");
+        QTest::keyClick(field, Qt::Key_Return);
+
+        QCOMPARE(field->value(), 4.0);
+        QCOMPARE(reset.count() + toMax.count(), 0);
     }
 }
 
