@@ -10,7 +10,7 @@ packages=(
   qtbase5-dev libqt5opengl5-dev libqt5serialport5-dev libqt5sql5-mysql libqt5webkit5-dev
   qttools5-dev qttools5-dev-tools qttranslations5-l10n
   libglm-dev libssl-dev libbenchmark-dev
-  xvfb xauth libgl1-mesa-dri locales-all
+  xvfb xauth libgl1-mesa-dri locales-all fonts-dejavu-core
   cura-engine
 )
 [ -f scripts/packages.extra ] && mapfile -t -O "${#packages[@]}" packages < <(grep -v '^#' scripts/packages.extra | grep -v '^$')
