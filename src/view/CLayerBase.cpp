@@ -53,6 +53,7 @@ bool CLayerBase::reserve(long long pathCount, ZeroArray<glm::vec3>* normals)
 {
     m_bFailed = false;
     m_sErrorText.clear();
+    ++m_iGeneration;
     const long long count = pathCount * m_iVerticesPerSegment;
     bool ok = pathCount >= 0 && m_vertices.allocate(count) && m_colors.allocate(count);
     if (ok && normals)
@@ -77,6 +78,7 @@ void CLayerBase::showLayers(int layer)
 
 void CLayerBase::releaseBuffers()
 {
+    ++m_iGeneration;
     m_iVisibleVertexCount = 0;
     m_iLayerCount = 0;
     m_vertices.release();

@@ -35,6 +35,8 @@ public:
     bool hasFailed() const { return m_bFailed; }
     QString getErrorText() const { return m_sErrorText; }
     int getVerticesPerSegment() const { return m_iVerticesPerSegment; }
+    // Changes whenever the arrays are reserved or released.
+    int getGeneration() const { return m_iGeneration; }
 
     // Colour of a segment of the path type and tool, alpha 1.
     glm::vec4 segmentColor(int pathType, int tool) const;
@@ -60,4 +62,5 @@ protected:
     int m_iVisibleVertexCount = 0;
     int m_iLayerCount = 0;
     int m_iVerticesPerSegment;
+    int m_iGeneration = 0;
 };
