@@ -33,8 +33,8 @@ VertexArrays meshArrays(const mesh* m, bool plateSpace)
 {
     VertexArrays a;
     const QVector<glm::vec3>& v = plateSpace ? m->getTransformedVertices() : m->getVertices();
-    a.vertices = &v.constData()->x;
-    a.normals = &m->getNormals().constData()->x;
+    a.vertices = reinterpret_cast<const float*>(v.constData());
+    a.normals = reinterpret_cast<const float*>(m->getNormals().constData());
     a.vertexCount = std::min({m->getVertexCount(), v.size(), m->getNormals().size()});
     return a;
 }
@@ -109,7 +109,7 @@ void GLWidget::paintGL()
 {
     setupCamera(false);
     // The object and rod picking passes run here; the scale handle picks its face.
-    if (m_bScalingMode && m_pCurrentObject)
+    if (m_bScalingMode)
         m_pScaler->pick();
     glEnable(GL_STENCIL_TEST);
     setupCamera(true);

@@ -71,7 +71,7 @@ objectScaler::~objectScaler()
 VertexArrays objectScaler::arrays() const
 {
     VertexArrays a;
-    a.vertices = &m_boxVertices.constData()->x;
+    a.vertices = reinterpret_cast<const float*>(m_boxVertices.constData());
     a.normals = g_cubeNormals;
     a.colourSets = m_colorSetPointers;
     a.colourSetCount = 5;

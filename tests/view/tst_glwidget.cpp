@@ -64,6 +64,7 @@ private slots:
     void zoomRectangleDrawn();
     void lineViewColoursAndUploads();
     void placementChangesUploadNothing();
+    void turnedObjectDrawnAtItsPlateVertices();
     void viewDeletedBeforeScene();
 
 private:
@@ -370,6 +371,34 @@ void tst_glwidget::placementChangesUploadNothing()
     changed->getVertices()[0] += glm::vec3(1, 0, 0);
     m_view->updateObjectBuffers();
     QCOMPARE(CVertexBuffer::uploadedBytes() - first, qint64(changed->getVertexCount()) * 24);
+}
+
+void tst_glwidget::turnedObjectDrawnAtItsPlateVertices()
+{
+    // A right-angled prism turned by 45 degrees: its box centre leaves the model origin.
+    auto* prism = new CPrintableObject(QStringLiteral("prism"));
+    mesh* m = prism->getLastMesh();
+    const glm::vec3 a(-20, -20, 0), b(20, -20, 0), c(-20, 20, 0), up(0, 0, 10);
+    m->allocate(8);
+    m->addTriangle(a, c, b);
+    m->addTriangle(a + up, b + up, c + up);
+    const glm::vec3 ring[4] = {a, b, c, a};
+    for (int i = 0; i < 3; ++i) {
+        m->addTriangle(ring[i], ring[i + 1], ring[i + 1] + up);
+        m->addTriangle(ring[i], ring[i + 1] + up, ring[i] + up);
+    }
+    prism->prepareAfterLoad();
+    prism->setPosition(0, 0, true);
+    prism->rotate(45, 'z', true);
+    add(prism);
+    glm::vec3 centroid(0.0f);
+    for (int i = 0; i < 3; ++i)
+        centroid += m->getTransformedVertices().at(i) / 3.0f;
+    openView();
+    m_view->onTopView();
+    m_view->paintFrame();
+    const QColor at = pixelAt(*m_view, m_view->project(centroid.x, centroid.y, 10));
+    QVERIFY2(at.red() > 200 && at.blue() < 40, qPrintable(at.name()));
 }
 
 void tst_glwidget::viewDeletedBeforeScene()

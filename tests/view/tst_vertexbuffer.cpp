@@ -42,6 +42,7 @@ private slots:
     void resolvesOnMesa();
     void uploadsOnlyChangedArrays();
     void drawsReallocatedArrays();
+    void indexedDrawLeavesNoBufferBound();
     void deleteAfterContextIsGone();
     void deleteInOtherContext();
 };
@@ -98,6 +99,25 @@ void tst_vertexbuffer::drawsReallocatedArrays()
     buffer.draw(GL_TRIANGLES);
     COMPARE_PIXEL(readGLPixel(8, 8), QColor(Qt::white), 2);
     COMPARE_PIXEL(readGLPixel(56, 56), QColor(Qt::black), 2);
+    buffer.deleteBuffers();
+}
+
+void tst_vertexbuffer::indexedDrawLeavesNoBufferBound()
+{
+    // A later client-array draw would read its pointers as offsets into a bound buffer.
+    QScopedPointer<QGLWidget> w(openContext());
+    const unsigned int indices[3] = {0, 1, 2};
+    VertexArrays a = triangle();
+    a.indices = indices;
+    a.indexCount = 3;
+    CVertexBuffer buffer;
+    buffer.create(a);
+    buffer.draw(GL_TRIANGLES);
+    GLint arrayBinding = -1, elementBinding = -1;
+    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBinding);
+    glGetIntegerv(GL_ELEMENT_ARRAY_BUFFER_BINDING, &elementBinding);
+    QCOMPARE(arrayBinding, 0);
+    QCOMPARE(elementBinding, 0);
     buffer.deleteBuffers();
 }
 
