@@ -150,7 +150,8 @@ void plateFrame(benchmark::State& state, int mode, bool current)
 #define PLATE_BENCHMARK(P, name, mode, current)                                                    \
     BENCHMARK_CAPTURE(P##Frame, P##_##name, mode, current)                                         \
         ->Unit(benchmark::kMillisecond)                                                            \
-        ->UseRealTime()
+        ->UseRealTime()                                                                            \
+        ->Iterations(4)
 #define PLATE_BENCHMARKS(P)                                                                        \
     void P##Frame(benchmark::State& state, int mode, bool current)                                 \
     {                                                                                              \
@@ -262,7 +263,7 @@ void BM_Lines_bare(benchmark::State& state)
     for (auto _ : state)
         l.bareFrame();
 }
-BENCHMARK(BM_Lines_bare)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Lines_bare)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
 
 void BM_Lines_view(benchmark::State& state)
 {
@@ -271,7 +272,7 @@ void BM_Lines_view(benchmark::State& state)
         l.view->frame();
     state.counters["segments"] = double(l.view->getLineView()->getVisibleVertexCount() / 2);
 }
-BENCHMARK(BM_Lines_view)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Lines_view)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
 
 struct FillInput : Workload
 {
@@ -302,7 +303,7 @@ void BM_Fill_bare(benchmark::State& state)
         std::free(c);
     }
 }
-BENCHMARK(BM_Fill_bare)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Fill_bare)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 void BM_Fill_view(benchmark::State& state)
 {
@@ -315,7 +316,7 @@ void BM_Fill_view(benchmark::State& state)
         benchmark::DoNotOptimize(lines.getVertices());
     }
 }
-BENCHMARK(BM_Fill_view)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Fill_view)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 void BM_Fill_allocate(benchmark::State& state)
 {
@@ -325,7 +326,7 @@ void BM_Fill_allocate(benchmark::State& state)
         benchmark::DoNotOptimize(lines.getVertices());
     }
 }
-BENCHMARK(BM_Fill_allocate)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Fill_allocate)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 // Collects the real time per run and prints the ratios against the bare runs.
 class RatioReporter : public benchmark::ConsoleReporter
