@@ -1,8 +1,8 @@
 // The 3D view under Xvfb with llvmpipe (run by scripts/bench.sh with one
 // rendering thread): frames of two large plates in each object mode and the
-// line view, each against a bare frame drawing the same buffers in the same
-// run, and the line view's fill against a bare loop writing the same bytes.
-// The ratios are printed after the runs.
+// line view, each timed in pairs with a bare frame drawing the same buffers,
+// and the line view's fill paired with a bare loop writing the same bytes.
+// The median ratios are printed after the runs.
 #include "CLayerLineArray.h"
 #include "CProfile.h"
 #include "CPrintableObject.h"
@@ -17,13 +17,15 @@
 #include <QApplication>
 #include <QGLShaderProgram>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 namespace {
 
@@ -94,8 +96,34 @@ std::unique_ptr<BenchView> openView(scene* plate, CProfile* profile)
     view->setProfile(profile);
     view->resize(kWidth, kHeight);
     view->show();
-    QTest::qWaitForWindowExposed(view.get());
+    if (!QTest::qWaitForWindowExposed(view.get()))
+        std::abort();
     return view;
+}
+
+template<typename F>
+double seconds(F&& f)
+{
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Each iteration times the bare run and then the measured one; the iteration
+// time is the measured run's and the counter "ratio" the median of the ratios,
+// so that a load change on a shared machine hits both sides of a pair alike.
+template<typename Bare, typename Measured>
+void pairedRuns(benchmark::State& state, Bare bare, Measured measured)
+{
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const double base = seconds(bare);
+        const double time = seconds(measured);
+        state.SetIterationTime(time);
+        ratios.push_back(time / base);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["ratio"] = ratios.empty() ? 0.0 : ratios[ratios.size() / 2];
 }
 
 struct Plate : Workload
@@ -137,27 +165,21 @@ template<typename P>
 void plateFrame(benchmark::State& state, int mode, bool current)
 {
     P& p = workload<P>(typeid(P).name());
-    p.view->setViewMode(mode < 0 ? 0 : mode);
+    p.view->setViewMode(mode);
     p.view->setCurrentObject(current ? p.plate.getObject(0) : nullptr);
-    for (auto _ : state) {
-        if (mode < 0)
-            p.view->bareFrame(&p.plate);
-        else
-            p.view->frame();
-    }
+    pairedRuns(state, [&] { p.view->bareFrame(&p.plate); }, [&] { p.view->frame(); });
 }
 
 #define PLATE_BENCHMARK(P, name, mode, current)                                                    \
     BENCHMARK_CAPTURE(P##Frame, P##_##name, mode, current)                                         \
         ->Unit(benchmark::kMillisecond)                                                            \
-        ->UseRealTime()                                                                            \
-        ->Iterations(4)
+        ->UseManualTime()                                                                          \
+        ->Iterations(5)
 #define PLATE_BENCHMARKS(P)                                                                        \
     void P##Frame(benchmark::State& state, int mode, bool current)                                 \
     {                                                                                              \
         plateFrame<P>(state, mode, current);                                                       \
     }                                                                                              \
-    PLATE_BENCHMARK(P, bare, -1, false);                                                           \
     PLATE_BENCHMARK(P, normal, 0, false);                                                          \
     PLATE_BENCHMARK(P, overhang, 1, false);                                                        \
     PLATE_BENCHMARK(P, transparent, 2, false);                                                     \
@@ -257,22 +279,13 @@ struct Lines : Workload
     }
 };
 
-void BM_Lines_bare(benchmark::State& state)
+void BM_Lines(benchmark::State& state)
 {
     Lines& l = workload<Lines>("lines");
-    for (auto _ : state)
-        l.bareFrame();
-}
-BENCHMARK(BM_Lines_bare)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
-
-void BM_Lines_view(benchmark::State& state)
-{
-    Lines& l = workload<Lines>("lines");
-    for (auto _ : state)
-        l.view->frame();
+    pairedRuns(state, [&] { l.bareFrame(); }, [&] { l.view->frame(); });
     state.counters["segments"] = double(l.view->getLineView()->getVisibleVertexCount() / 2);
 }
-BENCHMARK(BM_Lines_view)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
+BENCHMARK(BM_Lines)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 struct FillInput : Workload
 {
@@ -281,54 +294,48 @@ struct FillInput : Workload
 };
 
 // Writes 56 bytes per segment (two points and two colours) into new arrays.
-void BM_Fill_bare(benchmark::State& state)
+void bareFill(const QVector<GCodeLayer>& layers)
+{
+    const size_t vertices = 2 * FillInput::kSegments;
+    auto* v = static_cast<float*>(std::malloc(vertices * 12));
+    auto* c = static_cast<float*>(std::malloc(vertices * 16));
+    size_t at = 0;
+    for (const GCodeLayer& layer : layers)
+        for (const GCodePath& path : layer.paths)
+            for (int k = 0; k + 1 < path.points.size(); ++k, at += 2) {
+                std::memcpy(v + 3 * at, &path.points[k], 12);
+                std::memcpy(v + 3 * at + 3, &path.points[k + 1], 12);
+                const float colour[8] = {1, 0, 0, 1, 1, 0, 0, 1};
+                std::memcpy(c + 4 * at, colour, 32);
+            }
+    benchmark::DoNotOptimize(v);
+    benchmark::DoNotOptimize(c);
+    std::free(v);
+    std::free(c);
+}
+
+// The line view's allocate and fill; "allocate" is allocate's share of the bare loop.
+void BM_Fill(benchmark::State& state)
 {
     FillInput& in = workload<FillInput>("fill");
-    for (auto _ : state) {
-        const size_t vertices = 2 * FillInput::kSegments;
-        auto* v = static_cast<float*>(std::malloc(vertices * 12));
-        auto* c = static_cast<float*>(std::malloc(vertices * 16));
-        size_t at = 0;
-        for (const GCodeLayer& layer : in.layers)
-            for (const GCodePath& path : layer.paths)
-                for (int k = 0; k + 1 < path.points.size(); ++k, at += 2) {
-                    std::memcpy(v + 3 * at, &path.points[k], 12);
-                    std::memcpy(v + 3 * at + 3, &path.points[k + 1], 12);
-                    const float colour[8] = {1, 0, 0, 1, 1, 0, 0, 1};
-                    std::memcpy(c + 4 * at, colour, 32);
-                }
-        benchmark::DoNotOptimize(v);
-        benchmark::DoNotOptimize(c);
-        std::free(v);
-        std::free(c);
-    }
+    std::vector<double> shares;
+    double bare = 0;
+    pairedRuns(state, [&] { bare = seconds([&] { bareFill(in.layers); }); },
+               [&] {
+                   CLayerLineArray lines;
+                   const double allocate = seconds(
+                       [&] { lines.allocate(int(FillInput::kSegments), in.layers.size()); });
+                   for (GCodeLayer& layer : in.layers)
+                       lines.addGCodeLayer(&layer);
+                   benchmark::DoNotOptimize(lines.getVertices());
+                   shares.push_back(allocate / bare);
+               });
+    std::sort(shares.begin(), shares.end());
+    state.counters["allocate"] = shares.empty() ? 0.0 : shares[shares.size() / 2];
 }
-BENCHMARK(BM_Fill_bare)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_Fill)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
-void BM_Fill_view(benchmark::State& state)
-{
-    FillInput& in = workload<FillInput>("fill");
-    for (auto _ : state) {
-        CLayerLineArray lines;
-        lines.allocate(int(FillInput::kSegments), in.layers.size());
-        for (GCodeLayer& layer : in.layers)
-            lines.addGCodeLayer(&layer);
-        benchmark::DoNotOptimize(lines.getVertices());
-    }
-}
-BENCHMARK(BM_Fill_view)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
-
-void BM_Fill_allocate(benchmark::State& state)
-{
-    for (auto _ : state) {
-        CLayerLineArray lines;
-        lines.allocate(int(FillInput::kSegments), 1400);
-        benchmark::DoNotOptimize(lines.getVertices());
-    }
-}
-BENCHMARK(BM_Fill_allocate)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
-
-// Collects the real time per run and prints the ratios against the bare runs.
+// Prints the ratios the runs measured against their targets.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -336,39 +343,31 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            for (const auto& counter : run.counters)
+                if (counter.first == "ratio" || counter.first == "allocate")
+                    m_rows.push_back({run.benchmark_name() + " " + counter.first, counter.second.value});
     }
 
     void printRatios() const
     {
-        std::printf("\nRatios against the bare runs (target in brackets):\n");
-        const struct { const char* name; const char* base; double target; } rows[] = {
-            {"LargeParts_normal", "LargeParts_bare", 1.25}, {"LargeParts_overhang", "LargeParts_bare", 1.25},
-            {"LargeParts_transparent", "LargeParts_bare", 2.5}, {"LargeParts_xray", "LargeParts_bare", 1.5},
-            {"LargeParts_current", "LargeParts_bare", 2.5},
-            {"SmallParts_normal", "SmallParts_bare", 1.25}, {"SmallParts_overhang", "SmallParts_bare", 1.25},
-            {"SmallParts_transparent", "SmallParts_bare", 2.5}, {"SmallParts_xray", "SmallParts_bare", 1.5},
-            {"SmallParts_current", "SmallParts_bare", 2.5},
-            {"BM_Lines_view", "BM_Lines_bare", 1.2}, {"BM_Fill_view", "BM_Fill_bare", 2.0},
-            {"BM_Fill_allocate", "BM_Fill_bare", 0.01},
+        const struct { const char* part; double target; } targets[] = {
+            {"_normal", 1.25}, {"_overhang", 1.25}, {"_transparent", 2.5}, {"_xray", 1.5},
+            {"_current", 2.5}, {"BM_Lines", 1.2}, {"BM_Fill/iterations:3/manual_time ratio", 2.0},
+            {"allocate", 0.01},
         };
-        for (const auto& row : rows) {
-            const double a = find(row.name), b = find(row.base);
-            if (a > 0 && b > 0)
-                std::printf("  %-24s %6.3f  (%g)%s\n", row.name, a / b, row.target,
-                            a / b <= row.target ? "" : "  over");
+        std::printf("\nMedian ratios against the bare runs (target in brackets):\n");
+        for (const auto& row : m_rows) {
+            double target = 0;
+            for (const auto& t : targets)
+                if (row.first.find(t.part) != std::string::npos)
+                    target = t.target;
+            std::printf("  %-60s %7.4f  (%g)%s\n", row.first.c_str(), row.second, target,
+                        row.second <= target ? "" : "  over");
         }
     }
 
 private:
-    double find(const std::string& part) const
-    {
-        for (const auto& entry : m_times)
-            if (entry.first.find(part) != std::string::npos)
-                return entry.second;
-        return 0;
-    }
-    std::map<std::string, double> m_times;
+    std::vector<std::pair<std::string, double>> m_rows;
 };
 
 } // namespace

@@ -226,12 +226,17 @@ void GLWidget::resizeGL(int w, int h)
     glClearStencil(0);
     glClearDepth(1);
     glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    setPerspective(45, h > 0 ? double(w) / h : 1.0, 1,
-                   20 * std::max(m_fPlatformWidth, m_fPlatformDepth));
+    loadProjection(w, h);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void GLWidget::loadProjection(int w, int h)
+{
+    glLoadIdentity();
+    setPerspective(45, h > 0 ? double(w) / h : 1.0, 1,
+                   20 * std::max(m_fPlatformWidth, m_fPlatformDepth));
 }
 
 void GLWidget::setupCamera(bool withBackground)

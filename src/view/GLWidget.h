@@ -109,6 +109,8 @@ protected:
 
     bool loadShaders();
     void deleteShaders();
+    // Identity, then the view's perspective for a window of w x h.
+    void loadProjection(int w, int h);
     void setupCamera(bool withBackground);
     void setCameraPreset(int elevation, float rotationY, float rotationZ);
     void zoomBy(float factor);

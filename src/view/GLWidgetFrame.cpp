@@ -647,9 +647,7 @@ void GLWidget::drawAxes()
     glViewport(4 * w / 5, 0, w / 5, h / 5);
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
-    glLoadIdentity();
-    setPerspective(45, h > 0 ? double(w) / h : 1.0, 1,
-                   20 * std::max(m_fPlatformWidth, m_fPlatformDepth));
+    loadProjection(w, h);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadIdentity();
