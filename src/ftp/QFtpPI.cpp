@@ -31,6 +31,13 @@ QFtpPI::QFtpPI(QObject *parent)
     connect(&m_inactivity, &QTimer::timeout, this, &QFtpPI::inactivityTimeout);
 }
 
+// The sockets are members: they go before this object, so their last signals must not reach it.
+QFtpPI::~QFtpPI()
+{
+    m_commandSocket.disconnect(this);
+    m_dtp.disconnect(this);
+}
+
 void QFtpPI::setLimits(const FtpLimits &limits)
 {
     m_limits = limits;

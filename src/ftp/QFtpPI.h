@@ -19,6 +19,7 @@ public:
     enum AbortState { None, AbortStarted, WaitForAbortToFinish };
 
     explicit QFtpPI(QObject *parent = nullptr);
+    ~QFtpPI() override;
 
     void connectToHost(const QString &host, quint16 port);
     bool sendCommands(const QStringList &lines);

@@ -124,6 +124,8 @@ void ScriptedFtpServer::serveData()
     socket->write(m_data.bytes);
     if (!m_data.repeat.isEmpty())
         streamEndlessly(socket, m_data.repeat);
+    else if (m_data.close && m_data.closeDelayMs > 0)
+        QTimer::singleShot(m_data.closeDelayMs, socket, &QTcpSocket::disconnectFromHost);
     else if (m_data.close)
         socket->disconnectFromHost();
 }

@@ -5,8 +5,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QTcpServer>
+#include <QTcpSocket>
 
-class QTcpSocket;
 
 // An FTP server on 127.0.0.1 that plays a reply list: the greeting on connect, then one
 // reply per line the client sends. Its data port serves listing bytes from memory and can
@@ -25,6 +25,7 @@ public:
     {
         QByteArray bytes;      // written when a LIST or RETR line arrives
         bool close = true;     // close the data connection after the bytes
+        int closeDelayMs = 0;  // ... this long after them
         QByteArray repeat;     // then written again and again
     };
 
@@ -46,7 +47,7 @@ public:
     void closeData();
 
     QList<QByteArray> received() const { return m_received; }
-    bool clientConnected() const { return m_client; }
+    bool clientConnected() const { return m_client && m_client->state() == QAbstractSocket::ConnectedState; }
 
 signals:
     void lineReceived(const QByteArray &line);
