@@ -11,7 +11,7 @@ packages=(
   qttools5-dev qttools5-dev-tools qttranslations5-l10n
   libglm-dev libssl-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri locales-all
-  cura-engine
+  cura-engine python3-pyftpdlib
 )
 [ -f scripts/packages.extra ] && mapfile -t -O "${#packages[@]}" packages < <(grep -v '^#' scripts/packages.extra | grep -v '^$')
 

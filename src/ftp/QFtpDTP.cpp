@@ -266,7 +266,7 @@ void QFtpDTP::socketConnectionClosed()
         const QByteArray rest = m_socket->readAll();
         if (!listLine(rest) || !m_socket)
             return;
-    } else {
+    } else if (m_socket->isReadable()) {
         m_bytesFromSocket = m_socket->readAll();
     }
     emit connectState(CsClosed);

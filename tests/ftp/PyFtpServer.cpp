@@ -13,7 +13,7 @@ PyFtpServer::~PyFtpServer()
 bool PyFtpServer::start(const QString &root, int maxSeconds)
 {
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
-    m_process.start(QStringLiteral("python3"),
+    m_process.start(QStringLiteral(KORV_FTP_PYTHON),
                     {QStringLiteral(KORV_FTP_SERVER_SCRIPT), QStringLiteral("--root"), root,
                      QStringLiteral("--password"), QString::fromLatin1(password()),
                      QStringLiteral("--max-seconds"), QString::number(maxSeconds)});
