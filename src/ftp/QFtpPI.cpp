@@ -256,6 +256,7 @@ bool QFtpPI::processReply()
         if (m_replyCode[0] != 2)
             return true;
         m_state = Idle;
+        m_inactivity.stop();
         emit finished(ftpText("Connected to host %1").arg(m_host));
         break;
     case Waiting:

@@ -107,6 +107,7 @@ private slots:
         const int id = s.ftp.connectToHost(QStringLiteral("127.0.0.1"), s.server.port());
         returned = true;
         QVERIFY(s.started.isEmpty());
+        QVERIFY(!s.ftp.hasPendingCommands());
         QVERIFY(s.waitFinished(id));
         QVERIFY(!startedEarly);
         QCOMPARE(s.started.count(), 1);
@@ -224,6 +225,19 @@ private slots:
         QCOMPARE(s.finished.count(), finishedBefore + 1);
         QVERIFY(states.isEmpty());
         QCOMPARE(s.sent(), (QList<QByteArray>{"NOOP\r\n"}));
+    }
+
+    // The inactivity time-out belongs to a running command, never to an idle connection.
+    void idleConnectionOutlivesTheTimeOut()
+    {
+        Session s(limits(100));
+        s.server.addReply("250 Directory changed\r\n");
+        QVERIFY(s.connect());
+        QTest::qWait(300);
+        QCOMPARE(s.ftp.state(), QFtp::Connected);
+        const int cd = s.ftp.cd(QStringLiteral("/gcode"));
+        QVERIFY(s.waitFinished(cd));
+        QVERIFY(!s.failed(cd));
     }
 
     void deletingTheClientNeverSendsQuit()
