@@ -181,7 +181,7 @@ int QFtp::put(const QByteArray &data, const QString &file, TransferType type)
 int QFtp::put(QIODevice *dev, const QString &file, TransferType type)
 {
     QStringList lines{typeLine(type), transferLine()};
-    if (!dev->isSequential())
+    if (dev && !dev->isSequential())
         lines << QLatin1String("ALLO ") + QString::number(dev->size()) + QLatin1String("\r\n");
     lines << QLatin1String("STOR ") + file + QLatin1String("\r\n");
     auto command = std::make_unique<QFtpCommand>(Put, lines);

@@ -97,7 +97,7 @@ qint64 QFtpDTP::read(char *data, qint64 maxlen)
     if (state() == QTcpSocket::ConnectedState) {
         count = m_socket->read(data, maxlen);
     } else {
-        count = qMin(maxlen, qint64(m_bytesFromSocket.size()));
+        count = qBound(qint64(0), maxlen, qint64(m_bytesFromSocket.size()));
         memcpy(data, m_bytesFromSocket.constData(), size_t(count));
         m_bytesFromSocket.remove(0, int(count));
     }
