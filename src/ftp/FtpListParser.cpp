@@ -64,7 +64,7 @@ void FtpListParser::setClock(Clock clock) { g_clock = clock; }
 QDateTime FtpListParser::now() { return g_clock ? g_clock() : QDateTime::currentDateTime(); }
 
 FtpListParser::FtpListParser(const QDateTime &now)
-    : m_now(now), m_nowMs(now.toMSecsSinceEpoch()), m_year(now.date().year())
+    : m_nowMs(now.toMSecsSinceEpoch()), m_year(now.date().year())
 {
 }
 

@@ -33,7 +33,6 @@ private:
                        int lastStart, int lastEnd);
     QDateTime localDateTime(const QDate &date, const QTime &time);
 
-    QDateTime m_now;
     qint64 m_nowMs;
     int m_year;
     QHash<qint64, QDateTime> m_dates;

@@ -32,7 +32,6 @@ public:
     void connectToHost(const QString &host, quint16 port);
     int setupListener(const QHostAddress &address);
     void waitForConnection();
-    bool isListening() const { return m_listener.isListening(); }
 
     QAbstractSocket::SocketState state() const;
     qint64 bytesAvailable() const;

@@ -53,12 +53,6 @@ void ScriptedFtpServer::refuseData()
     m_dataListener.close();
 }
 
-void ScriptedFtpServer::closeData()
-{
-    if (m_dataSocket)
-        m_dataSocket->disconnectFromHost();
-}
-
 void ScriptedFtpServer::play(QTcpSocket *socket, const Reply &reply)
 {
     writeParts(socket, reply.parts, reply.closeAfter, reply.repeat);
@@ -113,7 +107,6 @@ void ScriptedFtpServer::controlReadyRead()
         }
         if (!m_replies.isEmpty())
             play(m_client, m_replies.takeFirst());
-        emit lineReceived(line);
     }
 }
 

@@ -33,7 +33,6 @@ public:
     ~ScriptedFtpServer() override;
 
     quint16 port() const { return m_control.serverPort(); }
-    quint16 dataPort() const { return m_dataPort; }
     // "227 ... (h1,h2,h3,h4,p1,p2)" naming the data port under the given address.
     QByteArray passiveReply(const QByteArray &address = "127,0,0,1") const;
     QByteArray extendedPassiveReply() const;
@@ -44,13 +43,11 @@ public:
     void setData(const Data &data) { m_data = data; }
     // The data port stops listening, so a connection to it is refused.
     void refuseData();
-    void closeData();
 
     QList<QByteArray> received() const { return m_received; }
     bool clientConnected() const { return m_client && m_client->state() == QAbstractSocket::ConnectedState; }
 
 signals:
-    void lineReceived(const QByteArray &line);
     void dataClosed();
 
 private:
