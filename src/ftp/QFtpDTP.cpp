@@ -1,7 +1,7 @@
 #include "QFtpDTP.h"
 
 #include "QFtpPI.h"
-#include "ftpHostCheck.h"
+#include "LoopbackGuard.h"
 
 #include <QHostAddress>
 #include <QIODevice>
@@ -20,7 +20,7 @@ void QFtpDTP::connectToHost(const QString &host, quint16 port)
 {
     m_bytesFromSocket.clear();
     dropSocket();
-    if (!allowHost(host)) {
+    if (!LoopbackGuard::allowHost(host)) {
         QMetaObject::invokeMethod(this, [this] { emit connectState(CsConnectionRefused); },
                                   Qt::QueuedConnection);
         return;
@@ -33,7 +33,7 @@ void QFtpDTP::connectToHost(const QString &host, quint16 port)
 int QFtpDTP::setupListener(const QHostAddress &address)
 {
     if (!m_listener.isListening()
-        && (!allowHost(address.toString()) || !m_listener.listen(address, 0)))
+        && (!LoopbackGuard::allowHost(address.toString()) || !m_listener.listen(address, 0)))
         return -1;
     return m_listener.serverPort();
 }

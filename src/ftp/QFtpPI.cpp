@@ -2,7 +2,7 @@
 
 #include "FtpDataTarget.h"
 #include "QFtp.h"
-#include "ftpHostCheck.h"
+#include "LoopbackGuard.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>
@@ -49,7 +49,7 @@ void QFtpPI::connectToHost(const QString &host, quint16 port)
     m_host = host;
     emit connectState(QFtp::HostLookup);
     m_inactivity.start();
-    if (!allowHost(host)) {
+    if (!LoopbackGuard::allowHost(host)) {
         QMetaObject::invokeMethod(this, [this] {
             m_inactivity.stop();
             emit connectState(QFtp::Unconnected);
