@@ -108,7 +108,7 @@ bool FacetGrid::build(const QVector<glm::vec3>& triangles, const std::function<b
     for (;;) {
         const int columns = int(std::min(double(kMaxSide), std::ceil(w / cell)));
         const int rows = int(std::min(double(kMaxSide), std::ceil(h / cell)));
-        m_levels.push_back({cell, columns, rows, cells});
+        m_levels.push_back({cell, columns, rows, cells, true});
         cells += size_t(columns) * size_t(rows);
         if (columns == 1 && rows == 1)
             break;
@@ -136,7 +136,8 @@ bool FacetGrid::build(const QVector<glm::vec3>& triangles, const std::function<b
             Span s;
             if (!place(t, &k, &s))
                 continue;
-            const Level& level = m_levels[size_t(k)];
+            Level& level = m_levels[size_t(k)];
+            level.empty = false;
             for (int r = s.r0; r <= s.r1; ++r)
                 for (int c = s.c0; c <= s.c1; ++c) {
                     const size_t at = level.firstCell + size_t(r) * size_t(level.columns) + size_t(c);
@@ -158,6 +159,8 @@ void FacetGrid::query(float x0, float y0, float x1, float y1, std::vector<int>* 
     const glm::vec3* v = m_triangles.constData();
     int sources = 0; // cells that gave entries: one gives them in order
     for (const Level& level : m_levels) {
+        if (level.empty)
+            continue;
         const Span s = span(level, x0, y0, x1, y1);
         for (int r = s.r0; r <= s.r1; ++r)
             for (int c = s.c0; c <= s.c1; ++c) {

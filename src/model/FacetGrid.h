@@ -39,6 +39,7 @@ private:
         int columns;
         int rows;
         size_t firstCell;
+        bool empty;
     };
     struct Span
     {
