@@ -494,6 +494,10 @@ void tst_SupportHelper::objectProgressAndRods()
     obj->createSupportHelpers(true);
     obj->startPrepareOverhang();
     QVERIFY(done.wait(5000));
+    // The other generators' reports may still be on their way: take them
+    // now, so that only the placement's "done" is counted below.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
     QList<int> values;
     for (const QList<QVariant>& args : qAsConst(progressSpy)) {
         QCOMPARE(args.at(0).toUInt(), uint(obj->m_iId));
