@@ -684,6 +684,19 @@ void setUpSupportStream(QDataStream& stream)
 
 const qint64 kSupportHeaderSize = 12;
 const qint64 kSupportRecordSize = 44;
+// Far more rods than any plate holds; each becomes a mesh of about 77 times
+// its record's size.
+const qint32 kMaxSupportRods = 100000;
+
+bool finiteRod(const glm::vec2& position, float top, float bottom, const supportSettings& s)
+{
+    for (double value : {double(position.x), double(position.y), double(top), double(bottom),
+                         s.BaseDiameter, s.BaseHeight, s.HeadDiameter, s.HeadHeight, s.RodDiameter,
+                         s.DistanceBetweenRod})
+        if (!std::isfinite(value))
+            return false;
+    return true;
+}
 
 } // namespace
 
@@ -790,9 +803,11 @@ bool CPrintableObject::loadSupports(const QString& fileName)
     float savedY = 0.0f;
     qint32 count = 0;
     stream >> savedX >> savedY >> count; // the position at saving is not needed
-    // Every rod takes 44 bytes: a count the file cannot hold is refused.
-    if (stream.status() != QDataStream::Ok || count < 0
-        || kSupportHeaderSize + kSupportRecordSize * count > file.size()) {
+    // Every rod takes 44 bytes: a count the file cannot hold, or past the
+    // limit, is refused; so is any value that is not finite.
+    if (stream.status() != QDataStream::Ok || count < 0 || count > kMaxSupportRods
+        || kSupportHeaderSize + kSupportRecordSize * count > file.size() || !std::isfinite(savedX)
+        || !std::isfinite(savedY)) {
         qDebug() << "Damaged support file" << fileName;
         return false;
     }
@@ -800,6 +815,7 @@ bool CPrintableObject::loadSupports(const QString& fileName)
     QVector<float> tops(count);
     QVector<float> bottoms(count);
     QVector<supportSettings> settings(count);
+    bool finite = true;
     for (int i = 0; i < count; ++i) {
         qint32 shape = 0;
         supportSettings& s = settings[i];
@@ -807,8 +823,9 @@ bool CPrintableObject::loadSupports(const QString& fileName)
             >> s.BaseDiameter >> s.BaseHeight >> s.HeadDiameter >> s.HeadHeight >> s.RodDiameter
             >> s.DistanceBetweenRod;
         s.SectionalShape = shape;
+        finite = finite && finiteRod(positions[i], tops[i], bottoms[i], s);
     }
-    if (stream.status() != QDataStream::Ok) {
+    if (stream.status() != QDataStream::Ok || !finite) {
         qDebug() << "Damaged support file" << fileName;
         return false;
     }

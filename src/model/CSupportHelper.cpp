@@ -10,8 +10,11 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <exception>
 
 namespace {
+
+std::function<void(CSupportHelper::Job)> s_jobHook;
 
 // Truncates a non-negative count; values beyond int become INT_MAX.
 int truncatedCount(float value)
@@ -19,7 +22,27 @@ int truncatedCount(float value)
     return value >= float(INT_MAX) ? INT_MAX : int(value);
 }
 
+// The debug line for the exception being handled; nothing leaves it.
+void logJobFailure(const char* job)
+{
+    try {
+        try {
+            throw;
+        } catch (const std::exception& e) {
+            qDebug() << job << "failed:" << e.what();
+        } catch (...) {
+            qDebug() << job << "failed";
+        }
+    } catch (...) {
+    }
+}
+
 } // namespace
+
+void CSupportHelper::setJobHook(std::function<void(Job)> hook)
+{
+    s_jobHook = std::move(hook);
+}
 
 CSupportHelper::CSupportHelper(int index, const QVector<glm::vec3>* vertices)
     : m_pVertices(vertices), m_iIndex(index)
@@ -88,16 +111,37 @@ int CSupportHelper::prepareOverhang()
 
 int CSupportHelper::prepareCopiedMesh()
 {
-    if (m_pVertices) {
-        findOverhangFacets();
-        m_iAreaCount = defineOverhangAreas();
-        if (!aborted()) {
-            findVerticalFacets();
-            indexOverhangs();
+    // A failed preparation leaves no areas: the placement then finds none.
+    try {
+        if (m_pVertices) {
+            findOverhangFacets();
+            m_iAreaCount = defineOverhangAreas();
+            if (!aborted()) {
+                findVerticalFacets();
+                if (s_jobHook)
+                    s_jobHook(Job::Preparation);
+                if (!indexOverhangs())
+                    forgetPreparation();
+            }
         }
+    } catch (...) {
+        logJobFailure("Support preparation");
+        forgetPreparation();
     }
     m_bPrepared = true;
     return 0;
+}
+
+void CSupportHelper::forgetPreparation()
+{
+    m_iAreaCount = 0;
+    m_overhangFacets = QVector<glm::vec3>();
+    m_areaStarts = QVector<int>();
+    m_wallLines = QVector<glm::vec3>();
+    m_wallFacets = QVector<glm::vec3>();
+    m_meshGrid.clear();
+    m_overhangGrid.clear();
+    m_overhangPositions.reset();
 }
 
 // ---------------------------------------------------------------- preparation
@@ -202,14 +246,16 @@ void CSupportHelper::findVerticalFacets()
     }
 }
 
-void CSupportHelper::indexOverhangs()
+bool CSupportHelper::indexOverhangs()
 {
-    m_meshGrid.build(m_mesh);
-    m_overhangGrid.build(m_overhangFacets);
+    const auto stopped = [this] { return aborted(); };
+    if (!m_meshGrid.build(m_mesh, stopped) || !m_overhangGrid.build(m_overhangFacets, stopped))
+        return false;
     m_overhangPositions.reset(new PositionGroups(m_overhangFacets.constData(), m_overhangFacets.size()));
     for (int i = 0; i < m_overhangFacets.size(); ++i)
         m_overhangPositions->add(i);
     m_overhangPositions->finish();
+    return !aborted();
 }
 
 // ---------------------------------------------------------------- queries
@@ -325,17 +371,33 @@ bool CSupportHelper::findSupportPoint(glm::vec4* point) const
 QVector<glm::vec4>* CSupportHelper::computeSupports(QVector<glm::vec4>* out, float distance,
                                                     float diameter, float minSpacing)
 {
+    // A failed placement delivers an empty result.
+    try {
+        placeRods(out, distance, diameter, minSpacing);
+    } catch (...) {
+        logJobFailure("Support placement");
+        *out = QVector<glm::vec4>();
+    }
+    m_placedRods = QVector<glm::vec2>();
+    return out;
+}
+
+void CSupportHelper::placeRods(QVector<glm::vec4>* out, float distance, float diameter,
+                               float minSpacing)
+{
     if (m_iAreaCount == 0)
-        return out;
+        return;
     m_placedRods.clear();
     const float step = 100.0f / float(2 * m_iAreaCount);
     float acc = 0.0f;
     if (aborted()) {
         out->clear();
-        return out;
+        return;
     }
     QVector<glm::vec3> boundary;
     for (int a = 0; a < m_iAreaCount; ++a) {
+        if (s_jobHook)
+            s_jobHook(Job::Placement);
         acc += step;
         emit progress(m_iIndex, int(acc));
         if (getAreaBoundary(a, &boundary) && !boundary.isEmpty()) {
@@ -349,7 +411,7 @@ QVector<glm::vec4>* CSupportHelper::computeSupports(QVector<glm::vec4>* out, flo
             }
             if (boundary.size() >= 2 && !placeBorderRods(a, boundary, box, distance, diameter, out)) {
                 out->clear();
-                return out;
+                return;
             }
             acc += step;
             emit progress(m_iIndex, int(acc));
@@ -357,12 +419,10 @@ QVector<glm::vec4>* CSupportHelper::computeSupports(QVector<glm::vec4>* out, flo
         }
         if (a != m_iAreaCount - 1 && aborted()) {
             out->clear();
-            return out;
+            return;
         }
     }
-    m_placedRods.clear();
     emit progress(m_iIndex, 100);
-    return out;
 }
 
 bool CSupportHelper::placeBorderRods(int area, const QVector<glm::vec3>& boundary, const Box& box,

@@ -13,6 +13,7 @@
 #include <glm/vec4.hpp>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,11 @@ class CSupportHelper : public QObject
 {
     Q_OBJECT
 public:
+    // Test seam: called on the pool thread before the preparation builds its
+    // index and before the placement takes each area; the program sets none.
+    enum class Job { Preparation, Placement };
+    static void setJobHook(std::function<void(Job)> hook);
+
     CSupportHelper(int index, const QVector<glm::vec3>* vertices);
     // Stops this generator's jobs and waits for them.
     ~CSupportHelper() override;
@@ -65,12 +71,16 @@ private:
         float minX, maxX, minY, maxY, maxZ;
     };
 
-    // The preparation on the copy of the vertices already taken.
+    // The preparation on the copy of the vertices already taken. No job
+    // lets an exception out: a failed one logs it and leaves no result.
     int prepareCopiedMesh();
+    void forgetPreparation();
+    void placeRods(QVector<glm::vec4>* out, float distance, float diameter, float minSpacing);
     void findOverhangFacets();
     int defineOverhangAreas();
     void findVerticalFacets();
-    void indexOverhangs();
+    // False when the job was told to stop.
+    bool indexOverhangs();
     // Whether another facet of the area [areaStart, areaEnd) has the edge
     // from vertex p to vertex q of the facet starting at vertex facet.
     bool isEdgeShared(int facet, int p, int q, int areaStart, int areaEnd) const;

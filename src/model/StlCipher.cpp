@@ -60,8 +60,11 @@ StlCipher StlCipher::current()
 
 QByteArray StlCipher::header() const
 {
+    const QString digest = stlPasswordDigest(m_sPassword);
+    if (digest.isEmpty())
+        return QByteArray();
     QByteArray header(StlFormat::kHeaderSize, '\0');
-    const QByteArray text = QByteArray(kMark) + stlPasswordDigest(m_sPassword).toLatin1();
+    const QByteArray text = QByteArray(kMark) + digest.toLatin1();
     std::memcpy(header.data(), text.constData(), size_t(text.size()));
     return header;
 }
@@ -138,5 +141,11 @@ bool checkStlPasswordHeader(const QString& file)
         return false;
     if (!text.startsWith(QLatin1String(kMark)))
         return false;
-    return text.contains(stlPasswordDigest(password).trimmed().toLower());
+    // Every header contains the empty text.
+    const QString digest = stlPasswordDigest(password).trimmed().toLower();
+    if (digest.isEmpty()) {
+        qDebug() << "No digest for the STL password";
+        return false;
+    }
+    return text.contains(digest);
 }

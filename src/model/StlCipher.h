@@ -25,7 +25,7 @@ public:
     // Writing refuses a password with characters outside Latin-1.
     bool isLatin1() const;
     // The 80-byte header: "encrypted:", the password digest in hexadecimal
-    // and zero bytes.
+    // and zero bytes; empty when no digest can be had.
     QByteArray header() const;
     // Enciphers or deciphers the 36 vertex bytes of one facet in place.
     void apply(char* vertexBytes) const;
@@ -38,7 +38,7 @@ private:
 };
 
 // 32 upper-case hexadecimal digits of the MD5 digest of the password's
-// UTF-16LE code units.
+// UTF-16LE code units; empty when the crypto library offers no MD5.
 QString stlPasswordDigest(const QString& password);
 
 // Process-wide STL password and cipher flag, set by the main window around

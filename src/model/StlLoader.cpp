@@ -12,6 +12,7 @@
 #include <QFile>
 
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <cstring>
 #include <string>
@@ -154,21 +155,34 @@ const char* findVertex(const char* begin, const char* end)
     return nullptr;
 }
 
-// A number in C syntax, surrounded by nothing but white space.
-bool parseFloat(const char* begin, const char* end, float* out)
+bool finiteFacet(const float facet[9])
+{
+    for (int i = 0; i < 9; ++i)
+        if (!std::isfinite(facet[i]))
+            return false;
+    return true;
+}
+
+enum class Number { Ok, Bad, NotFinite };
+
+// A number in C syntax, surrounded by nothing but white space. NaN and
+// infinity, which from_chars also reads, are no coordinates.
+Number parseFloat(const char* begin, const char* end, float* out)
 {
     trim(&begin, &end);
     if (begin < end && *begin == '+')
         ++begin;
     if (begin == end)
-        return false;
+        return Number::Bad;
     const std::from_chars_result r = std::from_chars(begin, end, *out);
-    return r.ec == std::errc() && r.ptr == end;
+    if (r.ec != std::errc() || r.ptr != end)
+        return Number::Bad;
+    return std::isfinite(*out) ? Number::Ok : Number::NotFinite;
 }
 
 // The line without its first "vertex", with leading spaces removed and runs
 // of spaces taken as one separator, must hold exactly three parts.
-enum class VertexLine { Ok, WrongParts, BadNumber };
+enum class VertexLine { Ok, WrongParts, BadNumber, NotFinite };
 
 VertexLine parseVertexLine(const char* begin, const char* end, const char* word, std::string* work,
                            float out[3])
@@ -199,8 +213,14 @@ VertexLine parseVertexLine(const char* begin, const char* end, const char* word,
     if (count != 3)
         return VertexLine::WrongParts;
     for (int i = 0; i < 3; ++i) {
-        if (!parseFloat(parts[i][0], parts[i][1], out + i))
+        switch (parseFloat(parts[i][0], parts[i][1], out + i)) {
+        case Number::Bad:
             return VertexLine::BadNumber;
+        case Number::NotFinite:
+            return VertexLine::NotFinite;
+        case Number::Ok:
+            break;
+        }
     }
     return VertexLine::Ok;
 }
@@ -308,6 +328,11 @@ bool StlLoader::readBinaryFrom(QIODevice* device)
             std::memcpy(vertexBytes, record + kNormalSize, kVertexBytes);
             m_cipher.apply(vertexBytes);
             bytesToFloats(vertexBytes, facet);
+            if (!finiteFacet(facet)) {
+                qDebug() << "Coordinate not a finite number in facet" << first + i << "of binary STL";
+                target->clear();
+                return false;
+            }
             target->addTriangle(facet);
             reportProgress(first + i + 1, n);
         }
@@ -370,6 +395,10 @@ bool StlLoader::readAsciiFrom(QIODevice* device)
             qDebug() << "Error at line" << k;
             return false;
         case VertexLine::BadNumber:
+            return false;
+        case VertexLine::NotFinite:
+            qDebug() << "Wrong file format";
+            target->clear();
             return false;
         case VertexLine::Ok:
             break;

@@ -42,6 +42,10 @@ bool StlWriter::writeHeader(qint32 facets)
 {
     const QByteArray header =
         m_cipher.enciphersOnWrite() ? m_cipher.header() : QByteArray(StlFormat::kHeaderSize, '\0');
+    if (header.isEmpty()) {
+        qDebug() << "No digest for the STL password header";
+        return false;
+    }
     if (m_pDevice->write(header) != header.size()) {
         qDebug() << "Failed to save the STL header";
         return false;

@@ -51,8 +51,7 @@ void tst_stl::init()
 
 void tst_stl::readBinaryIsBitExact()
 {
-    const float inf = std::numeric_limits<float>::infinity();
-    const QVector<float> v = {0.1f, -0.0f, 1e-40f, 3.4028235e38f, -inf, 123456.789f,
+    const QVector<float> v = {0.1f, -0.0f, 1e-40f, 3.4028235e38f, -3.4028235e38f, 123456.789f,
                               1.0f / 3.0f, -2.5e-7f, 7.0f, 42.0f, 1e-30f, -1e30f,
                               0.0f, 1.5f, -99.125f, 6.02e23f, 1e-45f, 2.0f};
     QByteArray bytes = binaryStl(v, kFacetsInFile, QByteArray(80, '\0'), 9.0f);
@@ -102,6 +101,13 @@ void tst_stl::binaryFiles_data()
                                      << "Failed to read the Vertex of binary STL" << 0;
     QTest::newRow("last vertex cut") << two.left(two.size() - 3) << false
                                      << "Failed to read the Vertex of binary STL" << 0;
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const float bad : {std::numeric_limits<float>::quiet_NaN(), inf, -inf}) {
+        QVector<float> v = countingFacets(3);
+        v[9 + 4] = bad;
+        QTest::addRow("%g in the second facet", double(bad))
+            << binaryStl(v) << false << "Coordinate not a finite number in facet 1 of binary STL" << 0;
+    }
 }
 
 void tst_stl::binaryFiles()
@@ -200,6 +206,12 @@ void tst_stl::asciiFiles_data()
                                 << "Wrong file format" << QVector<float>();
     QTest::newRow("two vertices") << QByteArray("vertex 1 2 3\nvertex 1 2 3\n") << false
                                   << "Wrong file format" << QVector<float>();
+    for (const char* bad : {"nan", "inf", "infinity", "nan(1)", "-INF"})
+        QTest::addRow("%s", bad) << "vertex 1 2 3\nvertex 1 " + QByteArray(bad) + " 3\nvertex 1 2 3\n"
+                                 << false << "Wrong file format" << QVector<float>();
+    QTest::newRow("largest and denormal numbers")
+        << QByteArray("vertex 1e38 -3.4028235e38 1e-40\nvertex 1.4e-45 -1e-45 2\nvertex 0 0 0\n") << true
+        << QString() << QVector<float>{1e38f, -3.4028235e38f, 1e-40f, 1.4e-45f, -1e-45f, 2, 0, 0, 0};
 }
 
 void tst_stl::asciiFiles()

@@ -84,6 +84,8 @@ private slots:
     void outsideLatin1FileStillReads();
     void emptyPasswordWritesPlain();
     void loadBesideRandomKeyUse();
+    // Runs for real where the crypto library offers no MD5 (see CMakeLists).
+    void missingDigestRefusesEveryPassword();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -325,6 +327,28 @@ void tst_stlcipher::loadBesideRandomKeyUse()
     stop = true;
     other.waitForFinished();
     QVERIFY(allRead);
+}
+
+void tst_stlcipher::missingDigestRefusesEveryPassword()
+{
+    if (!stlPasswordDigest(kPassword).isEmpty()) {
+        QVERIFY2(!qEnvironmentVariableIsSet("KORV_EXPECT_NO_MD5"), "the crypto library still offers MD5");
+        QSKIP("MD5 is available here");
+    }
+    setStlPassword(kPassword);
+    for (const QByteArray& header : {QByteArray("encrypted:"), "encrypted:" + QByteArray(32, 'A')}) {
+        QVERIFY(writeBytes(path("h.stl"), binaryStl(countingFacets(1), kFacetsInFile, markedHeader(header))));
+        QVERIFY2(!checkStlPasswordHeader(path("h.stl")), header);
+    }
+
+    // An enciphered file cannot be written; a plain one still can.
+    QScopedPointer<CPrintableObject> obj(sampleObject());
+    LogCapture log;
+    QVERIFY(!saveObjectAsStl(obj.data(), path("e.stl"), false, -1));
+    QVERIFY(!QFile::exists(path("e.stl")));
+    QVERIFY(log.lines().contains(QStringLiteral("No digest for the STL password header")));
+    setStlPassword(QString());
+    QVERIFY(saveObjectAsStl(obj.data(), path("e.stl"), false, -1));
 }
 
 QTEST_GUILESS_MAIN(tst_stlcipher)

@@ -22,6 +22,51 @@ QVector<glm::vec3> square(float z)
     return {{0, 0, z}, {4, 0, z}, {4, 4, z}, {0, 0, z}, {4, 4, z}, {0, 4, z}};
 }
 
+// Random triangles over 0..100 x 0..depth: small ones, the two fan caps of
+// a round base over the whole model, and slivers from one side to the other.
+QVector<glm::vec3> indexTestMesh(int small, int fanSegments, int slivers, float depth, std::mt19937* rng)
+{
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    auto at = [&](float u, float v) { return glm::vec3(100.0f * u, depth * v, 10.0f * unit(*rng)); };
+    QVector<glm::vec3> t;
+    for (int i = 0; i < small; ++i) {
+        const glm::vec3 a = at(unit(*rng), unit(*rng));
+        t << a << a + glm::vec3(unit(*rng), 0.0f, 0.0f) << a + glm::vec3(0.0f, depth * 0.01f * unit(*rng), 1.0f);
+    }
+    const glm::vec3 centre(50.0f, 0.5f * depth, 0.0f);
+    for (int i = 0; i < fanSegments; ++i) {
+        auto rim = [&](int k) {
+            const float a = 6.2831855f * float(k) / float(fanSegments);
+            return centre + glm::vec3(50.0f * std::cos(a), 0.5f * depth * std::sin(a), 0.0f);
+        };
+        t << centre << rim(i + 1) << rim(i);
+        t << centre + glm::vec3(0, 0, 5) << rim(i) + glm::vec3(0, 0, 5) << rim(i + 1) + glm::vec3(0, 0, 5);
+    }
+    for (int i = 0; i < slivers; ++i) {
+        const bool alongX = i % 2 == 0;
+        const glm::vec3 a = alongX ? at(0.0f, unit(*rng)) : at(unit(*rng), 0.0f);
+        const glm::vec3 b = alongX ? at(1.0f, unit(*rng)) : at(unit(*rng), 1.0f);
+        t << a << b << b + glm::vec3(0.01f, 0.0f, 0.0f);
+    }
+    return t;
+}
+
+// Every triangle without NaN whose box widened by margin meets the rectangle.
+std::vector<int> scan(const QVector<glm::vec3>& t, float margin, float x0, float y0, float x1, float y1)
+{
+    std::vector<int> out;
+    for (int i = 0; i + 2 < t.size(); i += 3) {
+        const glm::vec3* p = t.constData() + i;
+        if (std::isnan(p[0].x + p[0].y + p[0].z + p[1].x + p[1].y + p[1].z + p[2].x + p[2].y + p[2].z))
+            continue;
+        const glm::vec3 lo = glm::min(glm::min(p[0], p[1]), p[2]);
+        const glm::vec3 hi = glm::max(glm::max(p[0], p[1]), p[2]);
+        if (lo.x - margin <= x1 && hi.x + margin >= x0 && lo.y - margin <= y1 && hi.y + margin >= y0)
+            out.push_back(i / 3);
+    }
+    return out;
+}
+
 } // namespace
 
 class tst_SupportGeometry : public QObject
@@ -42,6 +87,9 @@ private slots:
     void isNearWall_data();
     void isNearWall();
     void indexedQueriesMatchFullOnes();
+    void indexMatchesScan_data();
+    void indexMatchesScan();
+    void indexBuildStops();
 };
 
 void tst_SupportGeometry::unitNormalOfFacets()
@@ -272,6 +320,87 @@ void tst_SupportGeometry::indexedQueriesMatchFullOnes()
             QVERIFY2(full == indexed, where);
         }
     }
+}
+
+void tst_SupportGeometry::indexMatchesScan_data()
+{
+    QTest::addColumn<int>("small");
+    QTest::addColumn<int>("fanSegments");
+    QTest::addColumn<int>("slivers");
+    QTest::addColumn<float>("depth");
+    QTest::addColumn<bool>("nonFinite");
+    QTest::newRow("small triangles") << 3000 << 0 << 0 << 100.0f << false;
+    QTest::newRow("fan caps") << 300 << 600 << 0 << 100.0f << false;
+    QTest::newRow("slivers across the model") << 300 << 0 << 400 << 100.0f << false;
+    QTest::newRow("all of them") << 3000 << 600 << 400 << 100.0f << false;
+    QTest::newRow("thin strip") << 600 << 100 << 100 << 0.01f << false;
+    QTest::newRow("NaN and infinite vertices") << 600 << 50 << 50 << 100.0f << true;
+    QTest::newRow("one triangle") << 1 << 0 << 0 << 100.0f << false;
+}
+
+void tst_SupportGeometry::indexMatchesScan()
+{
+    QFETCH(int, small);
+    QFETCH(int, fanSegments);
+    QFETCH(int, slivers);
+    QFETCH(float, depth);
+    QFETCH(bool, nonFinite);
+    std::mt19937 rng(small + fanSegments + slivers);
+    QVector<glm::vec3> tris = indexTestMesh(small, fanSegments, slivers, depth, &rng);
+    if (nonFinite) {
+        const float inf = std::numeric_limits<float>::infinity();
+        tris[3 * 5].x = std::numeric_limits<float>::quiet_NaN();
+        tris[3 * 6 + 1].y = inf;
+        tris[3 * 7 + 2].x = -inf;
+    }
+    FacetGrid grid;
+    QVERIFY(grid.build(tris));
+    const size_t n = size_t(tris.size() / 3);
+    QVERIFY2(grid.entryCount() <= 4 * n, QByteArray::number(qulonglong(grid.entryCount())));
+    QVERIFY2(grid.cellCount() <= 6 * n + 16, QByteArray::number(qulonglong(grid.cellCount())));
+
+    std::uniform_real_distribution<float> u(-5.0f, 105.0f), v(-0.05f * depth, 1.05f * depth);
+    std::uniform_real_distribution<float> extent(0.0f, 1.0f);
+    std::uniform_int_distribution<int> vertex(0, tris.size() - 1);
+    for (int q = 0; q < 600; ++q) {
+        // Points at vertices and anywhere, small and wide rectangles.
+        float x0 = u(rng), y0 = v(rng);
+        if (q % 4 == 0) {
+            x0 = tris[vertex(rng)].x;
+            y0 = tris[vertex(rng) / 3 * 3].y;
+        }
+        float x1 = x0, y1 = y0;
+        if (q % 3 == 1) {
+            x1 += 3.0f * extent(rng);
+            y1 += 0.03f * depth * extent(rng);
+        } else if (q % 3 == 2) {
+            x1 += 100.0f * extent(rng);
+            y1 += depth * extent(rng);
+        }
+        std::vector<int> indexed;
+        grid.query(x0, y0, x1, y1, &indexed);
+        QVERIFY2(indexed == scan(tris, grid.margin(), x0, y0, x1, y1),
+                 "query " + QByteArray::number(q) + ": " + QByteArray::number(x0) + " "
+                     + QByteArray::number(y0) + " " + QByteArray::number(x1) + " " + QByteArray::number(y1));
+    }
+}
+
+void tst_SupportGeometry::indexBuildStops()
+{
+    std::mt19937 rng(7);
+    const QVector<glm::vec3> tris = indexTestMesh(20000, 0, 0, 100.0f, &rng);
+    FacetGrid grid;
+    int asked = 0;
+    QVERIFY(!grid.build(tris, [&asked] { return ++asked == 2; }));
+    QCOMPARE(asked, 2); // nothing more after the stop
+    QCOMPARE(grid.entryCount(), size_t(0));
+    std::vector<int> near;
+    grid.query(-1000, -1000, 1000, 1000, &near);
+    QVERIFY(near.empty());
+
+    QVERIFY(grid.build(tris, [] { return false; }));
+    grid.query(-1000, -1000, 1000, 1000, &near);
+    QCOMPARE(near.size(), size_t(20000));
 }
 
 QTEST_GUILESS_MAIN(tst_SupportGeometry)

@@ -4,6 +4,7 @@
 #include "CSupportObject.h"
 #include "mesh.h"
 #include "modelFixtures.h"
+#include "stlFixtures.h"
 
 #include <QtConcurrent>
 #include <QtTest>
@@ -13,6 +14,7 @@
 #include <glm/vector_relational.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -20,6 +22,7 @@
 Q_DECLARE_METATYPE(glm::vec3)
 Q_DECLARE_METATYPE(QVector<glm::vec3>)
 Q_DECLARE_METATYPE(QVector<float>)
+Q_DECLARE_METATYPE(CSupportHelper::Job)
 
 namespace {
 
@@ -202,6 +205,8 @@ private slots:
     void destroyingOneGeneratorSparesOthers();
     void destroyingAnObjectStopsItsGenerators();
     void droppedGeneratorOutlivesItsMesh();
+    void failingJobs_data();
+    void failingJobs();
 };
 
 void tst_SupportHelper::withoutVertices()
@@ -489,6 +494,10 @@ void tst_SupportHelper::objectProgressAndRods()
     obj->createSupportHelpers(true);
     obj->startPrepareOverhang();
     QVERIFY(done.wait(5000));
+    // The other generators' reports may still be on their way: take them
+    // now, so that only the placement's "done" is counted below.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
     QList<int> values;
     for (const QList<QVariant>& args : qAsConst(progressSpy)) {
         QCOMPARE(args.at(0).toUInt(), uint(obj->m_iId));
@@ -595,6 +604,54 @@ void tst_SupportHelper::droppedGeneratorOutlivesItsMesh()
     release.release(pool->maxThreadCount());
     pool->waitForDone();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void tst_SupportHelper::failingJobs_data()
+{
+    QTest::addColumn<CSupportHelper::Job>("failing");
+    QTest::newRow("preparation") << CSupportHelper::Job::Preparation;
+    QTest::newRow("placement") << CSupportHelper::Job::Placement;
+}
+
+void tst_SupportHelper::failingJobs()
+{
+    QFETCH(CSupportHelper::Job, failing);
+    struct HookReset
+    {
+        ~HookReset() { CSupportHelper::setJobHook({}); }
+    } reset;
+    // Two floating cubes: the placement fails at the second area, after
+    // rods for the first.
+    std::unique_ptr<CPrintableObject> obj(
+        makeObject({box({0, 0, 10}, {10, 10, 20}) + box({30, 0, 10}, {40, 10, 20}) + groundTriangle()}));
+    CProfile profile;
+    profile.m_SupportSettings.DistanceBetweenRod = 3;
+    profile.m_SupportSettings.RodDiameter = 0.8;
+    QSignalSpy done(obj.get(), &CPrintableObject::supportOperationDone);
+    std::atomic<int> areas{0};
+    CSupportHelper::setJobHook([&](CSupportHelper::Job job) {
+        if (job == failing && (job == CSupportHelper::Job::Preparation || ++areas == 2))
+            throw std::bad_alloc();
+    });
+
+    for (const bool fails : {true, false}) {
+        // The second round runs on new generators, without the failure.
+        obj->createSupportHelpers(true);
+        LogCapture log;
+        obj->startPrepareOverhang();
+        QVERIFY(done.wait(5000));
+        glm::vec4 point;
+        QCOMPARE(obj->findSupportPoint(5, 5, 9.9f, &point), !fails || failing != CSupportHelper::Job::Preparation);
+        done.clear();
+        obj->computeSupports(&profile);
+        QVERIFY(done.wait(5000));
+        QCOMPARE(obj->hasSupports(), !fails);
+        QCOMPARE(log.lines().filter(QStringLiteral("failed: std::bad_alloc")).size(), fails ? 1 : 0);
+        obj->removeAllSupports();
+        done.clear();
+        dropHelpers(obj.get());
+        CSupportHelper::setJobHook({});
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_SupportHelper)

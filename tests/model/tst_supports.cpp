@@ -4,6 +4,7 @@
 #include "CSupportRodPreview.h"
 #include "mesh.h"
 #include "modelFixtures.h"
+#include "stlFixtures.h"
 
 #include <QFile>
 #include <QSet>
@@ -11,6 +12,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -329,29 +331,48 @@ void tst_supports::supFileRoundTrip()
 void tst_supports::damagedSupFile_data()
 {
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("loaded"); // rods of a file that loads; 0: damaged
     auto header = [](qint32 count) {
         QByteArray b(12, '\0');
         std::memcpy(b.data() + 8, &count, 4);
         return b;
     };
-    QTest::newRow("shorter than its header") << QByteArray(7, '\0');
-    QTest::newRow("one rod short") << header(2) + QByteArray(44, '\1');
-    QTest::newRow("a few bytes short") << header(1) + QByteArray(40, '\1');
-    QTest::newRow("huge count") << header(0x7fffffff) + QByteArray(44, '\1');
-    QTest::newRow("negative count") << header(-1);
+    // count zero rods, one float field of one of them set to value.
+    auto rods = [&](qint32 count, int offset = -1, float value = 0.0f) {
+        QByteArray b = header(count) + QByteArray(44 * count, '\0');
+        if (offset >= 0)
+            std::memcpy(b.data() + offset, &value, 4);
+        return b;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    QTest::newRow("shorter than its header") << QByteArray(7, '\0') << 0;
+    QTest::newRow("one rod short") << header(2) + QByteArray(44, '\1') << 0;
+    QTest::newRow("a few bytes short") << header(1) + QByteArray(40, '\1') << 0;
+    QTest::newRow("huge count") << header(0x7fffffff) + QByteArray(44, '\1') << 0;
+    QTest::newRow("negative count") << header(-1) << 0;
+    QTest::newRow("100000 rods, the limit") << rods(100000) << 100000;
+    QTest::newRow("100001 rods") << rods(100001) << 0;
+    QTest::newRow("NaN top of the last rod") << rods(3, 12 + 2 * 44 + 8, nan) << 0;
+    QTest::newRow("infinite rod diameter") << rods(3, 12 + 44 + 36, inf) << 0;
+    QTest::newRow("-infinite x") << rods(1, 12, -inf) << 0;
+    QTest::newRow("NaN position at saving") << rods(1, 0, nan) << 0;
 }
 
 void tst_supports::damagedSupFile()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(int, loaded);
     const QString path = m_dir.filePath(QStringLiteral("damaged.sup"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
     file.close();
     std::unique_ptr<CPrintableObject> obj(makePlacedBox(0, 0, 10));
-    QVERIFY(!obj->loadSupports(path));
-    QVERIFY(!obj->hasSupports());
+    LogCapture log;
+    QCOMPARE(obj->loadSupports(path), loaded > 0);
+    QCOMPARE(obj->getSupportCount(), loaded);
+    QCOMPARE(log.lines().filter(QStringLiteral("Damaged support file")).size(), loaded > 0 ? 0 : 1);
     QVERIFY(!obj->loadSupports(m_dir.filePath(QStringLiteral("missing.sup"))));
 }
 
