@@ -2,6 +2,7 @@
 
 #include "DialPainting.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -115,20 +116,23 @@ void CBuildLevelBar::paintEvent(QPaintEvent*)
     drawValueArc(painter);
     painter.drawPixmap(0, 0, *m_pBackground);
 
+    // The centre picture above the state text.
+    QFont font9 = font();
+    font9.setPointSize(9);
+    const int fh = QFontMetrics(font9).height();
     const QPixmap& centrePicture = !isEnabled() ? m_centreDisabled
                                    : m_bHeating ? m_centreStop
                                    : m_bChecking ? m_centreOn
                                                  : m_centreOff;
-    painter.drawPixmap(centre() - QPointF(centrePicture.width() / 2, centrePicture.height() / 2), centrePicture);
+    painter.drawPixmap(centre() - QPointF(centrePicture.width() / 2, centrePicture.height() / 2 + fh), centrePicture);
     for (int step = 0; step < m_stepPositions.size(); ++step) {
         const QPixmap& mark = m_statusPictures[qBound(0, int(m_status.at(step)), 2)];
         painter.drawPixmap(m_stepPositions.at(step) - QPoint(mark.width() / 2, mark.height() / 2), mark);
     }
 
     const QString text = m_bHeating ? tr("STOP\nHEATING") : m_bChecking ? tr("CHECKING...") : tr("CHECK");
-    QFont font9 = font();
-    font9.setPointSize(9);
     painter.setFont(font9);
-    painter.setPen(QColor("white"));
-    painter.drawText(rect(), Qt::AlignCenter, text);
+    painter.setPen(QColor(50, 50, 50, 255));
+    painter.drawText(DialPainting::centredRect(centre() + QPointF(0, centrePicture.height() / 2), int(m_fWidth), 2 * fh),
+                     Qt::AlignHCenter | Qt::AlignVCenter, text);
 }

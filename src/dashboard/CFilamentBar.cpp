@@ -1,5 +1,8 @@
 #include "CFilamentBar.h"
 
+#include "DialPainting.h"
+
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -65,12 +68,15 @@ void CFilamentBar::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     drawOpenRing(painter);
     painter.drawPixmap(0, 0, *m_pBackground);
-    const QPixmap& picture = m_bSelected ? m_pictureOn : m_picture;
-    painter.drawPixmap(centre() - QPointF(picture.width() / 2, picture.height() / 2), picture);
+    // The picture above the temperature.
     QFont bold = font();
     bold.setPointSize(20);
     bold.setWeight(75);
+    const int fh = QFontMetrics(bold).height();
+    const QPixmap& picture = m_bSelected ? m_pictureOn : m_picture;
+    painter.drawPixmap(centre() - QPointF(picture.width() / 2, picture.height() / 2 + fh / 3), picture);
     painter.setFont(bold);
     painter.setPen(m_bHeating ? QColor("red") : QColor(50, 50, 50, 255));
-    painter.drawText(rect(), Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("%1\u00b0").arg(m_iValue));
+    painter.drawText(DialPainting::centredRect(centre() + QPointF(0, picture.height() / 2), int(m_fWidth), fh),
+                     Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("%1\u00b0").arg(m_iValue));
 }
