@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <vector>
@@ -91,13 +92,12 @@ struct Cube
         for (int i = 0; i < 4; ++i)
             b[i] = f[i] + shift;
     }
-    QPolygonF face(std::initializer_list<QPointF> points) const { return QPolygonF(points); }
-    QPolygonF front() const { return face({f[0], f[1], f[2], f[3]}); }
-    QPolygonF back() const { return face({b[0], b[1], b[2], b[3]}); }
-    QPolygonF top() const { return face({f[0], f[1], b[1], b[0]}); }
-    QPolygonF bottom() const { return face({f[3], f[2], b[2], b[3]}); }
-    QPolygonF right() const { return face({f[1], b[1], b[2], f[2]}); }
-    QPolygonF left() const { return face({f[0], b[0], b[3], f[3]}); }
+    QPolygonF front() const { return QVector<QPointF>{f[0], f[1], f[2], f[3]}; }
+    QPolygonF back() const { return QVector<QPointF>{b[0], b[1], b[2], b[3]}; }
+    QPolygonF top() const { return QVector<QPointF>{f[0], f[1], b[1], b[0]}; }
+    QPolygonF bottom() const { return QVector<QPointF>{f[3], f[2], b[2], b[3]}; }
+    QPolygonF right() const { return QVector<QPointF>{f[1], b[1], b[2], f[2]}; }
+    QPolygonF left() const { return QVector<QPointF>{f[0], b[0], b[3], f[3]}; }
 
     // Edges seen from above: the back-left-bottom corner b[3] is hidden.
     void drawEdges(QPainter& p, bool hiddenDashed, bool hiddenShown = true) const
@@ -910,7 +910,7 @@ QImage render(const Picture& picture, const Theme& theme, int canvas, int scale,
     }
     painter.end();
     if (!hasInk(image))
-        fail(QStringLiteral("picture \"%1\" renders empty").arg(picture.file));
+        fail(QStringLiteral("picture \"%1\" (icon \"%2\") renders empty").arg(picture.file, picture.icon));
     return image;
 }
 

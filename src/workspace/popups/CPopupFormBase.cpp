@@ -43,7 +43,6 @@ CPopupFormBase::CPopupFormBase(int placement, int numerator, int denominator, QW
                                QWidget* parent)
     : QDialog(parent), m_pSizeGrip(new QSizeGrip(this)), m_iPlacement(placement)
 {
-    m_titleBar.hide();
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     applyNumberLocale();
     setAnchor(anchor, numerator, denominator, 0);
