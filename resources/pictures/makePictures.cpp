@@ -6,7 +6,8 @@
 //
 // Tool-bar and menu pictures are 24 x 24 with a 48 x 48 "@2x" file beside
 // them; the theme's 22-pixel design sits centred on the canvas, unscaled.
-// What no theme icon fits is drawn here in the same style.
+// What no theme icon fits is drawn here in the same style. The dashboard's
+// pictures are all drawn here, each at the size it is shown.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,6 +23,8 @@
 #include <QSvgRenderer>
 #include <QTextStream>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -43,7 +46,8 @@ using Drawing = std::function<void(QPainter&)>; // on the 22-unit design grid
 enum class Kind {
     ToolIcon,    // 24 x 24 PNG and its 48 x 48 "@2x" file
     WhiteJpeg32, // 32 x 32 JPEG on white
-    ProgramMark  // 512 x 512 PNG
+    ProgramMark, // 512 x 512 PNG
+    Dashboard    // PNG of its own size, drawn in pixels; `file` is the whole resource path
 };
 
 struct Picture
@@ -52,6 +56,7 @@ struct Picture
     Kind kind;
     QString icon;    // theme icon name, or empty for a drawing
     Drawing drawing; // the drawing, or drawn over the theme icon
+    QSize size = {}; // dashboard pictures only
 };
 
 [[noreturn]] void fail(const QString& message)
@@ -267,12 +272,498 @@ void programMark(QPainter& p)
     p.drawLine(QPointF(256, 214), QPointF(256, 222));
 }
 
+// --- Dashboard pictures, in pixels -------------------------------------------
+//
+// Line pictograms in the dashboard's sector blue and white, each designed on a
+// 24-unit square and scaled into its place.
+
+const QColor kSector(68, 120, 190);
+const QColor kSectorPale(159, 194, 229);
+const QColor kSectorDeep(1, 57, 92);
+const QColor kWhite(255, 255, 255);
+const QColor kGreyed(179, 179, 179);
+const QColor kHot(199, 9, 11);
+
+using Glyph = std::function<void(QPainter&, const QColor&)>; // on the 24-unit square
+
+QPen glyphPen(const QColor& colour, double width = 2)
+{
+    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+void outlined(QPainter& p, const QColor& c)
+{
+    p.setPen(glyphPen(c));
+    p.setBrush(Qt::NoBrush);
+}
+
+void filled(QPainter& p, const QColor& c)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+}
+
+void levelGlyph(QPainter& p, const QColor& c)
+{
+    outlined(p, c);
+    p.drawLine(QPointF(2, 17), QPointF(22, 17));
+    p.drawRoundedRect(QRectF(5, 8, 14, 5), 2.5, 2.5);
+    filled(p, c);
+    p.drawEllipse(QPointF(12, 10.5), 1.5, 1.5);
+    outlined(p, c);
+    p.drawLine(QPointF(4, 20), QPointF(4, 22));
+    p.drawLine(QPointF(20, 20), QPointF(20, 22));
+}
+
+void spoolGlyph(QPainter& p, const QColor& c)
+{
+    // A reel with spokes, its strand running off at the bottom.
+    outlined(p, c);
+    p.drawEllipse(QPointF(11, 10), 8.5, 8.5);
+    p.drawEllipse(QPointF(11, 10), 2.5, 2.5);
+    for (int i = 0; i < 3; ++i) {
+        const double a = (90 + 120 * i) * M_PI / 180;
+        p.drawLine(QPointF(11 + 2.5 * std::cos(a), 10 + 2.5 * std::sin(a)),
+                   QPointF(11 + 8.5 * std::cos(a), 10 + 8.5 * std::sin(a)));
+    }
+    p.drawPolyline(QPolygonF({{11, 18.5}, {16, 21}, {22, 21}}));
+}
+
+void gaugeGlyph(QPainter& p, const QColor& c)
+{
+    outlined(p, c);
+    p.drawArc(QRectF(2, 5, 20, 20), 0, 180 * 16);
+    p.drawLine(QPointF(2, 15), QPointF(22, 15));
+    p.drawLine(QPointF(12, 15), QPointF(17, 9));
+}
+
+void gearGlyph(QPainter& p, const QColor& c)
+{
+    filled(p, c);
+    for (int i = 0; i < 8; ++i) {
+        p.save();
+        p.translate(12, 12);
+        p.rotate(45 * i);
+        p.drawRect(QRectF(-2, -11, 4, 5));
+        p.restore();
+    }
+    outlined(p, c);
+    p.setPen(glyphPen(c, 3));
+    p.drawEllipse(QPointF(12, 12), 6, 6);
+    p.setPen(glyphPen(c));
+    p.drawEllipse(QPointF(12, 12), 2, 2);
+}
+
+void documentGlyph(QPainter& p, const QColor& c)
+{
+    outlined(p, c);
+    p.drawPolygon(QPolygonF({{5, 2}, {15, 2}, {20, 7}, {20, 22}, {5, 22}}));
+    p.drawPolyline(QPolygonF({{15, 2}, {15, 7}, {20, 7}}));
+    for (double y : {11.0, 14.5, 18.0})
+        p.drawLine(QPointF(8, y), QPointF(17, y));
+}
+
+void arrowsGlyph(QPainter& p, const QColor& c)
+{
+    outlined(p, c);
+    p.drawLine(QPointF(12, 2), QPointF(12, 22));
+    p.drawLine(QPointF(2, 12), QPointF(22, 12));
+    p.drawPolyline(QPolygonF({{9, 5}, {12, 2}, {15, 5}}));
+    p.drawPolyline(QPolygonF({{9, 19}, {12, 22}, {15, 19}}));
+    p.drawPolyline(QPolygonF({{5, 9}, {2, 12}, {5, 15}}));
+    p.drawPolyline(QPolygonF({{19, 9}, {22, 12}, {19, 15}}));
+}
+
+void cameraGlyph(QPainter& p, const QColor& c)
+{
+    outlined(p, c);
+    p.drawRoundedRect(QRectF(2, 7, 20, 13), 2, 2);
+    p.drawPolyline(QPolygonF({{8, 7}, {9.5, 4}, {14.5, 4}, {16, 7}}));
+    p.drawEllipse(QPointF(12, 13.5), 4, 4);
+}
+
+void cartGlyph(QPainter& p, const QColor& c)
+{
+    outlined(p, c);
+    p.drawPolyline(QPolygonF({{1, 4}, {5, 4}, {8, 16}, {19, 16}, {21, 8}, {6, 8}}));
+    filled(p, c);
+    p.drawEllipse(QPointF(9, 20), 1.8, 1.8);
+    p.drawEllipse(QPointF(18, 20), 1.8, 1.8);
+}
+
+void plusGlyph(QPainter& p, const QColor& c)
+{
+    p.setPen(glyphPen(c, 2.5));
+    p.drawLine(QPointF(6.5, 12), QPointF(17.5, 12));
+    p.drawLine(QPointF(12, 6.5), QPointF(12, 17.5));
+}
+
+void minusGlyph(QPainter& p, const QColor& c)
+{
+    p.setPen(glyphPen(c, 2.5));
+    p.drawLine(QPointF(6.5, 12), QPointF(17.5, 12));
+}
+
+void homeGlyph(QPainter& p, const QColor& c)
+{
+    outlined(p, c);
+    p.drawPolyline(QPolygonF({{3, 12}, {12, 4}, {21, 12}}));
+    p.drawPolyline(QPolygonF({{6, 10}, {6, 20}, {18, 20}, {18, 10}}));
+    p.drawPolyline(QPolygonF({{10, 20}, {10, 15}, {14, 15}, {14, 20}}));
+}
+
+void bulbGlyph(QPainter& p, const QColor& c)
+{
+    outlined(p, c);
+    QPainterPath bulb;
+    bulb.moveTo(9, 16);
+    bulb.cubicTo(9, 13, 5, 12, 5, 8);
+    bulb.cubicTo(5, 4, 8.5, 2, 12, 2);
+    bulb.cubicTo(15.5, 2, 19, 4, 19, 8);
+    bulb.cubicTo(19, 12, 15, 13, 15, 16);
+    bulb.closeSubpath();
+    p.drawPath(bulb);
+    p.drawLine(QPointF(9.5, 19), QPointF(14.5, 19));
+    p.drawLine(QPointF(10.5, 22), QPointF(13.5, 22));
+}
+
+void thermometerGlyph(QPainter& p, const QColor& c)
+{
+    outlined(p, c);
+    QPainterPath tube;
+    tube.moveTo(10, 15);
+    tube.lineTo(10, 4);
+    tube.arcTo(QRectF(10, 2, 4, 4), 180, -180);
+    tube.lineTo(14, 15);
+    tube.arcTo(QRectF(7, 14, 10, 9), 60, -300);
+    p.drawPath(tube);
+    filled(p, c);
+    p.drawEllipse(QPointF(12, 18.5), 2.5, 2.5);
+    p.drawRect(QRectF(11, 9, 2, 8));
+    outlined(p, c);
+    p.drawLine(QPointF(17, 6), QPointF(20, 6));
+    p.drawLine(QPointF(17, 10), QPointF(20, 10));
+}
+
+void slidersGlyph(QPainter& p, const QColor& c)
+{
+    outlined(p, c);
+    const double knob[3] = {8, 15, 11};
+    for (int i = 0; i < 3; ++i) {
+        const double y = 5 + 7 * i;
+        p.drawLine(QPointF(3, y), QPointF(21, y));
+        p.setBrush(c);
+        p.drawEllipse(QPointF(knob[i], y), 2.2, 2.2);
+        p.setBrush(Qt::NoBrush);
+    }
+}
+
+void wifiGlyph(QPainter& p, const QColor& c)
+{
+    outlined(p, c);
+    for (double r : {17.0, 11.5, 6.0})
+        p.drawArc(QRectF(12 - r, 20 - r, 2 * r, 2 * r), 50 * 16, 80 * 16);
+    filled(p, c);
+    p.drawEllipse(QPointF(12, 19), 1.8, 1.8);
+}
+
+void sdGlyph(QPainter& p, const QColor& c)
+{
+    outlined(p, c);
+    p.drawPolygon(QPolygonF({{6, 2}, {15, 2}, {19, 6}, {19, 22}, {6, 22}}));
+    for (double x : {9.0, 12.0, 15.0})
+        p.drawLine(QPointF(x, 5), QPointF(x, 8));
+}
+
+void playGlyph(QPainter& p, const QColor& c)
+{
+    filled(p, c);
+    p.drawPolygon(QPolygonF({{8, 5}, {19, 12}, {8, 19}}));
+}
+
+void pauseGlyph(QPainter& p, const QColor& c)
+{
+    filled(p, c);
+    p.drawRect(QRectF(7, 5, 3.5, 14));
+    p.drawRect(QRectF(13.5, 5, 3.5, 14));
+}
+
+void stopGlyph(QPainter& p, const QColor& c)
+{
+    filled(p, c);
+    p.drawRect(QRectF(6.5, 6.5, 11, 11));
+}
+
+void powerGlyph(QPainter& p, const QColor& c)
+{
+    outlined(p, c);
+    p.drawArc(QRectF(4, 5, 16, 16), 120 * 16, 300 * 16);
+    p.drawLine(QPointF(12, 2.5), QPointF(12, 11));
+}
+
+void folderGlyph(QPainter& p, const QColor& c)
+{
+    outlined(p, c);
+    p.drawPolygon(QPolygonF({{2, 5}, {9, 5}, {11, 8}, {22, 8}, {22, 20}, {2, 20}}));
+}
+
+void folderUpGlyph(QPainter& p, const QColor& c)
+{
+    folderGlyph(p, c);
+    p.drawLine(QPointF(12, 18), QPointF(12, 11));
+    p.drawPolyline(QPolygonF({{9, 14}, {12, 11}, {15, 14}}));
+}
+
+void tickGlyph(QPainter& p, const QColor& c)
+{
+    p.setPen(glyphPen(c, 2.5));
+    p.drawPolyline(QPolygonF({{6, 12.5}, {10.5, 17}, {18, 8}}));
+}
+
+void crossGlyph(QPainter& p, const QColor& c)
+{
+    p.setPen(glyphPen(c, 2.5));
+    p.drawLine(QPointF(7.5, 7.5), QPointF(16.5, 16.5));
+    p.drawLine(QPointF(16.5, 7.5), QPointF(7.5, 16.5));
+}
+
+void nozzleGlyph(QPainter& p, const QColor& c)
+{
+    outlined(p, c);
+    p.drawRect(QRectF(6, 3, 12, 7));
+    p.drawPolygon(QPolygonF({{8, 10}, {16, 10}, {13.5, 15}, {10.5, 15}}));
+    p.drawLine(QPointF(5, 20), QPointF(19, 20));
+    filled(p, c);
+    p.drawEllipse(QPointF(12, 17.5), 1.2, 1.2);
+}
+
+void hourglassGlyph(QPainter& p, const QColor& c)
+{
+    outlined(p, c);
+    p.drawPolygon(QPolygonF({{6, 3}, {18, 3}, {12, 12}, {18, 21}, {6, 21}, {12, 12}}));
+}
+
+void emptyGlyph(QPainter&, const QColor&) {}
+
+// The glyph drawn into `box` of the canvas.
+void placeGlyph(QPainter& p, const Glyph& glyph, const QColor& colour, const QRectF& box)
+{
+    p.save();
+    p.translate(box.topLeft());
+    p.scale(box.width() / 24, box.height() / 24);
+    glyph(p, colour);
+    p.restore();
+}
+
+QRectF inset(const QSize& size, double margin)
+{
+    return QRectF(QPointF(margin, margin), QSizeF(size) - QSizeF(2 * margin, 2 * margin));
+}
+
+// A glyph alone on the transparent canvas.
+Drawing bare(Glyph glyph, QColor colour, QSize size, double margin = 0)
+{
+    return [=](QPainter& p) { placeGlyph(p, glyph, colour, inset(size, margin)); };
+}
+
+// A disc (or rounded square) of one colour carrying the glyph.
+Drawing onDisc(Glyph glyph, QColor glyphColour, QColor disc, QSize size, double glyphMargin)
+{
+    return [=](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(disc);
+        p.drawEllipse(inset(size, 0.5));
+        placeGlyph(p, glyph, glyphColour, inset(size, glyphMargin));
+    };
+}
+
+// A round outline with the glyph inside.
+Drawing inRing(Glyph glyph, QColor colour, QSize size, double glyphMargin)
+{
+    return [=](QPainter& p) {
+        p.setPen(QPen(colour, std::max(1.5, size.width() / 16.0)));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(inset(size, size.width() / 16.0));
+        placeGlyph(p, glyph, colour, inset(size, glyphMargin));
+    };
+}
+
+// A picture button with its caption below the glyph: a rounded face and the
+// glyph in its upper part.
+Drawing captionedFace(Glyph glyph, QColor line, QColor face, QSize size)
+{
+    return [=](QPainter& p) {
+        p.setPen(QPen(line, 2));
+        p.setBrush(face);
+        p.drawRoundedRect(inset(size, 1), 10, 10);
+        const double side = std::min(size.width() * 0.55, size.height() * 0.5);
+        placeGlyph(p, glyph, line, QRectF((size.width() - side) / 2, size.height() * 0.12, side, side));
+    };
+}
+
+// A small tool button: the glyph alone, or white on a blue rounded face when on.
+Drawing toolFace(Glyph glyph, bool on, QSize size)
+{
+    return [=](QPainter& p) {
+        const double side = std::min(size.width(), size.height()) - 6;
+        const QRectF box((size.width() - side) / 2, (size.height() - side) / 2, side, side);
+        if (on) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(kSector);
+            p.drawRoundedRect(QRectF(QPointF(0.5, 0.5), QSizeF(size) - QSizeF(1, 1)), 5, 5);
+        }
+        placeGlyph(p, glyph, on ? kWhite : kSector, box);
+    };
+}
+
+// An axis letter for the jog dial.
+Drawing jogLetter(const QString& letter, QColor colour)
+{
+    return [=](QPainter& p) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setBold(true);
+        font.setPixelSize(26);
+        QPainterPath path;
+        path.addText(0, 0, font, letter.toUpper());
+        const QRectF bounds = path.boundingRect();
+        path.translate(16 - bounds.center().x(), 16 - bounds.center().y());
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawPath(path);
+    };
+}
+
+// The menu's centre mark: layers growing under a nozzle, in a ring.
+void menuLogo(QPainter& p)
+{
+    p.setPen(QPen(kSector, 3));
+    p.setBrush(kWhite);
+    p.drawEllipse(QRectF(2.5, 2.5, 75, 75));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kSector);
+    p.drawRect(QRectF(31, 14, 18, 12));
+    p.drawPolygon(QPolygonF({{34, 26}, {46, 26}, {42, 33}, {38, 33}}));
+    for (int i = 0; i < 4; ++i) {
+        const double w = 40 - 6 * i;
+        p.setBrush(i % 2 ? kSector : kSectorPale);
+        p.drawRoundedRect(QRectF(40 - w / 2, 60 - 6 * i, w, 5), 2, 2);
+    }
+}
+
+Picture dashboard(const QString& path, QSize size, Drawing drawing)
+{
+    return {path, Kind::Dashboard, {}, drawing, size};
+}
+
+void addDashboardPictures(std::vector<Picture>& table)
+{
+    // Round menu: the logo, and each sector's picture white on the blue sector
+    // ("off"), blue on the white ring ("on") and paler on the disabled blue.
+    table.push_back(dashboard("home/Images/logo.png", {80, 80}, menuLogo));
+    const std::pair<const char*, Glyph> sectors[] = {
+        {"build_level", levelGlyph},   {"fillament", spoolGlyph}, {"dashboard", gaugeGlyph},
+        {"settings", gearGlyph},       {"select_file", documentGlyph}, {"jog_mode", arrowsGlyph},
+        {"camera", cameraGlyph},       {"vendaro", cartGlyph}};
+    QColor faint = kWhite;
+    faint.setAlpha(190);
+    const QSize sector(64, 64);
+    for (const auto& [stem, glyph] : sectors) {
+        table.push_back(dashboard(QStringLiteral("home/Images/%1_off.png").arg(stem), sector, bare(glyph, kWhite, sector, 6)));
+        table.push_back(dashboard(QStringLiteral("home/Images/%1_on.png").arg(stem), sector, bare(glyph, kSector, sector, 6)));
+        table.push_back(dashboard(QStringLiteral("home/Images/%1_dis.png").arg(stem), sector, bare(glyph, faint, sector, 6)));
+    }
+
+    // Jog dial letters over the step text, and the panels' buttons.
+    for (const char* letter : {"x", "y", "z"}) {
+        table.push_back(dashboard(QStringLiteral("jog/images/%1.png").arg(letter), {32, 32}, jogLetter(letter, kSector)));
+        table.push_back(dashboard(QStringLiteral("jog/images/%1_on.png").arg(letter), {32, 32}, jogLetter(letter, kWhite)));
+    }
+    const std::pair<const char*, Glyph> jogButtons[] = {{"plus", plusGlyph}, {"minus", minusGlyph},
+                                                        {"home_position", homeGlyph}};
+    for (const auto& [name, glyph] : jogButtons) {
+        table.push_back(dashboard(QStringLiteral("jog/images/%1.png").arg(name), {24, 24}, inRing(glyph, kSector, {24, 24}, 3)));
+        table.push_back(dashboard(QStringLiteral("jog/images/%1_on.png").arg(name), {24, 24},
+                                  onDisc(glyph, kWhite, kSector, {24, 24}, 3)));
+    }
+    const std::pair<const char*, Glyph> preheatButtons[] = {{"pl", plusGlyph}, {"mn", minusGlyph}};
+    for (const auto& [name, glyph] : preheatButtons) {
+        table.push_back(dashboard(QStringLiteral("preheat/Images/bouton_%1.png").arg(name), {45, 45},
+                                  inRing(glyph, kSector, {45, 45}, 6)));
+        table.push_back(dashboard(QStringLiteral("preheat/Images/bouton_%1_on.png").arg(name), {45, 45},
+                                  onDisc(glyph, kWhite, kSector, {45, 45}, 6)));
+    }
+
+    // LED ring: the knob and the centre switch, on and off.
+    table.push_back(dashboard("blinkled/images/bottom circle.png", {30, 30}, [](QPainter& p) {
+        p.setPen(QPen(QColor(0, 0, 0, 90), 2));
+        p.setBrush(kWhite);
+        p.drawEllipse(QRectF(3, 3, 24, 24));
+        p.setPen(QPen(kSector, 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(8, 8, 14, 14));
+    }));
+    table.push_back(dashboard("blinkled/images/circle.png", {100, 100}, onDisc(powerGlyph, kWhite, kSector, {100, 100}, 28)));
+    table.push_back(dashboard("blinkled/images/circle_off.png", {100, 100},
+                              onDisc(powerGlyph, kWhite, QColor(150, 150, 150), {100, 100}, 28)));
+
+    // Storage browser.
+    table.push_back(dashboard("ftp/images/folder.png", {16, 16}, bare(folderGlyph, kSector, {16, 16})));
+    table.push_back(dashboard("ftp/images/file.png", {16, 16}, bare(documentGlyph, kSector, {16, 16})));
+    table.push_back(dashboard("ftp/images/folder_up.png", {16, 16}, bare(folderUpGlyph, kSector, {16, 16})));
+
+    // Dashboard form: the settings page's captioned buttons (normal 4, pressed 3,
+    // disabled 2), home and settings, the storage choice and the print controls.
+    const std::pair<const char*, Glyph> settings[] = {
+        {"blink_led", bulbGlyph}, {"pre_heat", thermometerGlyph}, {"parameter", slidersGlyph}};
+    for (const auto& [name, glyph] : settings) {
+        table.push_back(dashboard(QStringLiteral("settings/Images/%1_4.png").arg(name), {100, 105},
+                                  captionedFace(glyph, kSector, kWhite, {100, 105})));
+        table.push_back(dashboard(QStringLiteral("settings/Images/%1_3.png").arg(name), {100, 105},
+                                  captionedFace(glyph, kSector, QColor(220, 232, 246), {100, 105})));
+        table.push_back(dashboard(QStringLiteral("settings/Images/%1_2.png").arg(name), {100, 105},
+                                  captionedFace(glyph, kGreyed, kWhite, {100, 105})));
+    }
+    table.push_back(dashboard("common/Images/home.png", {40, 32}, toolFace(homeGlyph, false, {40, 32})));
+    table.push_back(dashboard("common/Images/home-on.png", {40, 32}, toolFace(homeGlyph, true, {40, 32})));
+    table.push_back(dashboard("common/Images/setting.png", {32, 32}, toolFace(gearGlyph, false, {32, 32})));
+    table.push_back(dashboard("common/Images/setting-on.png", {32, 32}, toolFace(gearGlyph, true, {32, 32})));
+    const std::pair<const char*, Glyph> storage[] = {{"wifi", wifiGlyph}, {"sd_card", sdGlyph}};
+    for (const auto& [name, glyph] : storage) {
+        table.push_back(dashboard(QStringLiteral("select_file/Images/%1.png").arg(name), {77, 100},
+                                  captionedFace(glyph, kSector, kWhite, {77, 100})));
+        table.push_back(dashboard(QStringLiteral("select_file/Images/%1_on.png").arg(name), {77, 100},
+                                  captionedFace(glyph, kSector, QColor(220, 232, 246), {77, 100})));
+    }
+    const std::pair<const char*, Glyph> printing[] = {{"play", playGlyph}, {"pause", pauseGlyph}, {"stop", stopGlyph}};
+    for (const auto& [name, glyph] : printing) {
+        table.push_back(dashboard(QStringLiteral("dashboard/Images/%1.png").arg(name), {24, 24}, bare(glyph, kSector, {24, 24})));
+        table.push_back(dashboard(QStringLiteral("dashboard/Images/%1_off.png").arg(name), {24, 24},
+                                  onDisc(glyph, kWhite, kSector, {24, 24}, 3)));
+        table.push_back(dashboard(QStringLiteral("dashboard/Images/%1_on.png").arg(name), {24, 24},
+                                  bare(glyph, kSectorPale, {24, 24})));
+    }
+
+    // The build-plate check dial and the extruder ring.
+    const QSize mark(24, 24);
+    table.push_back(dashboard("buildlevel/images/check.png", mark, inRing(emptyGlyph, kGreyed, mark, 3)));
+    table.push_back(dashboard("buildlevel/images/check-ok.png", mark, onDisc(tickGlyph, kWhite, kSector, mark, 2)));
+    table.push_back(dashboard("buildlevel/images/check-error.png", mark, onDisc(crossGlyph, kWhite, kHot, mark, 2)));
+    const QSize centre(64, 64);
+    table.push_back(dashboard("buildlevel/images/bottom_off.png", centre, onDisc(levelGlyph, kWhite, kSector, centre, 14)));
+    table.push_back(dashboard("buildlevel/images/bottom_on.png", centre, onDisc(hourglassGlyph, kWhite, kSectorDeep, centre, 16)));
+    table.push_back(dashboard("buildlevel/images/bottom_stop.png", centre, onDisc(stopGlyph, kWhite, kSectorDeep, centre, 14)));
+    table.push_back(dashboard("buildlevel/images/bottom_disable.png", centre, onDisc(levelGlyph, kWhite, kSectorPale, centre, 14)));
+    table.push_back(dashboard("changefilament/images/extruder.png", {48, 48}, inRing(nozzleGlyph, kSector, {48, 48}, 9)));
+    table.push_back(dashboard("changefilament/images/extruder_on.png", {48, 48},
+                              onDisc(nozzleGlyph, kWhite, kSector, {48, 48}, 9)));
+}
+
 // --- The table ---------------------------------------------------------------
 
 std::vector<Picture> pictures()
 {
     auto face = [](QPolygonF (Cube::*f)() const) { return [f](const Cube& c) { return (c.*f)(); }; };
-    return {
+    std::vector<Picture> table = {
         {"settings.png", Kind::ToolIcon, "configure", {}},
         {"startendgcode.png", Kind::ToolIcon, "dialog-scripts", {}},
         {"translation.png", Kind::ToolIcon, "transform-move", {}},
@@ -313,6 +804,8 @@ std::vector<Picture> pictures()
         {"video.png", Kind::ToolIcon, "camera-web", {}},
         {"icon.png", Kind::ProgramMark, {}, programMark},
     };
+    addDashboardPictures(table);
+    return table;
 }
 
 // --- Theme icons ---------------------------------------------------------------
@@ -372,6 +865,17 @@ bool hasInk(const QImage& image)
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = image.pixel(x, y);
             if (qAlpha(pixel) > 0 && qRgb(qRed(pixel), qGreen(pixel), qBlue(pixel)) != qRgb(255, 255, 255))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool hasOpacity(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > 0)
                 return true;
         }
     }
@@ -471,10 +975,12 @@ int main(int argc, char* argv[])
 
     QString qrc;
     QTextStream entries(&qrc);
-    entries << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/new/prefix\">\n";
-    auto embed = [&](const QString& file) {
-        entries << "    <file alias=\"Images/" << file << "\">" << output.filePath("Images/" + file) << "</file>\n";
+    entries << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/\">\n";
+    // A file below Images/ of the output, under its resource path.
+    auto embedAt = [&](const QString& resource, const QString& file) {
+        entries << "    <file alias=\"" << resource << "\">" << output.filePath("Images/" + file) << "</file>\n";
     };
+    auto embed = [&](const QString& file) { embedAt("new/prefix/Images/" + file, file); };
     std::vector<std::pair<QString, QImage>> sheet;
 
     for (const Picture& picture : pictures()) {
@@ -496,6 +1002,22 @@ int main(int argc, char* argv[])
             save(image.convertToFormat(QImage::Format_RGB32), path);
             embed(picture.file);
             sheet.emplace_back(picture.file, image);
+            break;
+        }
+        case Kind::Dashboard: {
+            QImage image(picture.size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            picture.drawing(painter);
+            painter.end();
+            if (!hasOpacity(image))
+                fail(QStringLiteral("picture \"%1\" renders empty").arg(picture.file));
+            if (!QFileInfo(path).dir().mkpath(QStringLiteral(".")))
+                fail(QStringLiteral("cannot make the folder of %1").arg(path));
+            save(image, path);
+            embedAt(picture.file, picture.file);
+            sheet.emplace_back(QFileInfo(picture.file).fileName(), image);
             break;
         }
         case Kind::ProgramMark: {

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "CTemperatureProgressBar.h"
+
+#include <QString>
+
+// The pre-heat dial: the target over the measured temperature, and a centre
+// that switches heating on and off.
+class CPreheatBar : public CTemperatureProgressBar
+{
+    Q_OBJECT
+public:
+    explicit CPreheatBar(QWidget* parent = nullptr);
+
+    bool isHeating() const { return m_bHeating; }
+    void setPointSize(int pointSize) { m_iPointSize = pointSize; }
+    void setTitle(const QString& title) { m_sTitle = title; }
+    QString title() const { return m_sTitle; }
+
+signals:
+    void Heating(bool bHeating);
+
+public slots:
+    void heating(bool bHeating);
+    void reset(bool bHeating);
+    void setValue(int value);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_bHeating = false;
+    QColor m_heatingColour{1, 57, 92, 255};
+    int m_iPointSize = 25;
+    QString m_sTitle;
+};

@@ -1,0 +1,36 @@
+#include "DialPainting.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace DialPainting {
+
+QPainterPath annulus(const QPointF& centre, qreal outer, qreal inner)
+{
+    QPainterPath ring;
+    ring.addEllipse(centre, outer, outer);
+    QPainterPath hole;
+    hole.addEllipse(centre, inner, inner);
+    return ring.subtracted(hole);
+}
+
+void drawBevelRim(QPainter& painter, float width, float height, int r, int margin, const QColor& from,
+                  const QColor& to)
+{
+    const QPointF centre(int(width * 0.5f), int(height * 0.5f));
+    const QPointF corner(int(width * 0.5f - r), int(height * 0.5f - r));
+    QLinearGradient gradient(corner, corner + QPointF(2 * r - 1, 2 * r - 1));
+    gradient.setColorAt(0, from);
+    gradient.setColorAt(0.1464, from);
+    gradient.setColorAt(0.5, QColor(0, 0, 0, 0));
+    gradient.setColorAt(0.8536, to);
+    gradient.setColorAt(1, to);
+    painter.fillPath(annulus(centre, r, r - margin), gradient);
+}
+
+QRectF centredRect(const QPointF& centre, qreal width, qreal height)
+{
+    return QRectF(centre.x() - width / 2, centre.y() - height / 2, width, height);
+}
+
+} // namespace DialPainting

@@ -1,0 +1,10 @@
+#include "makerWebShop.h"
+
+#include "CGlobalSettings.h"
+
+#include <QUrl>
+
+QString makerWebShopHost()
+{
+    return QUrl(CGlobalSettings::makerWebAddress).host();
+}
