@@ -72,11 +72,12 @@ public:
     }
 
     // Reads until a newline, the time is up or no byte came for quietMs; counts the reads.
+    // Bytes after the first newline are kept for the next call.
     QByteArray readLine(int timeoutMs = kWaitMs, int* reads = nullptr)
     {
-        QByteArray bytes;
+        QByteArray& bytes = m_pending;
         const QDeadlineTimer deadline(timeoutMs);
-        while (!bytes.endsWith('\n') && !deadline.hasExpired()) {
+        while (!bytes.contains('\n') && !deadline.hasExpired()) {
             pollfd p{m_fd, POLLIN, 0};
             if (::poll(&p, 1, int(qMax<qint64>(1, deadline.remainingTime()))) <= 0)
                 break;
@@ -88,7 +89,10 @@ public:
             if (reads)
                 ++*reads;
         }
-        return bytes;
+        const int end = bytes.indexOf('\n');
+        const QByteArray line = end < 0 ? bytes : bytes.left(end + 1);
+        bytes.remove(0, line.size());
+        return line;
     }
 
     QByteArray ask(const QByteArray& line, int timeoutMs = kWaitMs)
@@ -99,6 +103,7 @@ public:
 
 private:
     int m_fd;
+    QByteArray m_pending; // read past the last line returned
 };
 
 } // namespace
