@@ -4,6 +4,7 @@
 #include "JsonRpcPeer.h"
 
 #include <QAbstractSocket>
+#include <QPointer>
 
 class QTcpSocket;
 namespace JsonRPC {
@@ -43,7 +44,8 @@ private:
     QString m_host;
     int m_port;
     JsonRPC::TcpHelper* m_transport;
-    QTcpSocket* m_socket = nullptr;
+    // The transport deletes a socket it drops, also one still current here.
+    QPointer<QTcpSocket> m_socket;
     bool m_connected = false;
     int m_attempts = 0;
     int m_attemptLimit;
