@@ -110,7 +110,7 @@ void BM_FramesInOneRead(benchmark::State& state)
 {
     const int count = int(state.range(0));
     QByteArray text = "{ \"id\" : \"{3f2a9c1e-8b7d-4e6f}\", \"jsonrpc\" : \"2.0\", \"result\" : { \"ok\" : true";
-    text += ", \"p\" : \"" + QByteArray(98 - text.size() - 15, 'x') + "\" } }";
+    text += ", \"p\" : \"" + QByteArray(98 - text.size() - 14, 'x') + "\" } }";
     QByteArray stream;
     for (int i = 0; i < count; ++i)
         stream += QByteArray(1, char(text.size() >> 8)) + char(text.size() & 0xff) + text;

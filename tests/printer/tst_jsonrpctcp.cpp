@@ -1,6 +1,7 @@
 #include "JsonRpcTcpHelper.h"
 #include "PeerProcess.h"
 #include "printerLinkFixtures.h"
+#include "printerLog.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -123,6 +124,24 @@ private slots:
         QVERIFY(m_transport->call("state", QVariantMap{{"ok", true}}, "{b}"));
         QVERIFY(gone.wait(kWaitMs));
         QVERIFY(!m_transport->call("state", QVariant(), "{c}"));
+    }
+
+    void debugLinesHidePasswords_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("shown");
+        QTest::newRow("login") << QByteArray("{ \"login\" : \"rpc\", \"password\" : \"a\\\"b,c\" }")
+                               << QByteArray("{ \"login\" : \"rpc\", \"password\" : \"***\" }");
+        QTest::newRow("two, compact") << QByteArray("[{\"password\":12},{\"password\":\"x\"}]")
+                                      << QByteArray("[{\"password\":\"***\"},{\"password\":\"***\"}]");
+        QTest::newRow("not a member") << QByteArray("[ \"password\", 1 ]") << QByteArray("[ \"password\", 1 ]");
+        QTest::newRow("cut short") << QByteArray("{ \"password\" : \"abc") << QByteArray("{ \"password\" : \"***\"");
+    }
+    void debugLinesHidePasswords()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, shown);
+        QCOMPARE(withoutPasswords(text), shown);
     }
 
     void connectingSocketIsRefused()
