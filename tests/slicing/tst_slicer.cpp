@@ -10,7 +10,6 @@
 #include <QtTest>
 
 #include <limits>
-
 #include <memory>
 
 namespace {
