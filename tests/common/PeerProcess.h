@@ -25,7 +25,6 @@ public:
     quint16 port(const QString& service) const;
     QString ttyPath() const { return m_first.value("tty").toString(); }
     QString filesDir() const { return m_files.path(); }
-    QString password() const { return m_password; }
     QProcess& process() { return m_process; }
 
     // Sends one control line and returns its answer; an empty object when none came.

@@ -14,7 +14,6 @@ public:
     // Sets fields by name, each value converted to the field's type; refuses
     // an unknown name or a value that does not convert.
     bool set(const QVariantMap& fields, QString* error);
-    QVariant field(const QString& name) const { return m_fields.value(name); }
 
     bool acceptsLogin(const QVariantMap& params) const;
     // Applies one method and returns its result; *known is false for a method
