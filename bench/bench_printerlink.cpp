@@ -151,7 +151,7 @@ void BM_StateRoundTrip(benchmark::State& state)
         state.SkipWithError("no connection");
         return;
     }
-    sender.sendCommand("echo", QVariantMap{{"login", "rpc"}, {"ok", true}, {"password", peer.password()}});
+    sender.sendCommand("echo", QVariantMap{{"login", "rpc"}, {"ok", true}, {"password", "secret"}});
     waitFor(&sender, SIGNAL(ResponseCommand(QString, QVariant)), 5000);
     QVector<qint64> samples;
     QElapsedTimer timer;

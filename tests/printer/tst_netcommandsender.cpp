@@ -57,6 +57,7 @@ class TestNetCommandSender : public QObject
 private:
     static constexpr int kDelayMs = 20;
     static constexpr int kCheckMs = 200;
+    const QString kPassword = QStringLiteral("pw-Zq81x");
     std::unique_ptr<PeerProcess> m_peer;
 
     std::unique_ptr<CNetCommandSender> newSender(quint16 port, int attemptLimit = -1)
@@ -72,7 +73,7 @@ private:
         QSignalSpy replies(sender.get(), &CNetCommandSender::ResponseCommand);
         if (!connected.wait(kWaitMs))
             return nullptr;
-        sender->sendCommand("echo", loginParams(m_peer->password()));
+        sender->sendCommand("echo", loginParams(kPassword));
         if (!replies.wait(kWaitMs) || !replies.at(0).at(1).toMap().value("ok").toBool())
             return nullptr;
         return sender;
@@ -90,7 +91,7 @@ private slots:
     void initTestCase()
     {
         g_previousHandler = qInstallMessageHandler(keepLog);
-        m_peer = std::make_unique<PeerProcess>(QStringList{"--rpc", "0"}, "pw-Zq81x");
+        m_peer = std::make_unique<PeerProcess>(QStringList{"--rpc", "0"}, kPassword);
         QVERIFY(m_peer->start());
     }
     void init()
@@ -115,7 +116,7 @@ private slots:
         sender->sendCommand("Echo", QVariantMap());
         QCOMPARE(refusals.size(), 1);
         QCOMPARE(refusals.at(0), (QList<QVariant>{"Echo", "Waiting respose"}));
-        sender->sendCommand("echo", loginParams(m_peer->password()));
+        sender->sendCommand("echo", loginParams(kPassword));
         QVERIFY(replies.wait(kWaitMs));
         // The delayed reply to "state" has gone out; one more round trip brings it in before its own.
         QTRY_COMPARE_WITH_TIMEOUT(peerRepliesSent(), 3, kWaitMs);
@@ -243,7 +244,7 @@ private slots:
             sender->sendCommand("state", QVariantMap{{"ok", true}});
             QCOMPARE(refusals.last(), (QList<QVariant>{"state", "Waiting respose"}));
             if (byEcho) {
-                sender->sendCommand("echo", loginParams(m_peer->password()));
+                sender->sendCommand("echo", loginParams(kPassword));
                 QVERIFY(replies.wait(kWaitMs));
             } else {
                 QTest::qWait(400);
@@ -300,7 +301,7 @@ private slots:
         QVERIFY(sender);
         const QString log = g_log.join('\n');
         QVERIFY2(log.contains("\\\"password\\\" : \\\"***\\\""), qPrintable(log));
-        QVERIFY(!log.contains(m_peer->password()));
+        QVERIFY(!log.contains(kPassword));
     }
 
     void hostRefusedByTheGuardNeverConnects()

@@ -101,7 +101,7 @@ private slots:
         QSignalSpy replies(&sender, &CNetCommandSender::ResponseCommand);
         QSignalSpy refusals(&sender, &CNetCommandSender::ResponseErrorCommand);
         QVERIFY(connected.wait(kWaitMs));
-        sender.sendCommand("echo", loginParams(m_peer->password()));
+        sender.sendCommand("echo", loginParams());
         QVERIFY(replies.wait(kWaitMs));
         replies.clear();
         connected.clear();
@@ -118,7 +118,7 @@ private slots:
             Q_FALLTHROUGH();
         case Ending::ReplyDropped:
             // The echo's reply comes after whatever answered "state".
-            sender.sendCommand("echo", loginParams(m_peer->password()));
+            sender.sendCommand("echo", loginParams());
             QTRY_VERIFY_WITH_TIMEOUT(methodsOf(replies).contains("echo"), kWaitMs);
             QCOMPARE(methodsOf(replies),
                      ending == Ending::ReplyDropped ? QStringList{"echo"} : (QStringList{"state", "echo"}));
@@ -130,7 +130,7 @@ private slots:
             sender.sendCommand("get_temperature", QVariantMap{{"temperature", 0}});
             QCOMPARE(refusals.last(), (QList<QVariant>{"get_temperature", "Waiting respose"}));
             QTest::qWait(kResponseMs + 100);
-            sender.sendCommand("echo", loginParams(m_peer->password()));
+            sender.sendCommand("echo", loginParams());
             QCOMPARE(refusals.size(), 1);
             break;
         }
@@ -150,7 +150,7 @@ private slots:
         LatenessMonitor monitor;
         monitor.start();
         // Far more than the socket buffers take, one request per pass of the event loop.
-        QVariantMap params = loginParams(m_peer->password());
+        QVariantMap params = loginParams();
         params.insert("pad", QString(60000, 'p'));
         int sent = 0;
         QTimer sending;
