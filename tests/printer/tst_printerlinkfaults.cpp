@@ -1,0 +1,175 @@
+// A printer that stalls, drops or lies: the GUI thread never waits on the
+// network, and the sender ends in one of its own states.
+#include "CNetCommandSender.h"
+#include "PeerProcess.h"
+#include "printerLinkFixtures.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+using namespace printerLinkFixtures;
+
+namespace {
+
+// How late a 10 ms timer on this thread fires at worst.
+class LatenessMonitor : public QObject
+{
+public:
+    static constexpr int kIntervalMs = 10;
+
+    LatenessMonitor()
+    {
+        m_timer.setInterval(kIntervalMs);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            m_worstMs = qMax(m_worstMs, m_clock.restart() - kIntervalMs);
+        });
+    }
+    void start()
+    {
+        m_worstMs = 0;
+        m_clock.start();
+        m_timer.start();
+    }
+    qint64 stop()
+    {
+        m_timer.stop();
+        return qMax(m_worstMs, m_clock.elapsed() - kIntervalMs);
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_worstMs = 0;
+};
+
+enum class Ending { ReplyDropped, DuplicateDropped, Reconnected, SentAfterResponseTime };
+
+QStringList methodsOf(const QSignalSpy& spy)
+{
+    QStringList methods;
+    for (const QList<QVariant>& arguments : spy)
+        methods.append(arguments.at(0).toString());
+    return methods;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Ending)
+
+class TestPrinterLinkFaults : public QObject
+{
+    Q_OBJECT
+private:
+    static constexpr int kResponseMs = 300;
+    std::unique_ptr<PeerProcess> m_peer;
+
+private slots:
+    void initTestCase()
+    {
+        m_peer = std::make_unique<PeerProcess>(QStringList{"--rpc", "0"});
+        QVERIFY(m_peer->start());
+    }
+    void init() { QCOMPARE(m_peer->control({{"cmd", "reset"}}).value("ok"), QJsonValue(true)); }
+    void cleanupTestCase() { m_peer.reset(); }
+
+    void printerMisbehaves_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QJsonObject>("params");
+        QTest::addColumn<Ending>("ending");
+        QTest::newRow("never answers") << "no_reply" << QJsonObject() << Ending::SentAfterResponseTime;
+        QTest::newRow("closes mid-frame") << "short_frame" << QJsonObject() << Ending::Reconnected;
+        QTest::newRow("foreign id") << "foreign_id" << QJsonObject() << Ending::ReplyDropped;
+        QTest::newRow("duplicate id") << "reply_twice" << QJsonObject() << Ending::DuplicateDropped;
+        QTest::newRow("unparsable text") << "garbage" << QJsonObject() << Ending::ReplyDropped;
+        QTest::newRow("zero-length frame") << "empty_frame" << QJsonObject() << Ending::ReplyDropped;
+        QTest::newRow("length beyond the data") << "raw" << QJsonObject{{"hex", "0fff7b"}, {"stream", true}}
+                                                << Ending::SentAfterResponseTime;
+        QTest::newRow("stops listening") << "stop_listening" << QJsonObject{{"seconds", 1}} << Ending::Reconnected;
+    }
+    void printerMisbehaves()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QJsonObject, params);
+        QFETCH(Ending, ending);
+        CNetCommandSender sender("127.0.0.1", m_peer->port("rpc"), -1, 20, 300);
+        sender.setResponseTime(kResponseMs);
+        QSignalSpy connected(&sender, &CNetCommandSender::Connected);
+        QSignalSpy disconnected(&sender, &CNetCommandSender::Disconnected);
+        QSignalSpy replies(&sender, &CNetCommandSender::ResponseCommand);
+        QSignalSpy refusals(&sender, &CNetCommandSender::ResponseErrorCommand);
+        QVERIFY(connected.wait(kWaitMs));
+        sender.sendCommand("echo", loginParams());
+        QVERIFY(replies.wait(kWaitMs));
+        replies.clear();
+        connected.clear();
+        QVERIFY(m_peer->fault("rpc", kind, params));
+        if (kind == "stop_listening")
+            QVERIFY(m_peer->fault("rpc", "close_after", {{"requests", 1}}));
+
+        LatenessMonitor monitor;
+        monitor.start();
+        sender.sendCommand("state", QVariantMap{{"ok", true}});
+        switch (ending) {
+        case Ending::DuplicateDropped:
+            QVERIFY(replies.wait(kWaitMs));
+            Q_FALLTHROUGH();
+        case Ending::ReplyDropped:
+            // The echo's reply comes after whatever answered "state".
+            sender.sendCommand("echo", loginParams());
+            QTRY_VERIFY_WITH_TIMEOUT(methodsOf(replies).contains("echo"), kWaitMs);
+            QCOMPARE(methodsOf(replies),
+                     ending == Ending::ReplyDropped ? QStringList{"echo"} : (QStringList{"state", "echo"}));
+            break;
+        case Ending::Reconnected:
+            QVERIFY(connected.wait(kWaitMs));
+            break;
+        case Ending::SentAfterResponseTime:
+            sender.sendCommand("get_temperature", QVariantMap{{"temperature", 0}});
+            QCOMPARE(refusals.last(), (QList<QVariant>{"get_temperature", "Waiting respose"}));
+            QTest::qWait(kResponseMs + 100);
+            sender.sendCommand("echo", loginParams());
+            QCOMPARE(refusals.size(), 1);
+            break;
+        }
+        const qint64 worstMs = monitor.stop();
+        QVERIFY2(worstMs <= 100, qPrintable(QString::number(worstMs)));
+        QCOMPARE(disconnected.size(), 0);
+    }
+
+    void printerAcceptsAndNeverReads()
+    {
+        QVERIFY(m_peer->fault("rpc", "no_read"));
+        CNetCommandSender sender("127.0.0.1", m_peer->port("rpc"), -1, 20, 300);
+        sender.setResponseTime(kResponseMs);
+        QSignalSpy connected(&sender, &CNetCommandSender::Connected);
+        QSignalSpy refusals(&sender, &CNetCommandSender::ResponseErrorCommand);
+        QVERIFY(connected.wait(kWaitMs));
+        LatenessMonitor monitor;
+        monitor.start();
+        // Far more than the socket buffers take, one request per pass of the event loop.
+        QVariantMap params = loginParams();
+        params.insert("pad", QString(60000, 'p'));
+        int sent = 0;
+        QTimer sending;
+        connect(&sending, &QTimer::timeout, this, [&] {
+            sender.sendCommand("echo", params);
+            if (++sent == 250)
+                sending.stop();
+        });
+        sending.start(0);
+        QTRY_COMPARE_WITH_TIMEOUT(sent, 250, 20000);
+        sender.sendCommand("state", QVariant());
+        QCOMPARE(refusals.last(), (QList<QVariant>{"state", "Waiting respose"}));
+        QTest::qWait(kResponseMs + 100);
+        sender.sendCommand("state", QVariant());
+        QCOMPARE(refusals.size(), 1);
+        const qint64 worstMs = monitor.stop();
+        QVERIFY2(worstMs <= 100, qPrintable(QString::number(worstMs)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPrinterLinkFaults)
+#include "tst_printerlinkfaults.moc"
