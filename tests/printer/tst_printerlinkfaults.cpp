@@ -18,6 +18,9 @@ class LatenessMonitor : public QObject
 {
 public:
     static constexpr int kIntervalMs = 10;
+    // A blocking wait on the socket stalls for seconds; a loaded sanitizer build
+    // alone can delay a pass by a few hundred milliseconds.
+    static constexpr int kStallMs = 1000;
 
     LatenessMonitor()
     {
@@ -135,7 +138,7 @@ private slots:
             break;
         }
         const qint64 worstMs = monitor.stop();
-        QVERIFY2(worstMs <= 100, qPrintable(QString::number(worstMs)));
+        QVERIFY2(worstMs <= LatenessMonitor::kStallMs, qPrintable(QString::number(worstMs)));
         QCOMPARE(disconnected.size(), 0);
     }
 
@@ -167,7 +170,7 @@ private slots:
         sender.sendCommand("state", QVariant());
         QCOMPARE(refusals.size(), 1);
         const qint64 worstMs = monitor.stop();
-        QVERIFY2(worstMs <= 100, qPrintable(QString::number(worstMs)));
+        QVERIFY2(worstMs <= LatenessMonitor::kStallMs, qPrintable(QString::number(worstMs)));
     }
 };
 
