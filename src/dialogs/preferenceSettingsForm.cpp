@@ -163,6 +163,9 @@ void preferenceSettingsForm::fillComboBoxes()
         box->addItems(buttons);
     ui->comboBoxLang->addItem(tr("System Language"));
     ui->comboBoxLang->addItems(CGlobalSettings::getLanguageNames());
+    // The form laid out its first page while this box was empty; without a
+    // minimum from its items a narrow dialog would cut the language names.
+    ui->comboBoxLang->setMinimumWidth(ui->comboBoxLang->sizeHint().width());
 }
 
 QList<preferenceSettingsForm::Binding> preferenceSettingsForm::bindings() const
@@ -357,6 +360,9 @@ void preferenceSettingsForm::onTabCurrentIndexChanged(int ind)
     const QStringList sections = m_sSections[ind].split(kSectionSeparator);
     ui->listWidget->clear();
     ui->listWidget->addItems(sections);
+    // Wide enough for the longest name seen, so switching tabs never narrows it.
+    const int namesWidth = ui->listWidget->sizeHintForColumn(0) + 2 * ui->listWidget->frameWidth();
+    ui->listWidget->setMinimumWidth(qMax(ui->listWidget->minimumWidth(), namesWidth));
     ui->listWidget->setCurrentRow(0);
     m_iSectionRow = 0;
 }

@@ -51,6 +51,7 @@ private slots:
     void decimalMark();
     void portsWithoutMatch();
     void styleBackground();
+    void pagesShowWholeTexts();
     void languageChange();
 
 private:
@@ -832,6 +833,32 @@ void tst_preferenceSettings::styleBackground()
     QCOMPARE(styled.palette().color(QPalette::Active, styled.backgroundRole()), QColor(241, 241, 241));
     QCOMPARE(styled.palette().color(QPalette::Disabled, styled.backgroundRole()), QColor(241, 241, 241));
     QVERIFY(plain.palette().color(plain.backgroundRole()) == QApplication::palette().color(QPalette::Window));
+}
+
+// On every page of the shown dialog, the section names and each combo box
+// get the width their longest text needs.
+void tst_preferenceSettings::pagesShowWholeTexts()
+{
+    preferenceSettings record;
+    MaterialMap map = smallMap();
+    auto dialog = openPreferences(&record);
+    dialog->setMaterials(&map, 0);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    const QWidget* d = dialog.get();
+    auto* list = child<QListWidget>(d, QStringLiteral("listWidget"));
+    for (int tab = 0; tab < 3; ++tab) {
+        child<QTabWidget>(d, QStringLiteral("tabWidget"))->setCurrentIndex(tab);
+        for (int row = 0; row < list->count(); ++row) {
+            list->setCurrentRow(row);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QVERIFY(list->viewport()->width() >= list->sizeHintForColumn(0));
+            for (auto* box : d->findChildren<QComboBox*>()) {
+                if (box->isVisible())
+                    QVERIFY2(box->width() >= box->sizeHint().width(), qPrintable(box->objectName()));
+            }
+        }
+    }
 }
 
 // Captions, tab texts and title follow the language; values and items stay.
