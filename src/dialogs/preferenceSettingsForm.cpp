@@ -90,8 +90,7 @@ preferenceSettingsForm::preferenceSettingsForm(bool bUseStyle, QWidget* parent)
     fillComboBoxes();
 
     using F = preferenceSettingsForm;
-    for (QPushButton* button : {ui->pushButtonColor1, ui->pushButtonColor1_2, ui->pushButtonColor1_3,
-                                ui->pushButtonColor1_4, ui->pushButtonColor1_5, ui->pushButtonColor1_6})
+    for (QPushButton* button : colorButtons())
         connect(button, &QPushButton::clicked, this, &F::onColorButtonPressed);
     connect(ui->spinBoxExtruderCount, qOverload<int>(&QSpinBox::valueChanged), this, &F::onSetExtruderCount);
     for (QSpinBox* box : {ui->spinBoxMaximumWidth, ui->spinBoxMaximumDepth, ui->spinBoxMaximumHeight})
@@ -103,11 +102,7 @@ preferenceSettingsForm::preferenceSettingsForm(bool bUseStyle, QWidget* parent)
 
     m_colorNames = QStringList{QStringLiteral("yellow"), QStringLiteral("green"), QStringLiteral("blue"),
                                QStringLiteral("magenta")};
-    setButtonColor(ui->pushButtonColor1, m_colorNames.at(0));
-    setButtonColor(ui->pushButtonColor1_2, m_colorNames.at(1));
-    setButtonColor(ui->pushButtonColor1_3, m_colorNames.at(2));
-    setButtonColor(ui->pushButtonColor1_4, m_colorNames.at(3));
-    setButtonColor(ui->pushButtonColor1_5, m_colorNames.at(2));
+    showButtonColors();
 
     ui->comboBoxBaudrate->addItem(tr("AUTO"));
     ui->comboBoxPort->addItem(tr("AUTO"));
@@ -192,14 +187,29 @@ void preferenceSettingsForm::showBindings(const preferenceSettings& record)
     }
 }
 
+// Buttons whose entry the name list lacks keep their icon.
 void preferenceSettingsForm::showButtonColors()
 {
-    setButtonColor(ui->pushButtonColor1, m_colorNames.value(0));
-    setButtonColor(ui->pushButtonColor1_2, m_colorNames.value(1));
-    setButtonColor(ui->pushButtonColor1_3, m_colorNames.value(2));
-    setButtonColor(ui->pushButtonColor1_4, m_colorNames.value(3));
-    setButtonColor(ui->pushButtonColor1_5, m_colorNames.value(2));
-    setButtonColor(ui->pushButtonColor1_6, m_colorNames.value(4));
+    for (QPushButton* button : colorButtons()) {
+        const int entry = colorEntry(button);
+        if (entry < m_colorNames.size())
+            setButtonColor(button, m_colorNames.at(entry));
+    }
+}
+
+QList<QPushButton*> preferenceSettingsForm::colorButtons() const
+{
+    return {ui->pushButtonColor1,   ui->pushButtonColor1_2, ui->pushButtonColor1_3,
+            ui->pushButtonColor1_4, ui->pushButtonColor1_5, ui->pushButtonColor1_6};
+}
+
+// The colour entry a button edits: the support button shares entry 2 with
+// the third model colour. -1 for any other button.
+int preferenceSettingsForm::colorEntry(QPushButton* button) const
+{
+    static const int kEntries[] = {0, 1, 2, 3, 2, 4};
+    const int position = colorButtons().indexOf(button);
+    return position < 0 ? -1 : kEntries[position];
 }
 
 void preferenceSettingsForm::setAll(preferenceSettings* record)
@@ -388,13 +398,9 @@ void preferenceSettingsForm::onListCurrentIndexChanged(QListWidgetItem* current,
 void preferenceSettingsForm::onColorButtonPressed()
 {
     auto* button = qobject_cast<QPushButton*>(sender());
-    const QList<QPushButton*> buttons{ui->pushButtonColor1,   ui->pushButtonColor1_2, ui->pushButtonColor1_3,
-                                      ui->pushButtonColor1_4, ui->pushButtonColor1_5, ui->pushButtonColor1_6};
-    static const int kEntries[] = {0, 1, 2, 3, 2, 4};
-    const int position = buttons.indexOf(button);
-    if (position < 0)
+    const int entry = colorEntry(button);
+    if (entry < 0)
         return;
-    const int entry = kEntries[position];
     const QColor color = QColorDialog::getColor(QColor(m_colorNames.value(entry)), this, QString());
     if (!color.isValid())
         return;

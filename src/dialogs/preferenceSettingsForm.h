@@ -62,6 +62,8 @@ private:
     void fillComboBoxes();
     void setPlatformLimits(int width, int depth, int height);
     void showBindings(const preferenceSettings& record);
+    QList<QPushButton*> colorButtons() const;
+    int colorEntry(QPushButton* button) const;
     void showButtonColors();
     void switchMaterial(const QString& name);
     void resetMaterials();
