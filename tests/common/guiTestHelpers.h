@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <cstdlib>
+#include <functional>
 
 // Fails the running test on any "QObject::connect" warning while it lives.
 class ConnectWarningGuard
@@ -30,19 +31,29 @@ private:
 };
 
 // Answers the next modal dialog with done(result) once it is open; polls
-// every interval milliseconds from the event loop.
-inline void answerNextModalDialog(int result, int interval = 10)
+// every interval milliseconds from the event loop. prepare, when given,
+// first sees the dialog (to read its texts or set its choice). The returned
+// timer stops after one answer; delete it when no dialog is to come.
+inline QTimer* answerNextModalDialog(int result, std::function<void(QDialog*)> prepare, int interval = 10)
 {
     auto* timer = new QTimer(qApp);
     timer->setInterval(interval);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, result] {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, result, prepare] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             timer->stop();
             timer->deleteLater();
+            if (prepare)
+                prepare(dialog);
             dialog->done(result);
         }
     });
     timer->start();
+    return timer;
+}
+
+inline void answerNextModalDialog(int result, int interval = 10)
+{
+    answerNextModalDialog(result, nullptr, interval);
 }
 
 // The colour of one pixel of the current GL read buffer, x and y from the

@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -23,6 +24,13 @@ template<class T> T* child(const QWidget* parent, const QString& name)
 inline void clickButton(const QWidget* dialog, QDialogButtonBox::StandardButton which)
 {
     child<QDialogButtonBox>(dialog, QStringLiteral("buttonBox"))->button(which)->click();
+}
+
+// Presses a button of the dialog once its exec() runs; returns exec()'s result.
+inline int execPressing(QDialog* dialog, QDialogButtonBox::StandardButton which)
+{
+    QTimer::singleShot(0, dialog, [dialog, which] { clickButton(dialog, which); });
+    return dialog->exec();
 }
 
 struct ExpertLimits

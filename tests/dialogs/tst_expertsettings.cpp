@@ -83,13 +83,6 @@ struct ControlNames
     QString operator()(const expertBindings::Control& control) { return widgetOf(&ui, control)->objectName(); }
 };
 
-// Presses a button of the dialog once its exec() runs; returns exec()'s result.
-int execPressing(QDialog* dialog, QDialogButtonBox::StandardButton which)
-{
-    QTimer::singleShot(0, dialog, [dialog, which] { clickButton(dialog, which); });
-    return dialog->exec();
-}
-
 // Prefixes every translation with its context.
 class ContextTranslator : public QTranslator
 {
