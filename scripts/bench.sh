@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DKORV_BUILD_TESTS=OFF -DKORV_BUILD_BENCH=ON
 cmake --build build-bench -j"$(nproc)"
-export QT_LOGGING_RULES="*.debug=false" QT_QPA_PLATFORM=offscreen
+export QT_LOGGING_RULES="*.debug=false" QT_QPA_PLATFORM=offscreen KORVALINDER_LOOPBACK_ONLY=1
 for b in build-bench/bench/bench_*; do
   if [ -f "$b" ] && [ -x "$b" ]; then
     echo "== $(basename "$b")"

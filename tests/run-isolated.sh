@@ -17,6 +17,7 @@ env_vars=(
   XDG_CONFIG_HOME="$root/config" XDG_DATA_HOME="$root/data"
   XDG_CACHE_HOME="$root/cache" XDG_RUNTIME_DIR="$root/runtime"
   KORVALINDER_DATA_DIR="$root/appdata"
+  KORVALINDER_LOOPBACK_ONLY=1
   LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0"
   ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
   UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

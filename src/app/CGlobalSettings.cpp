@@ -40,8 +40,8 @@ void makeSubfolder(const QString& parent, const QString& name)
 }
 
 // The folder that holds ".zuruduvudedadudoro/2.0.7": an explicit override, else
-// "Korvalinder" beside the executable when that folder is writable, else the
-// same tree below the user's data folder.
+// "Korvalinder" below the user's data folder. Never beside the executable,
+// where deleting a build folder would take the user's data with it.
 QString dataBase()
 {
     const QString overrideDir = qEnvironmentVariable("KORVALINDER_DATA_DIR");
@@ -49,16 +49,8 @@ QString dataBase()
         QDir().mkpath(overrideDir);
         return overrideDir;
     }
-    const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
-    if (exe.isEmpty())
-        return QDir::homePath();
-    const QString exeDir = QFileInfo(exe).absolutePath();
-    if (QFileInfo(exeDir).isWritable()) {
-        QDir(exeDir).mkdir(QStringLiteral("Korvalinder"));
-        return exeDir + "/Korvalinder";
-    }
     QString userData = qEnvironmentVariable("XDG_DATA_HOME");
-    if (userData.isEmpty())
+    if (!QDir::isAbsolutePath(userData))
         userData = QDir::homePath() + "/.local/share";
     const QString base = userData + "/Korvalinder";
     QDir().mkpath(base);

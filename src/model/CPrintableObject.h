@@ -157,5 +157,6 @@ private:
     QList<CSupportObject*> m_supports;
     QVector<CSupportHelper*> m_supportHelpers;
     QVector<int> m_supportProgress;
+    int m_iPreparing = 0; // generators whose preparation has not reported yet
     QList<CPrintableObject*> m_mergedObjects;
 };

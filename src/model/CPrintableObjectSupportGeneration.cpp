@@ -20,6 +20,7 @@ void CPrintableObject::createSupportHelpers(bool create)
         helper->disconnect(this);
         helper->deleteLater();
     }
+    m_iPreparing = 0;
     if (!create)
         return;
 
@@ -36,10 +37,10 @@ void CPrintableObject::createSupportHelpers(bool create)
 
 void CPrintableObject::prepareOverhandFinished()
 {
-    for (const CSupportHelper* helper : qAsConst(m_supportHelpers))
-        if (!helper->isPrepared())
-            return;
-    emit supportOperationDone();
+    // A generator's flag is set on its worker thread before its report is
+    // delivered here, so count the reports: the last one ends the operation.
+    if (m_iPreparing > 0 && --m_iPreparing == 0)
+        emit supportOperationDone();
 }
 
 void CPrintableObject::allSupportFinished(QVector<glm::vec4>* coords)
@@ -74,6 +75,7 @@ void CPrintableObject::supportMeshProgress(int ID, int progress)
 void CPrintableObject::startPrepareOverhang()
 {
     m_supportProgress.fill(0, m_supportHelpers.size());
+    m_iPreparing = m_supportHelpers.size();
     for (CSupportHelper* helper : qAsConst(m_supportHelpers))
         helper->startPrepareOverhang();
 }

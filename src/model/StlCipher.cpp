@@ -48,6 +48,11 @@ StlCipher::StlCipher(const QString& password, bool flag)
         key.apply(m_keystream, sizeof m_keystream);
 }
 
+bool StlCipher::isLatin1() const
+{
+    return Rc4Key::isLatin1(m_sPassword);
+}
+
 StlCipher StlCipher::current()
 {
     return StlCipher(password, cipherFlag);

@@ -22,6 +22,8 @@ public:
     bool enciphersOnWrite() const { return m_bFlag && !m_sPassword.isEmpty(); }
     // A password that gives no RC4 key (5 characters or fewer).
     bool hasKey() const { return m_bHasKey; }
+    // Writing refuses a password with characters outside Latin-1.
+    bool isLatin1() const;
     // The 80-byte header: "encrypted:", the password digest in hexadecimal
     // and zero bytes.
     QByteArray header() const;

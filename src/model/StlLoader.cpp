@@ -413,6 +413,11 @@ bool StlLoader::saveObject(CPrintableObject* obj, const QString& file, bool with
         qDebug() << "STL password too short";
         return false;
     }
+    // Characters outside Latin-1 would all key the cipher alike.
+    if (m_cipher.enciphersOnWrite() && !m_cipher.isLatin1()) {
+        qDebug() << "STL password has characters outside Latin-1";
+        return false;
+    }
     return writeStlFile(file, meshes, StlFileKind::Chosen, m_cipher);
 }
 

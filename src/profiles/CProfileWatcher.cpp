@@ -10,8 +10,6 @@
 #include <QUndoStack>
 #include <QtDebug>
 
-#include <algorithm>
-
 const QString CProfileWatcher::PresetMarker = QStringLiteral("@$@$%");
 
 namespace {
@@ -20,6 +18,12 @@ namespace {
 int presetNumber(const QString& name)
 {
     return name.mid(name.lastIndexOf(QLatin1Char('_')) + 1).toInt();
+}
+
+// The settings name of a loaded built-in preset.
+QString presetSettingsName(int preset)
+{
+    return CProfileWatcher::PresetMarker + QLatin1Char('_') + QString::number(preset);
 }
 
 bool preferencesDiffer(const preferenceSettings& a, const preferenceSettings& b)
@@ -130,8 +134,12 @@ void CProfileWatcher::loadInitialSettings()
 
     if (isPreset) {
         // An unknown preset number would leave the fresh records empty.
-        if (!loadPresetRecords(&loader, presetNumber(CGlobalSettings::lastProfileFileName)))
-            loadPresetRecords(&loader, 0);
+        int preset = presetNumber(CGlobalSettings::lastProfileFileName);
+        if (!loadPresetRecords(&loader, preset)) {
+            preset = 0;
+            loadPresetRecords(&loader, preset);
+        }
+        m_sSettingsName = presetSettingsName(preset);
     } else {
         for (int e = 0; e < 2; ++e)
             loader.loadSettings(m_sSettingsName, bundle(e, true, 0));
@@ -184,8 +192,8 @@ void CProfileWatcher::updateExtruderCount()
 
 QString CProfileWatcher::getDisplayName()
 {
-    if (m_sSettingsName == PresetMarker)
-        return defaultProfileLoader().getPresetName(0);
+    if (m_sSettingsName.contains(PresetMarker))
+        return defaultProfileLoader().getPresetName(presetNumber(m_sSettingsName));
     return m_sSettingsName;
 }
 
@@ -335,10 +343,8 @@ void CProfileWatcher::LoadPredefinedSettings(QString name)
 {
     profileLoader loader;
     if (name.contains(PresetMarker)) {
+        // The whole name is kept, so that the shown name is the loaded preset's.
         m_sSettingsName = name;
-        const int cut = name.lastIndexOf(QLatin1Char('_'));
-        if (cut >= 0)
-            m_sSettingsName.truncate(cut);
         loadPresetRecords(&loader, presetNumber(name));
         supportSettings min, max;
         loadSupportDefaults(&loader, &min, &max);
@@ -374,15 +380,16 @@ void CProfileWatcher::deletePredefinedSettings(QStringList names)
     profileLoader loader;
     loader.deleteUserSettings(names);
 
+    // Only saved settings that this deletion removed give way to preset 0;
+    // a current preset, or saved settings that stay, keep unsaved edits.
     QStringList remaining;
     loader.getPredefinedSettingsList(&remaining);
-    const bool stillListed = std::any_of(remaining.cbegin(), remaining.cend(), [this](const QString& entry) {
-        return entry.contains(m_sSettingsName);
-    });
-    if (!stillListed) {
+    const bool currentRemoved = !m_sSettingsName.contains(PresetMarker) && names.contains(m_sSettingsName)
+                                && !remaining.contains(m_sSettingsName);
+    if (currentRemoved) {
         loadPresetRecords(&loader, 0);
-        CGlobalSettings::lastProfileName = PresetMarker + QStringLiteral("_0");
-        m_sSettingsName = PresetMarker;
+        m_sSettingsName = presetSettingsName(0);
+        CGlobalSettings::lastProfileName = m_sSettingsName;
         supportSettings min, max;
         loadSupportDefaults(&loader, &min, &max);
         announceLoaded();

@@ -39,6 +39,7 @@ public:
     void updateExtruderCount();
     // Pushes a preference change when any field differs; true when it did.
     bool setPreferenceSettings(preferenceSettings* newPrefs, QMap<QString, materialProperties>* newMaterials);
+    // The settings name; for a built-in preset ("@$@$%_2") the preset's own name.
     QString getDisplayName();
     // Called by the undo commands after they changed the profile:
     // 3 preferences, 4 support, 5 deleted settings.

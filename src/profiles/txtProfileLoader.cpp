@@ -12,6 +12,8 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -111,6 +113,67 @@ bool readLimitSections(const QString& prefix, Record* min, Record* max, Reader r
     QTextStream stream(&text, QIODevice::ReadOnly);
     return readSection(&stream, prefix + QStringLiteral("_MIN"), min, reader)
            && readSection(&stream, prefix + QStringLiteral("_MAX"), max, reader);
+}
+
+// The three records of one extruder, owned.
+struct recordSet
+{
+    baseSettings base;
+    advancedSettings advanced;
+    expertSettings expert;
+
+    void fill(int preset)
+    {
+        profileLoaderStruct records{&base, &advanced, &expert};
+        defaultProfileLoader().getPresetSettings(preset, &records);
+    }
+};
+
+// Start values of the material fields that no file holds, so that their
+// presence in a file shows.
+const int kNoMaterial = -1;
+
+bool isAbsent(double value)
+{
+    return std::isnan(value);
+}
+
+template<class T> bool isAbsent(T value)
+{
+    return value == T(kNoMaterial);
+}
+
+// Numbers compare as the profile writer writes them.
+bool sameAsWritten(double a, double b)
+{
+    return QStringLiteral("%1").arg(a) == QStringLiteral("%1").arg(b);
+}
+
+template<class T> bool sameAsWritten(T a, T b)
+{
+    return a == b;
+}
+
+bool isMaterialField(const FieldInfo& info)
+{
+    return qstrcmp(info.name, "Material") == 0 || qstrcmp(info.name, "PrintingTemperature") == 0
+           || qstrcmp(info.name, "PrintBedTemperature") == 0;
+}
+
+// A material file changes only its material's own values: the material and
+// its two temperatures whenever the file holds them, any other field only
+// when its value differs from compiled-in preset 0, which is what the
+// first start writes into every material file.
+template<class Record> void takeMaterialValues(const Record& read, const Record& preset0, Record* target)
+{
+    if (!target)
+        return;
+    settingsFields<Record>::forEach(
+        [](const FieldInfo& info, const auto& value, const auto& preset, auto& field) {
+            if (isMaterialField(info) ? !isAbsent(value) : !sameAsWritten(value, preset))
+                field = value;
+        },
+        read, preset0, *target);
 }
 
 } // namespace
@@ -329,13 +392,22 @@ bool txtProfileLoader::loadMaterialFile(const QString& material, const profileLo
         applyMaterialSettings(material, &target);
         return true;
     }
+    recordSet preset0, read;
+    preset0.fill(0);
+    read.fill(0);
+    read.base.Material = kNoMaterial;
+    read.base.PrintingTemperature = std::numeric_limits<double>::quiet_NaN();
+    read.base.PrintBedTemperature = std::numeric_limits<double>::quiet_NaN();
     QTextStream stream(&text, QIODevice::ReadOnly);
-    const bool ok = seekSection(&stream, QStringLiteral("BASE_SETTINGS_DEF_0_0"))
-                    && readBaseSettings(&stream, settings.pBaseSettings, true)
+    const bool ok = settings.pBaseSettings && seekSection(&stream, QStringLiteral("BASE_SETTINGS_DEF_0_0"))
+                    && readBaseSettings(&stream, &read.base, true) && settings.pAdvancedSettings
                     && seekSection(&stream, QStringLiteral("ADVANCED_SETTINGS_DEF_0_0"))
-                    && readAdvancedSettings(&stream, settings.pAdvancedSettings, true)
+                    && readAdvancedSettings(&stream, &read.advanced, true) && settings.pExpertSettings
                     && seekSection(&stream, QStringLiteral("EXPERT_SETTINGS_DEF_0_0"))
-                    && readExpertSettings(&stream, settings.pExpertSettings, true);
+                    && readExpertSettings(&stream, &read.expert, true);
+    takeMaterialValues(read.base, preset0.base, settings.pBaseSettings);
+    takeMaterialValues(read.advanced, preset0.advanced, settings.pAdvancedSettings);
+    takeMaterialValues(read.expert, preset0.expert, settings.pExpertSettings);
     clampLoadedBase(settings.pBaseSettings);
     if (!ok)
         qDebug().noquote() << QStringLiteral("Error in the ") + path + QStringLiteral(" file.");

@@ -3,6 +3,7 @@
 #include "CGlobalSettings.h"
 #include "CNamedPipeServer.h"
 #include "CProfile.h"
+#include "LauncherReport.h"
 #include "scene.h"
 
 #include <QDebug>
@@ -133,6 +134,13 @@ void CSlicer::abortSlicer()
 
 void CSlicer::launchSlicer()
 {
+    const QStringList arguments = buildArguments();
+    if (!arguments.contains(QStringLiteral("-l"))) {
+        // No model reaches the engine: an empty job is no slice.
+        CNamedPipeServer::cancelAll();
+        failRun(tr("Slicing failed: no model is on an extruder in use"));
+        return;
+    }
     m_pProcess = new QProcess;
     m_bLogStarted = false;
     // A run reports its own figures; nothing of the previous run carries over.
@@ -148,7 +156,6 @@ void CSlicer::launchSlicer()
             &CSlicer::readyReadStandardOutput);
     connect(m_pProcess, &QProcess::readyReadStandardError, this, &CSlicer::readyReadErrorOutput);
     connect(m_pProcess, &QProcess::errorOccurred, this, &CSlicer::processError);
-    const QStringList arguments = buildArguments();
     m_pProcess->start(enginePath(), arguments, QIODevice::ReadWrite);
 }
 
@@ -191,6 +198,10 @@ void CSlicer::finished(int exitCode, QProcess::ExitStatus exitStatus)
 
     if (exitStatus != QProcess::NormalExit) {
         failRun(tr("Slicing failed: the slicing engine stopped unexpectedly"));
+        return;
+    }
+    if (exitCode == LauncherReport::kEngineNotStarted) {
+        failRun(tr("Slicing failed: the slicing engine could not be started"));
         return;
     }
     if (exitCode != 0) {

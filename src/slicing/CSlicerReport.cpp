@@ -2,6 +2,7 @@
 // layer total, progress, print time, filament figures, status texts and the
 // engine log.
 #include "CSlicer.h"
+#include "LauncherReport.h"
 
 #include <QDebug>
 
@@ -113,12 +114,11 @@ void CSlicer::parseLine(const QString& line, const QString& batch)
         if (secondField(fields, &value))
             m_iFilament1 = value.toInt();
     } else {
-        if (!m_bLogStarted) {
-            if (line.contains(QLatin1String("/licenses/")))
-                m_bLogStarted = true;
-        } else {
+        // The launcher's own lines come before the engine's banner.
+        if (m_bLogStarted || line.startsWith(QLatin1String(LauncherReport::kLinePrefix)))
             m_engineLog.append(line);
-        }
+        else if (line.contains(QLatin1String("/licenses/")))
+            m_bLogStarted = true;
         if (line.contains(QLatin1String("...")))
             emitStageStatus(line);
     }

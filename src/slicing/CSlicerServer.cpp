@@ -17,7 +17,7 @@ const uint kThreadStackSize = 100000;
 void CSlicer::startServer()
 {
     m_pServer = new QTcpServer(this);
-    if (m_pServer->listen(QHostAddress::Any, m_iPort)) {
+    if (m_pServer->listen(QHostAddress::LocalHost, m_iPort)) {
         connect(m_pServer, &QTcpServer::newConnection, this, &CSlicer::sockConnected);
         qDebug() << "Server start listening on port" << m_iPort << "</END>";
     } else {
@@ -37,7 +37,7 @@ void CSlicer::restartServer()
     if (m_pServer->isListening())
         return;
     while (++m_iPort <= kLastPort) {
-        if (m_pServer->listen(QHostAddress::Any, m_iPort)) {
+        if (m_pServer->listen(QHostAddress::LocalHost, m_iPort)) {
             qDebug() << "Server restart listening on port" << m_iPort;
             return;
         }

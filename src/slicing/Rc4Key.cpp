@@ -5,9 +5,16 @@
 #define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/rc4.h>
 
+#include <algorithm>
+
 Rc4Key Rc4Key::fromText(const QString& text)
 {
     return isLongEnough(text) ? fromBytes(text.left(text.size() - 1).toLatin1()) : Rc4Key();
+}
+
+bool Rc4Key::isLatin1(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xff; });
 }
 
 Rc4Key Rc4Key::fromBytes(const QByteArray& bytes)

@@ -6,6 +6,8 @@
 // One RC4 key. Every use starts the keystream anew, so enciphering and
 // deciphering are the same call. A key text of n characters (n > 5) keys with
 // its first n - 1 characters, one Latin-1 byte each ("?" above U+00FF).
+// Such "?" would make different texts key alike, so enciphering refuses a
+// text that is not Latin-1; reading keeps the rule, so older files open.
 class Rc4Key
 {
 public:
@@ -14,6 +16,8 @@ public:
     static Rc4Key fromText(const QString& text);
     static Rc4Key fromBytes(const QByteArray& bytes);
     static bool isLongEnough(const QString& text) { return text.size() > 5; }
+    // True when every character of the text is at most U+00FF.
+    static bool isLatin1(const QString& text);
 
     bool isEmpty() const { return m_bytes.isEmpty(); }
     // XORs the first length bytes of a fresh keystream into bytes.

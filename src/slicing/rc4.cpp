@@ -40,7 +40,7 @@ bool rc4SetKey(const QString& key)
         return true;
     }
     setKeyText(QString());
-    qDebug() << "RC4: Wrong key length, it  must be greater than 8 bytes";
+    qDebug() << "RC4: Wrong key length, it must be longer than 5 characters";
     return false;
 }
 
@@ -92,6 +92,12 @@ bool rc4Crypt(void* bytes, int length)
 
 QString rc4EncryptString(const QString& text, bool* ok)
 {
+    if (!Rc4Key::isLatin1(rc4GetKey())) {
+        if (ok)
+            *ok = false;
+        qDebug() << "RC4: Failed to encrypt, the key has characters outside Latin-1";
+        return QString();
+    }
     return rc4EncryptString(currentKey(), text, ok);
 }
 

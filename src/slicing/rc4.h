@@ -18,7 +18,8 @@ QString rc4RandomKeyText();
 QString rc4GetKey();
 // RC4 over length bytes in place; false for no buffer, no length or no key.
 bool rc4Crypt(void* bytes, int length);
-// UTF-16LE code units of text, enciphered, as hexadecimal text.
+// UTF-16LE code units of text, enciphered, as hexadecimal text; refused
+// (empty, ok false) while the key has characters outside Latin-1.
 QString rc4EncryptString(const QString& text, bool* ok);
 // The same with a key of the caller's own.
 QString rc4EncryptString(const Rc4Key& key, const QString& text, bool* ok);

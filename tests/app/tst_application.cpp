@@ -2,7 +2,28 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QXmlStreamReader>
 #include <QtTest>
+
+namespace {
+
+// Whether a .ts file holds at least one finished, non-empty translation.
+bool hasFinishedTranslation(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("translation")
+            && !xml.attributes().hasAttribute(QLatin1String("type"))
+            && !xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 class TestApplication : public QObject
 {
@@ -36,6 +57,20 @@ private slots:
         QVERIFY(probe.waitForFinished(60000));
         QCOMPARE(probe.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(), expected);
+    }
+
+    // A language without a finished translation is not shipped: under its
+    // locale the program then installs no translator and keeps the point.
+    void shippedLanguagesAreTranslated()
+    {
+        const QDir sources(QStringLiteral(KORV_TRANSLATION_SOURCES));
+        const QStringList files = sources.entryList({"*.ts"}, QDir::Files);
+        QVERIFY(!files.isEmpty());
+        for (const QString& ts : files) {
+            const QString qm = QStringLiteral(KORV_PROGRAM_DIR "/translations/") + QFileInfo(ts).completeBaseName()
+                               + QStringLiteral(".qm");
+            QVERIFY2(QFile::exists(qm) == hasFinishedTranslation(sources.filePath(ts)), qPrintable(ts));
+        }
     }
 
     void languageLists()

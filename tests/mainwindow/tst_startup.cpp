@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -17,15 +18,14 @@ struct Run
     QString output;
 };
 
-Run runProbe(const QStringList& args = {}, const QString& tempRoot = QString(), const QString& workDir = QString())
+Run runProbe(const QStringList& args = {}, const QString& tempRoot = QString(), const QString& workDir = QString(),
+             QProcessEnvironment env = QProcessEnvironment::systemEnvironment())
 {
     QProcess probe;
     probe.setProcessChannelMode(QProcess::MergedChannels);
-    if (!tempRoot.isEmpty()) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!tempRoot.isEmpty())
         env.insert("TMPDIR", tempRoot);
-        probe.setProcessEnvironment(env);
-    }
+    probe.setProcessEnvironment(env);
     probe.setWorkingDirectory(workDir);
     probe.start(QCoreApplication::applicationDirPath() + "/startup_probe", args);
     Run run;
@@ -48,6 +48,17 @@ void setDebugMode(bool on)
     preferenceSettings record;
     record.DebugMode = on;
     preferenceLoader().saveCurrentPreference(&record);
+}
+
+// Every file and folder below dir.
+QStringList tree(const QString& dir)
+{
+    QStringList entries;
+    QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries << it.next();
+    entries.sort();
+    return entries;
 }
 
 QString tempBase()
@@ -111,6 +122,25 @@ private slots:
         QVERIFY2(run.exitCode == 0, qPrintable(run.output));
         QCOMPARE(QSettings(CGlobalSettings::settingsFilePath(), QSettings::IniFormat).value("bMaxmized").toString(),
                  QString("false"));
+    }
+
+    // Without an override the data lives below the data home, never in the
+    // folder of the program, which may be a build folder.
+    void dataFolderBelowTheDataHome()
+    {
+        QTemporaryDir dataHome;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("KORVALINDER_DATA_DIR");
+        env.insert("XDG_DATA_HOME", dataHome.path());
+        const QString programDir = QCoreApplication::applicationDirPath();
+        const QStringList before = tree(programDir);
+        const Run run = runProbe({}, QString(), QString(), env);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        QCOMPARE(tree(programDir), before);
+        const QString data = dataHome.path() + "/Korvalinder/.zuruduvudedadudoro/2.0.7";
+        QVERIFY(QFile::exists(data + "/machine/curPreference"));
+        QVERIFY(QFile::exists(data + "/windows/gsettings.ini"));
+        QVERIFY(QDir(data + "/profile/materials").exists());
     }
 
     void debugModeWritesTheLog()

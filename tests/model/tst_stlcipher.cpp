@@ -14,6 +14,8 @@
 namespace {
 
 const QString kPassword = QStringLiteral("secret-pass");
+// Seven Cyrillic characters: keys as six "?".
+const QString kOutsideLatin1 = QString::fromUtf8("\xd0\xbf\xd0\xb0\xd1\x80\xd0\xbe\xd0\xbb\xd1\x8c\xd0\xb9");
 
 // Three facets, the first and the last with the same vertices.
 CPrintableObject* sampleObject()
@@ -79,6 +81,7 @@ private slots:
     void shortPasswordNotWritten_data();
     void shortPasswordNotWritten();
     void shortPasswordFileStillReads();
+    void outsideLatin1FileStillReads();
     void emptyPasswordWritesPlain();
     void loadBesideRandomKeyUse();
 
@@ -106,7 +109,6 @@ void tst_stlcipher::roundTrip_data()
     QTest::newRow("ascii") << kPassword;
     QTest::newRow("six characters") << QStringLiteral("abcdef");
     QTest::newRow("latin-1") << QString::fromUtf8("p\xc3\xa4ssw\xc3\xb6rd");
-    QTest::newRow("beyond latin-1") << QString::fromUtf8("\xd0\xbf\xd0\xb0\xd1\x80\xd0\xbe\xd0\xbb\xd1\x8c" "1");
 }
 
 void tst_stlcipher::roundTrip()
@@ -239,19 +241,23 @@ void tst_stlcipher::checkFailures()
 void tst_stlcipher::shortPasswordNotWritten_data()
 {
     QTest::addColumn<QString>("password");
-    QTest::newRow("1 character") << QStringLiteral("a");
-    QTest::newRow("5 characters") << QStringLiteral("12345");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("1 character") << QStringLiteral("a") << "STL password too short";
+    QTest::newRow("5 characters") << QStringLiteral("12345") << "STL password too short";
+    QTest::newRow("outside latin-1") << kOutsideLatin1 << "STL password has characters outside Latin-1";
+    QTest::newRow("mixed") << QString::fromUtf8("pass\xe2\x82\xacword") << "STL password has characters outside Latin-1";
 }
 
 void tst_stlcipher::shortPasswordNotWritten()
 {
     QFETCH(QString, password);
+    QFETCH(QString, message);
     QScopedPointer<CPrintableObject> obj(sampleObject());
     QVERIFY(writeBytes(path("s.stl"), "old content"));
     setStlPassword(password);
     LogCapture log;
     QVERIFY(!saveObjectAsStl(obj.data(), path("s.stl"), false, -1));
-    QCOMPARE(log.lines(), QStringList{"STL password too short"});
+    QCOMPARE(log.lines(), QStringList{message});
     QCOMPARE(readBytes(path("s.stl")), QByteArray("old content"));
 }
 
@@ -266,6 +272,22 @@ void tst_stlcipher::shortPasswordFileStillReads()
     setStlPassword(QStringLiteral("abc"));
     QVERIFY(checkStlPassword(path("short.stl"), QStringLiteral("stl")));
     QCOMPARE(readVertices(path("short.stl")), QByteArray(reinterpret_cast<const char*>(v.constData()), 72));
+}
+
+void tst_stlcipher::outsideLatin1FileStillReads()
+{
+    // As older builds wrote them: every such character keyed as "?".
+    const QVector<float> v = countingFacets(2);
+    const QByteArray plain(reinterpret_cast<const char*>(v.constData()), 72);
+    QByteArray stl = binaryStl(v, kFacetsInFile, markedHeader("encrypted:" + stlPasswordDigest(kOutsideLatin1).toLatin1()));
+    const QByteArray stream = Rc4Key::fromBytes("??????").keystream(36);
+    for (int f = 0; f < 2; ++f)
+        stl.replace(84 + 50 * f + 12, 36, xored(plain.mid(36 * f, 36), stream));
+    QVERIFY(writeBytes(path("old.stl"), stl));
+    QVERIFY(isEncryptedStl(path("old.stl"), QStringLiteral("stl")));
+    setStlPassword(kOutsideLatin1);
+    QVERIFY(checkStlPassword(path("old.stl"), QStringLiteral("stl")));
+    QCOMPARE(readVertices(path("old.stl")), plain);
 }
 
 void tst_stlcipher::emptyPasswordWritesPlain()

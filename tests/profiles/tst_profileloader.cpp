@@ -1,3 +1,4 @@
+#include "defaultProfileLoader.h"
 #include "profileLoader.h"
 #include "profileOptionLists.h"
 #include "profileTestFiles.h"
@@ -19,6 +20,8 @@ private slots:
     void materialColumns();
     void loadPresetPicksMaterialFile_data();
     void loadPresetPicksMaterialFile();
+    void presetsWithMaterialFiles_data();
+    void presetsWithMaterialFiles();
     void closeDeletesAtOnce();
 };
 
@@ -204,6 +207,59 @@ void tst_profileLoader::loadPresetPicksMaterialFile()
     QCOMPARE(live.base[0].FillDensity, fillDensity);
     QCOMPARE(live.base[0].Material, material);
     QCOMPARE(live.base[0].LayerHeight, preset == 0 ? 0.1 : 0.2);
+}
+
+void tst_profileLoader::presetsWithMaterialFiles_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<QString>("material");
+    for (int preset = 0; preset < 3; ++preset) {
+        for (const char* material : {"PLA", "ABS", "PETG", "Hips"})
+            QTest::addRow("preset %d, %s", preset, material) << preset << QString::fromLatin1(material);
+    }
+}
+
+// Names of the fields of got that differ from want.
+template<class Record> QStringList differingFields(const Record& got, const Record& want)
+{
+    QStringList names;
+    settingsFields<Record>::forEach(
+        [&names](const FieldInfo& info, const auto& a, const auto& b) {
+            if (!(a == b))
+                names.append(QString::fromLatin1(info.name));
+        },
+        got, want);
+    return names;
+}
+
+// With the first-start material files in place a preset keeps every value
+// of its own but the material and its two temperatures.
+void tst_profileLoader::presetsWithMaterialFiles()
+{
+    QFETCH(int, preset);
+    QFETCH(QString, material);
+    profileFolder folder;
+    folder.installFixtures();
+    profileLoader front;
+    QStringList names;
+    QList<int> print, bed;
+    front.getMaterialTemperatures(&names, &print, &bed);
+    QStringList engineNames;
+    front.getMaterialList(&engineNames, true);
+    const int row = engineNames.indexOf(material);
+    QVERIFY(row >= 0);
+
+    liveSettings live, want;
+    profileLoaderStruct expected = want.records(0);
+    defaultProfileLoader().getPresetSettings(preset, &expected);
+    want.base[0].Material = row;
+    want.base[0].PrintingTemperature = print.at(row);
+    want.base[0].PrintBedTemperature = bed.at(row);
+
+    QVERIFY(front.loadPreset(preset, live.records(0, row)));
+    QCOMPARE(differingFields(live.base[0], want.base[0]), QStringList());
+    QCOMPARE(differingFields(live.advanced[0], want.advanced[0]), QStringList());
+    QCOMPARE(differingFields(live.expert[0], want.expert[0]), QStringList());
 }
 
 void tst_profileLoader::closeDeletesAtOnce()

@@ -27,6 +27,8 @@ private slots:
     void markRestoreAndPurge();
     void importNamesTheCopyAndMarksIt();
     void materialFile();
+    void materialFileTakesChangedValues_data();
+    void materialFileTakesChangedValues();
 };
 
 namespace {
@@ -49,6 +51,20 @@ void fillDistinct(liveSettings* s)
     s->support.RodDiameter = 2.5;
     s->start = QStringList{QStringLiteral("G28"), QStringLiteral("T1\nG28")};
     s->end = QStringList{QStringLiteral("M84"), QStringLiteral("M84\nM104 S0")};
+}
+
+// The value of the field named name in extruder 0's records.
+double fieldValue(liveSettings* s, const QByteArray& name)
+{
+    double value = qQNaN();
+    auto pick = [&](const FieldInfo& info, const auto& field) {
+        if (name == info.name)
+            value = double(field);
+    };
+    settingsFields<baseSettings>::forEach(pick, s->base[0]);
+    settingsFields<advancedSettings>::forEach(pick, s->advanced[0]);
+    settingsFields<expertSettings>::forEach(pick, s->expert[0]);
+    return value;
 }
 
 } // namespace
@@ -416,17 +432,18 @@ void tst_txtProfileLoader::importNamesTheCopyAndMarksIt()
 void tst_txtProfileLoader::materialFile()
 {
     profileFolder folder;
-    QByteArray text = "BASE_SETTINGS_DEF_0_0\n$PrintingTemperature: 231\nEND_BASE_SETTINGS_DEF_0_0\n\n"
+    QByteArray text = "BASE_SETTINGS_DEF_0_0\n$PrintingTemperature: 231\n$LayerHeight: 0.1\nEND_BASE_SETTINGS_DEF_0_0\n\n"
                       "ADVANCED_SETTINGS_DEF_0_0\n$RetractionDistance: 4\nEND_ADVANCED_SETTINGS_DEF_0_0\n\n";
     folder.write(QStringLiteral("materials/Mine"), text);
     liveSettings live;
     profileLoaderStruct b = live.records(0);
     defaultProfileLoader().getPresetSettings(2, &b);
 
-    // Keys present overwrite; a missing section fails after what was read.
+    // A missing section fails after what was read, taken under the material-file rule.
     QVERIFY(!profileLoader().loadMaterialSettings(QStringLiteral("Mine"), live.records(0)));
     QCOMPARE(live.base[0].PrintingTemperature, 231.0);
     QCOMPARE(live.base[0].LayerHeight, 0.3);
+    QCOMPARE(live.base[0].Material, 0);
     QCOMPARE(live.advanced[0].RetractionDistance, 4.0);
 
     folder.write(QStringLiteral("materials/Mine"), text + "EXPERT_SETTINGS_DEF_0_0\nEND_EXPERT_SETTINGS_DEF_0_0\n");
@@ -438,6 +455,57 @@ void tst_txtProfileLoader::materialFile()
     QCOMPARE(live.base[0].PrintBedTemperature, 110.0);
     QCOMPARE(live.base[0].Material, 4);
     QVERIFY(!folder.exists(kDefProfile));
+}
+
+void tst_txtProfileLoader::materialFileTakesChangedValues_data()
+{
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<double>("expected");
+    // Over preset 2: LayerHeight 0.3, PrintingTemperature 225, InsetxSpeed 40, BrimLineAmount 30.
+    QTest::newRow("layer height of preset 0") << QByteArray("BASE") << QByteArray("LayerHeight") << QByteArray("0.1") << 0.3;
+    QTest::newRow("layer height written alike") << QByteArray("BASE") << QByteArray("LayerHeight")
+                                                << QByteArray("0.1000000001") << 0.3;
+    QTest::newRow("layer height of its own") << QByteArray("BASE") << QByteArray("LayerHeight") << QByteArray("0.25") << 0.25;
+    QTest::newRow("print temperature of preset 0")
+        << QByteArray("BASE") << QByteArray("PrintingTemperature") << QByteArray("215") << 215.0;
+    QTest::newRow("material") << QByteArray("BASE") << QByteArray("Material") << QByteArray("3") << 3.0;
+    QTest::newRow("outer-shell speed of preset 0")
+        << QByteArray("ADVANCED") << QByteArray("InsetxSpeed") << QByteArray("30") << 40.0;
+    QTest::newRow("retraction distance of its own")
+        << QByteArray("ADVANCED") << QByteArray("RetractionDistance") << QByteArray("4") << 4.0;
+    QTest::newRow("brim lines of preset 0") << QByteArray("EXPERT") << QByteArray("BrimLineAmount") << QByteArray("20") << 30.0;
+    QTest::newRow("brim lines of its own") << QByteArray("EXPERT") << QByteArray("BrimLineAmount") << QByteArray("25") << 25.0;
+    QTest::newRow("filament diameter of its own")
+        << QByteArray("EXPERT") << QByteArray("FilamentDiameter") << QByteArray("2.85") << 2.85;
+    QTest::newRow("spiralize of its own")
+        << QByteArray("EXPERT") << QByteArray("SpiralizeOuterContour") << QByteArray("1") << 1.0;
+}
+
+// A material file changes a preset only where it differs from preset 0,
+// apart from the material and its temperatures.
+void tst_txtProfileLoader::materialFileTakesChangedValues()
+{
+    QFETCH(QByteArray, section);
+    QFETCH(QByteArray, key);
+    QFETCH(QByteArray, value);
+    QFETCH(double, expected);
+    QByteArray text;
+    for (const QByteArray name : {"BASE", "ADVANCED", "EXPERT"}) {
+        const QByteArray title = name + "_SETTINGS_DEF_0_0";
+        text += title + '\n';
+        if (name == section)
+            text += "$" + key + ": " + value + '\n';
+        text += "END_" + title + "\n\n";
+    }
+    profileFolder folder;
+    folder.write(QStringLiteral("materials/Mine"), text);
+    liveSettings live;
+    profileLoaderStruct b = live.records(0);
+    defaultProfileLoader().getPresetSettings(2, &b);
+    QVERIFY(profileLoader().loadMaterialSettings(QStringLiteral("Mine"), live.records(0)));
+    QCOMPARE(fieldValue(&live, key), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_txtProfileLoader)

@@ -36,8 +36,9 @@ private slots:
     void gcodeChanged_data();
     void gcodeChanged();
     void saveDeleteUndoRedoOnDisk();
-    void deletingCurrentSettingsFallsBackToPreset_data();
-    void deletingCurrentSettingsFallsBackToPreset();
+    void deletingSettingsKeepsLiveEdits_data();
+    void deletingSettingsKeepsLiveEdits();
+    void presetsWithMaterialFiles();
     void deletingNothingChangesNothing();
     void saveKeepsNameWhenRefused();
     void loadPresetByName();
@@ -61,6 +62,8 @@ private:
 namespace {
 
 const QString kPreset0Name = defaultProfileLoader().getPresetName(0);
+const QString kPreset1Name = defaultProfileLoader().getPresetName(1);
+const QString kPreset2Name = defaultProfileLoader().getPresetName(2);
 
 // Records every signal of a watcher in emission order, with its arguments
 // taken while the emission runs.
@@ -160,8 +163,8 @@ void tst_watcher::writeSettingsFile(const QString& path, double layer0, double l
     QVERIFY(profileLoader().saveSettingsFile(path, bundles[0], bundles[1]));
 }
 
-// Material files hold whole records of preset 0 and would cover the
-// preset's own values; without them a preset load keeps the preset's values.
+// Without material files a preset load keeps the preset's own temperatures
+// as well.
 void tst_watcher::removeMaterialFiles()
 {
     QStringList start, end;
@@ -205,8 +208,8 @@ void tst_watcher::startUp_data()
     QTest::addColumn<double>("layer1");
     QTest::addColumn<QString>("shownName");
     QTest::newRow("first start, preset 0")
-        << "@$@$%_0" << "@$@$%_0" << false << 0.1 << 0.1 << "@$@$%_0";
-    QTest::newRow("preset 2") << "@$@$%_2" << "@$@$%" << false << 0.3 << 0.3 << kPreset0Name;
+        << "@$@$%_0" << "@$@$%_0" << false << 0.1 << 0.1 << kPreset0Name;
+    QTest::newRow("preset 2") << "@$@$%_2" << "@$@$%" << false << 0.3 << 0.3 << kPreset2Name;
     QTest::newRow("unknown preset falls back to preset 0")
         << "@$@$%_7" << "@$@$%" << false << 0.1 << 0.1 << kPreset0Name;
     QTest::newRow("saved settings") << "mine" << "mine" << true << 0.15 << 0.25 << "mine";
@@ -615,33 +618,50 @@ void tst_watcher::saveDeleteUndoRedoOnDisk()
     QCOMPARE(settingsFiles(), restored);
 }
 
-void tst_watcher::deletingCurrentSettingsFallsBackToPreset_data()
+void tst_watcher::deletingSettingsKeepsLiveEdits_data()
 {
     QTest::addColumn<QString>("current");
-    QTest::newRow("preset current") << "@$@$%_1";
-    QTest::newRow("deleted settings current") << "alpha";
+    QTest::addColumn<bool>("fallsBack");
+    QTest::addColumn<QString>("shownName");
+    QTest::newRow("preset current") << "@$@$%_1" << false << kPreset1Name;
+    QTest::newRow("saved settings current and deleted") << "alpha" << true << kPreset0Name;
+    QTest::newRow("saved settings current and kept") << "beta" << false << "beta";
 }
 
-void tst_watcher::deletingCurrentSettingsFallsBackToPreset()
+void tst_watcher::deletingSettingsKeepsLiveEdits()
 {
     QFETCH(QString, current);
+    QFETCH(bool, fallsBack);
+    QFETCH(QString, shownName);
     m_watcher->loadInitialSettings();
     m_watcher->saveSettings(QStringLiteral("alpha"));
+    m_watcher->saveSettings(QStringLiteral("beta"));
+    if (current.contains(CProfileWatcher::PresetMarker))
+        m_watcher->LoadPredefinedSettings(current);
     m_watcher->setSettingsName(current);
+    // Unsaved edits of the live profile.
     m_profile->getBaseSettings(1)->LayerHeight = 0.27;
     m_profile->m_SupportSettings.RodDiameter = 7;
     m_profile->m_lStartGCode.clear();
-    CGlobalSettings::lastProfileName = QStringLiteral("alpha");
+    CGlobalSettings::lastProfileName = current;
 
     SignalLog log(m_watcher.get());
     m_watcher->deletePredefinedSettings({QStringLiteral("alpha")});
-    QCOMPARE(log.order, (QStringList{"setSupportSettings", "setGCode", "updateScene"}));
-    QCOMPARE(m_profile->getBaseSettings(1)->LayerHeight, 0.1);
-    QCOMPARE(m_profile->m_SupportSettings.RodDiameter, 3.0);
-    QCOMPARE(m_profile->m_lStartGCode.size(), 2);
-    QCOMPARE(CGlobalSettings::lastProfileName, QStringLiteral("@$@$%_0"));
-    QCOMPARE(m_watcher->getDisplayName(), kPreset0Name);
     QCOMPARE(m_stack->count(), 1);
+    QCOMPARE(m_watcher->getDisplayName(), shownName);
+    if (fallsBack) {
+        QCOMPARE(log.order, (QStringList{"setSupportSettings", "setGCode", "updateScene"}));
+        QCOMPARE(m_profile->getBaseSettings(1)->LayerHeight, 0.1);
+        QCOMPARE(m_profile->m_SupportSettings.RodDiameter, 3.0);
+        QCOMPARE(m_profile->m_lStartGCode.size(), 2);
+        QCOMPARE(CGlobalSettings::lastProfileName, QStringLiteral("@$@$%_0"));
+    } else {
+        QVERIFY(log.order.isEmpty());
+        QCOMPARE(m_profile->getBaseSettings(1)->LayerHeight, 0.27);
+        QCOMPARE(m_profile->m_SupportSettings.RodDiameter, 7.0);
+        QVERIFY(m_profile->m_lStartGCode.isEmpty());
+        QCOMPARE(CGlobalSettings::lastProfileName, current);
+    }
 }
 
 void tst_watcher::deletingNothingChangesNothing()
@@ -674,11 +694,38 @@ void tst_watcher::loadPresetByName()
     SignalLog log(m_watcher.get());
     m_watcher->LoadPredefinedSettings(QStringLiteral("@$@$%_2"));
     QCOMPARE(log.order, (QStringList{"setSupportSettings", "setGCode", "updateScene", "setProfileName"}));
-    QCOMPARE(log.profileName, kPreset0Name);
+    QCOMPARE(log.profileName, kPreset2Name);
+    QCOMPARE(m_watcher->getDisplayName(), kPreset2Name);
     QCOMPARE(m_profile->getBaseSettings(0)->LayerHeight, 0.3);
     QCOMPARE(m_profile->getBaseSettings(1)->LayerHeight, 0.3);
     QCOMPARE(m_profile->m_SupportSettings.RodDiameter, 3.0);
     QCOMPARE(m_stack->count(), 0);
+}
+
+// The material files the first start writes act only on the temperatures.
+void tst_watcher::presetsWithMaterialFiles()
+{
+    QStringList start, end;
+    profileLoader().getDefaultGCode(&start, &end); // writes "defprofile" and the material files
+    QVERIFY(QFile::exists(profilePath(QStringLiteral("materials/ABS"))));
+    CGlobalSettings::lastProfileFileName = QStringLiteral("@$@$%_2");
+    CGlobalSettings::LastMaterials = QStringList{"PLA", "ABS", "PLA", "PLA"};
+    m_watcher->loadInitialSettings();
+    for (int e = 0; e < 2; ++e) {
+        QCOMPARE(m_profile->getBaseSettings(e)->LayerHeight, 0.3);
+        QCOMPARE(m_profile->getExpertSettings(e)->BrimLineAmount, 30);
+    }
+    QCOMPARE(m_profile->getBaseSettings(0)->PrintingTemperature, 215.0);
+    QCOMPARE(m_profile->getBaseSettings(1)->PrintingTemperature, 240.0);
+    QCOMPARE(m_watcher->getDisplayName(), kPreset2Name);
+
+    m_watcher->LoadPredefinedSettings(QStringLiteral("@$@$%_1"));
+    for (int e = 0; e < 2; ++e) {
+        QCOMPARE(m_profile->getBaseSettings(e)->LayerHeight, 0.2);
+        QCOMPARE(m_profile->getAdvancedSettings(e)->InsetxSpeed, 40.0);
+    }
+    QCOMPARE(m_profile->getBaseSettings(1)->PrintBedTemperature, 110.0);
+    QCOMPARE(m_watcher->getDisplayName(), kPreset1Name);
 }
 
 void tst_watcher::presetSupportDefaultsKeptInLimits()
@@ -745,7 +792,7 @@ void tst_watcher::projectFileRoundTrip()
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Error writing settings file ")));
     QVERIFY(!m_watcher->saveSettingsToProject(outside.path() + QStringLiteral("/missing/project")));
     QVERIFY(log.order.isEmpty());
-    QCOMPARE(m_watcher->getDisplayName(), QStringLiteral("@$@$%_0"));
+    QCOMPARE(m_watcher->getDisplayName(), kPreset0Name);
 
     m_profile->getBaseSettings(1)->LayerHeight = 0.1;
     m_watcher->LoadPredefinedSettings(path);

@@ -249,34 +249,41 @@ private slots:
     void filter_data()
     {
         QTest::addColumn<int>("raft");
+        QTest::addColumn<int>("written");
         QTest::addColumn<QStringList>("in");
         QTest::addColumn<QStringList>("out");
         QTest::newRow("print time and filament")
-            << 0 << QStringList{"Print time (s): 1574", "Print time (hr|min|s): 0h 26m 14s", "Filament (mm^3): 5916", "Filament2: 17"}
+            << 0 << -1 << QStringList{"Print time (s): 1574", "Print time (hr|min|s): 0h 26m 14s", "Filament (mm^3): 5916", "Filament2: 17"}
             << QStringList{"Print time: 1574", "Print time (hr|min|s): 0h 26m 14s", "Filament: 5916", "Filament2: 17"};
         QTest::newRow("progress kept, stage summaries renamed")
-            << 0 << QStringList{"Progress:inset+skin:1:1 \t0.276473%", "Progress: inset+skin accomplished in 0.016s"}
+            << 0 << -1 << QStringList{"Progress:inset+skin:1:1 \t0.276473%", "Progress: inset+skin accomplished in 0.016s"}
             << QStringList{"Progress:inset+skin:1:1 \t0.276473%", "Stage inset+skin accomplished in 0.016s"};
         QTest::newRow("settings dump with continuation lines")
-            << 0
+            << 0 << -1
             << QStringList{"Loaded from disk in 0.004s", "[WARNING]  -s machine_start_gcode=\"G28", "M117 Printing...",
                            "G1 Z5\" -s line_width=\"0.42\"", "Progress: start accomplished in 0.000s", "Starting slice..."}
             << QStringList{"Loaded from disk in 0.004s", "Stage start accomplished in 0.000s", "Starting slice..."};
-        QTest::newRow("layer count without raft") << 0 << QStringList{"Layer count: 100"} << QStringList{"Layer count: 100"};
-        QTest::newRow("layer count with raft") << 4 << QStringList{"Layer count: 100", "Layer count: 20"}
-                                               << QStringList{"Layer count: 104", "Layer count: 24"};
+        QTest::newRow("layer count without raft, nothing written")
+            << 0 << -1 << QStringList{"Layer count: 100"} << QStringList{"Layer count: 100"};
+        QTest::newRow("layer counts with raft, nothing written")
+            << 4 << -1 << QStringList{"Layer count: 100", "Layer count: 20"} << QStringList{"Layer count: 128"};
+        QTest::newRow("layers written replace the counts")
+            << 4 << 123 << QStringList{"Layer count: 100", "Progress:export:1:1 \t1%", "Layer count: 20"}
+            << QStringList{"Progress:export:1:1 \t1%", "Layer count: 123"};
+        QTest::newRow("no layer count reported") << 0 << 12 << QStringList{"Print time (s): 9"} << QStringList{"Print time: 9"};
         QTest::newRow("last total time at the end")
-            << 0 << QStringList{"Total time elapsed  0.60s.", "Layer count: 5", "Total time elapsed  0.54s.", "Print time (s): 9"}
-            << QStringList{"Layer count: 5", "Print time: 9", "Total time elapsed  0.54s."};
+            << 0 << 5 << QStringList{"Total time elapsed  0.60s.", "Layer count: 6", "Total time elapsed  0.54s.", "Print time (s): 9"}
+            << QStringList{"Print time: 9", "Layer count: 5", "Total time elapsed  0.54s."};
         QTest::newRow("header lines untouched")
-            << 0 << QStringList{";TIME:6666", ";FLAVOR:Marlin", "", "Gcode header after slicing:"}
+            << 0 << -1 << QStringList{";TIME:6666", ";FLAVOR:Marlin", "", "Gcode header after slicing:"}
             << QStringList{";TIME:6666", ";FLAVOR:Marlin", "", "Gcode header after slicing:"};
-        QTest::newRow("dump to the end") << 0 << QStringList{"[WARNING]  -s a=\"1\"", "x"} << QStringList{};
+        QTest::newRow("dump to the end") << 0 << -1 << QStringList{"[WARNING]  -s a=\"1\"", "x"} << QStringList{};
     }
 
     void filter()
     {
         QFETCH(int, raft);
+        QFETCH(int, written);
         QFETCH(QStringList, in);
         QFETCH(QStringList, out);
         EngineLogFilter f(raft);
@@ -285,9 +292,21 @@ private slots:
             for (const QByteArray& o : f.line(line.toUtf8()))
                 result << QString::fromUtf8(o);
         }
-        for (const QByteArray& o : f.finish())
+        for (const QByteArray& o : f.finish(written))
             result << QString::fromUtf8(o);
         QCOMPARE(result, out);
+    }
+
+    void writtenLayers()
+    {
+        const QString path = m_dir.path() + "/layers.gcode";
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(";FLAVOR:Marlin\n;LAYER:-1\nG1 X1 ;LAYER:9\n;LAYER:0\n" + QByteArray(100000, 'x')
+                   + "\n;LAYER:1\n;LAYER:0\n;LAYER:1");
+        file.close();
+        QCOMPARE(countWrittenLayers(path), 5);
+        QCOMPARE(countWrittenLayers(m_dir.path() + "/missing.gcode"), -1);
     }
 
     void shiftedStl()

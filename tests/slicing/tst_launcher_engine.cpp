@@ -214,6 +214,9 @@ private slots:
         QTest::newRow("skirt") << QString();
         QTest::newRow("raft") << QStringLiteral("adhesion_type=raft");
         QTest::newRow("raft of three surface layers") << QStringLiteral("adhesion_type=raft raft_surface_layers=3");
+        QTest::newRow("adaptive layers") << QStringLiteral("adaptive_layer_height_enabled=true");
+        QTest::newRow("adaptive layers and raft")
+            << QStringLiteral("adaptive_layer_height_enabled=true adhesion_type=raft");
     }
 
     // The reported layer count covers every ";LAYER:" line, raft layers too.
@@ -225,6 +228,7 @@ private slots:
         static const QRegularExpression layer(QStringLiteral("^;LAYER:-?\\d+$"), QRegularExpression::MultilineOption);
         const int written = o.gcode.count(layer);
         QVERIFY(written > 0);
+        QCOMPARE(o.errorLines.filter(QRegularExpression("^Layer count:")).size(), 1);
         QCOMPARE(valueOf(o.errorLines, "Layer count"), written);
     }
 
@@ -287,6 +291,26 @@ private slots:
         QVERIFY(QDir(m_dir.path()).entryList({"*_shifted.stl"}).isEmpty());
     }
 
+    // Without the engine the launcher says so in a line of its own and
+    // ends with the code the driver reads as "could not be started".
+    void engineOffThePath()
+    {
+        QTemporaryDir empty;
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PATH"), empty.path());
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(KORV_LAUNCHER), singleCube(4));
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 127);
+        const QString report = QString::fromLocal8Bit(p.readAllStandardError());
+        QVERIFY2(report.contains(QRegularExpression("^Vidazedeviv: Cannot start CuraEngine: No such file",
+                                                    QRegularExpression::MultilineOption)),
+                 qPrintable(report));
+        QVERIFY(!report.contains(QLatin1String("Layer count")));
+    }
+
     void failingEngineExitCode()
     {
         QStringList args = singleCube(4);
@@ -339,6 +363,40 @@ private slots:
         while (isRunning(engines[0]) && timer.elapsed() < 20000)
             QThread::msleep(20);
         QVERIFY(!isRunning(engines[0]));
+    }
+
+    // A program that goes away without stopping its run takes the launcher
+    // and the engine with it.
+    void killedParent()
+    {
+        // Far more work than the wait below: only an ended run passes.
+        QVERIFY(writeBoxStl(model("slower.stl"), 0, 0, 60, 200));
+        QStringList args = singleCube(4, "layer_height=0.01 layer_height_0=0.01");
+        args.replaceInStrings("temp_f_0_0.stl", "slower.stl");
+        QProcess parent;
+        parent.start(QStringLiteral("sh"), QStringList{"-c", "\"$0\" \"$@\" 2>/dev/null & echo $!; wait",
+                                                       QStringLiteral(KORV_LAUNCHER)}
+                                               + args);
+        QVERIFY(parent.waitForReadyRead(20000));
+        const qint64 launcher = parent.readLine().trimmed().toLongLong();
+        QVERIFY(launcher > 0);
+        QList<qint64> engines;
+        QElapsedTimer timer;
+        timer.start();
+        while (engines.isEmpty() && timer.elapsed() < 20000) {
+            QThread::msleep(20);
+            engines = childrenOf(launcher);
+        }
+        QCOMPARE(engines.size(), 1);
+        QThread::msleep(200);
+        QVERIFY2(isRunning(engines[0]), "the engine ended before its parent was killed");
+        parent.kill();
+        QVERIFY(parent.waitForFinished(20000));
+        timer.restart();
+        while ((isRunning(engines[0]) || isRunning(launcher)) && timer.elapsed() < 8000)
+            QThread::msleep(20);
+        QVERIFY(!isRunning(engines[0]));
+        QVERIFY(!isRunning(launcher));
     }
 };
 

@@ -35,6 +35,8 @@ private slots:
     void encryptString_data();
     void encryptString();
     void encryptStringWithoutKey();
+    void keyOutsideLatin1_data();
+    void keyOutsideLatin1();
     void toHex_data();
     void toHex();
     void hexDecoding_data();
@@ -85,7 +87,7 @@ void tst_rc4::keyRule()
     QFETCH(bool, accepted);
     rc4SetKey(QStringLiteral("previous key"));
     if (!accepted)
-        QTest::ignoreMessage(QtDebugMsg, "RC4: Wrong key length, it  must be greater than 8 bytes");
+        QTest::ignoreMessage(QtDebugMsg, "RC4: Wrong key length, it must be longer than 5 characters");
     QCOMPARE(rc4SetKey(key), accepted);
     QCOMPARE(rc4GetKey(), accepted ? key : QString());
 
@@ -178,6 +180,36 @@ void tst_rc4::encryptStringWithoutKey()
     QTest::ignoreMessage(QtDebugMsg, "RC4: Failed to decrypt, key is empty");
     QCOMPARE(rc4DecryptString(QStringLiteral("00AB"), &ok), QString());
     QVERIFY(!ok);
+}
+
+void tst_rc4::keyOutsideLatin1_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("enciphers");
+    QTest::newRow("Latin-1") << QString::fromUtf8("p\xc3\xa4ssw\xc3\xb6rd\xc3\xbf") << true;
+    QTest::newRow("outside Latin-1") << QString::fromUtf8("\xd0\xbf\xd0\xb0\xd1\x80\xd0\xbe\xd0\xbb\xd1\x8c") << false;
+    QTest::newRow("mixed") << QString::fromUtf8("pass\xe2\x82\xacword") << false;
+}
+
+// Enciphering refuses keys that would turn into "?"; reading keeps the old
+// rule, so text enciphered with such a key still reads back.
+void tst_rc4::keyOutsideLatin1()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, enciphers);
+    QVERIFY(rc4SetKey(key));
+    QCOMPARE(Rc4Key::isLatin1(key), enciphers);
+    bool ok = !enciphers;
+    if (!enciphers)
+        QTest::ignoreMessage(QtDebugMsg, "RC4: Failed to encrypt, the key has characters outside Latin-1");
+    const QString hex = rc4EncryptString(QStringLiteral("G1 X1"), &ok);
+    QCOMPARE(ok, enciphers);
+    QCOMPARE(hex.isEmpty(), !enciphers);
+
+    const QString older = rc4EncryptString(Rc4Key::fromText(key), QStringLiteral("G1 X1"), &ok);
+    QVERIFY(ok);
+    QCOMPARE(rc4DecryptString(older, &ok), QStringLiteral("G1 X1"));
+    QVERIFY(ok);
 }
 
 void tst_rc4::toHex_data()

@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QtTest>
 
 #include <memory>
@@ -66,6 +67,9 @@ private slots:
     void failedRun_data();
     void failedRun();
     void engineThatCannotStart();
+    void noModelOnAnExtruderInUse_data();
+    void noModelOnAnExtruderInUse();
+    void handOverServerOnLoopbackOnly();
 
 private:
     CSlicer* makeSlicer();
@@ -89,8 +93,10 @@ void tst_slicer::init()
     m_engine.reset(new FakeEngine);
     m_scene.reset(new scene);
     m_profile.reset(new CProfile);
-    for (int k = 0; k < 2; ++k)
+    for (int k = 0; k < 2; ++k) {
         m_profile->getExpertSettings(k)->FilamentDiameter = 1.75;
+        m_profile->getExpertSettings(k)->FilamentEnable = true;
+    }
 }
 
 void tst_slicer::cleanup()
@@ -213,11 +219,11 @@ void tst_slicer::logAndStageTexts()
 {
     CSlicer* slicer = makeSlicer();
     QSignalSpy status(slicer, &CSlicer::SetStatusMessage);
-    slicer->parseErrorOutput("Loading before the banner...\n" + QString::fromLatin1(kBanner) +
+    slicer->parseErrorOutput("Loading before the banner...\nVidazedeviv: Cannot write m.stl\n" + QString::fromLatin1(kBanner) +
                              "ok\nStarting inset+skin... now\nWaiting...\nPrint time (s): 3\n"
                              "Print time: 7\nLayer count: 2\n");
     QCOMPARE(slicer->getEngineLog(),
-             (QStringList{"Starting inset+skin... now", "Waiting...", "Print time (s): 3",
+             (QStringList{"Vidazedeviv: Cannot write m.stl", "Starting inset+skin... now", "Waiting...", "Print time (s): 3",
                           "Layer count: 2"}));
     QCOMPARE(textValues(status),
              (QStringList{"Loading...", "Starting inset+skin...", "Waiting..."}));
@@ -460,6 +466,8 @@ void tst_slicer::failedRun_data()
                            << "Slicing failed: the slicing engine stopped unexpectedly";
     QTest::newRow("no output") << "nooutput" << QByteArray()
                                << "Slicing failed: the slicing engine wrote no G-code";
+    QTest::newRow("launcher without engine") << "exitcode" << QByteArray("127")
+                                             << "Slicing failed: the slicing engine could not be started";
 }
 
 void tst_slicer::failedRun()
@@ -499,6 +507,45 @@ void tst_slicer::engineThatCannotStart()
     // The next request starts afresh.
     QVERIFY(runOnce(slicer, &done));
     QCOMPARE(done.count(), 2);
+}
+
+void tst_slicer::noModelOnAnExtruderInUse_data()
+{
+    QTest::addColumn<int>("extruders");
+    QTest::newRow("one extruder") << 1;
+    QTest::newRow("two extruders") << 2;
+}
+
+// The only model is on extruder 0, whose filament is switched off.
+void tst_slicer::noModelOnAnExtruderInUse()
+{
+    QFETCH(int, extruders);
+    m_profile->m_PreferenceSettings.ExtruderCount = extruders;
+    m_profile->getExpertSettings(0)->FilamentEnable = false;
+    m_scene->addObject(makePlacedBox(0, 0, 20), true);
+    CSlicer* slicer = makeSlicer();
+    QSignalSpy done(slicer, &CSlicer::SliceDone);
+    QSignalSpy messages(slicer, &CSlicer::SetStatusMessage);
+    QSignalSpy started(slicer, &CSlicer::SliceStarted);
+    QVERIFY(runOnce(slicer, &done));
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(done.first().at(0).toBool(), false);
+    QCOMPARE(messages.last().at(0).toString(), QString("Slicing failed: no model is on an extruder in use"));
+    QCOMPARE(started.count(), 0);
+    QCOMPARE(m_engine->runs(), 0);
+}
+
+void tst_slicer::handOverServerOnLoopbackOnly()
+{
+    CSlicer* slicer = makeSlicer();
+    slicer->startServer();
+    auto* server = slicer->findChild<QTcpServer*>();
+    QVERIFY(server && server->isListening());
+    QCOMPARE(server->serverAddress(), QHostAddress(QHostAddress::LocalHost));
+    server->close();
+    slicer->restartServer();
+    QVERIFY(server->isListening());
+    QCOMPARE(server->serverAddress(), QHostAddress(QHostAddress::LocalHost));
 }
 
 QTEST_GUILESS_MAIN(tst_slicer)

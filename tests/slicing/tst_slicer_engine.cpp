@@ -162,6 +162,7 @@ private slots:
     void twoExtrudersMerged();
     void threeObjectsOneAtATime();
     void killedRunLeavesNoEngine();
+    void engineOffThePath();
 
 private:
     CSlicer* makeSlicer();
@@ -346,6 +347,23 @@ void tst_slicer_engine::killedRunLeavesNoEngine()
     slicer->abortSlicer();
     QTRY_VERIFY_WITH_TIMEOUT(enginesUsing(CGlobalSettings::tempDir).isEmpty(), 20000);
     QCOMPARE(done.count(), 0);
+}
+
+// The launcher runs, the engine is nowhere: the run says so, and the
+// launcher's own line is in the engine log.
+void tst_slicer_engine::engineOffThePath()
+{
+    m_scene->addObject(makePlacedBox(0, 0, 20, 20), true);
+    CSlicer* slicer = makeSlicer();
+    QSignalSpy status(slicer, &CSlicer::SetStatusMessage);
+    QTemporaryDir empty;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", empty.path().toLocal8Bit());
+    const bool sliced = slice(slicer);
+    qputenv("PATH", path);
+    QVERIFY(!sliced);
+    QCOMPARE(status.last().at(0).toString(), QString("Slicing failed: the slicing engine could not be started"));
+    QCOMPARE(slicer->getEngineLog().filter(QRegularExpression("^Vidazedeviv: Cannot start CuraEngine: ")).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_slicer_engine)

@@ -1,5 +1,7 @@
 #include "EngineLogFilter.h"
 
+#include <QFile>
+
 namespace {
 
 bool replacePrefix(QByteArray* text, const char* prefix, const char* replacement)
@@ -32,22 +34,40 @@ QList<QByteArray> EngineLogFilter::line(const QByteArray& text)
     QByteArray out = text;
     if (progress && text.contains(" accomplished in ")) {
         replacePrefix(&out, "Progress: ", "Stage ") || replacePrefix(&out, "Progress:", "Stage ");
-    } else if (text.startsWith("Layer count:") && m_raftLayers > 0) {
-        bool ok = false;
-        const int count = text.mid(12).trimmed().toInt(&ok);
-        if (ok)
-            out = "Layer count: " + QByteArray::number(count + m_raftLayers);
+    } else if (text.startsWith("Layer count:")) {
+        // Adaptive layers make the engine announce one layer more than it
+        // writes: the count waits for the end.
+        m_layerCountSeen = true;
+        m_reportedLayers += text.mid(12).trimmed().toInt() + m_raftLayers;
+        return {};
     } else {
         replacePrefix(&out, "Print time (s):", "Print time:") || replacePrefix(&out, "Filament (mm^3):", "Filament:");
     }
     return {out};
 }
 
-QList<QByteArray> EngineLogFilter::finish()
+QList<QByteArray> EngineLogFilter::finish(int layersWritten)
 {
     QList<QByteArray> out;
+    if (m_layerCountSeen)
+        out.append("Layer count: " + QByteArray::number(layersWritten >= 0 ? layersWritten : m_reportedLayers));
+    m_layerCountSeen = false;
+    m_reportedLayers = 0;
     if (!m_totalTime.isEmpty())
         out.append(m_totalTime);
     m_totalTime.clear();
     return out;
+}
+
+int countWrittenLayers(const QString& gcodePath)
+{
+    QFile file(gcodePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    int layers = 0;
+    while (!file.atEnd()) {
+        if (file.readLine().startsWith(";LAYER:"))
+            ++layers;
+    }
+    return layers;
 }

@@ -5,9 +5,9 @@
 
 // Rewrites the engine's standard-error lines into the report the driver
 // reads: the settings dump is left out, print time and filament lines lose
-// their units, stage summaries are not taken for progress, raft layers join
-// the layer count, and only the last "Total time elapsed" line is kept, as
-// the very last line.
+// their units, stage summaries are not taken for progress, the layer count
+// comes at the end as the layers the G-code holds, and only the last
+// "Total time elapsed" line is kept, as the very last line.
 class EngineLogFilter
 {
 public:
@@ -15,11 +15,20 @@ public:
 
     // One line without its newline; returns the lines to pass on.
     QList<QByteArray> line(const QByteArray& text);
-    // The end of the engine's output.
-    QList<QByteArray> finish();
+    // The end of the engine's output. When the engine reported a layer
+    // count, one "Layer count:" line follows with layersWritten, or, when
+    // that is negative (no G-code to count), the reported counts with the
+    // raft layers added.
+    QList<QByteArray> finish(int layersWritten);
 
 private:
     int m_raftLayers;
+    int m_reportedLayers = 0;
+    bool m_layerCountSeen = false;
     bool m_inDump = false;
     QByteArray m_totalTime;
 };
+
+// The ";LAYER:" lines of a G-code file (raft layers and one-at-a-time
+// groups included); -1 when the file cannot be read.
+int countWrittenLayers(const QString& gcodePath);

@@ -1,5 +1,6 @@
 // The engine as the driver sees it: runs CuraEngine with an adapted command
 // line, rewrites its report on standard error, and lives and dies with it.
+// It ends, and its engine with it, when the program that started it goes away.
 #include <QFile>
 #include <QStringList>
 
@@ -16,6 +17,7 @@
 #include "EngineArguments.h"
 #include "EngineDefinitions.h"
 #include "EngineLogFilter.h"
+#include "LauncherReport.h"
 #include "StlShift.h"
 
 namespace {
@@ -52,6 +54,33 @@ void emitLines(const QList<QByteArray>& lines)
         writeAll(STDERR_FILENO, line + '\n');
 }
 
+// One of the launcher's own lines, which the driver keeps in the engine log.
+void report(const QByteArray& text)
+{
+    writeAll(STDERR_FILENO, LauncherReport::kLinePrefix + text + '\n');
+}
+
+void reportError(const char* what)
+{
+    report(QByteArray(what) + ": " + QByteArray(strerror(errno)));
+}
+
+// The program that started the launcher ends it with SIGTERM, which the
+// engine gets passed on. The signal follows the end of the thread that
+// started the launcher; the driver starts it from the GUI thread.
+bool followParent()
+{
+    const pid_t parent = getppid();
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    return getppid() == parent;
+}
+
+QString outputPath(const QStringList& arguments)
+{
+    const int o = arguments.indexOf(QStringLiteral("-o"));
+    return o >= 0 && o + 1 < arguments.size() ? arguments[o + 1] : QString();
+}
+
 pid_t startEngine(const QStringList& arguments, int stderrFd, sigset_t* oldMask)
 {
     std::vector<QByteArray> storage;
@@ -77,9 +106,8 @@ pid_t startEngine(const QStringList& arguments, int stderrFd, sigset_t* oldMask)
     sigprocmask(SIG_SETMASK, oldMask, nullptr);
     dup2(stderrFd, STDERR_FILENO);
     execvp(kEngine, argv.data());
-    const QByteArray message = QByteArray("Cannot start ") + kEngine + ": " + QByteArray(strerror(errno)) + "\n";
-    writeAll(STDERR_FILENO, message);
-    _exit(127);
+    report(QByteArray("Cannot start ") + kEngine + ": " + QByteArray(strerror(errno)));
+    _exit(LauncherReport::kEngineNotStarted);
 }
 
 } // namespace
@@ -90,6 +118,8 @@ int main(int argc, char** argv)
         std::fputs("Korvalinder slicing launcher\n", stdout);
         return 0;
     }
+    if (!followParent())
+        return 128 + SIGTERM;
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
@@ -97,16 +127,16 @@ int main(int argc, char** argv)
     EngineDefinitions definitions;
     const int j = arguments.indexOf(QStringLiteral("-j"));
     if (j >= 0 && j + 1 < arguments.size() && !definitions.load(arguments[j + 1]))
-        std::fprintf(stderr, "Cannot read the definitions in %s\n", qPrintable(arguments[j + 1]));
+        report("Cannot read the definitions in " + arguments[j + 1].toLocal8Bit());
     const EngineRun run = adaptEngineArguments(arguments, definitions);
     for (const ShiftedModel& model : run.shiftedModels) {
         if (!writeShiftedStl(model.source, model.copy, run.shiftX, run.shiftY))
-            std::fprintf(stderr, "Cannot write %s\n", qPrintable(model.copy));
+            report("Cannot write " + model.copy.toLocal8Bit());
     }
 
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) {
-        std::perror("pipe");
+        reportError("pipe");
         return 1;
     }
 
@@ -126,7 +156,7 @@ int main(int argc, char** argv)
 
     const pid_t child = startEngine(run.arguments, fds[1], &oldMask);
     if (child < 0) {
-        std::perror("fork");
+        reportError("fork");
         return 1;
     }
     g_child = child;
@@ -152,7 +182,6 @@ int main(int argc, char** argv)
     }
     if (!pending.isEmpty())
         emitLines(filter.line(pending));
-    emitLines(filter.finish());
     close(fds[0]);
 
     // Wait without reaping, so that no signal is forwarded to an id the
@@ -164,6 +193,7 @@ int main(int argc, char** argv)
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
+    emitLines(filter.finish(countWrittenLayers(outputPath(run.arguments))));
     for (const ShiftedModel& model : run.shiftedModels)
         QFile::remove(model.copy);
     if (WIFEXITED(status))

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// One stand-in printer (printer_peer) for one test. Every wait is bounded, and
+// the destructor stops the process, also when the test failed.
+class PeerProcess
+{
+public:
+    static constexpr int kStartTimeoutMs = 10000;
+    static constexpr int kAnswerTimeoutMs = 5000;
+
+    // services: for example {"--rpc", "0", "--serial"}.
+    explicit PeerProcess(const QStringList& services, const QString& password = "secret", int maxSeconds = 120);
+    ~PeerProcess();
+    PeerProcess(const PeerProcess&) = delete;
+    PeerProcess& operator=(const PeerProcess&) = delete;
+
+    // Starts the peer and reads its first line; false when it did not come in time.
+    bool start(const QStringList& extraArguments = {});
+    // The port of "rpc", "xfer", "sink" or "cam"; 0 when not started.
+    quint16 port(const QString& service) const;
+    QString ttyPath() const { return m_first.value("tty").toString(); }
+    QString filesDir() const { return m_files.path(); }
+    QProcess& process() { return m_process; }
+
+    // Sends one control line and returns its answer; an empty object when none came.
+    QJsonObject control(const QJsonObject& request, int timeoutMs = kAnswerTimeoutMs);
+    bool fault(const QString& service, const QString& kind, const QJsonObject& params = {}, int count = 1);
+    bool set(const QJsonObject& fields);
+    QJsonArray transcript(const QString& service);
+
+    // Points the application settings at this peer: 127.0.0.1, its ports, its password.
+    void applySettings() const;
+
+    // Stops the peer: kill, then wait.
+    void stop();
+
+private:
+    QByteArray readLine(int timeoutMs);
+
+    QStringList m_services;
+    QString m_password;
+    int m_maxSeconds;
+    QTemporaryDir m_files;
+    QProcess m_process;
+    QJsonObject m_first;
+};

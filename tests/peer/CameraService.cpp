@@ -1,0 +1,164 @@
+#include "CameraService.h"
+
+#include "PeerContext.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace {
+
+const QByteArray kBoundary = "korvframe";
+
+QByteArray httpResponse(const QByteArray& status, const QByteArray& type, const QByteArray& body)
+{
+    return "HTTP/1.0 " + status + "\r\nContent-Type: " + type + "\r\nContent-Length: "
+        + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+}
+
+QByteArray notFound()
+{
+    return httpResponse("404 Not Found", "text/html",
+                        "<html><head><title>404 Not Found</title></head><body><h1>Not Found</h1></body></html>");
+}
+
+} // namespace
+
+CameraService::CameraService(PeerContext& context, QObject* parent) : QObject(parent), m_context(context)
+{
+    connect(&m_server, &QTcpServer::newConnection, this, &CameraService::onNewConnection);
+}
+
+bool CameraService::listen(quint16 port)
+{
+    if (!m_server.listen(QHostAddress::LocalHost, port))
+        return false;
+    m_port = m_server.serverPort();
+    return true;
+}
+
+void CameraService::reset()
+{
+    m_transcript.clear();
+    m_notFound = false;
+}
+
+void CameraService::onNewConnection()
+{
+    while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+        socket->setParent(this);
+        const int connection = m_nextConnection++;
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        auto request = std::make_shared<QByteArray>();
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket, connection, request] {
+            *request += socket->readAll();
+            const int end = request->indexOf("\r\n\r\n");
+            if (end < 0) {
+                if (request->size() > kMaxHeader)
+                    socket->abort();
+                return;
+            }
+            disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
+            m_transcript.record(connection, false, request->left(end + 4), end + 4);
+            const QList<QByteArray> line = request->left(request->indexOf("\r\n")).split(' ');
+            answer(socket, connection, line.size() >= 2 ? line.at(1) : QByteArray());
+        });
+    }
+}
+
+void CameraService::answer(QTcpSocket* socket, int connection, const QByteArray& target)
+{
+    Fault fault;
+    if (m_context.faults.take("cam", {"close"}, &fault)) {
+        m_transcript.note(connection, "closed without an answer");
+        socket->abort();
+        return;
+    }
+    bool stream = false;
+    const QByteArray bytes = response(target, &stream, connection);
+    QPointer<QTcpSocket> guarded = socket;
+    const auto go = [this, guarded, connection, bytes, stream] {
+        if (!guarded)
+            return;
+        send(guarded, connection, bytes, bytes.indexOf("\r\n\r\n") + 4);
+        if (stream)
+            streamFrames(guarded, connection);
+        else
+            guarded->disconnectFromHost();
+    };
+    if (m_context.faults.take("cam", {"delay_headers"}, &fault))
+        QTimer::singleShot(fault.intParam("ms", 500), this, go);
+    else
+        go();
+}
+
+QByteArray CameraService::response(const QByteArray& target, bool* stream, int connection)
+{
+    const int mark = target.indexOf('?');
+    const QByteArray path = mark < 0 ? target : target.left(mark);
+    const QByteArray query = mark < 0 ? QByteArray() : target.mid(mark + 1);
+    Fault fault;
+    if (query.startsWith("action=snapshot")) {
+        if (m_context.faults.take("cam", {"snapshot_not_found"}, &fault))
+            return notFound();
+        const bool small = m_context.faults.take("cam", {"small_snapshot"}, &fault);
+        const int second = int(Transcript::elapsedMs() / 1000);
+        return httpResponse("200 OK", "image/jpeg", small ? picture(320, 240, second) : picture(640, 480, second));
+    }
+    if (m_notFound)
+        return notFound();
+    if (query.startsWith("action=stream")) {
+        *stream = true;
+        return "HTTP/1.0 200 OK\r\nContent-Type: multipart/x-mixed-replace;boundary=" + kBoundary
+            + "\r\nCache-Control: no-cache\r\n\r\n";
+    }
+    if (path == "/" && query.isEmpty())
+        return httpResponse("200 OK", "text/html",
+                            "<html><head><title>Camera</title></head><body>"
+                            "<img src=\"/?action=stream\" width=\"640\" height=\"480\"></body></html>");
+    return notFound();
+}
+
+void CameraService::streamFrames(QTcpSocket* socket, int connection)
+{
+    auto* timer = new QTimer(socket);
+    auto counter = std::make_shared<int>(0);
+    connect(timer, &QTimer::timeout, socket, [this, socket, connection, counter] {
+        // Frames wait while the client does not read; the stream ends with the connection.
+        if (socket->bytesToWrite() > 4 * 1024 * 1024)
+            return;
+        const QByteArray jpeg = picture(640, 480, ++*counter);
+        const QByteArray part = "--" + kBoundary + "\r\nContent-Type: image/jpeg\r\nContent-Length: "
+            + QByteArray::number(jpeg.size()) + "\r\n\r\n";
+        send(socket, connection, part + jpeg + "\r\n", part.size());
+    });
+    timer->start(kFrameIntervalMs);
+}
+
+QByteArray CameraService::picture(int width, int height, int counter)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor::fromHsv((counter * 37) % 360, 160, 200));
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    QFont font = painter.font();
+    font.setPixelSize(height / 4);
+    painter.setFont(font);
+    painter.drawText(image.rect(), Qt::AlignCenter, QString::number(counter));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 80);
+    return bytes;
+}
+
+void CameraService::send(QTcpSocket* socket, int connection, const QByteArray& bytes, int headerBytes)
+{
+    if (socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    m_transcript.record(connection, true, bytes, headerBytes, false);
+    socket->write(bytes);
+}

@@ -1,0 +1,125 @@
+#include "PeerProcess.h"
+#include "peerClient.h"
+
+#include <QImage>
+#include <QtTest>
+
+using namespace peerClient;
+
+namespace {
+
+struct Answer
+{
+    QByteArray head;
+    QByteArray body;
+};
+
+Answer split(const QByteArray& bytes)
+{
+    const int end = bytes.indexOf("\r\n\r\n");
+    return end < 0 ? Answer{bytes, {}} : Answer{bytes.left(end), bytes.mid(end + 4)};
+}
+
+QImage jpeg(const QByteArray& bytes)
+{
+    return QImage::fromData(bytes, "JPG");
+}
+
+} // namespace
+
+class TestPeerCamera : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<PeerProcess> m_peer;
+
+    Answer get(const QByteArray& target)
+    {
+        QTcpSocket socket;
+        if (!connectTo(socket, m_peer->port("cam")))
+            return {};
+        socket.write("GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        return split(readUntilClosed(socket));
+    }
+
+    void setMode(const QString& mode)
+    {
+        QCOMPARE(m_peer->control({{"cmd", "camera"}, {"mode", mode}}).value("ok"), QJsonValue(true));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_peer = std::make_unique<PeerProcess>(QStringList{"--cam", "0"});
+        QVERIFY(m_peer->start());
+    }
+    void init() { QCOMPARE(m_peer->control({{"cmd", "reset"}}).value("ok"), QJsonValue(true)); }
+    void cleanupTestCase() { m_peer.reset(); }
+
+    void streamModeServesThePageAndFrames()
+    {
+        const Answer page = get("/");
+        QVERIFY(page.head.startsWith("HTTP/1.0 200"));
+        QVERIFY(page.body.contains("<img src=\"/?action=stream\""));
+
+        QTcpSocket socket;
+        QVERIFY(connectTo(socket, m_peer->port("cam")));
+        socket.write("GET /?action=stream HTTP/1.1\r\n\r\n");
+        QByteArray bytes;
+        QList<QImage> frames;
+        const QDeadlineTimer deadline(kWaitMs);
+        while (frames.size() < 2 && !deadline.hasExpired() && socket.waitForReadyRead(int(deadline.remainingTime()))) {
+            bytes += socket.readAll();
+            // Each part: boundary, headers with the length, blank line, picture.
+            const int part = bytes.indexOf("Content-Length: ", bytes.indexOf("--korvframe"));
+            const int body = bytes.indexOf("\r\n\r\n", part);
+            if (part < 0 || body < 0)
+                continue;
+            const int length = bytes.mid(part + 16, bytes.indexOf("\r\n", part) - part - 16).toInt();
+            if (bytes.size() < body + 4 + length)
+                continue;
+            frames.append(jpeg(bytes.mid(body + 4, length)));
+            bytes.remove(0, body + 4 + length);
+        }
+        QCOMPARE(frames.size(), 2);
+        QCOMPARE(frames[0].size(), QSize(640, 480));
+        QVERIFY(frames[0] != frames[1]);
+        // Answers are kept in the transcript by their headers and sizes only.
+        for (const QJsonValue& entry : m_peer->transcript("cam"))
+            QVERIFY(!entry.toObject().contains("hex") || entry.toObject().value("dir") == "in");
+    }
+
+    void notFoundModeServesSnapshots()
+    {
+        setMode("not_found");
+        const Answer page = get("/");
+        QVERIFY(page.head.startsWith("HTTP/1.0 404"));
+        QVERIFY(page.body.contains("Not Found"));
+        const QImage first = jpeg(get("/?action=snapshot").body);
+        QCOMPARE(first.size(), QSize(640, 480));
+        // The picture changes every second; the view appends the query twice after a restart.
+        QTRY_VERIFY_WITH_TIMEOUT(jpeg(get("/?action=snapshot/?action=snapshot").body) != first, 2000);
+    }
+
+    void faults()
+    {
+        setMode("not_found");
+        QVERIFY(m_peer->fault("cam", "small_snapshot"));
+        QCOMPARE(jpeg(get("/?action=snapshot").body).size(), QSize(320, 240));
+        QVERIFY(m_peer->fault("cam", "snapshot_not_found"));
+        QVERIFY(get("/?action=snapshot").body.contains("Not Found"));
+        QVERIFY(m_peer->fault("cam", "close"));
+        const Answer closed = get("/?action=snapshot");
+        QVERIFY(closed.head.isEmpty() && closed.body.isEmpty());
+
+        QVERIFY(m_peer->control({{"cmd", "reset"}}).value("ok").toBool());
+        QVERIFY(m_peer->fault("cam", "delay_headers", {{"ms", 300}}));
+        QVERIFY(get("/").head.startsWith("HTTP/1.0 200"));
+        const QJsonArray transcript = m_peer->transcript("cam");
+        QVERIFY(transcript.last().toObject().value("ms").toDouble() - transcript.first().toObject().value("ms").toDouble()
+                >= 300);
+    }
+};
+
+QTEST_MAIN(TestPeerCamera)
+#include "tst_peer_camera.moc"
