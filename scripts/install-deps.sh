@@ -8,9 +8,10 @@ cd "$(dirname "$0")/.."
 packages=(
   cmake g++ ccache make pkg-config
   qtbase5-dev libqt5opengl5-dev libqt5serialport5-dev libqt5sql5-mysql libqt5webkit5-dev
-  qttools5-dev qttools5-dev-tools qttranslations5-l10n
+  qttools5-dev qttools5-dev-tools qttranslations5-l10n libqt5svg5-dev
   libglm-dev libssl-dev libbenchmark-dev
-  xvfb xauth libgl1-mesa-dri locales-all fonts-dejavu-core
+  xvfb xauth libgl1-mesa-dri locales-all
+  breeze-icon-theme fonts-dejavu-core
   cura-engine
 )
 [ -f scripts/packages.extra ] && mapfile -t -O "${#packages[@]}" packages < <(grep -v '^#' scripts/packages.extra | grep -v '^$')

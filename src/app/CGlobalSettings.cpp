@@ -11,9 +11,10 @@
 #include <QStandardPaths>
 
 
-static void initJsonResources()
+static void initResources()
 {
     Q_INIT_RESOURCE(json);
+    Q_INIT_RESOURCE(pictures);
 }
 
 namespace {
@@ -214,7 +215,7 @@ void CGlobalSettings::initFolders()
 {
     if (!dataDir.isEmpty())
         return;
-    initJsonResources();
+    initResources();
 
     const QString documents = personalDocumentsFolder();
 

@@ -1,0 +1,529 @@
+// Build-time tool: renders the program's pictures into PNG and JPEG files,
+// writes the resource file that embeds them, a contact sheet of all of them,
+// and copies the icon theme's SVG files it used.
+//
+//   makePictures THEME_DIR OUTPUT_DIR SOURCES_DIR
+//
+// Tool-bar and menu pictures are 24 x 24 with a 48 x 48 "@2x" file beside
+// them; the theme's 22-pixel design sits centred on the canvas, unscaled.
+// What no theme icon fits is drawn here in the same style.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QTextStream>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace {
+
+// The theme's colours.
+const QColor kText("#232629");
+const QColor kAccent("#3daee9");
+const QColor kRed("#da4453");
+const QColor kFaceLight("#eff0f1");
+const QColor kFaceMid("#bdc3c7");
+const QColor kFaceDark("#7f8c8d");
+
+using Drawing = std::function<void(QPainter&)>; // on the 22-unit design grid
+
+enum class Kind {
+    ToolIcon,    // 24 x 24 PNG and its 48 x 48 "@2x" file
+    WhiteJpeg32, // 32 x 32 JPEG on white
+    ProgramMark  // 512 x 512 PNG
+};
+
+struct Picture
+{
+    QString file;    // below Images/
+    Kind kind;
+    QString icon;    // theme icon name, or empty for a drawing
+    Drawing drawing; // the drawing, or drawn over the theme icon
+};
+
+[[noreturn]] void fail(const QString& message)
+{
+    std::fprintf(stderr, "makePictures: %s\n", qPrintable(message));
+    std::exit(1);
+}
+
+// --- Drawings, in 22 design units with 1-unit strokes -----------------------
+
+QPen linePen(const QColor& colour = kText, bool dashed = false)
+{
+    QPen pen(colour, 1, dashed ? Qt::CustomDashLine : Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    if (dashed)
+        pen.setDashPattern({1, 1});
+    return pen;
+}
+
+// An oblique cube: front square and the back square shifted by (depth, -depth)
+// seen from above, or by (depth, depth) seen from below.
+struct Cube
+{
+    explicit Cube(bool fromBelow = false)
+    {
+        const double d = 4;
+        const QPointF shift(d, fromBelow ? d : -d);
+        const QPointF origin(2.5, fromBelow ? 2.5 : 6.5);
+        const double s = 12;
+        f[0] = origin;
+        f[1] = origin + QPointF(s, 0);
+        f[2] = origin + QPointF(s, s);
+        f[3] = origin + QPointF(0, s);
+        for (int i = 0; i < 4; ++i)
+            b[i] = f[i] + shift;
+    }
+    QPolygonF front() const { return QVector<QPointF>{f[0], f[1], f[2], f[3]}; }
+    QPolygonF back() const { return QVector<QPointF>{b[0], b[1], b[2], b[3]}; }
+    QPolygonF top() const { return QVector<QPointF>{f[0], f[1], b[1], b[0]}; }
+    QPolygonF bottom() const { return QVector<QPointF>{f[3], f[2], b[2], b[3]}; }
+    QPolygonF right() const { return QVector<QPointF>{f[1], b[1], b[2], f[2]}; }
+    QPolygonF left() const { return QVector<QPointF>{f[0], b[0], b[3], f[3]}; }
+
+    // Edges seen from above: the back-left-bottom corner b[3] is hidden.
+    void drawEdges(QPainter& p, bool hiddenDashed, bool hiddenShown = true) const
+    {
+        const QLineF visible[] = {{f[0], f[1]}, {f[1], f[2]}, {f[2], f[3]}, {f[3], f[0]}, {b[0], b[1]},
+                                  {b[1], b[2]}, {f[0], b[0]}, {f[1], b[1]}, {f[2], b[2]}};
+        const QLineF hidden[] = {{b[2], b[3]}, {b[3], b[0]}, {f[3], b[3]}};
+        p.setBrush(Qt::NoBrush);
+        if (hiddenShown) {
+            p.setPen(linePen(hiddenDashed ? kText : kFaceDark, hiddenDashed));
+            for (const QLineF& line : hidden)
+                p.drawLine(line);
+        }
+        p.setPen(linePen());
+        for (const QLineF& line : visible)
+            p.drawLine(line);
+    }
+
+    QPointF f[4];
+    QPointF b[4];
+};
+
+void fillFace(QPainter& p, const QPolygonF& face, const QColor& colour)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPolygon(face);
+}
+
+Drawing viewCube(std::function<QPolygonF(const Cube&)> lookedAt, bool hidden)
+{
+    return [lookedAt, hidden](QPainter& p) {
+        const Cube cube;
+        fillFace(p, cube.front(), kFaceLight);
+        fillFace(p, cube.top(), kFaceLight);
+        fillFace(p, cube.right(), kFaceMid);
+        QColor accent = kAccent;
+        if (hidden)
+            accent.setAlphaF(0.75);
+        fillFace(p, lookedAt(cube), accent);
+        cube.drawEdges(p, true);
+    };
+}
+
+void isometricView(QPainter& p)
+{
+    const Cube cube;
+    fillFace(p, cube.front(), kAccent);
+    fillFace(p, cube.top(), kAccent.lighter(135));
+    fillFace(p, cube.right(), kAccent.darker(125));
+    cube.drawEdges(p, true, false);
+}
+
+void overhang(QPainter& p)
+{
+    const Cube cube(true);
+    fillFace(p, cube.front(), kFaceLight);
+    fillFace(p, cube.right(), kFaceMid);
+    fillFace(p, cube.bottom(), kRed);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(linePen());
+    p.drawPolygon(cube.front());
+    p.drawPolygon(cube.right());
+    p.drawPolygon(cube.bottom());
+}
+
+void transparentCube(QPainter& p)
+{
+    const Cube cube;
+    QColor glass = kAccent;
+    glass.setAlphaF(0.3);
+    for (const QPolygonF& face : {cube.back(), cube.left(), cube.bottom(), cube.front(), cube.top(), cube.right()})
+        fillFace(p, face, glass);
+    cube.drawEdges(p, false);
+}
+
+void xRayCube(QPainter& p)
+{
+    Cube().drawEdges(p, true);
+}
+
+void supportBlock(QPainter& p)
+{
+    // Plate, rods with their feet, then the block on top.
+    p.setPen(linePen());
+    p.drawLine(QPointF(1.5, 19.5), QPointF(20.5, 19.5));
+    p.setPen(linePen(kAccent));
+    for (double x : {4.5, 9.5, 14.5, 18.5}) {
+        p.drawLine(QPointF(x, 11.5), QPointF(x, 17.5));
+        p.drawLine(QPointF(x - 1, 18.5), QPointF(x + 1, 18.5));
+    }
+    const QRectF block(2.5, 3.5, 17, 7);
+    p.setBrush(kFaceLight);
+    p.setPen(linePen());
+    p.drawRect(block);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kFaceMid);
+    p.drawRect(QRectF(3, 8, 16, 2));
+}
+
+// The rotate icon with the axis letter in the lower right corner.
+Drawing axisLetter(const QString& letter)
+{
+    return [letter](QPainter& p) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setBold(true);
+        font.setPixelSize(11);
+        QPainterPath path;
+        path.addText(0, 0, font, letter);
+        const QRectF bounds = path.boundingRect();
+        path.translate(21 - bounds.right(), 21 - bounds.bottom());
+        // Clear a margin round the letter so it stands apart from the icon.
+        p.setCompositionMode(QPainter::CompositionMode_Clear);
+        p.setPen(QPen(Qt::black, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::black);
+        p.drawPath(path);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kAccent);
+        p.drawPath(path);
+    };
+}
+
+// A plus or minus sign in the lens of the find icon.
+Drawing lensSign(bool plus)
+{
+    return [plus](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.fillRect(QRectF(6, 8, 5, 1), kText);
+        if (plus)
+            p.fillRect(QRectF(8, 6, 1, 5), kText);
+    };
+}
+
+// The program's mark on a 512-unit canvas: a print head over a part built
+// up in layers on a plate.
+void programMark(QPainter& p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kText, 12));
+    p.setBrush(kFaceLight);
+    p.drawRoundedRect(QRectF(24, 24, 464, 464), 72, 72);
+
+    // Plate.
+    p.setPen(Qt::NoPen);
+    p.setBrush(kText);
+    p.drawRoundedRect(QRectF(88, 404, 336, 24), 8, 8);
+
+    // Layered part, narrowing upward.
+    const int layers = 6;
+    for (int i = 0; i < layers; ++i) {
+        const double inset = 24 + i * 14;
+        const double top = 404 - (i + 1) * 30;
+        QColor layer = i % 2 ? kAccent : kAccent.darker(112);
+        p.setBrush(layer);
+        p.drawRoundedRect(QRectF(104 + inset, top + 3, 304 - 2 * inset, 26), 10, 10);
+    }
+
+    // Print head: carriage, heater block and nozzle, over the part.
+    p.setBrush(kText);
+    p.drawRoundedRect(QRectF(176, 60, 160, 70), 16, 16);
+    p.setBrush(kFaceDark);
+    p.drawRect(QRectF(216, 130, 80, 44));
+    QPolygonF nozzle;
+    nozzle << QPointF(226, 174) << QPointF(286, 174) << QPointF(262, 206) << QPointF(250, 206);
+    p.setBrush(kText);
+    p.drawPolygon(nozzle);
+    // Filament being laid on the top layer.
+    p.setBrush(kRed);
+    p.drawEllipse(QPointF(256, 214), 7, 7);
+    p.setPen(QPen(kRed, 10, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(256, 214), QPointF(256, 222));
+}
+
+// --- The table ---------------------------------------------------------------
+
+std::vector<Picture> pictures()
+{
+    auto face = [](QPolygonF (Cube::*f)() const) { return [f](const Cube& c) { return (c.*f)(); }; };
+    return {
+        {"settings.png", Kind::ToolIcon, "configure", {}},
+        {"startendgcode.png", Kind::ToolIcon, "dialog-scripts", {}},
+        {"translation.png", Kind::ToolIcon, "transform-move", {}},
+        {"scale.png", Kind::ToolIcon, "transform-scale", {}},
+        {"rotation.png", Kind::ToolIcon, "object-rotate-left", {}},
+        {"rotation_90X.png", Kind::ToolIcon, "object-rotate-right", axisLetter("X")},
+        {"rotation_90Y.png", Kind::ToolIcon, "object-rotate-right", axisLetter("Y")},
+        {"rotation_90Z.png", Kind::ToolIcon, "object-rotate-right", axisLetter("Z")},
+        {"mul.png", Kind::ToolIcon, "edit-copy", {}},
+        {"div.png", Kind::ToolIcon, "split", {}},
+        {"delete.png", Kind::ToolIcon, "edit-delete", {}},
+        {"clear.png", Kind::ToolIcon, "edit-clear-all", {}},
+        {"modeview.png", Kind::ToolIcon, "draw-cuboid", {}},
+        {"layer.png", Kind::ToolIcon, "layer-visible-on", {}},
+        {"over.png", Kind::ToolIcon, {}, overhang},
+        {"transparent.png", Kind::ToolIcon, {}, transparentCube},
+        {"x-ray.png", Kind::ToolIcon, {}, xRayCube},
+        {"support.png", Kind::ToolIcon, {}, supportBlock},
+        {"isometricview.png", Kind::ToolIcon, {}, isometricView},
+        {"frontview.png", Kind::ToolIcon, {}, viewCube(face(&Cube::front), false)},
+        {"rightview.png", Kind::ToolIcon, {}, viewCube(face(&Cube::right), false)},
+        {"leftview.png", Kind::ToolIcon, {}, viewCube(face(&Cube::left), true)},
+        {"topview.png", Kind::ToolIcon, {}, viewCube(face(&Cube::top), false)},
+        {"bottomview.png", Kind::ToolIcon, {}, viewCube(face(&Cube::bottom), true)},
+        {"behindview.png", Kind::ToolIcon, {}, viewCube(face(&Cube::back), true)},
+        {"zoom_pl.png", Kind::ToolIcon, "edit-find", lensSign(true)},
+        {"zoom_mn.png", Kind::ToolIcon, "edit-find", lensSign(false)},
+        {"zoom_rect.png", Kind::ToolIcon, "zoom-select", {}},
+        {"mirror.jpg", Kind::WhiteJpeg32, "object-flip-horizontal", {}},
+        {"rotation.jpg", Kind::WhiteJpeg32, "object-rotate-left", {}},
+        {"cross.png", Kind::ToolIcon, "window-close", {}},
+        {"save.png", Kind::ToolIcon, "document-save", {}},
+        {"save_as.png", Kind::ToolIcon, "document-save-as", {}},
+        {"new.png", Kind::ToolIcon, "document-new", {}},
+        {"plus.png", Kind::ToolIcon, "list-add", {}},
+        {"send.png", Kind::ToolIcon, "document-send", {}},
+        {"connect.png", Kind::ToolIcon, "network-connect", {}},
+        {"video.png", Kind::ToolIcon, "camera-web", {}},
+        {"icon.png", Kind::ProgramMark, {}, programMark},
+    };
+}
+
+// --- Theme icons ---------------------------------------------------------------
+
+class Theme
+{
+public:
+    explicit Theme(const QString& dir) : m_dir(dir) {}
+
+    // The 22-pixel SVG of an icon in any category folder, links followed.
+    QString find(const QString& name) const
+    {
+        const QStringList categories = QDir(m_dir).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        for (const QString& category : categories) {
+            const QFileInfo file(QStringLiteral("%1/%2/22/%3.svg").arg(m_dir, category, name));
+            if (file.exists())
+                return file.canonicalFilePath();
+        }
+        fail(QStringLiteral("icon \"%1\" not found in %2").arg(name, m_dir));
+    }
+
+    // The SVG text with the colour scheme's colours in place of currentColor:
+    // each element takes the colour of its ColorScheme class, the rest the text colour.
+    static QByteArray coloured(QByteArray svg)
+    {
+        std::map<QString, QString> schemes;
+        QRegularExpression rule(QStringLiteral("\\.ColorScheme-(\\w+)\\s*\\{\\s*color\\s*:\\s*(#[0-9a-fA-F]{3,6})"));
+        QString text = QString::fromUtf8(svg);
+        for (auto it = rule.globalMatch(text); it.hasNext();) {
+            const auto match = it.next();
+            schemes[match.captured(1)] = match.captured(2);
+        }
+        QRegularExpression element(QStringLiteral("<[^<>]*class=\"ColorScheme-(\\w+)\"[^<>]*>"));
+        QString result;
+        int last = 0;
+        for (auto it = element.globalMatch(text); it.hasNext();) {
+            const auto match = it.next();
+            result += text.midRef(last, match.capturedStart() - last);
+            QString tag = match.captured(0);
+            const auto scheme = schemes.find(match.captured(1));
+            tag.replace(QStringLiteral("currentColor"), scheme != schemes.end() ? scheme->second : kText.name());
+            result += tag;
+            last = match.capturedEnd();
+        }
+        result += text.midRef(last);
+        result.replace(QStringLiteral("currentColor"), kText.name());
+        return result.toUtf8();
+    }
+
+private:
+    QString m_dir;
+};
+
+bool hasInk(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) > 0 && qRgb(qRed(pixel), qGreen(pixel), qBlue(pixel)) != qRgb(255, 255, 255))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Renders one picture at a canvas size: the design's 22 units placed at
+// `scale` pixels each, centred.
+QImage render(const Picture& picture, const Theme& theme, int canvas, int scale, const QColor& ground)
+{
+    QImage image(canvas, canvas, QImage::Format_ARGB32_Premultiplied);
+    image.fill(ground);
+    QPainter painter(&image);
+    const double offset = (canvas - 22.0 * scale) / 2;
+    const QRectF design(offset, offset, 22.0 * scale, 22.0 * scale);
+    if (!picture.icon.isEmpty()) {
+        QFile file(theme.find(picture.icon));
+        if (!file.open(QIODevice::ReadOnly))
+            fail(QStringLiteral("cannot read %1").arg(file.fileName()));
+        QSvgRenderer renderer(Theme::coloured(file.readAll()));
+        if (!renderer.isValid())
+            fail(QStringLiteral("icon \"%1\" is no valid SVG").arg(picture.icon));
+        renderer.render(&painter, design);
+    }
+    if (picture.drawing) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(offset, offset);
+        painter.scale(scale, scale);
+        picture.drawing(painter);
+        painter.restore();
+    }
+    painter.end();
+    if (!hasInk(image))
+        fail(QStringLiteral("picture \"%1\" (icon \"%2\") renders empty").arg(picture.file, picture.icon));
+    return image;
+}
+
+void save(const QImage& image, const QString& path)
+{
+    QImageWriter writer(path);
+    if (path.endsWith(QLatin1String(".jpg")))
+        writer.setQuality(95);
+    if (!writer.write(image))
+        fail(QStringLiteral("cannot write %1: %2").arg(path, writer.errorString()));
+}
+
+QString twiceName(const QString& file)
+{
+    const int dot = file.lastIndexOf('.');
+    return file.left(dot) + QStringLiteral("@2x") + file.mid(dot);
+}
+
+// --- Contact sheet ----------------------------------------------------------
+
+void drawContactSheet(const std::vector<std::pair<QString, QImage>>& sheet, const QString& path)
+{
+    const int cell = 120;
+    const int columns = 8;
+    const int rows = int(sheet.size() + columns - 1) / columns;
+    QImage image(columns * cell, rows * cell, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 7));
+    for (size_t i = 0; i < sheet.size(); ++i) {
+        const QPoint corner(int(i % columns) * cell, int(i / columns) * cell);
+        const QImage& picture = sheet[i].second;
+        const QImage shown = picture.width() > 64 ? picture.scaled(96, 96, Qt::KeepAspectRatio,
+                                                                   Qt::SmoothTransformation)
+                                                  : picture;
+        painter.setPen(QColor(220, 222, 223));
+        painter.drawRect(QRect(corner, QSize(cell - 1, cell - 1)));
+        painter.drawImage(corner + QPoint((cell - shown.width()) / 2, (cell - 20 - shown.height()) / 2), shown);
+        painter.setPen(kText);
+        painter.drawText(QRect(corner.x(), corner.y() + cell - 20, cell, 18), Qt::AlignCenter, sheet[i].first);
+    }
+    painter.end();
+    save(image, path);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 4)
+        fail(QStringLiteral("usage: makePictures THEME_DIR OUTPUT_DIR SOURCES_DIR"));
+    const Theme theme(QString::fromLocal8Bit(argv[1]));
+    const QDir output(QString::fromLocal8Bit(argv[2]));
+    const QDir sources(QString::fromLocal8Bit(argv[3]));
+    // Start from empty folders, so only the table's pictures and sources are there.
+    QDir(output.filePath(QStringLiteral("Images"))).removeRecursively();
+    QDir(sources).removeRecursively();
+    if (!output.mkpath(QStringLiteral("Images")) || !sources.mkpath(QStringLiteral(".")))
+        fail(QStringLiteral("cannot make the output folders"));
+
+    QString qrc;
+    QTextStream entries(&qrc);
+    entries << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/new/prefix\">\n";
+    auto embed = [&](const QString& file) {
+        entries << "    <file alias=\"Images/" << file << "\">" << output.filePath("Images/" + file) << "</file>\n";
+    };
+    std::vector<std::pair<QString, QImage>> sheet;
+
+    for (const Picture& picture : pictures()) {
+        const QString path = output.filePath("Images/" + picture.file);
+        switch (picture.kind) {
+        case Kind::ToolIcon: {
+            const QImage once = render(picture, theme, 24, 1, Qt::transparent);
+            const QImage twice = render(picture, theme, 48, 2, Qt::transparent);
+            save(once, path);
+            save(twice, output.filePath("Images/" + twiceName(picture.file)));
+            embed(picture.file);
+            embed(twiceName(picture.file));
+            sheet.emplace_back(picture.file, once);
+            sheet.emplace_back(twiceName(picture.file), twice);
+            break;
+        }
+        case Kind::WhiteJpeg32: {
+            const QImage image = render(picture, theme, 32, 1, Qt::white);
+            save(image.convertToFormat(QImage::Format_RGB32), path);
+            embed(picture.file);
+            sheet.emplace_back(picture.file, image);
+            break;
+        }
+        case Kind::ProgramMark: {
+            QImage image(512, 512, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            picture.drawing(painter);
+            painter.end();
+            save(image, path);
+            embed(picture.file);
+            sheet.emplace_back(picture.file, image);
+            break;
+        }
+        }
+        if (!picture.icon.isEmpty()) {
+            const QString svg = theme.find(picture.icon);
+            const QString copy = sources.filePath(picture.icon + ".svg");
+            QFile::remove(copy);
+            if (!QFile::copy(svg, copy))
+                fail(QStringLiteral("cannot copy %1").arg(svg));
+        }
+    }
+    entries << "  </qresource>\n</RCC>\n";
+    entries.flush();
+
+    QFile qrcFile(output.filePath(QStringLiteral("pictures.qrc")));
+    if (!qrcFile.open(QIODevice::WriteOnly) || qrcFile.write(qrc.toUtf8()) < 0)
+        fail(QStringLiteral("cannot write %1").arg(qrcFile.fileName()));
+    drawContactSheet(sheet, output.filePath(QStringLiteral("contact-sheet.png")));
+    return 0;
+}

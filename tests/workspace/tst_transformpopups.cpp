@@ -1,0 +1,369 @@
+#include "CGlobalSettings.h"
+#include "rotateModelForm.h"
+#include "scaleModelForm.h"
+#include "translateModelForm.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+// The workspace's default build volume.
+constexpr double kPlateX = 225;
+constexpr double kPlateY = 203;
+constexpr double kPlateZ = 220;
+
+QDoubleSpinBox* box(QWidget* popup, const char* name)
+{
+    auto* found = popup->findChild<QDoubleSpinBox*>(name);
+    if (!found)
+        qFatal("no spin box %s", name);
+    return found;
+}
+
+// Replaces a spin box's text as the user types it.
+void typeInto(QDoubleSpinBox* spinBox, const QString& text)
+{
+    spinBox->selectAll();
+    QTest::keyClicks(spinBox, text);
+}
+
+} // namespace
+
+class tst_transformpopups : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void rotationSettersSilentUserChangesSignalled();
+    void rotationSetterLeavesEqualBoxAlone();
+    void rotationValueTruncates();
+    void scaleFactorSetsLengthAndSignals();
+    void typedLengthSnapsToFactorStep();
+    void uniformScaleSignalsEveryChangedFactor();
+    void uniformSetScaleShowsLastFactor();
+    void uniformCheckCopiesX();
+    void lengthSteps_data();
+    void lengthSteps();
+    void zeroSizesStoredAsOne();
+    void resetsSignalOnlyReset();
+    void translationRangesFromConstructorPlate();
+    void escapeAsksToCloseAndStaysVisible();
+    void enterInNumberFieldPressesNoButton();
+    void numberLocale_data();
+    void numberLocale();
+    void formsAsBuilt();
+};
+
+void tst_transformpopups::init()
+{
+    CGlobalSettings::numberLocaleName.clear();
+}
+
+void tst_transformpopups::cleanup()
+{
+    CGlobalSettings::numberLocaleName.clear();
+    QLocale::setDefault(QLocale::c());
+}
+
+void tst_transformpopups::rotationSettersSilentUserChangesSignalled()
+{
+    rotateModelForm popup(kPlateX, kPlateY, kPlateZ, nullptr);
+    QSignalSpy values(&popup, &rotateModelForm::SetValue);
+
+    popup.setRotation(45, 'Y');
+    popup.setRotation(12, 'q'); // ignored
+    QCOMPARE(box(&popup, "spinBoxRotateY")->value(), 45.0);
+    QCOMPARE(values.count(), 0);
+
+    box(&popup, "spinBoxRotateZ")->setValue(-30);
+    QCOMPARE(values.count(), 1);
+    QCOMPARE(values.at(0).at(0).toFloat(), -30.0f);
+    QCOMPARE(values.at(0).at(1).value<char>(), 'z');
+}
+
+void tst_transformpopups::rotationSetterLeavesEqualBoxAlone()
+{
+    rotateModelForm popup(kPlateX, kPlateY, kPlateZ, nullptr);
+    QDoubleSpinBox* x = box(&popup, "spinBoxRotateX");
+    typeInto(x, "30");
+    QCOMPARE(x->value(), 30.0);
+
+    popup.setRotation(30, 'x');
+    QCOMPARE(x->text(), QStringLiteral("30")); // not rewritten as "30.0"
+
+    popup.setRotation(31, 'x');
+    QCOMPARE(x->text(), QStringLiteral("31.0"));
+}
+
+void tst_transformpopups::rotationValueTruncates()
+{
+    rotateModelForm popup(kPlateX, kPlateY, kPlateZ, nullptr);
+    popup.setRotation(-90.7f, 'z');
+    popup.setRotation(179.9f, 'X');
+
+    QCOMPARE(popup.rotationValue('z'), -90);
+    QCOMPARE(popup.rotationValue('x'), 179);
+    QCOMPARE(popup.rotationValue('a'), 0);
+}
+
+void tst_transformpopups::scaleFactorSetsLengthAndSignals()
+{
+    scaleModelForm popup(kPlateX, kPlateY, kPlateZ, nullptr);
+    popup.findChild<QCheckBox*>("checkBoxUniformScale")->setChecked(false);
+    popup.setObjectSize(20, 10, 5);
+    popup.setRanges();
+    QSignalSpy values(&popup, &scaleModelForm::SetValue);
+
+    box(&popup, "doubleSpinBoxX")->setValue(1.5);
+
+    QCOMPARE(box(&popup, "doubleSpinBoxXmm")->value(), 30.0);
+    QCOMPARE(values.count(), 1);
+    QCOMPARE(values.at(0).at(0).toDouble(), 1.5);
+    QCOMPARE(values.at(0).at(1).value<char>(), 'x');
+}
+
+void tst_transformpopups::typedLengthSnapsToFactorStep()
+{
+    scaleModelForm popup(kPlateX, kPlateY, kPlateZ, nullptr);
+    popup.findChild<QCheckBox*>("checkBoxUniformScale")->setChecked(false);
+    popup.setObjectSize(30, 10, 10);
+    popup.setRanges();
+    popup.setScale(1, 1, 1);
+    QSignalSpy values(&popup, &scaleModelForm::SetValue);
+
+    box(&popup, "doubleSpinBoxXmm")->setValue(31.0);
+
+    QCOMPARE(box(&popup, "doubleSpinBoxX")->value(), 1.03);
+    QCOMPARE(box(&popup, "doubleSpinBoxXmm")->value(), 30.9);
+    QCOMPARE(values.count(), 1);
+    QCOMPARE(values.at(0).at(0).toDouble(), 1.03);
+    QCOMPARE(values.at(0).at(1).value<char>(), 'x');
+}
+
+void tst_transformpopups::uniformScaleSignalsEveryChangedFactor()
+{
+    scaleModelForm popup(kPlateX, kPlateY, kPlateZ, nullptr);
+    auto* uniform = popup.findChild<QCheckBox*>("checkBoxUniformScale");
+    popup.setObjectSize(10, 20, 40);
+    popup.setRanges();
+    uniform->setChecked(false);
+    popup.setScale(1, 2, 1);
+    uniform->setChecked(true); // by program: no copying
+    QSignalSpy values(&popup, &scaleModelForm::SetValue);
+
+    box(&popup, "doubleSpinBoxX")->setValue(2);
+
+    // X and Z changed, Y already showed 2.
+    QCOMPARE(values.count(), 2);
+    for (const QList<QVariant>& value : values) {
+        QCOMPARE(value.at(0).toDouble(), 2.0);
+        QCOMPARE(value.at(1).value<char>(), 'a');
+    }
+    QCOMPARE(box(&popup, "doubleSpinBoxXmm")->value(), 20.0);
+    QCOMPARE(box(&popup, "doubleSpinBoxYmm")->value(), 40.0);
+    QCOMPARE(box(&popup, "doubleSpinBoxZmm")->value(), 80.0);
+}
+
+void tst_transformpopups::uniformSetScaleShowsLastFactor()
+{
+    scaleModelForm popup(kPlateX, kPlateY, kPlateZ, nullptr);
+    QSignalSpy values(&popup, &scaleModelForm::SetValue);
+
+    popup.setScale(1, 2, 3);
+
+    for (const char* name : {"doubleSpinBoxX", "doubleSpinBoxY", "doubleSpinBoxZ"})
+        QCOMPARE(box(&popup, name)->value(), 3.0);
+    QCOMPARE(values.count(), 0);
+
+    float x = 0, z = 0;
+    popup.getScale(&x, nullptr, &z);
+    QCOMPARE(x, 3.0f);
+    QCOMPARE(z, 3.0f);
+}
+
+void tst_transformpopups::uniformCheckCopiesX()
+{
+    scaleModelForm popup(kPlateX, kPlateY, kPlateZ, nullptr);
+    auto* uniform = popup.findChild<QCheckBox*>("checkBoxUniformScale");
+    uniform->setChecked(false);
+    popup.setScale(1.5, 2, 3);
+    QSignalSpy values(&popup, &scaleModelForm::SetValue);
+
+    uniform->click();
+
+    QCOMPARE(box(&popup, "doubleSpinBoxY")->value(), 1.5);
+    QCOMPARE(box(&popup, "doubleSpinBoxZ")->value(), 1.5);
+    QCOMPARE(values.count(), 2);
+}
+
+void tst_transformpopups::lengthSteps_data()
+{
+    QTest::addColumn<double>("size");
+    QTest::addColumn<double>("step");
+
+    QTest::newRow("12.4 mm") << 12.4 << 0.12;
+    QTest::newRow("250 mm") << 250.0 << 2.5;
+    QTest::newRow("12.5 mm rounds up") << 12.5 << 0.13;
+}
+
+void tst_transformpopups::lengthSteps()
+{
+    QFETCH(double, size);
+    QFETCH(double, step);
+    scaleModelForm popup(kPlateX, kPlateY, kPlateZ, nullptr);
+
+    popup.setObjectSize(size, 10, size);
+    popup.setRanges();
+
+    QCOMPARE(box(&popup, "doubleSpinBoxXmm")->singleStep(), step);
+    QCOMPARE(box(&popup, "doubleSpinBoxZmm")->singleStep(), step);
+    QCOMPARE(box(&popup, "doubleSpinBoxXmm")->maximum(), 2 * kPlateX);
+    QCOMPARE(box(&popup, "doubleSpinBoxX")->maximum(), qRound(2 * kPlateX / size * 100) / 100.0);
+}
+
+void tst_transformpopups::zeroSizesStoredAsOne()
+{
+    scaleModelForm popup(kPlateX, kPlateY, kPlateZ, nullptr);
+    popup.findChild<QCheckBox*>("checkBoxUniformScale")->setChecked(false);
+    popup.setPlatformSize(0, 100, 100);
+    popup.setObjectSize(0, 0, 0);
+    popup.setRanges();
+
+    QCOMPARE(box(&popup, "doubleSpinBoxXmm")->maximum(), 2.0);
+    QCOMPARE(box(&popup, "doubleSpinBoxX")->maximum(), 2.0);
+    box(&popup, "doubleSpinBoxYmm")->setValue(7);
+    QCOMPARE(box(&popup, "doubleSpinBoxY")->value(), 7.0);
+}
+
+void tst_transformpopups::resetsSignalOnlyReset()
+{
+    translateModelForm translate(kPlateX, kPlateY, kPlateZ, nullptr);
+    rotateModelForm rotate(kPlateX, kPlateY, kPlateZ, nullptr);
+    scaleModelForm scale(kPlateX, kPlateY, kPlateZ, nullptr);
+    translate.setTranslation(10, -20, 5);
+    rotate.setRotation(10, 'x');
+    scale.setScale(2, 2, 2);
+    QSignalSpy translateValues(&translate, &translateModelForm::SetValue);
+    QSignalSpy rotateValues(&rotate, &rotateModelForm::SetValue);
+    QSignalSpy scaleValues(&scale, &scaleModelForm::SetValue);
+    QSignalSpy translateReset(&translate, &modelTransform::Reset);
+    QSignalSpy rotateReset(&rotate, &modelTransform::Reset);
+    QSignalSpy scaleReset(&scale, &modelTransform::Reset);
+
+    for (QWidget* popup : std::initializer_list<QWidget*>{&translate, &rotate, &scale})
+        popup->findChild<QPushButton*>("pushButtonReset")->click();
+
+    for (const char* name : {"doubleSpinBoxXmm", "doubleSpinBoxYmm", "doubleSpinBoxZmm"})
+        QCOMPARE(box(&translate, name)->value(), 0.0);
+    QCOMPARE(box(&rotate, "spinBoxRotateX")->value(), 0.0);
+    QCOMPARE(box(&scale, "doubleSpinBoxY")->value(), 1.0);
+    QCOMPARE(translateReset.count() + rotateReset.count() + scaleReset.count(), 3);
+    QCOMPARE(translateValues.count() + rotateValues.count() + scaleValues.count(), 0);
+}
+
+void tst_transformpopups::translationRangesFromConstructorPlate()
+{
+    translateModelForm popup(kPlateX, kPlateY, kPlateZ, nullptr);
+    popup.setPlatformSize(300, 300, 300);
+    QSignalSpy values(&popup, &translateModelForm::SetValue);
+
+    const double half[] = {112.5, 101.5, 110};
+    const char* names[] = {"doubleSpinBoxXmm", "doubleSpinBoxYmm", "doubleSpinBoxZmm"};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(box(&popup, names[i])->minimum(), -half[i]);
+        QCOMPARE(box(&popup, names[i])->maximum(), half[i]);
+    }
+
+    box(&popup, "doubleSpinBoxYmm")->setValue(12.25);
+    QCOMPARE(values.count(), 1);
+    QCOMPARE(values.at(0).at(1).value<char>(), 'y');
+}
+
+void tst_transformpopups::escapeAsksToCloseAndStaysVisible()
+{
+    rotateModelForm rotate(kPlateX, kPlateY, kPlateZ, nullptr);
+    scaleModelForm scale(kPlateX, kPlateY, kPlateZ, nullptr);
+    translateModelForm translate(kPlateX, kPlateY, kPlateZ, nullptr);
+    for (modelTransform* popup : std::initializer_list<modelTransform*>{&rotate, &scale, &translate}) {
+        QSignalSpy close(popup, &modelTransform::CloseForm);
+        popup->show();
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+
+        QTest::keyClick(popup, Qt::Key_Escape);
+        popup->close();
+
+        QCOMPARE(close.count(), 2);
+        QVERIFY(popup->isVisible());
+    }
+}
+
+void tst_transformpopups::enterInNumberFieldPressesNoButton()
+{
+    rotateModelForm rotate(kPlateX, kPlateY, kPlateZ, nullptr);
+    scaleModelForm scale(kPlateX, kPlateY, kPlateZ, nullptr);
+    translateModelForm translate(kPlateX, kPlateY, kPlateZ, nullptr);
+    const std::pair<modelTransform*, const char*> fields[] = {
+        {&rotate, "spinBoxRotateX"}, {&scale, "doubleSpinBoxXmm"}, {&translate, "doubleSpinBoxXmm"}};
+    for (auto [popup, name] : fields) {
+        QSignalSpy reset(popup, &modelTransform::Reset);
+        QSignalSpy toMax(&scale, &scaleModelForm::ToMax);
+        static_cast<CPopupFormBase*>(popup)->show();
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        QDoubleSpinBox* field = box(popup, name);
+        field->setFocus();
+
+        typeInto(field, "4");
+        QTest::keyClick(field, Qt::Key_Return);
+
+        QCOMPARE(field->value(), 4.0);
+        QCOMPARE(reset.count() + toMax.count(), 0);
+    }
+}
+
+void tst_transformpopups::numberLocale_data()
+{
+    QTest::addColumn<QString>("numberLocale");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("interface language's mark") << "de" << "12,5";
+    QTest::newRow("dot by default") << "" << "12.5";
+}
+
+void tst_transformpopups::numberLocale()
+{
+    QFETCH(QString, numberLocale);
+    QFETCH(QString, shown);
+    QLocale::setDefault(QLocale(QLocale::French)); // never the forms' choice
+    CGlobalSettings::numberLocaleName = numberLocale;
+
+    rotateModelForm popup(kPlateX, kPlateY, kPlateZ, nullptr);
+    popup.setRotation(12.5f, 'x');
+
+    QCOMPARE(box(&popup, "spinBoxRotateX")->text(), shown);
+}
+
+void tst_transformpopups::formsAsBuilt()
+{
+    rotateModelForm rotate(kPlateX, kPlateY, kPlateZ, nullptr);
+    scaleModelForm scale(kPlateX, kPlateY, kPlateZ, nullptr);
+    translateModelForm translate(kPlateX, kPlateY, kPlateZ, nullptr);
+
+    QCOMPARE(rotate.windowTitle(), QStringLiteral("Rotation"));
+    QCOMPARE(scale.windowTitle(), QStringLiteral("Scale"));
+    QCOMPARE(translate.windowTitle(), QStringLiteral("Translation"));
+    QCOMPARE(rotate.objectName(), QStringLiteral("rotateModelForm"));
+    QVERIFY(rotate.findChild<QPushButton*>("pushButtonLayFlat")->isHidden());
+    QVERIFY(translate.findChild<QPushButton*>("pushButtonLayFlat")->isHidden());
+    QVERIFY(box(&translate, "doubleSpinBoxZmm")->isHidden());
+    QCOMPARE(box(&rotate, "spinBoxRotateY")->minimum(), -180.0);
+    QCOMPARE(box(&rotate, "spinBoxRotateY")->singleStep(), 0.1);
+    QVERIFY(scale.findChild<QCheckBox*>("checkBoxUniformScale")->isChecked());
+}
+
+QTEST_MAIN(tst_transformpopups)
+#include "tst_transformpopups.moc"
