@@ -391,7 +391,20 @@ void tst_viewedits::splitMergedObjectKeepsOtherParts()
 void tst_viewedits::cancelledSplitChangesNothing()
 {
     ViewSetup s;
-    CPrintableObject* big = s.add(makeSphereObject(0, 0, 40, 260));
+    // Many bodies: an accepted split would change the plate.
+    auto* big = new CPrintableObject(QStringLiteral("grid.stl"));
+    mesh* m = big->getLastMesh();
+    m->allocate(12 * 60 * 60);
+    for (int i = 0; i < 60; ++i)
+        for (int j = 0; j < 60; ++j) {
+            mesh cube;
+            fillBox(&cube, glm::vec3(2 * i, 2 * j, 0), glm::vec3(2 * i + 1, 2 * j + 1, 1));
+            const QVector<glm::vec3>& v = cube.getVertices();
+            for (int t = 0; t < 12; ++t)
+                m->addTriangle(v[3 * t], v[3 * t + 1], v[3 * t + 2]);
+        }
+    big->prepareAfterLoad();
+    s.add(big);
     s.open();
     s.view->setCurrentObject(big);
     QSignalSpy split(s.view.get(), &GLWidget::SplitModel);

@@ -9,9 +9,13 @@
 
 #include "../model/modelFixtures.h"
 
+#include "CSupportObject.h"
+
 #include <QSignalSpy>
 
 #include <memory>
+
+Q_DECLARE_METATYPE(CSupportObject*)
 
 struct ViewSetup
 {
