@@ -361,7 +361,7 @@ public:
             for (const auto& t : targets)
                 if (row.first.find(t.part) != std::string::npos)
                     target = t.target;
-            std::printf("  %-60s %7.4f  (%g)%s\n", row.first.c_str(), row.second, target,
+            std::printf("  %-60s %9.4g  (%g)%s\n", row.first.c_str(), row.second, target,
                         row.second <= target ? "" : "  over");
         }
     }
