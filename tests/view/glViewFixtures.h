@@ -29,6 +29,10 @@ public:
     using GLWidget::m_bTranslationMode;
     using GLWidget::m_bRectZoomMode;
     using GLWidget::m_splitVertices;
+    using GLWidget::m_splitBoundaries;
+    using GLWidget::m_iLastX;
+    using GLWidget::m_iLastY;
+    using GLWidget::applySplitResult;
     using GLWidget::m_pHoveredObject;
     using GLWidget::m_pRotater;
     using GLWidget::m_pScaler;

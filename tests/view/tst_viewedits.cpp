@@ -76,6 +76,7 @@ private slots:
     void mergeModelsPartnerRules();
     void supportControlReports();
     void editSequencesWithSelection();
+    void objectsLeavingThePlateLeaveTheView();
 
 private:
     ConnectWarningGuard* m_guard = nullptr;
@@ -494,6 +495,31 @@ void tst_viewedits::editSequencesWithSelection()
     QVERIFY(s.view->m_selection.isEmpty());
     QCOMPARE(s.view->getHoveredObject(), nullptr);
     s.view->paintFrame();
+}
+
+void tst_viewedits::objectsLeavingThePlateLeaveTheView()
+{
+    ViewSetup s;
+    CPrintableObject* a = s.add(makePlacedBox(-60, 0, 20));
+    CPrintableObject* b = s.add(makePlacedBox(0, 0, 20));
+    CPrintableObject* c = s.add(makePlacedBox(60, 0, 20));
+    s.open();
+    s.view->setCurrentObject(b);
+    s.view->m_selection = {a, c};
+    s.view->m_pHoveredObject = a;
+    // An undo of an added object, a reorder that drops one, and a clear.
+    s.plate->removeObject(a, false);
+    QCOMPARE(s.view->m_selection, QVector<CPrintableObject*>({c}));
+    QCOMPARE(s.view->getHoveredObject(), nullptr);
+    s.plate->setObjectOrder({b->m_iId});
+    QVERIFY(s.view->m_selection.isEmpty());
+    delete c;
+    QCOMPARE(s.view->getCurrentObject(), b);
+    s.plate->clear();
+    QCOMPARE(s.view->getCurrentObject(), nullptr);
+    s.view->paintFrame();
+    s.view->deleteModel();
+    s.view->mergeModels();
 }
 
 QTEST_MAIN(tst_viewedits)

@@ -1,5 +1,6 @@
 #include "CSupportObject.h"
 #include "CVertexBuffer.h"
+#include "objectRotater.h"
 #include "viewTestBase.h"
 
 #include <QWheelEvent>
@@ -45,6 +46,7 @@ private slots:
     void editLock();
     void rotationHandleDragUploadsNothing();
     void rodAddedWhereTheCursorShows();
+    void frameAfterSelectingAndTurning();
 
 private:
     ViewSetup* m_s = nullptr;
@@ -362,6 +364,30 @@ void tst_viewmouse::rodAddedWhereTheCursorShows()
     QVERIFY2(std::fabs(rod->getTopZ() - 20) < 1.5f, qPrintable(QString::number(rod->getTopZ())));
     QVERIFY2(std::fabs(p[0] - under.x) < 2 && std::fabs(p[1] - under.y) < 2,
              qPrintable(QStringLiteral("%1 %2").arg(p[0]).arg(p[1])));
+}
+
+void tst_viewmouse::frameAfterSelectingAndTurning()
+{
+    CPrintableObject* a = m_s->add(makePlacedBox(-50, 0, 40, 20));
+    CPrintableObject* b = m_s->add(makePlacedBox(50, 0, 40, 20));
+    m_s->open(400);
+    view()->paintFrame();
+    click(at(50, 0, 20), Qt::LeftButton);
+    QCOMPARE(view()->getCurrentObject(), b);
+    view()->setRotationMode(true);
+    emit view()->m_pRotater->SetValue(30, 'z');
+    send(QEvent::MouseButtonRelease, QPoint(1, 1), Qt::LeftButton, Qt::NoButton);
+    hover(QPoint(1, 1));
+    const QImage frame = view()->grabFrameBuffer();
+    frame.save(QDir::temp().filePath(QStringLiteral("korv-view-turned.png")));
+    // The turned current object is drawn in full colour with its handle rings about it.
+    const QPoint centre = at(50, 0, 20);
+    const QColor inside = frame.pixelColor(centre.x(), centre.y());
+    QVERIFY2(inside.red() > 180 && inside.green() > 180 && inside.blue() < 80, qPrintable(inside.name()));
+    float ax, ay, az;
+    b->getRotation(&ax, &ay, &az);
+    QCOMPARE(az, 30.0f);
+    Q_UNUSED(a);
 }
 
 QTEST_MAIN(tst_viewmouse)
