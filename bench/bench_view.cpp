@@ -276,15 +276,18 @@ void BM_Split(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         SplitPlate p;
-        const mesh* first = p.obj->getMesh(0);
-        const QVector<glm::vec3> source = first->getVertices().mid(0, first->getVertexCount());
-        p.view->m_splitVertices.fill(glm::vec3(0.0f), source.size());
-        p.view->m_splitBoundaries.clear();
-        CSplitThread worker(&source, &p.view->m_splitVertices, &p.view->m_splitBoundaries);
-        const double workerTime = seconds([&] {
-            worker.start();
-            worker.wait();
-        });
+        double workerTime = 0;
+        {
+            const mesh* first = p.obj->getMesh(0);
+            const QVector<glm::vec3> source = first->getVertices().mid(0, first->getVertexCount());
+            p.view->m_splitVertices.fill(glm::vec3(0.0f), source.size());
+            p.view->m_splitBoundaries.clear();
+            CSplitThread worker(&source, &p.view->m_splitVertices, &p.view->m_splitBoundaries);
+            workerTime = seconds([&] {
+                worker.start();
+                worker.wait();
+            });
+        }
         const double viewTime = seconds([&] { p.view->applySplitResult(p.obj); });
         state.SetIterationTime(viewTime);
         ratios.push_back(viewTime / workerTime);

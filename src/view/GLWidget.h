@@ -162,6 +162,9 @@ protected:
     // The scene lets obj go: no pointer of the view may keep it.
     void objectLeaving(CPrintableObject* obj);
     void selectionStep(bool multipleSelection);
+    // Runs the split worker on the vertices in use with the progress dialog;
+    // true when it finished.
+    bool runSplitWorker(const mesh* first);
     // Cuts obj into the parts the split worker found and adds them to the plate.
     void applySplitResult(CPrintableObject* obj);
     void zoomToRectangle();

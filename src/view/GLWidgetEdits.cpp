@@ -377,11 +377,19 @@ void GLWidget::splitModel()
         return;
     CPrintableObject* obj = m_pCurrentObject;
     mesh* first = obj->getMesh(0);
-    if (!first)
+    if (!first || !runSplitWorker(first) || m_splitBoundaries.size() < 3)
         return;
+    emit PrepareAddingObgect();
+    if (m_pCurrentObject == obj)
+        applySplitResult(obj);
+}
+
+bool GLWidget::runSplitWorker(const mesh* first)
+{
     const bool useStyle = m_pProfile && m_pProfile->m_PreferenceSettings.UsingStyle;
     CProgressDialog dialog(useStyle, nullptr);
     // Only the vertices in use are split; the data behind the count stays.
+    // The copy shares the mesh's data and is gone before the mesh is reordered.
     const QVector<glm::vec3> source = first->getVertices().mid(0, first->getVertexCount());
     m_splitVertices.fill(glm::vec3(0.0f), source.size());
     m_splitBoundaries.clear();
@@ -392,22 +400,16 @@ void GLWidget::splitModel()
     worker.start(QThread::InheritPriority);
     dialog.setWindowTitle(tr("Please Wait"));
     qDebug() << "Splitting the model into parts";
-    const int result = dialog.exec();
-    if (result != QDialog::Accepted) {
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (!accepted) {
         worker.stop();
         disconnect(progress);
         disconnect(text);
-        // The worker tests the flag in every loop: it ends soon, and must end before it goes.
-        worker.wait();
         dialog.close();
-        return;
     }
+    // The worker tests the stop flag in every loop: it ends soon, and must end before it goes.
     worker.wait();
-    if (m_splitBoundaries.size() < 3)
-        return;
-    emit PrepareAddingObgect();
-    if (m_pCurrentObject == obj)
-        applySplitResult(obj);
+    return accepted;
 }
 
 void GLWidget::applySplitResult(CPrintableObject* obj)
@@ -423,11 +425,13 @@ void GLWidget::applySplitResult(CPrintableObject* obj)
     obj->update();
     if (CVertexBuffer* buffer = first->getVertexBuffer())
         buffer->setDrawCount(b[1], false);
-    for (CPrintableObject* part : qAsConst(parts)) {
-        if (!part)
-            continue;
-        m_pScene->addObject(part, false);
-        objects.append(part);
+    parts.removeAll(nullptr);
+    // The arrangement packs by sizes alone: arranging once, after the last
+    // part, places them as arranging after each would, without moving every
+    // part's vertices once per part.
+    for (int i = 0; i < parts.size(); ++i) {
+        m_pScene->addObject(parts.at(i), i + 1 < parts.size());
+        objects.append(parts.at(i));
     }
     m_pCurrentObject = nullptr;
     m_pHoveredObject = nullptr;
@@ -462,6 +466,8 @@ void GLWidget::setSupportControl(int type)
     } else {
         return;
     }
+    // The rods under the cursor are gone.
+    m_pHoveredRod = m_pPressedRod = nullptr;
     m_iSupportControlType = 0;
     updateGL();
 }

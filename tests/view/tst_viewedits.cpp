@@ -365,6 +365,11 @@ void tst_viewedits::splitTwoCubes()
     QCOMPARE(split.count(), 1);
     QCOMPARE(s.plate->getObjectCount(), 2);
     QCOMPARE(vertexTotal(obj), 36);
+    // A copy of the kept part takes only the vertices in use.
+    QSignalSpy added(s.view.get(), &GLWidget::ChangeObjectCount);
+    s.view->multiplyModel(1);
+    QCOMPARE(added.count(), 1);
+    QCOMPARE(vertexTotal(added.at(0).at(2).value<CPrintableObject*>()), 36);
 }
 
 void tst_viewedits::splitMergedObjectKeepsOtherParts()
