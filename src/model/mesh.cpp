@@ -31,14 +31,22 @@ mesh::mesh() = default;
 
 mesh::~mesh()
 {
+    releaseVertexBuffer();
+}
+
+void mesh::releaseVertexBuffer()
+{
     if (m_pVertexBuffer) {
         m_pVertexBuffer->deleteBuffers();
         delete m_pVertexBuffer;
+        m_pVertexBuffer = nullptr;
     }
 }
 
 bool mesh::allocate(int triangles)
 {
+    ++m_changeCount;
+    ++m_transformedChangeCount;
     m_bAllocationError = false;
     m_sErrorText.clear();
     // One array of a QVector holds less than 2 GiB, its header included.
@@ -69,6 +77,7 @@ void mesh::addTriangle(const glm::vec3& p1, const glm::vec3& p2, const glm::vec3
 {
     if (m_iWrittenCount + 3 > m_vertices.size())
         return; // more triangles than were allocated
+    ++m_changeCount;
     glm::vec3* v = m_vertices.data() + m_iWrittenCount;
     v[0] = p1;
     v[1] = p2;
@@ -84,6 +93,7 @@ void mesh::addTriangle(const float facet[9])
 
 void mesh::computeNormals()
 {
+    ++m_changeCount;
     const glm::vec3* v = m_vertices.constData();
     glm::vec3* n = m_normals.data();
     for (int i = 0; i + 3 <= m_iWrittenCount; i += 3) {
@@ -97,7 +107,7 @@ void mesh::computeNormals()
 void mesh::copyFrom(const mesh* source, int first, int last)
 {
     if (last < 0)
-        last = source->m_vertices.size();
+        last = source->m_iVertexCount;
     if (first < 0)
         first = 0;
     last = std::min(last, source->m_vertices.size());
@@ -113,7 +123,9 @@ void mesh::copyFrom(const mesh* source, int first, int last)
         std::copy_n(source->m_normals.constData() + first, count, m_normals.data() + at);
     }
     m_iVertexCount = m_iWrittenCount = count;
-    m_pVertexBuffer = nullptr;
+    ++m_changeCount;
+    ++m_transformedChangeCount;
+    releaseVertexBuffer();
 }
 
 int mesh::processedCount() const
@@ -123,6 +135,7 @@ int mesh::processedCount() const
 
 void mesh::translate(const glm::vec3& offset, bool fromModel)
 {
+    ++m_transformedChangeCount;
     const int n = processedCount();
     const glm::vec3* src = fromModel ? m_vertices.constData() : m_transformedVertices.constData();
     glm::vec3* dst = m_transformedVertices.data();
@@ -132,6 +145,7 @@ void mesh::translate(const glm::vec3& offset, bool fromModel)
 
 void mesh::transform(const float first[16], const float second[16])
 {
+    ++m_transformedChangeCount;
     const glm::mat4 m = glm::make_mat4(second) * glm::make_mat4(first);
     const float* e = glm::value_ptr(m);
     const int n = processedCount();
@@ -147,6 +161,8 @@ void mesh::transform(const float first[16], const float second[16])
 
 void mesh::clear()
 {
+    ++m_changeCount;
+    ++m_transformedChangeCount;
     m_vertices = QVector<glm::vec3>();
     m_transformedVertices = QVector<glm::vec3>();
     m_normals = QVector<glm::vec3>();

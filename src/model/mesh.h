@@ -24,21 +24,28 @@ public:
     void addTriangle(const glm::vec3& p1, const glm::vec3& p2, const glm::vec3& p3);
     void addTriangle(const float facet[9]);
     void computeNormals();
-    // Appends the vertex range [first, last) of source; -1 stands for its start / end.
+    // Appends the vertex range [first, last) of source; -1 stands for its start /
+    // its vertex count (the data a split cut away behind the count stays behind).
     void copyFrom(const mesh* source, int first, int last);
     void translate(const glm::vec3& offset, bool fromModel);
     // Plate-space vertex = second x first x model-space vertex (column-major).
     void transform(const float first[16], const float second[16]);
     void clear();
 
-    QVector<glm::vec3>& getVertices() { return m_vertices; }
+    // The non-const accessors count as writes (see changeCount).
+    QVector<glm::vec3>& getVertices() { ++m_changeCount; return m_vertices; }
     const QVector<glm::vec3>& getVertices() const { return m_vertices; }
-    QVector<glm::vec3>& getTransformedVertices() { return m_transformedVertices; }
+    QVector<glm::vec3>& getTransformedVertices() { ++m_transformedChangeCount; return m_transformedVertices; }
     const QVector<glm::vec3>& getTransformedVertices() const { return m_transformedVertices; }
-    QVector<glm::vec3>& getNormals() { return m_normals; }
+    QVector<glm::vec3>& getNormals() { ++m_changeCount; return m_normals; }
     const QVector<glm::vec3>& getNormals() const { return m_normals; }
     int getVertexCount() const { return m_iVertexCount; }
-    void setVertexCount(int count) { m_iVertexCount = count; }
+    void setVertexCount(int count) { ++m_changeCount; m_iVertexCount = count; }
+    // Raised by every write to the model-space vertices, the normals or the
+    // vertex count: the GPU copy is current while it matches.
+    quint64 changeCount() const { return m_changeCount; }
+    // The same for the plate-space vertices.
+    quint64 transformedChangeCount() const { return m_transformedChangeCount; }
     // The mesh owns the buffer from now on.
     void setVertexBuffer(CVertexBuffer* buffer) { m_pVertexBuffer = buffer; }
     CVertexBuffer* getVertexBuffer() const { return m_pVertexBuffer; }
@@ -47,11 +54,15 @@ public:
     int processedCount() const;
 
 private:
+    // Deletes the attached GPU buffer, if any.
+    void releaseVertexBuffer();
 
     QVector<glm::vec3> m_vertices;
     QVector<glm::vec3> m_transformedVertices;
     QVector<glm::vec3> m_normals;
     CVertexBuffer* m_pVertexBuffer = nullptr;
+    quint64 m_changeCount = 1;
+    quint64 m_transformedChangeCount = 1;
     int m_iWrittenCount = 0;
     int m_iVertexCount = 0;
     bool m_bAllocationError = false;

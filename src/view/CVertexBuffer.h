@@ -1,11 +1,98 @@
 #pragma once
 
-// GPU vertex buffer of one drawable. A mesh takes ownership of the buffer the
-// 3D view creates for it and releases it with deleteBuffers() before deleting it.
+#include <QtOpenGL/qgl.h>
+#include <QPointer>
+
+#include <atomic>
+
+class QOpenGLContext;
+
+// The arrays one drawable holds now: three floats per vertex and normal, four
+// per colour. The buffer keeps no pointer to them; its owner passes them again
+// at every upload and, when drawing from client arrays, at every draw.
+struct VertexArrays
+{
+    const float* vertices = nullptr;
+    const float* normals = nullptr;
+    const float* const* colourSets = nullptr;
+    int colourSetCount = 0;
+    const unsigned int* indices = nullptr;
+    int vertexCount = 0;
+    int indexCount = 0;
+};
+
+// The GPU copy of one drawable's arrays: buffer objects when the context
+// offers them, otherwise the client arrays given at each draw. Its owner calls
+// deleteBuffers() before deleting it.
 class CVertexBuffer
 {
 public:
-    // Empties and deletes the buffer objects; runs with the view's GL context
-    // current. A buffer without buffer objects has nothing to release.
+    CVertexBuffer() = default;
+    CVertexBuffer(const CVertexBuffer&) = delete;
+    CVertexBuffer& operator=(const CVertexBuffer&) = delete;
+    ~CVertexBuffer();
+
+    // Needs a current context, which the buffer remembers; revision names the
+    // state of the arrays uploaded.
+    void create(const VertexArrays& arrays, quint64 revision = 0);
+    // Without buffer objects only the client arrays of current are used.
+    void draw(GLenum mode, const VertexArrays& current = VertexArrays());
+    void setColorSet(int index);
+    int getColorSet() const { return m_iColorSet; }
+    // Takes the arrays and their count and uploads them.
+    void setArrays(const VertexArrays& current);
+    // Only the number of vertices drawn.
+    bool setDrawCount(int count, bool);
+    // Uploads when revision differs from that of the last upload; false
+    // without buffer objects.
+    bool refresh(const VertexArrays& current, quint64 revision);
+    bool updateBuffers(const VertexArrays& current);
+    // Deletes the buffer objects in the context they were made in, which is
+    // made current for that; nothing when that context is gone.
     void deleteBuffers();
+
+    bool usesBufferObjects() const { return m_bUsesBufferObjects; }
+    int getVertexCount() const { return m_iVertexCount; }
+
+    // Bytes handed to GL by every buffer of the process.
+    static qint64 uploadedBytes() { return s_uploadedBytes; }
+    static void countUpload(qint64 bytes) { s_uploadedBytes += bytes; }
+
+private:
+    void upload(GLenum target, GLuint name, qint64 bytes, const void* data, bool sub);
+
+    int m_iVertexCount = 0;
+    int m_iIndexCount = 0;
+    int m_iColorSetCount = 0;
+    int m_iColorSet = 0;
+    bool m_bHasNormals = false;
+    bool m_bHasColors = false;
+    bool m_bHasIndices = false;
+    bool m_bUsesBufferObjects = false;
+    GLuint m_vertexBuffer = 0;
+    GLuint m_normalBuffer = 0;
+    GLuint m_indexBuffer = 0;
+    GLuint* m_colorBuffers = nullptr;
+    quint64 m_revision = 0;
+    QPointer<QOpenGLContext> m_context;
+
+    static std::atomic<qint64> s_uploadedBytes;
+};
+
+// Makes a context current for a scope when it exists and is not current yet,
+// restoring the previous one afterwards. isValid() is false when the context is gone.
+class ContextGuard
+{
+public:
+    explicit ContextGuard(QOpenGLContext* context);
+    ~ContextGuard();
+    ContextGuard(const ContextGuard&) = delete;
+    ContextGuard& operator=(const ContextGuard&) = delete;
+    bool isValid() const { return m_bValid; }
+
+private:
+    QOpenGLContext* m_pPrevious = nullptr;
+    class QSurface* m_pPreviousSurface = nullptr;
+    bool m_bSwitched = false;
+    bool m_bValid = false;
 };

@@ -48,6 +48,7 @@ private slots:
     void vertexCountLimitsProcessing();
     void clearKeepsBuffer();
     void destructorReleasesBuffer();
+    void changeCountFollowsModelSpaceWrites();
     void intersect_data();
     void intersect();
     void unProjectIdentity_data();
@@ -182,6 +183,8 @@ void tst_mesh::copyFrom()
     source.setVertexBuffer(new CVertexBuffer);
 
     mesh copy;
+    // A buffer the copy held is released (the sanitizer build reports a leak otherwise).
+    copy.setVertexBuffer(new CVertexBuffer);
     copy.copyFrom(&source, first, last);
     QCOMPARE(copy.getVertexCount(), count);
     QCOMPARE(copy.getVertices().size(), count);
@@ -282,6 +285,33 @@ void tst_mesh::destructorReleasesBuffer()
     auto* m = new mesh;
     m->setVertexBuffer(new CVertexBuffer);
     delete m;
+}
+
+void tst_mesh::changeCountFollowsModelSpaceWrites()
+{
+    mesh m;
+    fillCounting(&m);
+    const mesh& view = m;
+    quint64 count = m.changeCount();
+    quint64 placed = m.transformedChangeCount();
+    // Placement writes only plate-space vertices.
+    m.translate(glm::vec3(1, 0, 0), true);
+    m.transform(kIdentity, kIdentity);
+    QCOMPARE(m.changeCount(), count);
+    QVERIFY(m.transformedChangeCount() > placed);
+    // Reads through the const accessors are no writes.
+    view.getVertices();
+    view.getNormals();
+    QCOMPARE(m.changeCount(), count);
+
+    m.getVertices()[0] = glm::vec3(5);
+    QVERIFY(m.changeCount() > count);
+    count = m.changeCount();
+    m.computeNormals();
+    QVERIFY(m.changeCount() > count);
+    count = m.changeCount();
+    m.setVertexCount(3);
+    QVERIFY(m.changeCount() > count);
 }
 
 void tst_mesh::intersect_data()

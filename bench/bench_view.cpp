@@ -1,0 +1,384 @@
+// The 3D view under Xvfb with llvmpipe (run by scripts/bench.sh with one
+// rendering thread): frames of two large plates in each object mode and the
+// line view, each timed in pairs with a bare frame drawing the same buffers,
+// and the line view's fill paired with a bare loop writing the same bytes.
+// The median ratios are printed after the runs.
+#include "CLayerLineArray.h"
+#include "CProfile.h"
+#include "CPrintableObject.h"
+#include "CVertexBuffer.h"
+#include "GCodeLayer.h"
+#include "GLFunctionTable.h"
+#include "glViewFixtures.h"
+#include "scene.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QGLShaderProgram>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace {
+
+const int kWidth = 1280, kHeight = 1024;
+
+// A view the benchmark drives frame by frame.
+class BenchView : public ProbeView
+{
+public:
+    using ProbeView::ProbeView;
+    using GLWidget::m_pObjectProgram;
+
+    void frame()
+    {
+        makeCurrent();
+        paintGL();
+        glFinish();
+    }
+
+    // The camera and the objects' buffers drawn once with the object program.
+    void bareFrame(scene* plate)
+    {
+        makeCurrent();
+        setupCamera(true);
+        m_pObjectProgram->bind();
+        for (int i = 0; i < plate->getObjectCount(); ++i) {
+            CPrintableObject* obj = plate->getObject(i);
+            float x, y, cx, cy, lowest, m[16];
+            obj->getPosition(&x, &y);
+            obj->getCenter(&cx, &cy, &lowest);
+            obj->getModelMatrix(m);
+            glPushMatrix();
+            glTranslatef(x - cx, y - cy, -lowest);
+            glMultMatrixf(m);
+            glColor4f(1, 1, 0, 0);
+            obj->getMesh(0)->getVertexBuffer()->draw(GL_TRIANGLES);
+            glPopMatrix();
+        }
+        m_pObjectProgram->release();
+        glFinish();
+    }
+};
+
+// One workload alive at a time, so that the large ones do not add up.
+struct Workload
+{
+    virtual ~Workload() = default;
+};
+
+std::unique_ptr<Workload> g_workload;
+std::string g_workloadName;
+
+template<typename T>
+T& workload(const std::string& name)
+{
+    if (g_workloadName != name) {
+        g_workload.reset();
+        g_workload.reset(new T);
+        g_workloadName = name;
+    }
+    return static_cast<T&>(*g_workload);
+}
+
+std::unique_ptr<BenchView> openView(scene* plate, CProfile* profile)
+{
+    std::unique_ptr<BenchView> view(new BenchView);
+    view->setScene(plate);
+    view->setProfile(profile);
+    view->resize(kWidth, kHeight);
+    view->show();
+    if (!QTest::qWaitForWindowExposed(view.get()))
+        std::abort();
+    return view;
+}
+
+template<typename F>
+double seconds(F&& f)
+{
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Each iteration times the bare run and then the measured one; the iteration
+// time is the measured run's and the counter "ratio" the median of the ratios,
+// so that a load change on a shared machine hits both sides of a pair alike.
+template<typename Bare, typename Measured>
+void pairedRuns(benchmark::State& state, Bare bare, Measured measured)
+{
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const double base = seconds(bare);
+        const double time = seconds(measured);
+        state.SetIterationTime(time);
+        ratios.push_back(time / base);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["ratio"] = ratios.empty() ? 0.0 : ratios[ratios.size() / 2];
+}
+
+struct Plate : Workload
+{
+    scene plate;
+    CProfile profile;
+    std::unique_ptr<BenchView> view;
+
+    Plate(int objects, int rings)
+    {
+        const int columns = objects <= 10 ? 5 : 20;
+        const int rows = (objects + columns - 1) / columns;
+        const float dx = 200.0f / columns, dy = 180.0f / rows;
+        const float radius = 0.45f * std::min(dx, dy);
+        for (int i = 0; i < objects; ++i)
+            plate.addObject(makeSphereObject(-100 + dx * (i % columns + 0.5f),
+                                             -90 + dy * (i / columns + 0.5f), radius, rings),
+                            true);
+        view = openView(&plate, &profile);
+        view->frame(); // uploads
+    }
+    ~Plate() override
+    {
+        view.reset(); // before the scene's meshes
+    }
+};
+
+// 10 x 300,304 and 300 x 10,000 triangles.
+struct LargeParts : Plate
+{
+    LargeParts() : Plate(10, 274) {}
+};
+struct SmallParts : Plate
+{
+    SmallParts() : Plate(300, 50) {}
+};
+
+template<typename P>
+void plateFrame(benchmark::State& state, int mode, bool current)
+{
+    P& p = workload<P>(typeid(P).name());
+    p.view->setViewMode(mode);
+    p.view->setCurrentObject(current ? p.plate.getObject(0) : nullptr);
+    pairedRuns(state, [&] { p.view->bareFrame(&p.plate); }, [&] { p.view->frame(); });
+}
+
+#define PLATE_BENCHMARK(P, name, mode, current)                                                    \
+    BENCHMARK_CAPTURE(P##Frame, P##_##name, mode, current)                                         \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->UseManualTime()                                                                          \
+        ->Iterations(5)
+#define PLATE_BENCHMARKS(P)                                                                        \
+    void P##Frame(benchmark::State& state, int mode, bool current)                                 \
+    {                                                                                              \
+        plateFrame<P>(state, mode, current);                                                       \
+    }                                                                                              \
+    PLATE_BENCHMARK(P, normal, 0, false);                                                          \
+    PLATE_BENCHMARK(P, overhang, 1, false);                                                        \
+    PLATE_BENCHMARK(P, transparent, 2, false);                                                     \
+    PLATE_BENCHMARK(P, xray, 3, false);                                                            \
+    PLATE_BENCHMARK(P, current, 0, true)
+
+PLATE_BENCHMARKS(LargeParts);
+PLATE_BENCHMARKS(SmallParts);
+
+// Concentric square loops of the given number of segments in each layer.
+QVector<GCodeLayer> makeLayers(long long segments, int layers)
+{
+    QVector<GCodeLayer> result(layers);
+    const long long perLayer = segments / layers;
+    for (int n = 0; n < layers; ++n) {
+        GCodeLayer& layer = result[n];
+        layer.number = n + 1;
+        long long left = perLayer + (n < segments % layers ? 1 : 0);
+        int path = 0;
+        while (left > 0) {
+            const int count = int(std::min<long long>(left, 200));
+            GCodePath p;
+            p.moveKind = 1;
+            p.pathType = 1 + path % 4;
+            p.tool = path % 2;
+            p.layerHeight = 0.1f;
+            p.points.resize(count + 1);
+            const float r = 5 + (path % 90);
+            for (int k = 0; k <= count; ++k) {
+                const float a = 6.2831853f * k / count;
+                p.points[k] = QVector3D(r * std::cos(a), r * std::sin(a), 0.1f * (n + 1));
+            }
+            layer.paths.append(p);
+            left -= count;
+            ++path;
+        }
+    }
+    return result;
+}
+
+struct Lines : Workload
+{
+    static constexpr long long kSegments = 10000000;
+    scene plate;
+    CProfile profile;
+    std::unique_ptr<BenchView> view;
+    unsigned int bareBuffer = 0;
+
+    Lines()
+    {
+        view = openView(&plate, &profile);
+        view->setViewMode(5);
+        const QVector<GCodeLayer> layers = makeLayers(kSegments, 500);
+        CLayerLineArray* lines = view->getLineView();
+        lines->allocate(int(kSegments), layers.size());
+        for (const GCodeLayer& l : layers) {
+            GCodeLayer copy = l;
+            lines->addGCodeLayer(&copy);
+            view->layerLinesAdded();
+        }
+        view->setCurrentLayer(layers.size(), true);
+        // The same lines in one buffer object of the same layout.
+        view->makeCurrent();
+        const int vertices = lines->getVertexCount();
+        QVector<quint32> packed(vertices * 4);
+        for (int i = 0; i < vertices; ++i) {
+            std::memcpy(&packed[4 * i], lines->getVertices() + 3 * i, 12);
+            packed[4 * i + 3] = 0xff00ffffu;
+        }
+        glFunctions.glGenBuffers(1, &bareBuffer);
+        glFunctions.glBindBuffer(GL_ARRAY_BUFFER, bareBuffer);
+        glFunctions.glBufferData(GL_ARRAY_BUFFER, qint64(vertices) * 16, packed.constData(), GL_STATIC_DRAW);
+        glFunctions.glBindBuffer(GL_ARRAY_BUFFER, 0);
+        view->frame();
+    }
+    ~Lines() override
+    {
+        view->makeCurrent();
+        glFunctions.glDeleteBuffers(1, &bareBuffer);
+        view.reset();
+    }
+
+    void bareFrame()
+    {
+        view->makeCurrent();
+        view->setupCamera(true);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_COLOR_ARRAY);
+        glFunctions.glBindBuffer(GL_ARRAY_BUFFER, bareBuffer);
+        glVertexPointer(3, GL_FLOAT, 16, nullptr);
+        glColorPointer(4, GL_UNSIGNED_BYTE, 16, reinterpret_cast<const void*>(12));
+        glDrawArrays(GL_LINES, 0, int(2 * kSegments));
+        glFunctions.glBindBuffer(GL_ARRAY_BUFFER, 0);
+        glDisableClientState(GL_COLOR_ARRAY);
+        glDisableClientState(GL_VERTEX_ARRAY);
+        glFinish();
+    }
+};
+
+void BM_Lines(benchmark::State& state)
+{
+    Lines& l = workload<Lines>("lines");
+    pairedRuns(state, [&] { l.bareFrame(); }, [&] { l.view->frame(); });
+    state.counters["segments"] = double(l.view->getLineView()->getVisibleVertexCount() / 2);
+}
+BENCHMARK(BM_Lines)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+struct FillInput : Workload
+{
+    static constexpr long long kSegments = 18000000;
+    QVector<GCodeLayer> layers = makeLayers(kSegments, 1400);
+};
+
+// Writes 56 bytes per segment (two points and two colours) into new arrays.
+void bareFill(const QVector<GCodeLayer>& layers)
+{
+    const size_t vertices = 2 * FillInput::kSegments;
+    auto* v = static_cast<float*>(std::malloc(vertices * 12));
+    auto* c = static_cast<float*>(std::malloc(vertices * 16));
+    size_t at = 0;
+    for (const GCodeLayer& layer : layers)
+        for (const GCodePath& path : layer.paths)
+            for (int k = 0; k + 1 < path.points.size(); ++k, at += 2) {
+                std::memcpy(v + 3 * at, &path.points[k], 12);
+                std::memcpy(v + 3 * at + 3, &path.points[k + 1], 12);
+                const float colour[8] = {1, 0, 0, 1, 1, 0, 0, 1};
+                std::memcpy(c + 4 * at, colour, 32);
+            }
+    benchmark::DoNotOptimize(v);
+    benchmark::DoNotOptimize(c);
+    std::free(v);
+    std::free(c);
+}
+
+// The line view's allocate and fill; "allocate" is allocate's share of the bare loop.
+void BM_Fill(benchmark::State& state)
+{
+    FillInput& in = workload<FillInput>("fill");
+    std::vector<double> shares;
+    double bare = 0;
+    pairedRuns(state, [&] { bare = seconds([&] { bareFill(in.layers); }); },
+               [&] {
+                   CLayerLineArray lines;
+                   const double allocate = seconds(
+                       [&] { lines.allocate(int(FillInput::kSegments), in.layers.size()); });
+                   for (GCodeLayer& layer : in.layers)
+                       lines.addGCodeLayer(&layer);
+                   benchmark::DoNotOptimize(lines.getVertices());
+                   shares.push_back(allocate / bare);
+               });
+    std::sort(shares.begin(), shares.end());
+    state.counters["allocate"] = shares.empty() ? 0.0 : shares[shares.size() / 2];
+}
+BENCHMARK(BM_Fill)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// Prints the ratios the runs measured against their targets.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            for (const auto& counter : run.counters)
+                if (counter.first == "ratio" || counter.first == "allocate")
+                    m_rows.push_back({run.benchmark_name() + " " + counter.first, counter.second.value});
+    }
+
+    void printRatios() const
+    {
+        const struct { const char* part; double target; } targets[] = {
+            {"_normal", 1.25}, {"_overhang", 1.25}, {"_transparent", 2.5}, {"_xray", 1.5},
+            {"_current", 2.5}, {"BM_Lines", 1.2}, {"BM_Fill/iterations:3/manual_time ratio", 2.0},
+            {"allocate", 0.01},
+        };
+        std::printf("\nMedian ratios against the bare runs (target in brackets):\n");
+        for (const auto& row : m_rows) {
+            double target = 0;
+            for (const auto& t : targets)
+                if (row.first.find(t.part) != std::string::npos)
+                    target = t.target;
+            std::printf("  %-60s %7.4f  (%g)%s\n", row.first.c_str(), row.second, target,
+                        row.second <= target ? "" : "  over");
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, double>> m_rows;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    g_workload.reset();
+    reporter.printRatios();
+    return 0;
+}

@@ -1,0 +1,332 @@
+#include "GLWidget.h"
+
+#include "CLayerLineArray.h"
+#include "CLayerMesh.h"
+#include "CPrintableObject.h"
+#include "CProfile.h"
+#include "CSupportObject.h"
+#include "CSupportRodPreview.h"
+#include "CTopLayerMesh.h"
+#include "CVertexBuffer.h"
+#include "GLFunctionTable.h"
+#include "glDrawing.h"
+#include "mesh.h"
+#include "objectRotater.h"
+#include "objectScaler.h"
+#include "scene.h"
+
+#include <QGLShaderProgram>
+#include <QMessageBox>
+#include <QPainter>
+#include <QTimer>
+
+#include <algorithm>
+
+static void initShaderResources()
+{
+    Q_INIT_RESOURCE(shaders);
+}
+
+namespace {
+
+// Pick IDs must come back exact: no multisampling.
+QGLFormat pickableFormat()
+{
+    QGLFormat format = QGLFormat::defaultFormat();
+    format.setSampleBuffers(false);
+    return format;
+}
+
+} // namespace
+
+GLWidget::GLWidget(QWidget* parent) : QGLWidget(pickableFormat(), parent, nullptr, Qt::WindowFlags())
+{
+    qRegisterMetaType<ChangeObject>("ChangeObject");
+    initShaderResources();
+    makeCurrent();
+    setAutoBufferSwap(true);
+    setAutoFillBackground(false);
+    if (!resolveGLFunctions(context())) {
+        QMessageBox::critical(nullptr, tr("OpenGL features missing"),
+                              tr("Failed to resolve OpenGL functions required to run this app.")
+                                  + "\n" + "The program will now exit.",
+                              QMessageBox::Ok);
+    }
+    m_pScaler = new objectScaler(this);
+    m_pRotater = new objectRotater(this);
+    connect(m_pRotater, &objectRotater::SetValue, this, &GLWidget::rotateModel);
+    connect(m_pScaler, &objectScaler::SetValue, this, &GLWidget::scaleModel);
+    setAttribute(Qt::WA_MouseTracking);
+    m_pRepaintTimer = new QTimer(this);
+    connect(m_pRepaintTimer, &QTimer::timeout, this, &GLWidget::updateGL);
+    m_pLayerMesh = new CLayerMesh;
+    m_pTopLayerMesh = new CTopLayerMesh;
+    m_pSecondTopLayerMesh = new CTopLayerMesh;
+    m_pLineView = new CLayerLineArray;
+    const char* names[5] = {"yellow", "red", "green", "blue", "magenta"};
+    for (int i = 0; i < 5; ++i) {
+        m_modelColors[i].setNamedColor(names[i]);
+        if (i < 4) {
+            const QColor colour(names[i]);
+            m_pLayerMesh->setColor(i, colour);
+            m_pSecondTopLayerMesh->setColor(i, colour);
+            m_pTopLayerMesh->setColor(i, colour);
+            m_pLineView->setColor(i, colour);
+        }
+    }
+}
+
+GLWidget::~GLWidget()
+{
+    makeCurrent();
+    deleteShaders();
+    releaseLineBuffer();
+    delete m_pLayerMesh;
+    delete m_pTopLayerMesh;
+    delete m_pSecondTopLayerMesh;
+    delete m_pLineView;
+    delete m_pRodPreview;
+    // The handles are children: the scaler's buffer goes while the context still lives.
+    delete m_pScaler;
+}
+
+void GLWidget::setScene(scene* pScene)
+{
+    if (!pScene)
+        return;
+    if (m_pScene)
+        disconnect(m_pScene, &scene::objectLeaving, this, &GLWidget::objectLeaving);
+    m_pScene = pScene;
+    connect(pScene, &scene::objectLeaving, this, &GLWidget::objectLeaving);
+    pScene->getPlatformSize(&m_fPlatformWidth, &m_fPlatformDepth, &m_fPlatformHeight);
+}
+
+void GLWidget::setProfile(CProfile* profile)
+{
+    if (!profile)
+        return;
+    m_pProfile = profile;
+    delete m_pRodPreview;
+    m_pRodPreview = new CSupportRodPreview(&profile->m_SupportSettings);
+}
+
+void GLWidget::setModelColors(const QColor* colours)
+{
+    std::copy(colours, colours + 5, m_modelColors);
+}
+
+void GLWidget::updateSupportRodModel()
+{
+    if (m_pRodPreview)
+        m_pRodPreview->update();
+}
+
+CPrintableObject* GLWidget::getSelectedObject(int i) const
+{
+    return i >= 0 && i < m_selection.size() ? m_selection.at(i) : nullptr;
+}
+
+float GLWidget::getCurrentObjectRadius() const
+{
+    return m_pCurrentObject ? m_pCurrentObject->getRadius() : 0.0f;
+}
+
+// ---- GL set-up
+
+void GLWidget::initializeGL()
+{
+    m_bGLInitialized = true;
+    glDrawBuffer(GL_BACK);
+    qglClearColor(palette().brush(backgroundRole()).color());
+    m_bShadersReady = loadShaders();
+}
+
+bool GLWidget::loadShaders()
+{
+    if (!checkGLExtensions())
+        return false;
+    const struct { QGLShader** shader; QGLShader::ShaderType type; const char* file; } sources[] = {
+        {&m_pObjectVertexShader, QGLShader::Vertex, "objectShader.vsh"},
+        {&m_pObjectFragmentShader, QGLShader::Fragment, "objectShader.fsh"},
+        {&m_pLoadVertexShader, QGLShader::Vertex, "objectLoadShader.vsh"},
+        {&m_pLoadFragmentShader, QGLShader::Fragment, "objectLoadShader.fsh"},
+        {&m_pOverhangVertexShader, QGLShader::Vertex, "objectOverhangShader.vsh"},
+        {&m_pOverhangFragmentShader, QGLShader::Fragment, "objectOverhangShader.fsh"},
+    };
+    for (const auto& source : sources) {
+        *source.shader = new QGLShader(source.type, context(), this);
+        if (!(*source.shader)->compileSourceFile(m_shaderFolder + QLatin1String(source.file))) {
+            deleteShaders();
+            return false;
+        }
+    }
+    const struct { QGLShaderProgram** program; QGLShader* vertex; QGLShader* fragment; } programs[] = {
+        {&m_pObjectProgram, m_pObjectVertexShader, m_pObjectFragmentShader},
+        {&m_pLoadProgram, m_pLoadVertexShader, m_pLoadFragmentShader},
+        {&m_pOverhangProgram, m_pOverhangVertexShader, m_pOverhangFragmentShader},
+    };
+    for (const auto& p : programs) {
+        *p.program = new QGLShaderProgram(context(), this);
+        if (!(*p.program)->addShader(p.vertex) || !(*p.program)->addShader(p.fragment)
+            || !(*p.program)->link()) {
+            deleteShaders();
+            return false;
+        }
+    }
+    return true;
+}
+
+void GLWidget::deleteShaders()
+{
+    QObject** all[] = {
+        reinterpret_cast<QObject**>(&m_pObjectProgram), reinterpret_cast<QObject**>(&m_pLoadProgram),
+        reinterpret_cast<QObject**>(&m_pOverhangProgram),
+        reinterpret_cast<QObject**>(&m_pObjectVertexShader),
+        reinterpret_cast<QObject**>(&m_pObjectFragmentShader),
+        reinterpret_cast<QObject**>(&m_pLoadVertexShader),
+        reinterpret_cast<QObject**>(&m_pLoadFragmentShader),
+        reinterpret_cast<QObject**>(&m_pOverhangVertexShader),
+        reinterpret_cast<QObject**>(&m_pOverhangFragmentShader),
+    };
+    for (QObject** object : all) {
+        delete *object;
+        *object = nullptr;
+    }
+    m_bShadersReady = false;
+}
+
+void GLWidget::resizeGL(int w, int h)
+{
+    glViewport(0, 0, w, h);
+    glLoadIdentity();
+    const GLfloat light[4] = {0.2f, 0.2f, 1.0f, 1.0f};
+    glLightfv(GL_LIGHT0, GL_POSITION, light);
+    glDisable(GL_RESCALE_NORMAL);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_LIGHT0);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glClearColor(1, 1, 1, 0);
+    glClearStencil(0);
+    glClearDepth(1);
+    glMatrixMode(GL_PROJECTION);
+    loadProjection(w, h);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void GLWidget::loadProjection(int w, int h)
+{
+    glLoadIdentity();
+    setPerspective(45, h > 0 ? double(w) / h : 1.0, 1,
+                   20 * std::max(m_fPlatformWidth, m_fPlatformDepth));
+}
+
+void GLWidget::setupCamera(bool withBackground)
+{
+    const int w = width(), h = height();
+    resizeGL(w, h);
+    if (withBackground) {
+        glPushMatrix();
+        glTranslatef(0, 0, -2);
+        if (w > h)
+            glScalef(float(w) / h, 1, 1);
+        else
+            glScalef(1, float(h) / w, 1);
+        glDisable(GL_DEPTH_TEST);
+        glBegin(GL_QUADS);
+        qglColor(QColor("white"));
+        glVertex2f(-0.9f, 0.7f);
+        glVertex2f(0.9f, 0.7f);
+        qglColor(QColor(227, 227, 227));
+        glVertex2f(0.9f, -1.0f);
+        glVertex2f(-0.9f, -1.0f);
+        glEnd();
+        glEnable(GL_DEPTH_TEST);
+        glPopMatrix();
+    }
+    glTranslatef(0, 0, -m_fDistance);
+    glRotatef(-float(m_iElevation), 1, 0, 0);
+    glRotatef(m_fRotationY, 0, 1, 0);
+    glRotatef(m_fRotationZ, 0, 0, 1);
+    glTranslatef(-m_fPanX, -m_fPanY, 0);
+    glGetIntegerv(GL_VIEWPORT, m_viewport);
+    glGetFloatv(GL_MODELVIEW_MATRIX, m_modelview);
+    glGetFloatv(GL_PROJECTION_MATRIX, m_projection);
+}
+
+// ---- camera
+
+void GLWidget::setCameraPreset(int elevation, float rotationY, float rotationZ)
+{
+    m_iElevation = elevation;
+    m_fRotationY = rotationY;
+    m_fRotationZ = rotationZ;
+    update();
+}
+
+void GLWidget::onResetView()
+{
+    m_fPanX = m_fPanY = 0.0f;
+    setCameraPreset(60, 0, 210);
+}
+
+void GLWidget::onTopView() { setCameraPreset(0, 0, 180); }
+void GLWidget::onBottomView() { setCameraPreset(0, 180, 180); }
+void GLWidget::onRightView() { setCameraPreset(90, 0, 90); }
+void GLWidget::onLeftView() { setCameraPreset(90, 0, 270); }
+void GLWidget::onFrontView() { setCameraPreset(90, 0, 180); }
+void GLWidget::onBehindView() { setCameraPreset(90, 0, 0); }
+
+void GLWidget::zoomBy(float factor)
+{
+    m_fDistance *= factor;
+    const float largest = 3 * std::max({m_fPlatformWidth, m_fPlatformDepth, m_fPlatformHeight});
+    m_fDistance = std::clamp(m_fDistance, 1.0f, largest);
+    update();
+}
+
+void GLWidget::onZoomPlus() { zoomBy(0.9f); }
+void GLWidget::onZoomMinus() { zoomBy(1.1f); }
+
+void GLWidget::onZoomRect()
+{
+    m_bRectZoomMode = !m_bRectZoomMode;
+    setCursor(m_bRectZoomMode ? Qt::CrossCursor : Qt::ArrowCursor);
+    update();
+}
+
+// ---- painting
+
+void GLWidget::paintEvent(QPaintEvent*)
+{
+    if (!isValid())
+        return;
+    makeCurrent();
+    if (!m_bGLInitialized)
+        glInit();
+    if (m_bRectZoomMode) {
+        paintGL();
+        QPainter painter(this);
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBackgroundMode(Qt::TransparentMode);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QBrush(Qt::black, Qt::SolidPattern), 2.0, Qt::DashLine, Qt::SquareCap,
+                            Qt::BevelJoin));
+        painter.drawRect(m_zoomRect);
+        painter.restore();
+        painter.end();
+    } else {
+        QPainter painter(this);
+        painter.beginNativePainting();
+        paintGL();
+        painter.endNativePainting();
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.restore();
+        painter.end();
+    }
+}

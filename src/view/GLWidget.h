@@ -1,0 +1,270 @@
+#pragma once
+
+#include <QColor>
+#include <QGLWidget>
+#include <QRect>
+#include <QVector>
+
+#include "ChangeObject.h"
+
+#include <glm/vec3.hpp>
+
+class CLayerLineArray;
+class CLayerMesh;
+class CProfile;
+class CPrintableObject;
+class CSupportObject;
+class CSupportRodPreview;
+class CTopLayerMesh;
+class CVertexBuffer;
+class QGLShader;
+class QGLShaderProgram;
+class QMouseEvent;
+class QTimer;
+class QWheelEvent;
+class mesh;
+class objectRotater;
+class objectScaler;
+class scene;
+struct VertexArrays;
+
+// The OpenGL view of the build plate: the objects, their rods, the handles
+// and the layer preview, in six view modes.
+class GLWidget : public QGLWidget
+{
+    Q_OBJECT
+public:
+    explicit GLWidget(QWidget* parent = nullptr);
+    ~GLWidget() override;
+
+    void setScene(scene* pScene);
+    void setProfile(CProfile* profile);
+    // 0 normal, 1 overhang, 2 transparent, 3 x-ray, 4 layer meshes, 5 layer lines.
+    void setViewMode(int mode) { m_iViewMode = mode; }
+    int getViewMode() const { return m_iViewMode; }
+    void setModelColors(const QColor* colours);
+    void updateSupportRodModel();
+    // Shows the layers up to layer; countOnly changes only the drawn counts.
+    void setCurrentLayer(int layer, bool countOnly);
+    // Hands the line view's newly added layer to the GPU; the feed calls it
+    // after every layer it adds.
+    void layerLinesAdded();
+    void updateObjectBuffers();
+
+    CLayerMesh* getLayerMeshView() const { return m_pLayerMesh; }
+    CTopLayerMesh* getTopLayerView() const { return m_pTopLayerMesh; }
+    CTopLayerMesh* getSecondTopLayerView() const { return m_pSecondTopLayerMesh; }
+    CLayerLineArray* getLineView() const { return m_pLineView; }
+
+    CPrintableObject* getCurrentObject() const { return m_pCurrentObject; }
+    CPrintableObject* getMergePartner() const { return m_pMergePartner; }
+    int getSelectedObjectCount() const { return m_selection.size(); }
+    CPrintableObject* getSelectedObject(int i) const;
+    CPrintableObject* getSelectedObjectAt(int i) const { return getSelectedObject(i); }
+    CPrintableObject* getFirstSelectedObject() const { return getSelectedObject(0); }
+    float getCurrentObjectRadius() const;
+    bool isObjectMovedByMouse() const { return m_bObjectMovedByMouse; }
+    void setEditLocked(bool locked) { m_bEditLocked = locked; }
+    int getSupportControlType() const { return m_iSupportControlType; }
+    CPrintableObject* getHoveredObject() const { return m_pHoveredObject; }
+    CSupportObject* getHoveredRod() const { return m_pHoveredRod; }
+    // Position x, position y and half the height of the current object; zeros without one.
+    void getCurrentObjectCenter(float* x, float* y, float* z) const;
+
+    void setCurrentObject(CPrintableObject* obj);
+    void setRotationMode(bool on);
+    void setTranslationMode(bool on);
+    void setScalingMode(bool on);
+    void setSupportMode(bool on);
+
+    bool areShadersReady() const { return m_bShadersReady; }
+    // The matrices and viewport of the last camera set-up (column-major).
+    const float* getModelviewMatrix() const { return m_modelview; }
+    const float* getProjectionMatrix() const { return m_projection; }
+    const int* getViewport() const { return m_viewport; }
+
+    bool isInsidePlatform(CPrintableObject* obj) const;
+    void drawObject(CPrintableObject* obj, float brightness);
+    void drawSupport(CPrintableObject* obj, CSupportObject* rod, float brightness);
+
+signals:
+    void ChangeModel(ChangeObject type, float x, float y, float z, char axis, void* pVoid);
+    void ChangeObjectCount(ChangeObject type, uint curClone, CPrintableObject* pObj);
+    void Rotation(float x, char axis);
+    void Translation(double x, double y, double z);
+    void Scale(double x, double y, double z);
+    void ChangeModelIndex(int currentModel);
+    void ShowContextMenu(QPoint point, bool bFull, bool bMerge, bool bUnmerge);
+    void ChangeSupport(bool bAdd, CPrintableObject* pObj, CSupportObject* pSupObj);
+    void SplitModel(QVector<CPrintableObject*> pObj, QVector<int> objPosInArray);
+    void PrepareAddingObgect();
+    void RectZoomingDone();
+
+public slots:
+    // Re-uploads the current object's changed buffers and schedules a repaint.
+    void updateGL() override;
+    void onResetView();
+    void onTopView();
+    void onBottomView();
+    void onRightView();
+    void onLeftView();
+    void onFrontView();
+    void onBehindView();
+    void onZoomPlus();
+    void onZoomMinus();
+    void onZoomRect();
+
+    void rotateModel(float val, char axis);
+    void layFlat();
+    void resetRotation();
+    void translateModel(double val, char axis);
+    void resetTranslation();
+    void scaleModel(double val, char axis);
+    void resetScale();
+    void toMax();
+    void multiplyModel(int count);
+    void splitModel();
+    void deleteModel();
+    void clearPlatform();
+    void mergeModel(bool bFromMenu);
+    void mergeModels();
+    void unmergeModels();
+    void setSupportControl(int type);
+    void supportDone();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+    // Picking passes of the frame: one pixel under the last cursor position.
+    void pickObject();
+    void pickSupport();
+    // The pixel the picks read (y from the bottom); false when the cursor is
+    // outside the window or no mouse event came yet.
+    bool pickPixel(int* x, int* y) const;
+    // Scissors the passes to the pick pixel; objects whose box misses it are skipped.
+    bool boxCoversPixel(CPrintableObject* obj, int x, int y) const;
+    unsigned int readPickId(int x, int y) const;
+    // The objects' depth at a window pixel (y from the bottom), drawn anew for this read.
+    float depthAt(int x, int y);
+    void getScreenRay(int x, int y, float nearPoint[3], float farPoint[3]) const;
+    // Where the cursor ray of (x, y) meets the plate plane z = 0.
+    glm::vec3 platePoint(int x, int y) const;
+    void panView(int x, int y, bool invert);
+    float getPlateSpan(int x1, int y1, int x2, int y2) const;
+    void editSupport(int phase);
+    void editSupportIfActive(int phase);
+    void updateRodPreview(int x, int y);
+    void updateRodPreviewIfActive(int x, int y);
+    int actionMask(int buttons, Qt::KeyboardModifiers modifiers) const;
+    // The scene lets obj go: no pointer of the view may keep it.
+    void objectLeaving(CPrintableObject* obj);
+    void selectionStep(bool multipleSelection);
+    void zoomToRectangle();
+
+    void paintEvent(QPaintEvent* event) override;
+    void initializeGL() override;
+    void resizeGL(int w, int h) override;
+    void paintGL() override;
+
+    bool loadShaders();
+    void deleteShaders();
+    // Identity, then the view's perspective for a window of w x h.
+    void loadProjection(int w, int h);
+    void setupCamera(bool withBackground);
+    void setCameraPreset(int elevation, float rotationY, float rotationZ);
+    void zoomBy(float factor);
+
+    // Frame parts.
+    void drawObjectPass();
+    void drawXRayCounts();
+    void drawLayerMeshes();
+    void drawLayerLines();
+    void drawPlatform();
+    void drawRodPreview();
+    void drawFootprint(CPrintableObject* obj, bool selected);
+    void drawFootprints();
+    void drawSelectionOutline();
+    void drawCaption();
+    void drawAxes();
+    float brightnessOf(CPrintableObject* obj) const;
+    QColor meshColor(CPrintableObject* obj, int meshIndex) const;
+    // The mesh's buffer, created on first use from its model-space or
+    // plate-space vertices.
+    CVertexBuffer* meshBuffer(mesh* m, bool plateSpace);
+    void refreshMeshBuffer(mesh* m, bool plateSpace);
+    void refreshObjectBuffers(CPrintableObject* obj);
+    void setOverhangUniforms(CPrintableObject* obj);
+    void releaseLineBuffer();
+
+    scene* m_pScene = nullptr;
+    CLayerMesh* m_pLayerMesh = nullptr;
+    CTopLayerMesh* m_pTopLayerMesh = nullptr;
+    CTopLayerMesh* m_pSecondTopLayerMesh = nullptr;
+    CLayerLineArray* m_pLineView = nullptr;
+    int m_iViewMode = 0;
+    bool m_bRotationMode = false;
+    bool m_bTranslationMode = false;
+    bool m_bScalingMode = false;
+    bool m_bSupportMode = false;
+    bool m_bRectZoomMode = false;
+    int m_iSupportControlType = 0;
+    CProfile* m_pProfile = nullptr;
+    float m_fPlatformWidth = 225.0f;
+    float m_fPlatformDepth = 203.0f;
+    float m_fPlatformHeight = 220.0f;
+    float m_fRotationZ = 210.0f;
+    float m_fRotationY = 0.0f;
+    int m_iElevation = 60;
+    float m_fDistance = 297.68161f;
+    float m_fPanX = 0.0f;
+    float m_fPanY = 0.0f;
+    int m_viewport[4] = {0, 0, 0, 0};
+    float m_modelview[16] = {};
+    float m_projection[16] = {};
+    CPrintableObject* m_pHoveredObject = nullptr;
+    CPrintableObject* m_pCurrentObject = nullptr;
+    CPrintableObject* m_pMergePartner = nullptr;
+    CSupportObject* m_pHoveredRod = nullptr;
+    CSupportRodPreview* m_pRodPreview = nullptr;
+    bool m_bRodPointFound = false;
+    QGLShaderProgram* m_pObjectProgram = nullptr;
+    QGLShader* m_pObjectVertexShader = nullptr;
+    QGLShader* m_pObjectFragmentShader = nullptr;
+    QGLShaderProgram* m_pLoadProgram = nullptr;
+    QGLShader* m_pLoadVertexShader = nullptr;
+    QGLShader* m_pLoadFragmentShader = nullptr;
+    QGLShaderProgram* m_pOverhangProgram = nullptr;
+    QGLShader* m_pOverhangVertexShader = nullptr;
+    QGLShader* m_pOverhangFragmentShader = nullptr;
+    bool m_bShadersReady = false;
+    // Where loadShaders reads the six shader files.
+    QString m_shaderFolder = QStringLiteral(":/new/prefix/shaders/");
+    objectScaler* m_pScaler = nullptr;
+    objectRotater* m_pRotater = nullptr;
+    QTimer* m_pRepaintTimer = nullptr;
+    QColor m_modelColors[5];
+    QRect m_zoomRect;
+    bool m_bEditLocked = false;
+    bool m_bObjectMovedByMouse = false;
+    QVector<CPrintableObject*> m_selection;
+    int m_iLastX = -1;
+    int m_iLastY = -1;
+    CPrintableObject* m_pPressedObject = nullptr;
+    CSupportObject* m_pPressedRod = nullptr;
+    CPrintableObject* m_pSupportTarget = nullptr;
+    bool m_bRightButtonPressed = false;
+    bool m_bViewMoved = false;
+    bool m_bObjectDragged = false;
+    uint m_iMultiplyCounter = 0;
+    QVector<glm::vec3> m_splitVertices;
+    QVector<int> m_splitBoundaries;
+
+    // The line view's GPU copy: per vertex three floats and four colour bytes.
+    unsigned int m_lineBuffer = 0;
+    int m_iLineGeneration = -1;
+    int m_iLinesUploaded = 0;
+    bool m_bGLInitialized = false;
+};

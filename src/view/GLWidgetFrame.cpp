@@ -1,0 +1,677 @@
+// The frame of the 3D view: GPU buffers, passes, objects, plate, footprints,
+// handles, selection outline and layer views.
+#include "GLWidget.h"
+
+#include "CLayerLineArray.h"
+#include "CLayerMesh.h"
+#include "CPrintableObject.h"
+#include "CProfile.h"
+#include "CSupportObject.h"
+#include "CSupportRodPreview.h"
+#include "CTopLayerMesh.h"
+#include "CVertexBuffer.h"
+#include "GLFunctionTable.h"
+#include "glDrawing.h"
+#include "mesh.h"
+#include "objectRotater.h"
+#include "objectScaler.h"
+#include "scene.h"
+
+#include <QGLShaderProgram>
+#include <QMatrix3x3>
+#include <QOpenGLContext>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+const float kPi = 3.1415927f;
+
+VertexArrays meshArrays(const mesh* m, bool plateSpace)
+{
+    VertexArrays a;
+    const QVector<glm::vec3>& v = plateSpace ? m->getTransformedVertices() : m->getVertices();
+    a.vertices = reinterpret_cast<const float*>(v.constData());
+    a.normals = reinterpret_cast<const float*>(m->getNormals().constData());
+    a.vertexCount = std::min({m->getVertexCount(), v.size(), m->getNormals().size()});
+    return a;
+}
+
+// colourSet receives the one colour set the arrays point to.
+VertexArrays layerArrays(CLayerMesh* view, const float** colourSet)
+{
+    VertexArrays a;
+    a.vertices = view->getVertices();
+    a.normals = view->getNormals();
+    *colourSet = view->getColors();
+    a.colourSets = colourSet;
+    a.colourSetCount = 1;
+    a.vertexCount = view->getVertexCount();
+    return a;
+}
+
+} // namespace
+
+// ---- GPU buffers
+
+CVertexBuffer* GLWidget::meshBuffer(mesh* m, bool plateSpace)
+{
+    CVertexBuffer* buffer = m->getVertexBuffer();
+    if (!buffer) {
+        buffer = new CVertexBuffer;
+        const mesh* view = m;
+        buffer->create(meshArrays(view, plateSpace),
+                       plateSpace ? view->transformedChangeCount() : view->changeCount());
+        m->setVertexBuffer(buffer);
+    }
+    return buffer;
+}
+
+void GLWidget::refreshMeshBuffer(mesh* m, bool plateSpace)
+{
+    const mesh* view = m;
+    if (CVertexBuffer* buffer = view->getVertexBuffer())
+        buffer->refresh(meshArrays(view, plateSpace),
+                        plateSpace ? view->transformedChangeCount() : view->changeCount());
+}
+
+void GLWidget::refreshObjectBuffers(CPrintableObject* obj)
+{
+    for (int i = 0; i < obj->getMeshCount(); ++i)
+        refreshMeshBuffer(obj->getMesh(i), false);
+    for (int i = 0; i < obj->getSupportCount(); ++i)
+        refreshMeshBuffer(obj->getSupport(i)->getMesh(), false);
+}
+
+void GLWidget::updateObjectBuffers()
+{
+    if (!m_pScene)
+        return;
+    for (int i = 0; i < m_pScene->getObjectCount(); ++i) {
+        CPrintableObject* obj = m_pScene->getObject(i);
+        for (int k = 0; k < obj->getMeshCount(); ++k)
+            refreshMeshBuffer(obj->getMesh(k), false);
+    }
+}
+
+void GLWidget::updateGL()
+{
+    if (m_pCurrentObject)
+        refreshObjectBuffers(m_pCurrentObject);
+    update();
+}
+
+// ---- frame
+
+void GLWidget::paintGL()
+{
+    setupCamera(false);
+    pickObject();
+    if (m_bSupportMode)
+        pickSupport();
+    if (m_bScalingMode)
+        m_pScaler->pick();
+    glEnable(GL_STENCIL_TEST);
+    setupCamera(true);
+    const bool layerMode = m_iViewMode == 4 || m_iViewMode == 5;
+    if (m_iViewMode == 4) {
+        glPushMatrix();
+        if (m_bShadersReady)
+            m_pObjectProgram->bind();
+        drawLayerMeshes();
+        if (m_bShadersReady)
+            m_pObjectProgram->release();
+        glPopMatrix();
+    } else if (m_iViewMode == 5) {
+        glPushMatrix();
+        drawLayerLines();
+        glPopMatrix();
+    } else {
+        drawObjectPass();
+    }
+    drawPlatform();
+    if (layerMode) {
+        drawCaption();
+        return;
+    }
+    if (!m_pScene)
+        return;
+    drawFootprints();
+    if (!m_pCurrentObject)
+        return;
+    drawFootprint(m_pCurrentObject, true);
+    if (m_bRotationMode) {
+        float x, y, sx, sy, sz;
+        m_pCurrentObject->getPosition(&x, &y);
+        m_pCurrentObject->getSize(&sx, &sy, &sz);
+        glPushMatrix();
+        glTranslatef(x, y, sz / 2);
+        m_pRotater->draw();
+        glPopMatrix();
+    }
+    if (m_bScalingMode) {
+        glPushMatrix();
+        m_pScaler->draw();
+        glPopMatrix();
+    }
+    drawSelectionOutline();
+}
+
+float GLWidget::brightnessOf(CPrintableObject* obj) const
+{
+    if (obj == m_pHoveredObject)
+        return 1.2f;
+    if (obj == m_pCurrentObject || (!m_pHoveredObject && !m_pCurrentObject))
+        return 1.0f;
+    return 0.8f;
+}
+
+void GLWidget::setOverhangUniforms(CPrintableObject* obj)
+{
+    float r[9];
+    obj->getRotationMatrix3(r);
+    // QMatrix3x3 takes rows; r is column-major.
+    const float rows[9] = {r[0], r[3], r[6], r[1], r[4], r[7], r[2], r[5], r[8]};
+    m_pOverhangProgram->setUniformValue("rotMatrix", QMatrix3x3(rows));
+    float m[16], cx, cy, lowest;
+    obj->getModelMatrix(m);
+    obj->getCenter(&cx, &cy, &lowest);
+    m_pOverhangProgram->setUniformValue("zRow", m[2], m[6], m[10], m[14]);
+    m_pOverhangProgram->setUniformValue("lowestZ", lowest);
+}
+
+void GLWidget::drawObjectPass()
+{
+    glStencilFunc(GL_ALWAYS, 1, 1);
+    glStencilOp(GL_INCR, GL_INCR, GL_INCR);
+    QGLShaderProgram* program = nullptr;
+    if (m_bShadersReady) {
+        program = m_iViewMode == 1 ? m_pOverhangProgram : m_pObjectProgram;
+        program->bind();
+        if (m_iViewMode == 1 && m_pProfile) {
+            const float angle = m_pProfile->getSupportAngle();
+            program->setUniformValue("cosAngle", std::cos((90.0f - angle) * kPi / 180.0f));
+        }
+    }
+    if (m_pScene) {
+        for (int i = 0; i < m_pScene->getObjectCount(); ++i) {
+            CPrintableObject* obj = m_pScene->getObject(i);
+            float b = brightnessOf(obj);
+            if (obj == m_pCurrentObject || !m_pCurrentObject) {
+                if (m_iViewMode == 2) {
+                    glColor4f(0, 0, 0, 0);
+                    drawObject(obj, 0);
+                    for (int k = 0; k < obj->getSupportCount(); ++k)
+                        drawSupport(obj, obj->getSupport(k), 0);
+                    glEnable(GL_BLEND);
+                    glBlendFunc(GL_ONE, GL_ONE);
+                    glDisable(GL_DEPTH_TEST);
+                    b *= 0.5f;
+                } else if (m_iViewMode == 3) {
+                    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+                    glStencilOp(GL_INCR, GL_INCR, GL_INCR);
+                    glEnable(GL_STENCIL_TEST);
+                }
+            }
+            if (m_iViewMode == 1 && program)
+                setOverhangUniforms(obj);
+            if (isInsidePlatform(obj)) {
+                drawObject(obj, b);
+                for (int k = 0; k < obj->getSupportCount(); ++k) {
+                    CSupportObject* rod = obj->getSupport(k);
+                    const float extra = rod == m_pHoveredRod && m_iSupportControlType == 3 ? 0.3f : 0.0f;
+                    drawSupport(obj, rod, b + extra);
+                }
+            } else {
+                glColor4f(0.5f * b, 0.5f * b, 0.5f * b, 0.8f * b);
+                drawObject(obj, 0);
+                for (int k = 0; k < obj->getSupportCount(); ++k)
+                    drawSupport(obj, obj->getSupport(k), 0);
+            }
+        }
+        drawRodPreview();
+        glEnable(GL_DEPTH_TEST);
+        glDisable(GL_STENCIL_TEST);
+        glDisable(GL_BLEND);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
+    // The counts show in their own colours, without the program's lighting.
+    if (program)
+        program->release();
+    if (m_iViewMode == 3)
+        drawXRayCounts();
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_BLEND);
+}
+
+void GLWidget::drawXRayCounts()
+{
+    glPushMatrix();
+    glLoadIdentity();
+    glEnable(GL_STENCIL_TEST);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glDisable(GL_DEPTH_TEST);
+    auto quad = [](int k, float r, float g, float b) {
+        glStencilFunc(GL_EQUAL, k, 255);
+        glColor3f(r, g, b);
+        glBegin(GL_QUADS);
+        glVertex3f(-1000, -1000, -10);
+        glVertex3f(1000, -1000, -10);
+        glVertex3f(1000, 1000, -10);
+        glVertex3f(-1000, 1000, -10);
+        glEnd();
+    };
+    for (int k = 2; k <= 14; k += 2)
+        quad(k, k / 10.0f, k / 10.0f, k / 5.0f);
+    for (int k = 1; k <= 13; k += 2)
+        quad(k, k / 10.0f, 0, 0);
+    glPopMatrix();
+    glDisable(GL_STENCIL_TEST);
+    glEnable(GL_DEPTH_TEST);
+}
+
+QColor GLWidget::meshColor(CPrintableObject* obj, int meshIndex) const
+{
+    const int extruder = obj->getExtruder(meshIndex);
+    return m_modelColors[extruder >= 0 && extruder < 5 ? extruder : 0];
+}
+
+void GLWidget::drawObject(CPrintableObject* obj, float brightness)
+{
+    float x, y, cx, cy, lowest, m[16];
+    obj->getPosition(&x, &y);
+    obj->getCenter(&cx, &cy, &lowest);
+    obj->getModelMatrix(m);
+    glPushMatrix();
+    // The same placement as the plate-space vertices: position minus box centre.
+    glTranslatef(x - cx, y - cy, -lowest);
+    glPushMatrix();
+    glMultMatrixf(m);
+    const float b = brightness;
+    for (int i = 0; i < obj->getMeshCount(); ++i) {
+        mesh* part = obj->getMesh(i);
+        CVertexBuffer* buffer = meshBuffer(part, false);
+        const QColor c = meshColor(obj, i);
+        const VertexArrays arrays = meshArrays(part, false);
+        if (b == 0.0f) {
+            buffer->draw(GL_TRIANGLES, arrays);
+        } else if (obj == m_pCurrentObject && obj->getSelectedMesh() >= 0
+                   && i != obj->getSelectedMesh()) {
+            glEnable(GL_ALPHA_TEST);
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glColor4f(b * c.redF(), b * c.greenF(), b * c.blueF(), 0.3f);
+            buffer->draw(GL_TRIANGLES, arrays);
+            glDisable(GL_BLEND);
+            glDisable(GL_ALPHA_TEST);
+        } else {
+            glColor4f(b * c.redF(), b * c.greenF(), b * c.blueF(), 0.0f);
+            buffer->draw(GL_TRIANGLES, arrays);
+        }
+    }
+    glPopMatrix();
+    glPopMatrix();
+}
+
+void GLWidget::drawSupport(CPrintableObject* obj, CSupportObject* rod, float brightness)
+{
+    float x, y, cx, cy, lowest;
+    obj->getPosition(&x, &y);
+    obj->getCenter(&cx, &cy, &lowest);
+    glPushMatrix();
+    glTranslatef(x - cx, y - cy, 0);
+    glPushMatrix();
+    mesh* m = rod->getMesh();
+    CVertexBuffer* buffer = meshBuffer(m, false);
+    if (brightness != 0.0f) {
+        const QColor& c = m_modelColors[2];
+        glColor4f(brightness * c.redF(), brightness * c.greenF(), brightness * c.blueF(), 0.0f);
+    }
+    buffer->draw(GL_TRIANGLES, meshArrays(m, false));
+    glPopMatrix();
+    glPopMatrix();
+}
+
+bool GLWidget::isInsidePlatform(CPrintableObject* obj) const
+{
+    float x, y, sx, sy, sz;
+    obj->getPosition(&x, &y);
+    obj->getSize(&sx, &sy, &sz);
+    const float w = m_fPlatformWidth / 2, d = m_fPlatformDepth / 2;
+    return !(x - sx / 2 < -w || x + sx / 2 > w || y - sy / 2 < -d || y + sy / 2 > d
+             || sz > m_fPlatformHeight);
+}
+
+void GLWidget::drawRodPreview()
+{
+    if (!m_pRodPreview || !m_bRodPointFound || m_iSupportControlType != 1)
+        return;
+    glPushMatrix();
+    glEnable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    mesh* m = m_pRodPreview->getMesh();
+    CVertexBuffer* buffer = meshBuffer(m, true);
+    // The preview moves with the cursor: its plate-space vertices change.
+    refreshMeshBuffer(m, true);
+    const QColor& c = m_modelColors[2];
+    glColor4f(c.redF(), c.greenF(), c.blueF(), 0.99f);
+    if (m_bShadersReady)
+        m_pLoadProgram->bind();
+    buffer->draw(GL_TRIANGLES, meshArrays(m, true));
+    glPopMatrix();
+    glDisable(GL_BLEND);
+}
+
+void GLWidget::drawPlatform()
+{
+    const float W = m_fPlatformWidth, D = m_fPlatformDepth, H = m_fPlatformHeight;
+    glPushMatrix();
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_BLEND);
+    for (GLenum smooth : {GL_LINE_SMOOTH, GL_POINT_SMOOTH, GL_POLYGON_SMOOTH})
+        glEnable(smooth);
+    glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
+    glHint(GL_POINT_SMOOTH_HINT, GL_NICEST);
+    glHint(GL_POLYGON_SMOOTH_HINT, GL_NICEST);
+
+    glColor4ub(224, 224, 224, 255);
+    const float discs[3][2] = {{206, 19.5f}, {207, 194.5f}, {23, 107}};
+    for (const auto& d : discs)
+        drawDisc(d[0] - W / 2, d[1] - D / 2, 0.02f, 25.0f);
+
+    const float sx = W / 20, sy = D / 20;
+    const int n = int(W / sx), m = int(D / sy);
+    auto cx = [&](float v) { return std::clamp(v, -W / 2, W / 2); };
+    auto cy = [&](float v) { return std::clamp(v, -D / 2, D / 2); };
+    glColor4ub(255, 255, 255, 128);
+    glBegin(GL_QUADS);
+    for (int j = -n - 1; j <= n + 1; ++j)
+        for (int i = -m - 1; i <= m + 1; ++i) {
+            glVertex3f(cx(j * sx), cy(i * sy), -0.02f);
+            glVertex3f(cx((j + 1) * sx), cy(i * sy), -0.02f);
+            glVertex3f(cx((j + 1) * sx), cy((i + 1) * sy), -0.02f);
+            glVertex3f(cx(j * sx), cy((i + 1) * sy), -0.02f);
+        }
+    glEnd();
+    glColor4ub(224, 224, 224, 255);
+    glLineWidth(2);
+    glBegin(GL_LINES);
+    for (int j = -n - 1; j <= n + 1; ++j)
+        for (int i = -m - 1; i <= m + 1; ++i) {
+            glVertex3f(cx(j * sx), cy(i * sy), -0.01f);
+            glVertex3f(cx((j + 1) * sx), cy(i * sy), -0.01f);
+            glVertex3f(cx(j * sx), cy(i * sy), -0.01f);
+            glVertex3f(cx(j * sx), cy((i + 1) * sy), -0.01f);
+        }
+    glEnd();
+
+    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    glColor4ub(180, 180, 180, 128);
+    const float sides[4][4] = {{-W / 2, D / 2, W / 2, D / 2},
+                               {W / 2, D / 2, W / 2, -D / 2},
+                               {-W / 2, D / 2, -W / 2, -D / 2},
+                               {-W / 2, -D / 2, W / 2, -D / 2}};
+    glBegin(GL_QUADS);
+    for (const auto& s : sides) {
+        glVertex3f(s[0], s[1], 0);
+        glVertex3f(s[2], s[3], 0);
+        glVertex3f(s[2], s[3], H);
+        glVertex3f(s[0], s[1], H);
+    }
+    glEnd();
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+
+    glColor4f(0, 0, 0.5f, 1);
+    glLineWidth(4);
+    const float ox = -W / 2 + 1, oy = -D / 2 + 1;
+    glBegin(GL_LINES);
+    glVertex3f(ox, oy, 1);
+    glVertex3f(ox, oy, 14);
+    glVertex3f(ox, oy, 1);
+    glVertex3f(12 - W / 2, oy, 1);
+    glVertex3f(ox, oy, 1);
+    glVertex3f(ox, 12 - D / 2, 1);
+    glEnd();
+
+    glDisable(GL_BLEND);
+    for (GLenum smooth : {GL_LINE_SMOOTH, GL_POINT_SMOOTH, GL_POLYGON_SMOOTH})
+        glDisable(smooth);
+    glPopMatrix();
+}
+
+void GLWidget::drawFootprint(CPrintableObject* obj, bool selected)
+{
+    if (!isInsidePlatform(obj))
+        return;
+    float x, y, sx, sy, sz, gx = 0, gy = 0;
+    obj->getPosition(&x, &y);
+    obj->getSize(&sx, &sy, &sz);
+    if (m_pScene)
+        m_pScene->getPartsDistance(&gx, &gy, obj);
+    float hx = sx / 2, hy = sy / 2;
+    auto quad = [&](float z) {
+        glBegin(GL_QUADS);
+        glVertex3f(-hx, hy, z);
+        glVertex3f(-hx, -hy, z);
+        glVertex3f(hx, -hy, z);
+        glVertex3f(hx, hy, z);
+        glEnd();
+    };
+    glPushMatrix();
+    glTranslatef(x, y, 0);
+    glEnable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    if (selected) {
+        glColor4f(0, 0, 0, 0.12f);
+        quad(0.11f);
+    }
+    hx += gx / 2;
+    hy += gy / 2;
+    glColor4f(0, 0, 0, selected ? 0.07f : 0.05f);
+    quad(0.1f);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glPopMatrix();
+}
+
+void GLWidget::drawFootprints()
+{
+    if (!m_pScene->getDrawRectangleForAllParts())
+        return;
+    for (int i = 0; i < m_pScene->getObjectCount(); ++i) {
+        CPrintableObject* obj = m_pScene->getObject(i);
+        if (obj != m_pCurrentObject)
+            drawFootprint(obj, false);
+    }
+}
+
+void GLWidget::drawSelectionOutline()
+{
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    glStencilFunc(GL_EQUAL, 0, 255);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    glEnable(GL_LINE_SMOOTH);
+    glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
+    glLineWidth(4);
+    const QColor& c = m_modelColors[4];
+    glColor4f(c.redF(), c.greenF(), c.blueF(), 0.5f);
+    drawObject(m_pCurrentObject, 0);
+    for (CPrintableObject* obj : qAsConst(m_selection))
+        if (obj != m_pCurrentObject)
+            drawObject(obj, 0);
+    glLineWidth(2);
+    drawFootprint(m_pCurrentObject, true);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_LINE_SMOOTH);
+    glEnable(GL_DEPTH_TEST);
+}
+
+void GLWidget::drawCaption()
+{
+    glDisable(GL_DEPTH_TEST);
+    glPushMatrix();
+    glLoadIdentity();
+    glTranslatef(0, -4, -10);
+    glColor4ub(60, 60, 60, 255);
+    renderText(0, 0, 1, tr("Loading toolpath for visualization..."), QFont("helvetica", 12, 75, true));
+    glPopMatrix();
+}
+
+// ---- layer views
+
+void GLWidget::drawLayerMeshes()
+{
+    if (!m_pLayerMesh || !m_pTopLayerMesh || !m_pSecondTopLayerMesh)
+        return;
+    glPushMatrix();
+    for (CLayerMesh* view : {static_cast<CLayerMesh*>(m_pLayerMesh),
+                             static_cast<CLayerMesh*>(m_pTopLayerMesh),
+                             static_cast<CLayerMesh*>(m_pSecondTopLayerMesh)}) {
+        if (view->getVisibleVertexCount() == 0)
+            continue;
+        const float* colours;
+        const VertexArrays arrays = layerArrays(view, &colours);
+        if (!view->getVertexBuffer()) {
+            auto* buffer = new CVertexBuffer;
+            buffer->create(arrays);
+            buffer->setDrawCount(view->getVisibleVertexCount(), false);
+            view->setVertexBuffer(buffer);
+        }
+        view->getVertexBuffer()->draw(GL_TRIANGLES, arrays);
+    }
+    glPopMatrix();
+}
+
+void GLWidget::setCurrentLayer(int layer, bool countOnly)
+{
+    m_pLineView->setVisibleLayer(layer);
+    for (CLayerMesh* view : {static_cast<CLayerMesh*>(m_pLayerMesh),
+                             static_cast<CLayerMesh*>(m_pTopLayerMesh)}) {
+        CVertexBuffer* buffer = view->getVertexBuffer();
+        if (!buffer)
+            continue;
+        view->setVisibleLayer(layer);
+        if (countOnly) {
+            buffer->setDrawCount(view->getVisibleVertexCount(), false);
+        } else {
+            const float* colours;
+            VertexArrays arrays = layerArrays(view, &colours);
+            arrays.vertexCount = view->getVisibleVertexCount();
+            buffer->setArrays(arrays);
+        }
+    }
+    update();
+}
+
+void GLWidget::releaseLineBuffer()
+{
+    if (m_lineBuffer && glFunctions.glDeleteBuffers) {
+        ContextGuard guard(context()->contextHandle());
+        if (guard.isValid())
+            glFunctions.glDeleteBuffers(1, &m_lineBuffer);
+    }
+    m_lineBuffer = 0;
+    m_iLinesUploaded = 0;
+}
+
+void GLWidget::layerLinesAdded()
+{
+    ContextGuard guard(context()->contextHandle());
+    if (!guard.isValid() || !checkGLExtensions())
+        return;
+    const int capacity = m_pLineView->getVertexCount();
+    if (m_iLineGeneration != m_pLineView->getGeneration()) {
+        // The arrays were reserved anew: so is their GPU copy.
+        releaseLineBuffer();
+        m_iLineGeneration = m_pLineView->getGeneration();
+        if (capacity == 0)
+            return;
+        glFunctions.glGenBuffers(1, &m_lineBuffer);
+        glFunctions.glBindBuffer(GL_ARRAY_BUFFER, m_lineBuffer);
+        glFunctions.glBufferData(GL_ARRAY_BUFFER, qint64(capacity) * 16, nullptr, GL_STATIC_DRAW);
+        glFunctions.glBindBuffer(GL_ARRAY_BUFFER, 0);
+    }
+    const int end = m_pLineView->getWriteCursor();
+    if (!m_lineBuffer || end <= m_iLinesUploaded)
+        return;
+    // Interleaved: x, y, z as floats and the colour as four bytes.
+    const int count = end - m_iLinesUploaded;
+    QVector<quint32> packed(count * 4);
+    const float* v = m_pLineView->getVertices() + 3 * m_iLinesUploaded;
+    const float* c = m_pLineView->getColors() + 4 * m_iLinesUploaded;
+    for (int i = 0; i < count; ++i) {
+        std::memcpy(&packed[4 * i], v + 3 * i, 12);
+        unsigned char rgba[4];
+        for (int k = 0; k < 4; ++k)
+            rgba[k] = static_cast<unsigned char>(std::lround(std::clamp(c[4 * i + k], 0.0f, 1.0f) * 255));
+        std::memcpy(&packed[4 * i + 3], rgba, 4);
+    }
+    glFunctions.glBindBuffer(GL_ARRAY_BUFFER, m_lineBuffer);
+    glFunctions.glBufferSubData(GL_ARRAY_BUFFER, qint64(m_iLinesUploaded) * 16, qint64(count) * 16,
+                                packed.constData());
+    glFunctions.glBindBuffer(GL_ARRAY_BUFFER, 0);
+    CVertexBuffer::countUpload(qint64(count) * 16);
+    m_iLinesUploaded = end;
+}
+
+void GLWidget::drawLayerLines()
+{
+    const int visible = m_pLineView->getVisibleVertexCount();
+    if (visible == 0)
+        return;
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    if (m_lineBuffer && m_iLineGeneration == m_pLineView->getGeneration()) {
+        glFunctions.glBindBuffer(GL_ARRAY_BUFFER, m_lineBuffer);
+        glVertexPointer(3, GL_FLOAT, 16, nullptr);
+        glColorPointer(4, GL_UNSIGNED_BYTE, 16, reinterpret_cast<const void*>(12));
+        glDrawArrays(GL_LINES, 0, std::min(visible, m_iLinesUploaded));
+        glFunctions.glBindBuffer(GL_ARRAY_BUFFER, 0);
+    } else {
+        glVertexPointer(3, GL_FLOAT, 0, m_pLineView->getVertices());
+        glColorPointer(4, GL_FLOAT, 0, m_pLineView->getColors());
+        glDrawArrays(GL_LINES, 0, visible);
+    }
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+}
+
+void GLWidget::drawAxes()
+{
+    const int w = width(), h = height();
+    glViewport(4 * w / 5, 0, w / 5, h / 5);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    loadProjection(w, h);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glTranslatef(0, 0, -1.5f);
+    glRotatef(-float(m_iElevation), 1, 0, 0);
+    glRotatef(m_fRotationY, 0, 1, 0);
+    glRotatef(m_fRotationZ, 0, 0, 1);
+    glLineWidth(2);
+    const QFont font("helvetica", 8, 75, true);
+    const struct { float r, g, b; float x, y, z; const char* label; } axes[3] = {
+        {1, 0, 0, 0.5f, 0, 0, "X"}, {0, 1, 0, 0, 0.5f, 0, "Y"}, {0, 0, 1, 0, 0, 0.5f, "Z"}};
+    for (const auto& a : axes) {
+        glColor3f(a.r, a.g, a.b);
+        glBegin(GL_LINES);
+        glVertex3f(0, 0, 0);
+        glVertex3f(a.x, a.y, a.z);
+        glEnd();
+        renderText(a.x, a.y, a.z, QString::fromLatin1(a.label), font);
+    }
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glViewport(0, 0, w, h);
+}

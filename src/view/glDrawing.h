@@ -1,0 +1,30 @@
+#pragma once
+
+// Small fixed-function helpers of the 3D view.
+
+// The glFrustum bounds (left, right, bottom, top, near, far) of a perspective.
+void perspectiveBounds(double fovY, double aspect, double zNear, double zFar, double out[6]);
+// Multiplies the current matrix by a perspective projection.
+void setPerspective(double fovY, double aspect, double zNear, double zFar);
+
+// Radius of a disc of the given diameter; 0 gives the default disc.
+float discRadius(float diameter);
+// A lit disc in the xy plane, 64 segments, in the disc material.
+void drawDisc(float x, float y, float z, float diameter);
+void setDiscMaterial(float ar, float ag, float ab, float dr, float dg, float db, float sr, float sg,
+                     float sb);
+
+// A disc remembered for drawing later; a diameter of 0 becomes 12.5.
+class DiscMarker
+{
+public:
+    void set(float x, float y, float z, float diameter);
+    void draw() const;
+    float getDiameter() const { return m_fDiameter; }
+
+private:
+    float m_fX = 0.0f;
+    float m_fY = 0.0f;
+    float m_fZ = 0.0f;
+    float m_fDiameter = 12.5f;
+};

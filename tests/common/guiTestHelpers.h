@@ -1,0 +1,70 @@
+#pragma once
+
+// Helpers for widget and GL tests.
+
+#include <QApplication>
+#include <QColor>
+#include <QDialog>
+#include <QTimer>
+#include <QtOpenGL/qgl.h>
+#include <QtTest>
+
+#include <cstdlib>
+
+// Fails the running test on any "QObject::connect" warning while it lives.
+class ConnectWarningGuard
+{
+public:
+    ConnectWarningGuard() { s_previous = qInstallMessageHandler(&handler); }
+    ~ConnectWarningGuard() { qInstallMessageHandler(s_previous); }
+
+private:
+    static void handler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (text.contains(QLatin1String("QObject::connect")))
+            QTest::qFail(qPrintable(text), context.file ? context.file : __FILE__, context.line);
+        if (s_previous)
+            s_previous(type, context, text);
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+// Answers the next modal dialog with done(result) once it is open; polls
+// every interval milliseconds from the event loop.
+inline void answerNextModalDialog(int result, int interval = 10)
+{
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(interval);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, result] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            dialog->done(result);
+        }
+    });
+    timer->start();
+}
+
+// The colour of one pixel of the current GL read buffer, x and y from the
+// bottom-left corner.
+inline QColor readGLPixel(int x, int y)
+{
+    unsigned char rgba[4] = {0, 0, 0, 0};
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    return QColor(rgba[0], rgba[1], rgba[2], rgba[3]);
+}
+
+// Whether the colours' red, green and blue differ by at most tolerance.
+inline bool colourNear(const QColor& a, const QColor& b, int tolerance = 4)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+        && std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+#define COMPARE_PIXEL(actual, expected, tolerance)                                                 \
+    do {                                                                                           \
+        const QColor a_ = (actual), e_ = (expected);                                               \
+        if (!colourNear(a_, e_, tolerance))                                                        \
+            QFAIL(qPrintable(QString("pixel %1 differs from %2").arg(a_.name(), e_.name())));      \
+    } while (false)

@@ -1,0 +1,77 @@
+#pragma once
+
+// Scenes and a probe for tests and benchmarks of the 3D view.
+
+#include "CPrintableObject.h"
+#include "GLWidget.h"
+#include "mesh.h"
+
+#include <QtTest>
+
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/mat4x4.hpp>
+
+#include <cmath>
+
+// A GLWidget whose state a test may set directly.
+class ProbeView : public GLWidget
+{
+public:
+    using GLWidget::GLWidget;
+    using GLWidget::m_fDistance;
+    using GLWidget::m_pHoveredObject;
+    using GLWidget::m_pRotater;
+    using GLWidget::m_pScaler;
+    using GLWidget::m_selection;
+    using GLWidget::m_shaderFolder;
+    using GLWidget::m_zoomRect;
+    using GLWidget::paintGL;
+    using GLWidget::setupCamera;
+
+    // Paints one frame into the back buffer, which stays unswapped for reading.
+    void paintFrame()
+    {
+        setAutoBufferSwap(false);
+        repaint();
+        makeCurrent();
+    }
+
+    // Window pixel (x from the left, y from the bottom) of a plate point in the last frame.
+    QPoint project(float x, float y, float z) const
+    {
+        const glm::vec4 clip = glm::make_mat4(getProjectionMatrix())
+            * glm::make_mat4(getModelviewMatrix()) * glm::vec4(x, y, z, 1.0f);
+        const int* vp = getViewport();
+        return QPoint(int(std::lround(vp[0] + (clip.x / clip.w + 1) / 2 * vp[2] - 0.5)),
+                      int(std::lround(vp[1] + (clip.y / clip.w + 1) / 2 * vp[3] - 0.5)));
+    }
+};
+
+// A UV sphere of the radius about the origin, `rings` bands from pole to pole.
+inline void fillSphere(mesh* m, float radius, int rings)
+{
+    const int sectors = 2 * rings;
+    m->allocate(2 * rings * sectors);
+    auto point = [&](int ring, int sector) {
+        const float theta = 3.1415927f * ring / rings;
+        const float phi = 2 * 3.1415927f * sector / sectors;
+        return glm::vec3(radius * std::sin(theta) * std::cos(phi),
+                         radius * std::sin(theta) * std::sin(phi), radius * std::cos(theta));
+    };
+    for (int r = 0; r < rings; ++r)
+        for (int s = 0; s < sectors; ++s) {
+            const glm::vec3 a = point(r, s), b = point(r + 1, s), c = point(r + 1, s + 1),
+                            d = point(r, s + 1);
+            m->addTriangle(a, b, c);
+            m->addTriangle(a, c, d);
+        }
+}
+
+inline CPrintableObject* makeSphereObject(float x, float y, float radius, int rings = 24)
+{
+    auto* obj = new CPrintableObject(QStringLiteral("sphere"));
+    fillSphere(obj->getLastMesh(), radius, rings);
+    obj->prepareAfterLoad();
+    obj->setPosition(x, y, true);
+    return obj;
+}

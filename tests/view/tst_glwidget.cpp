@@ -1,0 +1,418 @@
+#include "CLayerLineArray.h"
+#include "CProfile.h"
+#include "CVertexBuffer.h"
+#include "GCodeLayer.h"
+#include "glViewFixtures.h"
+#include "guiTestHelpers.h"
+#include "scene.h"
+
+#include "../model/modelFixtures.h"
+
+#include <QOpenGLContext>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <memory>
+
+namespace {
+
+const int kSize = 200;
+
+// The camera matrix of distance, elevation and the two rotations, pan 0.
+glm::mat4 cameraMatrix(float distance, float elevation, float rotationY, float rotationZ)
+{
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), glm::vec3(0, 0, -distance));
+    m = glm::rotate(m, glm::radians(-elevation), glm::vec3(1, 0, 0));
+    m = glm::rotate(m, glm::radians(rotationY), glm::vec3(0, 1, 0));
+    return glm::rotate(m, glm::radians(rotationZ), glm::vec3(0, 0, 1));
+}
+
+bool matrixNear(const float* actual, const glm::mat4& expected)
+{
+    const float* e = glm::value_ptr(expected);
+    for (int i = 0; i < 16; ++i)
+        if (std::fabs(actual[i] - e[i]) > 1e-3f * std::max(1.0f, std::fabs(e[i])))
+            return false;
+    return true;
+}
+
+QColor pixelAt(ProbeView& view, const QPoint& p)
+{
+    return readGLPixel(p.x(), p.y());
+}
+
+} // namespace
+
+class tst_glwidget : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void cameraDefaultsAndPresets();
+    void zoomClamps();
+    void programsLink();
+    void brokenShaderDrawsWithoutPrograms();
+    void xrayCountsEvenAndOdd();
+    void outlineOnlyOutsideSilhouettes();
+    void objectOffThePlateIsGrey();
+    void overhangOnUndersideAboveThePlate();
+    void selectedPartAtFullColour();
+    void captionInLayerModes();
+    void zoomRectangleDrawn();
+    void lineViewColoursAndUploads();
+    void placementChangesUploadNothing();
+    void turnedObjectDrawnAtItsPlateVertices();
+    void viewDeletedBeforeScene();
+
+private:
+    std::unique_ptr<scene> m_scene;
+    std::unique_ptr<ProbeView> m_view;
+    std::unique_ptr<CProfile> m_profile;
+    ConnectWarningGuard* m_guard = nullptr;
+
+    void openView(const QString& shaderFolder = QString());
+    CPrintableObject* add(CPrintableObject* obj)
+    {
+        m_scene->addObject(obj, true);
+        return obj;
+    }
+};
+
+void tst_glwidget::init()
+{
+    m_guard = new ConnectWarningGuard;
+    m_scene.reset(new scene);
+    m_profile.reset(new CProfile);
+}
+
+void tst_glwidget::cleanup()
+{
+    m_view.reset();
+    m_scene.reset();
+    m_profile.reset();
+    delete m_guard;
+}
+
+void tst_glwidget::openView(const QString& shaderFolder)
+{
+    m_view.reset(new ProbeView);
+    if (!shaderFolder.isEmpty())
+        m_view->m_shaderFolder = shaderFolder;
+    m_view->setScene(m_scene.get());
+    m_view->setProfile(m_profile.get());
+    m_view->resize(kSize, kSize);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+}
+
+void tst_glwidget::cameraDefaultsAndPresets()
+{
+    openView();
+    m_view->paintFrame();
+    QVERIFY(matrixNear(m_view->getModelviewMatrix(), cameraMatrix(297.68161f, 60, 0, 210)));
+    // Projection: 45 degrees, square window, far plane 20 x 225.
+    const float* p = m_view->getProjectionMatrix();
+    QVERIFY(qAbs(p[5] - 1.0f / std::tan(3.1415927f / 8)) < 1e-4f);
+    QVERIFY(qAbs(p[14] - (-2.0f * 4500 * 1 / (4500 - 1))) < 1e-3f);
+
+    const struct { void (GLWidget::*slot)(); float elevation, rotationY, rotationZ; } presets[] = {
+        {&GLWidget::onTopView, 0, 0, 180},   {&GLWidget::onBottomView, 0, 180, 180},
+        {&GLWidget::onRightView, 90, 0, 90}, {&GLWidget::onLeftView, 90, 0, 270},
+        {&GLWidget::onFrontView, 90, 0, 180}, {&GLWidget::onBehindView, 90, 0, 0},
+        {&GLWidget::onResetView, 60, 0, 210},
+    };
+    m_view->onZoomPlus();
+    const float distance = 297.68161f * 0.9f;
+    for (const auto& preset : presets) {
+        (m_view.get()->*preset.slot)();
+        m_view->paintFrame();
+        QVERIFY(matrixNear(m_view->getModelviewMatrix(),
+                           cameraMatrix(distance, preset.elevation, preset.rotationY, preset.rotationZ)));
+    }
+}
+
+void tst_glwidget::zoomClamps()
+{
+    openView();
+    for (int i = 0; i < 100; ++i)
+        m_view->onZoomPlus();
+    m_view->paintFrame();
+    QCOMPARE(-m_view->getModelviewMatrix()[14], 1.0f);
+    for (int i = 0; i < 100; ++i)
+        m_view->onZoomMinus();
+    m_view->paintFrame();
+    QCOMPARE(-m_view->getModelviewMatrix()[14], 675.0f);
+}
+
+void tst_glwidget::programsLink()
+{
+    openView();
+    m_view->paintFrame();
+    QVERIFY(m_view->areShadersReady());
+}
+
+void tst_glwidget::brokenShaderDrawsWithoutPrograms()
+{
+    QTemporaryDir dir;
+    for (const char* name : {"objectShader.vsh", "objectShader.fsh", "objectLoadShader.vsh",
+                             "objectLoadShader.fsh", "objectOverhangShader.vsh",
+                             "objectOverhangShader.fsh"})
+        QVERIFY(QFile::copy(QStringLiteral(":/new/prefix/shaders/") + name, dir.filePath(name)));
+    QFile broken(dir.filePath("objectLoadShader.fsh"));
+    QVERIFY(broken.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("#version 120\nvoid main() { gl_FragColor = undefinedThing; }\n");
+    broken.close();
+    add(makePlacedBox(0, 0, 60));
+    openView(dir.path() + "/");
+    m_view->onTopView();
+    m_view->paintFrame();
+    QVERIFY(!m_view->areShadersReady());
+    // Unlit fixed-function colour: plain yellow.
+    COMPARE_PIXEL(pixelAt(*m_view, m_view->project(5, 5, 10)), QColor(255, 255, 0), 3);
+}
+
+void tst_glwidget::xrayCountsEvenAndOdd()
+{
+    add(makePlacedBox(-40, 0, 40));
+    // A single square: one surface.
+    auto* sheet = new CPrintableObject(QStringLiteral("sheet"));
+    mesh* m = sheet->getLastMesh();
+    m->allocate(2);
+    m->addTriangle(glm::vec3(0, 0, 0), glm::vec3(40, 0, 0), glm::vec3(40, 40, 0));
+    m->addTriangle(glm::vec3(0, 0, 0), glm::vec3(40, 40, 0), glm::vec3(0, 40, 0));
+    sheet->prepareAfterLoad();
+    sheet->setPosition(40, 0, true);
+    add(sheet);
+    openView();
+    m_view->setViewMode(3);
+    m_view->onTopView();
+    m_view->paintFrame();
+    COMPARE_PIXEL(pixelAt(*m_view, m_view->project(-45, 5, 5)), QColor::fromRgbF(0.2, 0.2, 0.4), 3);
+    COMPARE_PIXEL(pixelAt(*m_view, m_view->project(45, 5, 0)), QColor::fromRgbF(0.1, 0, 0), 3);
+}
+
+void tst_glwidget::outlineOnlyOutsideSilhouettes()
+{
+    CPrintableObject* box = add(makePlacedBox(0, 0, 60));
+    openView();
+    m_view->setCurrentObject(box);
+    m_view->onTopView();
+    m_view->m_fDistance = 150;
+    m_view->paintFrame();
+    // 1.6 pixels a millimetre: the 4-pixel halo reaches about 1.2 mm out.
+    const QPoint outside = m_view->project(31, 5, 10);
+    const QPoint inside = m_view->project(28, 5, 10);
+    const QColor magenta(255, 0, 255);
+    COMPARE_PIXEL(pixelAt(*m_view, outside), magenta, 8);
+    const QColor object = pixelAt(*m_view, inside);
+    QVERIFY2(object.blue() < 40 && object.red() > 200, qPrintable(object.name()));
+    // Without a current object there is no halo.
+    m_view->setCurrentObject(nullptr);
+    m_view->paintFrame();
+    QVERIFY(!colourNear(pixelAt(*m_view, outside), magenta, 60));
+}
+
+void tst_glwidget::objectOffThePlateIsGrey()
+{
+    add(makePlacedBox(-40, 0, 30));
+    add(makePlacedBox(100, 0, 40));
+    openView();
+    m_view->onTopView();
+    m_view->paintFrame();
+    const QColor on = pixelAt(*m_view, m_view->project(-45, 5, 10));
+    const QColor off = pixelAt(*m_view, m_view->project(95, 5, 10));
+    QVERIFY2(on.red() > 200 && on.blue() < 30, qPrintable(on.name()));
+    QVERIFY2(qAbs(off.red() - off.blue()) <= 3 && qAbs(off.green() - off.blue()) <= 3
+                 && off.red() > 100 && off.red() < 200,
+             qPrintable(off.name()));
+}
+
+void tst_glwidget::overhangOnUndersideAboveThePlate()
+{
+    // Radius 50, support angle 60: faces within 30 degrees of straight down
+    // are marked, i.e. up to 25 mm from the axis; those within 1 mm of the
+    // plate (up to about 10 mm from the axis) are not.
+    m_profile->getExpertSettings(0)->SupportAngle = 60;
+    add(makeSphereObject(0, 0, 50, 48));
+    openView();
+    m_view->setViewMode(1);
+    m_view->onBottomView();
+    m_view->paintFrame();
+    // Seen through the half-transparent plate grid: marked red turns pink.
+    const QColor marked = pixelAt(*m_view, m_view->project(16.9f, 15.2f, 3));
+    QVERIFY2(marked.red() > 200 && marked.green() < 150 && marked.blue() < 150, qPrintable(marked.name()));
+    for (const QPointF& at : {QPointF(4, 4), QPointF(28.1, 25.4)}) {
+        const QColor plain = pixelAt(*m_view, m_view->project(at.x(), at.y(), 1));
+        QVERIFY2(plain.green() > 180, qPrintable(plain.name()));
+    }
+}
+
+void tst_glwidget::selectedPartAtFullColour()
+{
+    auto* obj = new CPrintableObject(QStringLiteral("two parts"));
+    fillBox(obj->getLastMesh(), glm::vec3(-40, -20, 0), glm::vec3(-5, 20, 20));
+    fillBox(obj->addEmptyMesh(), glm::vec3(5, -20, 0), glm::vec3(40, 20, 20));
+    obj->prepareAfterLoad();
+    obj->setPosition(0, 0, true);
+    add(obj);
+    openView();
+    m_view->setCurrentObject(obj);
+    obj->setSelectedMesh(0);
+    m_view->onTopView();
+    m_view->paintFrame();
+    const QColor selected = pixelAt(*m_view, m_view->project(-25, 5, 20));
+    const QColor faded = pixelAt(*m_view, m_view->project(25, 5, 20));
+    QVERIFY2(selected.red() > 200 && selected.blue() < 30, qPrintable(selected.name()));
+    QVERIFY2(faded.blue() > 100, qPrintable(faded.name()));
+}
+
+void tst_glwidget::captionInLayerModes()
+{
+    add(makePlacedBox(0, 0, 60));
+    openView();
+    for (int mode : {4, 5}) {
+        m_view->setViewMode(mode);
+        m_view->onTopView();
+        m_view->paintFrame();
+        // The caption's glyphs reach into the bottom rows, right of the centre.
+        int dark = 0;
+        for (int y = 0; y < 6; ++y)
+            for (int x = kSize / 2; x < kSize / 2 + 80; x += 2)
+                dark += colourNear(readGLPixel(x, y), QColor(60, 60, 60), 40) ? 1 : 0;
+        QVERIFY2(dark > 0, qPrintable(QString::number(mode)));
+        // No object in the layer modes.
+        const QColor centre = pixelAt(*m_view, m_view->project(5, 5, 10));
+        QVERIFY2(centre.blue() > 150, qPrintable(centre.name()));
+    }
+}
+
+void tst_glwidget::zoomRectangleDrawn()
+{
+    openView();
+    m_view->m_zoomRect = QRect(40, 40, 100, 80);
+    m_view->onZoomRect();
+    m_view->paintFrame();
+    // The dashed pen starts with a dash at the corner; y counts from the top in the rectangle.
+    COMPARE_PIXEL(readGLPixel(41, kSize - 1 - 40), QColor(Qt::black), 40);
+    QVERIFY(!colourNear(readGLPixel(90, kSize - 1 - 80), QColor(Qt::black), 60));
+    m_view->onZoomRect();
+    m_view->paintFrame();
+    QVERIFY(!colourNear(readGLPixel(41, kSize - 1 - 40), QColor(Qt::black), 60));
+}
+
+void tst_glwidget::lineViewColoursAndUploads()
+{
+    openView();
+    m_view->setViewMode(5);
+    m_view->onTopView();
+    CLayerLineArray* lines = m_view->getLineView();
+    const int count = 121;
+    lines->allocate(2 * count, 2);
+    const qint64 before = CVertexBuffer::uploadedBytes();
+    // Layer 1: red (tool 1 outer wall) lines across x < 0; layer 2: fill on x > 0.
+    for (int layer = 1; layer <= 2; ++layer) {
+        GCodeLayer l;
+        l.number = layer;
+        for (int i = 0; i < count; ++i) {
+            GCodePath p;
+            p.moveKind = 1;
+            p.pathType = layer == 1 ? 1 : 3;
+            p.tool = 1;
+            const float y = -30 + i * 0.5f;
+            const float x0 = layer == 1 ? -40 : 10;
+            p.points = {QVector3D(x0, y, 0.2f * layer), QVector3D(x0 + 30, y, 0.2f * layer)};
+            l.paths.append(p);
+        }
+        lines->addGCodeLayer(&l);
+        m_view->layerLinesAdded();
+        QCOMPARE(CVertexBuffer::uploadedBytes() - before, qint64(layer) * count * 32);
+    }
+    m_view->setCurrentLayer(5, true);
+    m_view->paintFrame();
+    m_view->paintFrame();
+    QCOMPARE(CVertexBuffer::uploadedBytes() - before, qint64(2) * count * 32);
+    // Red at half value on layer 1 of 2: 0.5 + 0.5 / 2.
+    COMPARE_PIXEL(pixelAt(*m_view, m_view->project(-25, 0.1f, 0.2f)), QColor::fromRgbF(0.75, 0, 0), 4);
+    // Fill (value 0.8, just below the bright threshold) on the top layer: full value.
+    COMPARE_PIXEL(pixelAt(*m_view, m_view->project(25, 0.1f, 0.4f)), QColor(0, 255, 255), 4);
+    // Layer 0 shows only the first layer.
+    m_view->setCurrentLayer(0, true);
+    m_view->paintFrame();
+    QVERIFY(!colourNear(pixelAt(*m_view, m_view->project(25, 0.1f, 0.4f)), QColor(0, 255, 255), 40));
+}
+
+void tst_glwidget::placementChangesUploadNothing()
+{
+    CPrintableObject* a = add(makePlacedBox(-40, 0, 30));
+    CPrintableObject* b = add(makePlacedBox(40, 0, 30));
+    openView();
+    m_view->setCurrentObject(a);
+    m_view->paintFrame();
+    const qint64 first = CVertexBuffer::uploadedBytes();
+    a->setPosition(-30, 10, true);
+    a->rotate(30, 'z', true);
+    a->setScale(1.5f, 1.5f, 1.5f, true);
+    m_view->updateObjectBuffers();
+    m_view->updateGL();
+    m_view->paintFrame();
+    QCOMPARE(CVertexBuffer::uploadedBytes(), first);
+    // The moved object is drawn where its plate-space vertices are.
+    m_view->onTopView();
+    m_view->setCurrentObject(nullptr);
+    m_view->paintFrame();
+    QVERIFY(pixelAt(*m_view, m_view->project(-30, 16, 22)).blue() < 40);
+
+    // Only the changed mesh goes up again.
+    mesh* changed = b->getMesh(0);
+    changed->getVertices()[0] += glm::vec3(1, 0, 0);
+    m_view->updateObjectBuffers();
+    QCOMPARE(CVertexBuffer::uploadedBytes() - first, qint64(changed->getVertexCount()) * 24);
+}
+
+void tst_glwidget::turnedObjectDrawnAtItsPlateVertices()
+{
+    // A right-angled prism turned by 45 degrees: its box centre leaves the model origin.
+    auto* prism = new CPrintableObject(QStringLiteral("prism"));
+    mesh* m = prism->getLastMesh();
+    const glm::vec3 a(-20, -20, 0), b(20, -20, 0), c(-20, 20, 0), up(0, 0, 10);
+    m->allocate(8);
+    m->addTriangle(a, c, b);
+    m->addTriangle(a + up, b + up, c + up);
+    const glm::vec3 ring[4] = {a, b, c, a};
+    for (int i = 0; i < 3; ++i) {
+        m->addTriangle(ring[i], ring[i + 1], ring[i + 1] + up);
+        m->addTriangle(ring[i], ring[i + 1] + up, ring[i] + up);
+    }
+    prism->prepareAfterLoad();
+    prism->setPosition(0, 0, true);
+    prism->rotate(45, 'z', true);
+    add(prism);
+    glm::vec3 centroid(0.0f);
+    for (int i = 0; i < 3; ++i)
+        centroid += m->getTransformedVertices().at(i) / 3.0f;
+    openView();
+    m_view->onTopView();
+    m_view->paintFrame();
+    const QColor at = pixelAt(*m_view, m_view->project(centroid.x, centroid.y, 10));
+    QVERIFY2(at.red() > 200 && at.blue() < 40, qPrintable(at.name()));
+}
+
+void tst_glwidget::viewDeletedBeforeScene()
+{
+    CPrintableObject* box = add(makePlacedBox(0, 0, 30));
+    openView();
+    m_view->setCurrentObject(box);
+    m_view->paintFrame();
+    QVERIFY(box->getMesh(0)->getVertexBuffer());
+    m_view.reset();
+    // The meshes release their buffers with no context left to call.
+    m_scene.reset();
+    QVERIFY(!QOpenGLContext::currentContext());
+}
+
+QTEST_MAIN(tst_glwidget)
+#include "tst_glwidget.moc"
