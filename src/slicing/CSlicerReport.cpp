@@ -69,7 +69,8 @@ void CSlicer::parseErrorOutput(const QString& text)
     for (int at = text.indexOf(kLayerCount); at >= 0; at = text.indexOf(kLayerCount, at + 1)) {
         const int from = at + kLayerCount.size();
         const int end = text.indexOf('\n', from);
-        m_iLayerCount += text.mid(from, end < 0 ? -1 : end - from).trimmed().toInt();
+        const qint64 total = qint64(m_iLayerCount) + text.mid(from, end < 0 ? -1 : end - from).trimmed().toInt();
+        m_iLayerCount = int(qBound<qint64>(std::numeric_limits<int>::min(), total, std::numeric_limits<int>::max()));
         emit SetLayerCount(m_iLayerCount);
     }
 

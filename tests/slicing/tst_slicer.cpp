@@ -10,6 +10,7 @@
 #include <QTcpServer>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -145,6 +146,9 @@ void tst_slicer::layerCountAddsEveryLine()
     slicer->parseErrorOutput("Layer count: 120\nsomething\nLayer count: 30\n");
     slicer->parseErrorOutput("Layer count:5\n");
     QCOMPARE(intValues(layers), (QList<int>{120, 150, 155}));
+    // A total beyond int stays at its largest value.
+    slicer->parseErrorOutput("Layer count: 2147483000\nLayer count: 2147483000\n");
+    QCOMPARE(layers.last().first().toInt(), std::numeric_limits<int>::max());
 }
 
 void tst_slicer::progress_data()

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+// Shared by every fuzz target: a quiet core application made once per
+// process, and the input as bytes or as a file.
+namespace fuzzInput {
+
+// Makes the application and drops the readers' debug lines; call first in
+// every input.
+void setUp();
+
+// The input without a copy; valid for the call only.
+QByteArray bytes(const uint8_t* data, size_t size);
+
+// Writes the input to the same file name in this process's temporary
+// folder on every call (the suffix chooses the name) and returns the path.
+QString file(const uint8_t* data, size_t size, const QString& suffix);
+
+// This process's temporary folder.
+QString folder();
+
+} // namespace fuzzInput

@@ -1,0 +1,13 @@
+// The ".sup" support file beside a model.
+#include "fuzzInput.h"
+
+#include "CPrintableObject.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzzInput::setUp();
+    const QString path = fuzzInput::file(data, size, QStringLiteral("sup"));
+    CPrintableObject obj(QStringLiteral("part"));
+    obj.loadSupports(path);
+    return 0;
+}

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# fuzz.sh [seconds per target] [target...]
+# Installs clang and libFuzzer, builds the fuzz targets of fuzz/ in build-fuzz
+# and runs each (or the named ones) for the given time, default 60 s. New
+# inputs go to build-fuzz/corpus/<target>, failing ones to
+# build-fuzz/failures/<target>; the kept corpus in fuzz/ is only read.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+shift || true
+scripts/install-deps.sh
+
+packages=(clang libclang-rt-14-dev)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null | grep -qx installed || missing+=("$p")
+done
+if [ "${#missing[@]}" -gt 0 ]; then
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  $SUDO apt-get update -q
+  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DKORV_FUZZ=ON -DKORV_BUILD_TESTS=OFF -DKORV_BUILD_BENCH=OFF
+cmake --build build-fuzz -j"$(nproc)" --target fuzz_targets
+
+targets=("$@")
+if [ "${#targets[@]}" -eq 0 ]; then
+  for src in fuzz/corpus/*/; do targets+=("$(basename "$src")"); done
+fi
+
+status=0
+for t in "${targets[@]}"; do
+  corpus=build-fuzz/corpus/$t failures=build-fuzz/failures/$t
+  mkdir -p "$corpus" "$failures" fuzz/regressions/"$t"
+  root=$(mktemp -d)
+  mkdir -p "$root"/{home,tmp,data}
+  log=build-fuzz/fuzz-$t.log
+  env HOME="$root/home" TMPDIR="$root/tmp" XDG_DATA_HOME="$root/data" XDG_CONFIG_HOME="$root/home" \
+      KORVALINDER_DATA_DIR="$root/data" QT_QPA_PLATFORM=offscreen \
+    build-fuzz/fuzz/fuzz_"$t" -max_total_time="$seconds" -timeout=2 -rss_limit_mb=2048 -malloc_limit_mb=512 \
+      -max_len=1048576 -print_final_stats=1 -artifact_prefix="$failures/" \
+      "$corpus" fuzz/corpus/"$t" fuzz/regressions/"$t" >"$log" 2>&1 || status=1
+  rm -rf "$root"
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
+  cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)
+  failure=$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$log" | tail -1)
+  echo "$t: ${runs:-0} executions, ${rate:-0} exec/s, coverage ${cov:-0}${failure:+, FAILED: $failure (log $log)}"
+done
+exit "$status"
