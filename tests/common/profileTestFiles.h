@@ -40,13 +40,13 @@ public:
     // Files as the first start writes them.
     static QByteArray fixture(const QString& name)
     {
-        QFile file(QStringLiteral(KORV_TEST_DATA_DIR "/firststart/") + name);
+        QFile file(QStringLiteral(KORV_FIRSTSTART_DIR "/") + name);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     static QStringList fixtureMaterials()
     {
-        return QDir(QStringLiteral(KORV_TEST_DATA_DIR "/firststart/materials")).entryList(QDir::Files, QDir::Name);
+        return QDir(QStringLiteral(KORV_FIRSTSTART_DIR "/materials")).entryList(QDir::Files, QDir::Name);
     }
 
     void installFixtures() const
