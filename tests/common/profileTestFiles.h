@@ -8,6 +8,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+// The first-start profile files; tests outside tests/profiles define it.
+#ifndef KORV_FIRSTSTART_DIR
+#define KORV_FIRSTSTART_DIR KORV_TEST_DATA_DIR "/firststart"
+#endif
+
 // A fresh data folder with an empty profile folder, as start-up leaves it.
 class profileFolder
 {
