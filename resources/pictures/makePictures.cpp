@@ -47,7 +47,8 @@ enum class Kind {
     ToolIcon,    // 24 x 24 PNG and its 48 x 48 "@2x" file
     WhiteJpeg32, // 32 x 32 JPEG on white
     ProgramMark, // 512 x 512 PNG
-    Dashboard    // PNG of its own size, drawn in pixels; `file` is the whole resource path
+    Dashboard,   // PNG of its own size, drawn in pixels; `file` is the whole resource path
+    Density64    // 64 x 64 PNG drawn in pixels
 };
 
 struct Picture
@@ -758,6 +759,32 @@ void addDashboardPictures(std::vector<Picture>& table)
                               onDisc(nozzleGlyph, kWhite, kSector, {48, 48}, 9)));
 }
 
+// An infill density button on a 64-pixel canvas: a white square crossed by a
+// diagonal lattice whose spacing narrows as the percentage rises, in grey
+// when off and black when on.
+Drawing densityLattice(int percent, bool on)
+{
+    return [percent, on](QPainter& p) {
+        const QColor ink = on ? QColor(Qt::black) : QColor(150, 150, 150);
+        const double fill = 1.0 - percent / 100.0;
+        const double spacing = 4.0 + 28.0 * fill * fill;
+        p.fillRect(QRectF(0, 0, 64, 64), Qt::white);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.save();
+        p.setClipRect(QRectF(2, 2, 60, 60));
+        p.setPen(QPen(ink, 1.2));
+        for (double d = -64; d <= 128; d += spacing) {
+            p.drawLine(QPointF(d, 0), QPointF(d + 64, 64));
+            p.drawLine(QPointF(d, 64), QPointF(d + 64, 0));
+        }
+        p.restore();
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(ink, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(1, 1, 62, 62));
+    };
+}
+
 // --- The table ---------------------------------------------------------------
 
 std::vector<Picture> pictures()
@@ -803,6 +830,16 @@ std::vector<Picture> pictures()
         {"connect.png", Kind::ToolIcon, "network-connect", {}},
         {"video.png", Kind::ToolIcon, "camera-web", {}},
         {"icon.png", Kind::ProgramMark, {}, programMark},
+        {"100_off.png", Kind::Density64, {}, densityLattice(100, false)},
+        {"100_on.png", Kind::Density64, {}, densityLattice(100, true)},
+        {"75_off.png", Kind::Density64, {}, densityLattice(75, false)},
+        {"75_on.png", Kind::Density64, {}, densityLattice(75, true)},
+        {"50_off.png", Kind::Density64, {}, densityLattice(50, false)},
+        {"50_on.png", Kind::Density64, {}, densityLattice(50, true)},
+        {"25_off.png", Kind::Density64, {}, densityLattice(25, false)},
+        {"25_on.png", Kind::Density64, {}, densityLattice(25, true)},
+        {"10_off.png", Kind::Density64, {}, densityLattice(10, false)},
+        {"10_on.png", Kind::Density64, {}, densityLattice(10, true)},
     };
     addDashboardPictures(table);
     return table;
@@ -1020,8 +1057,10 @@ int main(int argc, char* argv[])
             sheet.emplace_back(QFileInfo(picture.file).fileName(), image);
             break;
         }
-        case Kind::ProgramMark: {
-            QImage image(512, 512, QImage::Format_ARGB32_Premultiplied);
+        case Kind::ProgramMark:
+        case Kind::Density64: {
+            const int size = picture.kind == Kind::ProgramMark ? 512 : 64;
+            QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::transparent);
             QPainter painter(&image);
             picture.drawing(painter);

@@ -209,8 +209,11 @@ void CProfileWatcher::notifyChanged(int kind, int extruder)
         break;
     case 4:
     case 5:
+    case 6:
         emit updateGUI();
         emit setSupportSettings(m_pSupportSettings, nullptr);
+        if (kind == 6)
+            emit setGCode(*m_pStartGCode, *m_pEndGCode);
         break;
     default:
         break;
@@ -303,7 +306,7 @@ void CProfileWatcher::setExpertSettings(QVector<expertSettings*> Settings)
 
 void CProfileWatcher::setSettings2(QVector<profileLoaderStruct*> Settings)
 {
-    profileLoaderStruct current[2] = {bundle(0, false, 0), bundle(1, false, 0)};
+    profileLoaderStruct current[2] = {bundle(0, true, 0), bundle(1, false, 0)};
     QVector<profileLoaderStruct*> oldSettings = {&current[0], &current[1]};
     m_pUndoStack->push(new CChangeSettings(this, &oldSettings, &Settings));
 

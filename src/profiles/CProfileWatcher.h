@@ -42,7 +42,7 @@ public:
     // The settings name; for a built-in preset ("@$@$%_2") the preset's own name.
     QString getDisplayName();
     // Called by the undo commands after they changed the profile:
-    // 3 preferences, 4 support, 5 deleted settings.
+    // 3 preferences, 4 support, 5 deleted settings, 6 support and G-code.
     void notifyChanged(int kind, int extruder);
     // Position of the extruder's last material in the engine material list.
     static int getMaterialIndex(int extruder, profileLoader* loader);
@@ -81,6 +81,8 @@ public slots:
     void setSettingsName(QString name);
     void deletePredefinedSettings(QStringList names);
     void setExpertSettings(QVector<expertSettings*> Settings);
+    // One undoable change of the bundles' records; bundle 0's support record
+    // and G-code lists join it when they differ from the profile's.
     void setSettings2(QVector<profileLoaderStruct*> Settings);
     // type 0 start, 1 end G-code; entry extruderInd becomes gcodeLst.
     void gcodeChanged(int type, int extruderInd, QString gcodeLst);

@@ -23,11 +23,27 @@ CChangeSettings::CChangeSettings(CProfileWatcher* watcher, QVector<profileLoader
         copyAdvancedSettings(&m_NewAdvanced[i], after->pAdvancedSettings);
         ++m_iCount;
     }
+    if (m_iCount > 0)
+        keepShared(oldSettings->at(0), newSettings->at(0));
     setText(QObject::tr("Change settings"));
 }
 
+void CChangeSettings::keepShared(const profileLoaderStruct* before, const profileLoaderStruct* after)
+{
+    for (const profileLoaderStruct* bundle : {before, after}) {
+        if (!bundle->pSupportSettings || !bundle->pStartGCode || !bundle->pEndGCode)
+            return;
+    }
+    if (!differs(*before->pSupportSettings, *after->pSupportSettings) && *before->pStartGCode == *after->pStartGCode
+        && *before->pEndGCode == *after->pEndGCode)
+        return;
+    m_bShared = true;
+    m_OldShared = {*before->pSupportSettings, *before->pStartGCode, *before->pEndGCode};
+    m_NewShared = {*after->pSupportSettings, *after->pStartGCode, *after->pEndGCode};
+}
+
 void CChangeSettings::apply(const expertSettings* expert, const baseSettings* base,
-                            const advancedSettings* advanced)
+                            const advancedSettings* advanced, const Shared& shared)
 {
     CProfile* profile = m_pWatcher->profile();
     for (int i = 0; i < m_iCount; ++i) {
@@ -36,16 +52,22 @@ void CChangeSettings::apply(const expertSettings* expert, const baseSettings* ba
         copyAdvancedSettings(profile->getAdvancedSettings(i), &advanced[i]);
     }
     profile->publishLayerHeights();
+    if (!m_bShared)
+        return;
+    copySupportSettings(&profile->m_SupportSettings, &shared.support);
+    profile->m_lStartGCode = shared.start;
+    profile->m_lEndGCode = shared.end;
+    m_pWatcher->notifyChanged(6, -1);
 }
 
 void CChangeSettings::redo()
 {
-    apply(m_NewExpert, m_NewBase, m_NewAdvanced);
+    apply(m_NewExpert, m_NewBase, m_NewAdvanced, m_NewShared);
 }
 
 void CChangeSettings::undo()
 {
-    apply(m_OldExpert, m_OldBase, m_OldAdvanced);
+    apply(m_OldExpert, m_OldBase, m_OldAdvanced, m_OldShared);
 }
 
 // ---- expert records

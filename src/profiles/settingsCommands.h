@@ -15,7 +15,9 @@ class CProfileWatcher;
 // data before and after the change and copies one set or the other into
 // the watcher's profile.
 
-// Base, advanced and expert records of up to two extruders.
+// Base, advanced and expert records of up to two extruders; with them the
+// support record and the start and end G-code of bundle 0 when those are
+// given and differ from the profile's.
 class CChangeSettings : public QUndoCommand
 {
 public:
@@ -26,9 +28,21 @@ public:
     void redo() override;
 
 private:
-    void apply(const expertSettings* expert, const baseSettings* base, const advancedSettings* advanced);
+    // The support record and G-code lists, kept only when they change.
+    struct Shared
+    {
+        supportSettings support;
+        QStringList start;
+        QStringList end;
+    };
+    void keepShared(const profileLoaderStruct* before, const profileLoaderStruct* after);
+    void apply(const expertSettings* expert, const baseSettings* base, const advancedSettings* advanced,
+               const Shared& shared);
 
     CProfileWatcher* m_pWatcher;
+    bool m_bShared = false;
+    Shared m_OldShared;
+    Shared m_NewShared;
     expertSettings m_OldExpert[2];
     expertSettings m_NewExpert[2];
     baseSettings m_OldBase[2];

@@ -1,38 +1,346 @@
 #include "CSettingsForm2.h"
 
-CSettingsForm2::CSettingsForm2(bool bUseStyle, bool bHeatedBed, QWidget* parent) : CPopupFormBase(0, parent)
+#include "profileLoader.h"
+#include "settingsCopy.h"
+#include "ui_SettingsForm2.h"
+
+#include <QEvent>
+
+CSettingsForm2::CSettingsForm2(bool bUseStyle, bool bHeatedBed, QWidget* parent)
+    : CSettingsPopup(bUseStyle, 1, parent), ui(new Ui::SettingsForm2), m_pForm(setupForm(*ui))
 {
+    ui->doubleSpinBoxHeatbed->setVisible(bHeatedBed);
+    ui->labelBedTemperature->setVisible(bHeatedBed);
     setTitle(tr("Settings"));
+    setControls({ui->comboBoxSettings,
+                 ui->comboBoxLayerThickness,
+                 ui->doubleSpinBoxLayerThickness,
+                 ui->doubleSpinBoxBottomTopThickness,
+                 ui->label_33,
+                 ui->doubleSpinBoxShellThickness,
+                 ui->checkBoxAdaptiveLayer,
+                 ui->doubleSpinBoxAdaptiveLayerHigherResolution,
+                 ui->doubleSpinBoxAdaptiveLayerLowerResolution,
+                 ui->doubleSpinBoxAdaptiveLayerHeightThreshold,
+                 {ui->label_52, ui->label_53, ui->label_29},
+                 ui->stackedWidget,
+                 ui->pushButtonSettings,
+                 ui->spinBoxInfil,
+                 ui->checkBoxHollow,
+                 {ui->toolButton10, ui->toolButton25, ui->toolButton50, ui->toolButton75, ui->toolButton100},
+                 {ui->horizontalSliderFanSpeed, ui->horizontalSliderFanSpeed_2},
+                 {ui->labelFanSpeed_1, ui->labelFanSpeed_2}});
+    fillListsAndRanges();
+    setConnected(true);
+    applyNumberLocale(m_pForm);
 }
 
 CSettingsForm2::~CSettingsForm2() = default;
 
+QString CSettingsForm2::text(Text which) const
+{
+    switch (which) {
+    case Text::CustomSettings:
+        return tr("Custom settings");
+    case Text::Direct:
+        return tr("Direct");
+    case Text::PrintingSheet:
+        return tr("Printing sheet");
+    case Text::NormalSettings:
+        return tr("Normal settings");
+    case Text::AdvancedSettings:
+        return tr("Advanced settings");
+    }
+    return QString();
+}
+
+ValueRows CSettingsForm2::valueRows() const
+{
+    using B = baseSettings;
+    using A = advancedSettings;
+    using E = expertSettings;
+    const auto always = ValueRow::Always;
+    const auto adaptive = ValueRow::WhenAdaptive;
+    return {{ui->checkBoxAutoLevel, field(&B::AutoLevel), always},
+            {ui->checkBoxPrintPartsOneByOne, field(&B::PrintPartsOneByOne)},
+            {ui->doubleSpinBoxTemperature, field(&B::PrintingTemperature)},
+            {ui->doubleSpinBoxHeatbed, field(&B::PrintBedTemperature)},
+            {ui->spinBoxInfil, field(&B::FillDensity), always},
+            {ui->doubleSpinBoxLayerThickness, field(&B::LayerHeight), always},
+            {ui->doubleSpinBoxInicialLayerThickness, field(&A::InitialLayerThickness), always},
+            {ui->doubleSpinBoxShellThickness, field(&B::ShellThickness), always},
+            {ui->doubleSpinBoxNozzleSize, field(&A::NozzleSize), always},
+            {ui->spinBoxTravelSpeed, field(&A::TravelSpeed), always},
+            {ui->spinBoxBottomLayerSpeed, field(&A::BottomLayerSpeed), always},
+            {ui->spinBoxInfillSpeed, field(&A::InfillSpeed), always},
+            {ui->spinBoxTopLayerSpeed, field(&A::SolidareaSpeed), always},
+            {ui->spinBoxInnerShelSpeed, field(&A::Inset0Speed), always},
+            {ui->spinBoxOuterShellSpeed, field(&A::InsetxSpeed), always},
+            {ui->checkBoxRetraction, field(&B::enableRetraction), always},
+            {ui->spinBoxRetractionSpeed, field(&A::RetractionSpeed), always},
+            {ui->doubleSpinBoxRetractionDistance, field(&A::RetractionDistance), always},
+            {ui->spinBoxMinimalCoolingTime, field(&A::MinimalLayerTime)},
+            {ui->spinBoxStartCoolingLayer, field(&E::FanOnLayerNumber)},
+            {ui->checkBoxLiftHead, field(&E::CoolHeadLift)},
+            {ui->spinBoxAngle, field(&E::SupportAngle), always},
+            {ui->checkBoxShutdown, field(&B::ShutdownAfterPrinting)},
+            {ui->checkBoxFanEnable, field(&A::EnableCoolingFan)},
+            {ui->checkBoxAdaptiveLayer, field(&E::AdaptiveLayerHeightEnabled), always},
+            {ui->doubleSpinBoxAdaptiveLayerHigherResolution, field(&E::AdaptiveLayerHigherResolution), adaptive},
+            {ui->doubleSpinBoxAdaptiveLayerHeightThreshold, field(&E::AdaptiveLayerHeightThreshold), adaptive}};
+}
+
+std::vector<CSettingsPopup::Connector> CSettingsForm2::connectionTable()
+{
+    auto link = [this](auto* sender, auto signal, auto slot) -> Connector {
+        return [=] { return connect(sender, signal, this, slot); };
+    };
+    const auto valueChangedInt = qOverload<int>(&QSpinBox::valueChanged);
+    const auto valueChangedDouble = qOverload<double>(&QDoubleSpinBox::valueChanged);
+    const auto indexChanged = qOverload<int>(&QComboBox::currentIndexChanged);
+    return {
+        link(ui->pushButtonSave, &QPushButton::clicked, &CSettingsForm2::onSaveSettings),
+        link(m_pCloseButton, &QToolButton::clicked, &CSettingsForm2::close),
+        link(ui->comboBoxSettings, indexChanged, &CSettingsForm2::onChangePrintSettings),
+        link(ui->comboBoxTableSurface, indexChanged, &CSettingsForm2::onChangeTabeSurface),
+        link(ui->comboBoxLayerThickness, indexChanged, &CSettingsForm2::onChangeLayerThickness),
+        link(ui->comboBoxFilamentType, indexChanged, &CSettingsForm2::onChangeFilamentType),
+        link(ui->spinBoxInfil, valueChangedInt, &CSettingsForm2::onChangeInfill),
+        link(ui->pushButtonSettings, &QPushButton::clicked, &CSettingsForm2::onSwitchSettings),
+        link(ui->pushButtonPrint, &QPushButton::clicked, &CSettingsForm2::onGenerateGCode),
+        link(ui->checkBoxFanEnable, &QCheckBox::clicked, &CSettingsForm2::onCoolingEnable),
+        link(ui->checkBoxFanEnable_2, &QCheckBox::clicked, &CSettingsForm2::onCoolingEnable2),
+        link(ui->horizontalSliderFanSpeed, &QSlider::sliderReleased, &CSettingsForm2::onFanSpeed),
+        link(ui->horizontalSliderFanSpeed_2, &QSlider::sliderReleased, &CSettingsForm2::onFanSpeed2),
+        // Every value change, not only drags, so keyboard and wheel steps
+        // reach the label and the twin slider.
+        link(ui->horizontalSliderFanSpeed, &QSlider::valueChanged, &CSettingsForm2::onChangingFanSpeed),
+        link(ui->horizontalSliderFanSpeed_2, &QSlider::valueChanged, &CSettingsForm2::onChangingFanSpeed2),
+        link(ui->checkBoxRetraction, &QCheckBox::clicked, &CSettingsForm2::onRetractionEnable),
+        link(ui->checkBoxHollow, &QCheckBox::clicked, &CSettingsForm2::onChangeInfill0),
+        link(ui->toolButton10, &QToolButton::clicked, &CSettingsForm2::onChangeInfill10),
+        link(ui->toolButton25, &QToolButton::clicked, &CSettingsForm2::onChangeInfill25),
+        link(ui->toolButton50, &QToolButton::clicked, &CSettingsForm2::onChangeInfill50),
+        link(ui->toolButton75, &QToolButton::clicked, &CSettingsForm2::onChangeInfill75),
+        link(ui->toolButton100, &QToolButton::clicked, &CSettingsForm2::onChangeInfill100),
+        link(ui->checkBoxSupport, &QCheckBox::clicked, &CSettingsForm2::onSupportEnable),
+        link(ui->doubleSpinBoxNozzleSize, valueChangedDouble, &CSettingsForm2::onNozzleSize),
+        link(ui->checkBoxAdaptiveLayer, &QCheckBox::clicked, &CSettingsForm2::onAdaptiveLayerHeightEnable),
+        link(ui->doubleSpinBoxAdaptiveLayerHigherResolution, valueChangedDouble,
+             &CSettingsForm2::onAdaptiveLayerHighResolutionChanged),
+        link(ui->doubleSpinBoxLayerThickness, valueChangedDouble, &CSettingsForm2::onSetTopBottomLayerThicknessMinVal),
+        link(ui->doubleSpinBoxBottomTopThickness, valueChangedDouble, &CSettingsForm2::onSetTopBottomLayerThickness),
+    };
+}
+
+void CSettingsForm2::fillListsAndRanges()
+{
+    readLimits();
+    fillLayerItems();
+    ui->comboBoxFilamentType->clear();
+    ui->comboBoxFilamentType->addItems(m_lMaterialNames);
+    ui->comboBoxInfill->clear();
+    ui->comboBoxInfill->addItems(m_lInfillTypes);
+    ui->comboBoxTableSurface->clear();
+    ui->comboBoxTableSurface->addItems({text(Text::Direct), text(Text::PrintingSheet)});
+    setRowRanges(valueRows());
+    ui->doubleSpinBoxAdaptiveLayerLowerResolution->setRange(m_minExpert.AdaptiveLayerLowerResolution,
+                                                            m_maxExpert.AdaptiveLayerLowerResolution);
+    QStringList supportTypes;
+    profileLoader().getSupportTypeList(&supportTypes, false);
+    ui->comboBoxSupportType->addItems(supportTypes);
+    ui->comboBoxSupportType->removeItem(0);
+}
+
 void CSettingsForm2::setHeatedBed(bool bHeatedBed)
 {
-    // No bed controls yet.
+    ui->doubleSpinBoxHeatbed->setVisible(bHeatedBed);
+    ui->labelBedTemperature->setVisible(bHeatedBed);
+    ui->comboBoxFilamentType->clear();
+    ui->comboBoxFilamentType->addItems(bHeatedBed ? m_lMaterialNames : m_lMaterialNames.mid(0, 4));
 }
 
 void CSettingsForm2::setSettings(QString profileName, profileLoaderStruct* settings)
 {
-    m_sSettingsName = profileName;
+    if (!settings || !bindShowing(profileName, {settings}))
+        return;
+    const profileLoaderStruct& bundle = working(0);
+    ui->comboBoxFilamentType->setCurrentIndex(0);
+    showControls(bundle, true);
+    ui->comboBoxSettings->setCurrentIndex(updateEntrySelection());
+    setConnected(true);
 }
 
-QString CSettingsForm2::getFilamentType()
+void CSettingsForm2::showControls(const profileLoaderStruct& bundle, bool showingStarts)
 {
-    return QString();
+    const baseSettings& base = *bundle.pBaseSettings;
+    if (showingStarts && base.Material >= 0 && base.Material < ui->comboBoxFilamentType->count())
+        ui->comboBoxFilamentType->setCurrentIndex(base.Material);
+    if (showingStarts)
+        ui->comboBoxTableSurface->setCurrentIndex(base.platformAdhesionType == 1 ? 1 : 0);
+    if (base.InfillTypeInd >= 0 && base.InfillTypeInd < ui->comboBoxInfill->count())
+        ui->comboBoxInfill->setCurrentIndex(base.InfillTypeInd);
+    showRows(valueRows(), bundle);
+    onChangeInfill(int(base.FillDensity));
+    showTopBottom(bundle);
+    showAdaptiveLower(bundle.pExpertSettings->AdaptiveLayerLowerResolution);
+    showFanSpeed(bundle.pExpertSettings->FanSpeedMax);
+    ui->checkBoxRaft->setChecked(base.platformAdhesionType == 2);
+    ui->checkBoxSupport->setChecked(base.supportType != 0);
+    if (showingStarts && base.supportType == 0)
+        ui->comboBoxSupportType->setCurrentIndex(0);
+    else if (showingStarts && base.supportType >= 1 && base.supportType <= ui->comboBoxSupportType->count())
+        ui->comboBoxSupportType->setCurrentIndex(base.supportType - 1);
+
+    setAdaptiveLayerControls(bundle.pExpertSettings->AdaptiveLayerHeightEnabled);
+    onSupportEnable();
+    setCoolingControls(bundle.pAdvancedSettings->EnableCoolingFan != 0);
+    setRetractionControls(base.enableRetraction != 0);
 }
 
-QString CSettingsForm2::getSettingsName()
+bool CSettingsForm2::commitSettings()
 {
-    return m_sSettingsName;
+    if (!hasWorkingRecords())
+        return false;
+    const profileLoaderStruct& bundle = working(0);
+    baseSettings& base = *bundle.pBaseSettings;
+    commitRows(valueRows(), bundle);
+    base.Material = ui->comboBoxFilamentType->currentIndex();
+    base.InfillTypeInd = ui->comboBoxInfill->currentIndex();
+    base.platformAdhesionType =
+        ui->checkBoxRaft->isChecked() ? 2 : qMax(0, ui->comboBoxTableSurface->currentIndex());
+    base.supportType = ui->checkBoxSupport->isChecked() ? ui->comboBoxSupportType->currentIndex() + 1 : 0;
+    commitTopBottom(bundle);
+    bundle.pExpertSettings->FanSpeedMin = ui->horizontalSliderFanSpeed->value();
+    bundle.pExpertSettings->FanSpeedMax = ui->horizontalSliderFanSpeed->value();
+    bundle.pExpertSettings->AdaptiveLayerLowerResolution = ui->doubleSpinBoxAdaptiveLayerLowerResolution->value();
+    return true;
 }
 
-QString CSettingsForm2::getSettingsFileName()
+bool CSettingsForm2::controlsMatch(const Entry& entry) const
 {
-    return QString();
+    const profileLoaderStruct bundle = entry[0]->bundle(0);
+    return ui->checkBoxSupport->isChecked() == (bundle.pBaseSettings->supportType != 0)
+        && rowsMatch(valueRows(), bundle);
 }
 
-QString CSettingsForm2::getSaveAsName()
+void CSettingsForm2::selectEntry(int index)
 {
-    return QString();
+    if (index < 0 || index >= int(entries().size()) || !hasWorkingRecords())
+        return;
+    if (index <= lastPresetIndex()) {
+        EntryRecords& records = *entries()[index][0];
+        records.base.Material = ui->comboBoxFilamentType->currentIndex();
+        loadEntryMaterial(records.bundle(0));
+    }
+    showEntry(index);
+}
+
+void CSettingsForm2::loadEntryMaterial(const profileLoaderStruct& entry)
+{
+    profileLoader().loadMaterialSettings(ui->comboBoxFilamentType->currentText(), entry);
+}
+
+void CSettingsForm2::showEntry(int index)
+{
+    copyEntryToWorking(index);
+    const int material = entries()[index][0]->base.Material;
+    if (index > lastPresetIndex() && material >= 0 && material < m_lMaterialNames.size())
+        ui->comboBoxFilamentType->setCurrentIndex(material);
+    showControls(working(0), false);
+}
+
+void CSettingsForm2::onChangeFilamentType()
+{
+    if (!hasWorkingRecords())
+        return;
+    commitSettings();
+    const profileLoaderStruct& bundle = working(0);
+    EntryRecords material;
+    copyBaseSettings(&material.base, bundle.pBaseSettings);
+    copyAdvancedSettings(&material.advanced, bundle.pAdvancedSettings);
+    copyExpertSettings(&material.expert, bundle.pExpertSettings);
+    material.base.Material = ui->comboBoxFilamentType->currentIndex();
+    loadEntryMaterial(material.bundle(0));
+    copyBaseSettings(bundle.pBaseSettings, &material.base);
+    copyAdvancedSettings(bundle.pAdvancedSettings, &material.advanced);
+    copyExpertSettings(bundle.pExpertSettings, &material.expert);
+    setConnected(false);
+    showControls(bundle, false);
+    setConnected(true);
+}
+
+void CSettingsForm2::onChangeTabeSurface() {}
+
+void CSettingsForm2::onChangeInfillType(int) {}
+
+void CSettingsForm2::onSupportEnable()
+{
+    const bool on = ui->checkBoxSupport->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->spinBoxAngle, ui->label_7, ui->label_16, ui->comboBoxSupportType})
+        w->setVisible(on);
+    refresh();
+}
+
+void CSettingsForm2::setCoolingControls(bool on)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->label_9, ui->label_22, ui->label_23, ui->label_18,
+                                                      ui->spinBoxStartCoolingLayer, ui->spinBoxMinimalCoolingTime,
+                                                      ui->horizontalSliderFanSpeed, ui->horizontalSliderFanSpeed_2}) {
+        w->setEnabled(on);
+        w->setVisible(on);
+    }
+    ui->checkBoxFanEnable->setChecked(on);
+    ui->checkBoxFanEnable_2->setChecked(on);
+    ui->labelFanSpeed_1->setVisible(on);
+    ui->labelFanSpeed_2->setVisible(on);
+}
+
+void CSettingsForm2::onCoolingEnable()
+{
+    setCoolingControls(ui->checkBoxFanEnable->isChecked());
+    refresh();
+}
+
+void CSettingsForm2::onCoolingEnable2()
+{
+    setCoolingControls(ui->checkBoxFanEnable_2->isChecked());
+    refresh();
+}
+
+void CSettingsForm2::setRetractionControls(bool on)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->spinBoxRetractionSpeed, ui->doubleSpinBoxRetractionDistance,
+                                                      ui->label_49, ui->label_50}) {
+        w->setEnabled(on);
+        w->setVisible(on);
+    }
+    refresh();
+}
+
+void CSettingsForm2::onRetractionEnable()
+{
+    setRetractionControls(ui->checkBoxRetraction->isChecked());
+}
+
+void CSettingsForm2::onInicialLayerThickness()
+{
+    refresh();
+}
+
+void CSettingsForm2::onShellThickness()
+{
+    refresh();
+}
+
+QString CSettingsForm2::getFilamentType() const
+{
+    return ui->comboBoxFilamentType->currentText();
+}
+
+void CSettingsForm2::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(m_pForm);
+    CSettingsPopup::changeEvent(event);
 }

@@ -1,14 +1,17 @@
 #pragma once
 
-#include "CPopupFormBase.h"
+#include "CSettingsPopup.h"
 
-#include <QString>
+#include <memory>
 
-struct profileLoaderStruct;
+namespace Ui {
+class SettingsForm2;
+}
 
-// The quick print settings of the one-extruder printer, run modally by the
-// workspace on copies of extruder 0's records.
-class CSettingsForm2 : public CPopupFormBase
+// The quick print-settings pop-up of the one-extruder printer: edits
+// copies of extruder 0's records within their limits, offers the presets
+// and saved settings, and writes the controls back on "Print" or on save.
+class CSettingsForm2 : public CSettingsPopup
 {
     Q_OBJECT
 
@@ -17,16 +20,41 @@ public:
     ~CSettingsForm2() override;
 
     void setHeatedBed(bool bHeatedBed);
-    // The records the bundle points at stay the caller's.
+    // Binds the showing to the bundle and fills every control; nothing
+    // happens when the bundle or any of its six pointers is null.
     void setSettings(QString profileName, profileLoaderStruct* settings);
+    QString getFilamentType() const;
 
-    QString getFilamentType();
-    QString getSettingsName();
-    // A preset's marker, a user settings name, or empty.
-    QString getSettingsFileName();
-    // The name given in "save as" during this showing, or empty.
-    QString getSaveAsName();
+public slots:
+    void onChangeFilamentType();
+    void onChangeTabeSurface();
+    void onChangeInfillType(int);
+    void onSupportEnable();
+    void onCoolingEnable();
+    void onCoolingEnable2();
+    void onInicialLayerThickness();
+    void onShellThickness();
+    void onRetractionEnable();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    QString text(Text which) const override;
+    std::vector<Connector> connectionTable() override;
+    bool commitSettings() override;
+    bool controlsMatch(const Entry& entry) const override;
+    void showEntry(int index) override;
+    void selectEntry(int index) override;
 
 private:
-    QString m_sSettingsName;
+    void fillListsAndRanges();
+    ValueRows valueRows() const;
+    // The controls from a bundle; the table surface and the support type
+    // only when a showing starts.
+    void showControls(const profileLoaderStruct& bundle, bool showingStarts);
+    void setCoolingControls(bool on);
+    void setRetractionControls(bool on);
+    void loadEntryMaterial(const profileLoaderStruct& entry);
+
+    std::unique_ptr<Ui::SettingsForm2> ui;
+    QWidget* m_pForm;
 };

@@ -12,6 +12,7 @@ private slots:
     void picture_data();
     void picture();
     void toolBarIconsDistinct();
+    void densityPictures();
 
 private:
     static QString path(const QString& file) { return QStringLiteral(":/new/prefix/Images/") + file; }
@@ -92,6 +93,34 @@ void tst_pictures::toolBarIconsDistinct()
         const QByteArray pixels(reinterpret_cast<const char*>(image.constBits()), int(image.sizeInBytes()));
         QVERIFY2(!seen.contains(pixels), qPrintable(file + " equals " + seen.value(pixels)));
         seen.insert(pixels, file);
+    }
+}
+
+// The density buttons: opaque white squares whose lattice thickens with the
+// percentage, grey when off and black when on.
+void tst_pictures::densityPictures()
+{
+    double previous = 0;
+    for (const char* percent : {"10", "25", "50", "75", "100"}) {
+        const QImage off(path(QString::fromLatin1(percent) + "_off.png"));
+        const QImage on(path(QString::fromLatin1(percent) + "_on.png"));
+        QCOMPARE(off.size(), QSize(64, 64));
+        QCOMPARE(on.size(), QSize(64, 64));
+        QCOMPARE(qAlpha(off.pixel(32, 32)), 255);
+        const double coverage = inkCoverage(on, true);
+        QVERIFY2(coverage > previous, percent);
+        previous = coverage;
+        int darkest = 255;
+        int darkestOff = 255;
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                darkest = qMin(darkest, qGray(on.pixel(x, y)));
+                darkestOff = qMin(darkestOff, qGray(off.pixel(x, y)));
+            }
+        }
+        QVERIFY2(darkest < 30, percent);
+        QVERIFY2(darkestOff > 100 && darkestOff < 200, percent);
+        QCOMPARE(qGray(on.pixel(1, 1)), darkest); // the frame
     }
 }
 

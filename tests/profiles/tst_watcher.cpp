@@ -30,6 +30,7 @@ private slots:
     void supportEditSignals();
     void expertSettingsChangeAndUndo();
     void settings2AlwaysPushesAndUndoesPerExtruder();
+    void settings2CarriesSupportAndGCode();
     void preferenceChangeAndUndo();
     void preferenceFieldsAllCompared_data();
     void preferenceFieldsAllCompared();
@@ -439,6 +440,67 @@ void tst_watcher::settings2AlwaysPushesAndUndoesPerExtruder()
     m_stack->redo();
     QCOMPARE(m_profile->getBaseSettings(0)->LayerHeight, 0.05);
     QCOMPARE(m_profile->getBaseSettings(1)->LayerHeight, 0.31);
+}
+
+// Bundle 0's support record and G-code lists join the one command only
+// when they differ; undo and redo swap them and announce them.
+void tst_watcher::settings2CarriesSupportAndGCode()
+{
+    setSupportDefaults(&m_profile->m_SupportSettings);
+    m_profile->m_lStartGCode = QStringList{"START A\n", "START B\n"};
+    m_profile->m_lEndGCode = QStringList{"END A\n", "END B\n"};
+    baseSettings base;
+    advancedSettings advanced;
+    expertSettings expert;
+    supportSettings support;
+    copyBaseSettings(&base, m_profile->getBaseSettings(0));
+    copyAdvancedSettings(&advanced, m_profile->getAdvancedSettings(0));
+    copyExpertSettings(&expert, m_profile->getExpertSettings(0));
+    copySupportSettings(&support, &m_profile->m_SupportSettings);
+    QStringList start = m_profile->m_lStartGCode;
+    QStringList end = m_profile->m_lEndGCode;
+    profileLoaderStruct bundle{&base, &advanced, &expert, &support, &start, &end, 0, 0};
+
+    SignalLog log(m_watcher.get());
+    m_watcher->setSettings2({&bundle}); // equal: the records only
+    QCOMPARE(log.order, QStringList{"updateScene"});
+    QCOMPARE(m_stack->count(), 1);
+
+    const double oldRod = support.RodDiameter;
+    support.RodDiameter = oldRod + 1;
+    start[0] = QStringLiteral("NEW START\n");
+    end[1] = QStringLiteral("NEW END\n");
+    base.LayerHeight = 0.3;
+    log.order.clear();
+    QList<QStringList> gcodes;
+    connect(m_watcher.get(), &CProfileWatcher::setGCode, this,
+            [&](QStringList s, QStringList e) { gcodes << s << e; });
+    m_watcher->setSettings2({&bundle});
+    QCOMPARE(m_stack->count(), 2);
+    QCOMPARE(log.order, (QStringList{"updateGUI", "setSupportSettings", "setGCode", "updateScene"}));
+    QCOMPARE(log.supportTarget, &m_profile->m_SupportSettings);
+    QCOMPARE(m_profile->m_SupportSettings.RodDiameter, oldRod + 1);
+    QCOMPARE(m_profile->m_lStartGCode, start);
+    QCOMPARE(m_profile->m_lEndGCode, end);
+    QCOMPARE(m_profile->getBaseSettings(0)->LayerHeight, 0.3);
+    QCOMPARE(gcodes.takeFirst(), start);
+    QCOMPARE(gcodes.takeFirst(), end);
+
+    log.order.clear();
+    m_stack->undo();
+    QCOMPARE(log.order, (QStringList{"updateGUI", "setSupportSettings", "setGCode"}));
+    QCOMPARE(m_profile->m_SupportSettings.RodDiameter, oldRod);
+    QCOMPARE(m_profile->m_lStartGCode, (QStringList{"START A\n", "START B\n"}));
+    QCOMPARE(m_profile->m_lEndGCode, (QStringList{"END A\n", "END B\n"}));
+    QCOMPARE(gcodes.takeFirst(), m_profile->m_lStartGCode);
+    QCOMPARE(gcodes.takeFirst(), m_profile->m_lEndGCode);
+    QVERIFY(m_profile->getBaseSettings(0)->LayerHeight != 0.3);
+
+    m_stack->redo();
+    QCOMPARE(m_profile->m_SupportSettings.RodDiameter, oldRod + 1);
+    QCOMPARE(m_profile->m_lStartGCode, start);
+    QCOMPARE(m_profile->m_lEndGCode, end);
+    QCOMPARE(m_profile->getBaseSettings(0)->LayerHeight, 0.3);
 }
 
 void tst_watcher::preferenceChangeAndUndo()

@@ -37,16 +37,14 @@ void tst_settingspopups::oneExtruder()
     CSettingsForm2 form(true, false, &workspace);
 
     form.setHeatedBed(true);
-    form.setSettings("My settings", nullptr);
+    form.setSettings("My settings", nullptr); // a null bundle changes nothing
     endModalRun(&form, accept);
 
     QCOMPARE(form.exec(), accept ? int(QDialog::Accepted) : int(QDialog::Rejected));
     QCOMPARE(form.windowTitle(), QString("Settings"));
     QCOMPARE(form.layout()->contentsMargins(), QMargins(21, 0, 9, 12)); // placement kind 0
-    QCOMPARE(form.getSettingsName(), QString("My settings"));
-    QVERIFY(form.getSettingsFileName().isEmpty());
+    QVERIFY(form.getSettingsName().isEmpty());
     QVERIFY(form.getSaveAsName().isEmpty());
-    QVERIFY(form.getFilamentType().isEmpty());
 }
 
 void tst_settingspopups::twoExtruders_data()

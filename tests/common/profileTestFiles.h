@@ -8,6 +8,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+// The first-start profile files; tests outside tests/profiles define it.
+#ifndef KORV_FIRSTSTART_DIR
+#define KORV_FIRSTSTART_DIR KORV_TEST_DATA_DIR "/firststart"
+#endif
+
 // A fresh data folder with an empty profile folder, as start-up leaves it.
 class profileFolder
 {
@@ -40,13 +45,13 @@ public:
     // Files as the first start writes them.
     static QByteArray fixture(const QString& name)
     {
-        QFile file(QStringLiteral(KORV_TEST_DATA_DIR "/firststart/") + name);
+        QFile file(QStringLiteral(KORV_FIRSTSTART_DIR "/") + name);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     static QStringList fixtureMaterials()
     {
-        return QDir(QStringLiteral(KORV_TEST_DATA_DIR "/firststart/materials")).entryList(QDir::Files, QDir::Name);
+        return QDir(QStringLiteral(KORV_FIRSTSTART_DIR "/materials")).entryList(QDir::Files, QDir::Name);
     }
 
     void installFixtures() const

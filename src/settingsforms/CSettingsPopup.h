@@ -1,0 +1,195 @@
+#pragma once
+
+#include "CPopupFormBase.h"
+#include "printSettings.h"
+#include "settingsBinding.h"
+
+#include <QMetaObject>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+class QStackedWidget;
+class QToolButton;
+
+// What the quick print-settings pop-ups share: the entries (built-in presets,
+// then user-saved settings, one record set per extruder), the entry
+// selection, the getters, the page switch and save flow, the layer,
+// top/bottom, nozzle and adaptive-layer rules, the density buttons, the fan
+// labels, the plain value rows and the connection table.
+//
+// A showing binds working bundles that the caller owns; they are released
+// again when the showing ends, so nothing is written between showings.
+class CSettingsPopup : public CPopupFormBase
+{
+    Q_OBJECT
+
+public:
+    QString getSaveAsName() const;
+    QString getSettingsName() const;
+    // "@$@$%_N" for preset N, the name of a user entry, "" with "Custom settings".
+    QString getSettingsFileName() const;
+
+    void done(int result) override;
+
+public slots:
+    void onChangePrintSettings(int index);
+    void onChangeLayerThickness();
+    void onChangeInfill0();
+    void onChangeInfill10();
+    void onChangeInfill25();
+    void onChangeInfill50();
+    void onChangeInfill75();
+    void onChangeInfill100();
+    void onChangeInfill(int value);
+    void onChangingFanSpeed(int val);
+    void onChangingFanSpeed2(int val);
+    void onFanSpeed();
+    void onFanSpeed2();
+    void onLayerThickness();
+    void onSwitchSettings();
+    void onGenerateGCode();
+    void onNozzleSize(double val);
+    void onAdaptiveLayerHeightEnable();
+    void onAdaptiveLayerHighResolutionChanged(double);
+    void onSetTopBottomLayerThicknessMinVal(double layerHeight);
+    void onSetTopBottomLayerThickness(double val);
+    void onSaveSettings();
+
+protected:
+    // The controls both forms name alike, handed over by the pop-up.
+    struct Controls
+    {
+        QComboBox* settings;
+        QComboBox* layerThickness;
+        QDoubleSpinBox* layerHeight;
+        QDoubleSpinBox* topBottomLayers;
+        QLabel* topBottomMillimetres;
+        QDoubleSpinBox* shellThickness;
+        QCheckBox* adaptive;
+        QDoubleSpinBox* adaptiveHigher;
+        QDoubleSpinBox* adaptiveLower;
+        QDoubleSpinBox* adaptiveThreshold;
+        std::array<QLabel*, 3> adaptiveLabels;
+        QStackedWidget* pages;
+        QPushButton* switchButton;
+        QSpinBox* density;
+        QCheckBox* hollow;
+        std::array<QToolButton*, 5> densityButtons; // 10, 25, 50, 75, 100
+        std::array<QSlider*, 2> fanSliders;
+        std::array<QLabel*, 2> fanLabels;
+    };
+    // The pop-up's own texts, translated in its own context.
+    enum class Text { CustomSettings, Direct, PrintingSheet, NormalSettings, AdvancedSettings };
+    // One entry: a record set per extruder.
+    struct EntryRecords
+    {
+        baseSettings base{};
+        advancedSettings advanced{};
+        expertSettings expert{};
+        supportSettings support{};
+        QStringList start;
+        QStringList end;
+        // Material -1: the loaders keep the records' own material.
+        profileLoaderStruct bundle(int extruder);
+    };
+    using Entry = std::vector<std::unique_ptr<EntryRecords>>;
+    using Connector = std::function<QMetaObject::Connection()>;
+
+    CSettingsPopup(bool bUseStyle, int extruders, QWidget* parent);
+    ~CSettingsPopup() override;
+
+    // After the form is built: the shared controls, the close button and,
+    // with the style, the light background.
+    void setControls(const Controls& controls);
+    virtual QString text(Text which) const = 0;
+    virtual std::vector<Connector> connectionTable() = 0;
+    // Writes the controls into the working records; false without them.
+    virtual bool commitSettings() = 0;
+    // Whether the controls equal entry index's records.
+    virtual bool controlsMatch(const Entry& entry) const = 0;
+    // Shows entry index (its records already copied into the working ones).
+    virtual void showEntry(int index) = 0;
+    virtual void selectEntry(int index) = 0;
+
+    // Makes or removes the connection table's connections, never twice.
+    void setConnected(bool connected);
+    // When connected, comboBoxSettings follows the controls.
+    void refresh();
+
+    // Binds a showing to bundles; false (nothing changed) when any is
+    // incomplete. Then rebuilds the entries and fills comboBoxSettings.
+    bool bindShowing(const QString& profileName, const std::vector<profileLoaderStruct*>& bundles);
+    bool hasWorkingRecords() const;
+    const profileLoaderStruct& working(int extruder) const;
+    // Copies entry index's records (and support record and G-code of the
+    // first extruder) into the working ones.
+    void copyEntryToWorking(int index);
+
+    void fillLayerItems();
+    void readLimits();
+    void setRowRanges(const ValueRows& rows) const;
+    void showRows(const ValueRows& rows, const profileLoaderStruct& bundle) const;
+    void commitRows(const ValueRows& rows, const profileLoaderStruct& bundle) const;
+    bool rowsMatch(const ValueRows& rows, const profileLoaderStruct& bundle) const;
+    // Layers from a stored thickness, its minimum from the layer height, the
+    // millimetre label from both.
+    void showTopBottom(const profileLoaderStruct& bundle);
+    void commitTopBottom(const profileLoaderStruct& bundle) const;
+    void showAdaptiveLower(double lower);
+    void setAdaptiveLayerControls(bool on);
+    void showFanSpeed(int value);
+    // The layer item that matches the layer height, without writing it back.
+    void selectLayerItem();
+    int updateEntrySelection();
+    bool isEntryUnchanged();
+
+    const Controls& controls() const { return m_controls; }
+    const std::vector<Entry>& entries() const { return m_entries; }
+    int lastPresetIndex() const { return m_iLastPresetIndex; }
+    int currentEntryIndex() const { return m_iCurrentEntry; }
+
+    QToolButton* m_pCloseButton;
+    bool m_bUseStyle;
+    bool m_bNormalPage = true;
+    bool m_bConnected = false;
+    QStringList m_lMaterialNames;
+    QList<int> m_lPrintTemperatures;
+    QList<int> m_lBedTemperatures;
+    QStringList m_lInfillTypes;
+    // Minimum and maximum records of every extruder.
+    baseSettings m_minBase{}, m_maxBase{};
+    advancedSettings m_minAdvanced{}, m_maxAdvanced{};
+    expertSettings m_minExpert{}, m_maxExpert{};
+    profileLoaderStruct m_min;
+    profileLoaderStruct m_max;
+
+private:
+    void chooseDensity(int percent);
+    void clearEntries();
+    void loadPresetEntries();
+    void loadUserEntries();
+    Entry newEntryBundle() const;
+
+    Controls m_controls{};
+    int m_iExtruders;
+    std::vector<profileLoaderStruct> m_working;
+    std::vector<Entry> m_entries;
+    QStringList m_lEntryNames;
+    std::vector<QMetaObject::Connection> m_connections;
+    int m_iCurrentEntry = 0;
+    int m_iLastPresetIndex = 0;
+    QString m_sSettingsName;
+    QString m_sSaveAsName;
+};
