@@ -592,6 +592,16 @@ void CPrintableObject::copyFrom(const CPrintableObject* other, int first, int la
         appendMeshCopy(other, i);
 }
 
+void CPrintableObject::ownMergedObjects()
+{
+    for (CPrintableObject*& record : m_mergedObjects) {
+        auto* own = new CPrintableObject(record->m_sName);
+        own->copyProperties(record);
+        own->m_iSourceId = record->m_iSourceId;
+        record = own;
+    }
+}
+
 void CPrintableObject::merge(CPrintableObject* other, bool keepParts)
 {
     if (!other || other == this)

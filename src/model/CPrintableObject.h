@@ -43,6 +43,9 @@ public:
     int getMergedObjectCount() const { return m_mergedObjects.count(); }
     CPrintableObject* getMergedObject(int i, bool* ok = nullptr) const;
     void addMergedObject(CPrintableObject* obj) { m_mergedObjects.append(obj); }
+    // Replaces the merged-part records with copies of their own, new IDs
+    // included, so that no other object shares them.
+    void ownMergedObjects();
 
     // Placement and geometry; null pointers are skipped
     void getPosition(float* x, float* y) const;

@@ -107,7 +107,7 @@ void mesh::computeNormals()
 void mesh::copyFrom(const mesh* source, int first, int last)
 {
     if (last < 0)
-        last = source->m_vertices.size();
+        last = source->m_iVertexCount;
     if (first < 0)
         first = 0;
     last = std::min(last, source->m_vertices.size());

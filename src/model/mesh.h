@@ -24,7 +24,8 @@ public:
     void addTriangle(const glm::vec3& p1, const glm::vec3& p2, const glm::vec3& p3);
     void addTriangle(const float facet[9]);
     void computeNormals();
-    // Appends the vertex range [first, last) of source; -1 stands for its start / end.
+    // Appends the vertex range [first, last) of source; -1 stands for its start /
+    // its vertex count (the data a split cut away behind the count stays behind).
     void copyFrom(const mesh* source, int first, int last);
     void translate(const glm::vec3& offset, bool fromModel);
     // Plate-space vertex = second x first x model-space vertex (column-major).

@@ -91,6 +91,7 @@ void scene::removeObject(CPrintableObject* obj, bool keep)
 {
     const int i = m_objects.indexOf(obj);
     if (i >= 0) {
+        emit objectLeaving(obj);
         if (!keep)
             delete obj;
         m_objects.removeAt(i);
@@ -101,6 +102,8 @@ void scene::removeObject(CPrintableObject* obj, bool keep)
 
 void scene::clear()
 {
+    for (CPrintableObject* obj : qAsConst(m_objects))
+        emit objectLeaving(obj);
     while (!m_objects.isEmpty())
         delete m_objects.takeLast();
     CGlobalSettings::removeTempFiles();
@@ -118,6 +121,8 @@ void scene::setObjectOrder(const QVector<int>& ids)
             }
         }
     }
+    for (CPrintableObject* obj : qAsConst(old))
+        emit objectLeaving(obj);
 }
 
 // ---------------------------------------------------------------- plate and gaps

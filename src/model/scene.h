@@ -67,6 +67,8 @@ public slots:
 
 signals:
     void StartSlicer();
+    // obj leaves the list; sent before it is deleted, if it is.
+    void objectLeaving(CPrintableObject* obj);
 
 private:
     float gapX() const;

@@ -27,8 +27,21 @@ static void initShaderResources()
     Q_INIT_RESOURCE(shaders);
 }
 
-GLWidget::GLWidget(QWidget* parent) : QGLWidget(parent, nullptr, Qt::WindowFlags())
+namespace {
+
+// Pick IDs must come back exact: no multisampling.
+QGLFormat pickableFormat()
 {
+    QGLFormat format = QGLFormat::defaultFormat();
+    format.setSampleBuffers(false);
+    return format;
+}
+
+} // namespace
+
+GLWidget::GLWidget(QWidget* parent) : QGLWidget(pickableFormat(), parent, nullptr, Qt::WindowFlags())
+{
+    qRegisterMetaType<ChangeObject>("ChangeObject");
     initShaderResources();
     makeCurrent();
     setAutoBufferSwap(true);
@@ -41,6 +54,8 @@ GLWidget::GLWidget(QWidget* parent) : QGLWidget(parent, nullptr, Qt::WindowFlags
     }
     m_pScaler = new objectScaler(this);
     m_pRotater = new objectRotater(this);
+    connect(m_pRotater, &objectRotater::SetValue, this, &GLWidget::rotateModel);
+    connect(m_pScaler, &objectScaler::SetValue, this, &GLWidget::scaleModel);
     setAttribute(Qt::WA_MouseTracking);
     m_pRepaintTimer = new QTimer(this);
     connect(m_pRepaintTimer, &QTimer::timeout, this, &GLWidget::updateGL);
@@ -79,7 +94,10 @@ void GLWidget::setScene(scene* pScene)
 {
     if (!pScene)
         return;
+    if (m_pScene)
+        disconnect(m_pScene, &scene::objectLeaving, this, &GLWidget::objectLeaving);
     m_pScene = pScene;
+    connect(pScene, &scene::objectLeaving, this, &GLWidget::objectLeaving);
     pScene->getPlatformSize(&m_fPlatformWidth, &m_fPlatformDepth, &m_fPlatformHeight);
 }
 
@@ -111,39 +129,6 @@ CPrintableObject* GLWidget::getSelectedObject(int i) const
 float GLWidget::getCurrentObjectRadius() const
 {
     return m_pCurrentObject ? m_pCurrentObject->getRadius() : 0.0f;
-}
-
-void GLWidget::setCurrentObject(CPrintableObject* obj)
-{
-    m_pCurrentObject = obj;
-}
-
-void GLWidget::setRotationMode(bool on)
-{
-    m_bRotationMode = on;
-    if (on)
-        m_bTranslationMode = m_bScalingMode = m_bSupportMode = false;
-}
-
-void GLWidget::setTranslationMode(bool on)
-{
-    m_bTranslationMode = on;
-    if (on)
-        m_bRotationMode = m_bScalingMode = m_bSupportMode = false;
-}
-
-void GLWidget::setScalingMode(bool on)
-{
-    m_bScalingMode = on;
-    if (on)
-        m_bRotationMode = m_bTranslationMode = m_bSupportMode = false;
-}
-
-void GLWidget::setSupportMode(bool on)
-{
-    m_bSupportMode = on;
-    if (on)
-        m_bRotationMode = m_bTranslationMode = m_bScalingMode = false;
 }
 
 // ---- GL set-up

@@ -5,6 +5,10 @@
 #include <QRect>
 #include <QVector>
 
+#include "ChangeObject.h"
+
+#include <glm/vec3.hpp>
+
 class CLayerLineArray;
 class CLayerMesh;
 class CProfile;
@@ -15,7 +19,9 @@ class CTopLayerMesh;
 class CVertexBuffer;
 class QGLShader;
 class QGLShaderProgram;
+class QMouseEvent;
 class QTimer;
+class QWheelEvent;
 class mesh;
 class objectRotater;
 class objectScaler;
@@ -59,6 +65,11 @@ public:
     float getCurrentObjectRadius() const;
     bool isObjectMovedByMouse() const { return m_bObjectMovedByMouse; }
     void setEditLocked(bool locked) { m_bEditLocked = locked; }
+    int getSupportControlType() const { return m_iSupportControlType; }
+    CPrintableObject* getHoveredObject() const { return m_pHoveredObject; }
+    CSupportObject* getHoveredRod() const { return m_pHoveredRod; }
+    // Position x, position y and half the height of the current object; zeros without one.
+    void getCurrentObjectCenter(float* x, float* y, float* z) const;
 
     void setCurrentObject(CPrintableObject* obj);
     void setRotationMode(bool on);
@@ -77,6 +88,8 @@ public:
     void drawSupport(CPrintableObject* obj, CSupportObject* rod, float brightness);
 
 signals:
+    void ChangeModel(ChangeObject type, float x, float y, float z, char axis, void* pVoid);
+    void ChangeObjectCount(ChangeObject type, uint curClone, CPrintableObject* pObj);
     void Rotation(float x, char axis);
     void Translation(double x, double y, double z);
     void Scale(double x, double y, double z);
@@ -101,7 +114,56 @@ public slots:
     void onZoomMinus();
     void onZoomRect();
 
+    void rotateModel(float val, char axis);
+    void layFlat();
+    void resetRotation();
+    void translateModel(double val, char axis);
+    void resetTranslation();
+    void scaleModel(double val, char axis);
+    void resetScale();
+    void toMax();
+    void multiplyModel(int count);
+    void splitModel();
+    void deleteModel();
+    void clearPlatform();
+    void mergeModel(bool bFromMenu);
+    void mergeModels();
+    void unmergeModels();
+    void setSupportControl(int type);
+    void supportDone();
+
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+    // Picking passes of the frame: one pixel under the last cursor position.
+    void pickObject();
+    void pickSupport();
+    // The pixel the picks read (y from the bottom); false when the cursor is
+    // outside the window or no mouse event came yet.
+    bool pickPixel(int* x, int* y) const;
+    // Scissors the passes to the pick pixel; objects whose box misses it are skipped.
+    bool boxCoversPixel(CPrintableObject* obj, int x, int y) const;
+    unsigned int readPickId(int x, int y) const;
+    // The objects' depth at a window pixel (y from the bottom), drawn anew for this read.
+    float depthAt(int x, int y);
+    void getScreenRay(int x, int y, float nearPoint[3], float farPoint[3]) const;
+    // Where the cursor ray of (x, y) meets the plate plane z = 0.
+    glm::vec3 platePoint(int x, int y) const;
+    void panView(int x, int y, bool invert);
+    float getPlateSpan(int x1, int y1, int x2, int y2) const;
+    void editSupport(int phase);
+    void editSupportIfActive(int phase);
+    void updateRodPreview(int x, int y);
+    void updateRodPreviewIfActive(int x, int y);
+    int actionMask(int buttons, Qt::KeyboardModifiers modifiers) const;
+    // The scene lets obj go: no pointer of the view may keep it.
+    void objectLeaving(CPrintableObject* obj);
+    void selectionStep(bool multipleSelection);
+    void zoomToRectangle();
+
     void paintEvent(QPaintEvent* event) override;
     void initializeGL() override;
     void resizeGL(int w, int h) override;
@@ -188,6 +250,17 @@ protected:
     bool m_bEditLocked = false;
     bool m_bObjectMovedByMouse = false;
     QVector<CPrintableObject*> m_selection;
+    int m_iLastX = -1;
+    int m_iLastY = -1;
+    CPrintableObject* m_pPressedObject = nullptr;
+    CSupportObject* m_pPressedRod = nullptr;
+    CPrintableObject* m_pSupportTarget = nullptr;
+    bool m_bRightButtonPressed = false;
+    bool m_bViewMoved = false;
+    bool m_bObjectDragged = false;
+    uint m_iMultiplyCounter = 0;
+    QVector<glm::vec3> m_splitVertices;
+    QVector<int> m_splitBoundaries;
 
     // The line view's GPU copy: per vertex three floats and four colour bytes.
     unsigned int m_lineBuffer = 0;

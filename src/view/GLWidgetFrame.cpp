@@ -108,7 +108,9 @@ void GLWidget::updateGL()
 void GLWidget::paintGL()
 {
     setupCamera(false);
-    // The object and rod picking passes run here; the scale handle picks its face.
+    pickObject();
+    if (m_bSupportMode)
+        pickSupport();
     if (m_bScalingMode)
         m_pScaler->pick();
     glEnable(GL_STENCIL_TEST);

@@ -259,9 +259,9 @@ void tst_glwidget::selectedPartAtFullColour()
     obj->prepareAfterLoad();
     obj->setPosition(0, 0, true);
     add(obj);
-    obj->setSelectedMesh(0);
     openView();
     m_view->setCurrentObject(obj);
+    obj->setSelectedMesh(0);
     m_view->onTopView();
     m_view->paintFrame();
     const QColor selected = pixelAt(*m_view, m_view->project(-25, 5, 20));

@@ -1,0 +1,468 @@
+// The 3D view's edits: current object, tool modes, transforms and the plate
+// edits that take objects off the plate or add them.
+#include "GLWidget.h"
+
+#include "CPrintableObject.h"
+#include "CProfile.h"
+#include "CProgressDialog.h"
+#include "CSplitThread.h"
+#include "CVertexBuffer.h"
+#include "mesh.h"
+#include "objectRotater.h"
+#include "objectScaler.h"
+#include "scene.h"
+#include "splitParts.h"
+
+#include <QDebug>
+
+namespace {
+
+void objectCenter(const CPrintableObject* obj, float out[3])
+{
+    obj->getPosition(&out[0], &out[1]);
+    float sx, sy, sz;
+    obj->getSize(&sx, &sy, &sz);
+    out[2] = sz / 2;
+}
+
+} // namespace
+
+void GLWidget::getCurrentObjectCenter(float* x, float* y, float* z) const
+{
+    float c[3] = {0, 0, 0};
+    if (m_pCurrentObject)
+        objectCenter(m_pCurrentObject, c);
+    *x = c[0];
+    *y = c[1];
+    *z = c[2];
+}
+
+void GLWidget::setCurrentObject(CPrintableObject* obj)
+{
+    m_pCurrentObject = obj;
+    int index = -1;
+    for (int i = 0; m_pScene && obj && i < m_pScene->getObjectCount() && index < 0; ++i)
+        if (m_pScene->getObject(i) == obj)
+            index = i;
+    if (index < 0)
+        return;
+    emit ChangeModelIndex(index);
+    m_pRotater->m_fRadius = obj->getRadius();
+    float c[3], sx, sy, sz, ax, ay, az;
+    objectCenter(obj, c);
+    obj->getSize(&sx, &sy, &sz);
+    m_pScaler->setCenter(c);
+    m_pScaler->setSize(sx, sy, sz);
+    obj->getRotation(&ax, &ay, &az);
+    m_pRotater->setAngles(int(ax), int(ay), int(az));
+    obj->getScale(&sx, &sy, &sz);
+    m_pScaler->setScales(sx, sy, sz);
+    obj->setSelectedMesh(-1);
+}
+
+void GLWidget::setRotationMode(bool on)
+{
+    if (!m_pCurrentObject)
+        return;
+    m_bRotationMode = on;
+    m_bTranslationMode = m_bScalingMode = m_bSupportMode = false;
+    m_pRotater->m_fRadius = m_pCurrentObject->getRadius();
+    float ax, ay, az, q[4] = {0, 0, 0, 1};
+    m_pCurrentObject->getRotation(&ax, &ay, &az);
+    m_pCurrentObject->getQuaternion(q);
+    m_pRotater->setAngles(int(ax), int(ay), int(az));
+    emit ChangeModel(Rotate, ax, ay, az, 'a', q);
+    if (!m_pCurrentObject)
+        return;
+    m_pCurrentObject->updateRotationMatrix(true);
+    m_pScene->placeObject(m_pCurrentObject);
+    updateObjectBuffers();
+}
+
+void GLWidget::setTranslationMode(bool on)
+{
+    m_bScalingMode = m_bRotationMode = m_bSupportMode = false;
+    m_bTranslationMode = on;
+    if (m_pScene)
+        m_pScene->placeObject(m_pCurrentObject);
+    updateObjectBuffers();
+}
+
+void GLWidget::setScalingMode(bool on)
+{
+    if (!m_pCurrentObject)
+        return;
+    m_bScalingMode = on;
+    m_bRotationMode = m_bTranslationMode = m_bSupportMode = false;
+    float c[3], sx, sy, sz;
+    m_pCurrentObject->getSize(&sx, &sy, &sz);
+    m_pScaler->setSize(sx, sy, sz);
+    objectCenter(m_pCurrentObject, c);
+    m_pScaler->setCenter(c);
+    m_pCurrentObject->getScale(&sx, &sy, &sz);
+    emit ChangeModel(ChangeObject::Scale, sx, sy, sz, 'a', nullptr);
+    if (!m_pCurrentObject)
+        return;
+    m_pScaler->setScales(sx, sy, sz);
+    m_pCurrentObject->setScale(sx, sy, sz, true);
+    m_pScene->placeObject(m_pCurrentObject);
+    updateObjectBuffers();
+}
+
+void GLWidget::setSupportMode(bool on)
+{
+    m_iSupportControlType = 0;
+    m_bTranslationMode = m_bScalingMode = m_bRotationMode = false;
+    m_bSupportMode = on;
+}
+
+// ---- transforms
+
+void GLWidget::rotateModel(float val, char axis)
+{
+    if (!m_pCurrentObject)
+        return;
+    qDebug() << "rotation angle of " << val << "degree around " << axis << "axis";
+    m_pCurrentObject->rotate(val, axis, false);
+    updateGL();
+    if (sender() == m_pRotater)
+        emit Rotation(val, axis);
+    else
+        updateGL();
+}
+
+void GLWidget::layFlat()
+{
+    if (!m_pCurrentObject)
+        return;
+    qDebug() << "lay flat";
+    float ay, ax, az;
+    m_pCurrentObject->layFlat(false, &ay, &ax, &az);
+    m_pCurrentObject->layFlat(true, nullptr, nullptr, nullptr);
+    m_pScene->placeObject(m_pCurrentObject);
+    updateObjectBuffers();
+    updateGL();
+}
+
+void GLWidget::resetRotation()
+{
+    if (!m_pCurrentObject)
+        return;
+    qDebug() << "reset rotation";
+    emit ChangeModel(ResetRotation, 0, 0, 0, 0, nullptr);
+    if (!m_pCurrentObject)
+        return;
+    m_pCurrentObject->resetRotation();
+    m_pScene->placeObject(m_pCurrentObject);
+    updateObjectBuffers();
+    updateGL();
+}
+
+void GLWidget::translateModel(double val, char axis)
+{
+    if (!m_pCurrentObject)
+        return;
+    qDebug() << "Model was translated on " << val << "mm along " << axis << "axis";
+    float x, y;
+    m_pCurrentObject->getPosition(&x, &y);
+    if (axis == 'X' || axis == 'x')
+        m_pCurrentObject->setPosition(float(val), y, true);
+    else if (axis == 'Y' || axis == 'y')
+        m_pCurrentObject->setPosition(x, float(val), true);
+    updateGL();
+}
+
+void GLWidget::resetTranslation()
+{
+    if (!m_pCurrentObject)
+        return;
+    qDebug() << "Reset Translation";
+    m_pCurrentObject->setPosition(0, 0, true);
+    m_pScene->placeObject(m_pCurrentObject);
+    updateGL();
+}
+
+void GLWidget::scaleModel(double val, char axis)
+{
+    if (!m_pCurrentObject)
+        return;
+    qDebug() << "Model was scaled on " << val << "along " << axis << "axis";
+    const bool uniform = axis == 'A' || axis == 'a';
+    m_pCurrentObject->setScaleAxis(float(val), axis, uniform, false);
+    float size[3], prev[3], factor[3];
+    m_pCurrentObject->getSize(&size[0], &size[1], &size[2]);
+    m_pCurrentObject->getPrevScale(&prev[0], &prev[1], &prev[2]);
+    m_pCurrentObject->getScale(&factor[0], &factor[1], &factor[2]);
+    // Each axis follows its own factor: a single-axis scale leaves the other sizes.
+    float box[3];
+    for (int i = 0; i < 3; ++i)
+        box[i] = size[i] / (prev[i] == 0.0f ? 1.0f : prev[i]) * factor[i];
+    m_pScaler->setSize(box[0], box[1], box[2]);
+    updateGL();
+    if (sender() == m_pScaler)
+        emit Scale(val, val, val);
+}
+
+void GLWidget::resetScale()
+{
+    if (!m_pCurrentObject)
+        return;
+    m_pCurrentObject->setScale(1, 1, 1, true);
+    float c[3], sx, sy, sz;
+    objectCenter(m_pCurrentObject, c);
+    m_pCurrentObject->getSize(&sx, &sy, &sz);
+    m_pScaler->setCenter(c);
+    m_pScaler->setSize(sx, sy, sz);
+    m_pScaler->setScales(1, 1, 1);
+    m_pScene->placeObject(m_pCurrentObject);
+    updateObjectBuffers();
+    updateGL();
+}
+
+void GLWidget::toMax()
+{
+    if (!m_pCurrentObject)
+        return;
+    m_pCurrentObject->scaleToMax(glm::vec3(m_fPlatformWidth, m_fPlatformDepth, m_fPlatformHeight));
+    float c[3], sx, sy, sz;
+    objectCenter(m_pCurrentObject, c);
+    m_pCurrentObject->getSize(&sx, &sy, &sz);
+    m_pScaler->setCenter(c);
+    m_pScaler->setSize(sx, sy, sz);
+    m_pCurrentObject->getScale(&sx, &sy, &sz);
+    m_pScaler->setScales(sx, sy, sz);
+    emit Scale(sx, sx, sx);
+    m_pScene->placeObject(m_pCurrentObject);
+    updateObjectBuffers();
+    updateGL();
+}
+
+// ---- plate edits
+
+void GLWidget::objectLeaving(CPrintableObject* obj)
+{
+    m_selection.removeAll(obj);
+    for (CPrintableObject** p : {&m_pHoveredObject, &m_pCurrentObject, &m_pPressedObject,
+                                 &m_pMergePartner, &m_pSupportTarget})
+        if (*p == obj)
+            *p = nullptr;
+    for (int i = 0; i < obj->getSupportCount(); ++i) {
+        CSupportObject* rod = obj->getSupport(i);
+        if (m_pHoveredRod == rod)
+            m_pHoveredRod = nullptr;
+        if (m_pPressedRod == rod)
+            m_pPressedRod = nullptr;
+    }
+}
+
+void GLWidget::deleteModel()
+{
+    if (!m_pCurrentObject)
+        return;
+    qDebug() << "Delete model";
+    emit ChangeModel(DeleteObject, 0, 0, 0, 0, nullptr);
+    if (m_pCurrentObject) {
+        m_pCurrentObject->m_bDeleteMergedObjects = true;
+        m_pScene->removeObject(m_pCurrentObject, false);
+    }
+    m_pCurrentObject = nullptr;
+    m_pHoveredObject = nullptr;
+    update();
+    emit ChangeModelIndex(-1);
+    m_pScene->profileChanged();
+}
+
+void GLWidget::clearPlatform()
+{
+    if (!m_pScene)
+        return;
+    qDebug() << "Clear platform";
+    emit ChangeModel(ClearPlatform, 0, 0, 0, 0, nullptr);
+    m_pScene->clear();
+    m_pCurrentObject = nullptr;
+    m_pHoveredObject = nullptr;
+    update();
+    emit ChangeModelIndex(-1);
+    m_pScene->profileChanged();
+}
+
+void GLWidget::mergeModel(bool bFromMenu)
+{
+    if (!m_pCurrentObject || !m_pMergePartner)
+        return;
+    qDebug() << "Dual extrusion merge";
+    emit ChangeModel(bFromMenu ? Merge : MergeReplacingLast, 0, 0, 0, 0, nullptr);
+    if (m_pCurrentObject && m_pMergePartner)
+        m_pScene->mergeObjects(m_pMergePartner, m_pCurrentObject);
+    m_pHoveredObject = nullptr;
+    updateObjectBuffers();
+    update();
+    emit ChangeModelIndex(-1);
+    m_pScene->profileChanged();
+}
+
+void GLWidget::mergeModels()
+{
+    if (!m_pCurrentObject || m_selection.isEmpty())
+        return;
+    m_pMergePartner = nullptr;
+    const bool hoveredSelected = m_pHoveredObject && m_selection.contains(m_pHoveredObject);
+    if (hoveredSelected) {
+        m_pMergePartner = m_pHoveredObject;
+        m_selection.removeAll(m_pHoveredObject);
+    }
+    if (!hoveredSelected || m_pHoveredObject == m_pCurrentObject) {
+        if (!m_pMergePartner)
+            m_pMergePartner = m_pCurrentObject;
+        if (!m_selection.isEmpty())
+            m_pCurrentObject = m_selection.takeFirst();
+    }
+    mergeModel(true);
+    while (m_pMergePartner) {
+        m_pScene->placeObject(m_pMergePartner);
+        if (m_selection.isEmpty())
+            break;
+        m_pCurrentObject = m_selection.first();
+        mergeModel(true);
+        m_selection.removeAll(m_pCurrentObject);
+    }
+    m_pCurrentObject = m_pMergePartner;
+}
+
+void GLWidget::unmergeModels()
+{
+    if (!m_pCurrentObject)
+        return;
+    qDebug() << "Unmerge model";
+    emit ChangeModel(Unmerge, float(m_pCurrentObject->getSelectedMesh()), 0, 0, 0, nullptr);
+    m_pScene->unmergeObject(m_pCurrentObject);
+    updateObjectBuffers();
+    updateGL();
+    m_pScene->profileChanged();
+}
+
+void GLWidget::multiplyModel(int count)
+{
+    ++m_iMultiplyCounter;
+    if (!m_pCurrentObject) {
+        updateObjectBuffers();
+        return;
+    }
+    CPrintableObject* source = m_pCurrentObject;
+    const QString pattern = QString(source->m_sName).replace(QLatin1String("."), QLatin1String("_%1."));
+    qDebug() << "Multiply model" << count;
+    for (int h = 1; h <= count; ++h) {
+        emit PrepareAddingObgect();
+        CPrintableObject* copy = createPrintableObject(QStringLiteral("None"));
+        if (!copy)
+            break;
+        copy->copyFrom(source, -1, -1);
+        copy->ownMergedObjects();
+        copy->m_sName = QString(pattern).replace(QLatin1String("%1"), QString::number(h));
+        copy->m_sSourceName = source->m_sName;
+        m_pScene->addObject(copy, false);
+        if (!isInsidePlatform(copy)) {
+            m_pScene->removeObject(copy, false);
+            break;
+        }
+        copy->m_iSourceId = source->m_iId;
+        emit ChangeObjectCount(Multiply, m_iMultiplyCounter, copy);
+    }
+    updateObjectBuffers();
+}
+
+void GLWidget::splitModel()
+{
+    if (!m_pCurrentObject)
+        return;
+    CPrintableObject* obj = m_pCurrentObject;
+    mesh* first = obj->getMesh(0);
+    if (!first)
+        return;
+    const bool useStyle = m_pProfile && m_pProfile->m_PreferenceSettings.UsingStyle;
+    CProgressDialog dialog(useStyle, nullptr);
+    // Only the vertices in use are split; the data behind the count stays.
+    const QVector<glm::vec3> source = first->getVertices().mid(0, first->getVertexCount());
+    m_splitVertices.fill(glm::vec3(0.0f), source.size());
+    m_splitBoundaries.clear();
+    CSplitThread worker(&source, &m_splitVertices, &m_splitBoundaries);
+    const auto progress = connect(&worker, &CSplitThread::progress, &dialog, &CProgressDialog::setValue);
+    const auto text = connect(&worker, &CSplitThread::setText, &dialog, &CProgressDialog::setLabelText);
+    dialog.setLabelText(tr("Splitting the model into parts..."));
+    worker.start(QThread::InheritPriority);
+    dialog.setWindowTitle(tr("Please Wait"));
+    qDebug() << "Splitting the model into parts";
+    const int result = dialog.exec();
+    if (result != QDialog::Accepted) {
+        worker.stop();
+        disconnect(progress);
+        disconnect(text);
+        // The worker tests the flag in every loop: it ends soon, and must end before it goes.
+        worker.wait();
+        dialog.close();
+        return;
+    }
+    worker.wait();
+    const QVector<int> b = m_splitBoundaries;
+    if (b.size() < 3)
+        return;
+    emit PrepareAddingObgect();
+    if (m_pCurrentObject != obj)
+        return;
+    QVector<CPrintableObject*> objects{obj};
+    applySplitOrder(obj, m_splitVertices);
+    QVector<CPrintableObject*> parts;
+    for (int k = 1; k + 1 < b.size(); ++k)
+        parts.append(makeSplitPart(obj, b[k], b[k + 1]));
+    first->setVertexCount(b[1]);
+    obj->update();
+    if (CVertexBuffer* buffer = first->getVertexBuffer())
+        buffer->setDrawCount(b[1], false);
+    for (CPrintableObject* part : qAsConst(parts)) {
+        if (!part)
+            continue;
+        m_pScene->addObject(part, false);
+        objects.append(part);
+    }
+    m_pCurrentObject = nullptr;
+    m_pHoveredObject = nullptr;
+    update();
+    emit ChangeModelIndex(-1);
+    updateObjectBuffers();
+    emit SplitModel(objects, b);
+}
+
+void GLWidget::setSupportControl(int type)
+{
+    if (!m_pScene)
+        return;
+    qDebug() << "setSupportControl" << type;
+    m_iSupportControlType = type;
+    if (type == 2) {
+        QVector<CPrintableObject*> targets = m_selection;
+        if (m_pCurrentObject)
+            targets.append(m_pCurrentObject);
+        for (CPrintableObject* obj : qAsConst(targets)) {
+            obj->removeAllSupports();
+            obj->computeSupports(m_pProfile);
+            emit ChangeSupport(true, nullptr, nullptr);
+        }
+    } else if (type == 4) {
+        emit ChangeSupport(false, nullptr, nullptr);
+        for (CPrintableObject* obj : qAsConst(m_selection))
+            obj->removeAllSupports();
+        if (m_pCurrentObject)
+            m_pCurrentObject->removeAllSupports();
+        m_pScene->placeObject(m_pCurrentObject);
+    } else {
+        return;
+    }
+    m_iSupportControlType = 0;
+    updateGL();
+}
+
+void GLWidget::supportDone()
+{
+    if (m_pScene)
+        m_pScene->placeObject(m_pCurrentObject);
+}

@@ -1,0 +1,500 @@
+// Picking by colour ID and the mouse input of the 3D view.
+#include "GLWidget.h"
+
+#include "CPrintableObject.h"
+#include "CProfile.h"
+#include "CSupportObject.h"
+#include "CSupportRodPreview.h"
+#include "CVertexBuffer.h"
+#include "mesh.h"
+#include "objectRotater.h"
+#include "objectScaler.h"
+#include "scene.h"
+
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/mat4x4.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const unsigned kNoId = 16777215;
+
+void pickColour(unsigned id)
+{
+    glColor4ub(GLubyte(id >> 16 & 255), GLubyte(id >> 8 & 255), GLubyte(id & 255), 255);
+}
+
+} // namespace
+
+// ---- picking
+
+bool GLWidget::pickPixel(int* x, int* y) const
+{
+    const int h = m_viewport[3];
+    *x = m_iLastX;
+    *y = h - m_iLastY;
+    return m_iLastX >= 0 && *x < m_viewport[2] && *y >= 0 && *y < h;
+}
+
+bool GLWidget::boxCoversPixel(CPrintableObject* obj, int x, int y) const
+{
+    float px, py, sx, sy, sz;
+    obj->getPosition(&px, &py);
+    obj->getSize(&sx, &sy, &sz);
+    // Rods stand inside the footprint; the margin covers their radius.
+    const float m = 2.0f;
+    const glm::mat4 mvp = glm::make_mat4(m_projection) * glm::make_mat4(m_modelview);
+    float lo[2] = {1e30f, 1e30f}, hi[2] = {-1e30f, -1e30f};
+    for (int c = 0; c < 8; ++c) {
+        const glm::vec4 clip = mvp * glm::vec4(px + (c & 1 ? 1 : -1) * (sx / 2 + m),
+                                               py + (c & 2 ? 1 : -1) * (sy / 2 + m),
+                                               c & 4 ? sz + m : -m, 1.0f);
+        if (clip.w <= 0.0f)
+            return true;
+        const float wx = m_viewport[0] + (clip.x / clip.w + 1) / 2 * m_viewport[2];
+        const float wy = m_viewport[1] + (clip.y / clip.w + 1) / 2 * m_viewport[3];
+        lo[0] = std::min(lo[0], wx);
+        lo[1] = std::min(lo[1], wy);
+        hi[0] = std::max(hi[0], wx);
+        hi[1] = std::max(hi[1], wy);
+    }
+    return x + 1 >= lo[0] && x <= hi[0] && y + 1 >= lo[1] && y <= hi[1];
+}
+
+unsigned int GLWidget::readPickId(int x, int y) const
+{
+    glFlush();
+    GLuint word = 0;
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_INT_8_8_8_8, &word);
+    return word >> 8;
+}
+
+void GLWidget::pickObject()
+{
+    int x, y;
+    const bool inside = pickPixel(&x, &y);
+    glDisable(GL_DITHER);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(std::max(x, 0), std::max(y, 0), 1, 1);
+    glClearColor(1, 1, 1, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    const bool layerMode = m_iViewMode == 4 || m_iViewMode == 5;
+    if (m_pScene && !layerMode && inside) {
+        for (int i = 0; i < m_pScene->getObjectCount(); ++i) {
+            CPrintableObject* obj = m_pScene->getObject(i);
+            if (!boxCoversPixel(obj, x, y))
+                continue;
+            pickColour(unsigned(i));
+            drawObject(obj, 0);
+        }
+    }
+    if (m_iLastX >= 0 && m_pScene) {
+        const unsigned id = inside ? readPickId(x, y) : kNoId;
+        m_pHoveredObject = !layerMode && int(id) < m_pScene->getObjectCount()
+            ? m_pScene->getObject(int(id)) : nullptr;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DITHER);
+}
+
+void GLWidget::pickSupport()
+{
+    m_pHoveredRod = nullptr;
+    m_pSupportTarget = m_pHoveredObject;
+    int x, y;
+    if (!m_pScene || m_iViewMode > 3 || !pickPixel(&x, &y))
+        return;
+    glDisable(GL_DITHER);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, 1, 1);
+    glClearColor(1, 1, 1, 1);
+    for (int i = 0; i < m_pScene->getObjectCount(); ++i) {
+        CPrintableObject* obj = m_pScene->getObject(i);
+        if (!obj->hasSupports() || !boxCoversPixel(obj, x, y))
+            continue;
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        for (int j = 0; j < obj->getSupportCount(); ++j) {
+            pickColour(unsigned(j));
+            drawSupport(obj, obj->getSupport(j), 0);
+        }
+        const unsigned id = readPickId(x, y);
+        if (int(id) < obj->getSupportCount()) {
+            m_pHoveredRod = obj->getSupport(int(id));
+            m_pSupportTarget = obj;
+            break;
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DITHER);
+}
+
+float GLWidget::depthAt(int x, int y)
+{
+    makeCurrent();
+    setupCamera(false);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, 1, 1);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    for (int i = 0; m_pScene && i < m_pScene->getObjectCount(); ++i) {
+        CPrintableObject* obj = m_pScene->getObject(i);
+        if (boxCoversPixel(obj, x, y))
+            drawObject(obj, 0);
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glFlush();
+    GLfloat depth = 1.0f;
+    glReadPixels(x, y, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+    glDisable(GL_SCISSOR_TEST);
+    return depth;
+}
+
+// ---- plate geometry
+
+void GLWidget::getScreenRay(int x, int y, float nearPoint[3], float farPoint[3]) const
+{
+    const float wy = float(m_viewport[1] + m_viewport[3] - y);
+    unProject(float(x), wy, -1, m_modelview, m_projection, m_viewport, nearPoint);
+    unProject(float(x), wy, 1, m_modelview, m_projection, m_viewport, farPoint);
+}
+
+glm::vec3 GLWidget::platePoint(int x, int y) const
+{
+    float n[3] = {0, 0, 0}, f[3] = {0, 0, 0};
+    getScreenRay(x, y, n, f);
+    const glm::vec3 a(n[0], n[1], n[2]), b(f[0], f[1], f[2]);
+    const float t = a.z / (b.z - a.z);
+    return a - t * (b - a);
+}
+
+void GLWidget::panView(int x, int y, bool invert)
+{
+    const float s = invert ? -1.0f : 1.0f;
+    const glm::vec3 d = platePoint(m_iLastX, m_iLastY) - platePoint(x, y);
+    m_fPanX += s * d.x;
+    m_fPanY += s * d.y;
+}
+
+float GLWidget::getPlateSpan(int x1, int y1, int x2, int y2) const
+{
+    const glm::vec3 v = platePoint(x2, y2) - platePoint(x1, y1);
+    return std::max(std::fabs(std::trunc(v.x)), std::fabs(std::trunc(v.y)));
+}
+
+int GLWidget::actionMask(int buttons, Qt::KeyboardModifiers modifiers) const
+{
+    return m_pProfile ? m_pProfile->getMouseActionMask(buttons, int(modifiers)) : 0;
+}
+
+// ---- rods by click
+
+void GLWidget::editSupport(int phase)
+{
+    if (!m_pSupportTarget)
+        return;
+    if (phase == 1) {
+        updateObjectBuffers();
+        updateGL();
+        return;
+    }
+    if (m_iSupportControlType == 3) {
+        emit ChangeSupport(false, m_pSupportTarget, m_pHoveredRod);
+        if (m_pSupportTarget)
+            m_pSupportTarget->removeSupport(m_pHoveredRod);
+        m_pHoveredRod = m_pPressedRod = nullptr;
+    } else if (m_iSupportControlType == 1) {
+        const int y = m_viewport[3] - m_iLastY;
+        const float depth = depthAt(m_iLastX, y);
+        float p[3] = {0, 0, 0};
+        unProject(float(m_iLastX), float(y), depth, m_modelview, m_projection, m_viewport, p);
+        CSupportObject* rod = m_pSupportTarget->addSupportAt(p[0], p[1], p[2], m_pProfile);
+        emit ChangeSupport(true, m_pSupportTarget, rod);
+        if (m_pScene)
+            m_pScene->placeObject(m_pCurrentObject);
+    }
+}
+
+void GLWidget::editSupportIfActive(int phase)
+{
+    if (m_bSupportMode)
+        editSupport(phase);
+}
+
+void GLWidget::updateRodPreview(int x, int y)
+{
+    if (!m_pSupportTarget || !m_pRodPreview)
+        return;
+    const int wy = m_viewport[3] - y;
+    const float depth = depthAt(x, wy);
+    float p[3] = {0, 0, 0};
+    unProject(float(x), float(wy), depth, m_modelview, m_projection, m_viewport, p);
+    glm::vec4 hit;
+    m_bRodPointFound = m_pSupportTarget->findSupportPoint(p[0], p[1], p[2], &hit);
+    if (m_bRodPointFound)
+        m_pRodPreview->setPoint(hit);
+    if (m_pRodPreview->getMesh()->getVertexBuffer())
+        refreshMeshBuffer(m_pRodPreview->getMesh(), true);
+}
+
+void GLWidget::updateRodPreviewIfActive(int x, int y)
+{
+    if (m_bSupportMode && m_pSupportTarget)
+        updateRodPreview(x, y);
+}
+
+// ---- mouse
+
+void GLWidget::mousePressEvent(QMouseEvent* event)
+{
+    m_iLastX = qRound(event->localPos().x());
+    m_iLastY = qRound(event->localPos().y());
+    m_pPressedObject = m_pHoveredObject;
+    m_pPressedRod = m_pHoveredRod;
+    if (m_bSupportMode && !m_bEditLocked)
+        editSupport(0);
+    const int mask = actionMask(int(event->buttons()), event->modifiers());
+    m_pMergePartner = m_pHoveredObject;
+    if (m_pHoveredObject && (mask & (8 | 128)) && !m_bEditLocked && !m_bSupportMode) {
+        setCurrentObject(m_pHoveredObject);
+        float x = 0, y = 0;
+        if (m_pCurrentObject)
+            m_pCurrentObject->getPosition(&x, &y);
+        emit ChangeModel(Move, x, y, 0, 'a', nullptr);
+    }
+    if (m_bRotationMode && m_pCurrentObject && (mask & 16) && !m_bEditLocked) {
+        float ax, ay, az, q[4] = {0, 0, 0, 1};
+        m_pCurrentObject->getRotation(&ax, &ay, &az);
+        m_pCurrentObject->getQuaternion(q);
+        emit ChangeModel(Rotate, ax, ay, az, 'a', q);
+        if (m_pCurrentObject) {
+            float n[3], f[3], c[3];
+            getScreenRay(m_iLastX, m_iLastY, n, f);
+            getCurrentObjectCenter(&c[0], &c[1], &c[2]);
+            m_pRotater->setCenter(c);
+            m_pRotater->setAngles(int(ax), int(ay), int(az));
+            m_pRotater->press(n, f);
+        }
+    }
+    if (m_bScalingMode && m_pCurrentObject && (mask & 32) && !m_bEditLocked) {
+        float n[3], f[3], sx, sy, sz;
+        getScreenRay(m_iLastX, m_iLastY, n, f);
+        m_pCurrentObject->getScale(&sx, &sy, &sz);
+        emit ChangeModel(ChangeObject::Scale, sx, sy, sz, 'a', nullptr);
+        // The drag goes on from the factors the object shows.
+        m_pScaler->setScales(sx, sy, sz);
+        m_pScaler->press(n, f);
+    }
+    if (m_bRectZoomMode)
+        m_zoomRect = QRect(QPoint(m_iLastX, m_iLastY), QPoint(m_iLastX, m_iLastY));
+    if (event->buttons() & Qt::RightButton)
+        m_bRightButtonPressed = true;
+}
+
+void GLWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    const int x = qRound(event->localPos().x());
+    const int y = qRound(event->localPos().y());
+    const int mask = actionMask(int(event->buttons()), event->modifiers());
+    const bool leftHeld = event->buttons() & Qt::LeftButton;
+    bool done = false;
+    if ((mask & 1) && !m_bTranslationMode && !m_bRotationMode && !m_bScalingMode) {
+        if (m_bRectZoomMode && leftHeld) {
+            m_zoomRect.setBottomRight(QPoint(x, y));
+            update();
+            done = true;
+        } else if (!m_bRectZoomMode && !(m_pPressedObject && m_pPressedObject == m_pCurrentObject)) {
+            panView(x, y, false);
+            m_bViewMoved = true;
+            update();
+            done = true;
+        }
+    } else if (leftHeld && m_bRectZoomMode) {
+        m_zoomRect.setBottomRight(QPoint(x, y));
+        update();
+        done = true;
+    }
+    if (!done && (mask & 2)) {
+        m_iElevation += m_iLastY - y;
+        m_bRightButtonPressed = false;
+        m_fRotationZ += float(x - m_iLastX);
+        m_iLastX = x;
+        m_iLastY = y;
+        m_bViewMoved = true;
+        update();
+        done = true;
+    }
+    if (!done) {
+        float n[3], f[3], c[3];
+        if (m_bRotationMode && m_pCurrentObject) {
+            getScreenRay(m_iLastX, m_iLastY, n, f);
+            getCurrentObjectCenter(&c[0], &c[1], &c[2]);
+            m_pRotater->setCenter(c);
+            if (mask & 16) {
+                m_pRotater->drag(n, f);
+                updateGL();
+            } else {
+                m_pRotater->hover(n, f);
+                update();
+            }
+        } else if (m_bScalingMode && m_pCurrentObject) {
+            getScreenRay(m_iLastX, m_iLastY, n, f);
+            if (mask & 32) {
+                m_pScaler->drag(n, f);
+                updateGL();
+            } else {
+                m_pScaler->setHoverPoint(m_iLastX, m_viewport[3] - m_iLastY);
+                update();
+            }
+        } else if (!m_bRotationMode && !m_bScalingMode && (mask & (8 | 128)) && m_pCurrentObject
+                   && m_pCurrentObject == m_pPressedObject && !m_bSupportMode) {
+            if (!m_bTranslationMode)
+                m_bObjectDragged = true;
+            const glm::vec3 d = platePoint(x, y) - platePoint(m_iLastX, m_iLastY);
+            float px, py;
+            m_pCurrentObject->getPosition(&px, &py);
+            px += d.x;
+            py += d.y;
+            m_pCurrentObject->setPosition(px, py, false);
+            emit Translation(px, py, 0);
+            update();
+        } else {
+            update();
+        }
+    }
+    m_iLastX = x;
+    m_iLastY = y;
+    if (m_bSupportMode && m_pSupportTarget)
+        updateRodPreview(x, y);
+}
+
+void GLWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    const int mask = actionMask(int(event->button()), event->modifiers());
+    bool multipleSelection = mask & 64;
+    const int rx = qRound(event->localPos().x());
+    const int ry = qRound(event->localPos().y());
+    if (m_bRotationMode && m_pCurrentObject) {
+        m_pRotater->release();
+        float ax, ay, az, q[4] = {0, 0, 0, 1};
+        m_pCurrentObject->getRotation(&ax, &ay, &az);
+        m_pCurrentObject->getQuaternion(q);
+        emit ChangeModel(Rotate, ax, ay, az, 'a', q);
+        m_pRotater->setAngles(int(ax), int(ay), int(az));
+        m_pScene->placeObject(m_pCurrentObject);
+        updateObjectBuffers();
+    } else if (m_bScalingMode && m_pCurrentObject) {
+        m_pScaler->release();
+        float sx, sy, sz, c[3];
+        m_pCurrentObject->getScale(&sx, &sy, &sz);
+        emit ChangeModel(ChangeObject::Scale, sx, sy, sz, 'a', nullptr);
+        if (m_pCurrentObject) {
+            m_pCurrentObject->setScale(sx, sy, sz, true);
+            m_pCurrentObject->getSize(&sx, &sy, &sz);
+            m_pScaler->setSize(sx, sy, sz);
+            getCurrentObjectCenter(&c[0], &c[1], &c[2]);
+            m_pScaler->setCenter(c);
+            m_pScaler->setScales(1, 1, 1);
+            m_pScene->placeObject(m_pCurrentObject);
+        }
+        updateObjectBuffers();
+    } else if ((m_bTranslationMode || m_bObjectDragged) && m_pCurrentObject) {
+        m_bObjectDragged = false;
+        float px, py;
+        m_pCurrentObject->getPosition(&px, &py);
+        const glm::vec3 d = platePoint(rx, ry) - platePoint(m_iLastX, m_iLastY);
+        px += d.x;
+        py += d.y;
+        bool drop = mask & 8;
+        if (mask & 128) {
+            if (CPrintableObject* o = m_pScene->findNearestOverlapping(m_pCurrentObject)) {
+                m_pMergePartner = o;
+                mergeModel(false);
+                m_pScene->placeObject(o);
+            } else {
+                drop = true;
+                multipleSelection = false;
+            }
+        }
+        if (drop && m_pCurrentObject) {
+            emit ChangeModel(Move, px, py, 0, 'a', nullptr);
+            m_bObjectMovedByMouse = true;
+            if (m_pCurrentObject)
+                m_pCurrentObject->setPosition(px, py, true);
+        }
+        m_pScene->placeObject(m_pCurrentObject);
+        updateObjectBuffers();
+    }
+    selectionStep(multipleSelection);
+    m_bViewMoved = false;
+    if (m_bSupportMode)
+        editSupport(1);
+    if (m_bRectZoomMode) {
+        zoomToRectangle();
+        m_zoomRect = QRect(0, 0, 0, 0);
+        update();
+    }
+    if (m_pCurrentObject && m_pCurrentObject == m_pHoveredObject
+        && (event->buttons() & Qt::LeftButton) && m_bRightButtonPressed) {
+        m_pCurrentObject->selectNextMesh();
+        m_bRightButtonPressed = false;
+        update();
+    }
+    if (m_bRightButtonPressed) {
+        const bool bMerge = !m_selection.isEmpty() && m_pCurrentObject
+            && (m_pHoveredObject == m_pCurrentObject || m_selection.contains(m_pHoveredObject));
+        const bool bUnmerge = m_pCurrentObject && m_pCurrentObject->getMeshCount() > 1;
+        emit ShowContextMenu(event->globalPos(), m_pHoveredObject != nullptr, bMerge, bUnmerge);
+        m_bRightButtonPressed = false;
+    }
+}
+
+void GLWidget::selectionStep(bool multipleSelection)
+{
+    CPrintableObject* hovered = m_pHoveredObject;
+    if (multipleSelection && hovered) {
+        if (hovered == m_pCurrentObject) {
+            if (!m_selection.isEmpty()) {
+                m_pCurrentObject = m_selection.takeFirst();
+                update();
+            }
+        } else if (m_selection.contains(hovered)) {
+            m_selection.removeAll(hovered);
+            update();
+        } else {
+            m_selection.append(hovered);
+            update();
+        }
+    } else if (!m_bViewMoved && !m_bRightButtonPressed) {
+        m_selection.clear();
+        update();
+    }
+}
+
+void GLWidget::zoomToRectangle()
+{
+    const int x1 = m_zoomRect.left(), y1 = m_zoomRect.top();
+    const int x2 = m_zoomRect.right(), y2 = m_zoomRect.bottom();
+    if (x2 - x1 <= 9 || y2 - y1 <= 9)
+        return;
+    m_iLastX = x1 + (x2 - x1) / 2;
+    m_iLastY = y1 + (y2 - y1) / 2;
+    panView(m_viewport[2] / 2, m_viewport[3] / 2, false);
+    const float span = x2 - x1 > y2 - y1 ? getPlateSpan(x1, y1, x2, y1) : getPlateSpan(x1, y1, x1, y2);
+    const float largest = 3 * std::max({m_fPlatformWidth, m_fPlatformDepth, m_fPlatformHeight});
+    m_fDistance = std::clamp(span / 0.4142135751758648f, 1.0f, largest);
+}
+
+void GLWidget::wheelEvent(QWheelEvent* event)
+{
+    const int d = event->angleDelta().y();
+    const float factor = d >= 4 ? 0.96f : d < -4 ? 1.04f : 1.0f - float(d) / 100.0f;
+    const float largest = 3 * std::max({m_fPlatformWidth, m_fPlatformDepth, m_fPlatformHeight});
+    m_fDistance = std::clamp(m_fDistance * factor, 10.0f, largest);
+    update();
+}

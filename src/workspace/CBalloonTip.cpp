@@ -1,0 +1,216 @@
+#include "CBalloonTip.h"
+
+#include <QBitmap>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+namespace {
+
+constexpr int kIconSize = 18;
+constexpr int kCloseSize = 15;
+
+int availableWidth(const QWidget* widget)
+{
+    return widget->screen()->availableGeometry().width();
+}
+
+// The rounded bubble of a w x h balloon; the lowest 18 rows stay outside.
+QPainterPath outline(int w, int h)
+{
+    QPainterPath path;
+    path.moveTo(7, 0);
+    path.lineTo(w - 8, 0);
+    path.arcTo(QRectF(w - 15, 0, 14, 14), 90, -90);
+    path.lineTo(w - 1, h - 26);
+    path.arcTo(QRectF(w - 15, h - 33, 14, 14), 0, -90);
+    path.lineTo(7, h - 19);
+    path.arcTo(QRectF(0, h - 33, 14, 14), -90, -90);
+    path.lineTo(0, 7);
+    path.arcTo(QRectF(0, 0, 14, 14), 180, -90);
+    return path;
+}
+
+} // namespace
+
+CBalloonTip::CBalloonTip(QWidget* parent, QIcon icon, QString title, QString message)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
+      m_pTitleLabel(new QLabel),
+      m_pMessageLabel(new QLabel),
+      m_pCloseButton(new QPushButton)
+{
+    initWindow();
+
+    m_pTitleLabel->setText(title);
+    QFont font = m_pTitleLabel->font();
+    font.setWeight(QFont::Bold);
+    m_pTitleLabel->setFont(font);
+    m_pTitleLabel->setTextFormat(Qt::PlainText);
+
+    m_pCloseButton->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    m_pCloseButton->setIconSize(QSize(kCloseSize, kCloseSize));
+    m_pCloseButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_pCloseButton->setFixedSize(kCloseSize, kCloseSize);
+    connect(m_pCloseButton, &QPushButton::clicked, this, &CBalloonTip::closeButtonClicked);
+
+    m_pMessageLabel->setText(message);
+    m_pMessageLabel->setTextFormat(Qt::PlainText);
+    m_pMessageLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    fitMessage();
+
+    auto* layout = new QGridLayout;
+    if (!icon.isNull()) {
+        auto* iconLabel = new QLabel;
+        iconLabel->setPixmap(icon.pixmap(kIconSize, kIconSize, QIcon::Normal, QIcon::Off));
+        iconLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        iconLabel->setMargin(2);
+        layout->addWidget(iconLabel, 0, 0);
+        layout->addWidget(m_pTitleLabel, 0, 1);
+    } else {
+        layout->addWidget(m_pTitleLabel, 0, 0, 1, 2);
+    }
+    layout->addWidget(m_pCloseButton, 0, 2);
+    layout->addWidget(m_pMessageLabel, 1, 0, 1, 3);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(3, 3, 3, 3);
+    setLayout(layout);
+}
+
+CBalloonTip::CBalloonTip(QWidget* parent, QString message)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_pMessageLabel(new QLabel)
+{
+    initWindow();
+
+    m_pMessageLabel->setText(message);
+    m_pMessageLabel->setTextFormat(Qt::PlainText);
+    m_pMessageLabel->setAlignment(Qt::AlignCenter);
+    m_pMessageLabel->setWordWrap(true);
+    fitMessage();
+
+    auto* layout = new QGridLayout;
+    layout->addWidget(m_pMessageLabel, 0, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(3, 3, 3, 3);
+    setLayout(layout);
+}
+
+CBalloonTip::~CBalloonTip() = default;
+
+void CBalloonTip::initWindow()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_TranslucentBackground);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(255, 255, 255, 128));
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+    connect(&m_timer, &QTimer::timeout, this, &CBalloonTip::timerEvent);
+}
+
+// The message label's size for its text: a message-only balloon is half the
+// available width wide; a titled one between a quarter and a third of it.
+void CBalloonTip::fitMessage()
+{
+    QLabel* label = m_pMessageLabel;
+    if (!m_pTitleLabel) {
+        const int width = availableWidth(label) / 2;
+        label->setFixedSize(width, label->heightForWidth(width));
+        return;
+    }
+    label->setMinimumSize(0, 0);
+    label->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    label->setWordWrap(false);
+    const int limit = availableWidth(label) / 3;
+    if (label->sizeHint().width() > limit) {
+        label->setWordWrap(true);
+        label->setFixedSize(limit, label->heightForWidth(limit));
+    }
+    if (label->sizeHint().width() < (3 * limit) / 4)
+        label->setFixedWidth((3 * limit) / 4);
+}
+
+void CBalloonTip::setText(QString text)
+{
+    m_pMessageLabel->setText(text);
+    fitMessage();
+}
+
+void CBalloonTip::showBalloon(QPoint pos, int msecs, bool arrowFlag, CBalloonTip** owner)
+{
+    m_ppOwner = owner;
+
+    setContentsMargins(4, 3, 4, 3);
+    updateGeometry();
+    // A shown balloon takes its new fixed size now, not on the next layout pass.
+    layout()->activate();
+    const QSize hint = sizeHint();
+    const int w = hint.width();
+    const int h = hint.height();
+    const QPainterPath path = outline(w, h);
+
+    move(pos.x() - (w + 18) / 2, arrowFlag ? pos.y() - h : pos.y());
+
+    QBitmap bitmap(hint);
+    bitmap.fill(Qt::color0);
+    {
+        QPainter painter(&bitmap);
+        painter.setPen(QPen(QBrush(Qt::color1), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter.setBrush(QBrush(Qt::color1));
+        painter.drawPath(path);
+    }
+    setMask(bitmap);
+
+    m_pixmap = QPixmap(w, h);
+    m_pixmap.fill(Qt::transparent);
+    {
+        const QColor window = palette().color(QPalette::Current, QPalette::Window);
+        QPainter painter(&m_pixmap);
+        painter.setPen(QPen(window.darker(160), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter.setBrush(window);
+        painter.drawPath(path);
+    }
+
+    if (m_timer.isActive())
+        m_timer.stop();
+    if (msecs > 0)
+        m_timer.start(msecs);
+    show();
+}
+
+void CBalloonTip::closeByOwner()
+{
+    if (m_ppOwner)
+        *m_ppOwner = nullptr;
+    close();
+}
+
+void CBalloonTip::timerEvent()
+{
+    m_timer.stop();
+    closeByOwner();
+}
+
+void CBalloonTip::closeButtonClicked()
+{
+    emit ManuallyClosed();
+    closeByOwner();
+}
+
+void CBalloonTip::mousePressEvent(QMouseEvent* event)
+{
+    closeByOwner();
+    if (event->button() == Qt::LeftButton)
+        emit MessageClicked();
+}
+
+void CBalloonTip::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(QRect(0, 0, width(), height()), m_pixmap);
+}

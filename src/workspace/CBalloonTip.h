@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+// A translucent message bubble without frame. It closes after a time, on a
+// click or through its close button, deletes itself when closed and then
+// clears the owner's pointer to it.
+class CBalloonTip : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // A balloon with an optional icon, a bold title and a close button.
+    CBalloonTip(QWidget* parent, QIcon icon, QString title, QString message);
+    // A message-only balloon, half the available screen width wide.
+    CBalloonTip(QWidget* parent, QString message);
+    ~CBalloonTip() override;
+
+    // Shapes and shows the balloon with its arrow point at pos (global): above
+    // the point with arrowFlag, hanging below it otherwise. msecs <= 0 keeps it
+    // open. *owner is set to null when the balloon closes.
+    void showBalloon(QPoint pos, int msecs, bool arrowFlag, CBalloonTip** owner);
+    // Fits the message again; the next showBalloon shapes the bubble to it.
+    void setText(QString text);
+
+signals:
+    void ManuallyClosed();
+    void MessageClicked();
+
+public slots:
+    // The auto-close; hides QObject's virtual of the same name.
+    void timerEvent();
+    void closeButtonClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void initWindow();
+    void fitMessage();
+    void closeByOwner();
+
+    QTimer m_timer;
+    QPixmap m_pixmap;
+    QLabel* m_pTitleLabel = nullptr;
+    QLabel* m_pMessageLabel = nullptr;
+    QPushButton* m_pCloseButton = nullptr;
+    CBalloonTip** m_ppOwner = nullptr;
+};

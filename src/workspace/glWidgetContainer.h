@@ -1,0 +1,235 @@
+#pragma once
+
+#include "CPrintableObject.h"
+#include "CSupportObject.h"
+#include "ChangeObject.h"
+
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QPoint>
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+class CBalloonTip;
+class CGCode;
+class CMultiplyForm;
+class CPopupFormBase;
+class CProfile;
+class CSettingsDualForm;
+class CSettingsForm2;
+class CStartEndGCodeForm;
+class CSupportForm;
+class GLWidget;
+class QAction;
+class QHBoxLayout;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QSlider;
+class QToolBar;
+class QToolButton;
+class QUndoStack;
+class QWidgetAction;
+class rotateModelForm;
+class scaleModelForm;
+class scene;
+class translateModelForm;
+struct GCodeLayer;
+struct profileLoaderStruct;
+
+// The main window's central widget: the 3D view with its tool bars around it
+// and the tool pop-ups anchored to them. It wires the tool bars, the view and
+// the pop-ups together and turns the view's edits into undo commands. The
+// scene, the profile and the undo stack are handed over later; until then
+// they are null.
+class glWidgetContainer : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit glWidgetContainer(QWidget* parent);
+    ~glWidgetContainer() override;
+
+    CSupportForm* getSupportForm() const { return m_pSupportForm; }
+    CStartEndGCodeForm* getStartEndForm() const { return m_pStartEndForm; }
+    GLWidget* getGLWidget() const { return m_pGLWidget; }
+    scene* getScene() const { return m_pScene; }
+
+    void setDualExtruderVisible(bool visible);
+
+    // Milliseconds from construction until the pop-ups take the side bars'
+    // final width as their offset.
+    static int s_iPopupsPosDelay;
+
+signals:
+    void ModelOpened(bool);
+    void StartRenderingLayer();
+    void StopRenderingLayer(bool);
+    void SetProgress(int progress);
+    void ShowProgress(bool);
+    void SetStatusMessage(QString mes);
+    void UpdatePopupsPos();
+    void Setting2Changed(QVector<profileLoaderStruct*>);
+    void SaveSettings(QString name);
+    void SetSettingsName(QString name);
+    void AbortSlice();
+
+public slots:
+    void setLayerCount(int layerCount);
+    void setInfo(QString str);
+    void modelIndexChanged(int curIndex);
+    void showContextMenu(QPoint point, bool bFull, bool bMerge, bool bUnmerge);
+    void changeModel(ChangeObject type, float x, float y, float z, char axis, void* pVoid);
+    void prepareAddingObject();
+    void changeObjectCount(ChangeObject type, uint curClone, CPrintableObject* pObj);
+    void changeSupport(bool bAdd, CPrintableObject* pObj, CSupportObject* pSupObj);
+    void changeSplitModel(QVector<CPrintableObject*> Objects, QVector<int> objPosInArray);
+    void rectZoomingDone();
+    void updateLayerView(bool bStart);
+    void prepareLayerViewData(bool bStart);
+    void setPathCount(int iPathCount, int iLayerCount);
+    void addGCodeLayer(GCodeLayer* pLayer);
+    void setProgress(int progress);
+    void setStatusMessage(QString mes);
+    void renderingLayerDone();
+    void sliceStart();
+    void sliceDone(bool bOk);
+    void unablePrintOneByOne();
+    void onViewMode();
+    void onRotateModel();
+    void onRotateModel90();
+    void onTranslateModel();
+    void onScaleModel();
+    void onMirrorModel();
+    void onMultiply();
+    void onSplit();
+    void onDelete();
+    void onClearPlatform();
+    void onMergeDualExtrusion();
+    void onUnmergeDualExtrusion();
+    void onSupport();
+    void supportAllDone();
+    void supportProgress(uint ID, int progress);
+    void setSupportControl(int type);
+    // Gives every pop-up the widest side bar's width as its offset.
+    void updatePopupsPos();
+    void selectNextObject();
+    void onSetCurLayer(int val);
+    void onArrangeModels();
+    void onSettings();
+    void onStartEndGCode();
+    void onChangeExtruderColor();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+    void createCameraToolBar();
+    void createToolsToolBar();
+    void createSideToolBars();
+    void createTopToolBars();
+    void createLayout();
+    void connectActions();
+    void connectView();
+    void createPopups();
+    void createViewModeButton();
+    int widestSideToolBar() const;
+
+    QToolBar* newToolBar(Qt::Orientation orientation);
+    // A vertical bar that starts with its name, the label heightFactor icons high.
+    QToolBar* newLabelBar(const QString& name, double heightFactor);
+    QAction* newAction(const QString& text, const QString& toolTip, const QString& icon, bool checkable);
+    // Applies the saved rectangle of the pop-up, or centres it on the primary screen.
+    void placePopup(CPopupFormBase* popup, const QRect& saved);
+
+    QUndoStack* m_pUndoStack = nullptr;
+    QToolBar* m_pCameraBar = nullptr;
+    QToolBar* m_pToolsBar = nullptr;
+    QToolBar* m_pSettingsBar = nullptr;
+    QToolBar* m_pSideBar0 = nullptr;
+    QToolBar* m_pTopBar1 = nullptr;
+    QToolBar* m_pTopBar2 = nullptr;
+    QToolBar* m_pModelBar = nullptr;
+    QToolBar* m_pGcodeBar = nullptr;
+    QToolBar* m_pVideoBar = nullptr;
+
+    QAction* m_pSettingsAction = nullptr;
+    QAction* m_pStartEndGCodeAction = nullptr;
+    QAction* m_pTranslateAction = nullptr;
+    QAction* m_pScaleAction = nullptr;
+    QAction* m_pRotateAction = nullptr;
+    QAction* m_pRotate90XAction = nullptr;
+    QAction* m_pRotate90YAction = nullptr;
+    QAction* m_pRotate90ZAction = nullptr;
+    QAction* m_pMultiplyAction = nullptr;
+    QAction* m_pSplitAction = nullptr;
+    QAction* m_pDeleteAction = nullptr;
+    QAction* m_pClearPlatformAction = nullptr;
+    QAction* m_pMergeAction = nullptr;
+    QAction* m_pUnmergeAction = nullptr;
+    QAction* m_pSupportAction = nullptr;
+    QAction* m_pArrangeAction = nullptr;
+    QWidgetAction* m_pViewModeAction = nullptr;
+
+    QAction* m_pIsometricViewAction = nullptr;
+    QAction* m_pTopViewAction = nullptr;
+    QAction* m_pBottomViewAction = nullptr;
+    QAction* m_pRightViewAction = nullptr;
+    QAction* m_pLeftViewAction = nullptr;
+    QAction* m_pFrontViewAction = nullptr;
+    QAction* m_pBehindViewAction = nullptr;
+    QAction* m_pZoomPlusAction = nullptr;
+    QAction* m_pZoomMinusAction = nullptr;
+    QAction* m_pZoomAction = nullptr;
+
+    QMenu* m_pViewModeMenu = nullptr; // no parent: deleted by the destructor
+    QToolButton* m_pViewModeButton = nullptr;
+    QAction* m_pNormalModeAction = nullptr;
+    QAction* m_pOverhangModeAction = nullptr;
+    QAction* m_pTransparentModeAction = nullptr;
+    QAction* m_pXRayModeAction = nullptr;
+    QAction* m_pLayersModeAction = nullptr;
+
+    GLWidget* m_pGLWidget = nullptr;
+    scene* m_pScene = nullptr;
+    CProfile* m_pProfile = nullptr;
+    CGCode* m_pGCode = nullptr;
+    bool m_bSlicing = false;
+    // 0 normal, 1 overhang, 2 transparent, 3 x-ray, 4 layer meshes, 5 layer lines.
+    int m_iViewMode = 0;
+    bool m_bTranslateMode = false;
+    bool m_bRotateMode = false;
+    bool m_bScaleMode = false;
+    bool m_bSupportMode = false;
+    bool m_bStartEndShown = false;
+    int m_iCurrentIndex = -1;
+    QLabel* m_pInfoLabel = nullptr;
+    QSlider* m_pLayerSlider = nullptr;
+    QHBoxLayout* m_pTopRowLayout = nullptr;
+
+    rotateModelForm* m_pRotateForm = nullptr;
+    translateModelForm* m_pTranslateForm = nullptr;
+    scaleModelForm* m_pScaleForm = nullptr;
+    CSupportForm* m_pSupportForm = nullptr;
+    CStartEndGCodeForm* m_pStartEndForm = nullptr;
+    CMultiplyForm* m_pMultiplyForm = nullptr;
+    CSettingsForm2* m_pSettingsForm = nullptr;
+    CSettingsDualForm* m_pSettingsDualForm = nullptr;
+
+    // Plate positions (x, y) of all objects before an edit.
+    QVector<QPair<float, float>> m_positionSnapshot;
+    // The tools the view mode shows or hides; the layer slider's action last.
+    QList<QAction*> m_toolActions;
+    QLabel* m_pFileNameLabel = nullptr;
+    CBalloonTip* m_pInfoBalloon = nullptr;
+    // Support preparation per object ID, in percent.
+    QMap<uint, int> m_supportProgress;
+    bool m_bResliceAfterSupport = false;
+    QLabel* m_pFilamentLabelL = nullptr;
+    QLabel* m_pFilamentLabelR = nullptr;
+    QPushButton* m_pColorButtonL = nullptr;
+    QPushButton* m_pColorButtonR = nullptr;
+    bool m_bSupportAllObjects = false;
+};
