@@ -97,6 +97,19 @@ void CGCode::launchPending()
 void CGCode::stop()
 {
     m_bPending = false;
+    halt();
+}
+
+void CGCode::stopRendering()
+{
+    if (!m_bPendingParseAndCache)
+        m_bPending = false;
+    if (m_bBusy && !m_bParseAndCache)
+        halt();
+}
+
+void CGCode::halt()
+{
     QMutexLocker lock(&feedMutex);
     m_bStop = true;
     feedCondition.wakeAll();

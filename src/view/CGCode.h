@@ -36,12 +36,11 @@ public:
     // GUI thread: starts a run with the profile's parser settings as they are
     // now. While a run is going, the latest request waits for its end.
     void startRun(bool bParseAndCache, int progressMaximum);
-    // The mode of the run going or waiting to start.
-    bool isParseAndCache() const { return m_bParseAndCache; }
-
     // From any thread: the running run ends at its next check (a waiting
     // feed is woken) and a run waiting to start is dropped.
     void stop();
+    // GUI thread: the same for load-and-render runs only.
+    void stopRendering();
     // GUI thread: the layer handed over (or the counts) are taken; the feed
     // goes on.
     void resume();
@@ -80,6 +79,7 @@ protected:
 
 private:
     void launchPending();
+    void halt();
     void parseAndCache();
     void loadAndRender();
     void parseAndRender(QIODevice* file);
