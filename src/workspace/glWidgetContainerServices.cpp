@@ -1,6 +1,7 @@
 #include "glWidgetContainer.h"
 
 #include "CBalloonTip.h"
+#include "CGCode.h"
 #include "CGlobalSettings.h"
 #include "CMultiplyForm.h"
 #include "CProfile.h"
