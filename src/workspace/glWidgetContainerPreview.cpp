@@ -128,8 +128,10 @@ void glWidgetContainer::addGCodeLayer(GCodeLayer* pLayer)
         CLayerLineArray* lines = m_pGLWidget->getLineView();
         lines->addGCodeLayer(pLayer);
         m_pGLWidget->layerLinesAdded();
+        // Slow frames (software GL, huge previews) must not stall the feed: a
+        // repaint sooner than four frame times after the last one is skipped.
         const int step = int(lines->getLayerCount() / 100.0);
-        if (step >= 1 && pLayer->number % step == 0 && animate)
+        if (step >= 1 && pLayer->number % step == 0 && animate && m_pGLWidget->isRepaintDue(4))
             m_pGLWidget->update();
     } else if (m_iViewMode == 4) {
         m_pGLWidget->getLayerMeshView()->addGCodeLayer(pLayer);
