@@ -1,24 +1,29 @@
 // Layer preview of a huge engine G-code: the parse-and-cache run and the
-// load-and-render feed into the line view, each against a bare pass over the
-// same file in the same process. Prints its figures; run by hand (see README).
-// The input, about 20 million lines in 1,400 layers, lives in a temporary
-// folder removed at exit.
+// workspace's layer view fed from the cache (line mode, with the line view's
+// GL copy), each against a bare pass over the same file in the same process.
+// Prints its figures; run under Xvfb by scripts/bench.sh. The input, about 20
+// million lines in 1,400 layers, lives in a temporary folder removed at exit.
 #include "CGCode.h"
 #include "CGlobalSettings.h"
 #include "CLayerLineArray.h"
 #include "CProfile.h"
 #include "GCodeLineReader.h"
 #include "GCodeParser.h"
+#include "GLWidget.h"
 #include "LayerCache.h"
+#include "glWidgetContainer.h"
 
-#include <QCoreApplication>
+#include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 #include <cstdlib>
 #include <string>
 
@@ -144,14 +149,12 @@ double bareRead(const QString& path)
 struct Run
 {
     double seconds = 0.0;
-    double lastLayerSeconds = 0.0;
     double maxLatenessMs = 0.0;
-    qint64 segments = 0;
 };
 
-// A run of the preview thread; a load-and-render run feeds the line view on
-// this thread, while a 10 ms timer measures how late this thread answers.
-Run runPreview(CGCode* gcode, bool parseAndCache, CLayerLineArray* view)
+// Runs until gcode's run ends, while a 10 ms timer measures how late this
+// thread answers.
+Run untilRunDone(CGCode* gcode, const std::function<void()>& start)
 {
     Run run;
     QEventLoop loop;
@@ -163,31 +166,27 @@ Run runPreview(CGCode* gcode, bool parseAndCache, CLayerLineArray* view)
         run.maxLatenessMs = qMax(run.maxLatenessMs, double(tick.nsecsElapsed()) * 1e-6 - 10.0);
         tick.restart();
     });
-    QObject context;
-    QObject::connect(gcode, &CGCode::SetPathCount, &context, [&](int paths, int layers) {
-        run.segments = paths;
-        view->allocate(paths, layers);
-        gcode->resume();
-    });
-    QObject::connect(gcode, &CGCode::SetGCodeLayer, &context, [&](QSharedPointer<GCodeLayer> layer) {
-        view->addGCodeLayer(layer.data());
-        run.lastLayerSeconds = seconds(timer);
-        gcode->resume();
-    });
     QObject::connect(gcode, &CGCode::RunDone, &loop, &QEventLoop::quit);
     timer.start();
     tick.start();
     ticker.start();
-    gcode->startRun(parseAndCache, 0);
+    start();
     loop.exec();
     run.seconds = seconds(timer);
     return run;
+}
+
+void trigger(QWidget* workspace, const QString& text)
+{
+    for (QAction* action : workspace->findChildren<QAction*>())
+        if (action->text() == text)
+            action->trigger();
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     QTemporaryDir dir;
     CGlobalSettings::tempDir = dir.path();
     CProfile profile;
@@ -205,11 +204,11 @@ int main(int argc, char** argv)
     const double parse = bareParse(gcodePath);
     std::printf("parse pass dropping each layer: %.2f s (%.1f M lines/s)\n", parse, lines / parse / 1e6);
 
+    profile.m_PreferenceSettings.LayerViewAnimation = false;
     CGCode gcode(&profile);
-    CLayerLineArray view;
     const qint64 startRss = statusKiB("VmRSS");
     resetPeak();
-    const Run cacheRun = runPreview(&gcode, true, &view);
+    const Run cacheRun = untilRunDone(&gcode, [&] { gcode.startRun(true, 0); });
     const qint64 cachePeak = statusKiB("VmHWM");
     const qint64 cacheBytes = QFile(cachePath).size();
     std::printf("parse-and-cache: %.2f s, ratio %.2f to the parse pass (target <= 1.3)\n", cacheRun.seconds,
@@ -231,13 +230,28 @@ int main(int argc, char** argv)
     const double read = bareRead(cachePath);
     std::printf("cache read dropping each layer: %.2f s\n", read);
 
-    const Run feed = runPreview(&gcode, false, &view);
+    glWidgetContainer workspace(nullptr);
+    workspace.setProfile(&profile);
+    workspace.setLayerCount(layers);
+    workspace.resize(1200, 900);
+    workspace.show();
+    if (!QTest::qWaitForWindowExposed(&workspace))
+        std::abort();
+    CGCode* preview = workspace.getGCode();
+    const Run feed = untilRunDone(preview, [&] { trigger(&workspace, "Layers"); });
     const qint64 peak = statusKiB("VmHWM");
-    std::printf("load-and-render into the line view: last layer after %.2f s, ratio %.2f to the read (target <= 3)\n",
-                feed.lastLayerSeconds, feed.lastLayerSeconds / read);
-    std::printf("  %lld segments announced, %d vertices written\n", feed.segments, view.getWriteCursor());
+    CLayerLineArray* lineView = workspace.getGLWidget()->getLineView();
+    std::printf("load-and-render into the layer view: %.2f s, ratio %.2f to the read (target <= 3)\n", feed.seconds,
+                feed.seconds / read);
+    std::printf("  %d vertices written for %lld segments\n", lineView->getWriteCursor(), segments);
     std::printf("  largest lateness of a 10 ms timer: %.1f ms (target <= 100)\n", feed.maxLatenessMs);
     std::printf("peak RSS over the preview: %.1f MB; limit 100 B/segment + 400 MB = %.1f MB\n", peak / 1024.0,
                 (100.0 * double(segments) + 400e6) / (1024.0 * 1024.0));
+
+    trigger(&workspace, "Normal");
+    profile.m_PreferenceSettings.LayerViewAnimation = true;
+    const Run animated = untilRunDone(preview, [&] { trigger(&workspace, "Layers"); });
+    std::printf("with animation: %.2f s, ratio %.2f to the feed without (target <= 1.5); largest lateness %.1f ms\n",
+                animated.seconds, animated.seconds / feed.seconds, animated.maxLatenessMs);
     return 0;
 }
