@@ -6,6 +6,7 @@
 #include "CLayerLineArray.h"
 #include "CProfile.h"
 #include "CPrintableObject.h"
+#include "CSplitThread.h"
 #include "CVertexBuffer.h"
 #include "GCodeLayer.h"
 #include "GLFunctionTable.h"
@@ -161,13 +162,17 @@ struct SmallParts : Plate
     SmallParts() : Plate(300, 50) {}
 };
 
+// hover: the cursor rests on the plate's middle, so the pick passes draw and read.
 template<typename P>
-void plateFrame(benchmark::State& state, int mode, bool current)
+void plateFrame(benchmark::State& state, int mode, bool current, bool hover = false)
 {
     P& p = workload<P>(typeid(P).name());
     p.view->setViewMode(mode);
     p.view->setCurrentObject(current ? p.plate.getObject(0) : nullptr);
+    p.view->m_iLastX = hover ? kWidth / 2 : -1;
+    p.view->m_iLastY = hover ? kHeight / 2 : -1;
     pairedRuns(state, [&] { p.view->bareFrame(&p.plate); }, [&] { p.view->frame(); });
+    p.view->m_iLastX = p.view->m_iLastY = -1;
 }
 
 #define PLATE_BENCHMARK(P, name, mode, current)                                                    \
@@ -184,10 +189,112 @@ void plateFrame(benchmark::State& state, int mode, bool current)
     PLATE_BENCHMARK(P, overhang, 1, false);                                                        \
     PLATE_BENCHMARK(P, transparent, 2, false);                                                     \
     PLATE_BENCHMARK(P, xray, 3, false);                                                            \
-    PLATE_BENCHMARK(P, current, 0, true)
+    PLATE_BENCHMARK(P, current, 0, true);                                                          \
+    void P##HoverFrame(benchmark::State& state) { plateFrame<P>(state, 0, false, true); }          \
+    BENCHMARK(P##HoverFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5)
 
 PLATE_BENCHMARKS(LargeParts);
 PLATE_BENCHMARKS(SmallParts);
+
+// The small-parts plate with 20 rods on every object.
+struct RodPlate : Plate
+{
+    RodPlate() : Plate(300, 50)
+    {
+        for (int i = 0; i < plate.getObjectCount(); ++i) {
+            CPrintableObject* obj = plate.getObject(i);
+            float x, y, sx, sy, sz;
+            obj->getPosition(&x, &y);
+            obj->getSize(&sx, &sy, &sz);
+            for (int k = 0; k < 20; ++k) {
+                const float a = 6.2831853f * k / 20;
+                obj->addSupport(glm::vec4(x + 0.3f * sx * std::cos(a), y + 0.3f * sy * std::sin(a),
+                                          0.4f * sz, 0.0f),
+                                &profile);
+            }
+        }
+        view->frame();
+    }
+};
+
+// Support mode against normal mode, the cursor on the plate's middle in both.
+void BM_SupportModeFrame(benchmark::State& state)
+{
+    RodPlate& p = workload<RodPlate>("rods");
+    p.view->m_iLastX = kWidth / 2;
+    p.view->m_iLastY = kHeight / 2;
+    pairedRuns(state,
+               [&] {
+                   p.view->setSupportMode(false);
+                   p.view->frame();
+               },
+               [&] {
+                   p.view->setSupportMode(true);
+                   p.view->frame();
+               });
+    p.view->setSupportMode(false);
+}
+BENCHMARK(BM_SupportModeFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// 100 bodies of about 20,000 facets each in the first mesh of one object.
+struct SplitPlate
+{
+    scene plate;
+    CProfile profile;
+    std::unique_ptr<BenchView> view;
+    CPrintableObject* obj = nullptr;
+
+    SplitPlate()
+    {
+        obj = new CPrintableObject(QStringLiteral("bodies.stl"));
+        mesh* m = obj->getLastMesh();
+        m->allocate(100 * 2 * 71 * 142);
+        for (int b = 0; b < 100; ++b) {
+            mesh body;
+            fillSphere(&body, 4.0f, 71);
+            const glm::vec3 at(12.0f * (b % 10), 12.0f * (b / 10), 4.0f);
+            const QVector<glm::vec3>& v = body.getVertices();
+            for (int i = 0; i + 2 < body.getVertexCount(); i += 3)
+                m->addTriangle(v[i] + at, v[i + 1] + at, v[i + 2] + at);
+        }
+        obj->prepareAfterLoad();
+        plate.addObject(obj, true);
+        view = openView(&plate, &profile);
+        view->frame();
+        view->setCurrentObject(obj);
+    }
+    ~SplitPlate() { view.reset(); }
+};
+
+// The view's own work after the split worker (reordering, normals, cutting,
+// adding and placing the parts) against the worker's time.
+void BM_Split(benchmark::State& state)
+{
+    g_workload.reset();
+    g_workloadName.clear();
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        state.PauseTiming();
+        SplitPlate p;
+        const mesh* first = p.obj->getMesh(0);
+        const QVector<glm::vec3> source = first->getVertices().mid(0, first->getVertexCount());
+        p.view->m_splitVertices.fill(glm::vec3(0.0f), source.size());
+        p.view->m_splitBoundaries.clear();
+        CSplitThread worker(&source, &p.view->m_splitVertices, &p.view->m_splitBoundaries);
+        const double workerTime = seconds([&] {
+            worker.start();
+            worker.wait();
+        });
+        const double viewTime = seconds([&] { p.view->applySplitResult(p.obj); });
+        state.SetIterationTime(viewTime);
+        ratios.push_back(viewTime / workerTime);
+        state.counters["parts"] = double(p.plate.getObjectCount());
+        state.ResumeTiming();
+    }
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["ratio"] = ratios.empty() ? 0.0 : ratios[ratios.size() / 2];
+}
+BENCHMARK(BM_Split)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 // Concentric square loops of the given number of segments in each layer.
 QVector<GCodeLayer> makeLayers(long long segments, int layers)
@@ -352,7 +459,8 @@ public:
     {
         const struct { const char* part; double target; } targets[] = {
             {"_normal", 1.25}, {"_overhang", 1.25}, {"_transparent", 2.5}, {"_xray", 1.5},
-            {"_current", 2.5}, {"BM_Lines", 1.2}, {"BM_Fill/iterations:3/manual_time ratio", 2.0},
+            {"_current", 2.5}, {"HoverFrame", 1.4}, {"BM_SupportModeFrame", 1.3},
+            {"BM_Split", 1.0}, {"BM_Lines", 1.2}, {"BM_Fill/iterations:3/manual_time ratio", 2.0},
             {"allocate", 0.01},
         };
         std::printf("\nMedian ratios against the bare runs (target in brackets):\n");

@@ -169,6 +169,8 @@ protected:
     // The scene lets obj go: no pointer of the view may keep it.
     void objectLeaving(CPrintableObject* obj);
     void selectionStep(bool multipleSelection);
+    // Cuts obj into the parts the split worker found and adds them to the plate.
+    void applySplitResult(CPrintableObject* obj);
     void zoomToRectangle();
 
     void paintEvent(QPaintEvent* event) override;

@@ -403,12 +403,17 @@ void GLWidget::splitModel()
         return;
     }
     worker.wait();
-    const QVector<int> b = m_splitBoundaries;
-    if (b.size() < 3)
+    if (m_splitBoundaries.size() < 3)
         return;
     emit PrepareAddingObgect();
-    if (m_pCurrentObject != obj)
-        return;
+    if (m_pCurrentObject == obj)
+        applySplitResult(obj);
+}
+
+void GLWidget::applySplitResult(CPrintableObject* obj)
+{
+    const QVector<int> b = m_splitBoundaries;
+    mesh* first = obj->getMesh(0);
     QVector<CPrintableObject*> objects{obj};
     applySplitOrder(obj, m_splitVertices);
     QVector<CPrintableObject*> parts;

@@ -19,6 +19,20 @@ class ProbeView : public GLWidget
 public:
     using GLWidget::GLWidget;
     using GLWidget::m_fDistance;
+    using GLWidget::m_fPanX;
+    using GLWidget::m_fPanY;
+    using GLWidget::m_fRotationZ;
+    using GLWidget::m_iElevation;
+    using GLWidget::m_bRotationMode;
+    using GLWidget::m_bScalingMode;
+    using GLWidget::m_bSupportMode;
+    using GLWidget::m_bTranslationMode;
+    using GLWidget::m_bRectZoomMode;
+    using GLWidget::m_splitVertices;
+    using GLWidget::m_splitBoundaries;
+    using GLWidget::m_iLastX;
+    using GLWidget::m_iLastY;
+    using GLWidget::applySplitResult;
     using GLWidget::m_pHoveredObject;
     using GLWidget::m_pRotater;
     using GLWidget::m_pScaler;
