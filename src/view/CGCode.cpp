@@ -3,16 +3,25 @@
 #include "CGlobalSettings.h"
 #include "CProfile.h"
 #include "GCodeLineReader.h"
-#include "GCodeParser.h"
 #include "LayerCache.h"
 #include "SaveFileCommit.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
+#include <QFile>
+#include <QMutex>
 #include <QSaveFile>
 #include <QTextStream>
+#include <QWaitCondition>
+
+#include <limits>
 
 namespace
 {
+// The feed's handshake, shared by every preview thread of the process.
+QMutex feedMutex;
+QWaitCondition feedCondition;
+
 GCodeParser::Settings parserSettings(CProfile* profile)
 {
     const preferenceSettings& preferences = profile->m_PreferenceSettings;
@@ -27,14 +36,30 @@ GCodeParser::Settings parserSettings(CProfile* profile)
     }
     return settings;
 }
+
+// Segments the layer views take for a layer.
+qint64 segmentsOf(const GCodeLayer& layer)
+{
+    qint64 segments = 0;
+    for (const GCodePath& path : layer.paths)
+        if (path.pathType != 0 && path.moveKind != 0 && !path.points.isEmpty())
+            segments += path.points.size() - 1;
+    return segments;
+}
 } // namespace
 
 CGCode::CGCode(CProfile* profile, QObject* parent)
     : QThread(parent),
       m_sGCodePath(CGlobalSettings::tempDir + "/temp.gcode"),
       m_sCachePath(CGlobalSettings::tempDir + "/temp.bin"),
-      m_pProfile(profile)
+      m_pProfile(profile),
+      m_parserSettings(parserSettings(profile))
 {
+    qRegisterMetaType<QSharedPointer<GCodeLayer>>();
+    connect(this, &QThread::finished, this, [this] {
+        m_bBusy = false;
+        launchPending();
+    });
 }
 
 CGCode::~CGCode()
@@ -43,9 +68,58 @@ CGCode::~CGCode()
     wait();
 }
 
+void CGCode::startRun(bool bParseAndCache, int progressMaximum)
+{
+    m_bPending = true;
+    m_bPendingParseAndCache = bParseAndCache;
+    m_iPendingMaximum = progressMaximum;
+    m_pendingSettings = parserSettings(m_pProfile);
+    launchPending();
+}
+
+void CGCode::launchPending()
+{
+    if (m_bBusy || !m_bPending)
+        return;
+    // The thread has ended: wait() returns at once and makes start() sure.
+    wait();
+    m_bPending = false;
+    m_bBusy = true;
+    m_bParseAndCache = m_bPendingParseAndCache;
+    m_iProgressMaximum = m_iPendingMaximum;
+    m_parserSettings = m_pendingSettings;
+    // Cleared here rather than in run(): a stop between start() and the
+    // thread's first step is kept.
+    m_bStop = false;
+    start(QThread::InheritPriority);
+}
+
 void CGCode::stop()
 {
+    m_bPending = false;
+    halt();
+}
+
+void CGCode::stopRendering()
+{
+    if (!m_bPendingParseAndCache)
+        m_bPending = false;
+    if (m_bBusy && !m_bParseAndCache)
+        halt();
+}
+
+void CGCode::halt()
+{
+    QMutexLocker lock(&feedMutex);
     m_bStop = true;
+    feedCondition.wakeAll();
+}
+
+void CGCode::resume()
+{
+    QMutexLocker lock(&feedMutex);
+    m_bGo = true;
+    feedCondition.wakeAll();
 }
 
 void CGCode::setProgressMaximum(int maximum)
@@ -53,29 +127,146 @@ void CGCode::setProgressMaximum(int maximum)
     m_iProgressMaximum = maximum;
 }
 
+void CGCode::setWaitTimes(int allocationMs, int layerMs)
+{
+    m_iAllocationWaitMs = allocationMs;
+    m_iLayerWaitMs = layerMs;
+}
+
+void CGCode::run()
+{
+    m_bStoppedRun = false;
+    if (m_bParseAndCache)
+        parseAndCache();
+    else
+        loadAndRender();
+    emit RunDone(m_bParseAndCache, !m_bStoppedRun);
+}
+
+void CGCode::parseAndCache()
+{
+    QFile file(m_sGCodePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << m_sGCodePath << "doesn't exist";
+        return;
+    }
+    const bool wholeFile = readsWholeFile(file.size());
+    qDebug() << (wholeFile ? "parsing gcode file" : "a huge gcode file, it will be parsed by parts");
+
+    // Each layer goes to the cache as it completes; the cache is committed
+    // only when the whole G-code was parsed.
+    QSaveFile cache(m_sCachePath);
+    if (!cache.open(QIODevice::WriteOnly))
+        qDebug() << m_sCachePath << "could not be opened";
+    LayerCache::Writer writer(&cache);
+    const bool caching = cache.isOpen();
+    const bool parsed = parseLayers(&file, wholeFile, true, [&](GCodeLayer&& layer) {
+        if (caching)
+            writer.add(layer);
+    });
+    if (parsed && caching && !commitSaveFile(cache, writer.finish()))
+        qDebug() << m_sCachePath << "could not be written";
+}
+
+void CGCode::loadAndRender()
+{
+    if (QFile::exists(m_sCachePath)) {
+        QFile cache(m_sCachePath);
+        if (!cache.open(QIODevice::ReadOnly)) {
+            qDebug() << m_sCachePath << "doesn't exist";
+            return;
+        }
+        qint64 segments = 0;
+        int layerCount = 0;
+        if (LayerCache::count(&cache, &segments, &layerCount)) {
+            if (cache.seek(0) && renderLayers(segments, layerCount))
+                loadCache(&cache);
+            return;
+        }
+        qDebug() << "The layer cache is damaged; the G-code is parsed instead.";
+    }
+    QFile file(m_sGCodePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << m_sGCodePath << "doesn't exist";
+        return;
+    }
+    parseAndRender(&file);
+}
+
+void CGCode::parseAndRender(QIODevice* file)
+{
+    const bool wholeFile = readsWholeFile(file->size());
+    // A counting pass, then the feed's.
+    qint64 segments = 0;
+    int layerCount = 0;
+    const bool counted = parseLayers(file, wholeFile, true, [&](GCodeLayer&& layer) {
+        segments += segmentsOf(layer);
+        ++layerCount;
+    });
+    if (!counted || !renderLayers(segments, layerCount))
+        return;
+    if (!file->seek(0)) {
+        endStopped();
+        return;
+    }
+    if (parseLayers(file, wholeFile, false, [this](GCodeLayer&& layer) { handOver(std::move(layer)); }))
+        m_bStop = true;
+}
+
+void CGCode::loadCache(QIODevice* file)
+{
+    LayerCache::Reader reader(file);
+    int layerCount = 0;
+    if (!reader.begin(&layerCount)) {
+        endStopped();
+        return;
+    }
+    for (int i = 0; i < layerCount; ++i) {
+        GCodeLayer layer;
+        if (!reader.next(&layer)) {
+            qDebug() << "The layer cache is damaged at layer" << i;
+            endStopped();
+            return;
+        }
+        if (!handOver(std::move(layer)))
+            return;
+    }
+    m_bStop = true;
+}
+
 bool CGCode::parseGCode(QTextStream* stream, QIODevice* device)
 {
     m_layers.clear();
-    GCodeParser parser(parserSettings(m_pProfile));
-    emit SetStatusMessage(tr("Preparing layers for rendering..."));
-
     QIODevice* source = device ? device : (stream ? stream->device() : nullptr);
-    GCodeLineReader reader(source, device ? GCodeLineReader::Mode::SplitLines : GCodeLineReader::Mode::TextLines);
+    return parseLayers(source, device != nullptr, true, [this](GCodeLayer&& layer) { m_layers.append(std::move(layer)); });
+}
+
+bool CGCode::parseLayers(QIODevice* device, bool wholeFile, bool report, GCodeParser::LayerSink sink)
+{
+    GCodeParser parser(m_parserSettings);
+    parser.setLayerSink(std::move(sink));
+    if (report)
+        emit SetStatusMessage(tr("Preparing layers for rendering..."));
+
+    GCodeLineReader reader(device, wholeFile ? GCodeLineReader::Mode::SplitLines : GCodeLineReader::Mode::TextLines);
     std::string_view line;
     while (reader.next(&line)) {
         if (m_bStop.load(std::memory_order_relaxed)) {
             qDebug() << "The parser is stopped from outside.";
             qDebug() << "stop gcode parsing";
-            m_layers = parser.takeLayers();
+            m_bStoppedRun = true;
             return false;
         }
-        if (parser.parseLine(line))
+        if (parser.parseLine(line) && report)
             reportLayerProgress(parser.layerCounter() - 1);
     }
     parser.finish();
-    if (m_iProgressMaximum != 0)
+    if (m_bStop) {
+        m_bStoppedRun = true;
+        return false;
+    }
+    if (report && m_iProgressMaximum != 0)
         emit SetProgress(100);
-    m_layers = parser.takeLayers();
     return true;
 }
 
@@ -84,6 +275,78 @@ void CGCode::reportLayerProgress(int layer)
     const int maximum = m_iProgressMaximum;
     if (layer != 0 && maximum != 0 && !m_bStop)
         emit SetProgress(int(qint64(layer) * 100 / maximum));
+}
+
+bool CGCode::renderLayers(qint64 segmentCount, int layerCount)
+{
+    m_iFeedLayerCount = layerCount;
+    m_iFeedIndex = 0;
+    m_iLastProgress = 0;
+    emit SetStatusMessage(tr("Rendering layers..."));
+    clearGo();
+    emit SetPathCount(int(qMin<qint64>(segmentCount, std::numeric_limits<int>::max())), layerCount);
+    if (m_bStop)
+        return endStopped();
+    if (!waitForGo(m_iAllocationWaitMs) && !m_bStop) {
+        qDebug() << "Wait time out (alloc memory)";
+        m_bStop = true;
+    }
+    if (m_bStop)
+        return endStopped();
+    // An empty list ends here, as every finished feed does: stop flag set.
+    m_bStop = layerCount == 0;
+    return layerCount > 0;
+}
+
+bool CGCode::handOver(GCodeLayer&& layer)
+{
+    if (m_bStop)
+        return endStopped();
+    const int i = m_iFeedIndex++;
+    const int maximum = m_iProgressMaximum;
+    if (maximum != 0) {
+        const int p = int(qint64(i) * 100 / maximum);
+        if (p != m_iLastProgress) {
+            m_iLastProgress = p;
+            emit SetProgress(p);
+        }
+    }
+    clearGo();
+    emit SetGCodeLayer(QSharedPointer<GCodeLayer>::create(std::move(layer)));
+    if (!waitForGo(m_iLayerWaitMs) && !m_bStop) {
+        qDebug() << "Wait time out. Rendering layer i=" << i << "from:" << m_iFeedLayerCount;
+        // A resume that came after the time ran out keeps the feed going.
+        QMutexLocker lock(&feedMutex);
+        if (!m_bGo)
+            m_bStop = true;
+    }
+    if (m_bStop)
+        return endStopped();
+    return true;
+}
+
+bool CGCode::endStopped()
+{
+    qDebug() << "stop layer rendering";
+    m_bStop = true;
+    m_bStoppedRun = true;
+    return false;
+}
+
+void CGCode::clearGo()
+{
+    QMutexLocker lock(&feedMutex);
+    m_bGo = false;
+}
+
+bool CGCode::waitForGo(int ms)
+{
+    QMutexLocker lock(&feedMutex);
+    QDeadlineTimer deadline(ms);
+    while (!m_bGo && !m_bStop)
+        if (!feedCondition.wait(&feedMutex, deadline))
+            break;
+    return m_bGo;
 }
 
 bool CGCode::writeCache()

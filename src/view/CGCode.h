@@ -1,7 +1,9 @@
 #pragma once
 
 #include "GCodeLayer.h"
+#include "GCodeParser.h"
 
+#include <QSharedPointer>
 #include <QString>
 #include <QThread>
 #include <QVector>
@@ -12,21 +14,41 @@ class CProfile;
 class QIODevice;
 class QTextStream;
 
-// Background thread of the layer preview: parses the engine's "temp.gcode"
-// into layers and keeps them in the layer cache "temp.bin".
+// Background thread of the layer preview. A parse-and-cache run parses the
+// engine's "temp.gcode" into the layer cache "temp.bin"; a load-and-render
+// run feeds the layers of the cache (or, without one, of the G-code) to the
+// GUI thread one at a time: SetPathCount announces the counts, then each
+// SetGCodeLayer waits for resume() before the next layer is read. No run
+// holds more than the layer in hand.
 class CGCode : public QThread
 {
     Q_OBJECT
 
 public:
     explicit CGCode(CProfile* profile, QObject* parent = nullptr);
-    // Stops a running run and waits for the thread to end.
+    // Stops a running run, wakes its feed and waits for the thread to end.
     ~CGCode() override;
 
-    // From any thread: the parser ends before its next line.
+    // Larger G-code files are read line by line instead of whole.
+    static constexpr qint64 wholeFileLimit = 100 * 1024 * 1024;
+    static bool readsWholeFile(qint64 size) { return size <= wholeFileLimit; }
+
+    // GUI thread: starts a run with the profile's parser settings as they are
+    // now. While a run is going, the latest request waits for its end.
+    void startRun(bool bParseAndCache, int progressMaximum);
+    // From any thread: the running run ends at its next check (a waiting
+    // feed is woken) and a run waiting to start is dropped.
     void stop();
-    // Denominator of the progress figures; set before a run starts.
+    // GUI thread: the same for load-and-render runs only.
+    void stopRendering();
+    // GUI thread: the layer handed over (or the counts) are taken; the feed
+    // goes on.
+    void resume();
+
+    // Denominator of the progress figures.
     void setProgressMaximum(int maximum);
+    // Time the feed waits for the views to allocate and to take a layer.
+    void setWaitTimes(int allocationMs, int layerMs);
 
     // Replaces the layer list with the layers of the G-code. With a device it
     // reads the device as split lines; without one it reads the stream's
@@ -47,14 +69,63 @@ public:
 signals:
     void SetStatusMessage(QString mes);
     void SetProgress(int progress);
+    void SetGCodeLayer(QSharedPointer<GCodeLayer> pLayer);
+    void SetPathCount(int iPathCount, int iLayerCount);
+    // The end of a run; bCompleted is false when it was stopped.
+    void RunDone(bool bParseAndCache, bool bCompleted);
+
+protected:
+    void run() override;
 
 private:
+    void launchPending();
+    void halt();
+    void parseAndCache();
+    void loadAndRender();
+    void parseAndRender(QIODevice* file);
+    void loadCache(QIODevice* file);
+
+    // The one parsing routine: hands each layer to the sink. With report on,
+    // it shows its status and layer progress. False when stopped.
+    bool parseLayers(QIODevice* device, bool wholeFile, bool report, GCodeParser::LayerSink sink);
     void reportLayerProgress(int layer);
+
+    // The feed: announces the counts and waits for the views (false when
+    // the feed ends there); then hands over one layer at a time (false once
+    // the feed has ended stopped).
+    bool renderLayers(qint64 segmentCount, int layerCount);
+    bool handOver(GCodeLayer&& layer);
+    bool endStopped();
+    // Clears the go flag; done before each signal the feed waits for.
+    void clearGo();
+    // Waits for the go flag or the stop flag; true when the go flag is set.
+    bool waitForGo(int ms);
 
     QString m_sGCodePath;
     QString m_sCachePath;
     CProfile* m_pProfile;
     QVector<GCodeLayer> m_layers;
+    GCodeParser::Settings m_parserSettings;
     std::atomic<bool> m_bStop{false};
     std::atomic<int> m_iProgressMaximum{0};
+    // Guarded by the feed mutex.
+    bool m_bGo = false;
+    int m_iAllocationWaitMs = 60000;
+    int m_iLayerWaitMs = 10000;
+
+    // Run control, on the GUI thread.
+    bool m_bParseAndCache = false;
+    bool m_bBusy = false;
+    std::atomic<bool> m_bPending{false};
+    bool m_bPendingParseAndCache = false;
+    int m_iPendingMaximum = 0;
+    GCodeParser::Settings m_pendingSettings;
+
+    // The running run.
+    bool m_bStoppedRun = false;
+    int m_iFeedLayerCount = 0;
+    int m_iFeedIndex = 0;
+    int m_iLastProgress = 0;
 };
+
+Q_DECLARE_METATYPE(QSharedPointer<GCodeLayer>)

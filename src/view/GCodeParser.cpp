@@ -247,7 +247,7 @@ void GCodeParser::changeLayer()
 {
     m_layer.paths.append(m_path);
     m_layer.paths.squeeze();
-    m_layers.append(std::move(m_layer));
+    handOn(std::move(m_layer));
     ++m_iLayerCounter;
     const QVector3D lastPoint = m_path.points.constLast();
     const float lastValue = m_path.values.constLast();
@@ -261,13 +261,23 @@ void GCodeParser::changeLayer()
     m_layer.paths.append(m_path);
 }
 
+void GCodeParser::handOn(GCodeLayer&& layer)
+{
+    // The moves before the first ";LAYER:" comment make no layer.
+    if (m_iLayerCounter == 0)
+        return;
+    if (m_sink)
+        m_sink(std::move(layer));
+    else
+        m_layers.append(std::move(layer));
+}
+
 void GCodeParser::finish()
 {
-    qDebug() << m_layers.size() << "layers were added to list";
+    qDebug() << m_iLayerCounter << "layers were added to list";
     m_layer.paths.append(m_path);
-    m_layers.append(std::move(m_layer));
+    handOn(std::move(m_layer));
     m_layer = GCodeLayer();
-    m_layers.removeFirst();
 }
 
 QVector<GCodeLayer> GCodeParser::takeLayers()

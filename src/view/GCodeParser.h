@@ -5,6 +5,7 @@
 #include <QVector3D>
 #include <QVector>
 
+#include <functional>
 #include <string_view>
 
 // Turns the engine's G-code, one line at a time, into layers of typed
@@ -24,7 +25,14 @@ public:
         float toolOffsetY[3] = {0.0f, 0.0f, 0.0f};
     };
 
+    // Takes each layer as it completes.
+    using LayerSink = std::function<void(GCodeLayer&& layer)>;
+
     explicit GCodeParser(const Settings& settings);
+
+    // Hands each completed layer to the sink instead of keeping it; the
+    // moves before the first ";LAYER:" comment never reach it.
+    void setLayerSink(LayerSink sink) { m_sink = std::move(sink); }
 
     // Takes one line without its line break. True when it was a layer change.
     bool parseLine(std::string_view line);
@@ -32,11 +40,10 @@ public:
     // Number of ";LAYER:" comments so far.
     int layerCounter() const { return m_iLayerCounter; }
 
-    // Ends a complete run: the open path and layer join the list, and the
-    // moves before the first ";LAYER:" comment go.
+    // Ends a complete run: the open path and layer are handed on.
     void finish();
 
-    // The layers appended so far.
+    // The layers kept so far (none with a sink).
     QVector<GCodeLayer> takeLayers();
 
 private:
@@ -47,6 +54,7 @@ private:
     void move(const std::string_view* words);
     void closePath(int moveKind);
     void changeLayer();
+    void handOn(GCodeLayer&& layer);
     float toolOffsetX(int tool) const;
     float toolOffsetY(int tool) const;
 
@@ -64,4 +72,5 @@ private:
     GCodePath m_path;
     GCodeLayer m_layer;
     QVector<GCodeLayer> m_layers;
+    LayerSink m_sink;
 };

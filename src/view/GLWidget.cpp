@@ -42,6 +42,7 @@ QGLFormat pickableFormat()
 GLWidget::GLWidget(QWidget* parent) : QGLWidget(pickableFormat(), parent, nullptr, Qt::WindowFlags())
 {
     qRegisterMetaType<ChangeObject>("ChangeObject");
+    m_frameClock.start();
     initShaderResources();
     makeCurrent();
     setAutoBufferSwap(true);

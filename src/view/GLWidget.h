@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QGLWidget>
 #include <QRect>
 #include <QVector>
@@ -65,6 +66,12 @@ public:
     float getCurrentObjectRadius() const;
     bool isObjectMovedByMouse() const { return m_bObjectMovedByMouse; }
     void setEditLocked(bool locked) { m_bEditLocked = locked; }
+    // True when a repaint now would come at least factor times the last
+    // frame's duration after that frame ended.
+    bool isRepaintDue(int factor) const
+    {
+        return m_frameClock.nsecsElapsed() - m_iLastFrameEndNs >= factor * m_iLastFrameNs;
+    }
     int getSupportControlType() const { return m_iSupportControlType; }
     CPrintableObject* getHoveredObject() const { return m_pHoveredObject; }
     CSupportObject* getHoveredRod() const { return m_pHoveredRod; }
@@ -253,6 +260,9 @@ protected:
     QColor m_modelColors[5];
     QRect m_zoomRect;
     bool m_bEditLocked = false;
+    QElapsedTimer m_frameClock;
+    qint64 m_iLastFrameEndNs = 0;
+    qint64 m_iLastFrameNs = 0;
     bool m_bObjectMovedByMouse = false;
     QVector<CPrintableObject*> m_selection;
     int m_iLastX = -1;

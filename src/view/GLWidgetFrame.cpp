@@ -107,6 +107,17 @@ void GLWidget::updateGL()
 
 void GLWidget::paintGL()
 {
+    // Times the frame, however it ends.
+    struct FrameTimer
+    {
+        GLWidget* view;
+        const qint64 start = view->m_frameClock.nsecsElapsed();
+        ~FrameTimer()
+        {
+            view->m_iLastFrameEndNs = view->m_frameClock.nsecsElapsed();
+            view->m_iLastFrameNs = view->m_iLastFrameEndNs - start;
+        }
+    } frameTimer{this};
     setupCamera(false);
     pickObject();
     if (m_bSupportMode)

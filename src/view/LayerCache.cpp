@@ -122,6 +122,22 @@ public:
         return count;
     }
 
+    // Passes over bytes that are known to be there.
+    bool skip(quint64 bytes)
+    {
+        const quint64 held = m_end - m_begin;
+        if (bytes <= held) {
+            m_begin += size_t(bytes);
+            return true;
+        }
+        bytes -= held;
+        m_begin = m_end = 0;
+        if (bytes > m_deviceLeft || !m_pDevice->seek(m_pDevice->pos() + qint64(bytes)))
+            return false;
+        m_deviceLeft -= bytes;
+        return true;
+    }
+
 private:
     const char* take(size_t bytes)
     {
@@ -177,6 +193,14 @@ void writePath(BlockWriter* out, const GCodePath& path)
         out->putDouble(value);
 }
 
+void writeLayer(BlockWriter* out, const GCodeLayer& layer)
+{
+    out->putInt(layer.number);
+    out->putInt(layer.paths.size());
+    for (const GCodePath& path : layer.paths)
+        writePath(out, path);
+}
+
 // Decodes count records of size bytes each, block by block.
 template <typename Decode>
 bool readRecords(BlockReader* in, size_t count, size_t size, Decode decode)
@@ -194,16 +218,22 @@ bool readRecords(BlockReader* in, size_t count, size_t size, Decode decode)
     return true;
 }
 
-bool readPath(BlockReader* in, GCodePath* path)
+// A path's fields before its points.
+bool readPathHeader(BlockReader* in, GCodePath* path, quint32* pointCount)
 {
-    quint32 pointCount = 0;
     if (!in->getInt(&path->moveKind) || !in->getInt(&path->pathType) || !in->getInt(&path->tool)
-        || !in->getFloat(&path->layerHeight) || !in->getCount(&pointCount))
+        || !in->getFloat(&path->layerHeight) || !in->getCount(pointCount))
         return false;
     if (path->moveKind < 0 || path->moveKind > 2 || path->pathType < 0 || path->pathType > 5)
         return false;
     // The points, the value count and one value per point must all fit.
-    if (!fits(*in, pointCount, pointBytes, 4))
+    return fits(*in, *pointCount, pointBytes, 4);
+}
+
+bool readPath(BlockReader* in, GCodePath* path)
+{
+    quint32 pointCount = 0;
+    if (!readPathHeader(in, path, &pointCount))
         return false;
     path->points.resize(int(pointCount));
     QVector3D* point = path->points.data();
@@ -236,43 +266,142 @@ bool readLayer(BlockReader* in, GCodeLayer* layer)
     return true;
 }
 
-bool readLayers(BlockReader* in, QVector<GCodeLayer>* layers)
+bool readLayerCount(BlockReader* in, int* layerCount)
 {
-    quint32 layerCount = 0;
-    if (!in->getCount(&layerCount) || !fits(*in, layerCount, layerBytes))
+    quint32 count = 0;
+    if (!in->getCount(&count) || !fits(*in, count, layerBytes))
         return false;
-    layers->resize(int(layerCount));
-    for (GCodeLayer& layer : *layers)
-        if (!readLayer(in, &layer))
+    *layerCount = int(count);
+    return true;
+}
+
+// Passes over a layer, adding the segments of its paths.
+bool countLayer(BlockReader* in, qint64* segmentCount)
+{
+    qint32 number = 0;
+    quint32 pathCount = 0;
+    if (!in->getInt(&number) || !in->getCount(&pathCount) || !fits(*in, pathCount, pathBytes))
+        return false;
+    GCodePath header;
+    for (quint32 i = 0; i < pathCount; ++i) {
+        quint32 pointCount = 0, valueCount = 0;
+        if (!readPathHeader(in, &header, &pointCount) || !in->skip(quint64(pointCount) * 24)
+            || !in->getCount(&valueCount) || valueCount != pointCount || !in->skip(quint64(valueCount) * 8))
             return false;
-    return in->bytesLeft() == 0;
+        if (header.pathType != 0 && header.moveKind != 0 && pointCount > 0)
+            *segmentCount += pointCount - 1;
+    }
+    return true;
 }
 } // namespace
 
 namespace LayerCache
 {
+struct Writer::Private
+{
+    explicit Private(QIODevice* device) : out(device), device(device) {}
+    BlockWriter out;
+    QIODevice* device;
+    qint64 start = 0;
+    qint32 layerCount = 0;
+};
+
+Writer::Writer(QIODevice* device) : d(new Private(device))
+{
+    d->start = device->pos();
+    d->out.putInt(0);
+}
+
+Writer::~Writer() = default;
+
+void Writer::add(const GCodeLayer& layer)
+{
+    writeLayer(&d->out, layer);
+    ++d->layerCount;
+}
+
+bool Writer::finish()
+{
+    if (!d->out.flush())
+        return false;
+    const qint64 end = d->device->pos();
+    char count[4];
+    qToBigEndian(d->layerCount, count);
+    return d->device->seek(d->start) && d->device->write(count, 4) == 4 && d->device->seek(end);
+}
+
+struct Reader::Private
+{
+    explicit Private(QIODevice* device) : in(device), sequential(device->isSequential()) {}
+    BlockReader in;
+    bool sequential;
+    int left = 0;
+};
+
+Reader::Reader(QIODevice* device) : d(new Private(device)) {}
+
+Reader::~Reader() = default;
+
+bool Reader::begin(int* layerCount)
+{
+    if (d->sequential || !readLayerCount(&d->in, layerCount))
+        return false;
+    d->left = *layerCount;
+    // An empty list: nothing may follow the count.
+    return d->left > 0 || d->in.bytesLeft() == 0;
+}
+
+bool Reader::next(GCodeLayer* layer)
+{
+    if (d->left <= 0 || !readLayer(&d->in, layer))
+        return false;
+    return --d->left > 0 || d->in.bytesLeft() == 0;
+}
+
 bool write(QIODevice* device, const QVector<GCodeLayer>& layers)
 {
     BlockWriter out(device);
     out.putInt(layers.size());
-    for (const GCodeLayer& layer : layers) {
-        out.putInt(layer.number);
-        out.putInt(layer.paths.size());
-        for (const GCodePath& path : layer.paths)
-            writePath(&out, path);
-    }
+    for (const GCodeLayer& layer : layers)
+        writeLayer(&out, layer);
     return out.flush();
 }
 
 bool read(QIODevice* device, QVector<GCodeLayer>* layers)
 {
     layers->clear();
+    Reader reader(device);
+    int layerCount = 0;
+    if (!reader.begin(&layerCount))
+        return false;
+    layers->resize(layerCount);
+    for (GCodeLayer& layer : *layers) {
+        if (!reader.next(&layer)) {
+            layers->clear();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool count(QIODevice* device, qint64* segmentCount, int* layerCount)
+{
+    *segmentCount = 0;
+    *layerCount = 0;
     if (device->isSequential())
         return false;
     BlockReader in(device);
-    if (readLayers(&in, layers))
-        return true;
-    layers->clear();
-    return false;
+    int layers = 0;
+    if (!readLayerCount(&in, &layers))
+        return false;
+    qint64 segments = 0;
+    for (int i = 0; i < layers; ++i)
+        if (!countLayer(&in, &segments))
+            return false;
+    if (in.bytesLeft() != 0)
+        return false;
+    *segmentCount = segments;
+    *layerCount = layers;
+    return true;
 }
 } // namespace LayerCache

@@ -4,6 +4,8 @@
 
 #include <QVector>
 
+#include <memory>
+
 class QIODevice;
 
 // The layer cache: big-endian fields without header, 32-bit counts and
@@ -24,4 +26,45 @@ bool write(QIODevice* device, const QVector<GCodeLayer>& layers);
 // single precision), is rejected: false, and layers is left empty. Nothing is
 // allocated for more elements than the bytes left can hold.
 bool read(QIODevice* device, QVector<GCodeLayer>* layers);
+
+// Checks the structure of the rest of a random-access device as read() does,
+// reading only the layer and path headers (the points and values are
+// skipped, so their figures are not checked). Gives the number of layers and
+// of segments the layer views take: points - 1 of every path with a path
+// type and a move kind. False for a cache read() would reject for its shape.
+bool count(QIODevice* device, qint64* segmentCount, int* layerCount);
+
+// Writes a cache one layer at a time: the layer count is written as 0 and
+// set by finish(), which needs a random-access device.
+class Writer
+{
+public:
+    explicit Writer(QIODevice* device);
+    ~Writer();
+    void add(const GCodeLayer& layer);
+    // False when the device did not take every byte.
+    bool finish();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// Reads a cache one layer at a time, with read()'s checks.
+class Reader
+{
+public:
+    explicit Reader(QIODevice* device);
+    ~Reader();
+    // Reads the layer count; false for a sequential device or a count the
+    // bytes left cannot hold.
+    bool begin(int* layerCount);
+    // The next layer; false when it is damaged. After the last layer nothing
+    // may follow.
+    bool next(GCodeLayer* layer);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
 } // namespace LayerCache

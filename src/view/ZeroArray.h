@@ -1,16 +1,19 @@
 #pragma once
 
-#include <cstdlib>
+#include <cstddef>
 #include <limits>
 
+#include <sys/mman.h>
+
 // A fixed-size array of trivially copyable elements reserved as zero pages:
-// reserving millions of elements costs nothing until they are written.
+// reserving millions of elements costs nothing until they are written. The
+// pages are asked for as huge pages, so filling the array takes few faults.
 template<typename T>
 class ZeroArray
 {
 public:
     ZeroArray() = default;
-    ~ZeroArray() { std::free(m_pData); }
+    ~ZeroArray() { release(); }
     ZeroArray(const ZeroArray&) = delete;
     ZeroArray& operator=(const ZeroArray&) = delete;
 
@@ -23,15 +26,25 @@ public:
             return count == 0;
         if (count > std::numeric_limits<int>::max())
             return false;
-        m_pData = static_cast<T*>(std::calloc(size_t(count), sizeof(T)));
-        if (!m_pData)
+        // Room to start the array on a huge-page boundary.
+        const size_t bytes = size_t(count) * sizeof(T) + hugePage;
+        void* mapping = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapping == MAP_FAILED)
             return false;
+        m_pMapping = mapping;
+        m_mappingBytes = bytes;
+        const size_t start = (reinterpret_cast<size_t>(mapping) + hugePage - 1) & ~(hugePage - 1);
+        madvise(reinterpret_cast<void*>(start), bytes - (start - reinterpret_cast<size_t>(mapping)), MADV_HUGEPAGE);
+        m_pData = reinterpret_cast<T*>(start);
         m_iSize = int(count);
         return true;
     }
     void release()
     {
-        std::free(m_pData);
+        if (m_pMapping)
+            munmap(m_pMapping, m_mappingBytes);
+        m_pMapping = nullptr;
+        m_mappingBytes = 0;
         m_pData = nullptr;
         m_iSize = 0;
     }
@@ -42,6 +55,10 @@ public:
     const T& operator[](int i) const { return m_pData[i]; }
 
 private:
+    static constexpr size_t hugePage = size_t(2) << 20;
+
+    void* m_pMapping = nullptr;
+    size_t m_mappingBytes = 0;
     T* m_pData = nullptr;
     int m_iSize = 0;
 };

@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QPair>
 #include <QPoint>
+#include <QSharedPointer>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -58,6 +59,26 @@ public:
     scene* getScene() const { return m_pScene; }
 
     void setDualExtruderVisible(bool visible);
+
+    // Services to the main window.
+    void setProfile(CProfile* profile);
+    void setUndoStack(QUndoStack* stack) { m_pUndoStack = stack; }
+    void setScene(scene* s);
+    int getToolBarHeight() const;
+    // Bars: 0 side bar 0, 1 top bar 1, 2 top bar 2, 3 Settings, 4 Model,
+    // 5 Tools, 6 Gcode, 7 Video; any other index is ignored.
+    void addToolBarAction(int toolBar, QAction* action);
+    void addToolBarWidget(QWidget* widget);
+    void setActionsEnabled(bool enable);
+    void savePopupsGeometry();
+    // The one information balloon; msecs <= 0 keeps it open.
+    void showMessage(QString text, int msecs);
+    // A new warning balloon each time.
+    void showWarning(QString text);
+    void closeMessage();
+    void setExtruderColors(const QColor* colors);
+    CBalloonTip* getInfoBalloon() const { return m_pInfoBalloon; }
+    CGCode* getGCode() const { return m_pGCode; }
 
     // Milliseconds from construction until the pop-ups take the side bars'
     // final width as their offset.
@@ -122,6 +143,11 @@ public slots:
     void onStartEndGCode();
     void onChangeExtruderColor();
 
+private slots:
+    // Takes a fed layer only while the views are allocated for the running feed.
+    void receiveGCodeLayer(QSharedPointer<GCodeLayer> pLayer);
+    void previewRunDone(bool bParseAndCache, bool bCompleted);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -136,6 +162,15 @@ protected:
     void createPopups();
     void createViewModeButton();
     int widestSideToolBar() const;
+
+    void layerViewFailed(const QString& text);
+    // Clears the layer views of the current mode: the three mesh views in
+    // mode 4, the line view otherwise.
+    void clearLayerViews();
+    void showFileName(QString path);
+    // Where the balloons point, in global coordinates.
+    QPoint balloonPoint(int y) const;
+    CBalloonTip* newWarningBalloon(const QString& text);
 
     QToolBar* newToolBar(Qt::Orientation orientation);
     // A vertical bar that starts with its name, the label heightFactor icons high.
@@ -197,6 +232,10 @@ protected:
     CProfile* m_pProfile = nullptr;
     CGCode* m_pGCode = nullptr;
     bool m_bSlicing = false;
+    // The views are allocated for the running feed: fed layers are taken.
+    bool m_bFeeding = false;
+    // The parse-and-cache run started after the latest slice request.
+    bool m_bCacheRunCurrent = false;
     // 0 normal, 1 overhang, 2 transparent, 3 x-ray, 4 layer meshes, 5 layer lines.
     int m_iViewMode = 0;
     bool m_bTranslateMode = false;
@@ -224,6 +263,8 @@ protected:
     QList<QAction*> m_toolActions;
     QLabel* m_pFileNameLabel = nullptr;
     CBalloonTip* m_pInfoBalloon = nullptr;
+    // The information balloon's text while it is open.
+    QString m_sMessage;
     // Support preparation per object ID, in percent.
     QMap<uint, int> m_supportProgress;
     bool m_bResliceAfterSupport = false;

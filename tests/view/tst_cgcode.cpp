@@ -182,8 +182,8 @@ private slots:
         QVERIFY(!parseBytes(&gcode, data, false));
 
         // Set while the tenth layer starts: the run ends before the next
-        // line, keeping the layers appended so far (the moves before the
-        // first layer among them).
+        // line, keeping the layers completed so far (the moves before the
+        // first layer never make one).
         CGCode stopped(&m_profile);
         stopped.setProgressMaximum(33);
         connect(&stopped, &CGCode::SetProgress, &stopped, [&stopped](int figure) {
@@ -191,8 +191,8 @@ private slots:
                 stopped.stop();
         });
         QVERIFY(!parseBytes(&stopped, data, true));
-        QCOMPARE(stopped.layers().size(), 10);
-        QCOMPARE(stopped.layers().first().number, 0);
+        QCOMPARE(stopped.layers().size(), 9);
+        QCOMPARE(stopped.layers().first().number, 1);
         QCOMPARE(stopped.layers().last().number, 9);
     }
 

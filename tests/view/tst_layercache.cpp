@@ -155,6 +155,53 @@ private slots:
         QVERIFY(read == layers);
     }
 
+    // One layer at a time gives the bytes of the whole list.
+    void writerMatchesWrite()
+    {
+        QVector<GCodeLayer> large(40);
+        for (int i = 0; i < large.size(); ++i) {
+            large[i].number = i + 1;
+            QVector<QVector3D> points(9000, QVector3D(i, -i, 0.2f * i));
+            large[i].paths << makePath(1, 3, 0, points);
+        }
+        for (const QVector<GCodeLayer>& layers : {sampleLayers(), QVector<GCodeLayer>(), large}) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            LayerCache::Writer writer(&buffer);
+            for (const GCodeLayer& layer : layers)
+                writer.add(layer);
+            QVERIFY(writer.finish());
+            QCOMPARE(bytes, written(layers));
+        }
+    }
+
+    // The counting pass skips the points yet gives the segments the views take.
+    void countingPass()
+    {
+        QVector<GCodeLayer> large(30);
+        for (int i = 0; i < large.size(); ++i) {
+            large[i].number = i + 1;
+            large[i].paths << makePath(1, 2, 0, QVector<QVector3D>(70001, QVector3D(i, 0, 0)))
+                           << makePath(0, 2, 0, QVector<QVector3D>(5, QVector3D()));
+        }
+        const struct
+        {
+            QVector<GCodeLayer> layers;
+            qint64 segments;
+        } cases[] = {{sampleLayers(), 1 + 2 + 1}, {{}, 0}, {large, 30 * 70000}};
+        for (const auto& c : cases) {
+            QByteArray bytes = written(c.layers);
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::ReadOnly);
+            qint64 segments = -1;
+            int layers = -1;
+            QVERIFY(LayerCache::count(&buffer, &segments, &layers));
+            QCOMPARE(segments, c.segments);
+            QCOMPARE(layers, c.layers.size());
+        }
+    }
+
     void everyTruncationRejected()
     {
         const QByteArray bytes = written(sampleLayers());
@@ -162,12 +209,20 @@ private slots:
         for (int size = 0; size < bytes.size(); ++size) {
             QVERIFY2(!readBack(bytes.left(size), &read), qPrintable(QString::number(size)));
             QVERIFY(read.isEmpty());
+            QByteArray part = bytes.left(size);
+            QBuffer buffer(&part);
+            buffer.open(QIODevice::ReadOnly);
+            qint64 segments = 0;
+            int layers = 0;
+            QVERIFY(!LayerCache::count(&buffer, &segments, &layers));
         }
     }
 
     void damagedRejected_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        // The counting pass reads no point or value figures.
+        QTest::addColumn<bool>("countRejects");
         GCodeLayer layer;
         layer.number = 1;
         layer.paths << makePath(1, 1, 0, {QVector3D(1, 2, 3), QVector3D(4, 5, 6)});
@@ -177,24 +232,32 @@ private slots:
         const int firstX = 36, valueCount = 84;
         auto patched = [&](int at, const QByteArray& field) { return QByteArray(good).replace(at, field.size(), field); };
 
-        QTest::newRow("byte after the end") << good + '\0';
-        QTest::newRow("layer count too high") << QByteArray(good).replace(0, 4, bigEndian32(2));
-        QTest::newRow("huge layer count") << bigEndian32(0xFFFFFFFF) + QByteArray(100, '\0');
-        QTest::newRow("huge path count") << patched(pathCount, bigEndian32(0x7FFFFFFF));
-        QTest::newRow("huge point count") << patched(pointCount, bigEndian32(20000000));
-        QTest::newRow("negative point count") << patched(pointCount, bigEndian32(0xFFFFFFFF));
-        QTest::newRow("fewer values than points") << patched(valueCount, bigEndian32(1));
-        QTest::newRow("move kind out of range") << patched(moveKind, bigEndian32(3));
-        QTest::newRow("path type out of range") << patched(pathType, bigEndian32(6));
+        QTest::newRow("byte after the end") << good + '\0' << true;
+        QTest::newRow("layer count too high") << QByteArray(good).replace(0, 4, bigEndian32(2)) << true;
+        QTest::newRow("huge layer count") << bigEndian32(0xFFFFFFFF) + QByteArray(100, '\0') << true;
+        QTest::newRow("huge path count") << patched(pathCount, bigEndian32(0x7FFFFFFF)) << true;
+        QTest::newRow("huge point count") << patched(pointCount, bigEndian32(20000000)) << true;
+        QTest::newRow("negative point count") << patched(pointCount, bigEndian32(0xFFFFFFFF)) << true;
+        QTest::newRow("fewer values than points") << patched(valueCount, bigEndian32(1)) << true;
+        QTest::newRow("move kind out of range") << patched(moveKind, bigEndian32(3)) << true;
+        QTest::newRow("path type out of range") << patched(pathType, bigEndian32(6)) << true;
         QByteArray huge;
         QDataStream(&huge, QIODevice::WriteOnly) << 1e300;
-        QTest::newRow("coordinate beyond single precision") << patched(firstX, huge);
-        QTest::newRow("layer height beyond single precision") << patched(height, huge);
+        QTest::newRow("coordinate beyond single precision") << patched(firstX, huge) << false;
+        QTest::newRow("layer height beyond single precision") << patched(height, huge) << true;
     }
 
     void damagedRejected()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(bool, countRejects);
+        {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::ReadOnly);
+            qint64 segments = 0;
+            int layers = 0;
+            QCOMPARE(LayerCache::count(&buffer, &segments, &layers), !countRejects);
+        }
         QVector<GCodeLayer> read;
         const bool peakKnown = resetPeakMemory();
         const qint64 before = statusKiB("VmRSS");

@@ -1,0 +1,203 @@
+#include "glWidgetContainer.h"
+
+#include "CGCode.h"
+#include "CLayerLineArray.h"
+#include "CLayerMesh.h"
+#include "CPopupFormBase.h"
+#include "CProfile.h"
+#include "CTopLayerMesh.h"
+#include "GLWidget.h"
+
+#include <QAction>
+#include <QMessageBox>
+#include <QSlider>
+#include <QToolButton>
+
+// The workspace's side of the layer preview: it starts the preview thread's
+// runs, allocates the layer views for the feed and adds the fed layers.
+
+void glWidgetContainer::setProfile(CProfile* profile)
+{
+    m_pProfile = profile;
+    m_pGLWidget->setProfile(profile);
+    m_pGCode = new CGCode(profile);
+    connect(m_pGCode, &CGCode::SetPathCount, this, &glWidgetContainer::setPathCount);
+    connect(m_pGCode, &CGCode::SetGCodeLayer, this, &glWidgetContainer::receiveGCodeLayer);
+    connect(m_pGCode, &CGCode::SetProgress, this, &glWidgetContainer::setProgress);
+    connect(m_pGCode, &CGCode::SetStatusMessage, this, &glWidgetContainer::setStatusMessage);
+    connect(m_pGCode, &CGCode::RunDone, this, &glWidgetContainer::previewRunDone);
+    CPopupFormBase::s_bUseStyle = profile->m_PreferenceSettings.UsingStyle;
+}
+
+void glWidgetContainer::prepareLayerViewData(bool bStart)
+{
+    if (!m_pGCode)
+        return;
+    if (bStart) {
+        emit StartRenderingLayer();
+        m_bCacheRunCurrent = true;
+        m_pGCode->startRun(true, m_pLayerSlider->maximum());
+    } else {
+        emit StopRenderingLayer(false);
+        m_pGCode->stop();
+    }
+}
+
+void glWidgetContainer::updateLayerView(bool bStart)
+{
+    if (!m_pGCode)
+        return;
+    if (!bStart) {
+        // A parse-and-cache run goes on: its cache serves the next visit.
+        m_pGCode->stopRendering();
+        m_bFeeding = false;
+        clearLayerViews();
+    }
+    if ((m_iViewMode != 4 && m_iViewMode != 5) || m_bSlicing || !bStart)
+        return;
+    emit StartRenderingLayer();
+    m_bFeeding = false;
+    clearLayerViews();
+    m_pGCode->startRun(false, m_pLayerSlider->maximum());
+}
+
+void glWidgetContainer::onViewMode()
+{
+    const QObject* action = sender();
+    int mode = 0;
+    QString icon = "modeview.png";
+    if (action == m_pLayersModeAction) {
+        mode = 5;
+        icon = "layer.png";
+    } else if (action == m_pOverhangModeAction) {
+        mode = 1;
+        icon = "over.png";
+    } else if (action == m_pTransparentModeAction) {
+        mode = 2;
+        icon = "transparent.png";
+    } else if (action == m_pXRayModeAction) {
+        mode = 3;
+        icon = "x-ray.png";
+    }
+    m_pGLWidget->setViewMode(mode);
+    m_iViewMode = mode;
+    m_pViewModeButton->setIcon(QIcon(":/new/prefix/Images/" + icon));
+    const bool layerMode = mode == 5;
+    for (int i = 0; i < m_toolActions.size(); ++i)
+        m_toolActions.at(i)->setVisible(i + 1 < m_toolActions.size() ? !layerMode : layerMode);
+    updateLayerView(layerMode);
+    m_pGLWidget->updateGL();
+}
+
+void glWidgetContainer::setPathCount(int iPathCount, int iLayerCount)
+{
+    if (m_iViewMode == 5) {
+        CLayerLineArray* lines = m_pGLWidget->getLineView();
+        lines->allocate(iPathCount, iLayerCount);
+        if (lines->hasFailed()) {
+            layerViewFailed(lines->getErrorText());
+            return;
+        }
+    } else if (m_iViewMode == 4) {
+        for (CLayerBase* view : std::initializer_list<CLayerBase*>{
+                 m_pGLWidget->getLayerMeshView(), m_pGLWidget->getTopLayerView(), m_pGLWidget->getSecondTopLayerView()}) {
+            view->allocate(iPathCount);
+            if (view->hasFailed()) {
+                layerViewFailed(view->getErrorText());
+                return;
+            }
+        }
+    } else {
+        return;
+    }
+    m_bFeeding = true;
+    m_pGCode->resume();
+}
+
+void glWidgetContainer::receiveGCodeLayer(QSharedPointer<GCodeLayer> pLayer)
+{
+    // A layer of a feed that stopped, failed or was cleared is dropped.
+    if (m_bFeeding)
+        addGCodeLayer(pLayer.data());
+}
+
+void glWidgetContainer::addGCodeLayer(GCodeLayer* pLayer)
+{
+    const bool animate = m_pProfile && m_pProfile->m_PreferenceSettings.LayerViewAnimation;
+    if (m_iViewMode == 5) {
+        CLayerLineArray* lines = m_pGLWidget->getLineView();
+        lines->addGCodeLayer(pLayer);
+        m_pGLWidget->layerLinesAdded();
+        // Slow frames (software GL, huge previews) must not stall the feed: a
+        // repaint sooner than four frame times after the last one is skipped.
+        const int step = int(lines->getLayerCount() / 100.0);
+        if (step >= 1 && pLayer->number % step == 0 && animate && m_pGLWidget->isRepaintDue(4))
+            m_pGLWidget->update();
+    } else if (m_iViewMode == 4) {
+        m_pGLWidget->getLayerMeshView()->addGCodeLayer(pLayer);
+        m_pGLWidget->getTopLayerView()->addGCodeLayer(pLayer);
+        CTopLayerMesh* first = m_pGLWidget->getSecondTopLayerView();
+        if (first->getLayerCount() == 0)
+            first->addGCodeLayer(pLayer);
+        if (animate)
+            m_pGLWidget->update();
+    } else {
+        return;
+    }
+    m_pGCode->resume();
+}
+
+void glWidgetContainer::layerViewFailed(const QString& text)
+{
+    m_pGCode->stop();
+    m_pGCode->resume();
+    m_bFeeding = false;
+    QMessageBox::warning(nullptr, tr("Warning"), text, QMessageBox::Ok);
+    emit SetProgress(100);
+    emit SetStatusMessage(text);
+    emit StopRenderingLayer(true);
+    clearLayerViews();
+}
+
+void glWidgetContainer::previewRunDone(bool bParseAndCache, bool bCompleted)
+{
+    m_bFeeding = false;
+    // A stopped run, or one that belongs to a plate sliced again since, is
+    // no success.
+    const bool current = bParseAndCache ? m_bCacheRunCurrent : !m_bSlicing;
+    if (!bCompleted || !current) {
+        emit StopRenderingLayer(false);
+        return;
+    }
+    if (bParseAndCache)
+        m_bCacheRunCurrent = false;
+    renderingLayerDone();
+}
+
+void glWidgetContainer::renderingLayerDone()
+{
+    const QString message = m_iViewMode == 4 || (m_iViewMode == 5 && m_bSlicing)
+                                ? tr("Rendering layers done.")
+                                : tr("Preparing layers for rendering done");
+    emit SetStatusMessage(message);
+    emit SetProgress(100);
+    if (m_bSlicing) {
+        m_bSlicing = false;
+        if (m_iViewMode == 4 || m_iViewMode == 5)
+            updateLayerView(true);
+    }
+    emit StopRenderingLayer(true);
+    m_pGLWidget->updateGL();
+    showMessage(message, 3000);
+}
+
+void glWidgetContainer::clearLayerViews()
+{
+    if (m_iViewMode == 4) {
+        m_pGLWidget->getLayerMeshView()->clear();
+        m_pGLWidget->getTopLayerView()->clear();
+        m_pGLWidget->getSecondTopLayerView()->clear();
+    } else {
+        m_pGLWidget->getLineView()->clear();
+    }
+}

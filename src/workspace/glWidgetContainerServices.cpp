@@ -1,0 +1,215 @@
+#include "glWidgetContainer.h"
+
+#include "CBalloonTip.h"
+#include "CGCode.h"
+#include "CGlobalSettings.h"
+#include "CMultiplyForm.h"
+#include "CProfile.h"
+#include "CSettingsDualForm.h"
+#include "CSettingsForm2.h"
+#include "CStartEndGCodeForm.h"
+#include "CSupportForm.h"
+#include "GLWidget.h"
+#include "rotateModelForm.h"
+#include "scaleModelForm.h"
+#include "translateModelForm.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSlider>
+#include <QToolBar>
+
+// The workspace's services to the main window: balloons, labels, the layer
+// slider's range, the colour buttons, the busy lock and the tool bars.
+
+void glWidgetContainer::setScene(scene* s)
+{
+    m_pScene = s;
+    m_pGLWidget->setScene(s);
+    modelIndexChanged(-1);
+}
+
+int glWidgetContainer::getToolBarHeight() const
+{
+    return m_pTopBar1 ? m_pTopBar1->height() - 2 : 0;
+}
+
+void glWidgetContainer::addToolBarAction(int toolBar, QAction* action)
+{
+    const QList<QToolBar*> bars{m_pSideBar0, m_pTopBar1,  m_pTopBar2, m_pSettingsBar,
+                                m_pModelBar, m_pToolsBar, m_pGcodeBar, m_pVideoBar};
+    if (toolBar >= 0 && toolBar < bars.size())
+        bars.at(toolBar)->addAction(action);
+}
+
+void glWidgetContainer::addToolBarWidget(QWidget* widget)
+{
+    m_pTopRowLayout->addWidget(widget);
+}
+
+void glWidgetContainer::setActionsEnabled(bool enable)
+{
+    for (QAction* action :
+         {m_pTranslateAction, m_pScaleAction, m_pRotateAction, m_pRotate90XAction, m_pRotate90YAction,
+          m_pRotate90ZAction, m_pMultiplyAction, m_pSplitAction, m_pDeleteAction, m_pClearPlatformAction,
+          m_pSupportAction, m_pMergeAction, m_pUnmergeAction, m_pSettingsAction, m_pStartEndGCodeAction})
+        action->setEnabled(enable);
+    m_pGLWidget->setEditLocked(!enable);
+}
+
+void glWidgetContainer::savePopupsGeometry()
+{
+    CGlobalSettings::setFormRect(1, m_pRotateForm->geometry());
+    CGlobalSettings::setFormRect(2, m_pScaleForm->geometry());
+    CGlobalSettings::setFormRect(0, m_pTranslateForm->geometry());
+    CGlobalSettings::setFormRect(3, m_pSupportForm->geometry());
+    // Both settings pop-ups share rectangle 4: the one the machine uses is
+    // written last, so its place is the one kept.
+    const bool dual = m_pProfile && m_pProfile->m_PreferenceSettings.ExtruderCount > 1;
+    QWidget* shown = dual ? static_cast<QWidget*>(m_pSettingsDualForm) : m_pSettingsForm;
+    QWidget* other = dual ? static_cast<QWidget*>(m_pSettingsForm) : m_pSettingsDualForm;
+    CGlobalSettings::setFormRect(4, other->geometry());
+    CGlobalSettings::setFormRect(4, shown->geometry());
+    CGlobalSettings::setFormRect(8, m_pMultiplyForm->geometry());
+    CGlobalSettings::setFormRect(7, m_pStartEndForm->geometry());
+}
+
+QPoint glWidgetContainer::balloonPoint(int y) const
+{
+    const int w = width();
+    return mapToGlobal(QPoint((w - 1) - w / 2 + m_pSettingsBar->width(), y));
+}
+
+void glWidgetContainer::showMessage(QString text, int msecs)
+{
+    m_sMessage = text;
+    const QString s = QString("\n%1\n\n").arg(text);
+    if (m_pInfoBalloon)
+        m_pInfoBalloon->setText(s);
+    else
+        m_pInfoBalloon = new CBalloonTip(this, s);
+    m_pInfoBalloon->showBalloon(balloonPoint((height() - 1) - m_pCameraBar->height()), msecs, true, &m_pInfoBalloon);
+}
+
+CBalloonTip* glWidgetContainer::newWarningBalloon(const QString& text)
+{
+    auto* balloon = new CBalloonTip(this, QIcon(), tr("Warning!"), text);
+    balloon->showBalloon(balloonPoint((4 * m_pInfoLabel->height()) / 3), 15000, false, nullptr);
+    return balloon;
+}
+
+void glWidgetContainer::showWarning(QString text)
+{
+    newWarningBalloon(text + "\n");
+}
+
+void glWidgetContainer::closeMessage()
+{
+    if (!m_pInfoBalloon)
+        return;
+    CBalloonTip* balloon = m_pInfoBalloon;
+    m_pInfoBalloon = nullptr;
+    m_sMessage.clear();
+    balloon->close();
+}
+
+void glWidgetContainer::unablePrintOneByOne()
+{
+    if (!m_pProfile || !m_pProfile->getBaseSettings(0)->PrintPartsOneByOne)
+        return;
+    if (m_pGLWidget->isObjectMovedByMouse()) {
+        CBalloonTip* balloon = newWarningBalloon(
+            tr("Impossible to print all parts one by one.\nWould you like to software tried to arrange the parts "
+               "automatically?\n"));
+        connect(balloon, &CBalloonTip::MessageClicked, this, &glWidgetContainer::onArrangeModels);
+    } else {
+        newWarningBalloon(tr("Failed to arrange the parts for printing one by one. Some parts will be printed "
+                             "simultaneously.\n\n\n"));
+    }
+}
+
+void glWidgetContainer::setExtruderColors(const QColor* colors)
+{
+    QPushButton* buttons[2] = {m_pColorButtonL, m_pColorButtonR};
+    for (int i = 0; i < 2; ++i) {
+        QPixmap pixmap(16, 16);
+        pixmap.fill(colors[i]);
+        buttons[i]->setIcon(QIcon(pixmap));
+    }
+}
+
+void glWidgetContainer::onChangeExtruderColor()
+{
+    const int extruder = sender() == m_pColorButtonR ? 1 : 0;
+    CPrintableObject* current = m_pGLWidget->getCurrentObject();
+    if (!current)
+        return;
+    current->setExtruder(qMax(0, current->getSelectedMesh()), extruder);
+    for (int i = 0; CPrintableObject* object = m_pGLWidget->getSelectedObjectAt(i); ++i)
+        object->setExtruder(0, extruder);
+    m_pGLWidget->updateGL();
+}
+
+void glWidgetContainer::showFileName(QString path)
+{
+    int cut = path.lastIndexOf('/');
+    if (cut < 0)
+        cut = path.lastIndexOf('\\');
+    m_pFileNameLabel->setText(path.mid(cut + 1) + "\n");
+}
+
+void glWidgetContainer::setInfo(QString str)
+{
+    if (m_pInfoLabel)
+        m_pInfoLabel->setText(str);
+}
+
+void glWidgetContainer::setLayerCount(int layerCount)
+{
+    m_pLayerSlider->setRange(0, layerCount);
+    m_pLayerSlider->setValue(layerCount);
+}
+
+void glWidgetContainer::onSetCurLayer(int val)
+{
+    m_pGLWidget->setCurrentLayer(val, true);
+}
+
+void glWidgetContainer::setProgress(int progress)
+{
+    emit SetProgress(progress);
+}
+
+void glWidgetContainer::setStatusMessage(QString mes)
+{
+    emit SetStatusMessage(mes);
+    showMessage(mes, -1);
+}
+
+void glWidgetContainer::sliceStart()
+{
+    m_bSlicing = true;
+    // The run of the previous plate must not feed or cache anything more.
+    if (m_pGCode)
+        m_pGCode->stop();
+    m_bFeeding = false;
+    m_bCacheRunCurrent = false;
+    showMessage(tr("Slicing..."), -1);
+    if (m_iViewMode == 4 || m_iViewMode == 5)
+        clearLayerViews();
+}
+
+void glWidgetContainer::sliceDone(bool bOk)
+{
+    prepareLayerViewData(bOk);
+    if (bOk) {
+        updateLayerView(bOk);
+        showMessage(tr("Slicing done."), 5000);
+    } else if (m_pInfoBalloon && m_sMessage == tr("Slicing...")) {
+        // No engine run ended well: a failure text the driver sent stands.
+        closeMessage();
+    }
+}

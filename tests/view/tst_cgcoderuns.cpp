@@ -1,0 +1,426 @@
+// The preview thread's runs: parse-and-cache, load-and-render and the feed's
+// handshake with a stub receiver on the GUI thread.
+#include "CGCode.h"
+#include "CGlobalSettings.h"
+#include "CLayerLineArray.h"
+#include "CProfile.h"
+#include "LayerCache.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMutex>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QtTest>
+
+#include <functional>
+
+namespace
+{
+const QString engineFile = QStringLiteral(KORV_TEST_DATA_DIR "/tee_dual.gcode");
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Debug lines of every thread, and an optional hook that sees each one.
+QMutex messagesMutex;
+QStringList messages;
+std::function<void(const QString&)> messageHook;
+QtMessageHandler previousHandler = nullptr;
+
+void captureMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    std::function<void(const QString&)> hook;
+    {
+        QMutexLocker lock(&messagesMutex);
+        messages << text;
+        hook = messageHook;
+    }
+    if (hook)
+        hook(text);
+    if (type != QtDebugMsg && previousHandler)
+        previousHandler(type, context, text);
+}
+
+void clearMessages()
+{
+    QMutexLocker lock(&messagesMutex);
+    messages.clear();
+}
+
+bool sawMessage(const QString& start)
+{
+    QMutexLocker lock(&messagesMutex);
+    for (const QString& text : messages)
+        if (text.startsWith(start))
+            return true;
+    return false;
+}
+
+// The GUI side of the feed: records what arrives and answers as told.
+class Receiver : public QObject
+{
+public:
+    explicit Receiver(CGCode* gcode) : m_pGCode(gcode)
+    {
+        connect(gcode, &CGCode::SetStatusMessage, this, [this](const QString& text) { events << "status " + text; });
+        connect(gcode, &CGCode::SetProgress, this, [this](int p) { progress << p; });
+        connect(gcode, &CGCode::SetPathCount, this, [this](int paths, int layers) {
+            events << QString("count %1 %2").arg(paths).arg(layers);
+            if (answerCount)
+                m_pGCode->resume();
+        });
+        connect(gcode, &CGCode::SetGCodeLayer, this, [this](QSharedPointer<GCodeLayer> layer) {
+            layerNumbers << layer->number;
+            if (onLayer)
+                onLayer(*layer);
+            if (answerLayers)
+                m_pGCode->resume();
+        });
+    }
+
+    bool answerCount = true;
+    bool answerLayers = true;
+    std::function<void(const GCodeLayer&)> onLayer;
+    QStringList events;
+    QList<int> progress;
+    QList<int> layerNumbers;
+
+private:
+    CGCode* m_pGCode;
+};
+
+// Signals from the preview thread may come before a wait begins.
+bool waitForCount(const QSignalSpy& spy, int count, int ms = 10000)
+{
+    return QTest::qWaitFor([&] { return spy.count() >= count; }, ms);
+}
+
+// Starts a run and waits for its end: (mode, completed), or empty.
+QList<QVariant> runToEnd(CGCode* gcode, bool bParseAndCache, int progressMaximum = 0)
+{
+    QSignalSpy done(gcode, &CGCode::RunDone);
+    gcode->startRun(bParseAndCache, progressMaximum);
+    if (!waitForCount(done, 1, 20000))
+        return {};
+    return done.takeFirst();
+}
+
+const QList<QVariant> completedParse{true, true};
+const QList<QVariant> completedLoad{false, true};
+const QList<QVariant> stoppedLoad{false, false};
+} // namespace
+
+class TestCGCodeRuns : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_tempDir;
+    CProfile m_profile;
+    QVector<GCodeLayer> m_engineLayers;
+    int m_iEngineSegments = 0;
+
+    QString gcodePath() const { return m_tempDir.path() + "/temp.gcode"; }
+    QString cachePath() const { return m_tempDir.path() + "/temp.bin"; }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_tempDir.isValid());
+        CGlobalSettings::tempDir = m_tempDir.path();
+        m_profile.getBaseSettings(0)->LayerHeight = 0.2;
+        m_profile.publishLayerHeights();
+        previousHandler = qInstallMessageHandler(captureMessage);
+
+        CGCode gcode(&m_profile);
+        QFile file(engineFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QTextStream stream(&file);
+        QVERIFY(gcode.parseGCode(&stream, &file));
+        m_engineLayers = gcode.layers();
+        QCOMPARE(m_engineLayers.size(), 33);
+
+        // The segments the line view takes when it is given every layer.
+        CLayerLineArray view;
+        view.allocate(1000000, m_engineLayers.size());
+        for (GCodeLayer layer : m_engineLayers)
+            view.addGCodeLayer(&layer);
+        m_iEngineSegments = view.getWriteCursor() / 2;
+        QVERIFY(m_iEngineSegments > 1000);
+    }
+
+    void init()
+    {
+        QFile::remove(cachePath());
+        QVERIFY(writeFile(gcodePath(), fileBytes(engineFile)));
+        clearMessages();
+    }
+
+    void wholeFileLimit_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("exactly 100 MiB") << qint64(104857600) << true;
+        QTest::newRow("one byte more") << qint64(104857601) << false;
+    }
+
+    void wholeFileLimit()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, whole);
+        QCOMPARE(CGCode::readsWholeFile(size), whole);
+    }
+
+    // The cache written layer by layer is the one of the whole list.
+    void parseAndCacheWritesTheCache()
+    {
+        CGCode gcode(&m_profile);
+        Receiver receiver(&gcode);
+        QCOMPARE(runToEnd(&gcode, true), completedParse);
+        QVERIFY(sawMessage("parsing gcode file"));
+        QByteArray expected;
+        QBuffer buffer(&expected);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(LayerCache::write(&buffer, m_engineLayers));
+        QVERIFY(fileBytes(cachePath()) == expected);
+        // Nothing is fed by this run.
+        QVERIFY(receiver.layerNumbers.isEmpty());
+        QCOMPARE(receiver.events.first(), QString("status Preparing layers for rendering..."));
+
+        // Without ";LAYER:" the cache holds a count of 0.
+        QVERIFY(writeFile(gcodePath(), "G1 X1 Y1 E1\nG1 X2 Y2 E2\n"));
+        QCOMPARE(runToEnd(&gcode, true), completedParse);
+        QCOMPARE(fileBytes(cachePath()), QByteArray(4, '\0'));
+    }
+
+    // From the cache and, without one, from the G-code: the same feed.
+    void feed_data()
+    {
+        QTest::addColumn<bool>("cached");
+        QTest::newRow("from the cache") << true;
+        QTest::newRow("from the G-code") << false;
+    }
+
+    void feed()
+    {
+        QFETCH(bool, cached);
+        CGCode gcode(&m_profile);
+        if (cached)
+            QCOMPARE(runToEnd(&gcode, true), completedParse);
+        clearMessages();
+        Receiver receiver(&gcode);
+        QVector<GCodeLayer> fed;
+        receiver.onLayer = [&fed](const GCodeLayer& layer) { fed << layer; };
+        QCOMPARE(runToEnd(&gcode, false, 200), completedLoad);
+
+        const QString counts = QString("count %1 33").arg(m_iEngineSegments);
+        const int countAt = receiver.events.indexOf(counts);
+        QVERIFY2(countAt > 0, qPrintable(receiver.events.join('\n')));
+        QCOMPARE(receiver.events.at(countAt - 1), QString("status Rendering layers..."));
+        QVERIFY(fed == m_engineLayers);
+        // The feed's figures, i * 100 / 200 for the layers i = 0 to 32: each
+        // once, never 0 (the parse before a feed without cache has its own).
+        QList<int> expected;
+        for (int p = 1; p <= 16; ++p)
+            expected << p;
+        const QList<int> feedFigures = receiver.progress.mid(receiver.progress.size() - expected.size());
+        QCOMPARE(feedFigures, expected);
+        if (cached)
+            QCOMPARE(receiver.progress, expected);
+        QVERIFY(!sawMessage("stop layer rendering"));
+        QVERIFY(!sawMessage("parsing gcode file"));
+    }
+
+    void feedWithoutProgressMaximum()
+    {
+        CGCode gcode(&m_profile);
+        QCOMPARE(runToEnd(&gcode, true), completedParse);
+        Receiver receiver(&gcode);
+        QCOMPARE(runToEnd(&gcode, false, 0), completedLoad);
+        QVERIFY(receiver.progress.isEmpty());
+        QCOMPARE(receiver.layerNumbers.size(), 33);
+    }
+
+    void emptyListAnnouncesNothingAndEnds()
+    {
+        QVERIFY(writeFile(gcodePath(), "G1 X1 Y1 E1\n"));
+        for (bool cached : {true, false}) {
+            CGCode gcode(&m_profile);
+            if (cached)
+                QCOMPARE(runToEnd(&gcode, true), completedParse);
+            else
+                QFile::remove(cachePath());
+            Receiver receiver(&gcode);
+            QCOMPARE(runToEnd(&gcode, false, 10), completedLoad);
+            QVERIFY(receiver.events.contains("count 0 0"));
+            QVERIFY(receiver.layerNumbers.isEmpty());
+        }
+    }
+
+    // A truncated or otherwise damaged cache: the G-code is parsed instead.
+    void damagedCacheFallsBackToParsing()
+    {
+        CGCode gcode(&m_profile);
+        QCOMPARE(runToEnd(&gcode, true), completedParse);
+        QByteArray bytes = fileBytes(cachePath());
+        bytes.chop(1);
+        QVERIFY(writeFile(cachePath(), bytes));
+        Receiver receiver(&gcode);
+        QCOMPARE(runToEnd(&gcode, false), completedLoad);
+        QCOMPARE(receiver.layerNumbers.size(), 33);
+        QVERIFY(receiver.events.contains(QString("count %1 33").arg(m_iEngineSegments)));
+    }
+
+    // A value the counting pass does not read stops the feed where it lies.
+    void damagedValueStopsTheFeed()
+    {
+        CGCode gcode(&m_profile);
+        QCOMPARE(runToEnd(&gcode, true), completedParse);
+        QByteArray bytes = fileBytes(cachePath());
+        // The last value of the cache: a double beyond single precision.
+        QByteArray huge;
+        QDataStream(&huge, QIODevice::WriteOnly) << 1e300;
+        bytes.replace(bytes.size() - 8, 8, huge);
+        QVERIFY(writeFile(cachePath(), bytes));
+        Receiver receiver(&gcode);
+        QCOMPARE(runToEnd(&gcode, false), stoppedLoad);
+        QCOMPARE(receiver.layerNumbers.size(), 32);
+        QVERIFY(sawMessage("stop layer rendering"));
+    }
+
+    void stopWhileWaitingEndsAtOnce_data()
+    {
+        QTest::addColumn<bool>("forCount");
+        QTest::newRow("waiting for the allocation") << true;
+        QTest::newRow("waiting for a layer") << false;
+    }
+
+    void stopWhileWaitingEndsAtOnce()
+    {
+        QFETCH(bool, forCount);
+        CGCode gcode(&m_profile);
+        Receiver receiver(&gcode);
+        receiver.answerCount = !forCount;
+        receiver.answerLayers = false;
+        QElapsedTimer timer;
+        timer.start();
+        QSignalSpy done(&gcode, &CGCode::RunDone);
+        QSignalSpy counts(&gcode, &CGCode::SetPathCount);
+        QSignalSpy layers(&gcode, &CGCode::SetGCodeLayer);
+        gcode.startRun(false, 0);
+        QVERIFY(waitForCount(forCount ? counts : layers, 1));
+        gcode.stop();
+        QVERIFY(waitForCount(done, 1, 5000));
+        QCOMPARE(done.first(), stoppedLoad);
+        QVERIFY(timer.elapsed() < 8000);
+        QVERIFY(sawMessage("stop layer rendering"));
+        QVERIFY(receiver.layerNumbers.size() <= 1);
+    }
+
+    void timeOuts()
+    {
+        CGCode gcode(&m_profile);
+        gcode.setWaitTimes(50, 50);
+        Receiver receiver(&gcode);
+        receiver.answerCount = false;
+        QCOMPARE(runToEnd(&gcode, false), stoppedLoad);
+        QVERIFY(sawMessage("Wait time out (alloc memory)"));
+        QVERIFY(receiver.layerNumbers.isEmpty());
+
+        receiver.answerCount = true;
+        receiver.answerLayers = false;
+        QCOMPARE(runToEnd(&gcode, false), stoppedLoad);
+        QVERIFY(sawMessage("Wait time out. Rendering layer i= 0 from: 33"));
+        QCOMPARE(receiver.layerNumbers, QList<int>{1});
+    }
+
+    // A resume that comes after the layer's time ran out keeps the feed going.
+    void lateResumeKeepsTheFeedGoing()
+    {
+        CGCode gcode(&m_profile);
+        gcode.setWaitTimes(60000, 50);
+        Receiver receiver(&gcode);
+        receiver.onLayer = [&receiver](const GCodeLayer& layer) { receiver.answerLayers = layer.number != 3; };
+        {
+            QMutexLocker lock(&messagesMutex);
+            messageHook = [&gcode](const QString& text) {
+                if (text.startsWith("Wait time out. Rendering layer"))
+                    gcode.resume();
+            };
+        }
+        QCOMPARE(runToEnd(&gcode, false), completedLoad);
+        QVERIFY(sawMessage("Wait time out. Rendering layer i= 2 from: 33"));
+        QCOMPARE(receiver.layerNumbers.size(), 33);
+        QMutexLocker lock(&messagesMutex);
+        messageHook = nullptr;
+    }
+
+    // A stopped parse-and-cache run commits no cache and says it was stopped.
+    void stoppedParseLeavesNoCache()
+    {
+        CGCode gcode(&m_profile);
+        connect(&gcode, &CGCode::SetProgress, &gcode, [&gcode](int figure) {
+            if (figure >= 30)
+                gcode.stop();
+        }, Qt::DirectConnection);
+        QCOMPARE(runToEnd(&gcode, true, 33), (QList<QVariant>{true, false}));
+        QVERIFY(!QFile::exists(cachePath()));
+    }
+
+    // A start while a run goes waits for its end; the latest one counts, and
+    // a stop drops it.
+    void startsWaitForTheRunningRun()
+    {
+        CGCode gcode(&m_profile);
+        Receiver receiver(&gcode);
+        receiver.answerCount = false;
+        QSignalSpy done(&gcode, &CGCode::RunDone);
+        QSignalSpy announced(&gcode, &CGCode::SetPathCount);
+        gcode.startRun(false, 0);
+        QVERIFY(waitForCount(announced, 1));
+        gcode.startRun(false, 0);
+        gcode.startRun(true, 0);
+        gcode.stop();
+        QVERIFY(waitForCount(done, 1, 5000));
+        QCOMPARE(done.takeFirst(), stoppedLoad);
+        QVERIFY(!waitForCount(done, 1, 300));
+
+        gcode.startRun(false, 0);
+        QVERIFY(waitForCount(announced, 2));
+        gcode.stop();
+        gcode.startRun(true, 0);
+        QVERIFY(waitForCount(done, 2, 10000));
+        QCOMPARE(done.takeFirst(), stoppedLoad);
+        QCOMPARE(done.takeFirst(), completedParse);
+        QVERIFY(QFile::exists(cachePath()));
+    }
+
+    void deletingMidFeedReturnsPromptly()
+    {
+        auto* gcode = new CGCode(&m_profile);
+        Receiver receiver(gcode);
+        receiver.answerLayers = false;
+        QSignalSpy layer(gcode, &CGCode::SetGCodeLayer);
+        gcode->startRun(false, 0);
+        QVERIFY(waitForCount(layer, 1));
+        QElapsedTimer timer;
+        timer.start();
+        delete gcode;
+        QVERIFY(timer.elapsed() < 5000);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCGCodeRuns)
+#include "tst_cgcoderuns.moc"

@@ -1,0 +1,425 @@
+// The workspace's services to the main window and its side of the layer
+// preview, with the real preview thread.
+#include "CBalloonTip.h"
+#include "CGCode.h"
+#include "CGlobalSettings.h"
+#include "CLayerLineArray.h"
+#include "CMultiplyForm.h"
+#include "CProfile.h"
+#include "CSettingsDualForm.h"
+#include "CSettingsForm2.h"
+#include "CStartEndGCodeForm.h"
+#include "CSupportForm.h"
+#include "GLWidget.h"
+#include "glWidgetContainer.h"
+#include "guiTestHelpers.h"
+#include "rotateModelForm.h"
+#include "scaleModelForm.h"
+#include "translateModelForm.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString engineFile = QStringLiteral(KORV_SOURCE_DIR "/tests/view/data/tee_dual.gcode");
+
+class ProbeWorkspace : public glWidgetContainer
+{
+public:
+    ProbeWorkspace() : glWidgetContainer(nullptr) {}
+
+    using glWidgetContainer::m_pFileNameLabel;
+    using glWidgetContainer::m_pLayerSlider;
+    using glWidgetContainer::m_pMultiplyForm;
+    using glWidgetContainer::m_pRotateForm;
+    using glWidgetContainer::m_pScaleForm;
+    using glWidgetContainer::m_pSettingsDualForm;
+    using glWidgetContainer::m_pSettingsForm;
+    using glWidgetContainer::m_pStartEndForm;
+    using glWidgetContainer::m_pSupportForm;
+    using glWidgetContainer::m_pTranslateForm;
+    using glWidgetContainer::m_sMessage;
+    using glWidgetContainer::m_toolActions;
+    using glWidgetContainer::showFileName;
+
+    QList<QToolBar*> bars() const { return findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly); }
+    int barActionCount() const
+    {
+        int count = 0;
+        for (QToolBar* bar : bars())
+            count += bar->actions().size();
+        return count;
+    }
+    QAction* action(const QString& text) const
+    {
+        for (QAction* a : findChildren<QAction*>())
+            if (a->text() == text)
+                return a;
+        return nullptr;
+    }
+    QList<CBalloonTip*> openBalloons() const
+    {
+        QList<CBalloonTip*> open;
+        for (CBalloonTip* balloon : findChildren<CBalloonTip*>())
+            if (balloon->isVisible())
+                open << balloon;
+        return open;
+    }
+    CLayerLineArray* lines() const { return getGLWidget()->getLineView(); }
+};
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QStringList texts(const QSignalSpy& spy)
+{
+    QStringList list;
+    for (const QList<QVariant>& arguments : spy)
+        list << arguments.at(0).toString();
+    return list;
+}
+
+// The segments the line view takes for a G-code.
+int segmentsOf(CProfile* profile, const QString& path)
+{
+    CGCode gcode(profile);
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    QTextStream stream(&file);
+    gcode.parseGCode(&stream, &file);
+    int segments = 0;
+    for (const GCodeLayer& layer : gcode.layers())
+        for (const GCodePath& path : layer.paths)
+            if (path.pathType != 0 && path.moveKind != 0)
+                segments += path.points.size() - 1;
+    return segments;
+}
+
+} // namespace
+
+class tst_workspaceservices : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(pictures);
+        QVERIFY(m_tempDir.isValid());
+        CGlobalSettings::tempDir = m_tempDir.path();
+        m_profile.getBaseSettings(0)->LayerHeight = 0.2;
+        m_profile.publishLayerHeights();
+        m_profile.m_PreferenceSettings.LayerViewAnimation = false;
+    }
+
+    void init()
+    {
+        QFile::remove(cachePath());
+        QVERIFY(writeFile(gcodePath(), fileBytes(engineFile)));
+        m_workspace = std::make_unique<ProbeWorkspace>();
+        m_workspace->setProfile(&m_profile);
+        m_workspace->resize(900, 700);
+        m_workspace->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_workspace.get()));
+    }
+
+    void cleanup() { m_workspace.reset(); }
+
+    void informationBalloon()
+    {
+        ProbeWorkspace& ws = *m_workspace;
+        ws.closeMessage(); // none open
+        ws.showMessage("first", 100);
+        CBalloonTip* balloon = ws.getInfoBalloon();
+        QVERIFY(balloon);
+        ws.showMessage("second", -1);
+        QCOMPARE(ws.getInfoBalloon(), balloon);
+        QTest::qWait(300);
+        QCOMPARE(ws.getInfoBalloon(), balloon);
+        QCOMPARE(ws.openBalloons().size(), 1);
+
+        // After a time-out the next message makes a new balloon.
+        ws.showMessage("third", 50);
+        QTRY_VERIFY(!ws.getInfoBalloon());
+        ws.showMessage("fourth", -1);
+        QVERIFY(ws.getInfoBalloon());
+        ws.closeMessage();
+        QVERIFY(!ws.getInfoBalloon());
+    }
+
+    void warningsStack()
+    {
+        ProbeWorkspace& ws = *m_workspace;
+        ws.showWarning("one");
+        ws.showWarning("two");
+        const QList<CBalloonTip*> open = ws.openBalloons();
+        QCOMPARE(open.size(), 2);
+        QVERIFY(!ws.getInfoBalloon());
+
+        // One by one off: nothing; on: the failure text, titled.
+        m_profile.getBaseSettings(0)->PrintPartsOneByOne = false;
+        ws.unablePrintOneByOne();
+        QCOMPARE(ws.openBalloons().size(), 2);
+        m_profile.getBaseSettings(0)->PrintPartsOneByOne = true;
+        ws.unablePrintOneByOne();
+        m_profile.getBaseSettings(0)->PrintPartsOneByOne = false;
+        QCOMPARE(ws.openBalloons().size(), 3);
+    }
+
+    void layerCountAndFileName()
+    {
+        ProbeWorkspace& ws = *m_workspace;
+        ws.setLayerCount(0);
+        QCOMPARE(ws.m_pLayerSlider->minimum(), 0);
+        QCOMPARE(ws.m_pLayerSlider->maximum(), 0);
+        QCOMPARE(ws.m_pLayerSlider->value(), 0);
+        ws.setLayerCount(40);
+        QCOMPARE(ws.m_pLayerSlider->maximum(), 40);
+        QCOMPARE(ws.m_pLayerSlider->value(), 40);
+
+        const QList<QPair<QString, QString>> names{{"C:\\models\\cube.stl", "cube.stl\n"},
+                                                  {"/home/a\\b\\cube.stl", "a\\b\\cube.stl\n"},
+                                                  {"cube.stl", "cube.stl\n"},
+                                                  {"", "\n"}};
+        for (const auto& name : names) {
+            ws.showFileName(name.first);
+            QCOMPARE(ws.m_pFileNameLabel->text(), name.second);
+        }
+    }
+
+    void toolBarsAndBusyLock()
+    {
+        ProbeWorkspace& ws = *m_workspace;
+        const int before = ws.barActionCount();
+        QAction extra("extra");
+        ws.addToolBarAction(8, &extra);
+        ws.addToolBarAction(-1, &extra);
+        QCOMPARE(ws.barActionCount(), before);
+        ws.addToolBarAction(5, &extra);
+        QCOMPARE(ws.barActionCount(), before + 1);
+
+        ws.setActionsEnabled(false);
+        for (const QString& text : {"Translation", "Scale", "rotation", "Multiply", "Split", "Delete", "Clear platform",
+                                    "Support", "Merge", "Unmerge", "Settings", "Start/End G-Code"})
+            QVERIFY2(!ws.action(text)->isEnabled(), qPrintable(text));
+        QVERIFY(ws.action("Arrange models")->isEnabled());
+        ws.setActionsEnabled(true);
+        QVERIFY(ws.action("Scale")->isEnabled());
+    }
+
+    // Rectangle 4 keeps the settings pop-up of the machine's extruder count.
+    void savedPopupRectangles()
+    {
+        ProbeWorkspace& ws = *m_workspace;
+        ws.m_pSettingsForm->setGeometry(10, 10, 300, 200);
+        ws.m_pSettingsDualForm->setGeometry(40, 40, 300, 200);
+        for (int count : {1, 2}) {
+            m_profile.m_PreferenceSettings.ExtruderCount = count;
+            ws.savePopupsGeometry();
+            QCOMPARE(CGlobalSettings::getFormRect(4),
+                     count == 2 ? ws.m_pSettingsDualForm->geometry() : ws.m_pSettingsForm->geometry());
+        }
+        m_profile.m_PreferenceSettings.ExtruderCount = 1;
+        QCOMPARE(CGlobalSettings::getFormRect(1), ws.m_pRotateForm->geometry());
+        QCOMPARE(CGlobalSettings::getFormRect(8), ws.m_pMultiplyForm->geometry());
+        QCOMPARE(CGlobalSettings::getFormRect(7), ws.m_pStartEndForm->geometry());
+    }
+
+    // A failed slice shows no success text: the driver's failure text stands,
+    // a "Slicing..." balloon goes.
+    void failedSlice()
+    {
+        ProbeWorkspace& ws = *m_workspace;
+        QSignalSpy stop(&ws, &glWidgetContainer::StopRenderingLayer);
+        ws.sliceStart();
+        QCOMPARE(ws.m_sMessage, QString("Slicing..."));
+        ws.setStatusMessage("Slicing failed: engine crashed");
+        ws.sliceDone(false);
+        QCOMPARE(ws.m_sMessage, QString("Slicing failed: engine crashed"));
+        QVERIFY(ws.getInfoBalloon());
+        QCOMPARE(stop.count(), 1);
+        QCOMPARE(stop.first().at(0).toBool(), false);
+
+        ws.sliceStart();
+        ws.sliceDone(false);
+        QVERIFY(!ws.getInfoBalloon());
+    }
+
+    // The layer view fills the line view with every segment of the G-code;
+    // the slider limits what is drawn; leaving it clears the view.
+    void layerViewFromGCodeAndCache()
+    {
+        ProbeWorkspace& ws = *m_workspace;
+        const int segments = segmentsOf(&m_profile, gcodePath());
+        ws.setLayerCount(33);
+        QSignalSpy status(&ws, &glWidgetContainer::SetStatusMessage);
+        QSignalSpy stop(&ws, &glWidgetContainer::StopRenderingLayer);
+        ws.action("Layers")->trigger();
+        QVERIFY(!ws.m_toolActions.first()->isVisible());
+        QVERIFY(ws.m_toolActions.last()->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(stop.count(), 1, 20000);
+        QCOMPARE(stop.first().at(0).toBool(), true);
+        QCOMPARE(ws.lines()->getWriteCursor(), 2 * segments);
+        QVERIFY(texts(status).contains("Rendering layers..."));
+        QCOMPARE(texts(status).last(), QString("Preparing layers for rendering done"));
+
+        ws.m_pLayerSlider->setValue(5);
+        const int shown = ws.lines()->getVisibleVertexCount();
+        QVERIFY(shown > 0 && shown < 2 * segments);
+
+        ws.action("Normal")->trigger();
+        QCOMPARE(ws.lines()->getVertexCount(), 0);
+        QVERIFY(ws.m_toolActions.first()->isVisible());
+    }
+
+    // Layers, Normal, Layers at once: the second visit waits for the first
+    // run to end and then shows the layers.
+    void quickReturnToTheLayerView()
+    {
+        ProbeWorkspace& ws = *m_workspace;
+        const int segments = segmentsOf(&m_profile, gcodePath());
+        QSignalSpy done(ws.getGCode(), &CGCode::RunDone);
+        ws.action("Layers")->trigger();
+        ws.action("Normal")->trigger();
+        ws.action("Layers")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty() && done.last() == QList<QVariant>({false, true}), 20000);
+        QTRY_COMPARE(ws.lines()->getWriteCursor(), 2 * segments);
+    }
+
+    // After a slice with the layer view open: the cache is made, then fed.
+    void sliceWithTheLayerViewOpen()
+    {
+        ProbeWorkspace& ws = *m_workspace;
+        const int segments = segmentsOf(&m_profile, gcodePath());
+        ws.action("Layers")->trigger();
+        QSignalSpy done(ws.getGCode(), &CGCode::RunDone);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+        QSignalSpy status(&ws, &glWidgetContainer::SetStatusMessage);
+        ws.sliceStart();
+        QCOMPARE(ws.lines()->getVertexCount(), 0);
+        ws.sliceDone(true);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 3, 20000);
+        QVERIFY(QFile::exists(cachePath()));
+        QCOMPARE(ws.lines()->getWriteCursor(), 2 * segments);
+        QStringList doneTexts;
+        for (const QString& text : texts(status))
+            if (text.contains("done"))
+                doneTexts << text;
+        QCOMPARE(doneTexts, QStringList({"Rendering layers done.", "Preparing layers for rendering done"}));
+
+        // Leaving and coming back reads the cache.
+        ws.action("Normal")->trigger();
+        ws.action("Layers")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 4, 20000);
+        QCOMPARE(ws.lines()->getWriteCursor(), 2 * segments);
+    }
+
+    // A slice request during a parse-and-cache run stops it: no stale cache,
+    // no done text, and the next plate is shown.
+    void editDuringParseAndCache()
+    {
+        ProbeWorkspace& ws = *m_workspace;
+        openLayerView();
+        QVERIFY(writeFile(gcodePath(), fileBytes(engineFile).repeated(150)));
+        QSignalSpy done(ws.getGCode(), &CGCode::RunDone);
+        ws.sliceStart();
+        ws.sliceDone(true);
+        QSignalSpy status(&ws, &glWidgetContainer::SetStatusMessage);
+        ws.sliceStart();
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+        QCOMPARE(done.first(), QList<QVariant>({true, false}));
+        QVERIFY(!QFile::exists(cachePath()));
+        for (const QString& text : texts(status))
+            QVERIFY2(!text.contains("done"), qPrintable(text));
+
+        QVERIFY(writeFile(gcodePath(), ";LAYER:0\n;TYPE:FILL\nG1 X10 Y10 E1\nG1 X20 Y10 E2\n;LAYER:1\nG1 X20 Y20 E3\n"));
+        ws.sliceDone(true);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 3, 20000);
+        QCOMPARE(ws.lines()->getWriteCursor(), 2 * 3);
+    }
+
+    // Leaving the layer view during a parse-and-cache run keeps that run.
+    void leavingDuringParseAndCacheKeepsTheCache()
+    {
+        ProbeWorkspace& ws = *m_workspace;
+        openLayerView();
+        QVERIFY(writeFile(gcodePath(), fileBytes(engineFile).repeated(50)));
+        QSignalSpy done(ws.getGCode(), &CGCode::RunDone);
+        ws.sliceStart();
+        ws.sliceDone(true);
+        ws.action("Normal")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+        QCOMPARE(done.first(), QList<QVariant>({true, true}));
+        QVERIFY(QFile::exists(cachePath()));
+    }
+
+    // Layers of a feed that was stopped are dropped unread.
+    void layerAfterItsFeedIsDropped()
+    {
+        ProbeWorkspace& ws = *m_workspace;
+        ws.action("Layers")->trigger();
+        QSignalSpy done(ws.getGCode(), &CGCode::RunDone);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+        const int written = ws.lines()->getWriteCursor();
+        auto layer = QSharedPointer<GCodeLayer>::create();
+        layer->number = 1;
+        GCodePath path;
+        path.moveKind = 1;
+        path.pathType = 3;
+        path.points = {QVector3D(0, 0, 0), QVector3D(1, 0, 0)};
+        path.values = {0, 1};
+        layer->paths << path;
+        QVERIFY(QMetaObject::invokeMethod(&ws, "receiveGCodeLayer", Q_ARG(QSharedPointer<GCodeLayer>, layer)));
+        QCOMPARE(ws.lines()->getWriteCursor(), written);
+    }
+
+    void deletedMidFeedReturnsPromptly()
+    {
+        QVERIFY(writeFile(gcodePath(), fileBytes(engineFile).repeated(60)));
+        m_workspace->action("Layers")->trigger();
+        QSignalSpy counts(m_workspace->getGCode(), &CGCode::SetPathCount);
+        QTRY_VERIFY_WITH_TIMEOUT(!counts.isEmpty(), 20000);
+        QElapsedTimer timer;
+        timer.start();
+        m_workspace.reset();
+        QVERIFY(timer.elapsed() < 5000);
+    }
+
+private:
+    // Shows the layer view and waits for its first run to end.
+    void openLayerView()
+    {
+        QSignalSpy done(m_workspace->getGCode(), &CGCode::RunDone);
+        m_workspace->action("Layers")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+    }
+
+    QString gcodePath() const { return m_tempDir.path() + "/temp.gcode"; }
+    QString cachePath() const { return m_tempDir.path() + "/temp.bin"; }
+
+    QTemporaryDir m_tempDir;
+    CProfile m_profile;
+    std::unique_ptr<ProbeWorkspace> m_workspace;
+};
+
+QTEST_MAIN(tst_workspaceservices)
+#include "tst_workspaceservices.moc"
