@@ -159,6 +159,25 @@ private slots:
         QVERIFY(temperature.wait(kWaitMs));
     }
 
+    // A reconnection while the printer heats still logs in.
+    void reconnectionWhileHeating()
+    {
+        auto controller = loggedIn();
+        QVERIFY(controller);
+        QVERIFY(m_peer->set({{"heating", true}}));
+        QSignalSpy heating(controller.get(), &CRpcController::ResponseHeating);
+        QSignalSpy connected(controller.get(), &CRpcController::Connected);
+        QVERIFY(m_peer->fault("rpc", "close_after", {{"requests", 1}}));
+        controller->requestGetState();
+        QVERIFY(heating.wait(kWaitMs));
+        QVERIFY(connected.wait(kWaitMs));
+        QCOMPARE(connected.first(), (QList<QVariant>{true, 0}));
+        QSignalSpy temperature(controller.get(), &CRpcController::ResponseGetTemperature);
+        controller->requestGetTemperature();
+        QVERIFY(temperature.wait(kWaitMs));
+        QCOMPARE(temperature.first().first().toFloat(), 25.0f);
+    }
+
     void serviceCommands_data()
     {
         QTest::addColumn<bool>("refused");

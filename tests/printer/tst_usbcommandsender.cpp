@@ -1,3 +1,4 @@
+#include "CRpcController.h"
 #include "CUsbCommandSender.h"
 #include "CUsbSendThread.h"
 #include "PeerProcess.h"
@@ -325,6 +326,36 @@ private slots:
         worker.sendCommand(200, "echo:" + CUsbCommandSender::encodeParams(QVariantMap()));
         QVERIFY(worker.wait(kWaitMs));
         QCOMPARE(commandLines(*m_peer).size(), 1);
+    }
+
+    // The controller over the terminal: requests as command lines, replies as signals.
+    void controllerOverTerminal()
+    {
+        CUsbSendThread worker(tty());
+        CRpcController controller("uid", "secret");
+        controller.connectUsb(&worker);
+        QSignalSpy home(&controller, &CRpcController::ResponseMoveAxisToHome);
+        controller.requestMoveAxisToHome(1, 4);
+        QVERIFY(home.wait(kWaitMs));
+        QCOMPARE(home.first().first().toBool(), true);
+        const QByteArray line = commandLines(*m_peer).value(0);
+        QVERIFY(line.startsWith("COMMAND:move_to_home:"));
+        QDataStream in(QByteArray::fromHex(line.mid(21).trimmed()));
+        in.setVersion(QDataStream::Qt_5_15);
+        QVariant params;
+        in >> params;
+        QCOMPARE(params.toMap(), (QVariantMap{{"axis", 4}}));
+
+        QVERIFY(m_peer->set({{"state", 5}, {"heating", true}}));
+        QSignalSpy state(&controller, &CRpcController::ResponseState);
+        QSignalSpy heating(&controller, &CRpcController::ResponseHeating);
+        controller.requestGetState();
+        QVERIFY(heating.wait(kWaitMs));
+        QCOMPARE(state.first().first().toInt(), 5);
+        QSignalSpy timeouts(&controller, &CRpcController::ResponseWaitTimeout);
+        controller.requestSetSpeed(50);
+        QVERIFY(timeouts.wait(kWaitMs));
+        QCOMPARE(commandLines(*m_peer).size(), 2);
     }
 
     // Replies handed to the sender as the worker read them.
