@@ -25,8 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzInput::setUp();
     if (size == 0)
         return 0;
-    const QByteArray input = fuzzInput::bytes(data + 1, size - 1);
-    const int chunk = data[0] + 1;
+    const QByteArray input = fuzzInput::bytes(data + 1, size - 1).left(CUsbSendThread::kMaxReplyBytes);
+    // Chunks as a port delivers them; the reply never grows past the bound.
+    const int chunk = (data[0] + 1) * 64;
     QByteArray reply;
     for (int at = 0; at < input.size(); at += chunk) {
         reply += input.mid(at, chunk);

@@ -46,6 +46,18 @@ bool plainValueType(quint32 type)
     }
 }
 
+// Whether the length prefix at offset from the current position fits in the
+// bytes left, so no string is allocated larger than the reply.
+bool lengthFits(QIODevice* device, int offset)
+{
+    const QByteArray prefix = device->peek(offset + 4).mid(offset);
+    if (prefix.size() < 4)
+        return false;
+    const quint32 length = quint32(uchar(prefix[0])) << 24 | quint32(uchar(prefix[1])) << 16
+        | quint32(uchar(prefix[2])) << 8 | quint32(uchar(prefix[3]));
+    return length == 0xFFFFFFFFu || length <= quint64(device->bytesAvailable() - offset - 4);
+}
+
 // Reads one QVariant after checking its type id, so no other type is ever decoded.
 bool readPlainVariant(QDataStream& in, QVariant* value)
 {
@@ -54,6 +66,9 @@ bool readPlainVariant(QDataStream& in, QVariant* value)
     quint32 type = 0;
     in >> type;
     if (in.status() != QDataStream::Ok || !plainValueType(type))
+        return false;
+    const bool sized = type == QMetaType::QString || type == QMetaType::QByteArray;
+    if (sized && !lengthFits(device, 1))
         return false;
     device->seek(start);
     in >> *value;
@@ -95,6 +110,8 @@ bool CUsbCommandSender::decodeResult(const QByteArray& hex, QVariantMap* map)
     for (quint32 i = 0; i < count; ++i) {
         QString key;
         QVariant value;
+        if (!lengthFits(&buffer, 0))
+            return false;
         in >> key;
         if (in.status() != QDataStream::Ok || !readPlainVariant(in, &value))
             return false;
