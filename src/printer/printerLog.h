@@ -6,6 +6,7 @@
 // Debug lines of the printer link; a disabled line costs nothing.
 Q_DECLARE_LOGGING_CATEGORY(lcJsonRpc)
 Q_DECLARE_LOGGING_CATEGORY(lcCommandSender)
+Q_DECLARE_LOGGING_CATEGORY(lcUsbLink)
 
 // The text with the value of every "password" member shown as "***".
 QByteArray withoutPasswords(const QByteArray& json);

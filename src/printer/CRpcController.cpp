@@ -1,0 +1,434 @@
+#include "CRpcController.h"
+
+#include "CGlobalSettings.h"
+#include "CNetCommandSender.h"
+#include "CUsbCommandSender.h"
+#include "printerLog.h"
+
+namespace {
+
+constexpr float kNoTemperature = -273.0f;
+const QVariantMap kOk{{"ok", true}};
+const QVariantMap kZeroLed{{"red", 0}, {"green", 0}, {"blue", 0}};
+
+} // namespace
+
+CRpcController::CRpcController(QString uid, QString password, QObject* parent)
+    : QObject(parent), m_uid(uid), m_password(password)
+{
+    m_responseTimer.setSingleShot(true);
+    m_responseTimer.setInterval(m_timing.responseMs);
+    connect(&m_responseTimer, &QTimer::timeout, this, &CRpcController::responseWaitTimeout);
+}
+
+CRpcController::~CRpcController()
+{
+    delete m_netSender;
+    delete m_usbSender;
+}
+
+void CRpcController::setTiming(const Timing& timing)
+{
+    m_timing = timing;
+    m_responseTimer.setInterval(timing.responseMs);
+}
+
+void CRpcController::connectSender(CAbstractCommandSender* sender)
+{
+    sender->setResponseTime(m_timing.responseMs);
+    connect(sender, &CAbstractCommandSender::ResponseCommand, this, &CRpcController::responseCommand);
+    connect(sender, &CAbstractCommandSender::ResponseErrorCommand, this, &CRpcController::responseErrorCommand);
+}
+
+void CRpcController::connectNet(QString host, int port)
+{
+    qCDebug(lcCommandSender) << "Connecting to" << host << ":" << port;
+    m_linkCode = 0;
+    m_netSender = new CNetCommandSender(host, port, -1, 50, 2000);
+    connectSender(m_netSender);
+    connect(m_netSender, &CAbstractCommandSender::Disconnected, this, &CRpcController::onDisconnected);
+    connect(m_netSender, &CAbstractCommandSender::Connected, this, &CRpcController::requestCheckConnection);
+    QTimer::singleShot(CGlobalSettings::rpcConnectionTimeout, this, &CRpcController::connectionTimeout);
+}
+
+void CRpcController::connectUsb(CUsbSendThread* worker)
+{
+    m_connecting = true;
+    m_usbSender = new CUsbCommandSender(worker);
+    connectSender(m_usbSender);
+    connect(m_usbSender, &CAbstractCommandSender::Disconnected, this, &CRpcController::Disconnected);
+    connect(m_usbSender, &CAbstractCommandSender::Connected, this, &CRpcController::requestGetTemperature);
+}
+
+void CRpcController::sendCommand(QString method, QVariant params, bool armTimer)
+{
+    // The login is never held, so a new connection can log in while the printer heats.
+    if (m_heating && method != QLatin1String("echo") && !method.contains(QLatin1String("state"))
+        && !method.contains(QLatin1String("get_temperature"))) {
+        qCDebug(lcCommandSender).noquote()
+            << "Unable send command:" << method << ", M109 or M190 is being executed.";
+        QTimer::singleShot(m_timing.heatingRefusalMs, this, &CRpcController::responseWaitTimeout);
+        return;
+    }
+    CAbstractCommandSender* sender = m_usbSender ? m_usbSender : m_netSender;
+    if (sender) {
+        sender->sendCommand(method, params);
+    } else {
+        qCDebug(lcCommandSender) << "Unable send commands to remote host";
+        emit Disconnected();
+    }
+    qCDebug(lcCommandSender) << "Send command" << method;
+    if (armTimer)
+        m_responseTimer.start(m_timing.responseMs);
+}
+
+void CRpcController::requestCheckConnection()
+{
+    sendCommand("echo", QVariantMap{{"ok", true}, {"login", "rpc"}, {"password", m_password}}, true);
+}
+
+void CRpcController::connectionTimeout()
+{
+    if (m_connecting) {
+        qCDebug(lcCommandSender) << "Unable to connect";
+        m_linkCode = 1;
+        emit Connected(false, 1);
+    }
+    m_connecting = false;
+}
+
+void CRpcController::onDisconnected()
+{
+    m_linkCode = 0;
+    emit Disconnected();
+}
+
+void CRpcController::responseWaitTimeout()
+{
+    emit ResponseWaitTimeout();
+    qCDebug(lcCommandSender) << "response timeout";
+    endConnecting(QString());
+}
+
+void CRpcController::endConnecting(const QString& method)
+{
+    if (m_netSender && method != QLatin1String("echo"))
+        return;
+    m_connecting = false;
+}
+
+void CRpcController::requestGetState() { sendCommand("state", kOk, true); }
+void CRpcController::requestGetDashboardState() { sendCommand("dashboard_state", kOk, true); }
+void CRpcController::requestGetTemperature() { sendCommand("get_temperature", QVariantMap{{"temperature", 0}}, true); }
+
+void CRpcController::requestMoveAxis(int iDirection, int iTools, float posX, float posY, float posZ)
+{
+    sendCommand("move_axis",
+                QVariantMap{{"direction", iDirection}, {"tool", iTools}, {"pos_x", posX}, {"pos_y", posY},
+                            {"pos_z", posZ}},
+                true);
+}
+
+void CRpcController::requestMoveAxisToHome(int, int iAxis) { sendCommand("move_to_home", QVariantMap{{"axis", iAxis}}, true); }
+
+void CRpcController::requestSetBlinkLed(bool bDefault, uchar iRed, uchar iGreen, uchar iBlue)
+{
+    sendCommand("set_blink_led",
+                QVariantMap{{"red", int(iRed)}, {"green", int(iGreen)}, {"blue", int(iBlue)}, {"default", bDefault}},
+                true);
+}
+
+void CRpcController::requestGetBlinkLed() { sendCommand("get_blink_led", kZeroLed, true); }
+void CRpcController::requestSaveBlinkLed() { sendCommand("save_blink_led", kZeroLed, true); }
+
+void CRpcController::requestPreheatNozzle(int iTool, bool bHeating)
+{
+    sendCommand("preheat_nozzle", QVariantMap{{"extruder", iTool}, {"heating", bHeating}}, true);
+}
+
+void CRpcController::requestGetPreheatNozzleTemp()
+{
+    sendCommand("get_preheat_temperature", QVariantMap{{"t1", 0}, {"t2", 0}, {"t", 0}}, true);
+}
+
+void CRpcController::requestSetPreheatNozzleTemp(int iTool, int iMaterial, float T)
+{
+    sendCommand("set_preheat_temperature", QVariantMap{{"extruder", iTool}, {"material", iMaterial}, {"t", T}}, true);
+}
+
+void CRpcController::requestSetSpeed(int speed) { sendCommand("set_speed", QVariantMap{{"speed", speed}}, true); }
+void CRpcController::requestSetFanSpeed(int speed) { sendCommand("set_fan_speed", QVariantMap{{"speed", speed}}, true); }
+
+void CRpcController::requestChangeTemperature(int iTool, float fTemp)
+{
+    sendCommand("change_temperature", QVariantMap{{"extruder", iTool}, {"temperature", fTemp}}, true);
+}
+
+void CRpcController::requestSelectFile(int fileLocation, QString fileName)
+{
+    sendCommand("select_file", QVariantMap{{"file_location", fileLocation}, {"file_name", fileName}}, true);
+}
+
+void CRpcController::requestGetFilesList(int fileLocation, QString dirName)
+{
+    if (m_listing) {
+        emit ResponseGetFilesList(false, fileLocation, QStringList());
+        return;
+    }
+    m_listNames.clear();
+    m_sDirName = dirName;
+    m_listing = true;
+    getFilesList(fileLocation, 0, m_sDirName);
+}
+
+void CRpcController::requestGetDirList(int fileLocation, QString dirName)
+{
+    if (m_listing) {
+        emit ResponseGetDirList(false, fileLocation, QStringList());
+        return;
+    }
+    m_listNames.clear();
+    m_sDirName = dirName;
+    m_listing = true;
+    getDirList(fileLocation, 0, m_sDirName);
+}
+
+void CRpcController::requestGetFreeSpace(int fileLocation)
+{
+    sendCommand("get_free_space", QVariantMap{{"dir_location", fileLocation}}, true);
+}
+
+void CRpcController::sendPrinting(const QVariant& start, bool stop, bool pause)
+{
+    sendCommand("printing", QVariantMap{{"start", start}, {"stop", stop}, {"pause", pause}}, true);
+}
+
+void CRpcController::requestStartPrinting() { sendPrinting(true, false, false); }
+void CRpcController::requestDelayStartPrinting(qlonglong iTimeout) { sendPrinting(iTimeout, false, false); }
+void CRpcController::requestStopPrinting() { sendPrinting(false, true, false); }
+void CRpcController::requestPausePrinting() { sendPrinting(false, false, true); }
+
+void CRpcController::getFilesList(int fileLocation, int ind, QString dirName)
+{
+    sendCommand("get_file_name", QVariantMap{{"file_location", fileLocation}, {"parent_dir", dirName}, {"file_ind", ind}},
+                false);
+}
+
+void CRpcController::getDirList(int fileLocation, int ind, QString dirName)
+{
+    sendCommand("get_dir_name", QVariantMap{{"dir_location", fileLocation}, {"parent_dir", dirName}, {"dir_ind", ind}},
+                false);
+}
+
+void CRpcController::requestShutdown() { sendCommand("shutdown", kOk, true); }
+void CRpcController::requestReboot() { sendCommand("reboot", kOk, true); }
+void CRpcController::requestResetMainBoard() { sendCommand("reset_main_board", kOk, true); }
+void CRpcController::requestResetCamera() { sendCommand("reset_camera", kOk, true); }
+void CRpcController::requestExecuteGCode(QString retStr) { sendCommand("execute_gcode", QVariantMap{{"gcode", retStr}}, true); }
+
+void CRpcController::trackHeating(const QVariantMap& r)
+{
+    const bool heating = r.value("heating").toBool();
+    if (heating != m_heating) {
+        m_heating = heating;
+        emit ResponseHeating(heating);
+    }
+}
+
+void CRpcController::trackState(const QVariantMap& r)
+{
+    const int state = r.value("state").toInt();
+    if (state != m_lastState) {
+        m_lastState = state;
+        emit ResponseState(state);
+    }
+}
+
+// Only a confirmed service command drops the link.
+void CRpcController::disconnectAfterService(bool ok)
+{
+    if (ok)
+        QTimer::singleShot(m_timing.serviceDisconnectMs, this, &CRpcController::onDisconnected);
+}
+
+bool CRpcController::listingReply(const QVariantMap& r, bool files)
+{
+    const bool ok = r.value("ok").toBool();
+    const int location = r.value(files ? "file_location" : "dir_location").toInt();
+    const int next = r.value(files ? "cur_file_index" : "cur_dir_index").toInt() + 1;
+    const int total = r.value(files ? "total_files" : "total_dirs").toInt();
+    if (ok) {
+        m_listNames.append(r.value(files ? "file_name" : "dir_name").toString());
+        if (next < total) {
+            QTimer::singleShot(m_timing.listingStepMs, this, [this, files, location, next] {
+                if (files)
+                    getFilesList(location, next, m_sDirName);
+                else
+                    getDirList(location, next, m_sDirName);
+            });
+            return true;
+        }
+    }
+    m_listing = false;
+    if (files)
+        emit ResponseGetFilesList(ok, location, m_listNames);
+    else
+        emit ResponseGetDirList(ok, location, m_listNames);
+    return false;
+}
+
+void CRpcController::responseCommand(QString method, QVariant params)
+{
+    const QVariantMap r = params.toMap();
+    const bool ok = r.value("ok").toBool();
+    const auto f = [&r](const char* key) { return r.value(key).toFloat(); };
+    if (method == "echo") {
+        qCDebug(lcCommandSender) << "Connected";
+        if (!ok) {
+            if (auto* net = qobject_cast<CNetCommandSender*>(m_netSender))
+                net->stopReconnecting();
+            m_linkCode = 2;
+        }
+        m_connecting = false;
+        emit Connected(true, m_linkCode);
+    } else if (method == "get_temperature") {
+        trackState(r);
+        trackHeating(r);
+        emit ResponseGetTemperature(f("t1"), f("t2"), f("t3"), r.value("heaterOn1").toBool(),
+                                    r.value("heaterOn2").toBool(), r.value("heaterOn3").toBool());
+    } else if (method == "move_axis") {
+        emit ResponseMoveAxis(ok, f("pos_x"), f("pos_y"), f("pos_z"));
+    } else if (method == "move_to_home") {
+        emit ResponseMoveAxisToHome(ok);
+    } else if (method == "save_blink_led") {
+        emit ResponseSaveBlinkLed(ok);
+    } else if (method == "preheat_nozzle") {
+        emit ResponsePreheatNozzle(ok);
+    } else if (method == "set_preheat_temperature") {
+        emit ResponseSetPreheatNozzleTemp(ok, f("t"), f("t1"), f("t2"), f("t3"));
+    } else if (method == "get_preheat_temperature") {
+        emit ResponseGetPreheatNozzleTemp(ok, f("t"), f("t1"), f("t2"), f("t3"));
+    } else if (method == "set_blink_led") {
+        emit ResponseSetBlinkLed(ok);
+    } else if (method == "get_blink_led") {
+        emit ResponseGetBlinkLed(ok, uchar(r.value("red").toUInt()), uchar(r.value("green").toUInt()),
+                                 uchar(r.value("blue").toUInt()));
+    } else if (method == "set_speed") {
+        emit ResponseSetSpeed(ok, r.value("speed").toInt());
+    } else if (method == "change_temperature") {
+        emit ResponseChangeTemperature(ok);
+    } else if (method == "set_fan_speed") {
+        emit ResponseSetFanSpeed(ok);
+    } else if (method == "execute_gcode") {
+        emit ResponseExecuteGCode(ok, r.value("ret_str").toString());
+    } else if (method == "select_file") {
+        emit ResponseSelectFile(ok);
+    } else if (method == "printing") {
+        if (r.value("start").toBool())
+            emit ResponseStartPrinting(ok);
+        else if (r.value("stop").toBool())
+            emit ResponseStopPrinting(ok);
+        else if (r.value("pause").toBool())
+            emit ResponsePausePrinting(ok);
+    } else if (method == "state") {
+        if (ok)
+            trackState(r);
+        trackHeating(r);
+    } else if (method == "dashboard_state") {
+        const QString program = r.value("programm").toString();
+        if (ok && program != m_lastProgram) {
+            m_lastProgram = program;
+            m_lastStateStr.clear();
+            emit ResponseSelectedFileName(program);
+        }
+        if (ok)
+            trackState(r);
+        const QString text = r.value("state_str").toString();
+        if (text != m_lastStateStr) {
+            m_lastStateStr = text;
+            emit ResponseStateStr(text);
+        }
+        trackHeating(r);
+        emit ResponseDashboardState(ok, r.value("printing_delayed").toBool(), r.value("progress").toInt(),
+                                    qlonglong(r.value("elapsed_time").toInt()),
+                                    qlonglong(r.value("time_remains").toInt()), r.value("fan_speed").toInt(),
+                                    r.value("print_speed").toInt(), f("t1"), f("t2"), f("t3"));
+    } else if (method == "get_file_name" || method == "get_dir_name") {
+        if (listingReply(r, method == "get_file_name"))
+            return;
+    } else if (method == "get_free_space") {
+        emit ResponseGetFreeSpace(ok, r.value("dir_location").toInt(), r.value("total_size").toULongLong(),
+                                  r.value("free_size").toULongLong(), r.value("available_size").toULongLong());
+    } else if (method == "shutdown") {
+        emit ResponseShutdown(ok);
+        disconnectAfterService(ok);
+    } else if (method == "reboot") {
+        emit ResponseReboot(ok);
+        disconnectAfterService(ok);
+    } else if (method == "reset_main_board") {
+        emit ResponseResetMainBoard(ok);
+        disconnectAfterService(ok);
+    } else if (method == "reset_camera") {
+        emit ResponseResetCamera(ok);
+    }
+    m_responseTimer.stop();
+    endConnecting(method);
+}
+
+void CRpcController::responseErrorCommand(QString method, QString params)
+{
+    qCDebug(lcCommandSender) << params << method;
+    const float t = kNoTemperature;
+    if (method == "get_temperature")
+        emit ResponseGetTemperature(t, t, t, false, false, false);
+    else if (method == "state")
+        emit ResponseState(-1);
+    else if (method == "dashboard_state")
+        emit ResponseDashboardState(false, false, 0, 0, 0, 0, 0, t, t, t);
+    else if (method.contains(QLatin1String("move_axis")))
+        emit ResponseMoveAxis(false, 0, 0, 0);
+    else if (method == "move_to_home")
+        emit ResponseMoveAxisToHome(false);
+    else if (method == "save_blink_led")
+        emit ResponseSaveBlinkLed(false);
+    else if (method == "preheat_nozzle")
+        emit ResponsePreheatNozzle(false);
+    else if (method == "set_blink_led")
+        emit ResponseSetBlinkLed(false);
+    else if (method == "change_temperature")
+        emit ResponseChangeTemperature(false);
+    else if (method == "set_fan_speed")
+        emit ResponseSetFanSpeed(false);
+    else if (method == "select_file")
+        emit ResponseSelectFile(false);
+    else if (method == "shutdown")
+        emit ResponseShutdown(false);
+    else if (method == "reboot")
+        emit ResponseReboot(false);
+    else if (method == "reset_main_board")
+        emit ResponseResetMainBoard(false);
+    else if (method == "reset_camera")
+        emit ResponseResetCamera(false);
+    else if (method == "set_preheat_temperature")
+        emit ResponseSetPreheatNozzleTemp(false, t, t, t, t);
+    else if (method == "get_preheat_temperature")
+        emit ResponseGetPreheatNozzleTemp(false, t, t, t, t);
+    else if (method == "get_blink_led")
+        emit ResponseGetBlinkLed(false, 0, 0, 0);
+    else if (method == "set_speed")
+        emit ResponseSetSpeed(false, 0);
+    else if (method == "execute_gcode")
+        emit ResponseExecuteGCode(false, params);
+    else if (method == "printing")
+        emit ResponseErrorPrinting();
+    else if (method == "get_file_name" || method == "get_dir_name") {
+        m_listing = false;
+        if (method == "get_file_name")
+            emit ResponseGetFilesList(false, 0, QStringList());
+        else
+            emit ResponseGetDirList(false, 0, QStringList());
+    } else if (method == "get_free_space")
+        emit ResponseGetFreeSpace(false, 0, 0, 0, 0);
+    m_responseTimer.stop();
+    endConnecting(method);
+}

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+#include <QVariant>
+
+class CAbstractCommandSender;
+class CUsbSendThread;
+
+// Turns every printer request into a named remote method over the active
+// link, and every reply into a typed signal, under the heating guard and the
+// response and connection time-outs.
+class CRpcController : public QObject
+{
+    Q_OBJECT
+public:
+    struct Timing {
+        int responseMs = 5000;
+        int heatingRefusalMs = 10;
+        int serviceDisconnectMs = 1000;
+        int listingStepMs = 1;
+    };
+
+    CRpcController(QString uid, QString password, QObject* parent = nullptr);
+    ~CRpcController() override;
+
+    // Call before connecting.
+    void setTiming(const Timing& timing);
+
+    void connectNet(QString host, int port);
+    void connectUsb(CUsbSendThread* worker);
+    void sendCommand(QString method, QVariant params, bool armTimer);
+
+signals:
+    void Disconnected();
+    void ResponseGetTemperature(float T1, float T2, float T3, bool bHeater1, bool bHeater2, bool bHeater3);
+    void ResponseHeating(bool bHeating);
+    void ResponseDashboardState(bool bOk, bool bPrintingDelayed, int prog, qlonglong iElapsedTime,
+                                qlonglong iTimeRemains, int iFanSpeed, int iPrintSpeed, float T1, float T2, float T3);
+    void ResponseExecuteGCode(bool bOk, QString resStr);
+    void ResponseMoveAxis(bool bOk, float posX, float posY, float posZ);
+    void ResponseMoveAxisToHome(bool bOk);
+    void ResponseGetBlinkLed(bool bOk, uchar iRed, uchar iGreen, uchar iBlue);
+    void ResponseSetBlinkLed(bool bOk);
+    void ResponseSaveBlinkLed(bool bOk);
+    void ResponsePreheatNozzle(bool bOk);
+    void ResponseGetPreheatNozzleTemp(bool bOk, float T0, float T1, float T_abs, float T_pla);
+    void ResponseSetPreheatNozzleTemp(bool bOk, float T0, float T1, float T_abs, float T_pla);
+    void ResponseSetSpeed(bool bOk, int speed);
+    void ResponseSetFanSpeed(bool bOk);
+    void ResponseChangeTemperature(bool bOk);
+    void ResponseSelectFile(bool bOk);
+    void ResponseStartPrinting(bool bOk);
+    void ResponseStopPrinting(bool bOk);
+    void ResponsePausePrinting(bool bOk);
+    void ResponseErrorPrinting();
+    void ResponseSelectedFileName(QString sFileName);
+    void ResponseState(int iState);
+    void ResponseStateStr(QString str);
+    void ResponseGetFilesList(bool bOk, int fileLocation, QStringList fileName);
+    void ResponseGetDirList(bool bOk, int fileLocation, QStringList dirName);
+    void ResponseWaitTimeout();
+    void Connected(bool bConnected, int iCode);
+    void ResponseGetFreeSpace(bool bOk, int fileLocation, qulonglong iTotal, qulonglong iFree, qulonglong iAvailable);
+    void ResponseShutdown(bool bOk);
+    void ResponseReboot(bool bOk);
+    void ResponseResetMainBoard(bool bOk);
+    void ResponseResetCamera(bool bOk);
+
+public slots:
+    void requestGetState();
+    void requestGetDashboardState();
+    void requestGetTemperature();
+    void requestMoveAxis(int iDirection, int iTools, float posX, float posY, float posZ);
+    void requestMoveAxisToHome(int iTools, int iAxis);
+    void requestSetBlinkLed(bool bDefault, uchar iRed, uchar iGreen, uchar iBlue);
+    void requestGetBlinkLed();
+    void requestSaveBlinkLed();
+    void requestPreheatNozzle(int iTool, bool bHeating);
+    void requestGetPreheatNozzleTemp();
+    void requestSetPreheatNozzleTemp(int iTool, int iMaterial, float T);
+    void requestSetSpeed(int speed);
+    void requestSetFanSpeed(int speed);
+    void requestChangeTemperature(int iTool, float fTemp);
+    void requestSelectFile(int fileLocation, QString fileName);
+    void requestGetFilesList(int fileLocation, QString dirName);
+    void requestGetDirList(int fileLocation, QString dirName);
+    void requestGetFreeSpace(int fileLocation);
+    void requestStartPrinting();
+    void requestDelayStartPrinting(qlonglong iTimeout);
+    void requestStopPrinting();
+    void requestPausePrinting();
+    void getFilesList(int fileLocation, int ind, QString dirName);
+    void getDirList(int fileLocation, int ind, QString dirName);
+    void requestShutdown();
+    void requestReboot();
+    void requestResetMainBoard();
+    void requestResetCamera();
+    void requestExecuteGCode(QString retStr);
+
+    void responseCommand(QString method, QVariant params);
+    void responseErrorCommand(QString method, QString params);
+    void responseWaitTimeout();
+    void requestCheckConnection();
+    void connectionTimeout();
+    void onDisconnected();
+
+private:
+    void connectSender(CAbstractCommandSender* sender);
+    void sendPrinting(const QVariant& start, bool stop, bool pause);
+    // Handles one listing reply; true when the next entry was asked for.
+    bool listingReply(const QVariantMap& result, bool files);
+    void trackHeating(const QVariantMap& result);
+    void trackState(const QVariantMap& result);
+    void disconnectAfterService(bool ok);
+    // On a network link, only the login's outcome ends the connecting phase.
+    void endConnecting(const QString& method);
+
+    CAbstractCommandSender* m_usbSender = nullptr;
+    CAbstractCommandSender* m_netSender = nullptr;
+    QTimer m_responseTimer;
+    bool m_connecting = true;
+    QStringList m_listNames;
+    QString m_sDirName;
+    bool m_listing = false;
+    QString m_uid;
+    QString m_password;
+    int m_linkCode = 0;
+    int m_lastState = 0;
+    QString m_lastStateStr;
+    QString m_lastProgram;
+    bool m_heating = false;
+    Timing m_timing;
+};

@@ -1,0 +1,270 @@
+#include "CGlobalSettings.h"
+#include "CRpcController.h"
+#include "PeerProcess.h"
+#include "printerLinkFixtures.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QtTest>
+
+using namespace printerLinkFixtures;
+
+namespace {
+
+CRpcController::Timing shortTiming()
+{
+    CRpcController::Timing t;
+    t.responseMs = 400;
+    t.serviceDisconnectMs = 100;
+    return t;
+}
+
+using Request = std::function<void(CRpcController&)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Request)
+
+class TestRpcController : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<PeerProcess> m_peer;
+
+    // A controller logged in to the peer over TCP.
+    std::unique_ptr<CRpcController> loggedIn()
+    {
+        auto controller = std::make_unique<CRpcController>("uid", "secret");
+        controller->setTiming(shortTiming());
+        QSignalSpy connected(controller.get(), &CRpcController::Connected);
+        controller->connectNet("127.0.0.1", m_peer->port("rpc"));
+        if (!connected.wait(kWaitMs) || connected.first() != QList<QVariant>({true, 0}))
+            return nullptr;
+        return controller;
+    }
+
+    // The last request text the peer received.
+    QByteArray lastRequest()
+    {
+        const QList<QByteArray> frames = framesIn(m_peer->transcript("rpc"));
+        return frames.isEmpty() ? QByteArray() : frames.last();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_peer = std::make_unique<PeerProcess>(QStringList{"--rpc", "0"});
+        QVERIFY(m_peer->start());
+        CGlobalSettings::rpcConnectionTimeout = 1500;
+    }
+    void init() { QCOMPARE(m_peer->control({{"cmd", "reset"}}).value("ok"), QJsonValue(true)); }
+    void cleanupTestCase() { m_peer.reset(); }
+
+    void requestParams_data()
+    {
+        QTest::addColumn<Request>("request");
+        QTest::addColumn<QByteArray>("text");
+        using F = Request;
+        QTest::newRow("home") << F([](CRpcController& c) { c.requestMoveAxisToHome(1, 4); })
+                              << QByteArray("\"method\" : \"move_to_home\", \"params\" : { \"axis\" : 4 }");
+        QTest::newRow("led") << F([](CRpcController& c) { c.requestSetBlinkLed(true, 255, 0, 16); })
+                             << QByteArray("{ \"blue\" : 16, \"default\" : true, \"green\" : 0, \"red\" : 255 }");
+        QTest::newRow("delayed start") << F([](CRpcController& c) { c.requestDelayStartPrinting(3600); })
+                                       << QByteArray("\"start\" : 3600");
+        QTest::newRow("immediate start") << F([](CRpcController& c) { c.requestDelayStartPrinting(0); })
+                                         << QByteArray("\"start\" : 0");
+        QTest::newRow("move") << F([](CRpcController& c) { c.requestMoveAxis(1, 0, 10, 0, 0); })
+                              << QByteArray("\"pos_x\" : 10.0");
+    }
+    void requestParams()
+    {
+        QFETCH(Request, request);
+        QFETCH(QByteArray, text);
+        auto controller = loggedIn();
+        QVERIFY(controller);
+        QSignalSpy timeouts(controller.get(), &CRpcController::ResponseWaitTimeout);
+        request(*controller);
+        QTRY_VERIFY_WITH_TIMEOUT(lastRequest().contains(text), kWaitMs);
+        QTest::qWait(50);
+        QVERIFY(timeouts.isEmpty());
+    }
+
+    void refusedLogin()
+    {
+        QVERIFY(m_peer->fault("rpc", "refuse", {{"method", "echo"}}));
+        CRpcController controller("uid", "secret");
+        QSignalSpy connected(&controller, &CRpcController::Connected);
+        controller.connectNet("127.0.0.1", m_peer->port("rpc"));
+        QVERIFY(connected.wait(kWaitMs));
+        QCOMPARE(connected.first(), (QList<QVariant>{true, 2}));
+    }
+
+    void deadPort()
+    {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress("127.0.0.1")));
+        const quint16 port = closed.serverPort();
+        closed.close();
+        CRpcController controller("uid", "secret");
+        QSignalSpy connected(&controller, &CRpcController::Connected);
+        controller.connectNet("127.0.0.1", port);
+        QVERIFY(connected.wait(kWaitMs));
+        QTest::qWait(200);
+        QCOMPARE(connected.size(), 1);
+        QCOMPARE(connected.first(), (QList<QVariant>{false, 1}));
+    }
+
+    // The login's own time-out does not hide the failed connection.
+    void silentLogin()
+    {
+        QVERIFY(m_peer->fault("rpc", "no_reply", {{"method", "echo"}}));
+        CRpcController controller("uid", "secret");
+        controller.setTiming(shortTiming());
+        QSignalSpy connected(&controller, &CRpcController::Connected);
+        QSignalSpy timeouts(&controller, &CRpcController::ResponseWaitTimeout);
+        controller.connectNet("127.0.0.1", m_peer->port("rpc"));
+        QVERIFY(timeouts.wait(kWaitMs));
+        QVERIFY(connected.isEmpty());
+        QVERIFY(connected.wait(kWaitMs));
+        QCOMPARE(connected.first(), (QList<QVariant>{false, 1}));
+    }
+
+    void requestWithoutSender()
+    {
+        CRpcController controller("uid", "secret");
+        controller.setTiming(shortTiming());
+        QSignalSpy gone(&controller, &CRpcController::Disconnected);
+        QSignalSpy timeouts(&controller, &CRpcController::ResponseWaitTimeout);
+        controller.requestGetState();
+        QCOMPARE(gone.size(), 1);
+        QVERIFY(timeouts.wait(kWaitMs));
+    }
+
+    void heatingGuard()
+    {
+        auto controller = loggedIn();
+        QVERIFY(controller);
+        QVERIFY(m_peer->set({{"heating", true}}));
+        QSignalSpy heating(controller.get(), &CRpcController::ResponseHeating);
+        controller->requestGetState();
+        QVERIFY(heating.wait(kWaitMs));
+        QCOMPARE(heating.first().first().toBool(), true);
+        const int before = framesIn(m_peer->transcript("rpc")).size();
+        QSignalSpy timeouts(controller.get(), &CRpcController::ResponseWaitTimeout);
+        controller->requestSetSpeed(50);
+        QVERIFY(timeouts.wait(kWaitMs));
+        QCOMPARE(framesIn(m_peer->transcript("rpc")).size(), before);
+        QSignalSpy temperature(controller.get(), &CRpcController::ResponseGetTemperature);
+        controller->requestGetTemperature();
+        QVERIFY(temperature.wait(kWaitMs));
+    }
+
+    // A reconnection while the printer heats still logs in.
+    void reconnectionWhileHeating()
+    {
+        auto controller = loggedIn();
+        QVERIFY(controller);
+        QVERIFY(m_peer->set({{"heating", true}}));
+        QSignalSpy heating(controller.get(), &CRpcController::ResponseHeating);
+        QSignalSpy connected(controller.get(), &CRpcController::Connected);
+        QVERIFY(m_peer->fault("rpc", "close_after", {{"requests", 1}}));
+        controller->requestGetState();
+        QVERIFY(heating.wait(kWaitMs));
+        QVERIFY(connected.wait(kWaitMs));
+        QCOMPARE(connected.first(), (QList<QVariant>{true, 0}));
+        QSignalSpy temperature(controller.get(), &CRpcController::ResponseGetTemperature);
+        controller->requestGetTemperature();
+        QVERIFY(temperature.wait(kWaitMs));
+        QCOMPARE(temperature.first().first().toFloat(), 25.0f);
+    }
+
+    void serviceCommands_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("ok") << false;
+        QTest::newRow("refused") << true;
+    }
+    void serviceCommands()
+    {
+        QFETCH(bool, refused);
+        auto controller = loggedIn();
+        QVERIFY(controller);
+        if (refused)
+            QVERIFY(m_peer->fault("rpc", "refuse", {{"method", "reboot"}}));
+        QSignalSpy reboot(controller.get(), &CRpcController::ResponseReboot);
+        QSignalSpy gone(controller.get(), &CRpcController::Disconnected);
+        controller->requestReboot();
+        QVERIFY(reboot.wait(kWaitMs));
+        QCOMPARE(reboot.first().first().toBool(), !refused);
+        QTest::qWait(300);
+        QCOMPARE(gone.size(), refused ? 0 : 1);
+    }
+
+    void fileListing()
+    {
+        auto controller = loggedIn();
+        QVERIFY(controller);
+        QSignalSpy files(controller.get(), &CRpcController::ResponseGetFilesList);
+        QSignalSpy dirs(controller.get(), &CRpcController::ResponseGetDirList);
+        controller->requestGetFilesList(0, "");
+        controller->requestGetDirList(0, "");
+        QCOMPARE(dirs.size(), 1);
+        QCOMPARE(dirs.first(), (QList<QVariant>{false, 0, QStringList()}));
+        QVERIFY(files.wait(kWaitMs));
+        QCOMPARE(files.first(), (QList<QVariant>{true, 0, QStringList{"cube.gcode", "vase.gcode"}}));
+    }
+
+    // Replies as the sender hands them over, and what the controller emits.
+    void replies()
+    {
+        CRpcController c("uid", "secret");
+        QSignalSpy led(&c, &CRpcController::ResponseGetBlinkLed);
+        c.responseCommand("get_blink_led", QVariantMap{{"ok", true}, {"red", 300}, {"green", 1}, {"blue", 2}});
+        QCOMPARE(led.first(), (QList<QVariant>{true, QVariant::fromValue(uchar(44)), QVariant::fromValue(uchar(1)),
+                                               QVariant::fromValue(uchar(2))}));
+
+        QSignalSpy start(&c, &CRpcController::ResponseStartPrinting);
+        QSignalSpy pause(&c, &CRpcController::ResponsePausePrinting);
+        c.responseCommand("printing", QVariantMap{{"ok", true}, {"start", false}, {"stop", false}, {"pause", true}});
+        c.responseCommand("printing", QVariantMap{{"ok", true}, {"start", false}, {"stop", false}, {"pause", false}});
+        QCOMPARE(pause.size(), 1);
+        QCOMPARE(start.size(), 0);
+
+        QSignalSpy temps(&c, &CRpcController::ResponseGetTemperature);
+        QSignalSpy gcode(&c, &CRpcController::ResponseExecuteGCode);
+        QSignalSpy state(&c, &CRpcController::ResponseState);
+        c.responseErrorCommand("get_temperature", "x");
+        c.responseErrorCommand("execute_gcode", "Busy");
+        c.responseCommand("state", QVariantMap{{"ok", true}, {"state", 3}});
+        c.responseErrorCommand("state", "x");
+        c.responseCommand("state", QVariantMap{{"ok", true}, {"state", 3}});
+        QCOMPARE(temps.first(), (QList<QVariant>{-273.0f, -273.0f, -273.0f, false, false, false}));
+        QCOMPARE(gcode.first(), (QList<QVariant>{false, "Busy"}));
+        QCOMPARE(state.size(), 2);
+        QCOMPARE(state[0].first().toInt(), 3);
+        QCOMPARE(state[1].first().toInt(), -1);
+    }
+
+    // Tracking and its order within one "dashboard_state" reply.
+    void dashboardTracking()
+    {
+        CRpcController c("uid", "secret");
+        QStringList order;
+        connect(&c, &CRpcController::ResponseSelectedFileName, [&](QString s) { order << "file " + s; });
+        connect(&c, &CRpcController::ResponseState, [&](int s) { order << QString("state %1").arg(s); });
+        connect(&c, &CRpcController::ResponseStateStr, [&](QString s) { order << "text " + s; });
+        connect(&c, &CRpcController::ResponseHeating, [&](bool h) { order << QString("heating %1").arg(h); });
+        connect(&c, &CRpcController::ResponseDashboardState, [&] { order << "dashboard"; });
+        const QVariantMap reply{{"ok", true}, {"programm", "a.gcode"}, {"state", 5}, {"state_str", "Printing"},
+                                {"heating", true}};
+        c.responseCommand("dashboard_state", reply);
+        QVariantMap next = reply;
+        next.insert("programm", "b.gcode");
+        c.responseCommand("dashboard_state", next);
+        QCOMPARE(order, (QStringList{"file a.gcode", "state 5", "text Printing", "heating 1", "dashboard",
+                                     "file b.gcode", "text Printing", "dashboard"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRpcController)
+#include "tst_rpccontroller.moc"
