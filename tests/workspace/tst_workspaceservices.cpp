@@ -320,11 +320,16 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 3, 20000);
         QVERIFY(QFile::exists(cachePath()));
         QCOMPARE(ws.lines()->getWriteCursor(), 2 * segments);
-        QStringList doneTexts;
-        for (const QString& text : texts(status))
-            if (text.contains("done"))
-                doneTexts << text;
-        QCOMPARE(doneTexts, QStringList({"Rendering layers done.", "Preparing layers for rendering done"}));
+        // The texts come queued from the preview thread, possibly after its run reports.
+        const auto doneTexts = [&] {
+            QStringList found;
+            for (const QString& text : texts(status))
+                if (text.contains("done"))
+                    found << text;
+            return found;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(doneTexts(), QStringList({"Rendering layers done.", "Preparing layers for rendering done"}),
+                                  5000);
 
         // Leaving and coming back reads the cache.
         ws.action("Normal")->trigger();
