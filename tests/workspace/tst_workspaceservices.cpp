@@ -310,9 +310,11 @@ private slots:
     {
         ProbeWorkspace& ws = *m_workspace;
         const int segments = segmentsOf(&m_profile, gcodePath());
-        ws.action("Layers")->trigger();
+        QSignalSpy finished(ws.getGCode(), &QThread::finished);
         QSignalSpy done(ws.getGCode(), &CGCode::RunDone);
+        ws.action("Layers")->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+        waitForRunEnd(finished);
         QSignalSpy status(&ws, &glWidgetContainer::SetStatusMessage);
         ws.sliceStart();
         QCOMPARE(ws.lines()->getVertexCount(), 0);
@@ -413,9 +415,17 @@ private:
     // Shows the layer view and waits for its first run to end.
     void openLayerView()
     {
-        QSignalSpy done(m_workspace->getGCode(), &CGCode::RunDone);
+        QSignalSpy finished(m_workspace->getGCode(), &QThread::finished);
         m_workspace->action("Layers")->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+        waitForRunEnd(finished);
+    }
+
+    // The run reports from its thread; the preview takes a next start only once
+    // the thread's end has reached the GUI thread.
+    static void waitForRunEnd(const QSignalSpy& finished)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
+        QCoreApplication::processEvents();
     }
 
     QString gcodePath() const { return m_tempDir.path() + "/temp.gcode"; }
