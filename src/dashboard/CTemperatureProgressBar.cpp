@@ -71,18 +71,8 @@ void CTemperatureProgressBar::resizeEvent(QResizeEvent*)
     m_fWidth = width();
     m_fHeight = height();
     delete m_pBackground;
-    m_pBackground = nullptr;
-    if (width() <= 0 || height() <= 0)
-        return;
-    m_pBackground = new QPixmap(size());
-    m_pBackground->fill(Qt::transparent);
-    QPainter painter(m_pBackground);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const float m = side();
-    DialPainting::drawBevelRim(painter, m_fWidth, m_fHeight, int(m * 0.5f * m_fOuterRatio), m_iMargin, m_rimDark,
-                               m_rimLight);
-    DialPainting::drawBevelRim(painter, m_fWidth, m_fHeight, int(m * 0.5f * m_fInnerRatio), m_iMargin, m_rimLight,
-                               m_rimDark);
+    m_pBackground = DialPainting::bevelledBackground(size(), m_fOuterRatio, m_fInnerRatio, m_iMargin, m_rimDark,
+                                                     m_rimLight);
 }
 
 void CTemperatureProgressBar::paintEvent(QPaintEvent*) {}

@@ -3,6 +3,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace DialPainting {
 
 QPainterPath annulus(const QPointF& centre, qreal outer, qreal inner)
@@ -26,6 +28,23 @@ void drawBevelRim(QPainter& painter, float width, float height, int r, int margi
     gradient.setColorAt(0.8536, to);
     gradient.setColorAt(1, to);
     painter.fillPath(annulus(centre, r, r - margin), gradient);
+}
+
+QPixmap* bevelledBackground(const QSize& size, float outerRatio, float innerRatio, int margin, const QColor& dark,
+                            const QColor& light)
+{
+    if (size.width() <= 0 || size.height() <= 0)
+        return nullptr;
+    auto* background = new QPixmap(size);
+    background->fill(Qt::transparent);
+    QPainter painter(background);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const float w = size.width();
+    const float h = size.height();
+    const float m = std::min(w, h);
+    drawBevelRim(painter, w, h, int(m * 0.5f * outerRatio), margin, dark, light);
+    drawBevelRim(painter, w, h, int(m * 0.5f * innerRatio), margin, light, dark);
+    return background;
 }
 
 QRectF centredRect(const QPointF& centre, qreal width, qreal height)

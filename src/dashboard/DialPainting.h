@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QPointF>
 #include <QRect>
 
@@ -17,6 +18,11 @@ QPainterPath annulus(const QPointF& centre, qreal outer, qreal inner);
 // width x height area, shaded diagonally from `from` to `to`.
 void drawBevelRim(QPainter& painter, float width, float height, int r, int margin, const QColor& from,
                   const QColor& to);
+
+// The background of a round gauge: an outer rim raised and an inner rim sunk,
+// at the given fractions of the smaller side. Null for an empty size.
+QPixmap* bevelledBackground(const QSize& size, float outerRatio, float innerRatio, int margin, const QColor& dark,
+                            const QColor& light);
 
 // A rectangle of the given size centred on a point.
 QRectF centredRect(const QPointF& centre, qreal width, qreal height);
