@@ -61,6 +61,7 @@ void SerialService::reset()
     m_chatter = false;
     m_file.reset();
     m_respondLeft = 0;
+    ++m_iGeneration;
 }
 
 int SerialService::checksum(const QByteArray& hex)
@@ -327,5 +328,8 @@ void SerialService::sendPieces(const QByteArray& bytes)
 
 void SerialService::sendLater(const QByteArray& bytes, int delayMs)
 {
-    QTimer::singleShot(delayMs, this, [this, bytes] { send(bytes); });
+    QTimer::singleShot(delayMs, this, [this, bytes, generation = m_iGeneration] {
+        if (generation == m_iGeneration)
+            send(bytes);
+    });
 }

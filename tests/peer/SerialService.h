@@ -60,6 +60,7 @@ private:
     std::unique_ptr<QSocketNotifier> m_notifier;
     Transcript m_transcript;
     QByteArray m_buffer;
+    int m_iGeneration = 0; // counts resets; a delayed send of an earlier one is dropped
     int m_baud = 0;
     qint64 m_pacedUntilMs = 0;
     bool m_chatter = false;
