@@ -3,7 +3,8 @@
 # Installs clang and libFuzzer, builds the fuzz targets of fuzz/ in build-fuzz
 # and runs each (or the named ones) for the given time, default 60 s. New
 # inputs go to build-fuzz/corpus/<target>, failing ones to
-# build-fuzz/failures/<target>; the kept corpus in fuzz/ is only read.
+# build-fuzz/failures/<target>; the kept corpus in fuzz/ is only read. FUZZ_TIMEOUT
+# (seconds, default 2) is the limit for one input; raise it on a loaded machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -40,7 +41,7 @@ for t in "${targets[@]}"; do
   log=build-fuzz/fuzz-$t.log
   env HOME="$root/home" TMPDIR="$root/tmp" XDG_DATA_HOME="$root/data" XDG_CONFIG_HOME="$root/home" \
       KORVALINDER_DATA_DIR="$root/data" QT_QPA_PLATFORM=offscreen \
-    build-fuzz/fuzz/fuzz_"$t" -max_total_time="$seconds" -timeout=2 -rss_limit_mb=2048 -malloc_limit_mb=512 \
+    build-fuzz/fuzz/fuzz_"$t" -max_total_time="$seconds" -timeout="${FUZZ_TIMEOUT:-2}" -rss_limit_mb=2048 -malloc_limit_mb=512 \
       -max_len=1048576 -print_final_stats=1 -artifact_prefix="$failures/" \
       "$corpus" fuzz/corpus/"$t" fuzz/regressions/"$t" >"$log" 2>&1 || status=1
   rm -rf "$root"
