@@ -13,6 +13,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
+
 class CBalloonTip;
 class CGCode;
 class CMultiplyForm;
@@ -27,6 +29,7 @@ class QAction;
 class QHBoxLayout;
 class QLabel;
 class QMenu;
+class QMessageBox;
 class QPushButton;
 class QSlider;
 class QToolBar;
@@ -79,6 +82,11 @@ public:
     void setExtruderColors(const QColor* colors);
     CBalloonTip* getInfoBalloon() const { return m_pInfoBalloon; }
     CGCode* getGCode() const { return m_pGCode; }
+    // Before an edit that takes the current object's rods away: asks, and on
+    // Yes removes them as an undo step of their own. True abandons the edit.
+    bool confirmSupportRemoval();
+    // Runs the support question and returns the button chosen; tests replace it.
+    static std::function<int(QMessageBox&)> s_runQuestion;
 
     // Milliseconds from construction until the pop-ups take the side bars'
     // final width as their offset.
@@ -168,6 +176,8 @@ protected:
     // mode 4, the line view otherwise.
     void clearLayerViews();
     void showFileName(QString path);
+    // Undoes the top step when it is a move of obj: a drag ending in a merge.
+    void takeBackDragMove(const CPrintableObject* obj);
     // Where the balloons point, in global coordinates.
     QPoint balloonPoint(int y) const;
     CBalloonTip* newWarningBalloon(const QString& text);

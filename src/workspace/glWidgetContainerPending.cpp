@@ -1,16 +1,11 @@
 #include "glWidgetContainer.h"
 
-// Slots whose work comes with the scene edit dispatch, the workspace tools
-// and the support flow. Every connection to them is made at construction;
-// until then they do nothing.
+// Slots whose work comes with the workspace tools and the support flow.
+// Every connection to them is made at construction; until then they do
+// nothing.
 
 void glWidgetContainer::modelIndexChanged(int) {}
 void glWidgetContainer::showContextMenu(QPoint, bool, bool, bool) {}
-void glWidgetContainer::changeModel(ChangeObject, float, float, float, char, void*) {}
-void glWidgetContainer::prepareAddingObject() {}
-void glWidgetContainer::changeObjectCount(ChangeObject, uint, CPrintableObject*) {}
-void glWidgetContainer::changeSupport(bool, CPrintableObject*, CSupportObject*) {}
-void glWidgetContainer::changeSplitModel(QVector<CPrintableObject*>, QVector<int>) {}
 void glWidgetContainer::rectZoomingDone() {}
 void glWidgetContainer::onRotateModel() {}
 void glWidgetContainer::onRotateModel90() {}
