@@ -592,6 +592,28 @@ void CPrintableObject::copyFrom(const CPrintableObject* other, int first, int la
         appendMeshCopy(other, i);
 }
 
+void CPrintableObject::shareFrom(const CPrintableObject* other)
+{
+    copyPlacement(other);
+    m_iId = other->m_iId;
+    m_iSourceId = other->m_iSourceId;
+    for (const mesh* source : other->m_meshes) {
+        mesh* m = new mesh();
+        m->shareFrom(source);
+        m_meshes.append(m);
+    }
+    m_extruders = other->m_extruders;
+    for (const CPrintableObject* record : other->m_mergedObjects) {
+        auto* own = new CPrintableObject();
+        own->copyProperties(record);
+        own->m_iId = record->m_iId;
+        own->m_iSourceId = record->m_iSourceId;
+        m_mergedObjects.append(own);
+    }
+    m_bDeleteMergedObjects = true;
+    copySupports(other);
+}
+
 void CPrintableObject::ownMergedObjects()
 {
     for (CPrintableObject*& record : m_mergedObjects) {

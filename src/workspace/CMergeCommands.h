@@ -1,0 +1,101 @@
+#pragma once
+
+#include "sceneCommandHelpers.h"
+
+#include <QUndoCommand>
+#include <QVector>
+
+class CPrintableObject;
+class glWidgetContainer;
+
+// Undo step of merging the view's current object into its merge partner.
+// The push's redo makes the merge: the merged-away object then lives on,
+// mesh-less, as the target's merged-part record.
+class CUndoMergeObject : public QUndoCommand
+{
+public:
+    CUndoMergeObject(const PlatePositions& snapshot, glWidgetContainer* workspace,
+                     QUndoCommand* parent = nullptr);
+
+    void undo() override;
+    void redo() override;
+    int id() const override { return 5680; }
+    bool mergeWith(const QUndoCommand*) override { return false; }
+
+private:
+    // A merged part the merged-away object had: its part index, the
+    // extruder of that part's mesh and the record's ID.
+    struct PartRecord
+    {
+        int part;
+        int extruder;
+        int id;
+    };
+    struct MergedAway
+    {
+        int id;
+        int firstExtruder;
+        QVector<PartRecord> parts;
+    };
+
+    // Gives the merged-away object its meshes back from target and returns it; null when
+    // target holds no record of it.
+    CPrintableObject* takeBack(CPrintableObject* target, const MergedAway& away) const;
+
+    QVector<MergedAway> m_mergedAway;
+    QVector<int> m_plateIds;
+    PlatePositions m_positions;
+    int m_iTargetId = 0;
+    int m_iReselectId = 0;
+    glWidgetContainer* m_pWorkspace;
+};
+
+// Undo step of giving the parts of the current merged object back to their
+// own objects: one selected part, or all of them.
+class CUndoUnmergeObject : public QUndoCommand
+{
+public:
+    CUndoUnmergeObject(const PlatePositions& snapshot, int partIndex, glWidgetContainer* workspace,
+                       QUndoCommand* parent = nullptr);
+
+    void undo() override;
+    void redo() override;
+    int id() const override { return 5681; }
+
+private:
+    glWidgetContainer* m_pWorkspace;
+    int m_iObjectId = 0;
+    int m_iPartIndex;
+    // The parts that leave, in part order: their index in the object and
+    // the ID of the object they go back to.
+    QVector<QPair<int, int>> m_parts;
+    QVector<int> m_plateIds;
+    PlatePositions m_positions;
+    bool m_bFirstRedo = true;
+};
+
+// Undo step of splitting an object into its connected parts. The split
+// object's first mesh keeps all its vertices, part after part; only its
+// vertex count is cut to the first part.
+class CChangeSplitObject : public QUndoCommand
+{
+public:
+    // objects: the split object, then each new part; boundaries: the first
+    // vertex of each part in the split object's first mesh, then its count.
+    CChangeSplitObject(const QVector<CPrintableObject*>& objects, const QVector<int>& boundaries,
+                       const PlatePositions& snapshot, glWidgetContainer* workspace,
+                       QUndoCommand* parent = nullptr);
+
+    void undo() override;
+    void redo() override;
+    int id() const override { return 5678; }
+
+private:
+    void cutFirstMesh(CPrintableObject* obj, int count) const;
+
+    PlatePositions m_positionsBefore;
+    PlatePositions m_positionsAfter;
+    QVector<int> m_objectIds;
+    QVector<int> m_boundaries;
+    glWidgetContainer* m_pWorkspace;
+};
