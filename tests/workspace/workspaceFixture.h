@@ -54,6 +54,7 @@ public:
     using glWidgetContainer::m_pTranslateAction;
     using glWidgetContainer::m_pTranslateForm;
     using glWidgetContainer::m_pUnmergeAction;
+    using glWidgetContainer::m_sMessage;
     using glWidgetContainer::m_supportProgress;
     using glWidgetContainer::toolActionsOfObject;
 };
