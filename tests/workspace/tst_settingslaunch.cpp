@@ -2,6 +2,7 @@
 // copies of the profile and its result handed on, and the start/end G-code
 // editor's toggle.
 #include "CGlobalSettings.h"
+#include "CProfileWatcher.h"
 #include "CSettingsDualForm.h"
 #include "CSettingsForm2.h"
 #include "CStartEndGCodeForm.h"
@@ -194,6 +195,29 @@ private slots:
         float gap = 0;
         s.plate->getPartsDistance(&gap, nullptr, nullptr);
         QVERIFY(gap != 4.0f); // still one by one
+    }
+
+    void acceptedReachesTheWatcherAsOneStep()
+    {
+        WorkspaceSetup& s = *m_setup;
+        s.profile.m_PreferenceSettings.ExtruderCount = 1;
+        CProfileWatcher watcher(&s.profile, s.stack.get());
+        s.open();
+        ToolsWorkspace& ws = *s.ws;
+        QObject::connect(&ws, &glWidgetContainer::Setting2Changed, &watcher, &CProfileWatcher::setSettings2,
+                         Qt::DirectConnection);
+        answerNextModalDialog(QDialog::Accepted, [](QDialog* dialog) {
+            dialog->findChild<QComboBox*>("comboBoxSettings")->setCurrentIndex(1);
+        });
+        ws.m_pSettingsAction->trigger();
+        QCOMPARE(s.stack->count(), 1);
+        QVERIFY(s.profile.m_lStartGCode != QStringList({"START A\n", "START B\n"}));
+        QVERIFY(s.profile.getBaseSettings(0)->PrintPartsOneByOne);
+        s.stack->undo();
+        QCOMPARE(s.profile.m_lStartGCode, QStringList({"START A\n", "START B\n"}));
+        QCOMPARE(s.profile.m_lEndGCode, QStringList({"END A\n", "END B\n"}));
+        QCOMPARE(s.profile.m_SupportSettings.RodDiameter, 1.7);
+        QVERIFY(!s.profile.getBaseSettings(0)->PrintPartsOneByOne);
     }
 
     void startEndEditorToggle()

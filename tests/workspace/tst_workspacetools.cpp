@@ -4,12 +4,14 @@
 #include "CMultiplyForm.h"
 #include "rotateModelForm.h"
 #include "scaleModelForm.h"
+#include "translateModelForm.h"
 #include "workspaceFixture.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QtTest>
 
 namespace {
@@ -112,7 +114,63 @@ private slots:
         box->getRotation(&angles[0], &angles[1], &angles[2]);
         if (axis != 'y') // the object keeps its Y angle negated
             QCOMPARE(angles[axis == 'x' ? 0 : 2], float(to));
-        // Not undoable.
+        // Not undoable; an open rotation tool leaves its own step when it closes.
+        QCOMPARE(s.stack->count(), popupOpen ? 1 : 0);
+    }
+
+    void supportQuestionAnsweredNo_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<bool>("closedFirst"); // the open tool is closed before the question
+        QTest::newRow("rotate") << "rotation" << true;
+        QTest::newRow("scale") << "Scale" << true;
+        QTest::newRow("rotate by 90") << "90" << true;
+        QTest::newRow("merge") << "Merge" << false;
+    }
+
+    void supportQuestionAnsweredNo()
+    {
+        QFETCH(QString, tool);
+        QFETCH(bool, closedFirst);
+        WorkspaceSetup& s = *m_setup;
+        CPrintableObject* box = s.addBox(-30, 0);
+        CPrintableObject* other = s.addBox(30, 0);
+        box->addSupport(glm::vec4(-30, 0, 5, 0), &s.profile);
+        s.open();
+        ToolsWorkspace& ws = *s.ws;
+        s.view()->setCurrentObject(box);
+        (s.view()->*(&ViewModes::m_selection)).append(other);
+        ws.m_pTranslateAction->trigger();
+        int questions = 0;
+        bool translateOpenAtQuestion = false;
+        const auto previous = glWidgetContainer::s_runQuestion;
+        glWidgetContainer::s_runQuestion = [&](QMessageBox&) {
+            ++questions;
+            translateOpenAtQuestion = ws.m_bTranslateMode;
+            return int(QMessageBox::No);
+        };
+        QAction* action = tool == "rotation" ? ws.m_pRotateAction
+            : tool == "Scale"                ? ws.m_pScaleAction
+            : tool == "90"                   ? ws.m_pRotate90ZAction
+                                             : ws.m_pMergeAction;
+        action->trigger();
+        glWidgetContainer::s_runQuestion = previous;
+
+        QCOMPARE(questions, 1);
+        QCOMPARE(translateOpenAtQuestion, !closedFirst);
+        QCOMPARE(ws.m_bTranslateMode, !closedFirst);
+        QCOMPARE(ws.m_pTranslateForm->isVisible(), !closedFirst);
+        for (CPopupFormBase* popup : {static_cast<CPopupFormBase*>(ws.m_pRotateForm), static_cast<CPopupFormBase*>(ws.m_pScaleForm)})
+            QVERIFY(!popup->isVisible());
+        QVERIFY(!ws.m_pRotateAction->isChecked() && !ws.m_pScaleAction->isChecked());
+        QVERIFY(!ws.m_bRotateMode && !ws.m_bScaleMode);
+        // The objects as they were.
+        QCOMPARE(s.plate->getObjectCount(), 2);
+        QCOMPARE(box->getSupportCount(), 1);
+        float ax, ay, az;
+        box->getRotation(&ax, &ay, &az);
+        QCOMPARE(az, 0.0f);
+        QCOMPARE(ws.m_pRotateForm->rotationValue('z'), 0);
         QCOMPARE(s.stack->count(), 0);
     }
 
