@@ -56,12 +56,8 @@ CUndoMergeObject::CUndoMergeObject(const PlatePositions& snapshot, glWidgetConta
         m_plateIds.append(obj ? obj->m_iId : 0);
     }
     const GLWidget* view = workspace->getGLWidget();
-    if (const CPrintableObject* current = view->getCurrentObject()) {
-        MergedAway away{current->m_iId, current->getExtruder(0), {}};
-        for (int i = 0; i < current->getMergedObjectCount(); ++i)
-            away.parts.append({i, current->getExtruder(i + 1), current->getMergedObject(i)->m_iId});
-        m_mergedAway.append(away);
-    }
+    if (const CPrintableObject* current = view->getCurrentObject())
+        m_mergedAwayIds.append(current->m_iId);
     if (const CPrintableObject* partner = view->getMergePartner())
         m_iTargetId = partner->m_iId;
     setText(QObject::tr("merge parts"));
@@ -70,11 +66,12 @@ CUndoMergeObject::CUndoMergeObject(const PlatePositions& snapshot, glWidgetConta
 void CUndoMergeObject::redo()
 {
     scene* plate = m_pWorkspace->getScene();
-    for (const MergedAway& away : qAsConst(m_mergedAway)) {
-        CPrintableObject* obj = plate->findObjectById(away.id);
+    for (int id : qAsConst(m_mergedAwayIds)) {
+        CPrintableObject* obj = plate->findObjectById(id);
         CPrintableObject* target = plate->findObjectById(m_iTargetId);
-        if (!obj || !target)
+        if (!obj || !target || obj == target)
             continue;
+        m_mergedAway.keep(obj);
         plate->mergeObjects(target, obj);
         plate->placeObject(target);
         plate->removeObject(obj, true);
@@ -84,28 +81,19 @@ void CUndoMergeObject::redo()
     plate->profileChanged();
 }
 
-CPrintableObject* CUndoMergeObject::takeBack(CPrintableObject* target, const MergedAway& away) const
+bool CUndoMergeObject::takeOut(CPrintableObject* target, const CPrintableObject* standIn) const
 {
-    const int r = recordIndex(target, away.id);
-    CPrintableObject* obj = r >= 0 ? target->getMergedObject(r) : nullptr;
-    if (!obj || !obj->addMeshFrom(target, r + 1)) {
-        qDebug() << "error here";
-        return nullptr;
-    }
-    obj->setExtruder(0, away.firstExtruder);
-    for (int j = 0; j < away.parts.count(); ++j) {
-        const PartRecord& part = away.parts.at(j);
-        const int at = recordIndex(target, part.id);
-        obj->restoreOriginalCoordinates();
-        if (at < 0 || !obj->addMeshFrom(target, at + 1)) {
-            qDebug() << "error here";
-            continue;
-        }
-        obj->setExtruder(obj->getMeshCount() - 1, part.extruder);
-        obj->addMergedObject(target->getMergedObject(at));
-    }
-    dropMeshes(target, r + 1, away.parts.count() + 1);
-    return obj;
+    const int r = recordIndex(target, standIn->m_iId);
+    if (r < 0)
+        return false;
+    // Its own parts' records follow it, as merging appended them; mesh
+    // i + 1 came from record i.
+    QList<CPrintableObject*> records;
+    for (int i = r; i < target->getMergedObjectCount() && i <= r + standIn->getMergedObjectCount(); ++i)
+        records.append(target->getMergedObject(i));
+    dropMeshes(target, r + 1, records.count());
+    qDeleteAll(records);
+    return true;
 }
 
 void CUndoMergeObject::undo()
@@ -116,9 +104,15 @@ void CUndoMergeObject::undo()
     if (!target)
         return;
     target->restoreOriginalCoordinates();
-    for (int k = m_mergedAway.count() - 1; k >= 0; --k) {
-        if (CPrintableObject* obj = takeBack(target, m_mergedAway.at(k)))
-            plate->addObject(obj, true);
+    for (int k = m_mergedAwayIds.count() - 1; k >= 0; --k) {
+        const int id = m_mergedAwayIds.at(k);
+        CPrintableObject* standIn = m_mergedAway.take(id);
+        if (!standIn || !takeOut(target, standIn)) {
+            qDebug() << "error here";
+            delete standIn;
+            continue;
+        }
+        plate->addObject(standIn, true);
     }
     target->prepareAfterChange();
     placeById(plate, m_plateIds, m_positions);

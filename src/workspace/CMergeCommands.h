@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CObjectSnapshots.h"
 #include "sceneCommandHelpers.h"
 
 #include <QUndoCommand>
@@ -10,7 +11,8 @@ class glWidgetContainer;
 
 // Undo step of merging the view's current object into its merge partner.
 // The push's redo makes the merge: the merged-away object then lives on,
-// mesh-less, as the target's merged-part record.
+// mesh-less, as the target's merged-part record, and the step keeps a
+// stand-in of it as it was, which undo puts back on the plate.
 class CUndoMergeObject : public QUndoCommand
 {
 public:
@@ -23,31 +25,17 @@ public:
     bool mergeWith(const QUndoCommand*) override { return false; }
 
 private:
-    // A merged part the merged-away object had: its part index, the
-    // extruder of that part's mesh and the record's ID.
-    struct PartRecord
-    {
-        int part;
-        int extruder;
-        int id;
-    };
-    struct MergedAway
-    {
-        int id;
-        int firstExtruder;
-        QVector<PartRecord> parts;
-    };
+    // Takes the meshes of the merged-away object standIn stands for out of
+    // target and deletes its records there; false when target holds none.
+    bool takeOut(CPrintableObject* target, const CPrintableObject* standIn) const;
 
-    // Gives the merged-away object its meshes back from target and returns it; null when
-    // target holds no record of it.
-    CPrintableObject* takeBack(CPrintableObject* target, const MergedAway& away) const;
-
-    QVector<MergedAway> m_mergedAway;
+    QVector<int> m_mergedAwayIds;
     QVector<int> m_plateIds;
     PlatePositions m_positions;
     int m_iTargetId = 0;
     int m_iReselectId = 0;
     glWidgetContainer* m_pWorkspace;
+    CObjectSnapshots m_mergedAway;
 };
 
 // Undo step of giving the parts of the current merged object back to their

@@ -35,3 +35,12 @@ CPrintableObject* CObjectSnapshots::putBack(scene* plate)
     m_objects.clear();
     return last;
 }
+
+CPrintableObject* CObjectSnapshots::take(int id)
+{
+    for (int i = 0; i < m_objects.count(); ++i) {
+        if (m_objects.at(i)->m_iId == id)
+            return m_objects.takeAt(i);
+    }
+    return nullptr;
+}

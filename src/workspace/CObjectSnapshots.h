@@ -26,6 +26,8 @@ public:
     // Appends the stand-ins to the plate in the order kept; the plate owns
     // them from then on. Returns the last one, or null.
     CPrintableObject* putBack(scene* plate);
+    // Hands over the stand-in with the ID, or null.
+    CPrintableObject* take(int id);
     bool isEmpty() const { return m_objects.isEmpty(); }
 
 private:
