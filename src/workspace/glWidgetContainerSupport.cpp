@@ -58,7 +58,13 @@ void glWidgetContainer::onSupport()
     m_bSupportMode = true;
     m_pGLWidget->setSupportMode(true);
 
-    const QVector<CPrintableObject*> targets = supportTargets();
+    QVector<CPrintableObject*> targets;
+    if (m_bSupportAllObjects) {
+        for (int i = 0; m_pScene && i < m_pScene->getObjectCount(); ++i)
+            targets.append(m_pScene->getObject(i));
+    } else {
+        targets = supportTargets();
+    }
     // The buttons stay disabled until every preparation has ended.
     m_pSupportForm->m_iPendingOperations = targets.size();
     m_supportProgress.clear();
@@ -71,9 +77,11 @@ void glWidgetContainer::onSupport()
         connect(obj, &CPrintableObject::supportProgress, this, &glWidgetContainer::supportProgress,
                 Qt::UniqueConnection);
     }
-    // The selection first, the current object last.
-    for (int i = targets.size() - 1; i >= 0; --i)
-        targets.at(i)->startPrepareOverhang();
+    // In list order for all objects; otherwise the selection first, the current object last.
+    if (!m_bSupportAllObjects && m_pGLWidget->getCurrentObject())
+        targets.append(targets.takeFirst());
+    for (CPrintableObject* obj : qAsConst(targets))
+        obj->startPrepareOverhang();
     emit ShowProgress(true);
     showMessage(tr("Preparing overhanging areas..."), -1);
     m_pGLWidget->update();
