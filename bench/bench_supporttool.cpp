@@ -117,17 +117,24 @@ int main(int argc, char** argv)
     auto* supportAll = workspace.getSupportForm()->findChild<QPushButton*>(QStringLiteral("pushButtonSupportAll"));
     if (!supportAction || !supportAll)
         return 1;
-    const Phase prepare = runUntil([&] { supportAction->trigger(); }, [&] { return supportAll->isEnabled(); });
-    const Phase place = runUntil([&] { supportAll->click(); }, [&] { return supportAll->isEnabled(); });
-
-    std::printf("object: %d facets, %d rods placed by the tool, %d by the bare generator\n",
-                int(triangles.size() / 3), obj->getSupportCount(), int(out.size()));
-    std::printf("preparation: tool %.0f ms, bare generator %.0f ms (ratio %.2f)\n", prepare.ms, barePrepare,
-                prepare.ms / barePrepare);
-    std::printf("placement: tool %.0f ms, bare generator %.0f ms (ratio %.2f)\n", place.ms, barePlace,
-                place.ms / barePlace);
-    std::printf("largest lateness of a 10 ms timer: preparation %.1f ms, placement %.1f ms (target <= 100)\n",
-                prepare.maxLatenessMs, place.maxLatenessMs);
-    std::printf("undo steps: %d\n", stack.count());
+    // Once with the workspace hidden, so that only the tool's own work is on
+    // the GUI thread, then with the view drawing its frames (a frame of this
+    // object in software GL alone takes far more than 100 ms).
+    std::printf("object: %d facets\n", int(triangles.size() / 3));
+    for (bool shown : {false, true}) {
+        workspace.setVisible(shown);
+        const Phase prepare = runUntil([&] { supportAction->trigger(); }, [&] { return supportAll->isEnabled(); });
+        const Phase place = runUntil([&] { supportAll->click(); }, [&] { return supportAll->isEnabled(); });
+        supportAction->trigger();
+        std::printf("%s:\n", shown ? "workspace shown, view drawing" : "workspace hidden, no frames");
+        std::printf("  preparation: tool %.0f ms, bare generator %.0f ms (ratio %.2f)\n", prepare.ms, barePrepare,
+                    prepare.ms / barePrepare);
+        std::printf("  placement: tool %.0f ms, bare generator %.0f ms (ratio %.2f)\n", place.ms, barePlace,
+                    place.ms / barePlace);
+        std::printf("  largest lateness of a 10 ms timer: preparation %.1f ms, placement %.1f ms (target <= 100)\n",
+                    prepare.maxLatenessMs, place.maxLatenessMs);
+        std::printf("  %d rods placed by the tool, %d by the bare generator; undo steps %d\n", obj->getSupportCount(),
+                    int(out.size()), stack.count());
+    }
     return 0;
 }
