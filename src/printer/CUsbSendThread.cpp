@@ -62,10 +62,14 @@ QByteArray drain(QSerialPort& port)
 
 CUsbSendThread::CUsbSendThread(QObject* parent) : QThread(parent)
 {
+    qRegisterMetaType<Upload::Outcome>();
     autodetectPort();
 }
 
-CUsbSendThread::CUsbSendThread(const QString& portName, QObject* parent) : QThread(parent), m_portName(portName) {}
+CUsbSendThread::CUsbSendThread(const QString& portName, QObject* parent) : QThread(parent), m_portName(portName)
+{
+    qRegisterMetaType<Upload::Outcome>();
+}
 
 CUsbSendThread::~CUsbSendThread()
 {
