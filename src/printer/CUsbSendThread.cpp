@@ -432,9 +432,9 @@ bool CUsbSendThread::writeLine(QSerialPort& port, const QByteArray& line, int wa
     port.write(line);
     const QDeadlineTimer deadline(waitTimeout);
     while (port.bytesToWrite() > 0) {
-        if (deadline.hasExpired() || quitRequested())
-            return false;
         port.waitForBytesWritten(int(qMin<qint64>(kSliceMs, deadline.remainingTime())));
+        if (port.bytesToWrite() > 0 && (deadline.hasExpired() || quitRequested()))
+            return false;
     }
     return true;
 }
