@@ -1,10 +1,12 @@
 #include "CNetSendFileForm.h"
 #include "CUsbSendFileForm.h"
+#include "CSendThread.h"
 #include "CUsbSendThread.h"
 #include "PeerProcess.h"
 #include "uploadFixtures.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -31,6 +33,26 @@ QString status(QWidget* form)
 {
     return child<QLabel>(form, "labelStatus")->text();
 }
+
+// The longest gap between the ticks of a 10 ms timer on the GUI thread.
+class LatenessProbe : public QObject
+{
+public:
+    qint64 worstMs = 0;
+    LatenessProbe()
+    {
+        m_clock.start();
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            worstMs = qMax(worstMs, m_clock.restart());
+        });
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.start(10);
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+};
 
 } // namespace
 
@@ -280,6 +302,50 @@ private slots:
         QVERIFY(waitFor([&] { return status(&form) == "Done."; }));
         QVERIFY(!button(&form, "pushButtonPrint")->isHidden());
         QVERIFY(waitFor([&] { return peerFiles(*m_peer).value("f.gcode") == sha256(data); }));
+    }
+
+    // A printer that stops reading: the window stays live and Close acts within a second.
+    void aStalledPrinterNeverHangsTheWindow_data()
+    {
+        QTest::addColumn<bool>("serial");
+        QTest::newRow("network") << false;
+        QTest::newRow("serial") << true;
+    }
+    void aStalledPrinterNeverHangsTheWindow()
+    {
+        QFETCH(bool, serial);
+        CSendThread::setTiming({30000, 100});
+        benchMode();
+        writeFile(path("big.gcode"), patternBytes(serial ? 4096 : 48 << 20));
+        if (serial)
+            QVERIFY(m_peer->fault("serial", "silence", {{"line", 2}}));
+        else
+            QVERIFY(m_peer->fault("xfer", "stop_reading", {{"at", 4096}}));
+        CUsbSendThread worker(m_peer->ttyPath());
+        std::unique_ptr<CSendFileForm> form;
+        if (serial) {
+            auto usb = std::make_unique<CUsbSendFileForm>(true);
+            usb->setUsbThread(&worker);
+            usb->addFiles({path("big.gcode")});
+            form = std::move(usb);
+        } else {
+            form = netForm(true, path("big.gcode"));
+        }
+        form->show();
+        LatenessProbe probe;
+        button(form.get(), "pushButtonSend")->click();
+        QTest::qWait(1500);
+        QElapsedTimer clock;
+        clock.start();
+        form->close();
+        QVERIFY(waitFor([&] { return !form->isVisible(); }, 1000));
+        QVERIFY(clock.elapsed() < 1000);
+        QVERIFY2(probe.worstMs <= 110, qPrintable(QString::number(probe.worstMs)));
+        if (serial) {
+            clock.restart();
+            worker.Finish();
+            QVERIFY(clock.elapsed() < 1500);
+        }
     }
 
     void reappliesTextsOnLanguageChange()
