@@ -238,6 +238,7 @@ bool CUsbSendThread::placeJob(int waitTimeout, const QByteArray& command, const 
         m_fileName = fileName;
         m_binary = binary;
         m_cancel = false;
+        m_paused = false; // a pause cancelled in the dialog would hold the new upload
     }
     startOrWake();
     return true;

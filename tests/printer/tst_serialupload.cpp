@@ -329,6 +329,13 @@ private slots:
         QCOMPARE(run.outcome, Upload::Outcome::Cancelled);
         QVERIFY(waitFor([&] { return peerLines().contains("FILE_END:"); }));
         QCOMPARE(count(peerLines(), "FILE_BODY_B:"), held);
+
+        // The dialog unchecks Pause without telling the worker: the next upload is not held.
+        writeFile(path("next.bin"), patternBytes(2048));
+        SerialRun next(worker);
+        worker.sendBinaryFile(kWaitMs, path("next.bin"));
+        QVERIFY(next.waitFinished());
+        QCOMPARE(next.outcome, Upload::Outcome::Done);
     }
 
     void quitEndsARunningUpload()
