@@ -179,7 +179,7 @@ void serialUpload(benchmark::State& state, qint64 size, int baud)
         QElapsedTimer clock;
         clock.start();
         worker.sendBinaryFile(10000, path);
-        spinUntil([&] { return ended; }, 600000);
+        spinUntil([&] { return ended.load(); }, 600000);
         seconds += clock.nsecsElapsed() / 1e9;
         state.SetIterationTime(clock.nsecsElapsed() / 1e9);
         if (!done) {
