@@ -123,10 +123,12 @@ void BM_TcpUpload(benchmark::State& state)
         QTimer sampler;
         QObject::connect(&sampler, &QTimer::timeout, [&] { peakKiB = qMax(peakKiB, residentKiB()); });
         sampler.start(20);
+        QEventLoop loop;
+        QObject::connect(&thread, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
         clock.start();
         thread.setStackSize(100000);
         thread.start();
-        spinUntil([&] { return thread.isFinished(); }, 120000);
+        loop.exec();
         thread.wait();
         uploadS += clock.nsecsElapsed() / 1e9;
         sampler.stop();
@@ -165,23 +167,26 @@ void serialUpload(benchmark::State& state, qint64 size, int baud)
     const QString path = writeFile(dir, "part.gcode", size);
     const qint64 lines = (size + 511) / 512;
     double seconds = 0;
+    qint64 lastBodyBytes = 0;
     for (auto _ : state) {
         if (baud > 0)
             peer.fault("serial", "pace", {{"baud", baud}});
         CUsbSendThread worker(peer.ttyPath());
-        std::atomic<bool> done{false}, ended{false};
-        QObject::connect(&worker, &CUsbSendThread::UploadEnded, &worker,
-                         [&](Upload::Outcome outcome) {
-                             done = outcome == Upload::Outcome::Done;
-                             ended = true;
-                         },
-                         Qt::DirectConnection);
+        bool done = false;
+        qint64 bodyBytes = 0;
+        QEventLoop loop;
+        QObject::connect(&worker, &CUsbSendThread::Bytes, &loop, [&](uint n) { bodyBytes += n; });
+        QObject::connect(&worker, &CUsbSendThread::UploadEnded, &loop, [&](Upload::Outcome outcome) {
+            done = outcome == Upload::Outcome::Done;
+            loop.quit();
+        });
         QElapsedTimer clock;
         clock.start();
         worker.sendBinaryFile(10000, path);
-        spinUntil([&] { return ended.load(); }, 600000);
+        loop.exec();
         seconds += clock.nsecsElapsed() / 1e9;
         state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        lastBodyBytes = bodyBytes;
         if (!done) {
             state.SkipWithError("upload not done");
             return;
@@ -192,8 +197,8 @@ void serialUpload(benchmark::State& state, qint64 size, int baud)
     const double n = double(state.iterations());
     state.counters["lines_per_s"] = double(lines) * n / seconds;
     if (baud > 0) {
-        const qint64 lineBytes = (size / 512) * (12 + 1024 + 1 + 3 + 1) + 30 + 10;
-        const qint64 replyBytes = (lines + 2) * 3;
+        const qint64 lineBytes = lastBodyBytes + qint64(sizeof("FILE_START:part.gcode\n") - 1) + 10;
+        const qint64 replyBytes = (lines + 2) * 3; // "OK\n" to each line
         const double wireS = double(lineBytes + replyBytes) * 10 / baud;
         state.counters["wire_s"] = wireS;
         state.counters["ratio_to_wire"] = seconds / n / wireS;
@@ -208,7 +213,7 @@ BENCHMARK(BM_SerialUploadAtOnce)->UseManualTime()->Iterations(3)->Unit(benchmark
 
 void BM_SerialUploadPaced(benchmark::State& state)
 {
-    serialUpload(state, 32 << 10, 115200);
+    serialUpload(state, 64 << 10, 115200);
 }
 BENCHMARK(BM_SerialUploadPaced)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -404,21 +404,28 @@ QByteArray CUsbSendThread::textBodyLine(const QString& line)
 QByteArray CUsbSendThread::binaryBodyLine(const char* data, int length)
 {
     static const char digits[] = "0123456789ABCDEF";
-    QByteArray line;
-    line.reserve(12 + 2 * length + 5);
-    line.append("FILE_BODY_B:");
+    static const char prefix[] = "FILE_BODY_B:";
+    const int prefixLength = int(sizeof prefix) - 1;
+    QByteArray line(prefixLength + 2 * length + 5, Qt::Uninitialized);
+    char* out = line.data();
+    memcpy(out, prefix, size_t(prefixLength));
+    out += prefixLength;
     uchar sum = 0;
     for (int i = 0; i < length; ++i) {
         const uchar byte = uchar(data[i]);
-        const char high = digits[byte >> 4];
-        const char low = digits[byte & 0x0f];
-        line.append(high);
-        line.append(low);
-        sum ^= uchar(high) ^ uchar(low);
+        out[0] = digits[byte >> 4];
+        out[1] = digits[byte & 0x0f];
+        sum ^= uchar(out[0]) ^ uchar(out[1]);
+        out += 2;
     }
-    line.append(':');
-    line.append(QByteArray::number(sum));
-    line.append('\n');
+    *out++ = ':';
+    if (sum >= 100)
+        *out++ = char('0' + sum / 100);
+    if (sum >= 10)
+        *out++ = char('0' + sum / 10 % 10);
+    *out++ = char('0' + sum % 10);
+    *out++ = '\n';
+    line.truncate(int(out - line.constData()));
     return line;
 }
 
