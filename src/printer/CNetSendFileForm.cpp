@@ -5,10 +5,6 @@
 
 #include <QRegularExpression>
 
-namespace {
-constexpr uchar kCancel = 0x1a;
-}
-
 CNetSendFileForm::CNetSendFileForm(bool bGCode, QWidget* parent) : CSendFileForm(bGCode, parent) {}
 
 bool CNetSendFileForm::setAddress(const QString& ip, int port)
@@ -49,7 +45,7 @@ void CNetSendFileForm::onStartSending()
     connect(
         this, &CSendFileForm::ResPauCan, thread,
         [thread](uchar code) {
-            if (code == kCancel)
+            if (code == Upload::kCancel)
                 thread->requestAbort();
         },
         Qt::DirectConnection);

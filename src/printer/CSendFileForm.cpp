@@ -12,10 +12,6 @@
 
 namespace {
 
-constexpr uchar kResume = 0x18;
-constexpr uchar kPause = 0x19;
-constexpr uchar kCancel = 0x1a;
-
 QMutex g_timingMutex;
 CSendFileForm::Timing g_timing;
 
@@ -120,7 +116,7 @@ bool CSendFileForm::beginSending()
 void CSendFileForm::onPauseSending()
 {
     m_bPaused = ui->pushButtonPause->isChecked();
-    emit ResPauCan(m_bPaused ? kPause : kResume);
+    emit ResPauCan(m_bPaused ? Upload::kPause : Upload::kResume);
 }
 
 void CSendFileForm::onCancelSending()
@@ -133,7 +129,7 @@ void CSendFileForm::onCancelSending()
     ui->pushButtonSend->setEnabled(true);
     ui->pushButtonPause->setEnabled(false);
     ui->pushButtonCancel->setEnabled(false);
-    emit ResPauCan(kCancel);
+    emit ResPauCan(Upload::kCancel);
 }
 
 void CSendFileForm::onPrinting()

@@ -11,6 +11,10 @@
 #include <QStandardItemModel>
 #include <QTcpSocket>
 
+using Upload::kCancel;
+using Upload::kPause;
+using Upload::kResume;
+
 namespace {
 
 constexpr uchar kData = 0x03;
@@ -31,9 +35,6 @@ constexpr uchar kAccepted = 0x12;
 constexpr uchar kRefused = 0x13;
 constexpr uchar kHostName = 0x14;
 constexpr uchar kClose = 0x15;
-constexpr uchar kResume = 0x18;
-constexpr uchar kPause = 0x19;
-constexpr uchar kCancel = 0x1a;
 
 constexpr uchar kChooseItem = 0x16;
 constexpr uchar kSendData = 0x17;

@@ -13,11 +13,12 @@
 
 #include <cmath>
 
+using Upload::kCancel;
+using Upload::kPause;
+using Upload::kResume;
+
 namespace {
 
-constexpr uchar kPause = 0x19;
-constexpr uchar kResume = 0x18;
-constexpr uchar kCancel = 0x1a;
 constexpr int kBinaryBlock = 512;
 constexpr int kSliceMs = 100;
 
