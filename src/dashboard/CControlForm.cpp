@@ -383,7 +383,10 @@ void CControlForm::setMenuButtonsEnabled(int iMode, bool bEnable)
 
 void CControlForm::setControlsEnabled(int iGroup, bool bEnable)
 {
-    m_bWaitingReply = !bEnable;
+    // The file buttons follow the storage browser's selection, not a request in flight:
+    // they leave the flag alone, or a picked file would refuse Print until an unrelated reply.
+    if (iGroup != 4)
+        m_bWaitingReply = !bEnable;
     switch (iGroup) {
     case 0:
         for (CJogControl* jog : {m_pJogX, m_pJogY, m_pJogZ})

@@ -904,6 +904,23 @@ private slots:
         QCOMPARE(ui->stackedWidget->currentIndex(), 0);
     }
 
+    // The file buttons follow the browser, not a request: a picked file, after which the
+    // browser disables them, leaves the print controls free to send.
+    void fileButtonsDoNotHoldPrint()
+    {
+        panel().responseSelectedFileName("cube.gcode");
+        panel().responseState(5);
+        PanelSpies spies(panel());
+        panel().connectingToFtp(true);
+        panel().enableFileSelectButtons(false);
+        QVERIFY(!panel().isWaitingReply());
+        ui->pushButtonPrint->click();
+        QCOMPARE(spies.emitted(), QStringList{"StartPrinting"});
+        QVERIFY(panel().isWaitingReply());
+        panel().enableFileSelectButtons(true);
+        QVERIFY(panel().isWaitingReply());
+    }
+
     void hideButton()
     {
         QSignalSpy hide(&panel(), &CControlForm::HideMe);
