@@ -57,6 +57,21 @@ class tst_controlform : public QObject
 
     std::unique_ptr<CControlForm> m_panel;
     Ui::controlForm* ui = nullptr;
+    QTemporaryDir m_storage;
+    PyFtpServer m_ftp;
+
+    // The printer's storage: two roots with a file each, a folder, and a root of neither.
+    bool startFtp()
+    {
+        for (const char* path : {"gcode/parts", "sd/part1", "usb"})
+            QDir(m_storage.path()).mkpath(path);
+        for (const char* path : {"gcode/cube.gcode", "sd/part1/cube.gcode", "usb/x.gcode"}) {
+            QFile file(m_storage.filePath(path));
+            if (!file.open(QIODevice::WriteOnly) || file.write("G28\n") != 4)
+                return false;
+        }
+        return m_ftp.start(m_storage.path());
+    }
 
     CControlForm& panel() { return *m_panel; }
     template <class T> QList<T*> panels() { return m_panel->findChildren<T*>(); }
@@ -858,17 +873,8 @@ private slots:
         QFETCH(QString, row);
         QFETCH(int, location);
         QFETCH(QString, name);
-        QTemporaryDir dir;
-        for (const char* path : {"gcode/parts", "sd/part1", "usb"})
-            QVERIFY(QDir(dir.path()).mkpath(path));
-        for (const char* path : {"gcode/cube.gcode", "sd/part1/cube.gcode", "usb/x.gcode"}) {
-            QFile file(dir.filePath(path));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("G28\n");
-        }
-        PyFtpServer server;
-        QVERIFY2(server.start(dir.path()), qPrintable(server.errorText()));
-        panel().setFtpParameters("127.0.0.1", PyFtpServer::password(), server.port());
+        QVERIFY2(m_ftp.port() || startFtp(), qPrintable(m_ftp.errorText()));
+        panel().setFtpParameters("127.0.0.1", PyFtpServer::password(), m_ftp.port());
         panel().ftpControl()->setRootPath(root);
         panel().ftpControl()->startFtpConnection();
         auto* list = panel().ftpControl()->findChild<QTreeWidget*>();
