@@ -585,74 +585,49 @@ void CControlForm::onSendGCode()
 
 // Pre-heat page selections
 
-void CControlForm::onAbsButtonClicked()
+bool CControlForm::choosePreheatTab(QPushButton* button, QPushButton* other, int& chosen, int value)
 {
     if (m_bWaitingReply) {
-        ui->pushButtonABS->setChecked(m_iMaterial == 0);
-        ui->pushButtonABS->setEnabled(false);
-        ui->pushButtonPLA->setEnabled(false);
-        return;
+        button->setChecked(chosen == value);
+        button->setEnabled(false);
+        other->setEnabled(false);
+        return false;
     }
-    if (m_iMaterial == 0) {
-        ui->pushButtonABS->setChecked(true);
-        return;
+    if (chosen == value) {
+        button->setChecked(true);
+        return false;
     }
-    m_iMaterial = 0;
-    ui->pushButtonPLA->setChecked(false);
-    m_pPreheatBed->setPreheatTemperature(m_fBedPreheatAbs);
+    chosen = value;
+    other->setChecked(false);
+    return true;
+}
+
+void CControlForm::onAbsButtonClicked()
+{
+    if (choosePreheatTab(ui->pushButtonABS, ui->pushButtonPLA, m_iMaterial, 0))
+        m_pPreheatBed->setPreheatTemperature(m_fBedPreheatAbs);
 }
 
 void CControlForm::onPlaButtonClicked()
 {
-    if (m_bWaitingReply) {
-        ui->pushButtonPLA->setChecked(m_iMaterial == 1);
-        ui->pushButtonABS->setEnabled(false);
-        ui->pushButtonPLA->setEnabled(false);
-        return;
-    }
-    if (m_iMaterial == 1) {
-        ui->pushButtonPLA->setChecked(true);
-        return;
-    }
-    m_iMaterial = 1;
-    ui->pushButtonABS->setChecked(false);
-    m_pPreheatBed->setPreheatTemperature(m_fBedPreheatPla);
+    if (choosePreheatTab(ui->pushButtonPLA, ui->pushButtonABS, m_iMaterial, 1))
+        m_pPreheatBed->setPreheatTemperature(m_fBedPreheatPla);
 }
 
 void CControlForm::onLeftButtonClicked()
 {
-    if (m_bWaitingReply) {
-        ui->pushButtonLeft->setChecked(m_iPreheatTool == 0);
-        ui->pushButtonLeft->setEnabled(false);
-        ui->pushButtonRight->setEnabled(false);
-        return;
+    if (choosePreheatTab(ui->pushButtonLeft, ui->pushButtonRight, m_iPreheatTool, 0)) {
+        m_pPreheatRight->hide();
+        m_pPreheatLeft->show();
     }
-    if (m_iPreheatTool == 0) {
-        ui->pushButtonLeft->setChecked(true);
-        return;
-    }
-    m_iPreheatTool = 0;
-    ui->pushButtonRight->setChecked(false);
-    m_pPreheatRight->hide();
-    m_pPreheatLeft->show();
 }
 
 void CControlForm::onRightButtonClicked()
 {
-    if (m_bWaitingReply) {
-        ui->pushButtonRight->setChecked(m_iPreheatTool == 1);
-        ui->pushButtonLeft->setEnabled(false);
-        ui->pushButtonRight->setEnabled(false);
-        return;
+    if (choosePreheatTab(ui->pushButtonRight, ui->pushButtonLeft, m_iPreheatTool, 1)) {
+        m_pPreheatLeft->hide();
+        m_pPreheatRight->show();
     }
-    if (m_iPreheatTool == 1) {
-        ui->pushButtonRight->setChecked(true);
-        return;
-    }
-    m_iPreheatTool = 1;
-    ui->pushButtonLeft->setChecked(false);
-    m_pPreheatLeft->hide();
-    m_pPreheatRight->show();
 }
 
 void CControlForm::onChangeExtruder(int iTool)

@@ -177,6 +177,8 @@ private:
     void reapplyState();
     void applyState(int iState);
     void resetPrintButtons();
+    // One of a pair of exclusive pre-heat tabs; true when the choice changed.
+    bool choosePreheatTab(QPushButton* button, QPushButton* other, int& chosen, int value);
     void applyPreheatTargets(float T0, float T1, float T_abs, float T_pla);
     void maintenanceReply(bool bOk, int& iRetries, void (CControlForm::*retry)(), const QString& success,
                           const QString& failure);
