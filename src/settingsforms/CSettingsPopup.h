@@ -46,6 +46,7 @@ public:
 public slots:
     void onChangePrintSettings(int index);
     void onChangeLayerThickness();
+    void onChangeTabeSurface();
     void onChangeInfill0();
     void onChangeInfill10();
     void onChangeInfill25();
@@ -53,11 +54,12 @@ public slots:
     void onChangeInfill75();
     void onChangeInfill100();
     void onChangeInfill(int value);
-    void onChangingFanSpeed(int val);
-    void onChangingFanSpeed2(int val);
-    void onFanSpeed();
-    void onFanSpeed2();
+    void onChangeInfillType(int);
+    void onSupportEnable();
     void onLayerThickness();
+    void onInicialLayerThickness();
+    void onShellThickness();
+    void onRetractionEnable();
     void onSwitchSettings();
     void onGenerateGCode();
     void onNozzleSize(double val);
@@ -75,8 +77,10 @@ protected:
         QComboBox* layerThickness;
         QDoubleSpinBox* layerHeight;
         QDoubleSpinBox* topBottomLayers;
+        int topBottomMaximum;
         QLabel* topBottomMillimetres;
         QDoubleSpinBox* shellThickness;
+        QDoubleSpinBox* nozzleSize;
         QCheckBox* adaptive;
         QDoubleSpinBox* adaptiveHigher;
         QDoubleSpinBox* adaptiveLower;
@@ -84,11 +88,22 @@ protected:
         std::array<QLabel*, 3> adaptiveLabels;
         QStackedWidget* pages;
         QPushButton* switchButton;
+        QPushButton* print;
+        QPushButton* save;
+        QComboBox* infillType;
         QSpinBox* density;
         QCheckBox* hollow;
         std::array<QToolButton*, 5> densityButtons; // 10, 25, 50, 75, 100
-        std::array<QSlider*, 2> fanSliders;
-        std::array<QLabel*, 2> fanLabels;
+        QComboBox* tableSurface;
+        QCheckBox* raft;
+        QCheckBox* support;
+        QComboBox* supportType;
+        std::array<QWidget*, 4> supportWidgets; // shown only with support
+        QCheckBox* retraction;
+        std::array<QWidget*, 4> retractionWidgets;
+        // Every fan slider, each with its value label.
+        std::vector<QSlider*> fanSliders;
+        std::vector<QLabel*> fanLabels;
     };
     // The pop-up's own texts, translated in its own context.
     enum class Text { CustomSettings, Direct, PrintingSheet, NormalSettings, AdvancedSettings };
@@ -106,6 +121,14 @@ protected:
     };
     using Entry = std::vector<std::unique_ptr<EntryRecords>>;
     using Connector = std::function<QMetaObject::Connection()>;
+
+    template<class Sender, class Signal, class Slot> Connector link(Sender* sender, Signal signal, Slot slot)
+    {
+        auto* receiver = static_cast<typename QtPrivate::FunctionPointer<Slot>::Object*>(this);
+        return [=] { return connect(sender, signal, receiver, slot); };
+    }
+    // The connections both pop-ups make alike.
+    std::vector<Connector> commonConnections();
 
     CSettingsPopup(bool bUseStyle, int extruders, QWidget* parent);
     ~CSettingsPopup() override;
@@ -133,23 +156,38 @@ protected:
     bool bindShowing(const QString& profileName, const std::vector<profileLoaderStruct*>& bundles);
     bool hasWorkingRecords() const;
     const profileLoaderStruct& working(int extruder) const;
-    // Copies entry index's records (and support record and G-code of the
-    // first extruder) into the working ones.
+    // Copies entry index's records, support record and G-code into the
+    // working ones, extruder by extruder (bundles may share the support
+    // record and the lists: the last extruder's then stay).
     void copyEntryToWorking(int index);
 
-    void fillLayerItems();
-    void readLimits();
+    // Limits, material and option lists, and the lists both forms fill alike.
+    void fillCommonLists();
+    // Ranges of the rows, the top/bottom layers and the fan sliders.
     void setRowRanges(const ValueRows& rows) const;
     void showRows(const ValueRows& rows, const profileLoaderStruct& bundle) const;
     void commitRows(const ValueRows& rows, const profileLoaderStruct& bundle) const;
+    // The compared rows (adaptive ones only with adaptive layers on).
     bool rowsMatch(const ValueRows& rows, const profileLoaderStruct& bundle) const;
+    // The same fields of two bundles, for the compared rows.
+    bool rowFieldsMatch(const ValueRows& rows, const profileLoaderStruct& a, const profileLoaderStruct& b) const;
+    bool supportMatches(const profileLoaderStruct& bundle) const;
+    bool adaptiveLowerMatches(const profileLoaderStruct& bundle) const;
+    // Raft and support boxes; with choices also the table surface and the
+    // support type.
+    void showAdhesionAndSupport(const profileLoaderStruct& bundle, bool withChoices);
+    void commitAdhesionAndSupport(const profileLoaderStruct& bundle) const;
+    void showInfillType(const profileLoaderStruct& bundle);
     // Layers from a stored thickness, its minimum from the layer height, the
     // millimetre label from both.
     void showTopBottom(const profileLoaderStruct& bundle);
     void commitTopBottom(const profileLoaderStruct& bundle) const;
     void showAdaptiveLower(double lower);
     void setAdaptiveLayerControls(bool on);
-    void showFanSpeed(int value);
+    void setRetractionControls(bool on);
+    // Fan slider index's label shows value; its twin (index, or -1) moves there.
+    void followFanSpeed(int slider, int twin, int value);
+    static QString percentText(int value);
     // The layer item that matches the layer height, without writing it back.
     void selectLayerItem();
     int updateEntrySelection();
@@ -177,6 +215,8 @@ protected:
 
 private:
     void chooseDensity(int percent);
+    void fillLayerItems();
+    void readLimits();
     void clearEntries();
     void loadPresetEntries();
     void loadUserEntries();
