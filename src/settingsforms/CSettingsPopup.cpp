@@ -61,6 +61,8 @@ CSettingsPopup::~CSettingsPopup() = default;
 void CSettingsPopup::setControls(const Controls& controls)
 {
     m_controls = controls;
+    // Long entry names, "Custom settings" among them, are shown whole.
+    m_controls.settings->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 }
 
 // ---- showings
