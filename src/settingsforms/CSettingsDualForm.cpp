@@ -21,36 +21,13 @@ CSettingsDualForm::CSettingsDualForm(bool bUseStyle, bool bHeatedBed, QWidget* p
 {
     setHeatedBed(bHeatedBed);
     setTitle(tr("Settings"));
-    setControls({ui->comboBoxSettings,
-                 ui->comboBoxLayerThickness,
-                 ui->doubleSpinBoxLayerThickness,
-                 ui->doubleSpinBoxBottomTopThickness,
-                 200,
-                 ui->label_43,
-                 ui->doubleSpinBoxShellThickness,
-                 ui->doubleSpinBoxNozzleSize,
-                 ui->checkBoxAdaptiveLayer,
-                 ui->doubleSpinBoxAdaptiveLayerHigherResolution,
-                 ui->doubleSpinBoxAdaptiveLayerLowerResolution,
-                 ui->doubleSpinBoxAdaptiveLayerHeightThreshold,
-                 {ui->label_54, ui->label_53, ui->label_42},
-                 ui->stackedWidget,
-                 ui->pushButtonSettings,
-                 ui->pushButtonPrint,
-                 ui->pushButtonSave,
-                 ui->comboBoxInfill,
-                 ui->spinBoxInfil,
-                 ui->checkBoxHollow,
-                 {ui->toolButton10, ui->toolButton25, ui->toolButton50, ui->toolButton75, ui->toolButton100},
-                 ui->comboBoxTableSurface,
-                 ui->checkBoxRaft,
-                 ui->checkBoxSupport,
-                 ui->comboBoxSupportType,
-                 {ui->spinBoxAngle, ui->label_7, ui->label_16, ui->comboBoxSupportType},
-                 ui->checkBoxRetraction,
-                 {ui->spinBoxRetractionSpeed, ui->doubleSpinBoxRetractionDistance, ui->label_49, ui->label_50},
-                 {ui->horizontalSliderFanSpeedL, ui->horizontalSliderFanSpeedR, ui->horizontalSliderFanSpeed_2},
-                 {ui->labelFanSpeedL, ui->labelFanSpeedR, ui->labelFanSpeed_2}});
+    Controls controls = controlsNamedAlike(*ui);
+    controls.topBottomMaximum = 200;
+    controls.topBottomMillimetres = ui->label_43;
+    controls.adaptiveLabels = {ui->label_54, ui->label_53, ui->label_42};
+    controls.fanSliders = {ui->horizontalSliderFanSpeedL, ui->horizontalSliderFanSpeedR, ui->horizontalSliderFanSpeed_2};
+    controls.fanLabels = {ui->labelFanSpeedL, ui->labelFanSpeedR, ui->labelFanSpeed_2};
+    setControls(controls);
     fillListsAndRanges();
     setConnected(true);
     applyNumberLocale(m_pForm);

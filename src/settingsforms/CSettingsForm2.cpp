@@ -12,36 +12,13 @@ CSettingsForm2::CSettingsForm2(bool bUseStyle, bool bHeatedBed, QWidget* parent)
     ui->doubleSpinBoxHeatbed->setVisible(bHeatedBed);
     ui->labelBedTemperature->setVisible(bHeatedBed);
     setTitle(tr("Settings"));
-    setControls({ui->comboBoxSettings,
-                 ui->comboBoxLayerThickness,
-                 ui->doubleSpinBoxLayerThickness,
-                 ui->doubleSpinBoxBottomTopThickness,
-                 20,
-                 ui->label_33,
-                 ui->doubleSpinBoxShellThickness,
-                 ui->doubleSpinBoxNozzleSize,
-                 ui->checkBoxAdaptiveLayer,
-                 ui->doubleSpinBoxAdaptiveLayerHigherResolution,
-                 ui->doubleSpinBoxAdaptiveLayerLowerResolution,
-                 ui->doubleSpinBoxAdaptiveLayerHeightThreshold,
-                 {ui->label_52, ui->label_53, ui->label_29},
-                 ui->stackedWidget,
-                 ui->pushButtonSettings,
-                 ui->pushButtonPrint,
-                 ui->pushButtonSave,
-                 ui->comboBoxInfill,
-                 ui->spinBoxInfil,
-                 ui->checkBoxHollow,
-                 {ui->toolButton10, ui->toolButton25, ui->toolButton50, ui->toolButton75, ui->toolButton100},
-                 ui->comboBoxTableSurface,
-                 ui->checkBoxRaft,
-                 ui->checkBoxSupport,
-                 ui->comboBoxSupportType,
-                 {ui->spinBoxAngle, ui->label_7, ui->label_16, ui->comboBoxSupportType},
-                 ui->checkBoxRetraction,
-                 {ui->spinBoxRetractionSpeed, ui->doubleSpinBoxRetractionDistance, ui->label_49, ui->label_50},
-                 {ui->horizontalSliderFanSpeed, ui->horizontalSliderFanSpeed_2},
-                 {ui->labelFanSpeed_1, ui->labelFanSpeed_2}});
+    Controls controls = controlsNamedAlike(*ui);
+    controls.topBottomMaximum = 20;
+    controls.topBottomMillimetres = ui->label_33;
+    controls.adaptiveLabels = {ui->label_52, ui->label_53, ui->label_29};
+    controls.fanSliders = {ui->horizontalSliderFanSpeed, ui->horizontalSliderFanSpeed_2};
+    controls.fanLabels = {ui->labelFanSpeed_1, ui->labelFanSpeed_2};
+    setControls(controls);
     fillListsAndRanges();
     setConnected(true);
     applyNumberLocale(m_pForm);

@@ -105,6 +105,37 @@ protected:
         std::vector<QSlider*> fanSliders;
         std::vector<QLabel*> fanLabels;
     };
+    // The controls that both forms name alike; the pop-up adds the others.
+    template<class Form> static Controls controlsNamedAlike(const Form& ui)
+    {
+        Controls c{};
+        c.settings = ui.comboBoxSettings;
+        c.layerThickness = ui.comboBoxLayerThickness;
+        c.layerHeight = ui.doubleSpinBoxLayerThickness;
+        c.topBottomLayers = ui.doubleSpinBoxBottomTopThickness;
+        c.shellThickness = ui.doubleSpinBoxShellThickness;
+        c.nozzleSize = ui.doubleSpinBoxNozzleSize;
+        c.adaptive = ui.checkBoxAdaptiveLayer;
+        c.adaptiveHigher = ui.doubleSpinBoxAdaptiveLayerHigherResolution;
+        c.adaptiveLower = ui.doubleSpinBoxAdaptiveLayerLowerResolution;
+        c.adaptiveThreshold = ui.doubleSpinBoxAdaptiveLayerHeightThreshold;
+        c.pages = ui.stackedWidget;
+        c.switchButton = ui.pushButtonSettings;
+        c.print = ui.pushButtonPrint;
+        c.save = ui.pushButtonSave;
+        c.infillType = ui.comboBoxInfill;
+        c.density = ui.spinBoxInfil;
+        c.hollow = ui.checkBoxHollow;
+        c.densityButtons = {ui.toolButton10, ui.toolButton25, ui.toolButton50, ui.toolButton75, ui.toolButton100};
+        c.tableSurface = ui.comboBoxTableSurface;
+        c.raft = ui.checkBoxRaft;
+        c.support = ui.checkBoxSupport;
+        c.supportType = ui.comboBoxSupportType;
+        c.supportWidgets = {ui.spinBoxAngle, ui.label_7, ui.label_16, ui.comboBoxSupportType};
+        c.retraction = ui.checkBoxRetraction;
+        c.retractionWidgets = {ui.spinBoxRetractionSpeed, ui.doubleSpinBoxRetractionDistance, ui.label_49, ui.label_50};
+        return c;
+    }
     // The pop-up's own texts, translated in its own context.
     enum class Text { CustomSettings, Direct, PrintingSheet, NormalSettings, AdvancedSettings };
     // One entry: a record set per extruder.

@@ -3,9 +3,12 @@
 // Helpers for the quick settings pop-up tests.
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 // Fails the running test on any connect or layout warning while it lives.
@@ -45,4 +48,33 @@ inline void answerNextSaveDialog(const QString& name)
         }
     });
     timer->start();
+}
+
+// A typed layer height that no layer item names survives the refreshes
+// of a density click and a return to the normal page; then "Print".
+inline void typeLayerHeightAndPrint(QWidget* popup)
+{
+    auto* height = popup->findChild<QDoubleSpinBox*>("doubleSpinBoxLayerThickness");
+    height->setValue(0.25);
+    popup->findChild<QToolButton*>("toolButton25")->click();
+    QCOMPARE(height->value(), 0.25);
+    QCOMPARE(popup->findChild<QComboBox*>("comboBoxLayerThickness")->currentIndex(), 2);
+    auto* switchButton = popup->findChild<QPushButton*>("pushButtonSettings");
+    switchButton->click();
+    switchButton->click();
+    QCOMPARE(height->value(), 0.25);
+    popup->findChild<QPushButton*>("pushButtonPrint")->click();
+}
+
+// A settings form reads and writes a decimal point whatever the system
+// locale.
+template<class Form> void checkFormDecimalPoint()
+{
+    QWidget w;
+    Form ui;
+    ui.setupUi(&w);
+    QCOMPARE(ui.doubleSpinBoxLayerThickness->text(), QStringLiteral("0.10"));
+    ui.doubleSpinBoxNozzleSize->template findChild<QLineEdit*>()->setText(QStringLiteral("0.45"));
+    ui.doubleSpinBoxNozzleSize->interpretText();
+    QCOMPARE(ui.doubleSpinBoxNozzleSize->value(), 0.45);
 }

@@ -250,13 +250,7 @@ void tst_settingsdualform::formRadioGroups()
 
 void tst_settingsdualform::formPointUnderCommaLocale()
 {
-    QWidget w;
-    Ui::SettingsFormDual ui;
-    ui.setupUi(&w);
-    QCOMPARE(ui.doubleSpinBoxLayerThickness->text(), QStringLiteral("0.10"));
-    ui.doubleSpinBoxTemperatureR->findChild<QLineEdit*>()->setText(QStringLiteral("7.5"));
-    ui.doubleSpinBoxTemperatureR->interpretText();
-    QCOMPARE(ui.doubleSpinBoxTemperatureR->value(), 7.5);
+    checkFormDecimalPoint<Ui::SettingsFormDual>();
 }
 
 void tst_settingsdualform::languageChangeKeepsState()
@@ -617,15 +611,7 @@ void tst_settingsdualform::refreshKeepsTypedLayerHeight()
     liveSettings live;
     loadPreset(live, 0);
     show(live);
-    auto* height = child<QDoubleSpinBox>("doubleSpinBoxLayerThickness");
-    height->setValue(0.25);
-    child<QToolButton>("toolButton25")->click();
-    QCOMPARE(height->value(), 0.25);
-    QCOMPARE(child<QComboBox>("comboBoxLayerThickness")->currentIndex(), 2);
-    child<QPushButton>("pushButtonSettings")->click();
-    child<QPushButton>("pushButtonSettings")->click();
-    QCOMPARE(height->value(), 0.25);
-    child<QPushButton>("pushButtonPrint")->click();
+    typeLayerHeightAndPrint(m_popup);
     QCOMPARE(live.base[0].LayerHeight, 0.25);
     QCOMPARE(live.base[1].LayerHeight, 0.25);
 }

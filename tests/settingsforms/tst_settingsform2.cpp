@@ -248,13 +248,7 @@ void tst_settingsform2::formFocusChain()
 
 void tst_settingsform2::formPointUnderCommaLocale()
 {
-    QWidget w;
-    Ui::SettingsForm2 ui;
-    ui.setupUi(&w);
-    QCOMPARE(ui.doubleSpinBoxLayerThickness->text(), QStringLiteral("0.10"));
-    ui.doubleSpinBoxNozzleSize->findChild<QLineEdit*>()->setText(QStringLiteral("0.45"));
-    ui.doubleSpinBoxNozzleSize->interpretText();
-    QCOMPARE(ui.doubleSpinBoxNozzleSize->value(), 0.45);
+    checkFormDecimalPoint<Ui::SettingsForm2>();
 }
 
 void tst_settingsform2::languageChangePutsBackTexts()
@@ -543,15 +537,7 @@ void tst_settingsform2::refreshKeepsTypedLayerHeight()
     liveSettings live;
     loadPreset(live, 0);
     show(live);
-    auto* height = child<QDoubleSpinBox>("doubleSpinBoxLayerThickness");
-    height->setValue(0.25);
-    child<QToolButton>("toolButton25")->click();
-    QCOMPARE(height->value(), 0.25);
-    QCOMPARE(child<QComboBox>("comboBoxLayerThickness")->currentIndex(), 2);
-    child<QPushButton>("pushButtonSettings")->click();
-    child<QPushButton>("pushButtonSettings")->click();
-    QCOMPARE(height->value(), 0.25);
-    child<QPushButton>("pushButtonPrint")->click();
+    typeLayerHeightAndPrint(m_popup);
     QCOMPARE(live.base[0].LayerHeight, 0.25);
 }
 
