@@ -8,10 +8,15 @@
 #include <QMap>
 #include <QPair>
 #include <QPoint>
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
+#include <QUndoCommand>
 #include <QVector>
 #include <QWidget>
+
+#include <functional>
+#include <memory>
 
 class CBalloonTip;
 class CGCode;
@@ -27,6 +32,7 @@ class QAction;
 class QHBoxLayout;
 class QLabel;
 class QMenu;
+class QMessageBox;
 class QPushButton;
 class QSlider;
 class QToolBar;
@@ -79,6 +85,11 @@ public:
     void setExtruderColors(const QColor* colors);
     CBalloonTip* getInfoBalloon() const { return m_pInfoBalloon; }
     CGCode* getGCode() const { return m_pGCode; }
+    // Before an edit that takes the current object's rods away: asks, and on
+    // Yes removes them as an undo step of their own. True abandons the edit.
+    bool confirmSupportRemoval();
+    // Runs the support question and returns the button chosen; tests replace it.
+    static std::function<int(QMessageBox&)> s_runQuestion;
 
     // Milliseconds from construction until the pop-ups take the side bars'
     // final width as their offset.
@@ -147,10 +158,27 @@ private slots:
     // Takes a fed layer only while the views are allocated for the running feed.
     void receiveGCodeLayer(QSharedPointer<GCodeLayer> pLayer);
     void previewRunDone(bool bParseAndCache, bool bCompleted);
+    // An object's support operation ended; each object counts once per operation.
+    void objectSupportDone();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // Tab stays with the workspace: it selects the next object.
+    bool focusNextPrevChild(bool next) override;
+
+    void closeActiveTool();
+    // Closes the transform tool when open, opens it otherwise.
+    void toggleTransformTool(bool& mode, QAction* action, CPopupFormBase* popup, void (GLWidget::*setViewMode)(bool),
+                             const char* closingLine, bool asksAboutSupports);
+    // The eleven actions that need a current object.
+    QList<QAction*> toolActionsOfObject() const;
+    void closeSettingsPopups();
+    // The objects the support tool works on: the current one, then the selection.
+    QVector<CPrintableObject*> supportTargets() const;
+    // Pushes the open "add support" step, with the rods placed so far.
+    void pushSupportStep();
 
     void createCameraToolBar();
     void createToolsToolBar();
@@ -168,6 +196,8 @@ protected:
     // mode 4, the line view otherwise.
     void clearLayerViews();
     void showFileName(QString path);
+    // Undoes the top step when it is a move of obj: a drag ending in a merge.
+    void takeBackDragMove(const CPrintableObject* obj);
     // Where the balloons point, in global coordinates.
     QPoint balloonPoint(int y) const;
     CBalloonTip* newWarningBalloon(const QString& text);
@@ -273,4 +303,10 @@ protected:
     QPushButton* m_pColorButtonL = nullptr;
     QPushButton* m_pColorButtonR = nullptr;
     bool m_bSupportAllObjects = false;
+    // IDs of the objects whose end of the running support operation has arrived.
+    QSet<int> m_supportEnded;
+    // The step of rods for all overhangs, holding the removed rods, while
+    // the objects (by ID) place theirs.
+    std::unique_ptr<QUndoCommand> m_pSupportStep;
+    QVector<int> m_supportPlacing;
 };
