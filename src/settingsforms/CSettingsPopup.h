@@ -70,7 +70,7 @@ public slots:
     void onSaveSettings();
 
 protected:
-    // The controls both forms name alike, handed over by the pop-up.
+    // The controls the shared code works on, handed over by the pop-up.
     struct Controls
     {
         QComboBox* settings;
@@ -164,8 +164,7 @@ protected:
     CSettingsPopup(bool bUseStyle, int extruders, QWidget* parent);
     ~CSettingsPopup() override;
 
-    // After the form is built: the shared controls, the close button and,
-    // with the style, the light background.
+    // After the form is built: the controls the shared code works on.
     void setControls(const Controls& controls);
     virtual QString text(Text which) const = 0;
     virtual std::vector<Connector> connectionTable() = 0;
@@ -173,7 +172,7 @@ protected:
     virtual bool commitSettings() = 0;
     // Whether the controls equal entry index's records.
     virtual bool controlsMatch(const Entry& entry) const = 0;
-    // Shows entry index (its records already copied into the working ones).
+    // Copies entry index's records into the working ones and shows them.
     virtual void showEntry(int index) = 0;
     virtual void selectEntry(int index) = 0;
 
