@@ -12,24 +12,13 @@ CSettingsForm2::CSettingsForm2(bool bUseStyle, bool bHeatedBed, QWidget* parent)
     ui->doubleSpinBoxHeatbed->setVisible(bHeatedBed);
     ui->labelBedTemperature->setVisible(bHeatedBed);
     setTitle(tr("Settings"));
-    setControls({ui->comboBoxSettings,
-                 ui->comboBoxLayerThickness,
-                 ui->doubleSpinBoxLayerThickness,
-                 ui->doubleSpinBoxBottomTopThickness,
-                 ui->label_33,
-                 ui->doubleSpinBoxShellThickness,
-                 ui->checkBoxAdaptiveLayer,
-                 ui->doubleSpinBoxAdaptiveLayerHigherResolution,
-                 ui->doubleSpinBoxAdaptiveLayerLowerResolution,
-                 ui->doubleSpinBoxAdaptiveLayerHeightThreshold,
-                 {ui->label_52, ui->label_53, ui->label_29},
-                 ui->stackedWidget,
-                 ui->pushButtonSettings,
-                 ui->spinBoxInfil,
-                 ui->checkBoxHollow,
-                 {ui->toolButton10, ui->toolButton25, ui->toolButton50, ui->toolButton75, ui->toolButton100},
-                 {ui->horizontalSliderFanSpeed, ui->horizontalSliderFanSpeed_2},
-                 {ui->labelFanSpeed_1, ui->labelFanSpeed_2}});
+    Controls controls = controlsNamedAlike(*ui);
+    controls.topBottomMaximum = 20;
+    controls.topBottomMillimetres = ui->label_33;
+    controls.adaptiveLabels = {ui->label_52, ui->label_53, ui->label_29};
+    controls.fanSliders = {ui->horizontalSliderFanSpeed, ui->horizontalSliderFanSpeed_2};
+    controls.fanLabels = {ui->labelFanSpeed_1, ui->labelFanSpeed_2};
+    setControls(controls);
     fillListsAndRanges();
     setConnected(true);
     applyNumberLocale(m_pForm);
@@ -92,22 +81,10 @@ ValueRows CSettingsForm2::valueRows() const
 
 std::vector<CSettingsPopup::Connector> CSettingsForm2::connectionTable()
 {
-    auto link = [this](auto* sender, auto signal, auto slot) -> Connector {
-        return [=] { return connect(sender, signal, this, slot); };
-    };
-    const auto valueChangedInt = qOverload<int>(&QSpinBox::valueChanged);
-    const auto valueChangedDouble = qOverload<double>(&QDoubleSpinBox::valueChanged);
-    const auto indexChanged = qOverload<int>(&QComboBox::currentIndexChanged);
-    return {
-        link(ui->pushButtonSave, &QPushButton::clicked, &CSettingsForm2::onSaveSettings),
-        link(m_pCloseButton, &QToolButton::clicked, &CSettingsForm2::close),
-        link(ui->comboBoxSettings, indexChanged, &CSettingsForm2::onChangePrintSettings),
-        link(ui->comboBoxTableSurface, indexChanged, &CSettingsForm2::onChangeTabeSurface),
-        link(ui->comboBoxLayerThickness, indexChanged, &CSettingsForm2::onChangeLayerThickness),
-        link(ui->comboBoxFilamentType, indexChanged, &CSettingsForm2::onChangeFilamentType),
-        link(ui->spinBoxInfil, valueChangedInt, &CSettingsForm2::onChangeInfill),
-        link(ui->pushButtonSettings, &QPushButton::clicked, &CSettingsForm2::onSwitchSettings),
-        link(ui->pushButtonPrint, &QPushButton::clicked, &CSettingsForm2::onGenerateGCode),
+    std::vector<Connector> table = commonConnections();
+    const std::vector<Connector> own = {
+        link(ui->comboBoxFilamentType, qOverload<int>(&QComboBox::currentIndexChanged),
+             &CSettingsForm2::onChangeFilamentType),
         link(ui->checkBoxFanEnable, &QCheckBox::clicked, &CSettingsForm2::onCoolingEnable),
         link(ui->checkBoxFanEnable_2, &QCheckBox::clicked, &CSettingsForm2::onCoolingEnable2),
         link(ui->horizontalSliderFanSpeed, &QSlider::sliderReleased, &CSettingsForm2::onFanSpeed),
@@ -116,40 +93,17 @@ std::vector<CSettingsPopup::Connector> CSettingsForm2::connectionTable()
         // reach the label and the twin slider.
         link(ui->horizontalSliderFanSpeed, &QSlider::valueChanged, &CSettingsForm2::onChangingFanSpeed),
         link(ui->horizontalSliderFanSpeed_2, &QSlider::valueChanged, &CSettingsForm2::onChangingFanSpeed2),
-        link(ui->checkBoxRetraction, &QCheckBox::clicked, &CSettingsForm2::onRetractionEnable),
-        link(ui->checkBoxHollow, &QCheckBox::clicked, &CSettingsForm2::onChangeInfill0),
-        link(ui->toolButton10, &QToolButton::clicked, &CSettingsForm2::onChangeInfill10),
-        link(ui->toolButton25, &QToolButton::clicked, &CSettingsForm2::onChangeInfill25),
-        link(ui->toolButton50, &QToolButton::clicked, &CSettingsForm2::onChangeInfill50),
-        link(ui->toolButton75, &QToolButton::clicked, &CSettingsForm2::onChangeInfill75),
-        link(ui->toolButton100, &QToolButton::clicked, &CSettingsForm2::onChangeInfill100),
-        link(ui->checkBoxSupport, &QCheckBox::clicked, &CSettingsForm2::onSupportEnable),
-        link(ui->doubleSpinBoxNozzleSize, valueChangedDouble, &CSettingsForm2::onNozzleSize),
-        link(ui->checkBoxAdaptiveLayer, &QCheckBox::clicked, &CSettingsForm2::onAdaptiveLayerHeightEnable),
-        link(ui->doubleSpinBoxAdaptiveLayerHigherResolution, valueChangedDouble,
-             &CSettingsForm2::onAdaptiveLayerHighResolutionChanged),
-        link(ui->doubleSpinBoxLayerThickness, valueChangedDouble, &CSettingsForm2::onSetTopBottomLayerThicknessMinVal),
-        link(ui->doubleSpinBoxBottomTopThickness, valueChangedDouble, &CSettingsForm2::onSetTopBottomLayerThickness),
     };
+    table.insert(table.end(), own.begin(), own.end());
+    return table;
 }
 
 void CSettingsForm2::fillListsAndRanges()
 {
-    readLimits();
-    fillLayerItems();
+    fillCommonLists();
     ui->comboBoxFilamentType->clear();
     ui->comboBoxFilamentType->addItems(m_lMaterialNames);
-    ui->comboBoxInfill->clear();
-    ui->comboBoxInfill->addItems(m_lInfillTypes);
-    ui->comboBoxTableSurface->clear();
-    ui->comboBoxTableSurface->addItems({text(Text::Direct), text(Text::PrintingSheet)});
     setRowRanges(valueRows());
-    ui->doubleSpinBoxAdaptiveLayerLowerResolution->setRange(m_minExpert.AdaptiveLayerLowerResolution,
-                                                            m_maxExpert.AdaptiveLayerLowerResolution);
-    QStringList supportTypes;
-    profileLoader().getSupportTypeList(&supportTypes, false);
-    ui->comboBoxSupportType->addItems(supportTypes);
-    ui->comboBoxSupportType->removeItem(0);
 }
 
 void CSettingsForm2::setHeatedBed(bool bHeatedBed)
@@ -176,21 +130,15 @@ void CSettingsForm2::showControls(const profileLoaderStruct& bundle, bool showin
     const baseSettings& base = *bundle.pBaseSettings;
     if (showingStarts && base.Material >= 0 && base.Material < ui->comboBoxFilamentType->count())
         ui->comboBoxFilamentType->setCurrentIndex(base.Material);
-    if (showingStarts)
-        ui->comboBoxTableSurface->setCurrentIndex(base.platformAdhesionType == 1 ? 1 : 0);
-    if (base.InfillTypeInd >= 0 && base.InfillTypeInd < ui->comboBoxInfill->count())
-        ui->comboBoxInfill->setCurrentIndex(base.InfillTypeInd);
+    showInfillType(bundle);
     showRows(valueRows(), bundle);
     onChangeInfill(int(base.FillDensity));
     showTopBottom(bundle);
     showAdaptiveLower(bundle.pExpertSettings->AdaptiveLayerLowerResolution);
-    showFanSpeed(bundle.pExpertSettings->FanSpeedMax);
-    ui->checkBoxRaft->setChecked(base.platformAdhesionType == 2);
-    ui->checkBoxSupport->setChecked(base.supportType != 0);
-    if (showingStarts && base.supportType == 0)
-        ui->comboBoxSupportType->setCurrentIndex(0);
-    else if (showingStarts && base.supportType >= 1 && base.supportType <= ui->comboBoxSupportType->count())
-        ui->comboBoxSupportType->setCurrentIndex(base.supportType - 1);
+    ui->horizontalSliderFanSpeed->setValue(bundle.pExpertSettings->FanSpeedMax);
+    onChangingFanSpeed(ui->horizontalSliderFanSpeed->value());
+    onChangingFanSpeed2(ui->horizontalSliderFanSpeed_2->value());
+    showAdhesionAndSupport(bundle, showingStarts);
 
     setAdaptiveLayerControls(bundle.pExpertSettings->AdaptiveLayerHeightEnabled);
     onSupportEnable();
@@ -207,9 +155,7 @@ bool CSettingsForm2::commitSettings()
     commitRows(valueRows(), bundle);
     base.Material = ui->comboBoxFilamentType->currentIndex();
     base.InfillTypeInd = ui->comboBoxInfill->currentIndex();
-    base.platformAdhesionType =
-        ui->checkBoxRaft->isChecked() ? 2 : qMax(0, ui->comboBoxTableSurface->currentIndex());
-    base.supportType = ui->checkBoxSupport->isChecked() ? ui->comboBoxSupportType->currentIndex() + 1 : 0;
+    commitAdhesionAndSupport(bundle);
     commitTopBottom(bundle);
     bundle.pExpertSettings->FanSpeedMin = ui->horizontalSliderFanSpeed->value();
     bundle.pExpertSettings->FanSpeedMax = ui->horizontalSliderFanSpeed->value();
@@ -220,8 +166,7 @@ bool CSettingsForm2::commitSettings()
 bool CSettingsForm2::controlsMatch(const Entry& entry) const
 {
     const profileLoaderStruct bundle = entry[0]->bundle(0);
-    return ui->checkBoxSupport->isChecked() == (bundle.pBaseSettings->supportType != 0)
-        && rowsMatch(valueRows(), bundle);
+    return supportMatches(bundle) && rowsMatch(valueRows(), bundle) && adaptiveLowerMatches(bundle);
 }
 
 void CSettingsForm2::selectEntry(int index)
@@ -270,18 +215,6 @@ void CSettingsForm2::onChangeFilamentType()
     setConnected(true);
 }
 
-void CSettingsForm2::onChangeTabeSurface() {}
-
-void CSettingsForm2::onChangeInfillType(int) {}
-
-void CSettingsForm2::onSupportEnable()
-{
-    const bool on = ui->checkBoxSupport->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->spinBoxAngle, ui->label_7, ui->label_16, ui->comboBoxSupportType})
-        w->setVisible(on);
-    refresh();
-}
-
 void CSettingsForm2::setCoolingControls(bool on)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{ui->label_9, ui->label_22, ui->label_23, ui->label_18,
@@ -308,28 +241,26 @@ void CSettingsForm2::onCoolingEnable2()
     refresh();
 }
 
-void CSettingsForm2::setRetractionControls(bool on)
+// Every value change moves the twin, so keyboard and wheel steps count.
+void CSettingsForm2::onChangingFanSpeed(int val)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->spinBoxRetractionSpeed, ui->doubleSpinBoxRetractionDistance,
-                                                      ui->label_49, ui->label_50}) {
-        w->setEnabled(on);
-        w->setVisible(on);
-    }
+    followFanSpeed(0, 1, val);
+}
+
+void CSettingsForm2::onChangingFanSpeed2(int val)
+{
+    followFanSpeed(1, 0, val);
+}
+
+void CSettingsForm2::onFanSpeed()
+{
+    onChangingFanSpeed(ui->horizontalSliderFanSpeed->value());
     refresh();
 }
 
-void CSettingsForm2::onRetractionEnable()
+void CSettingsForm2::onFanSpeed2()
 {
-    setRetractionControls(ui->checkBoxRetraction->isChecked());
-}
-
-void CSettingsForm2::onInicialLayerThickness()
-{
-    refresh();
-}
-
-void CSettingsForm2::onShellThickness()
-{
+    onChangingFanSpeed2(ui->horizontalSliderFanSpeed_2->value());
     refresh();
 }
 

@@ -27,14 +27,12 @@ public:
 
 public slots:
     void onChangeFilamentType();
-    void onChangeTabeSurface();
-    void onChangeInfillType(int);
-    void onSupportEnable();
     void onCoolingEnable();
     void onCoolingEnable2();
-    void onInicialLayerThickness();
-    void onShellThickness();
-    void onRetractionEnable();
+    void onFanSpeed();
+    void onFanSpeed2();
+    void onChangingFanSpeed(int val);
+    void onChangingFanSpeed2(int val);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -52,7 +50,6 @@ private:
     // only when a showing starts.
     void showControls(const profileLoaderStruct& bundle, bool showingStarts);
     void setCoolingControls(bool on);
-    void setRetractionControls(bool on);
     void loadEntryMaterial(const profileLoaderStruct& entry);
 
     std::unique_ptr<Ui::SettingsForm2> ui;

@@ -20,17 +20,14 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 QLocale numberLocale()
 {
     const QString& code = CGlobalSettings::numberLocaleName;
     return code.isEmpty() ? QLocale::c() : QLocale(code);
-}
-
-QString percentText(int value)
-{
-    return QStringLiteral("%1%").arg(value);
 }
 
 QString millimetreText(double value)
@@ -64,6 +61,8 @@ CSettingsPopup::~CSettingsPopup() = default;
 void CSettingsPopup::setControls(const Controls& controls)
 {
     m_controls = controls;
+    // Long entry names, "Custom settings" among them, are shown whole.
+    m_controls.settings->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 }
 
 // ---- showings
@@ -111,13 +110,14 @@ void CSettingsPopup::copyEntryToWorking(int index)
 {
     Entry& entry = m_entries[index];
     for (size_t e = 0; e < m_working.size() && e < entry.size(); ++e) {
-        copyExpertSettings(m_working[e].pExpertSettings, &entry[e]->expert);
-        copyBaseSettings(m_working[e].pBaseSettings, &entry[e]->base);
-        copyAdvancedSettings(m_working[e].pAdvancedSettings, &entry[e]->advanced);
+        const profileLoaderStruct& working = m_working[e];
+        copyExpertSettings(working.pExpertSettings, &entry[e]->expert);
+        copyBaseSettings(working.pBaseSettings, &entry[e]->base);
+        copyAdvancedSettings(working.pAdvancedSettings, &entry[e]->advanced);
+        copySupportSettings(working.pSupportSettings, &entry[e]->support);
+        *working.pStartGCode = entry[e]->start;
+        *working.pEndGCode = entry[e]->end;
     }
-    copySupportSettings(m_working[0].pSupportSettings, &entry[0]->support);
-    *m_working[0].pStartGCode = entry[0]->start;
-    *m_working[0].pEndGCode = entry[0]->end;
 }
 
 // ---- entries
@@ -138,18 +138,22 @@ void CSettingsPopup::clearEntries()
 void CSettingsPopup::loadPresetEntries()
 {
     m_lEntryNames.clear();
+    // The presets end where the first extruder's load fails.
     for (int i = 0;; ++i) {
         Entry entry = newEntryBundle();
         profileLoader loader;
-        for (int e = 0; e < m_iExtruders; ++e) {
-            if (!loader.loadPreset(i, entry[e]->bundle(e)))
-                return;
+        if (!loader.loadPreset(i, entry[0]->bundle(0)))
+            return;
+        const QString name = loader.m_sSettingsName;
+        for (int e = 1; e < m_iExtruders; ++e)
+            loader.loadPreset(i, entry[e]->bundle(e));
+        for (const std::unique_ptr<EntryRecords>& records : entry) {
+            loader.getDefaultGCode(&records->start, &records->end);
+            supportSettings min, max;
+            loader.getSupportSettingsLimits(&min, &max, &records->support);
         }
-        loader.getDefaultGCode(&entry[0]->start, &entry[0]->end);
-        supportSettings min, max;
-        loader.getSupportSettingsLimits(&min, &max, &entry[0]->support);
         m_entries.push_back(std::move(entry));
-        m_lEntryNames << loader.m_sSettingsName;
+        m_lEntryNames << name;
         m_iLastPresetIndex = i;
     }
 }
@@ -243,6 +247,36 @@ QString CSettingsPopup::getSettingsFileName() const
 
 // ---- connections
 
+std::vector<CSettingsPopup::Connector> CSettingsPopup::commonConnections()
+{
+    const Controls& c = m_controls;
+    const auto valueChangedDouble = qOverload<double>(&QDoubleSpinBox::valueChanged);
+    const auto indexChanged = qOverload<int>(&QComboBox::currentIndexChanged);
+    return {
+        link(c.save, &QPushButton::clicked, &CSettingsPopup::onSaveSettings),
+        link(m_pCloseButton, &QToolButton::clicked, &QWidget::close),
+        link(c.settings, indexChanged, &CSettingsPopup::onChangePrintSettings),
+        link(c.tableSurface, indexChanged, &CSettingsPopup::onChangeTabeSurface),
+        link(c.layerThickness, indexChanged, &CSettingsPopup::onChangeLayerThickness),
+        link(c.density, qOverload<int>(&QSpinBox::valueChanged), &CSettingsPopup::onChangeInfill),
+        link(c.switchButton, &QPushButton::clicked, &CSettingsPopup::onSwitchSettings),
+        link(c.print, &QPushButton::clicked, &CSettingsPopup::onGenerateGCode),
+        link(c.retraction, &QCheckBox::clicked, &CSettingsPopup::onRetractionEnable),
+        link(c.hollow, &QCheckBox::clicked, &CSettingsPopup::onChangeInfill0),
+        link(c.densityButtons[0], &QToolButton::clicked, &CSettingsPopup::onChangeInfill10),
+        link(c.densityButtons[1], &QToolButton::clicked, &CSettingsPopup::onChangeInfill25),
+        link(c.densityButtons[2], &QToolButton::clicked, &CSettingsPopup::onChangeInfill50),
+        link(c.densityButtons[3], &QToolButton::clicked, &CSettingsPopup::onChangeInfill75),
+        link(c.densityButtons[4], &QToolButton::clicked, &CSettingsPopup::onChangeInfill100),
+        link(c.support, &QCheckBox::clicked, &CSettingsPopup::onSupportEnable),
+        link(c.nozzleSize, valueChangedDouble, &CSettingsPopup::onNozzleSize),
+        link(c.adaptive, &QCheckBox::clicked, &CSettingsPopup::onAdaptiveLayerHeightEnable),
+        link(c.adaptiveHigher, valueChangedDouble, &CSettingsPopup::onAdaptiveLayerHighResolutionChanged),
+        link(c.layerHeight, valueChangedDouble, &CSettingsPopup::onSetTopBottomLayerThicknessMinVal),
+        link(c.topBottomLayers, valueChangedDouble, &CSettingsPopup::onSetTopBottomLayerThickness),
+    };
+}
+
 void CSettingsPopup::setConnected(bool connected)
 {
     if (connected == m_bConnected)
@@ -280,11 +314,26 @@ void CSettingsPopup::readLimits()
     m_sSaveAsName.clear();
 }
 
+void CSettingsPopup::fillCommonLists()
+{
+    readLimits();
+    fillLayerItems();
+    m_controls.infillType->clear();
+    m_controls.infillType->addItems(m_lInfillTypes);
+    m_controls.tableSurface->clear();
+    m_controls.tableSurface->addItems({text(Text::Direct), text(Text::PrintingSheet)});
+    m_controls.adaptiveLower->setRange(m_minExpert.AdaptiveLayerLowerResolution, m_maxExpert.AdaptiveLayerLowerResolution);
+    QStringList supportTypes;
+    profileLoader().getSupportTypeList(&supportTypes, false);
+    m_controls.supportType->addItems(supportTypes);
+    m_controls.supportType->removeItem(0);
+}
+
 void CSettingsPopup::setRowRanges(const ValueRows& rows) const
 {
     for (const ValueRow& row : rows)
         row.setRange(m_min, m_max);
-    m_controls.topBottomLayers->setRange(1, 20);
+    m_controls.topBottomLayers->setRange(1, m_controls.topBottomMaximum);
     for (QSlider* slider : m_controls.fanSliders)
         slider->setRange(m_minExpert.FanSpeedMax, m_maxExpert.FanSpeedMax);
 }
@@ -304,13 +353,69 @@ void CSettingsPopup::commitRows(const ValueRows& rows, const profileLoaderStruct
 bool CSettingsPopup::rowsMatch(const ValueRows& rows, const profileLoaderStruct& bundle) const
 {
     const bool adaptive = m_controls.adaptive->isChecked();
-    for (const ValueRow& row : rows) {
-        const bool compared =
-            row.compare == ValueRow::Always || (row.compare == ValueRow::WhenAdaptive && adaptive);
-        if (compared && !row.matches(bundle))
-            return false;
-    }
-    return !adaptive || m_controls.adaptiveLower->value() == bundle.pExpertSettings->AdaptiveLayerLowerResolution;
+    return std::all_of(rows.begin(), rows.end(),
+                       [&](const ValueRow& row) { return !row.compared(adaptive) || row.matches(bundle); });
+}
+
+bool CSettingsPopup::rowFieldsMatch(const ValueRows& rows, const profileLoaderStruct& a,
+                                    const profileLoaderStruct& b) const
+{
+    const bool adaptive = m_controls.adaptive->isChecked();
+    return std::all_of(rows.begin(), rows.end(), [&](const ValueRow& row) {
+        return !row.compared(adaptive) || row.field.read(a) == row.field.read(b);
+    });
+}
+
+bool CSettingsPopup::supportMatches(const profileLoaderStruct& bundle) const
+{
+    return m_controls.support->isChecked() == (bundle.pBaseSettings->supportType != 0);
+}
+
+bool CSettingsPopup::adaptiveLowerMatches(const profileLoaderStruct& bundle) const
+{
+    return !m_controls.adaptive->isChecked()
+        || m_controls.adaptiveLower->value() == bundle.pExpertSettings->AdaptiveLayerLowerResolution;
+}
+
+// ---- table surface, raft, support and infill type
+
+void CSettingsPopup::showAdhesionAndSupport(const profileLoaderStruct& bundle, bool withChoices)
+{
+    const baseSettings& base = *bundle.pBaseSettings;
+    if (withChoices)
+        m_controls.tableSurface->setCurrentIndex(base.platformAdhesionType == 1 ? 1 : 0);
+    m_controls.raft->setChecked(base.platformAdhesionType == 2);
+    m_controls.support->setChecked(base.supportType != 0);
+    if (withChoices && base.supportType == 0)
+        m_controls.supportType->setCurrentIndex(0);
+    else if (withChoices && base.supportType >= 1 && base.supportType <= m_controls.supportType->count())
+        m_controls.supportType->setCurrentIndex(base.supportType - 1);
+}
+
+void CSettingsPopup::commitAdhesionAndSupport(const profileLoaderStruct& bundle) const
+{
+    baseSettings& base = *bundle.pBaseSettings;
+    base.platformAdhesionType = m_controls.raft->isChecked() ? 2 : qMax(0, m_controls.tableSurface->currentIndex());
+    base.supportType = m_controls.support->isChecked() ? m_controls.supportType->currentIndex() + 1 : 0;
+}
+
+void CSettingsPopup::showInfillType(const profileLoaderStruct& bundle)
+{
+    const int type = bundle.pBaseSettings->InfillTypeInd;
+    if (type >= 0 && type < m_controls.infillType->count())
+        m_controls.infillType->setCurrentIndex(type);
+}
+
+void CSettingsPopup::onChangeTabeSurface() {}
+
+void CSettingsPopup::onChangeInfillType(int) {}
+
+void CSettingsPopup::onSupportEnable()
+{
+    const bool on = m_controls.support->isChecked();
+    for (QWidget* w : m_controls.supportWidgets)
+        w->setVisible(on);
+    refresh();
 }
 
 // ---- layer height and top/bottom layers
@@ -394,6 +499,30 @@ void CSettingsPopup::showAdaptiveLower(double lower)
     m_controls.adaptiveLower->setValue(higher);
 }
 
+void CSettingsPopup::setRetractionControls(bool on)
+{
+    for (QWidget* w : m_controls.retractionWidgets) {
+        w->setEnabled(on);
+        w->setVisible(on);
+    }
+    refresh();
+}
+
+void CSettingsPopup::onRetractionEnable()
+{
+    setRetractionControls(m_controls.retraction->isChecked());
+}
+
+void CSettingsPopup::onInicialLayerThickness()
+{
+    refresh();
+}
+
+void CSettingsPopup::onShellThickness()
+{
+    refresh();
+}
+
 void CSettingsPopup::onAdaptiveLayerHeightEnable()
 {
     setAdaptiveLayerControls(m_controls.adaptive->isChecked());
@@ -454,38 +583,18 @@ void CSettingsPopup::onChangeInfill100()
     chooseDensity(100);
 }
 
-// ---- fan speed: the label and the twin slider follow every value change
+// ---- fan speed
 
-void CSettingsPopup::showFanSpeed(int value)
+QString CSettingsPopup::percentText(int value)
 {
-    for (int i = 0; i < 2; ++i) {
-        m_controls.fanSliders[i]->setValue(value);
-        m_controls.fanLabels[i]->setText(percentText(m_controls.fanSliders[i]->value()));
-    }
+    return QStringLiteral("%1%").arg(value);
 }
 
-void CSettingsPopup::onChangingFanSpeed(int val)
+void CSettingsPopup::followFanSpeed(int slider, int twin, int value)
 {
-    m_controls.fanLabels[0]->setText(percentText(val));
-    m_controls.fanSliders[1]->setValue(val);
-}
-
-void CSettingsPopup::onChangingFanSpeed2(int val)
-{
-    m_controls.fanLabels[1]->setText(percentText(val));
-    m_controls.fanSliders[0]->setValue(val);
-}
-
-void CSettingsPopup::onFanSpeed()
-{
-    showFanSpeed(m_controls.fanSliders[0]->value());
-    refresh();
-}
-
-void CSettingsPopup::onFanSpeed2()
-{
-    showFanSpeed(m_controls.fanSliders[1]->value());
-    refresh();
+    m_controls.fanLabels[slider]->setText(percentText(value));
+    if (twin >= 0)
+        m_controls.fanSliders[twin]->setValue(value);
 }
 
 // ---- pages, print and save

@@ -46,6 +46,7 @@ public:
 public slots:
     void onChangePrintSettings(int index);
     void onChangeLayerThickness();
+    void onChangeTabeSurface();
     void onChangeInfill0();
     void onChangeInfill10();
     void onChangeInfill25();
@@ -53,11 +54,12 @@ public slots:
     void onChangeInfill75();
     void onChangeInfill100();
     void onChangeInfill(int value);
-    void onChangingFanSpeed(int val);
-    void onChangingFanSpeed2(int val);
-    void onFanSpeed();
-    void onFanSpeed2();
+    void onChangeInfillType(int);
+    void onSupportEnable();
     void onLayerThickness();
+    void onInicialLayerThickness();
+    void onShellThickness();
+    void onRetractionEnable();
     void onSwitchSettings();
     void onGenerateGCode();
     void onNozzleSize(double val);
@@ -68,15 +70,17 @@ public slots:
     void onSaveSettings();
 
 protected:
-    // The controls both forms name alike, handed over by the pop-up.
+    // The controls the shared code works on, handed over by the pop-up.
     struct Controls
     {
         QComboBox* settings;
         QComboBox* layerThickness;
         QDoubleSpinBox* layerHeight;
         QDoubleSpinBox* topBottomLayers;
+        int topBottomMaximum;
         QLabel* topBottomMillimetres;
         QDoubleSpinBox* shellThickness;
+        QDoubleSpinBox* nozzleSize;
         QCheckBox* adaptive;
         QDoubleSpinBox* adaptiveHigher;
         QDoubleSpinBox* adaptiveLower;
@@ -84,12 +88,54 @@ protected:
         std::array<QLabel*, 3> adaptiveLabels;
         QStackedWidget* pages;
         QPushButton* switchButton;
+        QPushButton* print;
+        QPushButton* save;
+        QComboBox* infillType;
         QSpinBox* density;
         QCheckBox* hollow;
         std::array<QToolButton*, 5> densityButtons; // 10, 25, 50, 75, 100
-        std::array<QSlider*, 2> fanSliders;
-        std::array<QLabel*, 2> fanLabels;
+        QComboBox* tableSurface;
+        QCheckBox* raft;
+        QCheckBox* support;
+        QComboBox* supportType;
+        std::array<QWidget*, 4> supportWidgets; // shown only with support
+        QCheckBox* retraction;
+        std::array<QWidget*, 4> retractionWidgets;
+        // Every fan slider, each with its value label.
+        std::vector<QSlider*> fanSliders;
+        std::vector<QLabel*> fanLabels;
     };
+    // The controls that both forms name alike; the pop-up adds the others.
+    template<class Form> static Controls controlsNamedAlike(const Form& ui)
+    {
+        Controls c{};
+        c.settings = ui.comboBoxSettings;
+        c.layerThickness = ui.comboBoxLayerThickness;
+        c.layerHeight = ui.doubleSpinBoxLayerThickness;
+        c.topBottomLayers = ui.doubleSpinBoxBottomTopThickness;
+        c.shellThickness = ui.doubleSpinBoxShellThickness;
+        c.nozzleSize = ui.doubleSpinBoxNozzleSize;
+        c.adaptive = ui.checkBoxAdaptiveLayer;
+        c.adaptiveHigher = ui.doubleSpinBoxAdaptiveLayerHigherResolution;
+        c.adaptiveLower = ui.doubleSpinBoxAdaptiveLayerLowerResolution;
+        c.adaptiveThreshold = ui.doubleSpinBoxAdaptiveLayerHeightThreshold;
+        c.pages = ui.stackedWidget;
+        c.switchButton = ui.pushButtonSettings;
+        c.print = ui.pushButtonPrint;
+        c.save = ui.pushButtonSave;
+        c.infillType = ui.comboBoxInfill;
+        c.density = ui.spinBoxInfil;
+        c.hollow = ui.checkBoxHollow;
+        c.densityButtons = {ui.toolButton10, ui.toolButton25, ui.toolButton50, ui.toolButton75, ui.toolButton100};
+        c.tableSurface = ui.comboBoxTableSurface;
+        c.raft = ui.checkBoxRaft;
+        c.support = ui.checkBoxSupport;
+        c.supportType = ui.comboBoxSupportType;
+        c.supportWidgets = {ui.spinBoxAngle, ui.label_7, ui.label_16, ui.comboBoxSupportType};
+        c.retraction = ui.checkBoxRetraction;
+        c.retractionWidgets = {ui.spinBoxRetractionSpeed, ui.doubleSpinBoxRetractionDistance, ui.label_49, ui.label_50};
+        return c;
+    }
     // The pop-up's own texts, translated in its own context.
     enum class Text { CustomSettings, Direct, PrintingSheet, NormalSettings, AdvancedSettings };
     // One entry: a record set per extruder.
@@ -107,11 +153,18 @@ protected:
     using Entry = std::vector<std::unique_ptr<EntryRecords>>;
     using Connector = std::function<QMetaObject::Connection()>;
 
+    template<class Sender, class Signal, class Slot> Connector link(Sender* sender, Signal signal, Slot slot)
+    {
+        auto* receiver = static_cast<typename QtPrivate::FunctionPointer<Slot>::Object*>(this);
+        return [=] { return connect(sender, signal, receiver, slot); };
+    }
+    // The connections both pop-ups make alike.
+    std::vector<Connector> commonConnections();
+
     CSettingsPopup(bool bUseStyle, int extruders, QWidget* parent);
     ~CSettingsPopup() override;
 
-    // After the form is built: the shared controls, the close button and,
-    // with the style, the light background.
+    // After the form is built: the controls the shared code works on.
     void setControls(const Controls& controls);
     virtual QString text(Text which) const = 0;
     virtual std::vector<Connector> connectionTable() = 0;
@@ -119,7 +172,7 @@ protected:
     virtual bool commitSettings() = 0;
     // Whether the controls equal entry index's records.
     virtual bool controlsMatch(const Entry& entry) const = 0;
-    // Shows entry index (its records already copied into the working ones).
+    // Copies entry index's records into the working ones and shows them.
     virtual void showEntry(int index) = 0;
     virtual void selectEntry(int index) = 0;
 
@@ -133,23 +186,38 @@ protected:
     bool bindShowing(const QString& profileName, const std::vector<profileLoaderStruct*>& bundles);
     bool hasWorkingRecords() const;
     const profileLoaderStruct& working(int extruder) const;
-    // Copies entry index's records (and support record and G-code of the
-    // first extruder) into the working ones.
+    // Copies entry index's records, support record and G-code into the
+    // working ones, extruder by extruder (bundles may share the support
+    // record and the lists: the last extruder's then stay).
     void copyEntryToWorking(int index);
 
-    void fillLayerItems();
-    void readLimits();
+    // Limits, material and option lists, and the lists both forms fill alike.
+    void fillCommonLists();
+    // Ranges of the rows, the top/bottom layers and the fan sliders.
     void setRowRanges(const ValueRows& rows) const;
     void showRows(const ValueRows& rows, const profileLoaderStruct& bundle) const;
     void commitRows(const ValueRows& rows, const profileLoaderStruct& bundle) const;
+    // The compared rows (adaptive ones only with adaptive layers on).
     bool rowsMatch(const ValueRows& rows, const profileLoaderStruct& bundle) const;
+    // The same fields of two bundles, for the compared rows.
+    bool rowFieldsMatch(const ValueRows& rows, const profileLoaderStruct& a, const profileLoaderStruct& b) const;
+    bool supportMatches(const profileLoaderStruct& bundle) const;
+    bool adaptiveLowerMatches(const profileLoaderStruct& bundle) const;
+    // Raft and support boxes; with choices also the table surface and the
+    // support type.
+    void showAdhesionAndSupport(const profileLoaderStruct& bundle, bool withChoices);
+    void commitAdhesionAndSupport(const profileLoaderStruct& bundle) const;
+    void showInfillType(const profileLoaderStruct& bundle);
     // Layers from a stored thickness, its minimum from the layer height, the
     // millimetre label from both.
     void showTopBottom(const profileLoaderStruct& bundle);
     void commitTopBottom(const profileLoaderStruct& bundle) const;
     void showAdaptiveLower(double lower);
     void setAdaptiveLayerControls(bool on);
-    void showFanSpeed(int value);
+    void setRetractionControls(bool on);
+    // Fan slider index's label shows value; its twin (index, or -1) moves there.
+    void followFanSpeed(int slider, int twin, int value);
+    static QString percentText(int value);
     // The layer item that matches the layer height, without writing it back.
     void selectLayerItem();
     int updateEntrySelection();
@@ -177,6 +245,8 @@ protected:
 
 private:
     void chooseDensity(int percent);
+    void fillLayerItems();
+    void readLimits();
     void clearEntries();
     void loadPresetEntries();
     void loadUserEntries();

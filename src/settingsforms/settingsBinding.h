@@ -49,6 +49,8 @@ struct ValueRow
     // boxes have none.
     void setRange(const profileLoaderStruct& min, const profileLoaderStruct& max) const;
     bool matches(const profileLoaderStruct& bundle) const;
+    // Whether an entry comparison takes this row.
+    bool compared(bool adaptiveLayers) const { return compare == Always || (compare == WhenAdaptive && adaptiveLayers); }
 };
 
 using ValueRows = std::vector<ValueRow>;

@@ -4,6 +4,7 @@
 #include "guiTestHelpers.h"
 #include "profileLoader.h"
 #include "profileTestFiles.h"
+#include "settingsPopupTestHelpers.h"
 #include "settingsCopy.h"
 #include "ui_SettingsForm2.h"
 
@@ -247,13 +248,7 @@ void tst_settingsform2::formFocusChain()
 
 void tst_settingsform2::formPointUnderCommaLocale()
 {
-    QWidget w;
-    Ui::SettingsForm2 ui;
-    ui.setupUi(&w);
-    QCOMPARE(ui.doubleSpinBoxLayerThickness->text(), QStringLiteral("0.10"));
-    ui.doubleSpinBoxNozzleSize->findChild<QLineEdit*>()->setText(QStringLiteral("0.45"));
-    ui.doubleSpinBoxNozzleSize->interpretText();
-    QCOMPARE(ui.doubleSpinBoxNozzleSize->value(), 0.45);
+    checkFormDecimalPoint<Ui::SettingsForm2>();
 }
 
 void tst_settingsform2::languageChangePutsBackTexts()
@@ -287,31 +282,10 @@ void tst_settingsform2::densityButtonDrawsOnPicture()
 
 // ---- the pop-up
 
-namespace {
-
-// Fails the running test on any connect or layout warning while it lives.
-class WarningGuard
-{
-public:
-    WarningGuard() { s_previous = qInstallMessageHandler(&handler); }
-    ~WarningGuard() { qInstallMessageHandler(s_previous); }
-
-private:
-    static void handler(QtMsgType type, const QMessageLogContext& context, const QString& text)
-    {
-        if (text.contains(QLatin1String("QObject::connect")) || text.contains(QLatin1String("QLayout")))
-            QTest::qFail(qPrintable(text), context.file ? context.file : __FILE__, context.line);
-        if (s_previous)
-            s_previous(type, context, text);
-    }
-    static inline QtMessageHandler s_previous = nullptr;
-};
-
-} // namespace
 
 void tst_settingsform2::showingsLogNoWarningsNorDoubleConnections()
 {
-    WarningGuard guard;
+    PopupWarningGuard guard;
     QWidget workspace;
     auto* popup = new CSettingsForm2(true, false, &workspace);
     for (int i = 0; i < 3; ++i) {
@@ -499,30 +473,6 @@ void tst_settingsform2::adhesionAndHeatedBed()
     QVERIFY(!child<QDoubleSpinBox>("doubleSpinBoxHeatbed")->isHidden());
 }
 
-namespace {
-
-// Answers the next save dialog once it is open: cancels it for an empty
-// name, else types the name and presses Save.
-void answerNextSaveDialog(const QString& name)
-{
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, name] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* edit = w->findChild<QLineEdit*>("lineEditName");
-            if (!w->isVisible() || !edit)
-                continue;
-            timer->stop();
-            timer->deleteLater();
-            QTest::keyClicks(edit, name);
-            w->findChild<QPushButton*>(name.isEmpty() ? "pushButtonCancel" : "pushButtonSave")->click();
-            return;
-        }
-    });
-    timer->start();
-}
-
-} // namespace
 
 void tst_settingsform2::saveSettingsFlow()
 {
@@ -587,15 +537,7 @@ void tst_settingsform2::refreshKeepsTypedLayerHeight()
     liveSettings live;
     loadPreset(live, 0);
     show(live);
-    auto* height = child<QDoubleSpinBox>("doubleSpinBoxLayerThickness");
-    height->setValue(0.25);
-    child<QToolButton>("toolButton25")->click();
-    QCOMPARE(height->value(), 0.25);
-    QCOMPARE(child<QComboBox>("comboBoxLayerThickness")->currentIndex(), 2);
-    child<QPushButton>("pushButtonSettings")->click();
-    child<QPushButton>("pushButtonSettings")->click();
-    QCOMPARE(height->value(), 0.25);
-    child<QPushButton>("pushButtonPrint")->click();
+    typeLayerHeightAndPrint(m_popup);
     QCOMPARE(live.base[0].LayerHeight, 0.25);
 }
 

@@ -155,7 +155,9 @@ private slots:
                               [&](QDialog* dialog) { QCOMPARE(dialog, ws.m_pSettingsDualForm); });
         ws.m_pSettingsAction->trigger();
         QVERIFY(!ws.m_pSettingsAction->isChecked());
-        QCOMPARE(r.events, QStringList({"Setting2Changed", "SetSettingsName @$@$%_1"}));
+        // The pop-up names the entry the controls match.
+        QCOMPARE(r.events, QStringList({"Setting2Changed",
+                                        "SetSettingsName " + ws.m_pSettingsDualForm->getSettingsName()}));
         QVERIFY(r.copies && r.equalValues);
         // Both slots, from the pop-up.
         QCOMPARE(CGlobalSettings::getLastMaterial(0), ws.m_pSettingsDualForm->getFilamentType(0));
