@@ -82,8 +82,10 @@ class BlockReader
 {
 public:
     explicit BlockReader(QIODevice* device)
-        : m_pDevice(device), m_buffer(blockSize), m_deviceLeft(quint64(qMax<qint64>(0, device->size() - device->pos())))
+        : m_pDevice(device), m_deviceLeft(quint64(qMax<qint64>(0, device->size() - device->pos())))
     {
+        // A small cache takes no whole block.
+        m_buffer.resize(size_t(qBound<quint64>(64, m_deviceLeft, blockSize)));
     }
 
     quint64 bytesLeft() const { return m_end - m_begin + m_deviceLeft; }
