@@ -44,7 +44,9 @@ QByteArray cacheOf(QByteArray input, bool wholeFile, bool streamed, qint64* segm
                     *segments += path.points.size() - 1;
             writer->add(layer);
         });
-    GCodeLineReader reader(&source, wholeFile ? GCodeLineReader::Mode::SplitLines : GCodeLineReader::Mode::TextLines);
+    // A small first block, grown for longer lines, keeps the runs fast.
+    GCodeLineReader reader(&source, wholeFile ? GCodeLineReader::Mode::SplitLines : GCodeLineReader::Mode::TextLines,
+                           4096);
     std::string_view line;
     while (reader.next(&line))
         parser.parseLine(line);

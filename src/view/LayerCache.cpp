@@ -1,12 +1,13 @@
 #include "LayerCache.h"
 
+#include "ByteBuffer.h"
+
 #include <QIODevice>
 #include <QtEndian>
 
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <vector>
 
 namespace
 {
@@ -61,7 +62,7 @@ private:
     }
 
     QIODevice* m_pDevice;
-    std::vector<char> m_buffer;
+    ByteBuffer m_buffer;
     size_t m_used = 0;
     bool m_bOk = true;
 };
@@ -168,7 +169,7 @@ private:
     }
 
     QIODevice* m_pDevice;
-    std::vector<char> m_buffer;
+    ByteBuffer m_buffer;
     size_t m_begin = 0;
     size_t m_end = 0;
     quint64 m_deviceLeft;
