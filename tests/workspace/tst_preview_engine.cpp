@@ -99,12 +99,17 @@ private slots:
         QVERIFY(segments > 100);
         CLayerLineArray* lines = workspace.getGLWidget()->getLineView();
         QCOMPARE(lines->getWriteCursor(), 2 * segments);
-        QStringList doneTexts;
-        for (const QList<QVariant>& arguments : status)
-            if (arguments.at(0).toString().contains("done"))
-                doneTexts << arguments.at(0).toString();
-        QVERIFY2(doneTexts == QStringList({"Rendering layers done.", "Preparing layers for rendering done"}),
-                 qPrintable(doneTexts.join('|')));
+        // The spy sees a run's end on the preview thread; the workspace's done
+        // text follows once that end has reached the GUI thread.
+        const auto doneTexts = [&status] {
+            QStringList texts;
+            for (const QList<QVariant>& arguments : status)
+                if (arguments.at(0).toString().contains("done"))
+                    texts << arguments.at(0).toString();
+            return texts;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(doneTexts(), QStringList({"Rendering layers done.", "Preparing layers for rendering done"}),
+                                  20000);
 
         QSlider* slider = workspace.findChild<QSlider*>();
         QVERIFY(slider && slider->maximum() > 2);
