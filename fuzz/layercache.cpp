@@ -1,19 +1,58 @@
-// The layer cache of the preview, read from memory.
+// The layer cache read as the preview's load reads it: the counting pass over
+// the headers, then one layer at a time. Where the whole read takes the cache
+// too, the three must agree: the same layers, and the counted segments and
+// layers those the layer views take.
 #include "fuzzInput.h"
 
-#include "CGCode.h"
-#include "CProfile.h"
+#include "LayerCache.h"
 
 #include <QBuffer>
+
+#include <cstdlib>
+
+namespace
+{
+qint64 segmentsOf(const GCodeLayer& layer)
+{
+    qint64 segments = 0;
+    for (const GCodePath& path : layer.paths)
+        if (path.pathType != 0 && path.moveKind != 0 && path.points.size() > 1)
+            segments += path.points.size() - 1;
+    return segments;
+}
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzInput::setUp();
-    static CProfile profile;
-    CGCode gcode(&profile);
     QByteArray bytes = fuzzInput::bytes(data, size);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    gcode.readCache(&buffer);
+    qint64 segments = 0;
+    int layerCount = 0;
+    const bool counted = LayerCache::count(&buffer, &segments, &layerCount);
+    QVector<GCodeLayer> whole;
+    buffer.seek(0);
+    const bool read = LayerCache::read(&buffer, &whole);
+    // The counting pass rejects only what the whole read rejects too.
+    if (read && !counted)
+        std::abort();
+    if (!counted)
+        return 0;
+
+    buffer.seek(0);
+    LayerCache::Reader reader(&buffer);
+    int layers = 0;
+    if (!reader.begin(&layers) || layers != layerCount)
+        std::abort();
+    qint64 fed = 0;
+    int i = 0;
+    for (GCodeLayer layer; i < layers && reader.next(&layer); ++i, layer = GCodeLayer()) {
+        if (read && !(layer == whole.at(i)))
+            std::abort();
+        fed += segmentsOf(layer);
+    }
+    if (read && (i != layers || fed != segments || whole.size() != layers))
+        std::abort();
     return 0;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "ByteBuffer.h"
+
 #include <QtGlobal>
 
 #include <string_view>
-#include <vector>
 
 class QIODevice;
 
@@ -34,7 +35,7 @@ private:
 
     QIODevice* m_pDevice;
     Mode m_mode;
-    std::vector<char> m_buffer;
+    ByteBuffer m_buffer;
     size_t m_begin = 0;
     size_t m_end = 0;
     bool m_bHasNul = false;

@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include "ChangeObject.h"
+#include "LayerLineBuffer.h"
 
 #include <glm/vec3.hpp>
 
@@ -39,6 +40,13 @@ public:
     ~GLWidget() override;
 
     void setScene(scene* pScene);
+    // The build volume in mm.
+    void setPlatformSize(float x, float y, float z)
+    {
+        m_fPlatformWidth = x;
+        m_fPlatformDepth = y;
+        m_fPlatformHeight = z;
+    }
     void setProfile(CProfile* profile);
     // 0 normal, 1 overhang, 2 transparent, 3 x-ray, 4 layer meshes, 5 layer lines.
     void setViewMode(int mode) { m_iViewMode = mode; }
@@ -277,9 +285,6 @@ protected:
     QVector<glm::vec3> m_splitVertices;
     QVector<int> m_splitBoundaries;
 
-    // The line view's GPU copy: per vertex three floats and four colour bytes.
-    unsigned int m_lineBuffer = 0;
-    int m_iLineGeneration = -1;
-    int m_iLinesUploaded = 0;
+    LayerLineBuffer m_lineBuffer;
     bool m_bGLInitialized = false;
 };

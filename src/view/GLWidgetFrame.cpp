@@ -118,6 +118,9 @@ void GLWidget::paintGL()
             view->m_iLastFrameNs = view->m_iLastFrameEndNs - start;
         }
     } frameTimer{this};
+    // The GPU copy of line-view arrays released or reserved anew goes at once.
+    if (!m_lineBuffer.isCurrentFor(m_pLineView))
+        m_lineBuffer.release();
     setupCamera(false);
     pickObject();
     if (m_bSupportMode)
@@ -583,53 +586,16 @@ void GLWidget::setCurrentLayer(int layer, bool countOnly)
 
 void GLWidget::releaseLineBuffer()
 {
-    if (m_lineBuffer && glFunctions.glDeleteBuffers) {
-        ContextGuard guard(context()->contextHandle());
-        if (guard.isValid())
-            glFunctions.glDeleteBuffers(1, &m_lineBuffer);
-    }
-    m_lineBuffer = 0;
-    m_iLinesUploaded = 0;
+    ContextGuard guard(context()->contextHandle());
+    if (guard.isValid())
+        m_lineBuffer.release();
 }
 
 void GLWidget::layerLinesAdded()
 {
     ContextGuard guard(context()->contextHandle());
-    if (!guard.isValid() || !checkGLExtensions())
-        return;
-    const int capacity = m_pLineView->getVertexCount();
-    if (m_iLineGeneration != m_pLineView->getGeneration()) {
-        // The arrays were reserved anew: so is their GPU copy.
-        releaseLineBuffer();
-        m_iLineGeneration = m_pLineView->getGeneration();
-        if (capacity == 0)
-            return;
-        glFunctions.glGenBuffers(1, &m_lineBuffer);
-        glFunctions.glBindBuffer(GL_ARRAY_BUFFER, m_lineBuffer);
-        glFunctions.glBufferData(GL_ARRAY_BUFFER, qint64(capacity) * 16, nullptr, GL_STATIC_DRAW);
-        glFunctions.glBindBuffer(GL_ARRAY_BUFFER, 0);
-    }
-    const int end = m_pLineView->getWriteCursor();
-    if (!m_lineBuffer || end <= m_iLinesUploaded)
-        return;
-    // Interleaved: x, y, z as floats and the colour as four bytes.
-    const int count = end - m_iLinesUploaded;
-    QVector<quint32> packed(count * 4);
-    const float* v = m_pLineView->getVertices() + 3 * m_iLinesUploaded;
-    const float* c = m_pLineView->getColors() + 4 * m_iLinesUploaded;
-    for (int i = 0; i < count; ++i) {
-        std::memcpy(&packed[4 * i], v + 3 * i, 12);
-        unsigned char rgba[4];
-        for (int k = 0; k < 4; ++k)
-            rgba[k] = static_cast<unsigned char>(std::lround(std::clamp(c[4 * i + k], 0.0f, 1.0f) * 255));
-        std::memcpy(&packed[4 * i + 3], rgba, 4);
-    }
-    glFunctions.glBindBuffer(GL_ARRAY_BUFFER, m_lineBuffer);
-    glFunctions.glBufferSubData(GL_ARRAY_BUFFER, qint64(m_iLinesUploaded) * 16, qint64(count) * 16,
-                                packed.constData());
-    glFunctions.glBindBuffer(GL_ARRAY_BUFFER, 0);
-    CVertexBuffer::countUpload(qint64(count) * 16);
-    m_iLinesUploaded = end;
+    if (guard.isValid() && checkGLExtensions())
+        m_lineBuffer.upload(m_pLineView);
 }
 
 void GLWidget::drawLayerLines()
@@ -639,12 +605,8 @@ void GLWidget::drawLayerLines()
         return;
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
-    if (m_lineBuffer && m_iLineGeneration == m_pLineView->getGeneration()) {
-        glFunctions.glBindBuffer(GL_ARRAY_BUFFER, m_lineBuffer);
-        glVertexPointer(3, GL_FLOAT, 16, nullptr);
-        glColorPointer(4, GL_UNSIGNED_BYTE, 16, reinterpret_cast<const void*>(12));
-        glDrawArrays(GL_LINES, 0, std::min(visible, m_iLinesUploaded));
-        glFunctions.glBindBuffer(GL_ARRAY_BUFFER, 0);
+    if (m_lineBuffer.isCurrentFor(m_pLineView)) {
+        m_lineBuffer.draw(visible);
     } else {
         glVertexPointer(3, GL_FLOAT, 0, m_pLineView->getVertices());
         glColorPointer(4, GL_FLOAT, 0, m_pLineView->getColors());

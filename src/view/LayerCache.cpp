@@ -1,12 +1,13 @@
 #include "LayerCache.h"
 
+#include "ByteBuffer.h"
+
 #include <QIODevice>
 #include <QtEndian>
 
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <vector>
 
 namespace
 {
@@ -61,7 +62,7 @@ private:
     }
 
     QIODevice* m_pDevice;
-    std::vector<char> m_buffer;
+    ByteBuffer m_buffer;
     size_t m_used = 0;
     bool m_bOk = true;
 };
@@ -82,8 +83,10 @@ class BlockReader
 {
 public:
     explicit BlockReader(QIODevice* device)
-        : m_pDevice(device), m_buffer(blockSize), m_deviceLeft(quint64(qMax<qint64>(0, device->size() - device->pos())))
+        : m_pDevice(device), m_deviceLeft(quint64(qMax<qint64>(0, device->size() - device->pos())))
     {
+        // A small cache takes no whole block.
+        m_buffer.resize(size_t(qBound<quint64>(64, m_deviceLeft, blockSize)));
     }
 
     quint64 bytesLeft() const { return m_end - m_begin + m_deviceLeft; }
@@ -166,7 +169,7 @@ private:
     }
 
     QIODevice* m_pDevice;
-    std::vector<char> m_buffer;
+    ByteBuffer m_buffer;
     size_t m_begin = 0;
     size_t m_end = 0;
     quint64 m_deviceLeft;

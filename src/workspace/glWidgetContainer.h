@@ -70,6 +70,8 @@ public:
     void setProfile(CProfile* profile);
     void setUndoStack(QUndoStack* stack) { m_pUndoStack = stack; }
     void setScene(scene* s);
+    // The build volume in mm, for the view and the transform pop-ups.
+    void setPlatformSize(float x, float y, float z);
     int getToolBarHeight() const;
     // Bars: 0 side bar 0, 1 top bar 1, 2 top bar 2, 3 Settings, 4 Model,
     // 5 Tools, 6 Gcode, 7 Video; any other index is ignored.

@@ -32,6 +32,15 @@ void glWidgetContainer::setScene(scene* s)
     modelIndexChanged(-1);
 }
 
+void glWidgetContainer::setPlatformSize(float x, float y, float z)
+{
+    m_pGLWidget->setPlatformSize(x, y, z);
+    for (modelTransform* popup : std::initializer_list<modelTransform*>{m_pRotateForm, m_pScaleForm, m_pTranslateForm})
+        if (popup)
+            popup->setPlatformSize(x, y, z);
+    m_pGLWidget->updateGL();
+}
+
 int glWidgetContainer::getToolBarHeight() const
 {
     return m_pTopBar1 ? m_pTopBar1->height() - 2 : 0;

@@ -6,12 +6,62 @@
 #include "GLWidget.h"
 #include "mesh.h"
 
+#include <QMouseEvent>
 #include <QtTest>
 
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat4x4.hpp>
 
 #include <cmath>
+
+// Window pixel (x from the left, y from the bottom) of a plate point in the view's last frame.
+inline QPoint projectInView(const GLWidget* view, float x, float y, float z)
+{
+    const glm::vec4 clip = glm::make_mat4(view->getProjectionMatrix()) * glm::make_mat4(view->getModelviewMatrix())
+        * glm::vec4(x, y, z, 1.0f);
+    const int* vp = view->getViewport();
+    return QPoint(int(std::lround(vp[0] + (clip.x / clip.w + 1) / 2 * vp[2] - 0.5)),
+                  int(std::lround(vp[1] + (clip.y / clip.w + 1) / 2 * vp[3] - 0.5)));
+}
+
+// Mouse input to a view at the widget positions of plate points; a frame,
+// whose picks see the cursor, is painted wherever a gesture starts.
+struct ViewMouse
+{
+    GLWidget* view;
+
+    // The widget position (y down) of a plate point in the last frame.
+    QPoint at(float x, float y, float z) const
+    {
+        const QPoint gl = projectInView(view, x, y, z);
+        return QPoint(gl.x(), view->height() - gl.y());
+    }
+    void send(QEvent::Type type, const QPoint& p, Qt::MouseButton button, Qt::MouseButtons buttons,
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        QMouseEvent event(type, QPointF(p), view->mapToGlobal(p), button, buttons, modifiers);
+        QCoreApplication::sendEvent(view, &event);
+    }
+    // Moves the cursor there and paints, so that the picks see it.
+    void hover(const QPoint& p) const
+    {
+        send(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
+        view->repaint();
+    }
+    void drag(const QPoint& from, const QPoint& to, Qt::MouseButton button,
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier, int steps = 10) const
+    {
+        hover(from);
+        send(QEvent::MouseButtonPress, from, button, button, modifiers);
+        for (int i = 1; i <= steps; ++i)
+            send(QEvent::MouseMove, from + (to - from) * i / steps, Qt::NoButton, button, modifiers);
+        send(QEvent::MouseButtonRelease, to, button, Qt::NoButton, modifiers);
+    }
+    void click(const QPoint& p, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        drag(p, p, button, modifiers, 0);
+    }
+};
 
 // A GLWidget whose state a test may set directly.
 class ProbeView : public GLWidget
@@ -49,16 +99,7 @@ public:
         repaint();
         makeCurrent();
     }
-
-    // Window pixel (x from the left, y from the bottom) of a plate point in the last frame.
-    QPoint project(float x, float y, float z) const
-    {
-        const glm::vec4 clip = glm::make_mat4(getProjectionMatrix())
-            * glm::make_mat4(getModelviewMatrix()) * glm::vec4(x, y, z, 1.0f);
-        const int* vp = getViewport();
-        return QPoint(int(std::lround(vp[0] + (clip.x / clip.w + 1) / 2 * vp[2] - 0.5)),
-                      int(std::lround(vp[1] + (clip.y / clip.w + 1) / 2 * vp[3] - 0.5)));
-    }
+    QPoint project(float x, float y, float z) const { return projectInView(this, x, y, z); }
 };
 
 // A UV sphere of the radius about the origin, `rings` bands from pole to pole.

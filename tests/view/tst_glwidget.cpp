@@ -2,6 +2,7 @@
 #include "CProfile.h"
 #include "CVertexBuffer.h"
 #include "GCodeLayer.h"
+#include "LayerLineBuffer.h"
 #include "glViewFixtures.h"
 #include "guiTestHelpers.h"
 #include "scene.h"
@@ -63,6 +64,8 @@ private slots:
     void captionInLayerModes();
     void zoomRectangleDrawn();
     void lineViewColoursAndUploads();
+    void lineViewAcrossBufferPieces();
+    void repaintDueAfterFrameTimes();
     void placementChangesUploadNothing();
     void turnedObjectDrawnAtItsPlateVertices();
     void viewDeletedBeforeScene();
@@ -343,6 +346,62 @@ void tst_glwidget::lineViewColoursAndUploads()
     m_view->setCurrentLayer(0, true);
     m_view->paintFrame();
     QVERIFY(!colourNear(pixelAt(*m_view, m_view->project(25, 0.1f, 0.4f)), QColor(0, 255, 255), 40));
+}
+
+// Lines in a later piece of the GPU copy are drawn, and a layer limit that
+// falls inside a later piece holds.
+void tst_glwidget::lineViewAcrossBufferPieces()
+{
+    openView();
+    m_view->setViewMode(5);
+    m_view->onTopView();
+    CLayerLineArray* lines = m_view->getLineView();
+    // Far off the plate, ending 10 segments before the first piece does.
+    const int filler = LayerLineBuffer::chunkVertices / 2 - 10;
+    const int count = 121;
+    lines->allocate(filler + 2 * count, 2);
+    const qint64 before = CVertexBuffer::uploadedBytes();
+    GCodeLayer layers[2];
+    GCodePath far;
+    far.moveKind = 1;
+    far.pathType = 3;
+    for (int i = 0; i <= filler; ++i)
+        far.points.append(QVector3D(-5000, i * 0.01f, 0));
+    layers[0].paths.append(far);
+    for (int layer = 1; layer <= 2; ++layer) {
+        layers[layer - 1].number = layer;
+        for (int i = 0; i < count; ++i) {
+            GCodePath p;
+            p.moveKind = 1;
+            p.pathType = layer == 1 ? 1 : 3;
+            p.tool = 1;
+            const float x0 = layer == 1 ? -40 : 10, y = -30 + i * 0.5f;
+            p.points = {QVector3D(x0, y, 0.2f * layer), QVector3D(x0 + 30, y, 0.2f * layer)};
+            layers[layer - 1].paths.append(p);
+        }
+        lines->addGCodeLayer(&layers[layer - 1]);
+        m_view->layerLinesAdded();
+    }
+    QCOMPARE(CVertexBuffer::uploadedBytes() - before, qint64(filler + 2 * count) * 16 * 2);
+    m_view->setCurrentLayer(5, true);
+    m_view->paintFrame();
+    COMPARE_PIXEL(pixelAt(*m_view, m_view->project(-25, 0.1f, 0.2f)), QColor::fromRgbF(0.75, 0, 0), 4);
+    COMPARE_PIXEL(pixelAt(*m_view, m_view->project(25, 0.1f, 0.4f)), QColor(0, 255, 255), 4);
+    m_view->setCurrentLayer(0, true);
+    m_view->paintFrame();
+    COMPARE_PIXEL(pixelAt(*m_view, m_view->project(-25, 0.1f, 0.2f)), QColor::fromRgbF(0.75, 0, 0), 4);
+    QVERIFY(!colourNear(pixelAt(*m_view, m_view->project(25, 0.1f, 0.4f)), QColor(0, 255, 255), 40));
+}
+
+// A repaint is due only four frame times after the last frame ended; frames
+// that end early, as those of the layer modes do, are timed too.
+void tst_glwidget::repaintDueAfterFrameTimes()
+{
+    openView();
+    m_view->setViewMode(5);
+    m_view->paintFrame();
+    QVERIFY(!m_view->isRepaintDue(1000000));
+    QTRY_VERIFY(m_view->isRepaintDue(4));
 }
 
 void tst_glwidget::placementChangesUploadNothing()

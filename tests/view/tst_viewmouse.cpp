@@ -35,36 +35,22 @@ private:
     ConnectWarningGuard* m_guard = nullptr;
     ProbeView* view() { return m_s->view.get(); }
 
-    // The widget position (y down) of a plate point in the last frame.
-    QPoint at(float x, float y, float z)
-    {
-        const QPoint gl = view()->project(x, y, z);
-        return QPoint(gl.x(), view()->height() - gl.y());
-    }
+    ViewMouse mouse() { return ViewMouse{view()}; }
+    QPoint at(float x, float y, float z) { return mouse().at(x, y, z); }
     void send(QEvent::Type type, const QPoint& p, Qt::MouseButton button, Qt::MouseButtons buttons,
               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QMouseEvent event(type, QPointF(p), view()->mapToGlobal(p), button, buttons, modifiers);
-        QCoreApplication::sendEvent(view(), &event);
+        mouse().send(type, p, button, buttons, modifiers);
     }
-    // Moves the cursor there and paints, so that the picks see it.
-    void hover(const QPoint& p)
-    {
-        send(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
-        view()->paintFrame();
-    }
+    void hover(const QPoint& p) { mouse().hover(p); }
     void drag(const QPoint& from, const QPoint& to, Qt::MouseButton button,
               Qt::KeyboardModifiers modifiers = Qt::NoModifier, int steps = 10)
     {
-        hover(from);
-        send(QEvent::MouseButtonPress, from, button, button, modifiers);
-        for (int i = 1; i <= steps; ++i)
-            send(QEvent::MouseMove, from + (to - from) * i / steps, Qt::NoButton, button, modifiers);
-        send(QEvent::MouseButtonRelease, to, button, Qt::NoButton, modifiers);
+        mouse().drag(from, to, button, modifiers, steps);
     }
     void click(const QPoint& p, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        drag(p, p, button, modifiers, 0);
+        mouse().click(p, button, modifiers);
     }
     QPointF position(CPrintableObject* obj)
     {

@@ -35,15 +35,25 @@ private slots:
         CGlobalSettings::appDir = QStringLiteral(KORV_PROGRAM_DIR);
     }
 
+    void cubeInTheLayerView_data()
+    {
+        QTest::addColumn<bool>("raft");
+        QTest::newRow("plain") << false;
+        QTest::newRow("raft") << true;
+    }
+
     // Slicing a cube with the layer view open fills the line view with every
-    // segment of the engine's G-code; the slider limits what is drawn, and a
+    // segment of the engine's G-code; the slider's maximum, raft layers
+    // counted, shows the top layer, a lower value limits what is drawn, and a
     // second visit reads the cache.
     void cubeInTheLayerView()
     {
+        QFETCH(bool, raft);
         scene plate;
         CProfile profile;
         loadDefaultProfile(&profile);
         profile.getBaseSettings(0)->PrintPartsOneByOne = false;
+        profile.getBaseSettings(0)->platformAdhesionType = raft ? 2 : 0;
         profile.m_PreferenceSettings.LayerViewAnimation = false;
         plate.addObject(makePlacedBox(0, 0, 20, 20), true);
 
@@ -78,6 +88,9 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QTextStream stream(&file);
         QVERIFY(parsed.parseGCode(&stream, &file));
+        // The engine numbers raft layers below 0.
+        QVERIFY(file.seek(0));
+        QCOMPARE(file.readAll().contains(";LAYER:-"), raft);
         int segments = 0;
         for (const GCodeLayer& layer : parsed.layers())
             for (const GCodePath& path : layer.paths)
@@ -86,15 +99,21 @@ private slots:
         QVERIFY(segments > 100);
         CLayerLineArray* lines = workspace.getGLWidget()->getLineView();
         QCOMPARE(lines->getWriteCursor(), 2 * segments);
-        QStringList doneTexts;
-        for (const QList<QVariant>& arguments : status)
-            if (arguments.at(0).toString().contains("done"))
-                doneTexts << arguments.at(0).toString();
-        QVERIFY2(doneTexts == QStringList({"Rendering layers done.", "Preparing layers for rendering done"}),
-                 qPrintable(doneTexts.join('|')));
+        // The spy sees a run's end on the preview thread; the workspace's done
+        // text follows once that end has reached the GUI thread.
+        const auto doneTexts = [&status] {
+            QStringList texts;
+            for (const QList<QVariant>& arguments : status)
+                if (arguments.at(0).toString().contains("done"))
+                    texts << arguments.at(0).toString();
+            return texts;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(doneTexts(), QStringList({"Rendering layers done.", "Preparing layers for rendering done"}),
+                                  20000);
 
         QSlider* slider = workspace.findChild<QSlider*>();
         QVERIFY(slider && slider->maximum() > 2);
+        QCOMPARE(slider->maximum(), parsed.layers().size());
         slider->setValue(1);
         QVERIFY(lines->getVisibleVertexCount() < 2 * segments);
         slider->setValue(slider->maximum());

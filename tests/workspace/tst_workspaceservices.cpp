@@ -1,5 +1,8 @@
 // The workspace's services to the main window and its side of the layer
 // preview, with the real preview thread.
+#include "../model/modelFixtures.h"
+#include "../view/glViewFixtures.h"
+
 #include "CBalloonTip.h"
 #include "CGCode.h"
 #include "CGlobalSettings.h"
@@ -15,9 +18,12 @@
 #include "guiTestHelpers.h"
 #include "rotateModelForm.h"
 #include "scaleModelForm.h"
+#include "scene.h"
 #include "translateModelForm.h"
 
 #include <QAction>
+#include <QDoubleSpinBox>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -38,6 +44,8 @@ class ProbeWorkspace : public glWidgetContainer
 public:
     ProbeWorkspace() : glWidgetContainer(nullptr) {}
 
+    using glWidgetContainer::m_pColorButtonL;
+    using glWidgetContainer::m_pColorButtonR;
     using glWidgetContainer::m_pFileNameLabel;
     using glWidgetContainer::m_pLayerSlider;
     using glWidgetContainer::m_pMultiplyForm;
@@ -224,6 +232,65 @@ private slots:
         QVERIFY(ws.action("Arrange models")->isEnabled());
         ws.setActionsEnabled(true);
         QVERIFY(ws.action("Scale")->isEnabled());
+    }
+
+    // The right colour button gives extruder 1 to the current object's part
+    // and to part 0 of both objects selected besides it. While the actions
+    // are disabled a drag neither picks nor moves another object.
+    void colourButtonsAndEditLock()
+    {
+        ProbeWorkspace& ws = *m_workspace;
+        scene plate;
+        CPrintableObject* a = makePlacedBox(-60, 0, 30);
+        CPrintableObject* b = makePlacedBox(0, 0, 30);
+        CPrintableObject* c = makePlacedBox(60, 0, 30);
+        for (CPrintableObject* object : {a, b, c})
+            plate.addObject(object, true);
+        ws.setScene(&plate);
+        GLWidget* view = ws.getGLWidget();
+        const ViewMouse mouse{view};
+        view->onTopView();
+        view->repaint();
+        view->setCurrentObject(a);
+        mouse.click(mouse.at(0, 0, 10), Qt::LeftButton, Qt::ShiftModifier);
+        mouse.click(mouse.at(60, 0, 10), Qt::LeftButton, Qt::ShiftModifier);
+        QCOMPARE(view->getSelectedObjectCount(), 2);
+        QCOMPARE(a->getSelectedMesh(), -1);
+
+        ws.m_pColorButtonR->click();
+        for (CPrintableObject* object : {a, b, c})
+            QCOMPARE(object->getExtruder(0), 1);
+        ws.m_pColorButtonL->click();
+        for (CPrintableObject* object : {a, b, c})
+            QCOMPARE(object->getExtruder(0), 0);
+
+        float x, y;
+        for (bool enabled : {false, true}) {
+            ws.setActionsEnabled(enabled);
+            view->repaint();
+            b->getPosition(&x, &y);
+            mouse.drag(mouse.at(x, y, 10), mouse.at(x, y + 30, 10), Qt::LeftButton);
+            b->getPosition(&x, &y);
+            QCOMPARE(view->getCurrentObject() == b, enabled);
+            QVERIFY2(enabled == (y > 20), qPrintable(QString::number(y)));
+        }
+        m_workspace.reset();
+    }
+
+    // The build volume reaches the view's plate and the scale pop-up.
+    void platformSize()
+    {
+        ProbeWorkspace& ws = *m_workspace;
+        scene plate;
+        CPrintableObject* far = makePlacedBox(140, 0, 20);
+        plate.addObject(far, true);
+        ws.setScene(&plate);
+        QVERIFY(!ws.getGLWidget()->isInsidePlatform(far));
+        ws.setPlatformSize(400, 300, 250);
+        QVERIFY(ws.getGLWidget()->isInsidePlatform(far));
+        ws.m_pScaleForm->setRanges();
+        QCOMPARE(ws.m_pScaleForm->findChild<QDoubleSpinBox*>("doubleSpinBoxZmm")->maximum(), 500.0);
+        m_workspace.reset();
     }
 
     // Rectangle 4 keeps the settings pop-up of the machine's extruder count.
