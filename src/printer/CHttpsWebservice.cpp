@@ -102,10 +102,12 @@ void CHttpsWebservice::replyFinished(QNetworkReply* reply)
     const QUrl url = reply->url();
     if (reply->error() != QNetworkReply::NoError) {
         qCWarning(lcConnect).noquote() << "ErrorNo: " << int(reply->error()) << "for url: " << maskedUrl(url.toString());
-        qCDebug(lcConnect).noquote() << "Request failed, " << reply->errorString();
+        // Qt's error texts quote the URL.
+        const QString error = maskedUrl(reply->errorString());
+        qCDebug(lcConnect).noquote() << "Request failed, " << error;
         qCDebug(lcConnect).noquote() << "Headers:" << headerText(reply) << "content:"
-                                     << QString::fromUtf8(reply->readAll().left(m_maxReplyBytes));
-        fail(m_bTooLarge ? tr("The reply is too large") : reply->errorString());
+                                     << (reply->isOpen() ? QString::fromUtf8(reply->readAll()) : QString());
+        fail(m_bTooLarge ? tr("The reply is too large") : error);
         return;
     }
     const QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
