@@ -373,6 +373,10 @@ void CConnectionForm::appendRoutes(QVector<NetConnectionParam>* pRoutes, QString
 {
     vps = vps.trimmed();
     router = router.trimmed();
+    // A number that is no port reads as 0, like one that is no number.
+    for (int* port : {&ftp, &rpc, &stream, &file})
+        if (*port < 0 || *port > 65535)
+            *port = 0;
     *pRoutes << NetConnectionParam{router, ftp + 5, rpc + 5, stream + 5, file + 5, false}
              << NetConnectionParam{router, ftp, rpc, stream, file, false}
              << NetConnectionParam{vps, ftp, rpc, stream, file, false};

@@ -82,6 +82,14 @@ void CHttpsWebservice::get(const QUrl& url)
     });
 }
 
+QString CHttpsWebservice::replyText(QByteArray body)
+{
+    const int zero = body.indexOf('\0');
+    if (zero >= 0)
+        body.truncate(zero);
+    return QString::fromUtf8(body);
+}
+
 void CHttpsWebservice::report(const QString& text, bool bError)
 {
     if (m_bReported)
@@ -123,15 +131,12 @@ void CHttpsWebservice::replyFinished(QNetworkReply* reply)
         }
         return;
     }
-    QByteArray body = reply->readAll();
+    const QByteArray body = reply->readAll();
     if (body.size() > m_maxReplyBytes) {
         fail(tr("The reply is too large"));
         return;
     }
-    const int zero = body.indexOf('\0');
-    if (zero >= 0)
-        body.truncate(zero);
-    m_sReply = QString::fromUtf8(body);
+    m_sReply = replyText(body);
     qCDebug(lcConnect).noquote() << "Headers:" << headerText(reply) << "content:" << m_sReply;
     report(m_sReply, false);
 }

@@ -24,6 +24,8 @@ public:
 
     // For tests: certificates trusted besides the system's.
     static void setExtraCaCertificates(const QList<QSslCertificate>& certificates);
+    // A reply body as text: UTF-8 up to its first zero byte.
+    static QString replyText(QByteArray body);
     // The URL text with the value of its PASSWORD key shown as "***".
     static QString maskedUrl(const QString& url);
 
