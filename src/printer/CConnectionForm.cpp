@@ -73,6 +73,8 @@ CConnectionForm::CConnectionForm(bool bUseStyle, bool bWifi, QWidget* parent)
         ui->pushButtonConnectWifi->hide();
         ui->lineEditIP->hide();
         ui->labelLegend->hide();
+        // Port numbers do not apply to the serial link.
+        ui->checkBoxPredifenedPort->hide();
         ui->lineEditSerial->setText(CGlobalSettings::serialPortName);
         ui->lineEditSerial->setReadOnly(true);
         if (CGlobalSettings::bUsbConnected) {

@@ -217,6 +217,8 @@ private slots:
         makeForm(false);
         auto* button = child<QPushButton>(m_form.get(), "pushButtonConnectSerial");
         QVERIFY(wifiButton()->isHidden());
+        QVERIFY(child<QCheckBox>(m_form.get(), "checkBoxPredifenedPort")->isHidden());
+        QVERIFY(child<QSpinBox>(m_form.get(), "spinBoxRPC")->isHidden());
         QVERIFY(child<QLineEdit>(m_form.get(), "lineEditSerial")->isReadOnly());
         QCOMPARE(child<QLineEdit>(m_form.get(), "lineEditSerial")->text(), QString("auto"));
         child<QLineEdit>(m_form.get(), "lineEditUID")->setText("K-1");
