@@ -1,8 +1,12 @@
 #include "CPrinterController.h"
 
 #include "CGlobalSettings.h"
+#include "CNetSendFileForm.h"
 #include "CRpcController.h"
+#include "CUsbSendFileForm.h"
 #include "CUsbSendThread.h"
+
+#include <memory>
 
 namespace {
 // The last problem of a network link, kept until it has been reported.
@@ -113,4 +117,29 @@ void CPrinterController::connectionEstablished(bool bConnect, int iCode)
 void CPrinterController::onDisconnected()
 {
     connectionEstablished(false, 0);
+}
+
+void CPrinterController::sendFileToPrinter(bool bGCode, QString fileName)
+{
+    if (fileName.isEmpty())
+        return;
+    std::unique_ptr<CSendFileForm> dialog;
+    if (m_pUsbThread) {
+        auto* usb = new CUsbSendFileForm(bGCode);
+        dialog.reset(usb);
+        usb->setUsbThread(m_pUsbThread);
+    } else if (m_pRpcController) {
+        auto* net = new CNetSendFileForm(bGCode);
+        dialog.reset(net);
+        net->setAddress(printerHost(), CGlobalSettings::getSendFilePort());
+    } else {
+        return;
+    }
+    dialog->addFiles({fileName});
+    dialog->exec();
+    if (dialog->isPrintRequested() && bGCode) {
+        if (m_pRpcController)
+            m_pRpcController->requestDelayStartPrinting(dialog->printDelaySeconds());
+        emit FileHadSent();
+    }
 }

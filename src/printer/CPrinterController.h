@@ -25,6 +25,7 @@ signals:
 
 public slots:
     void connectToPrinter(QString sUID, QString sPassword, bool bWifi, bool bConnect);
+    void sendFileToPrinter(bool bGCode, QString fileName);
     void connectionEstablished(bool bConnect, int iCode);
     void onDisconnected();
 

@@ -87,6 +87,7 @@ CSendThread::CSendThread(QString host, quint16 port, QStandardItemModel* entries
     : QThread(parent), m_host(host), m_port(port), m_entries(std::make_unique<QStandardItemModel>()),
       m_ownerThread(QThread::currentThread())
 {
+    qRegisterMetaType<Upload::Outcome>();
     for (int row = 0; row < entries->rowCount(); ++row)
         m_entries->appendRow(new QStandardItem(entries->item(row)->text()));
     moveToThread(this);
