@@ -43,6 +43,8 @@ CHttpsWebservice::CHttpsWebservice(QString sUrl, QObject* parent)
 
 CHttpsWebservice::~CHttpsWebservice()
 {
+    // Replies that end while the manager goes report nothing.
+    m_manager->disconnect(this);
     delete m_manager;
 }
 

@@ -81,6 +81,12 @@ public slots:
     }
 };
 
+// "address ftp rpc camera file" of one route.
+inline QString routeText(const NetConnectionParam& r)
+{
+    return QString("%1 %2 %3 %4 %5").arg(r.sIP).arg(r.iFtpPort).arg(r.iRpcPort).arg(r.iStreamPort).arg(r.iFilePort);
+}
+
 // Application settings as a fresh program has them.
 inline void resetSettings()
 {

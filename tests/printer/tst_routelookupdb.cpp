@@ -13,11 +13,6 @@ namespace {
 
 const QString kFolder = QStringLiteral(KORV_MARIADB_DIR);
 
-QString routeText(const NetConnectionParam& r)
-{
-    return QString("%1 %2 %3 %4 %5").arg(r.sIP).arg(r.iFtpPort).arg(r.iRpcPort).arg(r.iStreamPort).arg(r.iFilePort);
-}
-
 // Runs sql as the server's root; false when that failed.
 bool rootSql(const QString& sql, QString* output = nullptr)
 {

@@ -16,11 +16,6 @@ namespace {
 
 using Routes = QVector<NetConnectionParam>;
 
-QString routeText(const NetConnectionParam& r)
-{
-    return QString("%1 %2 %3 %4 %5").arg(r.sIP).arg(r.iFtpPort).arg(r.iRpcPort).arg(r.iStreamPort).arg(r.iFilePort);
-}
-
 QStringList routeTexts(const Routes& routes)
 {
     QStringList list;
