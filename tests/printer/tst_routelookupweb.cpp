@@ -185,9 +185,6 @@ private slots:
         QTest::addColumn<int>("requests");
         QTest::newRow("untrusted certificate") << "quoted" << true << -1;
         QTest::newRow("server error") << "error500" << false << 1;
-        QTest::newRow("port out of range") << "[x,10.0.0.1,80.1.2.3,2147483647,51235,8080,51234]"
-                                           << QStringList{"80.1.2.3 5 51240 8085 51239", "80.1.2.3 0 51235 8080 51234",
-                                                          "10.0.0.1 0 51235 8080 51234"};
         QTest::newRow("six values") << "six" << false << 1;
         QTest::newRow("null value") << "null" << false << 1;
         QTest::newRow("redirect loop") << "loop" << false << 1 + CHttpsWebservice::kMaxRedirects;
