@@ -3,6 +3,7 @@
 Q_LOGGING_CATEGORY(lcJsonRpc, "korv.printer.jsonrpc")
 Q_LOGGING_CATEGORY(lcCommandSender, "korv.printer.sender")
 Q_LOGGING_CATEGORY(lcUsbLink, "korv.printer.usb")
+Q_LOGGING_CATEGORY(lcConnect, "korv.printer.connect")
 
 namespace {
 

@@ -7,6 +7,7 @@
 Q_DECLARE_LOGGING_CATEGORY(lcJsonRpc)
 Q_DECLARE_LOGGING_CATEGORY(lcCommandSender)
 Q_DECLARE_LOGGING_CATEGORY(lcUsbLink)
+Q_DECLARE_LOGGING_CATEGORY(lcConnect)
 
 // The text with the value of every "password" member shown as "***".
 QByteArray withoutPasswords(const QByteArray& json);
