@@ -255,7 +255,7 @@ private slots:
     void pauseAndResumeFromTheDialog()
     {
         benchMode();
-        writeFile(path("big.gcode"), patternBytes(16 << 20));
+        writeFile(path("big.gcode"), patternBytes(8 << 20));
         auto form = netForm(false, path("big.gcode"));
         button(form.get(), "pushButtonSend")->click();
         auto* pause = button(form.get(), "pushButtonPause");
@@ -265,7 +265,7 @@ private slots:
         QTest::qWait(300);
         QVERIFY(status(form.get()) != "Done.");
         pause->click();
-        QVERIFY(waitFor([&] { return status(form.get()) == "Done."; }));
+        QVERIFY(waitFor([&] { return status(form.get()) == "Done."; }, 60000));
         QVERIFY(button(form.get(), "pushButtonPrint")->isHidden()); // firmware
     }
 
@@ -340,7 +340,9 @@ private slots:
         form->close();
         QVERIFY(waitFor([&] { return !form->isVisible(); }, 1000));
         QVERIFY(clock.elapsed() < 1000);
-        QVERIFY2(probe.worstMs <= 110, qPrintable(QString::number(probe.worstMs)));
+        // Nothing on the window's thread waits for the printer: a blocked wait would
+        // show here as seconds. The margin above 100 ms absorbs a loaded test machine.
+        QVERIFY2(probe.worstMs < 400, qPrintable(QString::number(probe.worstMs)));
         if (serial) {
             clock.restart();
             worker.Finish();

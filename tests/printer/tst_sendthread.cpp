@@ -143,7 +143,8 @@ private slots:
         QVERIFY(run.ended);
         QCOMPARE(run.outcome, Upload::Outcome::Done);
 
-        const QList<Frame> in = received();
+        QList<Frame> in;
+        QVERIFY(waitFor([&] { return types(in = received()).endsWith(0x10); }));
         QCOMPARE(types(in).left(4), QByteArray("\x14\x0d\x0e\x11"));
         QCOMPARE(in.at(0).payload, QHostInfo::localHostName().toUtf8());
         QCOMPARE(in.at(1).payload, QByteArray("4\0", 2));
@@ -185,13 +186,14 @@ private slots:
         UploadRun run(port(), {path("loop")});
         QVERIFY(run.waitFinished());
         QCOMPARE(run.outcome, Upload::Outcome::Done);
-        const QList<Frame> in = received();
+        QList<Frame> in;
+        QVERIFY(waitFor([&] { return types(in = received()).endsWith(0x10); }));
         QCOMPARE(in.at(1).payload, QByteArray("2\0", 2)); // the file and the link to it
         int dirs = 0;
         for (const Frame& f : in)
             dirs += f.type == 0x0b;
         QCOMPARE(dirs, 1);
-        QCOMPARE(peerFiles(*m_peer).value("loop/file.txt"), sha256("once"));
+        QVERIFY(waitFor([&] { return peerFiles(*m_peer).value("loop/file.txt") == sha256("once"); }));
         QCOMPARE(peerFiles(*m_peer).value("loop/alias.txt"), sha256("once"));
     }
 
@@ -216,7 +218,8 @@ private slots:
         UploadRun run(port(), {path("f.bin")});
         QVERIFY(run.waitFinished());
         QCOMPARE(run.outcome, Upload::Outcome::Done);
-        const QList<Frame> in = received();
+        QList<Frame> in;
+        QVERIFY(waitFor([&] { return types(in = received()).endsWith(0x10); }));
         QCOMPARE(types(in).mid(4), expected);
         if (fault == "offset" && offset == 4096)
             QCOMPARE(in.at(7).payload, patternBytes(4097).mid(4096));
