@@ -48,20 +48,22 @@ qint64 meshBytes(const CPrintableObject* obj)
     return bytes;
 }
 
-// count wavy patches of facets each, side by side, in one mesh.
-CPrintableObject* makePatches(int count, int facets)
+// count connected patches side by side in one mesh: grids of side x side
+// squares, two facets each, over a wavy height.
+CPrintableObject* makePatches(int count, int side)
 {
     auto* obj = new CPrintableObject(QStringLiteral("patches"));
     mesh* m = obj->getLastMesh();
-    m->allocate(count * facets);
+    m->allocate(count * side * side * 2);
+    auto corner = [](int p, int i, int j) {
+        return glm::vec3(120.0f * float(p) + 0.1f * float(i), 0.1f * float(j), float((i * 7 + j * 13) % 10) * 0.01f);
+    };
     for (int p = 0; p < count; ++p)
-        for (int i = 0; i < facets; ++i) {
-            float v[9];
-            wavyFacet(i, v);
-            for (int k = 0; k < 9; k += 3)
-                v[k] += 120.0f * float(p);
-            m->addTriangle(v);
-        }
+        for (int i = 0; i < side; ++i)
+            for (int j = 0; j < side; ++j) {
+                m->addTriangle(corner(p, i, j), corner(p, i + 1, j), corner(p, i + 1, j + 1));
+                m->addTriangle(corner(p, i, j), corner(p, i + 1, j + 1), corner(p, i, j + 1));
+            }
     obj->prepareAfterLoad();
     return obj;
 }
@@ -183,7 +185,7 @@ void mergeTwo()
 void splitFour()
 {
     SceneEditFixture f;
-    CPrintableObject* obj = f.add(makePatches(4, 250000));
+    CPrintableObject* obj = f.add(makePatches(4, 354)); // about 1,000,000 facets
     obj->setPosition(0, 0, true);
     const qint64 bytes = meshBytes(obj);
     f.view->setCurrentObject(obj);
@@ -210,9 +212,9 @@ void splitFour()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    clearPlate();
-    moveOnPlate();
-    mergeTwo();
-    splitFour();
+    for (void (*run)() : {clearPlate, moveOnPlate, mergeTwo, splitFour}) {
+        run();
+        std::fflush(stdout);
+    }
     return 0;
 }
