@@ -153,7 +153,7 @@ private slots:
         QVERIFY(widget.findChild<QLineEdit*>("lineEditGCode"));
         QVERIFY(widget.findChild<QFrame*>("line"));
         QVERIFY(widget.findChild<QFrame*>("line_5"));
-        for (const QString& name : {"pushButtonPrint", "pushButtonPause", "pushButtonStop"}) {
+        for (const QString name : {"pushButtonPrint", "pushButtonPause", "pushButtonStop"}) {
             auto* b = widget.findChild<QPushButton*>(name);
             QVERIFY(b->isCheckable());
             QCOMPARE(b->minimumSize(), QSize(24, 24));

@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(lines->getVisibleVertexCount(), 2 * segments);
 
         QVERIFY(QFile::exists(parsed.cachePath()));
-        for (const QString& mode : {"Normal", "Layers"})
+        for (const QString mode : {"Normal", "Layers"})
             for (QAction* action : workspace.findChildren<QAction*>())
                 if (action->text() == mode)
                     action->trigger();

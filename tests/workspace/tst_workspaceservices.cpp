@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(ws.barActionCount(), before + 1);
 
         ws.setActionsEnabled(false);
-        for (const QString& text : {"Translation", "Scale", "rotation", "Multiply", "Split", "Delete", "Clear platform",
+        for (const QString text : {"Translation", "Scale", "rotation", "Multiply", "Split", "Delete", "Clear platform",
                                     "Support", "Merge", "Unmerge", "Settings", "Start/End G-Code"})
             QVERIFY2(!ws.action(text)->isEnabled(), qPrintable(text));
         QVERIFY(ws.action("Arrange models")->isEnabled());
