@@ -267,6 +267,8 @@ void glWidgetContainer::createLayout()
 
     m_pGLWidget = new GLWidget(this);
     m_pGLWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // A click gives the view focus, so that Tab and Delete reach the workspace.
+    m_pGLWidget->setFocusPolicy(Qt::ClickFocus);
 
     auto* cameraRow = newBoxLayout<QHBoxLayout>();
     cameraRow->addStretch();

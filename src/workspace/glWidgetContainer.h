@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QPair>
 #include <QPoint>
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 #include <QVector>
@@ -31,6 +32,7 @@ class QPushButton;
 class QSlider;
 class QToolBar;
 class QToolButton;
+class QUndoCommand;
 class QUndoStack;
 class QWidgetAction;
 class rotateModelForm;
@@ -147,10 +149,27 @@ private slots:
     // Takes a fed layer only while the views are allocated for the running feed.
     void receiveGCodeLayer(QSharedPointer<GCodeLayer> pLayer);
     void previewRunDone(bool bParseAndCache, bool bCompleted);
+    // An object's support operation ended; each object counts once per operation.
+    void objectSupportDone();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // Tab stays with the workspace: it selects the next object.
+    bool focusNextPrevChild(bool next) override;
+
+    void closeActiveTool();
+    // Closes the transform tool when open, opens it otherwise.
+    void toggleTransformTool(bool& mode, QAction* action, CPopupFormBase* popup, void (GLWidget::*setViewMode)(bool),
+                             const char* closingLine, bool asksAboutSupports);
+    // True when the current object keeps its rods: the action is then abandoned.
+    bool confirmSupportRemoval();
+    // The eleven actions that need a current object.
+    QList<QAction*> toolActionsOfObject() const;
+    void closeSettingsPopups();
+    // The objects the support tool works on: the current one, then the selection.
+    QVector<CPrintableObject*> supportTargets() const;
 
     void createCameraToolBar();
     void createToolsToolBar();
@@ -273,4 +292,6 @@ protected:
     QPushButton* m_pColorButtonL = nullptr;
     QPushButton* m_pColorButtonR = nullptr;
     bool m_bSupportAllObjects = false;
+    // Objects whose end of the running support operation has arrived.
+    QSet<CPrintableObject*> m_supportEnded;
 };

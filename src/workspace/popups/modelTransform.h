@@ -14,6 +14,8 @@ public:
 
     void setPlatformSize(double x, double y, double z);
     void setObjectSize(double x, double y, double z);
+    // While clear, values written into the boxes are not signalled.
+    void setEmitFlag(bool on) { m_bEmit = on; }
 
 signals:
     void Reset();

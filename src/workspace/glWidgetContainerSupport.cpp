@@ -1,0 +1,143 @@
+#include "glWidgetContainer.h"
+
+#include "CBalloonTip.h"
+#include "CProfile.h"
+#include "CSupportForm.h"
+#include "GLWidget.h"
+#include "scene.h"
+
+#include <QAction>
+#include <QDebug>
+
+// The support tool: the mode, the overhang preparation of the objects
+// concerned, rods for all overhangs and one progress figure for them all.
+
+QVector<CPrintableObject*> glWidgetContainer::supportTargets() const
+{
+    QVector<CPrintableObject*> targets;
+    if (CPrintableObject* current = m_pGLWidget->getCurrentObject())
+        targets.append(current);
+    for (int i = 0; CPrintableObject* obj = m_pGLWidget->getSelectedObjectAt(i); ++i)
+        if (!targets.contains(obj))
+            targets.append(obj);
+    return targets;
+}
+
+void glWidgetContainer::onSupport()
+{
+    if (m_bSupportMode) {
+        qDebug() << "close support dlg";
+        m_pSupportAction->setChecked(false);
+        m_pSupportForm->hide();
+        m_bSupportMode = false;
+        m_pGLWidget->setSupportMode(false);
+        for (int i = 0; m_pScene && i < m_pScene->getObjectCount(); ++i) {
+            CPrintableObject* obj = m_pScene->getObject(i);
+            obj->createSupportHelpers(false);
+            disconnect(obj, &CPrintableObject::supportOperationDone, this, &glWidgetContainer::objectSupportDone);
+            disconnect(obj, &CPrintableObject::supportProgress, this, &glWidgetContainer::supportProgress);
+        }
+        emit ShowProgress(false);
+        m_pGLWidget->update();
+        return;
+    }
+
+    closeActiveTool();
+    if (m_bSlicing) {
+        emit AbortSlice();
+        m_bSlicing = false;
+        m_bResliceAfterSupport = true;
+    } else {
+        m_bResliceAfterSupport = false;
+    }
+    m_pSupportForm->countDown(false);
+    m_pSupportForm->show();
+    m_pSupportAction->setChecked(true);
+    m_bSupportMode = true;
+    m_pGLWidget->setSupportMode(true);
+
+    const QVector<CPrintableObject*> targets = supportTargets();
+    // The buttons stay disabled until every preparation has ended.
+    m_pSupportForm->m_iPendingOperations = targets.size();
+    m_supportProgress.clear();
+    m_supportEnded.clear();
+    for (CPrintableObject* obj : targets) {
+        m_supportProgress[uint(obj->m_iId)] = 0;
+        obj->createSupportHelpers(true);
+        connect(obj, &CPrintableObject::supportOperationDone, this, &glWidgetContainer::objectSupportDone,
+                Qt::UniqueConnection);
+        connect(obj, &CPrintableObject::supportProgress, this, &glWidgetContainer::supportProgress,
+                Qt::UniqueConnection);
+    }
+    // The selection first, the current object last.
+    for (int i = targets.size() - 1; i >= 0; --i)
+        targets.at(i)->startPrepareOverhang();
+    emit ShowProgress(true);
+    showMessage(tr("Preparing overhanging areas..."), -1);
+    m_pGLWidget->update();
+}
+
+void glWidgetContainer::setSupportControl(int type)
+{
+    if (type != 2)
+        return;
+    if (m_bSlicing) {
+        emit AbortSlice();
+        m_bSlicing = false;
+    }
+    for (int& progress : m_supportProgress)
+        progress = 0;
+    m_supportEnded.clear();
+    // The view places rods on the prepared ones of these objects; the
+    // buttons stay disabled until each has placed its rods. The pop-up
+    // counts its own click down after this.
+    int placements = 0;
+    for (CPrintableObject* obj : supportTargets())
+        placements += m_supportProgress.contains(uint(obj->m_iId)) ? 1 : 0;
+    m_pSupportForm->setButtonsEnabled(false);
+    m_pSupportForm->m_iPendingOperations = placements + 1;
+    m_bResliceAfterSupport = true;
+    emit ShowProgress(true);
+    showMessage(tr("Adding support..."), -1);
+}
+
+void glWidgetContainer::supportProgress(uint ID, int progress)
+{
+    const auto entry = m_supportProgress.find(ID);
+    if (entry == m_supportProgress.end())
+        return;
+    const int previous = entry.value();
+    entry.value() = progress;
+    int sum = 0;
+    for (auto it = m_supportProgress.cbegin(); it != m_supportProgress.cend(); ++it)
+        if (it.key() != ID)
+            sum += it.value();
+    const int n = m_supportProgress.size();
+    const int average = (progress + sum) / n;
+    if (average == (previous + sum) / n)
+        return;
+    qDebug() << "Preparing overhanding mesh to add support..." << average << "%";
+    emit SetProgress(average);
+}
+
+void glWidgetContainer::objectSupportDone()
+{
+    auto* obj = qobject_cast<CPrintableObject*>(sender());
+    if (!obj || m_supportEnded.contains(obj))
+        return;
+    m_supportEnded.insert(obj);
+    m_pSupportForm->supportAllDone();
+    supportAllDone();
+}
+
+void glWidgetContainer::supportAllDone()
+{
+    for (int progress : qAsConst(m_supportProgress))
+        if (progress != 100)
+            return;
+    closeMessage();
+    emit ShowProgress(false);
+    if (m_bResliceAfterSupport)
+        m_pGLWidget->supportDone();
+    m_pGLWidget->update();
+}

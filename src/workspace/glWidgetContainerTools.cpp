@@ -1,0 +1,254 @@
+#include "glWidgetContainer.h"
+
+#include "CMultiplyForm.h"
+#include "GLWidget.h"
+#include "rotateModelForm.h"
+#include "scaleModelForm.h"
+#include "scene.h"
+#include "translateModelForm.h"
+
+#include <QAction>
+#include <QDebug>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+
+#include <memory>
+
+// The tool commands: the transform pop-ups' toggles, the one-shot edits, the
+// context menu, the keys and the tracking of the view's current object.
+
+void glWidgetContainer::closeActiveTool()
+{
+    if (m_bRotateMode)
+        onRotateModel();
+    else if (m_bTranslateMode)
+        onTranslateModel();
+    else if (m_bScaleMode)
+        onScaleModel();
+    else if (m_bSupportMode)
+        onSupport();
+}
+
+void glWidgetContainer::toggleTransformTool(bool& mode, QAction* action, CPopupFormBase* popup,
+                                            void (GLWidget::*setViewMode)(bool), const char* closingLine,
+                                            bool asksAboutSupports)
+{
+    if (mode) {
+        qDebug() << closingLine;
+        action->setChecked(false);
+        popup->hide();
+        mode = false;
+        (m_pGLWidget->*setViewMode)(false);
+        m_pGLWidget->update();
+        return;
+    }
+    closeActiveTool();
+    if (asksAboutSupports && confirmSupportRemoval()) {
+        // The trigger checked the action; the tool stays closed.
+        action->setChecked(false);
+        return;
+    }
+    popup->show();
+    action->setChecked(true);
+    mode = true;
+    (m_pGLWidget->*setViewMode)(true);
+    m_pGLWidget->update();
+}
+
+void glWidgetContainer::onRotateModel()
+{
+    toggleTransformTool(m_bRotateMode, m_pRotateAction, m_pRotateForm, &GLWidget::setRotationMode,
+                        "close rotation dlg", true);
+}
+
+void glWidgetContainer::onScaleModel()
+{
+    toggleTransformTool(m_bScaleMode, m_pScaleAction, m_pScaleForm, &GLWidget::setScalingMode,
+                        "close scaling dlg", true);
+}
+
+void glWidgetContainer::onTranslateModel()
+{
+    toggleTransformTool(m_bTranslateMode, m_pTranslateAction, m_pTranslateForm, &GLWidget::setTranslationMode,
+                        "close translation dlg", false);
+}
+
+void glWidgetContainer::onRotateModel90()
+{
+    closeActiveTool();
+    if (confirmSupportRemoval())
+        return;
+    const QObject* source = sender();
+    const char axis = source == m_pRotate90ZAction ? 'z' : source == m_pRotate90YAction ? 'y' : 'x';
+    const int angle = m_pRotateForm->rotationValue(axis);
+    const int turned = angle + 90 <= 180 ? angle + 90 : angle - 270;
+    m_pRotateForm->setRotation(float(turned), axis);
+    m_pGLWidget->rotateModel(float(turned), axis);
+}
+
+void glWidgetContainer::onMirrorModel()
+{
+    closeActiveTool();
+}
+
+void glWidgetContainer::onMultiply()
+{
+    closeActiveTool();
+    m_pMultiplyForm->setCopies(1);
+    m_pMultiplyForm->updateWindowPos();
+    if (m_pMultiplyForm->exec() == QDialog::Accepted)
+        m_pGLWidget->multiplyModel(m_pMultiplyForm->copies());
+}
+
+void glWidgetContainer::onSplit()
+{
+    closeActiveTool();
+    m_pGLWidget->splitModel();
+}
+
+void glWidgetContainer::onDelete()
+{
+    closeActiveTool();
+    m_pGLWidget->deleteModel();
+    if (m_pScene && m_pScene->getObjectCount() > 0) {
+        m_pGLWidget->setCurrentObject(m_pScene->getObject(m_pScene->getObjectCount() - 1));
+        m_pGLWidget->updateGL();
+    }
+}
+
+void glWidgetContainer::onClearPlatform()
+{
+    closeActiveTool();
+    m_pGLWidget->clearPlatform();
+}
+
+void glWidgetContainer::onMergeDualExtrusion()
+{
+    // Asked first: keeping the rods leaves an open tool open.
+    if (confirmSupportRemoval())
+        return;
+    closeActiveTool();
+    m_pGLWidget->mergeModels();
+}
+
+void glWidgetContainer::onUnmergeDualExtrusion()
+{
+    closeActiveTool();
+    m_pGLWidget->unmergeModels();
+}
+
+void glWidgetContainer::onArrangeModels()
+{
+    if (m_pScene)
+        m_pScene->arrangeModels();
+}
+
+void glWidgetContainer::showContextMenu(QPoint point, bool bFull, bool bMerge, bool bUnmerge)
+{
+    QList<QAction*> actions;
+    if (bFull) {
+        actions << m_pScaleAction << m_pRotateAction << m_pMultiplyAction << m_pSplitAction << m_pDeleteAction;
+        if (bMerge)
+            actions << m_pMergeAction;
+        if (bUnmerge)
+            actions << m_pUnmergeAction;
+        actions << m_pClearPlatformAction << m_pArrangeAction;
+    } else if (m_pScene && m_pScene->getObjectCount() > 0) {
+        actions << m_pArrangeAction << m_pClearPlatformAction;
+    }
+    if (actions.isEmpty())
+        return;
+    // The actions stay the workspace's; the menu goes when it closes.
+    std::unique_ptr<QMenu> menu(new QMenu(this));
+    menu->addActions(actions);
+    menu->exec(point);
+}
+
+void glWidgetContainer::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Tab:
+        selectNextObject();
+        break;
+    case Qt::Key_Delete:
+        onDelete();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+bool glWidgetContainer::focusNextPrevChild(bool)
+{
+    return false;
+}
+
+void glWidgetContainer::selectNextObject()
+{
+    if (!m_pScene || m_pScene->getObjectCount() == 0)
+        return;
+    const int count = m_pScene->getObjectCount();
+    CPrintableObject* current = m_pGLWidget->getCurrentObject();
+    int next = 0;
+    for (int i = 0; current && i < count; ++i)
+        if (m_pScene->getObject(i) == current) {
+            next = (i + 1) % count;
+            break;
+        }
+    m_pGLWidget->setCurrentObject(m_pScene->getObject(next));
+    m_pGLWidget->updateGL();
+}
+
+void glWidgetContainer::modelIndexChanged(int curIndex)
+{
+    if (!m_pRotateForm || !m_pTranslateForm || !m_pScaleForm)
+        return;
+    m_iCurrentIndex = curIndex;
+    if (!m_pScene)
+        return;
+    const int count = m_pScene->getObjectCount();
+    if (count == 0) {
+        m_pInfoLabel->setText(QString());
+        showFileName(QString());
+        emit ModelOpened(false);
+    } else if (curIndex >= 0 && curIndex < count) {
+        CPrintableObject* obj = m_pScene->getObject(curIndex);
+        if (!m_pTranslateAction->isEnabled())
+            for (QAction* action : toolActionsOfObject())
+                action->setEnabled(true);
+        showFileName(obj->m_sName);
+        float sx, sy, sz, ax, ay, az;
+        obj->getOriginalSize(&sx, &sy, &sz);
+        obj->getRotation(&ax, &ay, &az);
+        m_pRotateForm->setObjectSize(sx, sy, sz);
+        m_pRotateForm->setRotation(ax, 'x');
+        m_pRotateForm->setRotation(ay, 'y');
+        m_pRotateForm->setRotation(az, 'z');
+        float px, py;
+        obj->getPosition(&px, &py);
+        m_pTranslateForm->setTranslation(px, py, 0);
+        m_pScaleForm->setEmitFlag(false);
+        m_pScaleForm->setObjectSize(sx, sy, sz);
+        m_pScaleForm->setRanges();
+        float kx, ky, kz;
+        obj->getScale(&kx, &ky, &kz);
+        m_pScaleForm->setScale(kx, ky, kz);
+        return;
+    }
+    for (QAction* action : toolActionsOfObject())
+        action->setEnabled(false);
+    showFileName(count == 1 ? m_pScene->getObject(0)->m_sName : QString());
+}
+
+QList<QAction*> glWidgetContainer::toolActionsOfObject() const
+{
+    return {m_pTranslateAction, m_pScaleAction,    m_pRotateAction, m_pRotate90XAction,
+            m_pRotate90YAction, m_pRotate90ZAction, m_pMultiplyAction, m_pSplitAction,
+            m_pDeleteAction,    m_pClearPlatformAction, m_pSupportAction};
+}
+
+void glWidgetContainer::rectZoomingDone()
+{
+    m_pZoomAction->setChecked(false);
+}
