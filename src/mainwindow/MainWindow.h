@@ -121,6 +121,8 @@ private slots:
     void sliceFinished(bool bOk);
 
 private:
+    friend struct MainWindowAccess; // tests
+
     void createActionsAndStatusWidgets();
     void createProfile();
     void connectActions();

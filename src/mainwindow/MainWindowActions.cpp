@@ -295,7 +295,7 @@ void MainWindow::onResetProfileToDefault()
            "settings will be lost!\nDo you really want to reset?"),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer == QMessageBox::Yes)
-        m_pProfileWatcher->LoadPredefinedSettings(CProfileWatcher::PresetMarker + "0");
+        m_pProfileWatcher->LoadPredefinedSettings(CProfileWatcher::PresetMarker + "_0");
 }
 
 void MainWindow::setProfileName(QString name)
