@@ -504,16 +504,20 @@ void CPrintableObject::prepareAfterLoad()
         return;
     const glm::vec3 shift(m_center.x, m_center.y, (m_boxMax.z - m_boxMin.z) / 2.0f);
     m_originOffset = first->getVertices().at(0) - (first->getTransformedVertices().at(0) - shift);
+    // The vertices a split keeps behind the count move with the others.
+    const glm::vec3 placed = m_position - m_center;
     for (mesh* m : m_meshes) {
         const int n = m->processedCount();
         const glm::vec3* plate = m->getTransformedVertices().constData();
-        glm::vec3* model = m->getVertices().data();
+        QVector<glm::vec3>& vertices = m->getVertices();
+        glm::vec3* model = vertices.data();
         for (int i = 0; i < n; ++i)
             model[i] = plate[i] - shift;
+        for (int i = n; i < vertices.size(); ++i)
+            model[i] = (model[i] + placed) - shift;
     }
     // The box now describes the centred model, exactly as the next update
     // finds it, so that rods made before that update keep their place.
-    const glm::vec3 placed = m_position - m_center;
     m_boxMin = (m_boxMin + placed) - shift;
     m_boxMax = (m_boxMax + placed) - shift;
     measureBox(m_boxMin, m_boxMax, &m_size, &m_center, &m_fRadius);
@@ -590,6 +594,28 @@ void CPrintableObject::copyFrom(const CPrintableObject* other, int first, int la
     }
     for (int i = next; i < other->m_meshes.count(); ++i)
         appendMeshCopy(other, i);
+}
+
+void CPrintableObject::shareFrom(const CPrintableObject* other)
+{
+    copyPlacement(other);
+    m_iId = other->m_iId;
+    m_iSourceId = other->m_iSourceId;
+    for (const mesh* source : other->m_meshes) {
+        mesh* m = new mesh();
+        m->shareFrom(source);
+        m_meshes.append(m);
+    }
+    m_extruders = other->m_extruders;
+    for (const CPrintableObject* record : other->m_mergedObjects) {
+        auto* own = new CPrintableObject();
+        own->copyProperties(record);
+        own->m_iId = record->m_iId;
+        own->m_iSourceId = record->m_iSourceId;
+        m_mergedObjects.append(own);
+    }
+    m_bDeleteMergedObjects = true;
+    copySupports(other);
 }
 
 void CPrintableObject::ownMergedObjects()

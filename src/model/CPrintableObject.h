@@ -81,6 +81,11 @@ public:
     void restoreOriginalCoordinates();
     void copyProperties(const CPrintableObject* other);
     void copyFrom(const CPrintableObject* other, int first, int last);
+    // Becomes a stand-in of other for undo: the same ID, copy-source ID,
+    // names, placement, extruders and rods, meshes sharing other's vertex
+    // arrays (no GPU buffer), and mesh-less copies of the merged-part records,
+    // with their IDs, which it owns. Meant for an object made mesh-less.
+    void shareFrom(const CPrintableObject* other);
     void merge(CPrintableObject* other, bool keepParts);
     bool addMeshFrom(CPrintableObject* other, int meshIndex);
     bool insertMeshFrom(CPrintableObject* other, int meshIndex, int position);

@@ -128,6 +128,18 @@ void mesh::copyFrom(const mesh* source, int first, int last)
     releaseVertexBuffer();
 }
 
+void mesh::shareFrom(const mesh* source)
+{
+    releaseVertexBuffer();
+    m_vertices = source->m_vertices;
+    m_transformedVertices = source->m_transformedVertices;
+    m_normals = source->m_normals;
+    m_iVertexCount = source->m_iVertexCount;
+    m_iWrittenCount = source->m_iWrittenCount;
+    ++m_changeCount;
+    ++m_transformedChangeCount;
+}
+
 int mesh::processedCount() const
 {
     return std::min(m_iVertexCount, m_transformedVertices.size());

@@ -27,6 +27,9 @@ public:
     // Appends the vertex range [first, last) of source; -1 stands for its start /
     // its vertex count (the data a split cut away behind the count stays behind).
     void copyFrom(const mesh* source, int first, int last);
+    // Takes source's three arrays through implicit sharing, with its counts;
+    // nothing is copied and no GPU buffer comes along.
+    void shareFrom(const mesh* source);
     void translate(const glm::vec3& offset, bool fromModel);
     // Plate-space vertex = second x first x model-space vertex (column-major).
     void transform(const float first[16], const float second[16]);

@@ -63,7 +63,14 @@ scene::scene() = default;
 scene::~scene()
 {
     while (!m_objects.isEmpty())
-        delete m_objects.takeLast();
+        deleteWithRecords(m_objects.takeLast());
+}
+
+void scene::deleteWithRecords(CPrintableObject* obj)
+{
+    // A plate object is the only holder of its merged-part records.
+    obj->m_bDeleteMergedObjects = true;
+    delete obj;
 }
 
 CPrintableObject* scene::getObject(int i) const
@@ -92,9 +99,9 @@ void scene::removeObject(CPrintableObject* obj, bool keep)
     const int i = m_objects.indexOf(obj);
     if (i >= 0) {
         emit objectLeaving(obj);
-        if (!keep)
-            delete obj;
         m_objects.removeAt(i);
+        if (!keep)
+            deleteWithRecords(obj);
     }
     if (m_objects.isEmpty())
         CGlobalSettings::removeTempFiles();
@@ -105,7 +112,7 @@ void scene::clear()
     for (CPrintableObject* obj : qAsConst(m_objects))
         emit objectLeaving(obj);
     while (!m_objects.isEmpty())
-        delete m_objects.takeLast();
+        deleteWithRecords(m_objects.takeLast());
     CGlobalSettings::removeTempFiles();
 }
 

@@ -71,6 +71,7 @@ signals:
     void objectLeaving(CPrintableObject* obj);
 
 private:
+    static void deleteWithRecords(CPrintableObject* obj);
     float gapX() const;
     float gapY() const;
 

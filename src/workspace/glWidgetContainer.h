@@ -14,6 +14,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
+
 class CBalloonTip;
 class CGCode;
 class CMultiplyForm;
@@ -28,6 +30,7 @@ class QAction;
 class QHBoxLayout;
 class QLabel;
 class QMenu;
+class QMessageBox;
 class QPushButton;
 class QSlider;
 class QToolBar;
@@ -83,6 +86,11 @@ public:
     void setPlatformSize(float x, float y, float z);
     CBalloonTip* getInfoBalloon() const { return m_pInfoBalloon; }
     CGCode* getGCode() const { return m_pGCode; }
+    // Before an edit that takes the current object's rods away: asks, and on
+    // Yes removes them as an undo step of their own. True abandons the edit.
+    bool confirmSupportRemoval();
+    // Runs the support question and returns the button chosen; tests replace it.
+    static std::function<int(QMessageBox&)> s_runQuestion;
 
     // Milliseconds from construction until the pop-ups take the side bars'
     // final width as their offset.
@@ -165,8 +173,6 @@ protected:
     // Closes the transform tool when open, opens it otherwise.
     void toggleTransformTool(bool& mode, QAction* action, CPopupFormBase* popup, void (GLWidget::*setViewMode)(bool),
                              const char* closingLine, bool asksAboutSupports);
-    // True when the current object keeps its rods: the action is then abandoned.
-    bool confirmSupportRemoval();
     // The eleven actions that need a current object.
     QList<QAction*> toolActionsOfObject() const;
     void closeSettingsPopups();
@@ -189,6 +195,8 @@ protected:
     // mode 4, the line view otherwise.
     void clearLayerViews();
     void showFileName(QString path);
+    // Undoes the top step when it is a move of obj: a drag ending in a merge.
+    void takeBackDragMove(const CPrintableObject* obj);
     // Where the balloons point, in global coordinates.
     QPoint balloonPoint(int y) const;
     CBalloonTip* newWarningBalloon(const QString& text);

@@ -1,0 +1,255 @@
+#include "CMergeCommands.h"
+
+#include "CPrintableObject.h"
+#include "CVertexBuffer.h"
+#include "GLWidget.h"
+#include "glWidgetContainer.h"
+#include "mesh.h"
+#include "scene.h"
+#include "splitParts.h"
+
+#include <QDebug>
+#include <QObject>
+
+#include <algorithm>
+
+namespace {
+
+// The index of the merged-part record of obj with the ID; -1 when none.
+int recordIndex(const CPrintableObject* obj, int id)
+{
+    for (int i = 0; i < obj->getMergedObjectCount(); ++i) {
+        if (obj->getMergedObject(i)->m_iId == id)
+            return i;
+    }
+    return -1;
+}
+
+// Deletes the meshes first .. first + count - 1 of obj, whose vertices are
+// in file coordinates, with their merged-part records; the coordinates stay
+// so, unmeasured.
+void dropMeshes(CPrintableObject* obj, int first, int count)
+{
+    for (int i = first + count - 1; i >= first; --i) {
+        if (i == obj->getMeshCount() - 1) {
+            obj->removeLastMesh(false);
+        } else {
+            obj->removeMesh(i);
+            obj->restoreOriginalCoordinates();
+        }
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- merge
+
+CUndoMergeObject::CUndoMergeObject(const PlatePositions& snapshot, glWidgetContainer* workspace,
+                                   QUndoCommand* parent)
+    : QUndoCommand(parent)
+    , m_positions(snapshot)
+    , m_pWorkspace(workspace)
+{
+    const scene* plate = workspace->getScene();
+    for (int i = 0; i < snapshot.count(); ++i) {
+        const CPrintableObject* obj = plate->getObject(i);
+        m_plateIds.append(obj ? obj->m_iId : 0);
+    }
+    const GLWidget* view = workspace->getGLWidget();
+    if (const CPrintableObject* current = view->getCurrentObject())
+        m_mergedAwayIds.append(current->m_iId);
+    if (const CPrintableObject* partner = view->getMergePartner())
+        m_iTargetId = partner->m_iId;
+    setText(QObject::tr("merge parts"));
+}
+
+void CUndoMergeObject::redo()
+{
+    scene* plate = m_pWorkspace->getScene();
+    for (int id : qAsConst(m_mergedAwayIds)) {
+        CPrintableObject* obj = plate->findObjectById(id);
+        CPrintableObject* target = plate->findObjectById(m_iTargetId);
+        if (!obj || !target || obj == target)
+            continue;
+        m_mergedAway.keep(obj);
+        plate->mergeObjects(target, obj);
+        plate->placeObject(target);
+        plate->removeObject(obj, true);
+    }
+    selectObject(m_pWorkspace, m_iReselectId);
+    refreshView(m_pWorkspace);
+    plate->profileChanged();
+}
+
+bool CUndoMergeObject::takeOut(CPrintableObject* target, const CPrintableObject* standIn) const
+{
+    const int r = recordIndex(target, standIn->m_iId);
+    if (r < 0)
+        return false;
+    // Its own parts' records follow it, as merging appended them; mesh
+    // i + 1 came from record i.
+    QList<CPrintableObject*> records;
+    for (int i = r; i < target->getMergedObjectCount() && i <= r + standIn->getMergedObjectCount(); ++i)
+        records.append(target->getMergedObject(i));
+    dropMeshes(target, r + 1, records.count());
+    qDeleteAll(records);
+    return true;
+}
+
+void CUndoMergeObject::undo()
+{
+    scene* plate = m_pWorkspace->getScene();
+    m_iReselectId = currentObjectId(m_pWorkspace);
+    CPrintableObject* target = plate->findObjectById(m_iTargetId);
+    if (!target)
+        return;
+    target->restoreOriginalCoordinates();
+    for (int k = m_mergedAwayIds.count() - 1; k >= 0; --k) {
+        const int id = m_mergedAwayIds.at(k);
+        CPrintableObject* standIn = m_mergedAway.take(id);
+        if (!standIn || !takeOut(target, standIn)) {
+            qDebug() << "error here";
+            delete standIn;
+            continue;
+        }
+        plate->addObject(standIn, true);
+    }
+    target->prepareAfterChange();
+    placeById(plate, m_plateIds, m_positions);
+    restoreOrder(plate, m_plateIds);
+    refreshView(m_pWorkspace);
+    plate->profileChanged();
+}
+
+// ---------------------------------------------------------------- unmerge
+
+CUndoUnmergeObject::CUndoUnmergeObject(const PlatePositions& snapshot, int partIndex,
+                                       glWidgetContainer* workspace, QUndoCommand* parent)
+    : QUndoCommand(parent)
+    , m_pWorkspace(workspace)
+    , m_iPartIndex(partIndex)
+    , m_positions(snapshot)
+{
+    const scene* plate = workspace->getScene();
+    for (int i = 0; i < snapshot.count(); ++i) {
+        const CPrintableObject* obj = plate->getObject(i);
+        m_plateIds.append(obj ? obj->m_iId : 0);
+    }
+    if (const CPrintableObject* obj = workspace->getGLWidget()->getCurrentObject()) {
+        m_iObjectId = obj->m_iId;
+        const int meshCount = obj->getMeshCount();
+        const int first = partIndex < 1 ? 1 : partIndex;
+        const int last = partIndex < 1 ? meshCount - 1 : std::min(partIndex, meshCount - 1);
+        for (int k = first; k <= last; ++k) {
+            if (const CPrintableObject* record = obj->getMergedObject(k - 1))
+                m_parts.append(qMakePair(k, record->m_iId));
+        }
+    }
+    setText(QObject::tr("unmerge part"));
+}
+
+void CUndoUnmergeObject::undo()
+{
+    scene* plate = m_pWorkspace->getScene();
+    CPrintableObject* obj = plate->findObjectById(m_iObjectId);
+    if (!obj)
+        return;
+    for (const auto& part : qAsConst(m_parts)) {
+        CPrintableObject* back = plate->findObjectById(part.second);
+        if (!back)
+            continue;
+        back->restoreOriginalCoordinates();
+        obj->restoreOriginalCoordinates();
+        obj->insertMeshFrom(back, 0, part.first);
+        plate->removeObject(back, true);
+    }
+    placeById(plate, m_plateIds, m_positions);
+    restoreOrder(plate, m_plateIds);
+    refreshView(m_pWorkspace);
+    plate->profileChanged();
+}
+
+void CUndoUnmergeObject::redo()
+{
+    if (m_bFirstRedo) {
+        m_bFirstRedo = false;
+        return; // the view unmerges after the push
+    }
+    scene* plate = m_pWorkspace->getScene();
+    CPrintableObject* obj = plate->findObjectById(m_iObjectId);
+    if (obj) {
+        obj->setSelectedMesh(m_iPartIndex);
+        plate->unmergeObject(obj);
+    }
+    m_pWorkspace->getGLWidget()->setCurrentObject(obj);
+    refreshView(m_pWorkspace);
+    plate->profileChanged();
+}
+
+// ---------------------------------------------------------------- split
+
+CChangeSplitObject::CChangeSplitObject(const QVector<CPrintableObject*>& objects,
+                                       const QVector<int>& boundaries, const PlatePositions& snapshot,
+                                       glWidgetContainer* workspace, QUndoCommand* parent)
+    : QUndoCommand(parent)
+    , m_positionsBefore(snapshot)
+    , m_positionsAfter(platePositions(workspace->getScene()))
+    , m_boundaries(boundaries)
+    , m_pWorkspace(workspace)
+{
+    for (const CPrintableObject* obj : objects)
+        m_objectIds.append(obj->m_iId);
+    setText(QObject::tr("split object (ID: %1)").arg(uint(m_objectIds.value(0))));
+}
+
+void CChangeSplitObject::cutFirstMesh(CPrintableObject* obj, int count) const
+{
+    mesh* first = obj->getMesh(0);
+    if (!first)
+        return;
+    first->setVertexCount(count);
+    if (CVertexBuffer* buffer = first->getVertexBuffer())
+        buffer->setDrawCount(count, false);
+}
+
+void CChangeSplitObject::undo()
+{
+    scene* plate = m_pWorkspace->getScene();
+    CPrintableObject* obj = plate->findObjectById(m_objectIds.value(0));
+    if (!obj)
+        return;
+    cutFirstMesh(obj, m_boundaries.value(m_boundaries.count() - 1));
+    for (int i = 1; i < m_objectIds.count(); ++i) {
+        if (CPrintableObject* part = plate->findObjectById(m_objectIds.at(i)))
+            plate->removeObject(part, false);
+    }
+    placeByIndex(plate, m_positionsBefore);
+    obj->updateRotationMatrix(true);
+    m_pWorkspace->getGLWidget()->setCurrentObject(obj);
+    refreshView(m_pWorkspace);
+    plate->profileChanged();
+}
+
+void CChangeSplitObject::redo()
+{
+    scene* plate = m_pWorkspace->getScene();
+    if (anyOnPlate(plate, m_objectIds.mid(1)))
+        return; // the push's call: the parts are there
+    CPrintableObject* obj = plate->findObjectById(m_objectIds.value(0));
+    if (!obj || m_boundaries.count() < 2)
+        return;
+    cutFirstMesh(obj, m_boundaries.at(1));
+    obj->update();
+    for (int k = 1; k < m_objectIds.count() && k + 1 < m_boundaries.count(); ++k) {
+        CPrintableObject* part = makeSplitPart(obj, m_boundaries.at(k), m_boundaries.at(k + 1));
+        if (!part)
+            continue;
+        // The part takes its recorded ID back; the one it drew returns to the counter.
+        --CPrintableObject::s_iNextId;
+        part->m_iId = m_objectIds.at(k);
+        plate->addObject(part, true);
+    }
+    placeByIndex(plate, m_positionsAfter);
+    refreshView(m_pWorkspace);
+    plate->profileChanged();
+}

@@ -1,0 +1,137 @@
+// The scene edit dispatch: the view's edit reports become undo steps.
+#include "glWidgetContainer.h"
+
+#include "CMergeCommands.h"
+#include "CSceneCommands.h"
+#include "CSupportCommands.h"
+#include "GLWidget.h"
+#include "scene.h"
+
+#include <QMessageBox>
+#include <QUndoStack>
+
+std::function<int(QMessageBox&)> glWidgetContainer::s_runQuestion = [](QMessageBox& box) {
+    return box.exec();
+};
+
+void glWidgetContainer::changeModel(ChangeObject type, float x, float y, float z, char axis, void* pVoid)
+{
+    CPrintableObject* current = m_pGLWidget->getCurrentObject();
+    // Clearing the plate is a step with or without a current object.
+    if (!m_pUndoStack || !m_pScene || (!current && type != ClearPlatform))
+        return;
+    if (axis == 'C' && m_pUndoStack->index() > 0)
+        m_pUndoStack->setIndex(m_pUndoStack->index() - 1);
+    switch (type) {
+    case ClearPlatform:
+        if (m_pScene->getObjectCount() == 0)
+            return;
+        Q_FALLTHROUGH();
+    case DeleteObject:
+        prepareAddingObject();
+        m_pUndoStack->push(new CUndoDeleteObjectFromScene(type, m_positionSnapshot, this));
+        break;
+    case MergeReplacingLast:
+        takeBackDragMove(current);
+        Q_FALLTHROUGH();
+    case Merge:
+        prepareAddingObject();
+        m_pUndoStack->push(new CUndoMergeObject(m_positionSnapshot, this));
+        break;
+    case Unmerge:
+        prepareAddingObject();
+        m_pUndoStack->push(new CUndoUnmergeObject(m_positionSnapshot, int(x), this));
+        break;
+    default:
+        m_pUndoStack->push(
+            new CChangeObjectInScene(type, x, y, z, int(axis), this, static_cast<const float*>(pVoid)));
+        break;
+    }
+}
+
+void glWidgetContainer::takeBackDragMove(const CPrintableObject* obj)
+{
+    const int top = m_pUndoStack->index() - 1;
+    const auto* move = dynamic_cast<const CChangeObjectInScene*>(top >= 0 ? m_pUndoStack->command(top) : nullptr);
+    if (move && move->isMoveOf(obj->m_iId))
+        m_pUndoStack->undo();
+}
+
+void glWidgetContainer::prepareAddingObject()
+{
+    m_positionSnapshot = m_pScene ? platePositions(m_pScene) : PlatePositions();
+}
+
+void glWidgetContainer::changeObjectCount(ChangeObject type, uint curClone, CPrintableObject* pObj)
+{
+    if (!m_pUndoStack || !m_pScene || !pObj)
+        return;
+    m_pUndoStack->push(new changeAddObjectToScene(type, curClone, pObj, m_positionSnapshot, this));
+    const int count = m_pScene->getObjectCount();
+    showFileName(count > 0 ? m_pScene->getObject(count - 1)->m_sName : QString());
+}
+
+void glWidgetContainer::changeSplitModel(QVector<CPrintableObject*> Objects, QVector<int> objPosInArray)
+{
+    if (!m_pUndoStack || !m_pScene || Objects.isEmpty())
+        return;
+    m_pUndoStack->push(new CChangeSplitObject(Objects, objPosInArray, m_positionSnapshot, this));
+}
+
+void glWidgetContainer::changeSupport(bool bAdd, CPrintableObject* pObj, CSupportObject* pSupObj)
+{
+    if (!m_pUndoStack || !m_pScene)
+        return;
+    // A rod reported with its object must still be one of its rods.
+    if (pObj && pSupObj) {
+        bool found = false;
+        for (int i = 0; i < pObj->getSupportCount() && !found; ++i)
+            found = pObj->getSupport(i) == pSupObj;
+        if (!found)
+            return;
+    }
+    if (bAdd) {
+        // A click that placed nothing, and the generated rods (recorded by
+        // the support tool once placed), are no step here.
+        if (pObj && pSupObj)
+            m_pUndoStack->push(new changeAddSupport(this, pObj, pSupObj));
+        return;
+    }
+    if (pObj) {
+        m_pUndoStack->push(new changeDeleteSupport(this, pObj, pSupObj));
+        return;
+    }
+    // "Remove all rods" takes those of the current object and the selection.
+    QVector<CPrintableObject*> objects;
+    if (CPrintableObject* current = m_pGLWidget->getCurrentObject())
+        objects.append(current);
+    for (int i = 0; i < m_pGLWidget->getSelectedObjectCount(); ++i) {
+        CPrintableObject* obj = m_pGLWidget->getSelectedObject(i);
+        if (obj && !objects.contains(obj))
+            objects.append(obj);
+    }
+    QVector<ObjectSupportRecord> records;
+    for (const CPrintableObject* obj : qAsConst(objects)) {
+        if (obj->hasSupports())
+            records.append(ObjectSupportRecord::of(obj));
+    }
+    if (!records.isEmpty())
+        m_pUndoStack->push(new changeDeleteSupport(this, records));
+}
+
+bool glWidgetContainer::confirmSupportRemoval()
+{
+    CPrintableObject* current = m_pGLWidget->getCurrentObject();
+    if (!current || !current->hasSupports())
+        return false;
+    QMessageBox box(QMessageBox::Question, tr("Attention"),
+                    tr("This operation will remove the supports.\nDo you want to continue?"),
+                    QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::No);
+    if (s_runQuestion(box) != QMessageBox::Yes)
+        return true;
+    if (m_pUndoStack)
+        m_pUndoStack->push(new changeDeleteSupport(this, current, nullptr));
+    current->removeAllSupports();
+    return false;
+}

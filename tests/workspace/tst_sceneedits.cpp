@@ -1,0 +1,702 @@
+// The scene edits' undo steps: the workspace's dispatch of the view's
+// reports and the commands it pushes, on a stack of the test's own.
+#include "MeshLoader.h"
+#include "StlCipher.h"
+#include "StlLoader.h"
+#include "guiTestHelpers.h"
+#include "sceneEditFixture.h"
+
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+
+namespace {
+
+// The three arrays of every mesh of an object.
+QVector<const void*> storage(const CPrintableObject* obj)
+{
+    QVector<const void*> data;
+    for (int i = 0; i < obj->getMeshCount(); ++i) {
+        const mesh* m = obj->getMesh(i);
+        data << m->getVertices().constData() << m->getTransformedVertices().constData()
+             << m->getNormals().constData();
+    }
+    return data;
+}
+
+QVector<int> meshExtruders(const CPrintableObject* obj)
+{
+    QVector<int> extruders;
+    for (int i = 0; i < obj->getMeshCount(); ++i)
+        extruders << obj->getExtruder(i);
+    return extruders;
+}
+
+QVector<int> recordIds(const CPrintableObject* obj)
+{
+    QVector<int> ids;
+    for (int i = 0; i < obj->getMergedObjectCount(); ++i)
+        ids << obj->getMergedObject(i)->m_iId;
+    return ids;
+}
+
+// A settings change of the profile watcher's kind, for the stack's top.
+class OtherStep : public QUndoCommand
+{
+public:
+    OtherStep() { setText("settings change"); }
+    void undo() override {}
+    void redo() override {}
+};
+
+} // namespace
+
+class tst_sceneedits : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { Q_INIT_RESOURCE(pictures); }
+    void init() { m_f = std::make_unique<SceneEditFixture>(); }
+    void cleanup()
+    {
+        m_f.reset();
+        setStlPassword(QString());
+        glWidgetContainer::s_runQuestion = [](QMessageBox& box) { return box.exec(); };
+    }
+
+    void dragIsOneStepAndUndoBringsPushedObjectsBack();
+    void rotationUndoAndRedo();
+    void changeTexts_data();
+    void changeTexts();
+    void multiplyIsOneStep();
+    void deleteAndClearBringObjectsBackWithoutFiles();
+    void loadRedoneAfterTheFileWentAway();
+    void mergeUndoneGivesPartsBack();
+    void mergeThenTargetDeletedUndoBoth();
+    void dragMergeTakesTheMoveBack();
+    void dragMergeKeepsAnotherTopStep();
+    void unmergeOnePartUndone();
+    void unmergeWholeObjectKeepsPartOrder();
+    void splitUndoRedoKeepsIds();
+    void rodsAddedAndRemoved();
+    void removeAllRodsTakesCurrentOnly();
+    void rodStepAfterDeleteAndUndo();
+    void supportQuestion();
+    void mergeWithRodsAnsweredYes();
+    void randomEditsUndoAndRedoClean();
+
+private:
+    std::unique_ptr<SceneEditFixture> m_f;
+};
+
+void tst_sceneedits::dragIsOneStepAndUndoBringsPushedObjectsBack()
+{
+    SceneEditFixture& f = *m_f;
+    CPrintableObject* a = f.add(makePlacedBox(-50, 0, 30));
+    CPrintableObject* b = f.add(makePlacedBox(50, 0, 30));
+    f.view->onTopView();
+    f.paintFrame();
+    const QPointF a0 = positionOf(a), b0 = positionOf(b);
+    // Dropped onto b, a pushes b aside.
+    f.drag(f.at(-50, 0, 10), f.at(45, 0, 10));
+    QCOMPARE(f.stack.count(), 1);
+    QVERIFY(f.stack.text(0).startsWith(QString("move of the object (ID: %1) to ").arg(a->m_iId)));
+    QVERIFY(positionOf(b) != b0);
+    f.paintFrame();
+    const QPointF a1 = positionOf(a);
+    f.drag(f.at(float(a1.x()), float(a1.y()), 10), f.at(float(a1.x()), 60, 10));
+    QCOMPARE(f.stack.count(), 1);
+    const QPointF a2 = positionOf(a), b2 = positionOf(b);
+
+    QSignalSpy slicing(&f.plate, &scene::StartSlicer);
+    f.stack.undo();
+    QCOMPARE(positionOf(a), a0);
+    QCOMPARE(positionOf(b), b0);
+    QVERIFY(!slicing.isEmpty());
+    slicing.clear();
+    f.stack.redo();
+    QCOMPARE(positionOf(a), a2);
+    QCOMPARE(positionOf(b), b2);
+    QVERIFY(!slicing.isEmpty());
+}
+
+void tst_sceneedits::rotationUndoAndRedo()
+{
+    SceneEditFixture& f = *m_f;
+    CPrintableObject* obj = f.add(makePlacedBox(0, 0, 20));
+    f.view->setCurrentObject(obj);
+    float q0[4], q1[4], angles[3];
+    obj->getQuaternion(q0);
+    // The press reports the old state, the release the new one: one step.
+    f.view->setRotationMode(true);
+    obj->rotate(30, 'Z', true);
+    obj->getQuaternion(q1);
+    obj->getRotation(&angles[0], &angles[1], &angles[2]);
+    f.workspace->changeModel(Rotate, angles[0], angles[1], angles[2], 'a', q1);
+    QCOMPARE(f.stack.count(), 1);
+    QCOMPARE(f.stack.text(0), QString("rotation"));
+
+    auto check = [&](float z, const float* q) {
+        float a[3], now[4];
+        obj->getRotation(&a[0], &a[1], &a[2]);
+        obj->getQuaternion(now);
+        QCOMPARE(a[2], z);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(now[i], q[i]);
+    };
+    f.stack.undo();
+    check(0, q0);
+    f.stack.redo();
+    check(30, q1);
+
+    // The push's redo leaves the object as the view made it.
+    f.stack.clear();
+    f.view->setCurrentObject(obj);
+    float q2[4] = {0, 0, 0.5f, 0.8660254f};
+    f.workspace->changeModel(Rotate, 0, 0, 60, 'a', q2);
+    check(30, q1);
+    f.stack.undo();
+    check(30, q1);
+    f.stack.redo();
+    check(60, q2);
+}
+
+void tst_sceneedits::changeTexts_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<float>("x");
+    QTest::addColumn<float>("y");
+    QTest::addColumn<char>("axis");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("move") << int(Move) << 12.5f << -4.0f << 'a' << "move of the object (ID: 3) to 12.5, -4";
+    QTest::newRow("rotation") << int(Rotate) << 10.0f << 0.0f << 'a' << "rotation";
+    QTest::newRow("scaling") << int(Scale) << 2.0f << 2.0f << 'a' << "scaling factor";
+    QTest::newRow("rotation about x") << int(Rotate) << 45.0f << 0.0f << 'x'
+                                      << "rotation of the object (ID: 3) by 45 degrees around x";
+    QTest::newRow("scaling along Y") << int(Scale) << 0.0f << 1.5f << 'Y'
+                                     << "the object (ID: 3) scaling factor of 1.5 along Y";
+    QTest::newRow("reset rotation") << int(ResetRotation) << 0.0f << 0.0f << '\0' << "reset rotation";
+}
+
+void tst_sceneedits::changeTexts()
+{
+    QFETCH(int, kind);
+    QFETCH(float, x);
+    QFETCH(float, y);
+    QFETCH(char, axis);
+    QFETCH(QString, text);
+    SceneEditFixture& f = *m_f;
+    CPrintableObject* obj = f.add(makePlacedBox(0, 0, 20));
+    obj->m_iId = 3;
+    f.view->setCurrentObject(obj);
+    f.workspace->changeModel(ChangeObject(kind), x, y, 0, axis, nullptr);
+    QCOMPARE(f.stack.text(0), text);
+}
+
+void tst_sceneedits::multiplyIsOneStep()
+{
+    SceneEditFixture& f = *m_f;
+    CPrintableObject* source = f.add(makePlacedBox(0, 0, 20));
+    source->m_sName = source->m_sSourceName = "cube.stl";
+    f.view->setCurrentObject(source);
+    f.view->multiplyModel(3);
+    QCOMPARE(f.plate.getObjectCount(), 4);
+    QCOMPARE(f.stack.count(), 1);
+    QCOMPARE(f.stack.text(0), QString("multiply object (ID: %1)").arg(source->m_iId));
+    const QStringList three = plateState(f.plate);
+    QVERIFY(three.at(3).contains("cube_3.stl"));
+
+    f.stack.undo();
+    QCOMPARE(f.plate.getObjectCount(), 1);
+    f.stack.redo();
+    QCOMPARE(plateState(f.plate), three);
+
+    // The copies come back from what the step kept, the source gone or not.
+    f.stack.undo();
+    f.plate.removeObject(source, false);
+    f.stack.redo();
+    QCOMPARE(f.plate.getObjectCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(f.plate.getObject(i)->m_sName, QString("cube_%1.stl").arg(i + 1));
+        QVERIFY(three.at(i + 1).startsWith(QString("id %1 ").arg(f.plate.getObject(i)->m_iId)));
+    }
+}
+
+void tst_sceneedits::deleteAndClearBringObjectsBackWithoutFiles()
+{
+    SceneEditFixture& f = *m_f;
+    // A file read plainly, a file read with a password, and an object split in two.
+    const QString plainFile = f.dir.filePath("plain.stl"), secretFile = f.dir.filePath("secret.stl");
+    std::unique_ptr<CPrintableObject> cube(makeBoxObject(glm::vec3(0), glm::vec3(12, 8, 6)));
+    cube->setPosition(0, 0, true);
+    QVERIFY(saveObjectAsStl(cube.get(), plainFile, false, -1));
+    setStlPassword("a long secret");
+    QVERIFY(saveObjectAsStl(cube.get(), secretFile, false, -1));
+    MeshLoader loader;
+    auto* plain = new CPrintableObject(plainFile);
+    auto* secret = new CPrintableObject(secretFile);
+    QVERIFY(loader.load(plain, plainFile, "stl"));
+    QVERIFY(loader.load(secret, secretFile, "stl"));
+    setStlPassword(QString());
+    f.add(plain);
+    f.add(secret);
+    plain->setPosition(-60, 40, true);
+    secret->setPosition(0, 40, true);
+    CPrintableObject* split = f.add(makeCubes(2, 40, -40));
+    f.view->setCurrentObject(split);
+    f.view->splitModel();
+    QCOMPARE(f.plate.getObjectCount(), 4);
+    CPrintableObject* part = f.plate.getObject(3);
+    // A merged part on its own extruder, other first-part extruders, rods.
+    CPrintableObject* extra = f.add(makePlacedBox(-60, -40, 10));
+    extra->setExtruder(0, 1);
+    f.merge(extra, plain);
+    secret->setExtruder(0, 2);
+    f.addRod(part, 1, 1, 10);
+    f.addRod(part, -2, 2, 10);
+    QVERIFY(QFile::remove(plainFile) && QFile::remove(secretFile));
+
+    const QStringList before = plateState(f.plate);
+    QVERIFY(before.join('\n').contains(" part "));
+    QVector<QVector<const void*>> arrays;
+    for (int i = 0; i < f.plate.getObjectCount(); ++i)
+        arrays << storage(f.plate.getObject(i));
+    const int steps = f.stack.count();
+    const int nextId = CPrintableObject::s_iNextId;
+
+    // Clearing with no object current is a step too.
+    f.view->setCurrentObject(nullptr);
+    f.view->clearPlatform();
+    QCOMPARE(f.stack.count(), steps + 1);
+    QCOMPARE(f.stack.text(steps), QString("clear platform"));
+    QCOMPARE(f.plate.getObjectCount(), 0);
+    for (int round = 0; round < 2; ++round) {
+        f.stack.undo();
+        QCOMPARE(plateState(f.plate), before);
+        for (int i = 0; i < f.plate.getObjectCount(); ++i)
+            QCOMPARE(storage(f.plate.getObject(i)), arrays.at(i));
+        f.stack.redo();
+        QCOMPARE(f.plate.getObjectCount(), 0);
+    }
+    f.stack.undo();
+
+    // The objects on the plate now are the ones the step kept.
+    f.view->setCurrentObject(f.plate.getObject(1));
+    f.view->deleteModel();
+    QCOMPARE(f.stack.text(steps), QString("delete object (ID: %1)").arg(before.at(1).section(' ', 1, 1)));
+    f.stack.undo();
+    QCOMPARE(plateState(f.plate), before);
+    QCOMPARE(CPrintableObject::s_iNextId, nextId);
+}
+
+void tst_sceneedits::loadRedoneAfterTheFileWentAway()
+{
+    SceneEditFixture& f = *m_f;
+    f.add(makePlacedBox(0, 0, 20));
+    const QString file = f.dir.filePath("model.stl");
+    std::unique_ptr<CPrintableObject> cube(makeBoxObject(glm::vec3(0), glm::vec3(12, 8, 6)));
+    cube->setPosition(0, 0, true);
+    QVERIFY(saveObjectAsStl(cube.get(), file, false, -1));
+    // As the main window adds a file it read.
+    f.workspace->prepareAddingObject();
+    auto* obj = new CPrintableObject(file);
+    QVERIFY(MeshLoader().load(obj, file, "stl"));
+    f.plate.addObject(obj, false);
+    f.workspace->changeObjectCount(LoadFile, 0, obj);
+    QCOMPARE(f.stack.text(0), "load file " + file);
+    const QStringList loaded = plateState(f.plate);
+
+    f.stack.undo();
+    QCOMPARE(f.plate.getObjectCount(), 1);
+    QVERIFY(QFile::remove(file));
+    f.stack.redo();
+    QCOMPARE(plateState(f.plate), loaded);
+}
+
+void tst_sceneedits::mergeUndoneGivesPartsBack()
+{
+    SceneEditFixture& f = *m_f;
+    CPrintableObject* a = f.add(makePlacedBox(-60, 0, 10));
+    CPrintableObject* inner = f.add(makePlacedBox(0, 0, 14));
+    CPrintableObject* b = f.add(makePlacedBox(60, 0, 20));
+    const int aId = a->m_iId, innerId = inner->m_iId;
+    a->setExtruder(0, 1);
+    inner->setExtruder(0, 2);
+    const QStringList start = plateState(f.plate);
+    // inner into a, then a (with its part) into b.
+    f.merge(inner, a);
+    const QStringList merged = plateState(f.plate);
+    QCOMPARE(a->getMeshCount(), 2);
+    f.merge(a, b);
+    QCOMPARE(f.plate.getObjectCount(), 1);
+    QCOMPARE(b->getMeshCount(), 3);
+    QCOMPARE(stackTexts(f.stack), QStringList({"merge parts", "merge parts"}));
+    QCOMPARE(f.view->getCurrentObject(), nullptr);
+
+    // Objects come back by their IDs; the plate holds what the steps kept.
+    f.stack.undo();
+    QCOMPARE(plateState(f.plate), merged);
+    QCOMPARE(recordIds(f.plate.findObjectById(aId)), QVector<int>({innerId}));
+    QCOMPARE(meshExtruders(f.plate.findObjectById(aId)), QVector<int>({1, 2}));
+    f.stack.undo();
+    QCOMPARE(plateState(f.plate), start);
+    f.stack.redo();
+    f.stack.redo();
+    QCOMPARE(b->getMeshCount(), 3);
+    QCOMPARE(f.plate.getObjectCount(), 1);
+}
+
+void tst_sceneedits::mergeThenTargetDeletedUndoBoth()
+{
+    SceneEditFixture& f = *m_f;
+    CPrintableObject* a = f.add(makePlacedBox(-40, 0, 10));
+    CPrintableObject* b = f.add(makePlacedBox(40, 0, 20));
+    const QStringList start = plateState(f.plate);
+    f.merge(a, b);
+    // The view frees the merged-away object with its target.
+    f.view->setCurrentObject(b);
+    f.view->deleteModel();
+    QCOMPARE(f.plate.getObjectCount(), 0);
+    f.stack.undo();
+    QCOMPARE(f.plate.getObject(0)->getMeshCount(), 2);
+    f.stack.undo();
+    QCOMPARE(plateState(f.plate), start);
+    f.stack.redo();
+    f.stack.redo();
+    QCOMPARE(f.plate.getObjectCount(), 0);
+}
+
+void tst_sceneedits::dragMergeTakesTheMoveBack()
+{
+    SceneEditFixture& f = *m_f;
+    f.add(makePlacedBox(-50, 0, 30));
+    CPrintableObject* b = f.add(makePlacedBox(50, 0, 30));
+    const QStringList start = plateState(f.plate);
+    f.view->onTopView();
+    f.paintFrame();
+    // The merge binding drops a onto b.
+    f.drag(f.at(-50, 0, 10), f.at(50, 5, 10), Qt::ControlModifier);
+    QCOMPARE(b->getMeshCount(), 2);
+    QCOMPARE(stackTexts(f.stack), QStringList({"merge parts"}));
+    f.stack.undo();
+    QCOMPARE(plateState(f.plate), start);
+}
+
+void tst_sceneedits::dragMergeKeepsAnotherTopStep()
+{
+    SceneEditFixture& f = *m_f;
+    f.add(makePlacedBox(-50, 0, 30));
+    CPrintableObject* b = f.add(makePlacedBox(50, 0, 30));
+    f.view->onTopView();
+    f.paintFrame();
+    f.drag(f.at(-50, 0, 10), f.at(50, 5, 10), Qt::ControlModifier, [&] { f.stack.push(new OtherStep); });
+    QCOMPARE(b->getMeshCount(), 2);
+    QCOMPARE(stackTexts(f.stack).mid(1), QStringList({"settings change", "merge parts"}));
+    QCOMPARE(f.stack.index(), 3);
+}
+
+void tst_sceneedits::unmergeOnePartUndone()
+{
+    SceneEditFixture& f = *m_f;
+    CPrintableObject* t = f.add(makePlacedBox(0, 0, 20));
+    CPrintableObject* p1 = f.add(makePlacedBox(-60, 0, 10));
+    CPrintableObject* p2 = f.add(makePlacedBox(60, 0, 12, 8));
+    p1->setExtruder(0, 1);
+    p2->setExtruder(0, 2);
+    f.merge(p1, t);
+    f.merge(p2, t);
+    const QStringList merged = plateState(f.plate);
+    f.view->setCurrentObject(t);
+    t->setSelectedMesh(2);
+    f.view->unmergeModels();
+    QCOMPARE(f.stack.text(2), QString("unmerge part"));
+    QCOMPARE(t->getMeshCount(), 2);
+    QCOMPARE(f.plate.getObjectCount(), 2);
+    f.stack.undo();
+    QCOMPARE(plateState(f.plate), merged);
+    QCOMPARE(recordIds(t), QVector<int>({p1->m_iId, p2->m_iId}));
+    f.stack.redo();
+    QCOMPARE(f.plate.findObjectById(p2->m_iId), p2);
+    QCOMPARE(t->getMeshCount(), 2);
+}
+
+void tst_sceneedits::unmergeWholeObjectKeepsPartOrder()
+{
+    SceneEditFixture& f = *m_f;
+    CPrintableObject* t = f.add(makePlacedBox(0, 0, 20));
+    QVector<int> ids;
+    for (int i = 1; i <= 3; ++i) {
+        CPrintableObject* part = f.add(makePlacedBox(-60 + 40 * i, 60, 6 + 2 * i, 4 + i));
+        part->setExtruder(0, i % 3);
+        ids << part->m_iId;
+        f.merge(part, t);
+    }
+    const QStringList merged = plateState(f.plate);
+    QCOMPARE(meshExtruders(t), QVector<int>({0, 1, 2, 0}));
+    f.view->setCurrentObject(t);
+    f.view->unmergeModels();
+    QCOMPARE(f.plate.getObjectCount(), 4);
+    f.stack.undo();
+    QCOMPARE(plateState(f.plate), merged);
+    QCOMPARE(recordIds(t), ids);
+    f.stack.redo();
+    QCOMPARE(f.plate.getObjectCount(), 4);
+    QCOMPARE(t->getMeshCount(), 1);
+}
+
+void tst_sceneedits::splitUndoRedoKeepsIds()
+{
+    SceneEditFixture& f = *m_f;
+    CPrintableObject* other = f.add(makePlacedBox(-60, 0, 20));
+    CPrintableObject* obj = f.add(makeCubes(4, 30, 0));
+    const QStringList start = plateState(f.plate);
+    // A move of another object, then the split: two steps.
+    f.move(other, -70, 10);
+    f.view->setCurrentObject(obj);
+    f.view->splitModel();
+    QCOMPARE(f.plate.getObjectCount(), 5);
+    QCOMPARE(stackTexts(f.stack).at(1), QString("split object (ID: %1)").arg(obj->m_iId));
+    const QStringList split = plateState(f.plate);
+    const int nextId = CPrintableObject::s_iNextId;
+    f.stack.undo();
+    QCOMPARE(f.plate.getObjectCount(), 2);
+    QCOMPARE(obj->getMesh(0)->getVertexCount(), 4 * 36);
+    f.stack.redo();
+    QCOMPARE(plateState(f.plate), split);
+    QCOMPARE(CPrintableObject::s_iNextId, nextId);
+    f.stack.undo();
+    f.stack.undo();
+    QCOMPARE(plateState(f.plate), start);
+}
+
+void tst_sceneedits::rodsAddedAndRemoved()
+{
+    SceneEditFixture& f = *m_f;
+    CPrintableObject* obj = f.add(makePlacedBox(0, 0, 20));
+    CPrintableObject* other = f.add(makePlacedBox(60, 0, 20));
+    other->addSupport(glm::vec4(60, 0, 20, 0), &f.profile); // no step of its own
+    const QStringList bare = plateState(f.plate);
+    f.addRod(obj, 2, 3, 20);
+    QCOMPARE(stackTexts(f.stack), QStringList({"add support"}));
+    const QStringList withRod = plateState(f.plate);
+    f.stack.undo();
+    QCOMPARE(plateState(f.plate), bare);
+    f.stack.redo();
+    QCOMPARE(plateState(f.plate), withRod);
+    f.stack.undo();
+    QCOMPARE(plateState(f.plate), bare);
+    f.stack.redo();
+
+    // A click that places nothing is no step.
+    f.workspace->changeSupport(true, obj, nullptr);
+    QCOMPARE(f.stack.count(), 1);
+
+    // One rod removed by a click, then undone and redone.
+    CSupportObject* rod = obj->getSupport(0);
+    f.workspace->changeSupport(false, obj, rod);
+    obj->removeSupport(rod);
+    QCOMPARE(f.stack.text(1), QString("remove support"));
+    f.stack.undo();
+    QCOMPARE(plateState(f.plate), withRod);
+    f.stack.redo();
+    QCOMPARE(plateState(f.plate), bare);
+}
+
+void tst_sceneedits::removeAllRodsTakesCurrentOnly()
+{
+    SceneEditFixture& f = *m_f;
+    QVector<CPrintableObject*> objects;
+    for (int i = 0; i < 3; ++i) {
+        CPrintableObject* obj = f.add(makePlacedBox(-60 + 60 * i, 0, 20));
+        f.addRod(obj, 1, 1, 20);
+        f.addRod(obj, -3, 2, 20);
+        objects << obj;
+    }
+    f.stack.clear();
+    const QStringList rods = plateState(f.plate);
+    f.view->setCurrentObject(objects.at(1));
+    f.view->setSupportControl(4);
+    QCOMPARE(stackTexts(f.stack), QStringList({"remove support"}));
+    QCOMPARE(objects.at(1)->getSupportCount(), 0);
+    f.stack.undo();
+    QCOMPARE(plateState(f.plate), rods);
+}
+
+void tst_sceneedits::rodStepAfterDeleteAndUndo()
+{
+    SceneEditFixture& f = *m_f;
+    CPrintableObject* obj = f.add(makePlacedBox(0, 0, 20));
+    f.add(makePlacedBox(60, 0, 20));
+    const QStringList bare = plateState(f.plate);
+    const int id = obj->m_iId;
+    f.addRod(obj, 1, 1, 20);
+    f.view->setCurrentObject(obj);
+    f.view->deleteModel();
+    f.stack.undo();
+    f.stack.undo();
+    QCOMPARE(plateState(f.plate), bare);
+    f.stack.redo();
+    QCOMPARE(f.plate.findObjectById(id)->getSupportCount(), 1);
+}
+
+void tst_sceneedits::supportQuestion()
+{
+    SceneEditFixture& f = *m_f;
+    CPrintableObject* obj = f.add(makePlacedBox(0, 0, 20));
+    f.view->setCurrentObject(obj);
+    QVERIFY(!f.workspace->confirmSupportRemoval()); // no rods: nothing asked
+    f.addRod(obj, 1, 1, 20);
+    f.stack.clear();
+    int answer = QMessageBox::No;
+    int asked = 0;
+    glWidgetContainer::s_runQuestion = [&](QMessageBox& box) {
+        ++asked;
+        [&] {
+            QCOMPARE(box.windowTitle(), QString("Attention"));
+            QCOMPARE(box.text(), QString("This operation will remove the supports.\nDo you want to continue?"));
+            QCOMPARE(box.standardButtons(), QMessageBox::Yes | QMessageBox::No);
+            QCOMPARE(box.defaultButton(), box.button(QMessageBox::No));
+            QVERIFY(!box.parent());
+        }();
+        return answer;
+    };
+    QVERIFY(f.workspace->confirmSupportRemoval());
+    QCOMPARE(asked, 1);
+    QCOMPARE(obj->getSupportCount(), 1);
+    QCOMPARE(f.stack.count(), 0);
+    answer = QMessageBox::Yes;
+    QVERIFY(!f.workspace->confirmSupportRemoval());
+    QCOMPARE(obj->getSupportCount(), 0);
+    QCOMPARE(stackTexts(f.stack), QStringList({"remove support"}));
+    f.stack.undo();
+    QCOMPARE(obj->getSupportCount(), 1);
+}
+
+void tst_sceneedits::mergeWithRodsAnsweredYes()
+{
+    SceneEditFixture& f = *m_f;
+    CPrintableObject* a = f.add(makePlacedBox(-40, 0, 20));
+    CPrintableObject* b = f.add(makePlacedBox(40, 0, 20));
+    f.addRod(a, 1, 1, 20);
+    f.stack.clear();
+    const QStringList start = plateState(f.plate);
+    glWidgetContainer::s_runQuestion = [](QMessageBox&) { return int(QMessageBox::Yes); };
+    f.view->setCurrentObject(a);
+    QVERIFY(!f.workspace->confirmSupportRemoval());
+    f.merge(a, b);
+    QCOMPARE(stackTexts(f.stack), QStringList({"remove support", "merge parts"}));
+    f.stack.undo();
+    f.stack.undo();
+    QCOMPARE(plateState(f.plate), start);
+}
+
+void tst_sceneedits::randomEditsUndoAndRedoClean()
+{
+    SceneEditFixture& f = *m_f;
+    f.add(makePlacedBox(-60, -40, 20));
+    f.add(makeCubes(2, 0, -40));
+    f.add(makePlacedBox(60, -40, 14, 8));
+    f.add(makeCubes(3, -40, 40));
+    const QStringList first = plateState(f.plate);
+    QRandomGenerator random(20261212);
+    auto pick = [&]() -> CPrintableObject* {
+        const int n = f.plate.getObjectCount();
+        return n ? f.plate.getObject(random.bounded(n)) : nullptr;
+    };
+    for (int step = 0; step < 80; ++step) {
+        CPrintableObject* obj = pick();
+        const int edit = random.bounded(14);
+        if (!obj && edit < 11) {
+            f.stack.undo();
+            continue;
+        }
+        switch (edit) {
+        case 0:
+            f.move(obj, float(random.bounded(-80, 80)), float(random.bounded(-60, 60)));
+            break;
+        case 1: {
+            f.view->setCurrentObject(obj);
+            f.view->setRotationMode(true);
+            obj->rotate(float(random.bounded(-180, 180)), "XYZ"[random.bounded(3)], true);
+            float a[3], q[4];
+            obj->getRotation(&a[0], &a[1], &a[2]);
+            obj->getQuaternion(q);
+            f.workspace->changeModel(Rotate, a[0], a[1], a[2], 'a', q);
+            f.plate.placeObject(obj);
+            break;
+        }
+        case 2: {
+            f.view->setCurrentObject(obj);
+            f.view->setScalingMode(true);
+            const float s = 0.5f + float(random.bounded(10)) / 10;
+            obj->setScale(s, s, s, true);
+            f.workspace->changeModel(ChangeObject::Scale, s, s, s, 'a', nullptr);
+            f.plate.placeObject(obj);
+            break;
+        }
+        case 3:
+            f.view->setCurrentObject(obj);
+            f.view->deleteModel();
+            break;
+        case 4:
+            f.view->setCurrentObject(random.bounded(2) ? obj : nullptr);
+            f.view->clearPlatform();
+            break;
+        case 5:
+            f.view->setCurrentObject(obj);
+            f.view->multiplyModel(1 + random.bounded(2));
+            break;
+        case 6: {
+            CPrintableObject* target = pick();
+            if (target != obj)
+                f.merge(obj, target);
+            break;
+        }
+        case 7:
+            if (obj->getMeshCount() > 1) {
+                f.view->setCurrentObject(obj);
+                obj->setSelectedMesh(random.bounded(-1, obj->getMeshCount()));
+                f.view->unmergeModels();
+            }
+            break;
+        case 8:
+            f.view->setCurrentObject(obj);
+            f.view->splitModel();
+            break;
+        case 9:
+            f.addRod(obj, float(random.bounded(-3, 3)), float(random.bounded(-3, 3)), 6);
+            break;
+        case 10:
+            if (obj->hasSupports()) {
+                CSupportObject* rod = obj->getSupport(random.bounded(obj->getSupportCount()));
+                f.workspace->changeSupport(false, obj, rod);
+                obj->removeSupport(rod);
+            } else {
+                f.view->setCurrentObject(obj);
+                f.view->setSupportControl(4);
+            }
+            break;
+        case 11:
+        case 12:
+            f.stack.undo();
+            break;
+        default:
+            f.stack.redo();
+            break;
+        }
+    }
+    f.stack.setIndex(f.stack.count());
+    const QStringList last = plateState(f.plate);
+    const QStringList texts = stackTexts(f.stack);
+    QVERIFY2(f.stack.count() > 20, qPrintable(QString::number(f.stack.count())));
+    f.stack.setIndex(0);
+    QCOMPARE(plateState(f.plate), first);
+    f.stack.setIndex(f.stack.count());
+    QCOMPARE(plateState(f.plate), last);
+    QCOMPARE(stackTexts(f.stack), texts);
+}
+
+QTEST_MAIN(tst_sceneedits)
+#include "tst_sceneedits.moc"
