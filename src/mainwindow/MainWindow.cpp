@@ -210,6 +210,7 @@ void MainWindow::createDocks()
     };
 
     auto* controlDock = new QDockWidget(tr("CONTROL"), this, Qt::WindowFlags());
+    controlDock->setObjectName(QStringLiteral("controlDock"));
     m_pControlForm = new CControlForm(controlDock);
     m_pControlForm->setHideButtonHeight(workspace()->getToolBarHeight(), workspace()->getToolBarHeight());
     const preferenceSettings& prefs = m_pProfile->m_PreferenceSettings;
@@ -224,6 +225,7 @@ void MainWindow::createDocks()
     connect(this, &MainWindow::stopVideoInDock, m_pControlForm, &CControlForm::hideCameraForm);
 
     auto* cameraDock = new QDockWidget(tr("CAMERA"), this, Qt::WindowFlags());
+    cameraDock->setObjectName(QStringLiteral("cameraDock"));
     m_pCameraForm = new CMjpegWebForm(cameraDock);
     placeDock(cameraDock, m_pCameraForm);
     connect(this, &MainWindow::showControlForm, cameraDock, &QWidget::show);

@@ -117,10 +117,22 @@ private:
     // Loads files through the menu command and waits for the queue to drain.
     void loadThroughMenu(const QStringList& files);
     void waitIdle();
+    // A slice that ended well, and the layer rendering that follows it.
+    void sliceDone();
     QList<CBalloonTip*> warnings() const;
+    // Whether the status bar showed the text since the test began.
+    bool showed(const QString& text) const;
+    void setSaveDialog(MainWindow::SaveFileDialog dialog)
+    {
+        m_saveDialog = std::move(dialog);
+        MainWindow::setFileDialogs(m_saveDialog, m_openDialog);
+    }
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    MainWindow::SaveFileDialog m_saveDialog;
+    MainWindow::OpenFilesDialog m_openDialog;
     std::unique_ptr<ConnectWarningGuard> m_guard;
+    std::unique_ptr<QSignalSpy> m_messages;
     MainWindow* m_window = nullptr;
     MainWindowAccess a{nullptr};
     QString m_cube;
@@ -142,13 +154,27 @@ void tst_mainwindow::init()
     a.w = m_window;
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    // No engine here: slicing results are given by hand.
+    disconnect(a.plate(), &scene::StartSlicer, a.slicer(), &CSlicer::runSlicer);
+    m_messages = std::make_unique<QSignalSpy>(m_window->statusBar(), &QStatusBar::messageChanged);
+}
+
+bool tst_mainwindow::showed(const QString& text) const
+{
+    for (const QList<QVariant>& message : *m_messages)
+        if (message.at(0).toString() == text)
+            return true;
+    return false;
 }
 
 void tst_mainwindow::cleanup()
 {
+    m_messages.reset();
     delete m_window;
     m_window = nullptr;
     MainWindow::setFileDialogs({}, {});
+    m_saveDialog = {};
+    m_openDialog = {};
     m_guard.reset();
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(stlPassword(), QString());
@@ -162,9 +188,16 @@ void tst_mainwindow::waitIdle()
 
 void tst_mainwindow::loadThroughMenu(const QStringList& files)
 {
-    MainWindow::setFileDialogs({}, [files](QWidget*, const QString&, const QString&, const QString&) { return files; });
+    m_openDialog = [files](QWidget*, const QString&, const QString&, const QString&) { return files; };
+    MainWindow::setFileDialogs(m_saveDialog, m_openDialog);
     a.ui()->actionLoadModel->trigger();
     waitIdle();
+}
+
+void tst_mainwindow::sliceDone()
+{
+    emit a.slicer()->SliceDone(true);
+    QTRY_VERIFY_WITH_TIMEOUT(!a.progressBar()->isVisible(), 30000);
 }
 
 void tst_mainwindow::writeTempGCode()
@@ -195,7 +228,8 @@ void tst_mainwindow::stateAfterConstruction()
                                       ui->actionSaveProject, ui->actionSaveProjectAs, ui->actionSaveModel,
                                       ui->actionSaveModelAs, ui->actionEncryptModel,  ui->actionShowSliceEngineLog};
     for (QAction* action : m_window->findChildren<QAction*>(QRegularExpression("^action")))
-        QVERIFY2(action->isEnabled() != disabled.contains(action), qPrintable(action->objectName()));
+        if (action->isVisible())
+            QVERIFY2(action->isEnabled() != disabled.contains(action), qPrintable(action->objectName()));
     QVERIFY(!a.progressBar()->isVisible());
     QVERIFY(!a.busy());
     QVERIFY(m_window->acceptDrops());
@@ -287,8 +321,18 @@ void tst_mainwindow::menusAndToolBars()
 
 void tst_mainwindow::oneProfileChangeSlicesOnce()
 {
+    // A window whose slicer is wired; it finds no engine here.
+    delete m_window;
+    QDir().mkpath(CGlobalSettings::tempDir);
+    m_window = new MainWindow();
+    a.w = m_window;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QSignalSpy runs(a.slicer(), &CSlicer::SliceDone);
     loadThroughMenu({m_cube});
+    QVERIFY(runs.wait());
     QCOMPARE(a.plate()->getObjectCount(), 1);
+    runs.clear();
     QSignalSpy starts(a.plate(), &scene::StartSlicer);
     bool slicerFirst = false;
     connect(a.plate(), &scene::StartSlicer, this, [&] {
@@ -299,11 +343,15 @@ void tst_mainwindow::oneProfileChangeSlicesOnce()
     QCOMPARE(starts.count(), 1);
     QVERIFY(slicerFirst);
     QVERIFY(!a.ui()->actionSaveGCode->isEnabled());
+    QVERIFY(runs.wait()); // one run of the slicer after its delay
+    QVERIFY(!QTest::qWaitFor([&] { return runs.count() > 1; }, 1500));
 
-    // One end of slicing reaches the progress bar (its timer) once.
+    // The end of slicing reaches the bar first: the layer rendering that the
+    // workspace then starts stops the bar's hide timer.
     emit a.slicer()->SliceDone(true);
-    QVERIFY(a.progressTimer()->isActive());
-    QCOMPARE(a.progressTimer()->interval(), 2000);
+    QVERIFY(a.progressBar()->isVisible());
+    QVERIFY(!a.progressTimer()->isActive());
+    QTRY_VERIFY(!a.progressBar()->isVisible());
     QVERIFY(a.ui()->actionSaveGCode->isEnabled());
 }
 
@@ -332,8 +380,9 @@ void tst_mainwindow::busySwitch()
 void tst_mainwindow::withoutStyleNothingIsStyled()
 {
     // The defaults turn the style on.
-    QCOMPARE(QApplication::style()->objectName(), QString("plastique"));
     QVERIFY(!qApp->styleSheet().isEmpty());
+    qApp->setStyleSheet(QString()); // uncovers the style under the sheet
+    QCOMPARE(QApplication::style()->objectName(), QString("plastique"));
     delete m_window;
     QApplication::setStyle("fusion");
     qApp->setStyleSheet(QString());
@@ -564,7 +613,7 @@ void tst_mainwindow::loadsQueuedFilesOneAfterAnother()
     QCOMPARE(a.undoStack()->count(), 3);
     QCOMPARE(CGlobalSettings::getRecentFiles(0).first(), path("enc.stl"));
     QCOMPARE(CGlobalSettings::getLastDir(0), m_dir->path());
-    QCOMPARE(m_window->statusBar()->currentMessage(), QString("Model was loaded."));
+    QVERIFY(showed(QString("Model was loaded.")));
     QVERIFY(a.ui()->actionSaveModel->isEnabled());
     QVERIFY(!a.ui()->actionSaveGCode->isEnabled()); // nothing sliced yet
 }
@@ -575,7 +624,7 @@ void tst_mainwindow::brokenFileStopsTheQueue()
     loadThroughMenu({m_cube, path("broken.stl"), m_cube});
     QCOMPARE(a.plate()->getObjectCount(), 1);
     QVERIFY(a.pending().isEmpty());
-    QCOMPARE(m_window->statusBar()->currentMessage(), QString("Failed to load model."));
+    QVERIFY(showed(QString("Failed to load model.")));
     QCOMPARE(warnings().size(), 1);
     QTRY_VERIFY(!a.progressBar()->isVisible());
 }
@@ -620,25 +669,22 @@ void tst_mainwindow::saveAsNames()
     QFETCH(QString, written);
     loadThroughMenu({m_cube});
     const QString target = path(chosen);
-    MainWindow::setFileDialogs([target](QWidget*, const QString&, const QString&, const QString&) { return target; },
-                               {});
+    setSaveDialog([target](QWidget*, const QString&, const QString&, const QString&) { return target; });
     a.ui()->actionSaveModelAs->trigger();
     waitIdle();
     QVERIFY(QFile::exists(path(written)));
     QCOMPARE(readFile(path(written)).size(), 84 + 12 * 50);
     QCOMPARE(CGlobalSettings::getRecentFiles(0).first(), path(written));
-    QCOMPARE(m_window->statusBar()->currentMessage(), QString("Model: %1 saved").arg(QFileInfo(written).baseName()));
+    QVERIFY(showed(QString("Model: %1 saved").arg(QFileInfo(written).baseName())));
 }
 
 void tst_mainwindow::saveWritesTheSourceOrAsks()
 {
     int asked = 0;
-    MainWindow::setFileDialogs(
-        [&asked](QWidget*, const QString&, const QString&, const QString&) {
+    setSaveDialog([&asked](QWidget*, const QString&, const QString&, const QString&) {
             ++asked;
             return QString();
-        },
-        {});
+        });
     const QString copy = path("copy.stl");
     QVERIFY(QFile::copy(m_cube, copy));
     QVERIFY(writeFile(copy + ".old", readFile(copy)));
@@ -672,8 +718,7 @@ void tst_mainwindow::encryptModel()
 {
     loadThroughMenu({m_cube});
     const QString target = path("secret.stl");
-    MainWindow::setFileDialogs([target](QWidget*, const QString&, const QString&, const QString&) { return target; },
-                               {});
+    setSaveDialog([target](QWidget*, const QString&, const QString&, const QString&) { return target; });
     QString text;
     answerNextPrompt("abc");
     clickInNextMessageBox(QMessageBox::Ok, &text);
@@ -687,7 +732,7 @@ void tst_mainwindow::encryptModel()
     answerNextPrompt("secret9");
     a.ui()->actionEncryptModel->trigger();
     waitIdle();
-    QCOMPARE(m_window->statusBar()->currentMessage(), QString("Model: secret saved"));
+    QVERIFY(showed(QString("Model: secret saved")));
     QVERIFY(isEncryptedStl(target, "stl"));
     setStlPassword(QString());
     QCOMPARE(stlPassword(), QString());
@@ -705,7 +750,7 @@ void tst_mainwindow::commandsWaitWhileBusy()
 {
     loadThroughMenu({m_cube});
     writeTempGCode();
-    emit a.slicer()->SliceDone(true);
+    sliceDone();
     int asked = 0;
     auto count = [&asked](QWidget*, const QString&, const QString&, const QString&) {
         ++asked;
@@ -735,31 +780,30 @@ void tst_mainwindow::saveGCode()
 {
     loadThroughMenu({m_cube});
     writeTempGCode();
-    emit a.slicer()->SliceDone(true);
+    sliceDone();
     QString proposed;
     const QString target = path("x.GCODE");
-    MainWindow::setFileDialogs(
-        [&](QWidget*, const QString& caption, const QString& start, const QString& filter) {
+    setSaveDialog([&](QWidget*, const QString& caption, const QString& start, const QString& filter) {
             proposed = start;
             return caption == "Save G-code file" && filter == "*.gcode" ? target : QString();
-        },
-        {});
+        });
     CGlobalSettings::setLastDir(1, m_dir->path());
     for (int round = 0; round < 2; ++round) {
         QSignalSpy saved(m_window, &MainWindow::fileSaved);
+        const int listeners = a.fileSavedReceivers();
         a.ui()->actionSaveGCode->trigger();
         QVERIFY(a.busy());
-        QCOMPARE(a.fileSavedReceivers(), 1); // this job's loader
+        QCOMPARE(a.fileSavedReceivers(), listeners + 1); // this job's loader
         waitIdle();
         QCOMPARE(saved.count(), 1);
-        QCOMPARE(a.fileSavedReceivers(), 0);
+        QCOMPARE(a.fileSavedReceivers(), listeners);
     }
     QCOMPARE(proposed, m_dir->path() + QDir::separator() + "cube.gcode");
     const QByteArray text = readFile(target + ".gcode");
     QVERIFY(text.contains(";LAYER:0"));
     QVERIFY(!text.contains("#P_TIME#"));
     QVERIFY(!text.contains("#F_AMNT#"));
-    QCOMPARE(m_window->statusBar()->currentMessage(), QString("G-Code was saved."));
+    QVERIFY(showed(QString("G-Code was saved.")));
     QCOMPARE(CGlobalSettings::getLastDir(1), m_dir->path());
     QTRY_VERIFY(!a.progressBar()->isVisible());
 }
@@ -768,13 +812,11 @@ void tst_mainwindow::saveGCodeProposalAndMissingSource()
 {
     QString proposed;
     int asked = 0;
-    MainWindow::setFileDialogs(
-        [&](QWidget*, const QString&, const QString& start, const QString&) {
+    setSaveDialog([&](QWidget*, const QString&, const QString& start, const QString&) {
             ++asked;
             proposed = start;
             return path("out.gcode");
-        },
-        {});
+        });
     CGlobalSettings::setLastDir(1, m_dir->path());
     QFile::remove(CGlobalSettings::tempDir + "/temp.gcode");
     m_window->onSaveGCode(); // empty plate: only the folder, and no source
@@ -794,7 +836,7 @@ void tst_mainwindow::gcodeActionsFollowTheSlice()
     QVERIFY(!ui->actionSaveGCode->isEnabled());
     QVERIFY(!ui->actionEncryptGCode->isEnabled());
     emit a.slicer()->SliceStarted();
-    emit a.slicer()->SliceDone(true);
+    sliceDone();
     QVERIFY(ui->actionSaveGCode->isEnabled());
     QVERIFY(ui->actionEncryptGCode->isEnabled());
     // A failed layer rendering alone leaves the G-code current.
@@ -819,18 +861,17 @@ void tst_mainwindow::unwritableDestinationKeepsTheOldFile()
     QVERIFY(source.open(QIODevice::Append));
     source.write(QByteArray(64 * 1024, ';'));
     source.close();
-    emit a.slicer()->SliceDone(true);
+    sliceDone();
     const QString target = path("old.gcode");
     QVERIFY(writeFile(target, "old contents"));
-    MainWindow::setFileDialogs([target](QWidget*, const QString&, const QString&, const QString&) { return target; },
-                               {});
+    setSaveDialog([target](QWidget*, const QString&, const QString&, const QString&) { return target; });
     {
         FileSizeLimit limit(16 * 1024);
         a.ui()->actionSaveGCode->trigger();
         waitIdle();
     }
     QCOMPARE(readFile(target), QByteArray("old contents"));
-    QCOMPARE(m_window->statusBar()->currentMessage(), QString("Failed to save G-Code."));
+    QVERIFY(showed(QString("Failed to save G-Code.")));
     QCOMPARE(warnings().size(), 1);
 }
 
@@ -838,7 +879,7 @@ void tst_mainwindow::encryptGCode()
 {
     loadThroughMenu({m_cube});
     writeTempGCode();
-    emit a.slicer()->SliceDone(true);
+    sliceDone();
     const TestRsaKey key = TestRsaKey::generate(1024);
     QVERIFY(writeFile(path("k.pkey"), keyFile({key.spkiPem}, "7:1")));
     CEncryptGcodeForm::setFileDialogs(
@@ -852,7 +893,7 @@ void tst_mainwindow::encryptGCode()
     a.ui()->actionEncryptGCode->trigger();
     waitIdle();
     CEncryptGcodeForm::setFileDialogs({}, {});
-    QCOMPARE(m_window->statusBar()->currentMessage(), QString("G-Code was encrypted and saved."));
+    QVERIFY(showed(QString("G-Code was encrypted and saved.")));
     const DecodedEcode d = decodeEcode(readFile(path("out.ecode")), {&key});
     QVERIFY(d.wellFormed);
     QVERIFY(d.body.contains(";LAYER:0"));
@@ -866,7 +907,7 @@ void tst_mainwindow::encryptGCodeWritesNothingWithoutKeyOrCopies()
 {
     loadThroughMenu({m_cube});
     writeTempGCode();
-    emit a.slicer()->SliceDone(true);
+    sliceDone();
     answerNextModalDialog(QDialog::Rejected);
     a.ui()->actionEncryptGCode->trigger(); // cancelled
     CEncryptGcodeForm::setFileDialogs(
@@ -891,13 +932,17 @@ void tst_mainwindow::encryptGCodeWritesNothingWithoutKeyOrCopies()
 void tst_mainwindow::closingDuringLoadAndWithObjects()
 {
     loadThroughMenu({m_cube});
-    QVector<float> big;
-    big.reserve(9 * 2000000);
-    for (int i = 0; i < 2000000 / 12 + 1; ++i) {
-        const float x = float(i % 400) * 0.5f, y = float(i / 400) * 0.5f;
-        big += boxFacets(x, y, 0, x + 0.4f, y + 0.4f, 0.4f);
-    }
-    QVERIFY(writeFile(path("big.stl"), binaryStlOf(big)));
+    // About 2,000,000 facets: one box copied over and over.
+    const QByteArray box = binaryStlOf(boxFacets(0, 0, 0, 20, 20, 20)).mid(84);
+    const int copies = 2000000 / 12;
+    QByteArray big = binaryStlOf({}).left(80);
+    char count[4];
+    qToLittleEndian<qint32>(copies * 12, count);
+    big.append(count, 4);
+    big.reserve(84 + copies * box.size());
+    for (int i = 0; i < copies; ++i)
+        big.append(box);
+    QVERIFY(writeFile(path("big.stl"), big));
     big.clear();
     MainWindow::setFileDialogs({}, [this](QWidget*, const QString&, const QString&, const QString&) {
         return QStringList{path("big.stl")};

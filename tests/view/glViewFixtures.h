@@ -50,16 +50,23 @@ public:
         makeCurrent();
     }
 
-    // Window pixel (x from the left, y from the bottom) of a plate point in the last frame.
-    QPoint project(float x, float y, float z) const
-    {
-        const glm::vec4 clip = glm::make_mat4(getProjectionMatrix())
-            * glm::make_mat4(getModelviewMatrix()) * glm::vec4(x, y, z, 1.0f);
-        const int* vp = getViewport();
-        return QPoint(int(std::lround(vp[0] + (clip.x / clip.w + 1) / 2 * vp[2] - 0.5)),
-                      int(std::lround(vp[1] + (clip.y / clip.w + 1) / 2 * vp[3] - 0.5)));
-    }
+    QPoint project(float x, float y, float z) const;
 };
+
+// Window pixel (x from the left, y from the bottom) of a plate point in the view's last frame.
+inline QPoint projectInView(const GLWidget& view, float x, float y, float z)
+{
+    const glm::vec4 clip = glm::make_mat4(view.getProjectionMatrix()) * glm::make_mat4(view.getModelviewMatrix())
+        * glm::vec4(x, y, z, 1.0f);
+    const int* vp = view.getViewport();
+    return QPoint(int(std::lround(vp[0] + (clip.x / clip.w + 1) / 2 * vp[2] - 0.5)),
+                  int(std::lround(vp[1] + (clip.y / clip.w + 1) / 2 * vp[3] - 0.5)));
+}
+
+inline QPoint ProbeView::project(float x, float y, float z) const
+{
+    return projectInView(*this, x, y, z);
+}
 
 // A UV sphere of the radius about the origin, `rings` bands from pole to pole.
 inline void fillSphere(mesh* m, float radius, int rings)
