@@ -12,6 +12,7 @@
 #include "GLWidget.h"
 #include "LayerCache.h"
 #include "glWidgetContainer.h"
+#include "processMemory.h"
 
 #include <QAction>
 #include <QApplication>
@@ -75,24 +76,6 @@ qint64 writeGCode(const QString& path, qint64* lines)
     }
     std::fclose(out);
     return QFile(path).size();
-}
-
-qint64 statusKiB(const QByteArray& field)
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
-
-void resetPeak()
-{
-    QFile clear("/proc/self/clear_refs");
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
 }
 
 double seconds(const QElapsedTimer& timer)

@@ -26,8 +26,8 @@ int recordIndex(const CPrintableObject* obj, int id)
 }
 
 // Deletes the meshes first .. first + count - 1 of obj, whose vertices are
-// in file coordinates, with their merged-part records; the coordinates stay
-// so, unmeasured.
+// in file coordinates, and drops their merged-part records; the coordinates
+// stay so, unmeasured.
 void dropMeshes(CPrintableObject* obj, int first, int count)
 {
     for (int i = first + count - 1; i >= first; --i) {
@@ -51,10 +51,7 @@ CUndoMergeObject::CUndoMergeObject(const PlatePositions& snapshot, glWidgetConta
     , m_pWorkspace(workspace)
 {
     const scene* plate = workspace->getScene();
-    for (int i = 0; i < snapshot.count(); ++i) {
-        const CPrintableObject* obj = plate->getObject(i);
-        m_plateIds.append(obj ? obj->m_iId : 0);
-    }
+    m_plateIds = plateIds(plate).mid(0, snapshot.count());
     const GLWidget* view = workspace->getGLWidget();
     if (const CPrintableObject* current = view->getCurrentObject())
         m_mergedAwayIds.append(current->m_iId);
@@ -131,10 +128,7 @@ CUndoUnmergeObject::CUndoUnmergeObject(const PlatePositions& snapshot, int partI
     , m_positions(snapshot)
 {
     const scene* plate = workspace->getScene();
-    for (int i = 0; i < snapshot.count(); ++i) {
-        const CPrintableObject* obj = plate->getObject(i);
-        m_plateIds.append(obj ? obj->m_iId : 0);
-    }
+    m_plateIds = plateIds(plate).mid(0, snapshot.count());
     if (const CPrintableObject* obj = workspace->getGLWidget()->getCurrentObject()) {
         m_iObjectId = obj->m_iId;
         const int meshCount = obj->getMeshCount();

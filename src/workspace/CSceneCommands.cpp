@@ -296,10 +296,7 @@ CUndoDeleteObjectFromScene::CUndoDeleteObjectFromScene(ChangeObject kind, const 
     , m_pWorkspace(workspace)
 {
     const scene* plate = workspace->getScene();
-    for (int i = 0; i < snapshot.count(); ++i) {
-        const CPrintableObject* obj = plate->getObject(i);
-        m_plateIds.append(obj ? obj->m_iId : 0);
-    }
+    m_plateIds = plateIds(plate).mid(0, snapshot.count());
     QList<const CPrintableObject*> leaving;
     if (kind == DeleteObject) {
         if (const CPrintableObject* current = workspace->getGLWidget()->getCurrentObject())

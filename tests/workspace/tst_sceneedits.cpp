@@ -80,6 +80,8 @@ private slots:
     void unmergeOnePartUndone();
     void unmergeWholeObjectKeepsPartOrder();
     void splitUndoRedoKeepsIds();
+    void splitObjectMergedAndBack_data();
+    void splitObjectMergedAndBack();
     void rodsAddedAndRemoved();
     void removeAllRodsTakesCurrentOnly();
     void rodStepAfterDeleteAndUndo();
@@ -466,6 +468,33 @@ void tst_sceneedits::splitUndoRedoKeepsIds()
     f.stack.redo();
     QCOMPARE(plateState(f.plate), split);
     QCOMPARE(CPrintableObject::s_iNextId, nextId);
+    f.stack.undo();
+    f.stack.undo();
+    QCOMPARE(plateState(f.plate), start);
+}
+
+void tst_sceneedits::splitObjectMergedAndBack_data()
+{
+    QTest::addColumn<bool>("splitIsTarget");
+    QTest::newRow("merged into") << true;
+    QTest::newRow("merged away") << false;
+}
+
+// The vertices a split keeps behind the first part survive a merge and its undo.
+void tst_sceneedits::splitObjectMergedAndBack()
+{
+    QFETCH(bool, splitIsTarget);
+    SceneEditFixture& f = *m_f;
+    CPrintableObject* other = f.add(makePlacedBox(-60, 0, 12));
+    CPrintableObject* obj = f.add(makeCubes(3, 30, 0));
+    const QStringList start = plateState(f.plate);
+    f.view->setCurrentObject(obj);
+    f.view->splitModel();
+    QCOMPARE(f.plate.getObjectCount(), 4);
+    if (splitIsTarget)
+        f.merge(other, obj);
+    else
+        f.merge(obj, other);
     f.stack.undo();
     f.stack.undo();
     QCOMPARE(plateState(f.plate), start);
