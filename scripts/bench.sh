@@ -10,7 +10,8 @@ for b in build-bench/bench/bench_*; do
   if [ -f "$b" ] && [ -x "$b" ]; then
     echo "== $(basename "$b")"
     if [ "$(basename "$b")" = bench_view ] || [ "$(basename "$b")" = bench_preview ] \
-       || [ "$(basename "$b")" = bench_sceneedits ]; then
+       || [ "$(basename "$b")" = bench_sceneedits ] || [ "$(basename "$b")" = bench_supporttool ] \
+       || [ "$(basename "$b")" = bench_mainwindow ]; then
       # The 3D view draws with Mesa's llvmpipe on one thread under Xvfb.
       env QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=1 \
         xvfb-run -a -s "-screen 0 1600x1200x24" "$b"

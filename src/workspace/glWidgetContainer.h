@@ -11,10 +11,12 @@
 #include <QSet>
 #include <QSharedPointer>
 #include <QString>
+#include <QUndoCommand>
 #include <QVector>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class CBalloonTip;
 class CGCode;
@@ -35,7 +37,6 @@ class QPushButton;
 class QSlider;
 class QToolBar;
 class QToolButton;
-class QUndoCommand;
 class QUndoStack;
 class QWidgetAction;
 class rotateModelForm;
@@ -178,6 +179,8 @@ protected:
     void closeSettingsPopups();
     // The objects the support tool works on: the current one, then the selection.
     QVector<CPrintableObject*> supportTargets() const;
+    // Pushes the open "add support" step, with the rods placed so far.
+    void pushSupportStep();
 
     void createCameraToolBar();
     void createToolsToolBar();
@@ -302,6 +305,10 @@ protected:
     QPushButton* m_pColorButtonL = nullptr;
     QPushButton* m_pColorButtonR = nullptr;
     bool m_bSupportAllObjects = false;
-    // Objects whose end of the running support operation has arrived.
-    QSet<CPrintableObject*> m_supportEnded;
+    // IDs of the objects whose end of the running support operation has arrived.
+    QSet<int> m_supportEnded;
+    // The step of rods for all overhangs, holding the removed rods, while
+    // the objects (by ID) place theirs.
+    std::unique_ptr<QUndoCommand> m_pSupportStep;
+    QVector<int> m_supportPlacing;
 };

@@ -2,6 +2,7 @@
 
 #include "CBalloonTip.h"
 #include "CProfile.h"
+#include "CSupportCommands.h"
 #include "CSupportForm.h"
 #include "GLWidget.h"
 #include "scene.h"
@@ -27,6 +28,7 @@ void glWidgetContainer::onSupport()
 {
     if (m_bSupportMode) {
         qDebug() << "close support dlg";
+        pushSupportStep();
         m_pSupportAction->setChecked(false);
         m_pSupportForm->hide();
         m_bSupportMode = false;
@@ -56,7 +58,13 @@ void glWidgetContainer::onSupport()
     m_bSupportMode = true;
     m_pGLWidget->setSupportMode(true);
 
-    const QVector<CPrintableObject*> targets = supportTargets();
+    QVector<CPrintableObject*> targets;
+    if (m_bSupportAllObjects) {
+        for (int i = 0; m_pScene && i < m_pScene->getObjectCount(); ++i)
+            targets.append(m_pScene->getObject(i));
+    } else {
+        targets = supportTargets();
+    }
     // The buttons stay disabled until every preparation has ended.
     m_pSupportForm->m_iPendingOperations = targets.size();
     m_supportProgress.clear();
@@ -69,9 +77,11 @@ void glWidgetContainer::onSupport()
         connect(obj, &CPrintableObject::supportProgress, this, &glWidgetContainer::supportProgress,
                 Qt::UniqueConnection);
     }
-    // The selection first, the current object last.
-    for (int i = targets.size() - 1; i >= 0; --i)
-        targets.at(i)->startPrepareOverhang();
+    // In list order for all objects; otherwise the selection first, the current object last.
+    if (!m_bSupportAllObjects && m_pGLWidget->getCurrentObject())
+        targets.append(targets.takeFirst());
+    for (CPrintableObject* obj : qAsConst(targets))
+        obj->startPrepareOverhang();
     emit ShowProgress(true);
     showMessage(tr("Preparing overhanging areas..."), -1);
     m_pGLWidget->update();
@@ -88,14 +98,22 @@ void glWidgetContainer::setSupportControl(int type)
     for (int& progress : m_supportProgress)
         progress = 0;
     m_supportEnded.clear();
-    // The view places rods on the prepared ones of these objects; the
-    // buttons stay disabled until each has placed its rods. The pop-up
-    // counts its own click down after this.
-    int placements = 0;
-    for (CPrintableObject* obj : supportTargets())
-        placements += m_supportProgress.contains(uint(obj->m_iId)) ? 1 : 0;
+    // The view removes the rods of these objects and places new ones on the
+    // prepared ones: one step records both. The buttons stay disabled until
+    // each has placed its rods; the pop-up counts its own click down after this.
+    pushSupportStep();
+    QVector<ObjectSupportRecord> removed;
+    for (CPrintableObject* obj : supportTargets()) {
+        if (obj->hasSupports())
+            removed.append(ObjectSupportRecord::of(obj));
+        if (m_supportProgress.contains(uint(obj->m_iId)))
+            m_supportPlacing.append(obj->m_iId);
+    }
+    m_pSupportStep.reset(new QUndoCommand(tr("add support")));
+    if (!removed.isEmpty())
+        new changeDeleteSupport(this, removed, m_pSupportStep.get());
     m_pSupportForm->setButtonsEnabled(false);
-    m_pSupportForm->m_iPendingOperations = placements + 1;
+    m_pSupportForm->m_iPendingOperations = m_supportPlacing.size() + 1;
     m_bResliceAfterSupport = true;
     emit ShowProgress(true);
     showMessage(tr("Adding support..."), -1);
@@ -123,11 +141,37 @@ void glWidgetContainer::supportProgress(uint ID, int progress)
 void glWidgetContainer::objectSupportDone()
 {
     auto* obj = qobject_cast<CPrintableObject*>(sender());
-    if (!obj || m_supportEnded.contains(obj))
+    if (!obj || m_supportEnded.contains(obj->m_iId))
         return;
-    m_supportEnded.insert(obj);
+    m_supportEnded.insert(obj->m_iId);
     m_pSupportForm->supportAllDone();
+    if (m_pSupportStep) {
+        bool placed = true;
+        for (int id : qAsConst(m_supportPlacing))
+            placed = placed && m_supportEnded.contains(id);
+        if (placed)
+            pushSupportStep();
+    }
     supportAllDone();
+}
+
+void glWidgetContainer::pushSupportStep()
+{
+    if (!m_pSupportStep)
+        return;
+    QVector<ObjectSupportRecord> placed;
+    for (int id : qAsConst(m_supportPlacing)) {
+        const CPrintableObject* obj = m_pScene ? m_pScene->findObjectById(id) : nullptr;
+        if (obj && obj->hasSupports())
+            placed.append(ObjectSupportRecord::of(obj));
+    }
+    m_supportPlacing.clear();
+    if (!placed.isEmpty())
+        new changeAddSupport(this, placed, m_pSupportStep.get());
+    std::unique_ptr<QUndoCommand> step = std::move(m_pSupportStep);
+    // Nothing removed and nothing placed is no step.
+    if (step->childCount() > 0 && m_pUndoStack)
+        m_pUndoStack->push(step.release());
 }
 
 void glWidgetContainer::supportAllDone()

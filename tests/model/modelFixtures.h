@@ -56,6 +56,24 @@ inline CPrintableObject* makePlacedBox(float x, float y, float size, float heigh
     return obj;
 }
 
+// A table: a pillar and a top that reaches out over the plate.
+inline CPrintableObject* makeTable()
+{
+    auto* obj = new CPrintableObject(QStringLiteral("table.stl"));
+    mesh pillar, top;
+    fillBox(&pillar, glm::vec3(0, 0, 0), glm::vec3(10, 20, 20));
+    fillBox(&top, glm::vec3(0, 0, 20), glm::vec3(50, 20, 25));
+    mesh* m = obj->getLastMesh();
+    m->allocate(24);
+    for (const mesh* part : {&pillar, &top})
+        for (int t = 0; t < 12; ++t)
+            m->addTriangle(part->getVertices()[3 * t], part->getVertices()[3 * t + 1],
+                           part->getVertices()[3 * t + 2]);
+    obj->prepareAfterLoad();
+    obj->setPosition(0, 0, true);
+    return obj;
+}
+
 // Smallest and largest plate-space vertex of every mesh.
 inline void plateBox(const CPrintableObject* obj, glm::vec3* lo, glm::vec3* hi)
 {

@@ -1,0 +1,140 @@
+// The workspace's support tool on a 1,000,000-facet table: opening the tool
+// (overhang preparation) and "Support All Overhangs" (rod placement), with
+// the largest lateness of a 10 ms timer on the GUI thread meanwhile, beside
+// a bare generator's preparation and placement of the same mesh in the same
+// run. Prints its figures; run under Xvfb by scripts/bench.sh.
+#include "CGlobalSettings.h"
+#include "CProfile.h"
+#include "CSupportForm.h"
+#include "CSupportHelper.h"
+#include "GLWidget.h"
+#include "glWidgetContainer.h"
+#include "mesh.h"
+#include "scene.h"
+#include "supportTable.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUndoStack>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+double ms(const QElapsedTimer& timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+CPrintableObject* makeObject(const Triangles& triangles)
+{
+    auto* obj = new CPrintableObject(QStringLiteral("table.stl"));
+    mesh* m = obj->getLastMesh();
+    m->allocate(triangles.size() / 3);
+    for (int i = 0; i + 2 < triangles.size(); i += 3)
+        m->addTriangle(triangles[i], triangles[i + 1], triangles[i + 2]);
+    obj->prepareAfterLoad();
+    return obj;
+}
+
+// Milliseconds until done() holds, and the largest lateness of a 10 ms timer meanwhile.
+struct Phase
+{
+    double ms = 0.0;
+    double maxLatenessMs = 0.0;
+};
+
+Phase runUntil(const std::function<void()>& start, const std::function<bool()>& done)
+{
+    Phase phase;
+    QElapsedTimer tick, total;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        phase.maxLatenessMs = qMax(phase.maxLatenessMs, ms(tick) - 10.0);
+        tick.restart();
+    });
+    total.start();
+    tick.start();
+    ticker.start();
+    start();
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    phase.ms = ms(total);
+    // Lateness counts up to the end, the last tick included.
+    phase.maxLatenessMs = qMax(phase.maxLatenessMs, ms(tick) - 10.0);
+    return phase;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    CGlobalSettings::tempDir = dir.path();
+
+    const Triangles triangles = table(500, 0.0f);
+    CProfile profile;
+    scene plate;
+    QUndoStack stack;
+    glWidgetContainer workspace(nullptr);
+    workspace.setProfile(&profile);
+    workspace.setScene(&plate);
+    workspace.setUndoStack(&stack);
+    workspace.resize(1200, 900);
+    workspace.show();
+    if (!QTest::qWaitForWindowExposed(&workspace))
+        return 1;
+    CPrintableObject* obj = makeObject(triangles);
+    plate.addObject(obj, true);
+    workspace.getGLWidget()->setCurrentObject(obj);
+    QTest::qWait(500); // the first frames of the new object
+
+    const supportSettings& rods = profile.m_SupportSettings;
+    QElapsedTimer timer;
+    timer.start();
+    CSupportHelper bare(0, &obj->getMesh(0)->getTransformedVertices());
+    bare.prepareOverhang();
+    const double barePrepare = ms(timer);
+    timer.restart();
+    QVector<glm::vec4> out;
+    bare.computeSupports(&out, float(rods.DistanceBetweenRod), float(rods.RodDiameter), 0.0f);
+    const double barePlace = ms(timer);
+
+    QAction* supportAction = nullptr;
+    for (QAction* action : workspace.findChildren<QAction*>())
+        if (action->text() == QLatin1String("Support"))
+            supportAction = action;
+    auto* supportAll = workspace.getSupportForm()->findChild<QPushButton*>(QStringLiteral("pushButtonSupportAll"));
+    if (!supportAction || !supportAll)
+        return 1;
+    // Once with the workspace hidden, so that only the tool's own work is on
+    // the GUI thread, then with the view drawing its frames (a frame of this
+    // object in software GL alone takes far more than 100 ms).
+    std::printf("object: %d facets\n", int(triangles.size() / 3));
+    for (bool shown : {false, true}) {
+        workspace.setVisible(shown);
+        const Phase prepare = runUntil([&] { supportAction->trigger(); }, [&] { return supportAll->isEnabled(); });
+        const Phase place = runUntil([&] { supportAll->click(); }, [&] { return supportAll->isEnabled(); });
+        supportAction->trigger();
+        std::printf("%s:\n", shown ? "workspace shown, view drawing" : "workspace hidden, no frames");
+        std::printf("  preparation: tool %.0f ms, bare generator %.0f ms (ratio %.2f)\n", prepare.ms, barePrepare,
+                    prepare.ms / barePrepare);
+        std::printf("  placement: tool %.0f ms, bare generator %.0f ms (ratio %.2f)\n", place.ms, barePlace,
+                    place.ms / barePlace);
+        std::printf("  largest lateness of a 10 ms timer: preparation %.1f ms, placement %.1f ms (target <= 100)\n",
+                    prepare.maxLatenessMs, place.maxLatenessMs);
+        std::printf("  %d rods placed by the tool, %d by the bare generator; undo steps %d\n", obj->getSupportCount(),
+                    int(out.size()), stack.count());
+    }
+    return 0;
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+// A shown workspace on a plate of small boxes, with a profile and an undo
+// stack of its own.
+
+#include "CProfile.h"
+#include "GLWidget.h"
+#include "glWidgetContainer.h"
+#include "guiTestHelpers.h"
+#include "scene.h"
+
+#include "../model/modelFixtures.h"
+
+#include <QAction>
+#include <QUndoStack>
+
+#include <memory>
+
+// The workspace with its parts in reach of the tests.
+class ToolsWorkspace : public glWidgetContainer
+{
+public:
+    ToolsWorkspace() : glWidgetContainer(nullptr) {}
+
+    using glWidgetContainer::m_bResliceAfterSupport;
+    using glWidgetContainer::m_bRotateMode;
+    using glWidgetContainer::m_bScaleMode;
+    using glWidgetContainer::m_bSlicing;
+    using glWidgetContainer::m_bStartEndShown;
+    using glWidgetContainer::m_bSupportMode;
+    using glWidgetContainer::m_bTranslateMode;
+    using glWidgetContainer::m_pClearPlatformAction;
+    using glWidgetContainer::m_pArrangeAction;
+    using glWidgetContainer::m_pDeleteAction;
+    using glWidgetContainer::m_pFileNameLabel;
+    using glWidgetContainer::m_pMergeAction;
+    using glWidgetContainer::m_pMultiplyAction;
+    using glWidgetContainer::m_pMultiplyForm;
+    using glWidgetContainer::m_pRotate90XAction;
+    using glWidgetContainer::m_pRotate90YAction;
+    using glWidgetContainer::m_pRotate90ZAction;
+    using glWidgetContainer::m_pRotateAction;
+    using glWidgetContainer::m_pRotateForm;
+    using glWidgetContainer::m_pScaleAction;
+    using glWidgetContainer::m_pScaleForm;
+    using glWidgetContainer::m_pSettingsAction;
+    using glWidgetContainer::m_pSettingsDualForm;
+    using glWidgetContainer::m_pSettingsForm;
+    using glWidgetContainer::m_pSplitAction;
+    using glWidgetContainer::m_pStartEndForm;
+    using glWidgetContainer::m_pStartEndGCodeAction;
+    using glWidgetContainer::m_pSupportAction;
+    using glWidgetContainer::m_pSupportForm;
+    using glWidgetContainer::m_pTranslateAction;
+    using glWidgetContainer::m_pTranslateForm;
+    using glWidgetContainer::m_pUnmergeAction;
+    using glWidgetContainer::m_sMessage;
+    using glWidgetContainer::m_supportProgress;
+    using glWidgetContainer::toolActionsOfObject;
+};
+
+// The view's tool modes, read through the view's own members.
+struct ViewModes : GLWidget
+{
+    using GLWidget::m_bRotationMode;
+    using GLWidget::m_bScalingMode;
+    using GLWidget::m_bSupportMode;
+    using GLWidget::m_bTranslationMode;
+    using GLWidget::m_selection;
+};
+
+struct WorkspaceSetup
+{
+    std::unique_ptr<scene> plate{new scene};
+    CProfile profile;
+    std::unique_ptr<QUndoStack> stack{new QUndoStack};
+    std::unique_ptr<ToolsWorkspace> ws;
+
+    WorkspaceSetup()
+    {
+        qRegisterMetaType<ChangeObject>("ChangeObject");
+        qRegisterMetaType<CPrintableObject*>("CPrintableObject*");
+    }
+    ~WorkspaceSetup()
+    {
+        ws.reset();
+        stack.reset();
+        plate.reset();
+    }
+    // A size x size x height box standing at (x, y).
+    CPrintableObject* addBox(float x, float y, float size = 10.0f, float height = 10.0f)
+    {
+        CPrintableObject* obj = makePlacedBox(x, y, size, height);
+        plate->addObject(obj, true);
+        return obj;
+    }
+    void open()
+    {
+        ws.reset(new ToolsWorkspace);
+        ws->setProfile(&profile);
+        ws->setUndoStack(stack.get());
+        ws->setScene(plate.get());
+        ws->resize(900, 700);
+        ws->show();
+        QVERIFY(QTest::qWaitForWindowExposed(ws.get()));
+    }
+    GLWidget* view() const { return ws->getGLWidget(); }
+    bool viewMode(bool GLWidget::*mode) const { return view()->*mode; }
+};
