@@ -1,13 +1,145 @@
 #include "CPrinterController.h"
 
+#include "CGlobalSettings.h"
+#include "CNetSendFileForm.h"
 #include "CRpcController.h"
+#include "CUsbSendFileForm.h"
+#include "CUsbSendThread.h"
 
-CPrinterController::CPrinterController(QObject* parent)
-    : QObject(parent)
-{
-}
+#include <memory>
+
+namespace {
+// The last problem of a network link, kept until it has been reported.
+int g_problemCode = 0;
+} // namespace
+
+CPrinterController::CPrinterController(QObject* parent) : QObject(parent) {}
 
 CPrinterController::~CPrinterController()
 {
     delete m_pRpcController;
+    delete m_pUsbThread;
+}
+
+QString CPrinterController::printerHost()
+{
+    return CGlobalSettings::useSshConnection ? CGlobalSettings::IPR : CGlobalSettings::IP;
+}
+
+void CPrinterController::connectToPrinter(QString sUID, QString sPassword, bool bWifi, bool)
+{
+    m_sUID = sUID;
+    m_sPassword = sPassword;
+    if (bWifi)
+        connectNet();
+    else
+        connectSerial();
+}
+
+void CPrinterController::detachController()
+{
+    disconnect(m_pRpcController, &CRpcController::Connected, this, &CPrinterController::connectionEstablished);
+    disconnect(m_pRpcController, &CRpcController::Disconnected, this, &CPrinterController::onDisconnected);
+}
+
+void CPrinterController::connectNet()
+{
+    if (m_pRpcController) {
+        detachController();
+        delete m_pRpcController;
+        m_pRpcController = nullptr;
+        emit ConnectionEstablished(true, false, tr("Disconnected"));
+        return;
+    }
+    g_problemCode = 0;
+    m_pRpcController = new CRpcController(m_sUID, m_sPassword);
+    connect(m_pRpcController, &CRpcController::Connected, this, &CPrinterController::connectionEstablished);
+    connect(m_pRpcController, &CRpcController::Disconnected, this, &CPrinterController::onDisconnected);
+    m_pRpcController->connectNet(printerHost(), CGlobalSettings::getRemoteControlPort());
+}
+
+void CPrinterController::connectSerial()
+{
+    if (m_pUsbThread) {
+        delete m_pRpcController;
+        m_pRpcController = nullptr;
+        delete m_pUsbThread;
+        m_pUsbThread = nullptr;
+        emit ConnectionEstablished(false, false, tr("Disconnected"));
+        return;
+    }
+    m_pUsbThread = new CUsbSendThread();
+    if (!m_pUsbThread->hasPort()) {
+        delete m_pUsbThread;
+        m_pUsbThread = nullptr;
+        emit ConnectionEstablished(false, false, tr("Disconnected: Failed to autodetect serial port"));
+        return;
+    }
+    emit ConnectionEstablished(false, true, tr("Connected to: %1").arg(m_pUsbThread->portName()));
+    m_pRpcController = new CRpcController(m_sUID, m_sPassword);
+    m_pRpcController->connectUsb(m_pUsbThread);
+}
+
+void CPrinterController::connectionEstablished(bool bConnect, int iCode)
+{
+    // A refused login ends the link at once instead of reporting it open.
+    if (bConnect && iCode == 2) {
+        g_problemCode = 2;
+        bConnect = false;
+        iCode = 0;
+    }
+    QString text;
+    if (bConnect) {
+        text = tr("Connected");
+        if (iCode != 0)
+            g_problemCode = iCode;
+    } else {
+        text = tr("Disconnected");
+        if (iCode != 0)
+            g_problemCode = iCode;
+        const int code = g_problemCode;
+        if (code != 0) {
+            g_problemCode = 0;
+            emit WifiConnectionProblem(code);
+        }
+    }
+    emit ConnectionEstablished(true, bConnect, text);
+    if (!m_pRpcController)
+        return;
+    disconnect(m_pRpcController, &CRpcController::Connected, this, &CPrinterController::connectionEstablished);
+    if (!bConnect) {
+        disconnect(m_pRpcController, &CRpcController::Disconnected, this, &CPrinterController::onDisconnected);
+        m_pRpcController->deleteLater();
+        m_pRpcController = nullptr;
+    }
+}
+
+void CPrinterController::onDisconnected()
+{
+    connectionEstablished(false, 0);
+}
+
+void CPrinterController::sendFileToPrinter(bool bGCode, QString fileName)
+{
+    if (fileName.isEmpty())
+        return;
+    std::unique_ptr<CSendFileForm> dialog;
+    if (m_pUsbThread) {
+        auto* usb = new CUsbSendFileForm(bGCode);
+        dialog.reset(usb);
+        usb->setUsbThread(m_pUsbThread);
+    } else if (m_pRpcController) {
+        auto* net = new CNetSendFileForm(bGCode);
+        dialog.reset(net);
+        net->setAddress(printerHost(), CGlobalSettings::getSendFilePort());
+    } else {
+        return;
+    }
+    dialog->addFiles({fileName});
+    dialog->exec();
+    if (dialog->isPrintRequested() && bGCode) {
+        if (m_pRpcController)
+            m_pRpcController->requestDelayStartPrinting(dialog->printDelaySeconds());
+        emit FileHadSent();
+    }
 }

@@ -4,8 +4,10 @@
 #include <QString>
 
 class CRpcController;
+class CUsbSendThread;
 
-// The link to one printer over the network or the cable; no link at start.
+// Owns the printer link: opens and closes it over the network or USB serial,
+// reports its state, and runs file uploads with their optional print start.
 class CPrinterController : public QObject
 {
     Q_OBJECT
@@ -13,11 +15,28 @@ public:
     explicit CPrinterController(QObject* parent = nullptr);
     ~CPrinterController() override;
 
+    // The command controller of the open link; null when none is open or opening.
     CRpcController* commandController() const { return m_pRpcController; }
-
-    // The command controller of the current connection attempt; null when there is none.
-    CRpcController* m_pRpcController = nullptr;
 
 signals:
     void ConnectionEstablished(bool bWifi, bool bConnect, QString statStr);
+    void WifiConnectionProblem(int iCode);
+    void FileHadSent();
+
+public slots:
+    void connectToPrinter(QString sUID, QString sPassword, bool bWifi, bool bConnect);
+    void sendFileToPrinter(bool bGCode, QString fileName);
+    void connectionEstablished(bool bConnect, int iCode);
+    void onDisconnected();
+
+private:
+    void connectNet();
+    void connectSerial();
+    void detachController();
+    static QString printerHost();
+
+    CUsbSendThread* m_pUsbThread = nullptr;
+    CRpcController* m_pRpcController = nullptr;
+    QString m_sUID;
+    QString m_sPassword;
 };

@@ -6,15 +6,21 @@
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <QTextStream>
 #include <QSerialPort>
 #include <QSerialPortInfo>
 #include <QTime>
 
+#include <cmath>
+
+using Upload::kCancel;
+using Upload::kPause;
+using Upload::kResume;
+
 namespace {
 
-constexpr uchar kPause = 0x19;
-constexpr uchar kResume = 0x18;
-constexpr uchar kCancel = 0x1a;
+constexpr int kBinaryBlock = 512;
+constexpr int kSliceMs = 100;
 
 QStringList systemPorts()
 {
@@ -57,10 +63,14 @@ QByteArray drain(QSerialPort& port)
 
 CUsbSendThread::CUsbSendThread(QObject* parent) : QThread(parent)
 {
+    qRegisterMetaType<Upload::Outcome>();
     autodetectPort();
 }
 
-CUsbSendThread::CUsbSendThread(const QString& portName, QObject* parent) : QThread(parent), m_portName(portName) {}
+CUsbSendThread::CUsbSendThread(const QString& portName, QObject* parent) : QThread(parent), m_portName(portName)
+{
+    qRegisterMetaType<Upload::Outcome>();
+}
 
 CUsbSendThread::~CUsbSendThread()
 {
@@ -99,6 +109,8 @@ CUsbSendThread::ReplyState CUsbSendThread::replyState(const QByteArray& bytes, R
     const int zero = start.indexOf('\0');
     const QByteArray text = zero < 0 ? start : start.left(zero);
     const auto growsInto = [&](const char* whole) { return QByteArray(whole).startsWith(text); };
+    if (kind == ReplyKind::Upload)
+        return ReplyState::EndsOnSilence;
     if (kind == ReplyKind::Handshake) {
         if (text.startsWith("IT IS ME"))
             return ReplyState::Complete;
@@ -227,6 +239,7 @@ bool CUsbSendThread::placeJob(int waitTimeout, const QByteArray& command, const 
         m_fileName = fileName;
         m_binary = binary;
         m_cancel = false;
+        m_paused = false; // a pause cancelled in the dialog would hold the new upload
     }
     startOrWake();
     return true;
@@ -276,6 +289,7 @@ void CUsbSendThread::ResPauCan(uchar code)
         m_wake.wakeOne();
     } else if (code == kCancel) {
         m_cancel = true;
+        m_wake.wakeOne();
     }
 }
 
@@ -299,9 +313,18 @@ void CUsbSendThread::run()
             hadCommand = !m_command.isEmpty() && !m_quit;
             m_command.clear();
         }
+        bool hadFile = false;
+        {
+            QMutexLocker lock(&m_mutex);
+            hadFile = !m_fileName.isEmpty();
+            m_fileName.clear();
+        }
         if (hadCommand)
             emit Response(tr("Failed to connect."));
-        emit SetProgress(0);
+        if (hadFile)
+            endUpload(0, Upload::Outcome::Failed);
+        else
+            emit SetProgress(0);
         return;
     }
     if (!port.setDataTerminalReady(true))
@@ -356,5 +379,212 @@ void CUsbSendThread::exchangeCommand(QSerialPort& port, int waitTimeout, const Q
     emit ResponseCommand(reply);
 }
 
-// The file upload's line exchange is not built yet; the job only leaves the slot.
-void CUsbSendThread::uploadFile(QSerialPort&, int, const QString&, bool) {}
+int CUsbSendThread::lineChecksum(const QByteArray& hex)
+{
+    uchar sum = 0;
+    for (const char c : hex) {
+        if (c == '*' || c == '\0')
+            break;
+        sum ^= uchar(c);
+    }
+    return sum;
+}
+
+QByteArray CUsbSendThread::textBodyLine(const QString& line)
+{
+    QByteArray units;
+    units.reserve(line.size() * 2);
+    for (const QChar c : line) {
+        units.append(char(c.unicode() & 0xff));
+        units.append(char(c.unicode() >> 8));
+    }
+    const QByteArray hex = units.toHex().toUpper();
+    return "FILE_BODY:" + hex + ':' + QByteArray::number(lineChecksum(hex)) + '\n';
+}
+
+QByteArray CUsbSendThread::binaryBodyLine(const char* data, int length)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    static const char prefix[] = "FILE_BODY_B:";
+    const int prefixLength = int(sizeof prefix) - 1;
+    QByteArray line(prefixLength + 2 * length + 5, Qt::Uninitialized);
+    char* out = line.data();
+    memcpy(out, prefix, size_t(prefixLength));
+    out += prefixLength;
+    uchar sum = 0;
+    for (int i = 0; i < length; ++i) {
+        const uchar byte = uchar(data[i]);
+        out[0] = digits[byte >> 4];
+        out[1] = digits[byte & 0x0f];
+        sum ^= uchar(out[0]) ^ uchar(out[1]);
+        out += 2;
+    }
+    *out++ = ':';
+    if (sum >= 100)
+        *out++ = char('0' + sum / 100);
+    if (sum >= 10)
+        *out++ = char('0' + sum / 10 % 10);
+    *out++ = char('0' + sum % 10);
+    *out++ = '\n';
+    line.truncate(int(out - line.constData()));
+    return line;
+}
+
+bool CUsbSendThread::quitRequested()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_quit;
+}
+
+bool CUsbSendThread::writeLine(QSerialPort& port, const QByteArray& line, int waitTimeout)
+{
+    port.write(line);
+    const QDeadlineTimer deadline(waitTimeout);
+    while (port.bytesToWrite() > 0) {
+        port.waitForBytesWritten(int(qMin<qint64>(kSliceMs, deadline.remainingTime())));
+        if (port.bytesToWrite() > 0 && (deadline.hasExpired() || quitRequested()))
+            return false;
+    }
+    return true;
+}
+
+bool CUsbSendThread::uploadReply(QSerialPort& port, int waitTimeout, QByteArray* reply)
+{
+    const QDeadlineTimer deadline(waitTimeout);
+    while (port.bytesAvailable() == 0) {
+        if (deadline.hasExpired() || quitRequested())
+            return false;
+        port.waitForReadyRead(int(qMin<qint64>(kSliceMs, deadline.remainingTime())));
+    }
+    bool got = false;
+    const QByteArray bytes = replyStart(readReply(port, 0, ReplyKind::Upload, &got));
+    const int zero = bytes.indexOf('\0');
+    *reply = zero < 0 ? bytes : bytes.left(zero);
+    return got;
+}
+
+void CUsbSendThread::endUpload(int progress, Upload::Outcome outcome)
+{
+    emit SetProgress(progress);
+    emit UploadEnded(outcome);
+    emit FinishSendingFile();
+}
+
+// The file goes as a start line, checksummed hex body lines each answered by
+// the printer, and an end line. A quit request ends it like a cancel, at once.
+void CUsbSendThread::uploadFile(QSerialPort& port, int waitTimeout, const QString& fileName, bool binary)
+{
+    const auto now = [] { return QTime::currentTime().toString(QStringLiteral("hh:mm:ss")); };
+    const auto writeTimeout = [&] {
+        emit SetText(tr("ERROR:Wait write request timeout %1").arg(now()));
+        qCDebug(lcUsbLink) << "ERROR:Wait write request timeout";
+    };
+    const auto readTimeout = [&](const char* debugLine) {
+        emit SetText(tr("ERROR:Wait read response timeout %1").arg(now()));
+        qCDebug(lcUsbLink) << debugLine;
+    };
+    const QString name = QFileInfo(fileName).fileName();
+    if (name.contains(QLatin1Char('\r')) || name.contains(QLatin1Char('\n')) || name.contains(QChar(0))
+        || name.contains(QLatin1Char(':'))) {
+        emit SetText(tr("Invalid file name: %1").arg(name));
+        endUpload(0, Upload::Outcome::Failed);
+        return;
+    }
+    QByteArray reply;
+    if (!writeLine(port, "FILE_START:" + name.toLocal8Bit() + '\n', waitTimeout)) {
+        if (!quitRequested())
+            writeTimeout();
+        endUpload(0, Upload::Outcome::Failed);
+        return;
+    }
+    if (!uploadReply(port, waitTimeout, &reply)) {
+        if (!quitRequested())
+            readTimeout("ERROR:Wait read response timeout");
+        endUpload(0, Upload::Outcome::Failed);
+        return;
+    }
+    QFile file(fileName);
+    if (!reply.startsWith("OK") || !file.open(QIODevice::ReadOnly)) {
+        endUpload(0, Upload::Outcome::Failed);
+        return;
+    }
+    QTextStream text(&file);
+    qint64 total = 0;
+    if (binary) {
+        total = file.size();
+    } else {
+        while (!text.atEnd()) {
+            text.readLine();
+            ++total;
+        }
+        text.seek(0);
+    }
+    qint64 done = 0;
+    float progress = 0;
+    bool reachedEnd = false;
+    bool cancelled = false;
+    QByteArray block(kBinaryBlock, '\0');
+    for (;;) {
+        QByteArray line;
+        if (binary) {
+            const qint64 read = file.read(block.data(), kBinaryBlock);
+            if (read <= 0) {
+                reachedEnd = read == 0;
+                break;
+            }
+            line = binaryBodyLine(block.constData(), int(read));
+            done += read;
+        } else {
+            if (text.atEnd()) {
+                reachedEnd = true;
+                break;
+            }
+            line = textBodyLine(text.readLine());
+            ++done;
+        }
+        progress = float(done) * 100.0f / float(total);
+        bool acknowledged = false;
+        for (int repeatsLeft = 9; repeatsLeft > 0;) {
+            const bool written = writeLine(port, line, waitTimeout);
+            emit Bytes(uint(line.size()));
+            if (!written) {
+                if (!quitRequested())
+                    writeTimeout();
+                break;
+            }
+            if (!uploadReply(port, waitTimeout, &reply)) {
+                if (!quitRequested())
+                    readTimeout("ERROR:Wait read request timeout");
+                break;
+            }
+            if (reply.startsWith("OK")) {
+                acknowledged = true;
+                break;
+            }
+            if (!reply.startsWith("RESPOND")) {
+                cancelled = reply.startsWith("CANCEL");
+                break;
+            }
+            --repeatsLeft;
+        }
+        QMutexLocker lock(&m_mutex);
+        while (m_paused && !m_cancel && !m_quit)
+            m_wake.wait(&m_mutex);
+        if (!acknowledged || m_cancel || m_quit) {
+            cancelled = cancelled || m_cancel;
+            break;
+        }
+        lock.unlock();
+        emit SetProgress(int(std::floor(progress + 0.5f)));
+    }
+    file.close();
+    if (writeLine(port, "FILE_END:\n", quitRequested() ? kSliceMs : waitTimeout)) {
+        if (!quitRequested() && !uploadReply(port, waitTimeout, &reply))
+            readTimeout("ERROR:Wait read request timeout");
+    } else if (!quitRequested()) {
+        writeTimeout();
+    }
+    const int percent = total == 0 ? 100 : int(std::floor(float(done) * 100.0f / float(total) + 0.5f));
+    endUpload(percent, reachedEnd ? Upload::Outcome::Done
+                                  : (cancelled ? Upload::Outcome::Cancelled : Upload::Outcome::Failed));
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UploadOutcome.h"
+
 #include <QByteArray>
 #include <QMutex>
 #include <QStringList>
@@ -41,7 +43,7 @@ public:
     static void setTiming(const Timing& timing);
     static Timing timing();
 
-    enum class ReplyKind { Handshake, Command };
+    enum class ReplyKind { Handshake, Command, Upload };
     // Complete: ends now (a newline, or the size bound). EndsOnSilence: ends
     // after a silence of the gap. Incomplete: the start of a reply that can
     // still become a valid one; waits for more up to the collection bound.
@@ -52,6 +54,11 @@ public:
     // replyState says, never longer than the collection bound.
     static QByteArray readReply(QSerialPort& port, int firstWaitMs, ReplyKind kind, bool* gotBytes);
 
+    // Upload lines, newline included; the checksum is the xor of the hex text's bytes.
+    static QByteArray textBodyLine(const QString& line);
+    static QByteArray binaryBodyLine(const char* data, int length);
+    static int lineChecksum(const QByteArray& hex);
+
 signals:
     void Response(QString res);
     void ResponseCommand(QByteArray res);
@@ -59,6 +66,8 @@ signals:
     void SetText(QString);
     void SetProgress(int value);
     void FinishSendingFile();
+    // Comes just before FinishSendingFile().
+    void UploadEnded(Upload::Outcome outcome);
 
 public slots:
     void sendCommand(int waitTimeout, QByteArray command);
@@ -79,6 +88,12 @@ private:
     void exchangeCommand(QSerialPort& port, int waitTimeout, const QByteArray& command);
     void uploadFile(QSerialPort& port, int waitTimeout, const QString& fileName, bool binary);
     void answerDroppedCommand(const QString& text);
+    bool quitRequested();
+    // Waits up to waitTimeout until line is written, looking at the quit request every 100 ms.
+    bool writeLine(QSerialPort& port, const QByteArray& line, int waitTimeout);
+    // The reply to an upload line, up to its first zero byte; false when none came.
+    bool uploadReply(QSerialPort& port, int waitTimeout, QByteArray* reply);
+    void endUpload(int progress, Upload::Outcome outcome);
 
     bool m_paused = false;
     QString m_portName;

@@ -2,6 +2,7 @@
 
 #include "PeerContext.h"
 
+#include <QScopeGuard>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -84,24 +85,28 @@ void XferService::onNewConnection()
 void XferService::onReadyRead(Connection* c)
 {
     c->buffer += c->socket->readAll();
+    // Frames are parsed from a moving start; the buffer is cut once per read.
+    int at = 0;
+    const auto consume = qScopeGuard([c, &at] { c->buffer.remove(0, at); });
     for (int frames = 0; c->socket && c->socket->state() == QAbstractSocket::ConnectedState && frames < 100000;
          ++frames) {
-        const int tab = c->buffer.left(10).indexOf('\t');
+        const QByteArray head = c->buffer.mid(at, 10);
+        const int tab = head.indexOf('\t');
         if (tab < 0) {
-            if (c->buffer.size() >= 10)
+            if (head.size() >= 10)
                 close(c, "no tab in the first 10 bytes");
             return;
         }
         bool numeric = false;
-        const qint64 total = c->buffer.left(tab).toLongLong(&numeric);
+        const qint64 total = head.left(tab).toLongLong(&numeric);
         if (!numeric || total < 5 || total > kMaxFrame) {
             close(c, "bad total");
             return;
         }
-        if (c->buffer.size() < total)
+        if (c->buffer.size() - at < total)
             return;
-        const QByteArray bytes = c->buffer.left(int(total));
-        c->buffer.remove(0, int(total));
+        const QByteArray bytes = c->buffer.mid(at, int(total));
+        at += int(total);
         const int newline = bytes.indexOf('\n', tab);
         const qint64 length = newline < 0 ? -1 : bytes.mid(tab + 1, newline - tab - 1).toLongLong(&numeric);
         const qint64 start = length > 0 ? newline + 3 : newline + 2;

@@ -1,0 +1,239 @@
+// File uploads against the printer peer: the TCP transfer against one plain
+// socket writing the same bytes to the peer's sink in the same run, the serial
+// upload through the peer's terminal (answered at once, and paced at 115200
+// baud), and building one body line.
+#include "CSendThread.h"
+#include "CUsbSendThread.h"
+#include "PeerProcess.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QStandardItemModel>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <atomic>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, qint64 size)
+{
+    QFile file(dir.filePath(name));
+    file.open(QIODevice::WriteOnly);
+    QByteArray block(1 << 20, '\0');
+    for (int i = 0; i < block.size(); ++i)
+        block[i] = char(i * 31 + i / 7);
+    for (qint64 left = size; left > 0; left -= block.size())
+        file.write(block.constData(), qMin<qint64>(left, block.size()));
+    return file.fileName();
+}
+
+// CPU seconds of this process.
+double ownCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// CPU seconds of another process, from /proc.
+double cpuSecondsOf(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = stat.readAll().split(')').value(1).trimmed().split(' ');
+    return double(fields.value(11).toLongLong() + fields.value(12).toLongLong()) / double(sysconf(_SC_CLK_TCK));
+}
+
+// This process's resident memory in KiB.
+qint64 residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+bool spinUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    return done();
+}
+
+constexpr qint64 kTcpFileSize = 64 << 20;
+
+void BM_TcpUpload(benchmark::State& state)
+{
+    PeerProcess peer({"--xfer", "0", "--sink", "0"}, "secret", 600);
+    QTemporaryDir dir;
+    if (!peer.start() || peer.control({{"cmd", "bench"}, {"on", true}}).value("ok") != QJsonValue(true)) {
+        state.SkipWithError("printer peer did not start");
+        return;
+    }
+    const QString path = writeFile(dir, "big.gcode", kTcpFileSize);
+    QFile source(path);
+    source.open(QIODevice::ReadOnly);
+    const QByteArray data = source.readAll();
+    double baselineS = 0, uploadS = 0, clientCpu = 0, peerCpu = 0;
+    qint64 memoryGrowthKiB = 0;
+    for (auto _ : state) {
+        // Baseline: the same bytes through one socket in 4 KiB writes, each waited for.
+        QTcpSocket socket;
+        socket.connectToHost(QStringLiteral("127.0.0.1"), peer.port("sink"));
+        socket.waitForConnected(5000);
+        QElapsedTimer clock;
+        clock.start();
+        for (int at = 0; at < data.size(); at += 4096) {
+            socket.write(data.constData() + at, qMin(4096, data.size() - at));
+            socket.waitForBytesWritten(-1);
+        }
+        socket.disconnectFromHost();
+        if (socket.state() != QAbstractSocket::UnconnectedState)
+            socket.waitForDisconnected(5000);
+        spinUntil([&] { return peer.control({{"cmd", "stats"}, {"service", "sink"}}).value("bytes").toDouble() >= double(data.size()); },
+                  30000);
+        baselineS += clock.nsecsElapsed() / 1e9;
+
+        // The upload.
+        QStandardItemModel entries;
+        entries.appendRow(new QStandardItem(path));
+        const qint64 memoryBefore = residentKiB();
+        const double ownBefore = ownCpuSeconds();
+        const double peerBefore = cpuSecondsOf(peer.process().processId());
+        CSendThread thread(QStringLiteral("127.0.0.1"), peer.port("xfer"), &entries);
+        std::atomic<bool> done{false};
+        QObject::connect(&thread, &CSendThread::UploadEnded, &thread,
+                         [&](Upload::Outcome outcome) { done = outcome == Upload::Outcome::Done; }, Qt::DirectConnection);
+        qint64 peakKiB = memoryBefore;
+        QTimer sampler;
+        QObject::connect(&sampler, &QTimer::timeout, [&] { peakKiB = qMax(peakKiB, residentKiB()); });
+        sampler.start(20);
+        QEventLoop loop;
+        QObject::connect(&thread, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+        clock.start();
+        thread.setStackSize(100000);
+        thread.start();
+        loop.exec();
+        thread.wait();
+        uploadS += clock.nsecsElapsed() / 1e9;
+        sampler.stop();
+        clientCpu += ownCpuSeconds() - ownBefore;
+        peerCpu += cpuSecondsOf(peer.process().processId()) - peerBefore;
+        memoryGrowthKiB = qMax(memoryGrowthKiB, peakKiB - memoryBefore);
+        if (!done) {
+            state.SkipWithError("upload not done");
+            return;
+        }
+        peer.control({{"cmd", "reset"}});
+        peer.control({{"cmd", "bench"}, {"on", true}});
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+    }
+    const double n = double(state.iterations());
+    const double mib = double(kTcpFileSize) / (1 << 20);
+    state.counters["baseline_MiB_s"] = mib * n / baselineS;
+    state.counters["upload_MiB_s"] = mib * n / uploadS;
+    state.counters["ratio"] = baselineS / uploadS;
+    state.counters["client_cpu_s"] = clientCpu / n;
+    state.counters["peer_cpu_s"] = peerCpu / n;
+    state.counters["memory_growth_MiB"] = double(memoryGrowthKiB) / 1024;
+}
+BENCHMARK(BM_TcpUpload)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Serial upload of a file through the peer's terminal; the wire time counts
+// every line written and every reply at 10 bits per byte.
+void serialUpload(benchmark::State& state, qint64 size, int baud)
+{
+    PeerProcess peer({"--serial"}, "secret", 600);
+    QTemporaryDir dir;
+    if (!peer.start() || peer.control({{"cmd", "bench"}, {"on", true}}).value("ok") != QJsonValue(true)) {
+        state.SkipWithError("printer peer did not start");
+        return;
+    }
+    const QString path = writeFile(dir, "part.gcode", size);
+    const qint64 lines = (size + 511) / 512;
+    double seconds = 0;
+    qint64 lastBodyBytes = 0;
+    for (auto _ : state) {
+        if (baud > 0)
+            peer.fault("serial", "pace", {{"baud", baud}});
+        CUsbSendThread worker(peer.ttyPath());
+        bool done = false;
+        qint64 bodyBytes = 0;
+        QEventLoop loop;
+        QObject::connect(&worker, &CUsbSendThread::Bytes, &loop, [&](uint n) { bodyBytes += n; });
+        QObject::connect(&worker, &CUsbSendThread::UploadEnded, &loop, [&](Upload::Outcome outcome) {
+            done = outcome == Upload::Outcome::Done;
+            loop.quit();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        worker.sendBinaryFile(10000, path);
+        loop.exec();
+        seconds += clock.nsecsElapsed() / 1e9;
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        lastBodyBytes = bodyBytes;
+        if (!done) {
+            state.SkipWithError("upload not done");
+            return;
+        }
+        peer.control({{"cmd", "reset"}});
+        peer.control({{"cmd", "bench"}, {"on", true}});
+    }
+    const double n = double(state.iterations());
+    state.counters["lines_per_s"] = double(lines) * n / seconds;
+    if (baud > 0) {
+        const qint64 lineBytes = lastBodyBytes + qint64(sizeof("FILE_START:part.gcode\n") - 1) + 10;
+        const qint64 replyBytes = (lines + 2) * 3; // "OK\n" to each line
+        const double wireS = double(lineBytes + replyBytes) * 10 / baud;
+        state.counters["wire_s"] = wireS;
+        state.counters["ratio_to_wire"] = seconds / n / wireS;
+    }
+}
+
+void BM_SerialUploadAtOnce(benchmark::State& state)
+{
+    serialUpload(state, 1 << 20, 0);
+}
+BENCHMARK(BM_SerialUploadAtOnce)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_SerialUploadPaced(benchmark::State& state)
+{
+    serialUpload(state, 64 << 10, 115200);
+}
+BENCHMARK(BM_SerialUploadPaced)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_BinaryBodyLine(benchmark::State& state)
+{
+    QByteArray block(512, '\0');
+    for (int i = 0; i < block.size(); ++i)
+        block[i] = char(i * 13);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CUsbSendThread::binaryBodyLine(block.constData(), block.size()));
+}
+BENCHMARK(BM_BinaryBodyLine)->Unit(benchmark::kNanosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,491 @@
+#include "CSendThread.h"
+
+#include "LoopbackGuard.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QHostInfo>
+#include <QMutex>
+#include <QStandardItemModel>
+#include <QTcpSocket>
+
+using Upload::kCancel;
+using Upload::kPause;
+using Upload::kResume;
+
+namespace {
+
+constexpr uchar kData = 0x03;
+constexpr uchar kDataFollows = 0x04;
+constexpr uchar kFileEnd = 0x05;
+constexpr uchar kFileBegin = 0x06;
+constexpr uchar kFileSize = 0x07;
+constexpr uchar kSkip = 0x08;
+constexpr uchar kOffset = 0x09;
+constexpr uchar kStepReply = 0x0a;
+constexpr uchar kDirBegin = 0x0b;
+constexpr uchar kDirEnd = 0x0c;
+constexpr uchar kFileCount = 0x0d;
+constexpr uchar kByteCount = 0x0e;
+constexpr uchar kAllSent = 0x10;
+constexpr uchar kStartRequest = 0x11;
+constexpr uchar kAccepted = 0x12;
+constexpr uchar kRefused = 0x13;
+constexpr uchar kHostName = 0x14;
+constexpr uchar kClose = 0x15;
+
+constexpr uchar kChooseItem = 0x16;
+constexpr uchar kSendData = 0x17;
+constexpr int kBlockSize = 4096;
+
+QMutex g_timingMutex;
+CSendThread::Timing g_timing;
+
+CSendThread::Timing currentTiming()
+{
+    QMutexLocker lock(&g_timingMutex);
+    return g_timing;
+}
+
+// Files and folders, hidden and system entries left out, "." and ".." in, by name ignoring case.
+QFileInfoList listing(const QString& path)
+{
+    return QDir(path).entryInfoList(QDir::AllEntries, QDir::Name | QDir::IgnoreCase);
+}
+
+bool isDotEntry(const QFileInfo& info)
+{
+    return info.fileName() == QLatin1String(".") || info.fileName() == QLatin1String("..");
+}
+
+// Links to folders are neither counted nor walked, so a link loop ends.
+bool isWalkedDir(const QFileInfo& info)
+{
+    return info.isDir() && !info.isSymLink();
+}
+
+// The unsigned decimal of all of text; -1 when it is not one.
+qint64 offsetOf(const QByteArray& text)
+{
+    if (text.isEmpty() || text.size() > 18)
+        return -1;
+    for (const char c : text)
+        if (c < '0' || c > '9')
+            return -1;
+    return text.toLongLong();
+}
+
+QByteArray withZero(quint64 n)
+{
+    return QByteArray::number(n) + '\0';
+}
+
+} // namespace
+
+CSendThread::CSendThread(QString host, quint16 port, QStandardItemModel* entries, QObject* parent)
+    : QThread(parent), m_host(host), m_port(port), m_entries(std::make_unique<QStandardItemModel>()),
+      m_ownerThread(QThread::currentThread())
+{
+    qRegisterMetaType<Upload::Outcome>();
+    for (int row = 0; row < entries->rowCount(); ++row)
+        m_entries->appendRow(new QStandardItem(entries->item(row)->text()));
+    moveToThread(this);
+}
+
+CSendThread::~CSendThread()
+{
+    if (isRunning()) {
+        requestAbort();
+        exit(0);
+        wait();
+    }
+}
+
+void CSendThread::setTiming(const Timing& timing)
+{
+    QMutexLocker lock(&g_timingMutex);
+    g_timing = timing;
+}
+
+void CSendThread::countItem(const QString& path)
+{
+    QStringList dirs;
+    const auto count = [&](const QFileInfo& info) {
+        if (info.isFile()) {
+            ++m_fileCount;
+            m_totalBytes += quint64(info.size());
+        } else if (isWalkedDir(info)) {
+            dirs.append(info.absoluteFilePath());
+        }
+    };
+    count(QFileInfo(path));
+    while (!dirs.isEmpty()) {
+        const QString dir = dirs.takeLast();
+        for (const QFileInfo& info : listing(dir))
+            if (!isDotEntry(info))
+                count(info);
+    }
+}
+
+void CSendThread::run()
+{
+    m_fileCount = 0;
+    m_totalBytes = 0;
+    for (int row = 0; row < m_entries->rowCount(); ++row)
+        countItem(m_entries->item(row)->text());
+    delete m_socket;
+    m_socket = new QTcpSocket(this);
+    connect(m_socket, &QAbstractSocket::errorOccurred, this, &CSendThread::SockError, Qt::QueuedConnection);
+    connect(m_socket, &QAbstractSocket::connected, this, &CSendThread::SockConnected, Qt::QueuedConnection);
+    connect(m_socket, &QIODevice::readyRead, this, &CSendThread::ReadyRead, Qt::QueuedConnection);
+    connect(this, &CSendThread::Step, this, &CSendThread::NextStep, Qt::QueuedConnection);
+    emit SetText(QObject::tr("Connecting..."));
+    if (LoopbackGuard::allowHost(m_host))
+        m_socket->connectToHost(m_host, m_port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    else
+        fail(QCoreApplication::translate("QAbstractSocket", "Connection refused"));
+    exec();
+    m_file.close();
+    delete m_socket;
+    m_socket = nullptr;
+    emit UploadEnded(m_outcome);
+    // Calls queued after the end run in the owner's thread, where the object is deleted.
+    moveToThread(m_ownerThread);
+}
+
+void CSendThread::end(Upload::Outcome outcome)
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    m_outcome = m_failed ? Upload::Outcome::Failed : outcome;
+    exit(0);
+}
+
+void CSendThread::fail(const QString& text)
+{
+    m_failed = true;
+    m_stepWanted = false;
+    emit SetText(text);
+    if (m_socket)
+        m_socket->abort();
+}
+
+bool CSendThread::writeAll(const QByteArray& bytes)
+{
+    if (m_failed || !m_socket || m_socket->state() != QAbstractSocket::ConnectedState) {
+        m_failed = true;
+        return false;
+    }
+    m_socket->write(bytes);
+    const Timing timing = currentTiming();
+    const QDeadlineTimer deadline(timing.writeMs);
+    while (m_socket->bytesToWrite() > 0) {
+        if (m_socket->state() != QAbstractSocket::ConnectedState) {
+            m_failed = true; // the queued socket error reports it
+            return false;
+        }
+        if (deadline.hasExpired()) {
+            fail(m_socket->errorString());
+            return false;
+        }
+        const int slice = int(qMin<qint64>(timing.sliceMs, deadline.remainingTime()));
+        if (!m_socket->waitForBytesWritten(slice) && m_socket->error() == QAbstractSocket::SocketTimeoutError)
+            ++m_ownTimeouts;
+        if (m_abort && m_socket->bytesToWrite() > 0) {
+            m_failed = true;
+            return false;
+        }
+    }
+    return true;
+}
+
+void CSendThread::sendFrame(const TransferFrame& frame)
+{
+    if (writeAll(frame.bytes))
+        emit Bytes(uint(frame.total));
+}
+
+void CSendThread::sendControl(uchar type)
+{
+    TransferFrame frame;
+    frame.build(nullptr, 0, type);
+    writeAll(frame.bytes);
+}
+
+void CSendThread::SockError(QAbstractSocket::SocketError error)
+{
+    // The write waits' own slices time out without failing.
+    if (error == QAbstractSocket::SocketTimeoutError && m_ownTimeouts > 0) {
+        --m_ownTimeouts;
+        return;
+    }
+    if (m_socket && !m_ended)
+        fail(m_socket->errorString());
+}
+
+void CSendThread::SockConnected()
+{
+    if (!m_socket || m_ended)
+        return;
+    TransferFrame frame;
+    frame.build(QHostInfo::localHostName().toUtf8(), kHostName);
+    sendFrame(frame);
+    frame.build(withZero(m_fileCount), kFileCount);
+    sendFrame(frame);
+    frame.build(withZero(m_totalBytes), kByteCount);
+    sendFrame(frame);
+    frame.build(nullptr, 0, kStartRequest);
+    sendFrame(frame);
+    if (!m_failed)
+        emit SetText(QObject::tr("Wait for acceptance..."));
+}
+
+void CSendThread::ReadyRead()
+{
+    // One read at a time keeps the buffer within one frame plus one read.
+    while (m_socket && !m_ended && !m_failed && m_socket->bytesAvailable() > 0) {
+        m_buffer += m_socket->read(TransferFrame::kMaxReplyFrame);
+        parseReply();
+    }
+}
+
+void CSendThread::parseReply()
+{
+    TransferFrame frame;
+    while (!m_ended && !m_failed) {
+        const TransferFrame::Take taken = TransferFrame::take(m_buffer, &frame);
+        if (taken == TransferFrame::Take::NeedMore)
+            return;
+        if (taken == TransferFrame::Take::ProtocolError) {
+            m_buffer.clear();
+            fail(QObject::tr("Protocol error "));
+            return;
+        }
+        switch (frame.type) {
+        case kSkip:
+            m_file.close();
+            m_stepState = kChooseItem;
+            emitStep();
+            break;
+        case kOffset: {
+            const qint64 offset = offsetOf(frame.payload);
+            if (offset < 0) {
+                m_buffer.clear();
+                fail(QObject::tr("Protocol error "));
+                return;
+            }
+            m_fileOffset = offset;
+            emitStep();
+            break;
+        }
+        case kStepReply:
+            emitStep();
+            break;
+        case kAccepted:
+            m_stepState = kChooseItem;
+            m_entryIndex = 0;
+            emitStep();
+            break;
+        case kRefused:
+            emit SetText(QObject::tr("Refused "));
+            m_socket->close();
+            end(Upload::Outcome::Failed);
+            break;
+        case kClose:
+            m_socket->close();
+            end(Upload::Outcome::Failed);
+            break;
+        case kResume:
+            m_paused = false;
+            emitStep();
+            break;
+        case kPause:
+            emit SetText(QObject::tr("Paused "));
+            m_paused = true;
+            m_pausedHere = false;
+            m_stepWanted = false;
+            break;
+        case kCancel:
+            emit SetText(QObject::tr("Canceled "));
+            m_stepWanted = false;
+            m_socket->close();
+            end(Upload::Outcome::Cancelled);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+// At most one step waits in the queue; replies that come meanwhile add none.
+void CSendThread::emitStep()
+{
+    m_stepWanted = true;
+    if (m_queuedSteps == 0) {
+        ++m_queuedSteps;
+        emit Step();
+    }
+}
+
+void CSendThread::NextStep()
+{
+    if (m_queuedSteps > 0)
+        --m_queuedSteps;
+    if (!m_stepWanted || m_paused || m_failed || m_ended)
+        return;
+    m_stepWanted = false;
+    if (m_stepState == kChooseItem)
+        stepItem();
+    else if (m_stepState == kSendData)
+        stepData();
+}
+
+void CSendThread::stepItem()
+{
+    TransferFrame frame;
+    if (!m_dirStack.empty()) {
+        DirRecord& record = m_dirStack.back();
+        const QFileInfoList entries = listing(record.path);
+        if (record.index >= entries.size()) {
+            frame.build(nullptr, 0, kDirEnd);
+            sendFrame(frame);
+            m_dirStack.pop_back();
+            emitStep();
+            return;
+        }
+        const QFileInfo info = entries.at(record.index++);
+        if (isDotEntry(info))
+            emitStep();
+        else
+            handleEntry(info);
+        return;
+    }
+    if (m_entryIndex >= m_entries->rowCount()) {
+        frame.build(nullptr, 0, kAllSent);
+        sendFrame(frame);
+        m_socket->close();
+        end(Upload::Outcome::Done);
+        return;
+    }
+    handleEntry(QFileInfo(m_entries->item(m_entryIndex++)->text()));
+}
+
+// An entry that is gone, a link to a folder, or neither file nor folder is skipped.
+void CSendThread::handleEntry(const QFileInfo& info)
+{
+    if (info.isFile()) {
+        announceFile(info);
+    } else if (isWalkedDir(info)) {
+        TransferFrame frame;
+        frame.build(info.fileName().toUtf8(), kDirBegin);
+        sendFrame(frame);
+        m_dirStack.push_back({info.absoluteFilePath(), 0});
+        emitStep();
+    } else {
+        emitStep();
+    }
+}
+
+void CSendThread::announceFile(const QFileInfo& info)
+{
+    m_file.close();
+    m_filePath = info.absoluteFilePath();
+    m_fileName = info.fileName();
+    m_fileSize = info.size();
+    TransferFrame frame;
+    frame.build(m_fileName.toUtf8(), kFileBegin);
+    emit SetFileName(tr("Sending <b>%1</b> file...").arg(m_fileName));
+    sendFrame(frame);
+    frame.build(QByteArray::number(m_fileSize), kFileSize);
+    sendFrame(frame);
+    frame.build(nullptr, 0, kDataFollows);
+    sendFrame(frame);
+    m_stepState = kSendData;
+    m_fileOffset = 0;
+    m_lastPercent = -1;
+}
+
+void CSendThread::stepData()
+{
+    if (m_fileOffset >= m_fileSize) {
+        endFile();
+        return;
+    }
+    if (!m_file.isOpen()) {
+        m_file.setFileName(m_filePath);
+        m_file.open(QIODevice::ReadOnly);
+    }
+    QByteArray block;
+    if (m_file.isOpen() && (m_file.pos() == m_fileOffset || m_file.seek(m_fileOffset)))
+        block = m_file.read(qMin<qint64>(kBlockSize, m_fileSize - m_fileOffset));
+    if (block.isEmpty()) {
+        // Unreadable, or shorter than announced: never tell the printer the file is whole.
+        m_file.close();
+        sendControl(kCancel);
+        emit SetText(QObject::tr("Canceled "));
+        if (m_socket)
+            m_socket->close();
+        m_failed = true;
+        end(Upload::Outcome::Failed);
+        return;
+    }
+    TransferFrame frame;
+    frame.build(block, kData);
+    sendFrame(frame);
+    if (m_failed)
+        return;
+    m_fileOffset += block.size();
+    const int percent = int(m_fileOffset * 100 / m_fileSize);
+    if (percent != m_lastPercent) {
+        m_lastPercent = percent;
+        emit SetText(QObject::tr("Sending data... ") + QString::number(percent) + QLatin1Char('%'));
+        emit SetProgress(percent);
+    }
+    emitStep();
+}
+
+void CSendThread::endFile()
+{
+    m_file.close();
+    TransferFrame frame;
+    frame.build(nullptr, 0, kFileEnd);
+    sendFrame(frame);
+    m_stepState = kChooseItem;
+    emitStep();
+}
+
+void CSendThread::ResPauCan(uchar code)
+{
+    if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState) {
+        end(Upload::Outcome::Cancelled);
+        return;
+    }
+    if (code == kPause && !m_paused) {
+        m_paused = true;
+        m_pausedHere = true;
+        sendControl(kPause);
+        m_stepWanted = false;
+    } else if (code == kCancel) {
+        m_stepWanted = false;
+        sendControl(kCancel);
+        m_socket->close();
+        end(Upload::Outcome::Cancelled);
+    } else if (code == kResume && m_paused && m_pausedHere) {
+        m_paused = false;
+        m_pausedHere = false;
+        sendControl(kResume);
+        emitStep();
+    }
+}
+
+void CSendThread::Finish()
+{
+    if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState)
+        sendControl(kClose);
+    if (m_socket)
+        m_socket->close();
+    end(Upload::Outcome::Cancelled);
+}
