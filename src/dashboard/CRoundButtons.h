@@ -19,6 +19,7 @@ public:
     void setButtonEnabled(int index, bool enabled, bool update);
     void setCheckable(int index, bool checkable);
     bool isChecked(int index, bool* ok) const;
+    bool isButtonEnabled(int index) const { return m_enabled.value(index, false); }
     void loadImages(bool init);
 
     float gap() const { return m_fGap; }

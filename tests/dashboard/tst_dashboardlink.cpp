@@ -1,0 +1,315 @@
+#include "CBlinkLedControl.h"
+#include "CFtpControl.h"
+#include "CGlobalSettings.h"
+#include "CJogControl.h"
+#include "CMultiProgressBar.h"
+#include "CPreheatControl.h"
+#include "CRpcController.h"
+#include "CSpeedControl.h"
+#include "CTemperatureControl.h"
+#include "PeerProcess.h"
+#include "PyFtpServer.h"
+#include "controlFormFixture.h"
+#include "dashboardWiring.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <functional>
+
+using namespace ControlFormTest;
+using Action = std::function<void(CControlForm&)>;
+Q_DECLARE_METATYPE(Action)
+
+namespace {
+
+constexpr int kWaitMs = 10000;
+constexpr int kQuietPollMs = 60000;
+
+// One request as it reached the printer.
+struct Request {
+    int conn;
+    qint64 ms;
+    QString method;
+    QJsonObject params;
+};
+
+QPushButton* plusOf(QWidget* panel)
+{
+    return panel->findChild<QPushButton*>(QStringLiteral("pushButtonPlus"));
+}
+
+} // namespace
+
+// The dashboard wired to a real command controller, against the printer peer over
+// TCP and a real FTP server, as the program runs it.
+class tst_dashboardlink : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<PeerProcess> m_peer;
+    QTemporaryDir m_storage;
+    PyFtpServer m_ftp;
+    std::unique_ptr<CRpcController> m_controller;
+    std::unique_ptr<CControlForm> m_panel;
+    Ui::controlForm* ui = nullptr;
+
+    CControlForm& panel() { return *m_panel; }
+
+    QList<Request> requests()
+    {
+        QList<Request> list;
+        for (const QJsonValue& value : m_peer->transcript("rpc")) {
+            const QJsonObject entry = value.toObject();
+            if (entry.value("dir").toString() != "in")
+                continue;
+            const QByteArray frame = QByteArray::fromHex(entry.value("hex").toString().toLatin1());
+            const QJsonObject message = QJsonDocument::fromJson(frame.mid(frame.indexOf('{'))).object();
+            list.append({entry.value("conn").toInt(), qint64(entry.value("ms").toDouble()),
+                         message.value("method").toString(), message.value("params").toObject()});
+        }
+        return list;
+    }
+    QList<Request> requests(const QString& method)
+    {
+        QList<Request> list;
+        for (const Request& r : requests())
+            if (r.method == method)
+                list.append(r);
+        return list;
+    }
+    int count(const QString& method) { return requests(method).size(); }
+
+    // A controller logged in to the peer, wired to a fresh panel.
+    // pollMs: the quiet interval keeps polls out of the way of the actions under test (the
+    // link refuses a request while another is in flight).
+    bool connectPanel(int pollMs = shortTiming().pollMs, int wirings = 1)
+    {
+        m_panel = std::make_unique<CControlForm>();
+        CControlForm::Timing timing = shortTiming();
+        timing.pollMs = pollMs;
+        m_panel->setTiming(timing);
+        ui = m_panel->form();
+        m_panel->show();
+        m_controller = std::make_unique<CRpcController>("uid", CGlobalSettings::Password);
+        CRpcController::Timing linkTiming;
+        linkTiming.responseMs = 2000;
+        linkTiming.serviceDisconnectMs = 100;
+        m_controller->setTiming(linkTiming);
+        QSignalSpy connected(m_controller.get(), &CRpcController::Connected);
+        m_controller->connectNet(CGlobalSettings::IP, CGlobalSettings::getRemoteControlPort());
+        if (!connected.wait(kWaitMs) || connected.first() != QList<QVariant>({true, 0}))
+            return false;
+        for (int i = 0; i < wirings; ++i)
+            connectDashboard(m_panel.get(), m_controller.get());
+        m_panel->setConnection(true);
+        m_panel->setFtpParameters("127.0.0.1", PyFtpServer::password(), m_ftp.port());
+        return true;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        DialTest::initResources();
+        m_peer = std::make_unique<PeerProcess>(QStringList{"--rpc", "0"});
+        QVERIFY(m_peer->start());
+        m_peer->applySettings();
+        CGlobalSettings::rpcConnectionTimeout = 3000;
+        for (const char* path : {"gcode", "sd/PART1"})
+            QVERIFY(QDir(m_storage.path()).mkpath(path));
+        for (const char* path : {"gcode/cube.gcode", "sd/PART1/cube.gcode"}) {
+            QFile file(m_storage.filePath(path));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("G28\n");
+        }
+        QVERIFY2(m_ftp.start(m_storage.path()), qPrintable(m_ftp.errorText()));
+    }
+    void init() { QCOMPARE(m_peer->control({{"cmd", "reset"}}).value("ok"), QJsonValue(true)); }
+    void cleanup()
+    {
+        m_panel.reset();
+        m_controller.reset();
+    }
+    void cleanupTestCase() { m_peer.reset(); }
+
+    // The poll follows the page on view, at the poll interval.
+    void pollsByPage()
+    {
+        QVERIFY(connectPanel());
+        QTRY_VERIFY_WITH_TIMEOUT(count("state") >= 3, kWaitMs);
+        const QList<Request> polls = requests("state");
+        for (int i = 1; i < polls.size(); ++i)
+            QVERIFY(polls.at(i).ms - polls.at(i - 1).ms >= shortTiming().pollMs - 50);
+        QCOMPARE(count("dashboard_state"), 0);
+        emit panel().roundButtons()->clicked(2);
+        QTRY_VERIFY_WITH_TIMEOUT(count("dashboard_state") >= 2, kWaitMs);
+        ui->pushButtonHome_4->click();
+        ui->pushButtonPreHeat->click();
+        QCOMPARE(ui->stackedWidget->currentIndex(), 6);
+        QTRY_VERIFY_WITH_TIMEOUT(count("get_temperature") >= 2, kWaitMs);
+    }
+
+    // State codes set in the printer drive Print, Pause and Stop.
+    void stateCodes()
+    {
+        QVERIFY(connectPanel());
+        QVERIFY(m_peer->set({{"state", 7}}));
+        QTRY_VERIFY_WITH_TIMEOUT(ui->pushButtonPause->isChecked() && ui->pushButtonPause->isEnabled(), kWaitMs);
+        QVERIFY(ui->pushButtonPrint->isChecked() && !ui->pushButtonPrint->isEnabled());
+        QVERIFY(m_peer->set({{"state", 6}}));
+        QTRY_VERIFY_WITH_TIMEOUT(!ui->pushButtonPause->isChecked() && ui->pushButtonStop->isEnabled(), kWaitMs);
+        QVERIFY(m_peer->set({{"state", 3}}));
+        QTRY_VERIFY_WITH_TIMEOUT(!ui->pushButtonStop->isEnabled() && !ui->pushButtonPause->isEnabled(), kWaitMs);
+    }
+
+    // A file picked under "/sd" is selected, and the print controls reach the printer.
+    void selectAndPrint()
+    {
+        QVERIFY(m_peer->set({{"state", 5}}));
+        QVERIFY(connectPanel(kQuietPollMs));
+        QSignalSpy titles(&panel(), &CControlForm::SetTitle);
+        ui->pushButtonSD->click();
+        auto* list = panel().ftpControl()->findChild<QTreeWidget*>();
+        QTRY_VERIFY_WITH_TIMEOUT(list->currentItem() && list->currentItem()->text(0) == "cube.gcode", kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(ui->pushButtonOpenFile->isEnabled(), kWaitMs);
+        ui->pushButtonOpenFile->click();
+        QTRY_COMPARE_WITH_TIMEOUT(ui->stackedWidget->currentIndex(), 4, kWaitMs);
+        QCOMPARE(titles.last().first().toString(), QStringLiteral("DASHBOARD"));
+        const QList<Request> selected = requests("select_file");
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.first().params.value("file_location").toInt(), 1);
+        QCOMPARE(selected.first().params.value("file_name").toString(), QStringLiteral("PART1/cube.gcode"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(ui->labelProgName->text().contains(">CUBE<") && panel().state() == 5, kWaitMs);
+        QVERIFY(ui->pushButtonPrint->isEnabled());
+        ui->pushButtonPrint->click();
+        QTRY_VERIFY_WITH_TIMEOUT(ui->pushButtonPause->isEnabled() && !ui->pushButtonPause->isChecked(), kWaitMs);
+        ui->pushButtonPause->click();
+        QTRY_VERIFY_WITH_TIMEOUT(ui->pushButtonPause->isChecked() && ui->pushButtonPause->isEnabled(), kWaitMs);
+        ui->pushButtonStop->click();
+        QTRY_VERIFY_WITH_TIMEOUT(ui->pushButtonPrint->isEnabled(), kWaitMs);
+        const QList<Request> printing = requests("printing");
+        QCOMPARE(printing.size(), 3);
+        const auto flags = [](const Request& r) {
+            return QStringList{r.params.value("start").toVariant().toString(), r.params.value("stop").toVariant().toString(),
+                               r.params.value("pause").toVariant().toString()};
+        };
+        QCOMPARE(flags(printing.at(0)), (QStringList{"true", "false", "false"}));
+        QCOMPARE(flags(printing.at(1)), (QStringList{"false", "false", "true"}));
+        QCOMPARE(flags(printing.at(2)), (QStringList{"false", "true", "false"}));
+    }
+
+    // One user action on a control panel, one request at the printer.
+    void oneRequestPerAction_data()
+    {
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<QString>("method");
+        QTest::newRow("led ring") << Action([](CControlForm& p) {
+            emit p.findChild<CBlinkLedControl*>()->getBlinkLed(255, 0, 0);
+        }) << "set_blink_led";
+        QTest::newRow("jog") << Action([](CControlForm& p) { plusOf(p.findChildren<CJogControl*>().at(2))->click(); })
+                             << "move_axis";
+        QTest::newRow("jog home") << Action([](CControlForm& p) {
+            p.findChildren<CJogControl*>().at(0)->findChild<QPushButton*>("pushButtonJogHome")->click();
+        }) << "move_to_home";
+        QTest::newRow("pre-heat") << Action([](CControlForm& p) { plusOf(p.findChildren<CPreheatControl*>().at(0))->click(); })
+                                  << "set_preheat_temperature";
+        QTest::newRow("speed") << Action([](CControlForm& p) { plusOf(p.findChild<CSpeedControl*>())->click(); })
+                               << "set_speed";
+        QTest::newRow("temperature") << Action([](CControlForm& p) {
+            plusOf(p.findChildren<CTemperatureControl*>().at(2))->click();
+        }) << "change_temperature";
+    }
+    void oneRequestPerAction()
+    {
+        QFETCH(Action, action);
+        QFETCH(QString, method);
+        QVERIFY(connectPanel(kQuietPollMs));
+        action(panel());
+        QVERIFY(panel().isWaitingReply());
+        QTRY_VERIFY_WITH_TIMEOUT(!panel().isWaitingReply(), kWaitMs);
+        QCOMPARE(count(method), 1);
+    }
+
+    void fanSpeed()
+    {
+        QVERIFY(connectPanel(kQuietPollMs));
+        auto* speed = panel().findChild<CSpeedControl*>();
+        speed->dial()->setCurentBar(1);
+        plusOf(speed)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(count("set_fan_speed") == 1 && !panel().isWaitingReply(), kWaitMs);
+        QCOMPARE(count("set_speed"), 0);
+    }
+
+    // A refused shut-down is asked for three more times, then warned about; the next
+    // attempt counts from 0.
+    void refusedShutdown()
+    {
+        QVERIFY(connectPanel(kQuietPollMs));
+        QVERIFY(m_peer->fault("rpc", "refuse", {{"method", "shutdown"}}, -1));
+        BoxAnswerer answerer;
+        for (int round = 1; round <= 2; ++round) {
+            m_controller->requestShutdown();
+            QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), round, kWaitMs);
+            QCOMPARE(answerer.boxes.last(), (QStringList{"Warning", "Failed to turn off the machine!"}));
+            const QList<Request> attempts = requests("shutdown");
+            QCOMPARE(attempts.size(), 4 * round);
+            for (int i = 4 * round - 3; i < 4 * round; ++i)
+                QVERIFY(attempts.at(i).ms - attempts.at(i - 1).ms >= shortTiming().retryMs - 20);
+        }
+        // The link stayed up all along.
+        QCOMPARE(requests("echo").size(), 1);
+    }
+
+    // A dropped link recovers while the printer heats, and polling goes on.
+    void dropWhileHeating()
+    {
+        QVERIFY(connectPanel());
+        QVERIFY(m_peer->fault("rpc", "heating", {{"seconds", 60}}));
+        QSignalSpy heating(m_controller.get(), &CRpcController::ResponseHeating);
+        QVERIFY(heating.wait(kWaitMs));
+        QCOMPARE(heating.first().first().toBool(), true);
+        const int firstConn = requests("echo").first().conn;
+        QVERIFY(m_peer->fault("rpc", "close_after", {{"requests", 1}}));
+        QTRY_VERIFY_WITH_TIMEOUT(count("echo") == 2, kWaitMs);
+        const int secondConn = requests("echo").last().conn;
+        QVERIFY(secondConn != firstConn);
+        const auto pollsOnNewLink = [&] {
+            int n = 0;
+            for (const Request& r : requests("state"))
+                n += r.conn == secondConn;
+            return n;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(pollsOnNewLink() >= 3, kWaitMs);
+    }
+
+    // Wiring the same pair twice leaves one connection of each kind.
+    void wiringTwice()
+    {
+        QVERIFY(connectPanel(kQuietPollMs, 2));
+        QSignalSpy moved(m_controller.get(), &CRpcController::ResponseMoveAxis);
+        plusOf(panel().findChildren<CJogControl*>().at(0))->click();
+        QVERIFY(moved.wait(kWaitMs));
+        QTRY_VERIFY_WITH_TIMEOUT(!panel().isWaitingReply(), kWaitMs);
+        QTest::qWait(100);
+        QCOMPARE(count("move_axis"), 1);
+        QCOMPARE(moved.size(), 1);
+        QVERIFY(QObject::disconnect(&panel(), &CControlForm::MoveAxis, m_controller.get(),
+                                    &CRpcController::requestMoveAxis));
+        QVERIFY(!QObject::disconnect(&panel(), &CControlForm::MoveAxis, m_controller.get(),
+                                     &CRpcController::requestMoveAxis));
+        QVERIFY(QObject::disconnect(m_controller.get(), &CRpcController::ResponseMoveAxis, &panel(),
+                                    &CControlForm::responseMoveAxis));
+        QVERIFY(!QObject::disconnect(m_controller.get(), &CRpcController::ResponseMoveAxis, &panel(),
+                                     &CControlForm::responseMoveAxis));
+    }
+};
+
+QTEST_MAIN(tst_dashboardlink)
+#include "tst_dashboardlink.moc"
