@@ -78,6 +78,7 @@ void BM_LoadModels(benchmark::State& state)
         const qint64 before = CVertexBuffer::uploadedBytes();
         state.ResumeTiming();
         loadFiles(files);
+        access().workspace()->getGLWidget()->repaint(); // the first frame uploads what is new
         uploaded = CVertexBuffer::uploadedBytes() - before;
     }
     const double meshBytes = double(files.size()) * (50000 / 12 * 12) * 3 * 2 * 3 * sizeof(float);
