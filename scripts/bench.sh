@@ -14,7 +14,7 @@ for b in build-bench/bench/bench_*; do
         # The editor belongs to the workspace with its 3D view; keystrokes on one core.
         env QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=1 \
           xvfb-run -a -s "-screen 0 1600x1200x24" taskset -c 0 "$b" ;;
-      bench_view | bench_preview | bench_sceneedits | bench_supporttool)
+      bench_view | bench_preview | bench_sceneedits | bench_supporttool | bench_mainwindow)
         # The 3D view draws with Mesa's llvmpipe on one thread under Xvfb.
         env QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=1 \
           xvfb-run -a -s "-screen 0 1600x1200x24" "$b" ;;

@@ -12,7 +12,7 @@ packages=(
   libglm-dev libssl-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri locales-all
   breeze-icon-theme fonts-dejavu-core fonts-liberation2 python3-pyftpdlib
-  cura-engine python3 openssl mariadb-server-core mariadb-client-core
+  cura-engine qt5-style-plugins python3 openssl mariadb-server-core mariadb-client-core
 )
 [ -f scripts/packages.extra ] && mapfile -t -O "${#packages[@]}" packages < <(grep -v '^#' scripts/packages.extra | grep -v '^$')
 

@@ -1,29 +1,251 @@
 #include "MainWindow.h"
+#include "ui_MainWindow.h"
 
+#include "CControlForm.h"
 #include "CGlobalSettings.h"
+#include "CMjpegWebForm.h"
+#include "CPrinterController.h"
+#include "CProfile.h"
+#include "CProfileWatcher.h"
+#include "CSlicer.h"
+#include "CStartEndGCodeForm.h"
+#include "CSupportForm.h"
+#include "MeshLoader.h"
+#include "StlCipher.h"
+#include "scene.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDockWidget>
 #include <QFile>
 #include <QLocale>
 #include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QUndoStack>
+
+static void initStyleResource()
+{
+    Q_INIT_RESOURCE(style);
+}
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent)
+    : QMainWindow(parent, Qt::WindowFlags())
+    , ui(new Ui::MainWindow)
 {
-    setObjectName(QStringLiteral("MainWindow"));
-    resize(1375, 1008);
+    ui->setupUi(this);
+    setWindowIcon(QIcon(QStringLiteral(":/new/prefix/Images/icon.png")));
     if (!CGlobalSettings::numberLocaleName.isEmpty())
         setLocale(QLocale(CGlobalSettings::numberLocaleName));
     restoreWindowSettings();
+    ui->verticalLayout->setContentsMargins(0, 0, 0, 0);
+    m_pUndoStack = new QUndoStack(this);
+    createActionsAndStatusWidgets();
+    m_pScene = new scene();
+    createProfile();
+    connectActions();
+    createSlicer();
+    m_pPrinterController = new CPrinterController(nullptr);
+    connect(m_pPrinterController, &CPrinterController::ConnectionEstablished, this,
+            &MainWindow::connectionEstablished);
+    createDocks();
+    updateGuiAfterChangePreference();
+    workspace()->setScene(m_pScene);
+    workspace()->setUndoStack(m_pUndoStack);
+    for (QAction* action : {ui->actionVideo, ui->actionPrint, ui->actionSaveGCode, ui->actionEncryptGCode,
+                            ui->actionInstallDefaultMarlin})
+        action->setEnabled(false);
+    updateFileMenu(false);
+    applyStyle();
+    setAcceptDrops(true);
 }
 
+// A running job ends first, then the engine and the plate go while the view
+// can still free their buffers; then the settings are saved and the rest
+// released.
 MainWindow::~MainWindow()
 {
+    if (m_pFutureWatcher)
+        m_pFutureWatcher->disconnect();
+    m_future.waitForFinished();
+    if (m_pMeshLoader)
+        deletePrintableObject(m_pMeshLoader->getObject());
+    delete m_pMeshLoader;
+    deletePrintableObject(m_pSaveObject);
+    emit fileSaved();
+    setStlPassword(QString());
+
+    m_pSlicer->disconnect();
+    delete m_pSlicer;
+    workspace()->setScene(nullptr);
+    delete m_pScene;
+    m_pScene = nullptr;
+
     saveWindowSettings();
+    workspace()->savePopupsGeometry();
     CGlobalSettings::bMaxmized = isMaximized();
     CGlobalSettings::saveSettings();
+    delete m_pFutureWatcher;
+    delete ui;
+    delete m_pProfileWatcher;
+    delete m_pProfile;
+    delete m_pPrinterController;
     CGlobalSettings::removeTempDir();
+}
+
+glWidgetContainer* MainWindow::workspace() const
+{
+    return ui->widget;
+}
+
+void MainWindow::createActionsAndStatusWidgets()
+{
+    for (QAction* action : {ui->actionRunFirstRunWizard, ui->actionRunBedLevelingWizard, ui->actionCheckForUpdate})
+        action->setVisible(false);
+
+    QAction* undo = m_pUndoStack->createUndoAction(this, tr("&Undo"));
+    undo->setShortcuts(QKeySequence::Undo);
+    QAction* redo = m_pUndoStack->createRedoAction(this, tr("&Redo"));
+    redo->setShortcuts(QKeySequence::Redo);
+    ui->menuEdit->addAction(undo);
+    ui->menuEdit->addAction(redo);
+
+    m_pProgressBar = new QProgressBar(statusBar());
+    m_pProgressBar->setRange(0, 100);
+    m_pProgressBar->setValue(0);
+    m_pProgressBar->setOrientation(Qt::Horizontal);
+    m_pProgressBar->setFixedHeight(16);
+    m_pProgressBar->setFixedWidth(300);
+    workspace()->addToolBarWidget(m_pProgressBar);
+    m_pProgressBar->hide();
+
+    m_pDashboardButton = new QPushButton(this);
+    m_pDashboardButton->setFixedHeight(workspace()->getToolBarHeight());
+    m_pDashboardButton->setText(tr("<< Dashboard machine"));
+    workspace()->addToolBarWidget(m_pDashboardButton);
+    m_pDashboardButton->hide();
+    m_pDashboardButton->setCheckable(true);
+
+    m_pProgressTimer = new QTimer(this);
+
+    const std::pair<int, QAction*> placements[] = {
+        {0, ui->actionNew},   {4, ui->actionLoadModel}, {6, ui->actionSaveGCode},    {6, ui->actionPrint},
+        {6, ui->actionWifi},  {7, ui->actionVideo},     {1, ui->actionSaveProject}, {2, ui->actionSaveProjectAs}};
+    for (const auto& [bar, action] : placements)
+        workspace()->addToolBarAction(bar, action);
+}
+
+void MainWindow::createProfile()
+{
+    m_pProfile = new CProfile();
+    m_pProfileWatcher = new CProfileWatcher(m_pProfile, m_pUndoStack, nullptr);
+
+    CSupportForm* support = workspace()->getSupportForm();
+    CStartEndGCodeForm* editor = workspace()->getStartEndForm();
+    CProfileWatcher* watcher = m_pProfileWatcher;
+    connect(support, &CSupportForm::SectionalShape, watcher, &CProfileWatcher::setSectionalShape);
+    connect(support, &CSupportForm::BaseDiameter, watcher, &CProfileWatcher::setBaseDiameter);
+    connect(support, &CSupportForm::BaseHeight, watcher, &CProfileWatcher::setBaseHeight);
+    connect(support, &CSupportForm::HeadDiameter, watcher, &CProfileWatcher::setHeadDiameter);
+    connect(support, &CSupportForm::HeadHeight, watcher, &CProfileWatcher::setHeadHeight);
+    connect(support, &CSupportForm::RodDiameter, watcher, &CProfileWatcher::setRodDiameter);
+    connect(support, &CSupportForm::DistanceBetweenRod, watcher, &CProfileWatcher::setDistanceBetweenRod);
+    connect(watcher, &CProfileWatcher::setSupportSettings, support, &CSupportForm::setAll);
+    connect(watcher, &CProfileWatcher::fillList, support, &CSupportForm::fillComboBox);
+    connect(watcher, &CProfileWatcher::setDefaultSupport, support, &CSupportForm::setDefault);
+    connect(watcher, &CProfileWatcher::setGCode, editor, &CStartEndGCodeForm::setAll);
+    connect(watcher, &CProfileWatcher::setExtruderCount, editor, &CStartEndGCodeForm::setExtruderCount);
+    connect(editor, &CStartEndGCodeForm::GCodeChanged, watcher, &CProfileWatcher::gcodeChanged);
+    connect(workspace(), &glWidgetContainer::Setting2Changed, watcher, &CProfileWatcher::setSettings2);
+    connect(workspace(), &glWidgetContainer::SaveSettings, watcher, &CProfileWatcher::saveSettings);
+    connect(workspace(), &glWidgetContainer::SetSettingsName, watcher, &CProfileWatcher::setSettingsName);
+    connect(watcher, &CProfileWatcher::setProfileName, this, &MainWindow::setProfileName);
+
+    watcher->loadInitialSettings();
+
+    connect(this, &MainWindow::saveSettings, watcher, &CProfileWatcher::saveSettings);
+    connect(this, &MainWindow::deletePredefinedSettings, watcher, &CProfileWatcher::deletePredefinedSettings);
+    connect(watcher, &CProfileWatcher::updateGUI, this, &MainWindow::updateGuiAfterChangePreference);
+    connect(watcher, &CProfileWatcher::updateScene, m_pScene, &scene::profileChanged);
+
+    workspace()->setProfile(m_pProfile);
+}
+
+void MainWindow::createSlicer()
+{
+    m_pSlicer = new CSlicer(m_pScene, m_pProfile, nullptr);
+    glWidgetContainer* ws = workspace();
+    connect(m_pSlicer, &CSlicer::SetStatusMessage, ws, &glWidgetContainer::setStatusMessage);
+    connect(m_pSlicer, &CSlicer::SetProgress, m_pProgressBar, &QProgressBar::setValue);
+    connect(m_pSlicer, &CSlicer::SetInfoString, ws, &glWidgetContainer::setInfo);
+    connect(m_pSlicer, &CSlicer::SetLayerCount, ws, &glWidgetContainer::setLayerCount);
+    connect(m_pScene, &scene::StartSlicer, m_pSlicer, &CSlicer::runSlicer);
+    connect(m_pSlicer, &CSlicer::SliceStarted, this, &MainWindow::gcodeOutdated);
+    connect(m_pSlicer, &CSlicer::SliceStarted, this, &MainWindow::showProgressBar);
+    connect(m_pSlicer, &CSlicer::SliceDone, this, &MainWindow::sliceFinished);
+    connect(m_pSlicer, &CSlicer::SliceDone, this, &MainWindow::hideProgressBar);
+    connect(m_pProgressTimer, &QTimer::timeout, this, &MainWindow::onProgressBarTimer);
+    connect(m_pScene, &scene::StartSlicer, ws, &glWidgetContainer::sliceStart);
+    connect(m_pScene, &scene::StartSlicer, this, &MainWindow::gcodeOutdated);
+    connect(m_pSlicer, &CSlicer::SliceDone, ws, &glWidgetContainer::sliceDone);
+    connect(ws, &glWidgetContainer::AbortSlice, m_pSlicer, &CSlicer::abortSlicer);
+    connect(m_pSlicer, &CSlicer::UnablePrintOneByOne, ws, &glWidgetContainer::unablePrintOneByOne);
+}
+
+// The CONTROL dock with the dashboard and the CAMERA dock with the camera
+// view: right side only, fixed, hidden, shown and hidden together.
+void MainWindow::createDocks()
+{
+    auto placeDock = [this](QDockWidget* dock, QWidget* form) {
+        dock->setAllowedAreas(Qt::RightDockWidgetArea);
+        dock->setWidget(form);
+        dock->setFeatures(QDockWidget::DockWidgetVerticalTitleBar);
+        dock->hide();
+        addDockWidget(Qt::RightDockWidgetArea, dock);
+    };
+
+    auto* controlDock = new QDockWidget(tr("CONTROL"), this, Qt::WindowFlags());
+    controlDock->setObjectName(QStringLiteral("controlDock"));
+    m_pControlForm = new CControlForm(controlDock);
+    m_pControlForm->setHideButtonHeight(workspace()->getToolBarHeight(), workspace()->getToolBarHeight());
+    const preferenceSettings& prefs = m_pProfile->m_PreferenceSettings;
+    m_pControlForm->machineTypeChanged(prefs.ExtruderCount, prefs.HeatedBed);
+    placeDock(controlDock, m_pControlForm);
+    connect(this, &MainWindow::machineTypeChanged, m_pControlForm, &CControlForm::machineTypeChanged);
+    connect(m_pControlForm, &CControlForm::SetTitle, controlDock, &QWidget::setWindowTitle);
+    connect(this, &MainWindow::showControlForm, controlDock, &QWidget::show);
+    connect(this, &MainWindow::hideControlForm, controlDock, &QWidget::hide);
+    connect(m_pControlForm, &CControlForm::HideMe, this, &MainWindow::onHideControlForm);
+    connect(this, &MainWindow::playVideoInDock, m_pControlForm, &CControlForm::showCameraForm);
+    connect(this, &MainWindow::stopVideoInDock, m_pControlForm, &CControlForm::hideCameraForm);
+
+    auto* cameraDock = new QDockWidget(tr("CAMERA"), this, Qt::WindowFlags());
+    cameraDock->setObjectName(QStringLiteral("cameraDock"));
+    m_pCameraForm = new CMjpegWebForm(cameraDock);
+    placeDock(cameraDock, m_pCameraForm);
+    connect(this, &MainWindow::showControlForm, cameraDock, &QWidget::show);
+    connect(this, &MainWindow::hideControlForm, cameraDock, &QWidget::hide);
+    connect(m_pControlForm, &CControlForm::ShowCameraForm, m_pCameraForm, &CMjpegWebForm::loadStream);
+    connect(m_pControlForm, &CControlForm::HideCameraForm, m_pCameraForm, &CMjpegWebForm::stopStream);
+}
+
+void MainWindow::applyStyle()
+{
+    if (!m_pProfile->m_PreferenceSettings.UsingStyle)
+        return;
+    initStyleResource();
+    QApplication::setStyle(QStringLiteral("plastique"));
+    QFile sheet(QStringLiteral(":/new/prefix/qss/style.qss"));
+    QByteArray text;
+    if (sheet.open(QIODevice::ReadOnly))
+        text = sheet.readAll();
+    const int end = text.indexOf('\0');
+    qApp->setStyleSheet(QString::fromLatin1(end < 0 ? text : text.left(end)));
 }
 
 void MainWindow::openFileOnStart()
@@ -32,6 +254,8 @@ void MainWindow::openFileOnStart()
     for (int i = 0; i < arguments.size(); ++i)
         qDebug() << "The" << i << "th argument is" << arguments.at(i);
 }
+
+void MainWindow::onSetNewLanguage(QString langName) {}
 
 void MainWindow::onShowDebugModeMessage()
 {

@@ -1,8 +1,38 @@
 #pragma once
 
+#include <QFuture>
+#include <QFutureWatcher>
 #include <QMainWindow>
+#include <QString>
+#include <QStringList>
 
-// The program's main window.
+#include <functional>
+
+class CControlForm;
+class CMjpegWebForm;
+class CPrintableObject;
+class CPrinterController;
+class CProfile;
+class CProfileWatcher;
+class CSlicer;
+class MeshLoader;
+class QAction;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+class QUndoStack;
+class glWidgetContainer;
+class profileLoader;
+class scene;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The program's main window: builds and wires every subsystem and runs the
+// file, profile, printer and help commands. Reading and writing files runs
+// as background jobs in the one job slot.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -10,12 +40,157 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    void loadModelFile(QString path);
+    static void addRecentFile(QString path, bool isProject);
+
+    // File dialogs: (parent, caption, start path, filter) -> the chosen
+    // path(s), empty when cancelled. Tests replace the real ones; empty
+    // functions restore them.
+    using SaveFileDialog = std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
+    using OpenFilesDialog = std::function<QStringList(QWidget*, const QString&, const QString&, const QString&)>;
+    static void setFileDialogs(SaveFileDialog saveDialog, OpenFilesDialog openDialog);
+
+signals:
+    void saveSettings(QString name);
+    void deletePredefinedSettings(QStringList names);
+    void SetLanguage(bool bOk, QString langName);
+    void fileSaved();
+    void progress(int);
+    void showControlForm();
+    void hideControlForm();
+    void playVideoInDock();
+    void stopVideoInDock();
+    void machineTypeChanged(int iExtruderCount, bool bHeatedBed);
+
 public slots:
+    void onNewJob();
+    void onLoadProjectFile();
+    void onSaveProjectFile();
+    void onSaveAsProjectFile();
+    void onOpenRecentProjectFile();
+    void unpackProjecFinished();
+    void loadProjectFinished();
+    void onLoadModelFile();
+    void onSaveModelFile();
+    void onSaveAsModelFile();
+    void onEncryptModelFile();
+    void openRecentFile();
+    void loadModelFinished();
     void openFileOnStart();
+    void onPrint();
+    void onSaveGCode();
+    void saveGCodeFinished();
+    void onEncryptGCode();
+    void encryptGCodeFinished();
+    void onOpenSendingFileDialog();
+    void onShowSliceEngineLog();
+    void onOpenProfile();
+    void onSaveProfile();
+    void onResetProfileToDefault();
+    void onPreference();
+    void onOptions();
+    void onSaveCurrentSettings();
+    void onDeletePredefenedSettings();
+    void onChangeMachine();
+    void onWifi();
+    void onCable();
+    void onShowVideo();
+    void onOpenExpertSettings();
+    void onInstallDefaultMarlin();
+    void onOnlineDocumentation();
+    void onReportPorblem();
+    void onCheckForUpdate();
+    void onAboutBrelo();
+    void showProgressBar();
+    void hideProgressBar(bool bOk);
+    void onProgressBarTimer();
+    void updateGuiAfterChangePreference();
+    void updateFileMenu(bool bEnabled);
+    void connectionEstablished(bool bWifi, bool bConnect, QString statStr);
+    void onHideControlForm();
+    void hideControlFormTimeout();
+    void onShowControlForm();
+    void onSetNewLanguage(QString langName);
+    void setProfileName(QString name);
     void onShowDebugModeMessage();
 
+private slots:
+    void saveModelFinished();
+    // The plate changed or a slice started: "temp.gcode" is no longer the plate's.
+    void gcodeOutdated();
+    void sliceFinished(bool bOk);
+
 private:
+    friend struct MainWindowAccess; // tests
+
+    void createActionsAndStatusWidgets();
+    void createProfile();
+    void connectActions();
+    void createSlicer();
+    void createDocks();
+    void applyStyle();
+    void setBusy(bool busy);
+    glWidgetContainer* workspace() const;
+
+    // The one job slot: replaces the watcher, runs job on the global pool
+    // and calls endSlot on the GUI thread when it ends.
+    void startJob(std::function<bool()> job, void (MainWindow::*endSlot)());
+    // The start of a G-code job: texts, progress bar, the job's loader.
+    void startGCodeJob(const QString& startText, std::function<bool(profileLoader*)> job,
+                       void (MainWindow::*endSlot)());
+    // Busy off, progress bar hidden.
+    void endJob();
+    QString saveFileName(const QString& caption, const QString& path, const QString& filter);
+    QStringList openFileNames(const QString& caption, const QString& path, const QString& filter);
+    void reportOutcome(bool ok, const QString& okText, const QString& failText);
+    // Starts the next queued model file; hides the bar when none is left.
+    void loadNextPendingModel();
+
+    // Model saves: the dialog with its extension rule, then the job.
+    QString askModelFileName();
+    // remember: update the last model folder and the recent list.
+    void saveModelTo(const QString& name, bool remember);
+
+    void updateRecentFileActions();
+    void updateRecentProjectActions();
+    void updateRecentActions(int type, QAction* const* actions, QMenu* menu, const char* logText);
+    QString strippedName(const QString& path) const;
+    QString tempGCodeFile() const;
+
     QString windowSettingsPath() const;
     void saveWindowSettings();
     void restoreWindowSettings();
+
+    Ui::MainWindow* ui;
+    CProfile* m_pProfile = nullptr;
+    CProfileWatcher* m_pProfileWatcher = nullptr;
+    scene* m_pScene = nullptr;
+    CSlicer* m_pSlicer = nullptr;
+    CPrinterController* m_pPrinterController = nullptr;
+    QUndoStack* m_pUndoStack = nullptr;
+    QProgressBar* m_pProgressBar = nullptr;
+    QPushButton* m_pDashboardButton = nullptr;
+    QTimer* m_pProgressTimer = nullptr;
+    MeshLoader* m_pMeshLoader = nullptr;
+    QFuture<bool> m_future;
+    QFutureWatcher<bool>* m_pFutureWatcher = nullptr;
+    QAction* m_recentFileActions[5] = {};
+    QAction* m_recentProjectActions[5] = {};
+    QString m_sProjectFileName;
+    bool m_bSendAfterSave = false;
+    bool m_bBusy = false;
+    QString m_sSendFileName;
+    QStringList m_pendingModelFiles;
+    CControlForm* m_pControlForm = nullptr;
+    CMjpegWebForm* m_pCameraForm = nullptr;
+
+    // "temp.gcode" holds the G-code of the plate as it is now.
+    bool m_bGCodeCurrent = false;
+    // The model save in progress: the merged copy of the plate and where it goes.
+    CPrintableObject* m_pSaveObject = nullptr;
+    QString m_sSaveFileName;
+    bool m_bSaveRemember = false;
+
+    static SaveFileDialog s_saveFileDialog;
+    static OpenFilesDialog s_openFilesDialog;
 };

@@ -29,6 +29,10 @@ public:
     bool loadNext(CPrintableObject* obj);
     bool loadStl(CPrintableObject* obj, QString file);
 
+    // The object and the file of the last load or save.
+    CPrintableObject* getObject() const { return m_pObject; }
+    QString getCurrentFile() const { return m_sCurrentFile; }
+
     QString getNextFile() const;
     int takeNextExtruder();
     int takeNextMergeFlag();

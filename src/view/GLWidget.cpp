@@ -91,13 +91,18 @@ GLWidget::~GLWidget()
     delete m_pScaler;
 }
 
+// A null scene detaches the view from its plate before the plate goes.
 void GLWidget::setScene(scene* pScene)
 {
-    if (!pScene)
-        return;
     if (m_pScene)
         disconnect(m_pScene, &scene::objectLeaving, this, &GLWidget::objectLeaving);
     m_pScene = pScene;
+    if (!pScene) {
+        m_selection.clear();
+        m_pHoveredObject = m_pCurrentObject = m_pPressedObject = m_pMergePartner = m_pSupportTarget = nullptr;
+        m_pHoveredRod = m_pPressedRod = nullptr;
+        return;
+    }
     connect(pScene, &scene::objectLeaving, this, &GLWidget::objectLeaving);
     pScene->getPlatformSize(&m_fPlatformWidth, &m_fPlatformDepth, &m_fPlatformHeight);
 }

@@ -11,6 +11,7 @@
 #include "mesh.h"
 #include "profileLoader.h"
 #include "rc4.h"
+#include "ecodeDecoder.h"
 #include "rsaTestKeys.h"
 
 #include <QBuffer>
@@ -28,69 +29,6 @@ namespace {
 
 const QString kTime = QStringLiteral("2 hours 1 minute");
 const QString kFilament = QStringLiteral("3.1 meter 9 gram");
-const QString kPasswordPrefix = QStringLiteral("KORVALINDER_PASS_1.0:");
-
-QString hexOf(const QByteArray& bytes)
-{
-    return toHexString(bytes.constData(), bytes.size());
-}
-
-QByteArray keyFile(const QStringList& pems, const QByteArray& countLine, const QByteArray& eol = "\n",
-                   const QByteArray& header = "KORVALINDER_KEY_printers")
-{
-    QByteArray bytes = hexOf(header).toLatin1() + eol + countLine + eol;
-    for (const QString& pem : pems)
-        bytes += hexOf(pem.toLatin1()).toLatin1() + eol;
-    return bytes;
-}
-
-// What an ".ecode" reader recovers: the id line, the RC4 key of every
-// password line (empty when one does not decipher) and the body lines.
-struct DecodedEcode
-{
-    bool wellFormed = false;
-    QString idLine;
-    QList<QByteArray> passwordKeys;
-    QStringList body;
-};
-
-QString fromUtf16le(const QByteArray& bytes)
-{
-    QString text;
-    for (int i = 0; i + 1 < bytes.size(); i += 2)
-        text.append(QChar(qFromLittleEndian<quint16>(bytes.constData() + i)));
-    return text;
-}
-
-DecodedEcode decodeEcode(const QByteArray& file, const QList<const TestRsaKey*>& keys)
-{
-    DecodedEcode d;
-    if (!file.endsWith('\n') || file.contains('\r'))
-        return d;
-    QList<QByteArray> lines = file.split('\n');
-    lines.removeLast();
-    if (lines.size() < 2 || lines.at(0) != hexOf("KORVALINDER_ECODE_1.0").toLatin1())
-        return d;
-    d.idLine = QString::fromLatin1(lines.at(1));
-    const int count = d.idLine.section(QLatin1Char(':'), 1).toInt();
-    if (count != keys.size() || lines.size() < 2 + count)
-        return d;
-    for (int i = 0; i < count; ++i) {
-        const QByteArray plain = keys.at(i)->decrypt(hexToBytes(QString::fromLatin1(lines.at(2 + i))));
-        d.passwordKeys.append(plain.startsWith(kPasswordPrefix.toLatin1()) && plain.size() == 36
-                                  ? plain.mid(kPasswordPrefix.size())
-                                  : QByteArray());
-    }
-    const Rc4Key rc4 = Rc4Key::fromBytes(d.passwordKeys.value(0).left(14));
-    for (int i = 2 + count; i < lines.size(); ++i) {
-        QByteArray bytes = hexToBytes(QString::fromLatin1(lines.at(i)));
-        rc4.apply(bytes.data(), bytes.size());
-        d.body.append(fromUtf16le(bytes));
-    }
-    d.wellFormed = true;
-    return d;
-}
-
 const QStringList kSource = {
     ";Generated with the engine",
     ";FLAVOR:Marlin",

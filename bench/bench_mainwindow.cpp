@@ -1,0 +1,214 @@
+// The main window's background jobs in the real window (run under a display,
+// e.g. xvfb-run): loading many models, the GUI thread's lateness during a big
+// load, saving and enciphering a big "temp.gcode", and saving a big plate.
+#include "CEncryptGcodeForm.h"
+#include "CGlobalSettings.h"
+#include "CVertexBuffer.h"
+#include "GLWidget.h"
+#include "ecodeDecoder.h"
+#include "guiTestHelpers.h"
+#include "mainWindowAccess.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QTemporaryDir* s_dir = nullptr;
+MainWindow* s_window = nullptr;
+
+MainWindowAccess access() { return MainWindowAccess{s_window}; }
+
+QString path(const QString& name) { return s_dir->filePath(name); }
+
+// A binary STL of about `facets` facets: one small box repeated on a grid.
+QString stlOf(int facets)
+{
+    const QString file = path(QString("m%1.stl").arg(facets));
+    if (QFile::exists(file))
+        return file;
+    const int boxes = facets / 12;
+    QByteArray bytes = binaryStlOf({}).left(80);
+    char count[4];
+    qToLittleEndian<qint32>(boxes * 12, count);
+    bytes.append(count, 4);
+    for (int i = 0; i < boxes; ++i) {
+        const float x = float(i % 100) * 0.5f, y = float(i / 100 % 100) * 0.5f, z = float(i / 10000) * 0.5f;
+        bytes.append(binaryStlOf(boxFacets(x, y, z, x + 0.4f, y + 0.4f, z + 0.4f)).mid(84));
+    }
+    writeFile(file, bytes);
+    return file;
+}
+
+void waitIdle()
+{
+    while (access().busy() || !access().pending().isEmpty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
+void clearPlate()
+{
+    while (access().plate()->getObjectCount() > 0)
+        access().plate()->removeObject(access().plate()->getObject(0), false);
+    access().undoStack()->clear();
+}
+
+void loadFiles(const QStringList& files)
+{
+    MainWindow::setFileDialogs({}, [files](QWidget*, const QString&, const QString&, const QString&) { return files; });
+    access().ui()->actionLoadModel->trigger();
+    waitIdle();
+}
+
+// 1 or 20 models of 50,000 facets in one go; GPU bytes per byte of vertices and normals.
+void BM_LoadModels(benchmark::State& state)
+{
+    QStringList files;
+    for (int i = 0; i < state.range(0); ++i)
+        files << stlOf(50000);
+    qint64 uploaded = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearPlate();
+        const qint64 before = CVertexBuffer::uploadedBytes();
+        state.ResumeTiming();
+        loadFiles(files);
+        access().workspace()->getGLWidget()->repaint(); // the first frame uploads what is new
+        uploaded = CVertexBuffer::uploadedBytes() - before;
+    }
+    const double meshBytes = double(files.size()) * (50000 / 12 * 12) * 3 * 2 * 3 * sizeof(float);
+    state.counters["gpu_per_mesh_byte"] = double(uploaded) / meshBytes;
+    clearPlate();
+}
+BENCHMARK(BM_LoadModels)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The longest lateness of a 10 ms timer on the GUI thread while 2,000,000 facets load.
+void BM_LoadLateness(benchmark::State& state)
+{
+    const QString file = stlOf(2000000);
+    double worst = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearPlate();
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        qint64 last = 0;
+        QTimer tick;
+        tick.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            worst = qMax(worst, (now - last) / 1e6 - 10.0);
+            last = now;
+        });
+        clock.start();
+        tick.start(10);
+        loadFiles({file});
+        tick.stop();
+    }
+    state.counters["worst_lateness_ms"] = worst;
+}
+BENCHMARK(BM_LoadLateness)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+// A 300 MB "temp.gcode" through Save G-Code (0) and Encrypt G-Code (1).
+void BM_GCodeJobs(benchmark::State& state)
+{
+    const QString temp = CGlobalSettings::tempDir + "/temp.gcode";
+    if (QFileInfo(temp).size() < 300000000) {
+        QFile file(temp);
+        file.open(QIODevice::WriteOnly);
+        file.write(";FLAVOR:Marlin\n;Print time: #P_TIME#\n;Filament used: #F_AMNT#m #F_WGHT#g\n");
+        QByteArray block;
+        for (int i = 0; i < 20000; ++i)
+            block += QString("G1 X%1.25 Y%2.5 E%3.12345\n").arg(i % 200).arg(i % 150).arg(i).toLatin1();
+        while (file.size() < 300000000)
+            file.write(block);
+    }
+    const bool encrypt = state.range(0) == 1;
+    static const TestRsaKey key = TestRsaKey::generate(2048);
+    writeFile(path("k.pkey"), keyFile({key.spkiPem}, "7:1"));
+    const QString out = path(encrypt ? "out.ecode" : "out.gcode");
+    MainWindow::setFileDialogs([out](QWidget*, const QString&, const QString&, const QString&) { return out; }, {});
+    CEncryptGcodeForm::setFileDialogs([out](QWidget*, const QString&, const QString&, const QString&) { return out; },
+                                      [](QWidget*, const QString&, const QString&, const QString&) {
+                                          return path("k.pkey");
+                                      });
+    int updates = 0;
+    const auto counting =
+        QObject::connect(access().progressBar(), &QProgressBar::valueChanged, [&updates] { ++updates; });
+    for (auto _ : state) {
+        updates = 0;
+        if (encrypt) {
+            answerNextModalDialog(QDialog::Rejected, [](QDialog* dialog) {
+                dialog->findChild<QPushButton*>("pushButtonOutputFile")->click();
+                dialog->findChild<QPushButton*>("pushButtonKeyFile")->click();
+                dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Save)->click();
+            });
+            s_window->onEncryptGCode();
+        } else {
+            s_window->onSaveGCode();
+        }
+        waitIdle();
+    }
+    QObject::disconnect(counting);
+    state.counters["MB_per_s"] = benchmark::Counter(QFileInfo(temp).size() / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["progress_updates"] = updates;
+    QFile::remove(out);
+}
+BENCHMARK(BM_GCodeJobs)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+// A 2,000,000-facet plate: the STL writer alone (0) and Save As through the command (1).
+void BM_SavePlate(benchmark::State& state)
+{
+    if (access().plate()->getObjectCount() != 1) {
+        clearPlate();
+        loadFiles({stlOf(2000000)});
+    }
+    const QString out = path("plate.stl");
+    double gui = 0;
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            state.PauseTiming();
+            CPrintableObject* copy = createPrintableObject(out);
+            access().plate()->mergeAllObjects(copy, false);
+            state.ResumeTiming();
+            MeshLoader().save(copy, out, "stl", true, -1);
+            state.PauseTiming();
+            deletePrintableObject(copy);
+            state.ResumeTiming();
+        } else {
+            MainWindow::setFileDialogs([out](QWidget*, const QString&, const QString&, const QString&) { return out; },
+                                       {});
+            QElapsedTimer block;
+            block.start();
+            s_window->onSaveAsModelFile(); // the merge runs here, on the GUI thread
+            gui = qMax(gui, block.nsecsElapsed() / 1e6);
+            waitIdle();
+        }
+    }
+    if (state.range(0) == 1)
+        state.counters["gui_block_ms"] = gui;
+}
+BENCHMARK(BM_SavePlate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    CGlobalSettings::initFolders();
+    QTemporaryDir dir;
+    s_dir = &dir;
+    s_window = new MainWindow();
+    s_window->show();
+    // No engine: only the jobs are measured.
+    QObject::disconnect(access().plate(), &scene::StartSlicer, access().slicer(), &CSlicer::runSlicer);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    delete s_window;
+    return 0;
+}

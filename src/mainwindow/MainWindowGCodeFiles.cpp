@@ -1,0 +1,96 @@
+// G-code files: the engine's "temp.gcode" copied with its header filled, or
+// enciphered for the printer keys of a key file.
+#include "MainWindow.h"
+#include "ui_MainWindow.h"
+
+#include "CEncryptGcodeForm.h"
+#include "CGlobalSettings.h"
+#include "CProfile.h"
+#include "profileLoader.h"
+#include "scene.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+QString MainWindow::tempGCodeFile() const
+{
+    return CGlobalSettings::tempDir + "/temp.gcode";
+}
+
+void MainWindow::onSaveGCode()
+{
+    if (m_bBusy)
+        return;
+    const QString folder = CGlobalSettings::getLastDir(1);
+    bool single = false;
+    const QString names = m_pScene->getObjectsName(&single, true);
+    const QString proposed = names.isEmpty() ? folder : folder + QDir::separator() + names + ".gcode";
+    QString name = saveFileName(tr("Save G-code file"), proposed, QStringLiteral("*") + ".gcode");
+    if (name.isEmpty())
+        return;
+    if (!name.contains(QLatin1String(".gcode")))
+        name += QLatin1String(".gcode");
+    if (!QFileInfo::exists(tempGCodeFile()))
+        return;
+    m_bSendAfterSave = false;
+    CGlobalSettings::setLastDir(1, QFileInfo(name).absolutePath());
+    const QString source = tempGCodeFile();
+    const bool dual = m_pProfile->m_PreferenceSettings.ExtruderCount > 1;
+    startGCodeJob(
+        tr("Saving G-Code..."), [name, source, dual](profileLoader* loader) {
+            return loader->saveGCode(name, source, dual);
+        },
+        &MainWindow::saveGCodeFinished);
+}
+
+void MainWindow::saveGCodeFinished()
+{
+    emit fileSaved();
+    const bool ok = m_future.result();
+    if (m_bSendAfterSave) {
+        reportOutcome(ok, tr("G-Code was prepared."), tr("Failed to prepare G-Code for sending."));
+        if (ok)
+            QTimer::singleShot(10, this, &MainWindow::onOpenSendingFileDialog);
+        m_bSendAfterSave = false;
+    } else {
+        reportOutcome(ok, tr("G-Code was saved."), tr("Failed to save G-Code."));
+    }
+    endJob();
+}
+
+void MainWindow::onEncryptGCode()
+{
+    if (m_bBusy)
+        return;
+    bool single = false;
+    const QString names = m_pScene->getObjectsName(&single, true);
+    auto* dialog = new CEncryptGcodeForm(m_pProfile->m_PreferenceSettings.UsingStyle, names, nullptr);
+    dialog->exec();
+    QString output = dialog->getOutputFileName();
+    const QString keyFile = dialog->getKeyFileName();
+    const int copies = dialog->getCopyCount();
+    delete dialog;
+    if (output.isEmpty() || keyFile.isEmpty() || copies == 0)
+        return;
+    if (!output.contains(QLatin1String(".ecode")))
+        output += QLatin1String(".ecode");
+    const QString source = tempGCodeFile();
+    if (!QFileInfo::exists(source) || !QFileInfo::exists(keyFile))
+        return;
+    CGlobalSettings::setLastDir(2, QFileInfo(output).absolutePath());
+    CGlobalSettings::setLastDir(7, QFileInfo(keyFile).absolutePath());
+    CGlobalSettings::addRecentFile(7, keyFile);
+    startGCodeJob(
+        tr("Saving encoded G-Code..."), [source, output, keyFile, copies](profileLoader* loader) {
+            return loader->encryptGCode(source, output, keyFile, copies);
+        },
+        &MainWindow::encryptGCodeFinished);
+}
+
+void MainWindow::encryptGCodeFinished()
+{
+    emit fileSaved();
+    reportOutcome(m_future.result(), tr("G-Code was encrypted and saved."), tr("Failed to encrypt G-Code."));
+    endJob();
+}

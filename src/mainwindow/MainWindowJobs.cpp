@@ -1,0 +1,81 @@
+// The one background job slot and the file-name seam.
+#include "MainWindow.h"
+#include "ui_MainWindow.h"
+
+#include "CSlicer.h"
+#include "profileLoader.h"
+
+#include <QFileDialog>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QThreadPool>
+#include <QtConcurrent>
+
+MainWindow::SaveFileDialog MainWindow::s_saveFileDialog;
+MainWindow::OpenFilesDialog MainWindow::s_openFilesDialog;
+
+void MainWindow::setFileDialogs(SaveFileDialog saveDialog, OpenFilesDialog openDialog)
+{
+    s_saveFileDialog = std::move(saveDialog);
+    s_openFilesDialog = std::move(openDialog);
+}
+
+QString MainWindow::saveFileName(const QString& caption, const QString& path, const QString& filter)
+{
+    if (s_saveFileDialog)
+        return s_saveFileDialog(this, caption, path, filter);
+    return QFileDialog::getSaveFileName(this, caption, path, filter, nullptr);
+}
+
+QStringList MainWindow::openFileNames(const QString& caption, const QString& path, const QString& filter)
+{
+    if (s_openFilesDialog)
+        return s_openFilesDialog(this, caption, path, filter);
+    QString selected;
+    return QFileDialog::getOpenFileNames(this, caption, path, filter, &selected);
+}
+
+// A job touches only what it is handed; everything else waits for endSlot.
+void MainWindow::startJob(std::function<bool()> job, void (MainWindow::*endSlot)())
+{
+    delete m_pFutureWatcher;
+    m_pFutureWatcher = new QFutureWatcher<bool>();
+    connect(m_pFutureWatcher, &QFutureWatcher<bool>::finished, this, endSlot);
+    m_future = QtConcurrent::run(QThreadPool::globalInstance(), std::move(job));
+    m_pFutureWatcher->setFuture(m_future);
+    setBusy(true);
+}
+
+void MainWindow::startGCodeJob(const QString& startText, std::function<bool(profileLoader*)> job,
+                               void (MainWindow::*endSlot)())
+{
+    statusBar()->showMessage(startText, 2000);
+    workspace()->showMessage(startText, -1);
+    m_pProgressBar->show();
+    m_pProgressBar->setValue(0);
+    auto* loader = new profileLoader();
+    loader->m_sFilamentText = m_pSlicer->getFilamentText();
+    loader->m_sPrintTimeText = m_pSlicer->getPrintTimeText();
+    connect(loader, &profileLoader::progress, m_pProgressBar, &QProgressBar::setValue);
+    connect(this, &MainWindow::fileSaved, loader, &profileLoader::close);
+    startJob([loader, job] { return job(loader); }, endSlot);
+}
+
+// The outcome of a job in the status bar and the balloons.
+void MainWindow::reportOutcome(bool ok, const QString& okText, const QString& failText)
+{
+    if (ok) {
+        statusBar()->showMessage(okText, 2000);
+        workspace()->showMessage(okText, 5000);
+    } else {
+        statusBar()->showMessage(failText, 2000);
+        workspace()->closeMessage();
+        workspace()->showWarning(failText);
+    }
+}
+
+void MainWindow::endJob()
+{
+    setBusy(false);
+    m_pProgressBar->hide();
+}

@@ -1,0 +1,213 @@
+// Model files: background loading with its queue and password prompt, and
+// the plate written back as one STL file.
+#include "MainWindow.h"
+#include "ui_MainWindow.h"
+
+#include "CGlobalSettings.h"
+#include "GLWidget.h"
+#include "MeshLoader.h"
+#include "StlCipher.h"
+#include "scene.h"
+
+#include <QAction>
+#include <QDebug>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QStatusBar>
+
+void MainWindow::onLoadModelFile()
+{
+    if (m_bBusy)
+        return;
+    const MeshLoader filters;
+    const QStringList files = openFileNames(tr("Open a file"), CGlobalSettings::getLastDir(0), filters.getOpenFilter());
+    if (files.isEmpty())
+        return;
+    m_pendingModelFiles = files.mid(1);
+    loadModelFile(files.first());
+}
+
+void MainWindow::openRecentFile()
+{
+    if (m_bBusy)
+        return;
+    if (auto* action = qobject_cast<QAction*>(sender()))
+        loadModelFile(action->data().toString());
+}
+
+void MainWindow::loadModelFile(QString path)
+{
+    CPrintableObject* obj = createPrintableObject(path);
+    if (!obj) {
+        qDebug() << "Error create printable object";
+        m_pProgressBar->hide();
+        workspace()->closeMessage();
+        delete m_pMeshLoader;
+        m_pMeshLoader = nullptr;
+        return;
+    }
+    const QString ext = MeshLoader::fileSuffix(path);
+    if (isEncryptedStl(path, ext)) {
+        bool accepted = false;
+        const QString password =
+            QInputDialog::getText(nullptr, tr("Password"), tr("The stl file is encrypted,\nplease enter the password:"),
+                                  QLineEdit::Password, QString(), &accepted);
+        bool refused = !accepted;
+        if (accepted) {
+            setStlPassword(password);
+            if (!checkStlPassword(path, ext)) {
+                setStlPassword(QString());
+                QMessageBox::warning(nullptr, tr("Warning"), tr("Unable open STL file."), QMessageBox::Ok);
+                refused = true;
+            }
+        }
+        if (refused) {
+            deletePrintableObject(obj);
+            loadNextPendingModel();
+            return;
+        }
+    }
+
+    m_pMeshLoader = new MeshLoader(nullptr);
+    m_pProgressBar->show();
+    workspace()->showMessage(tr("Loading model..."), -1);
+    m_pProgressBar->setValue(0);
+    connect(m_pMeshLoader, &MeshLoader::progress, m_pProgressBar, &QProgressBar::setValue);
+    MeshLoader* loader = m_pMeshLoader;
+    startJob([loader, obj, path, ext] { return loader->load(obj, path, ext); }, &MainWindow::loadModelFinished);
+}
+
+void MainWindow::loadNextPendingModel()
+{
+    if (m_pendingModelFiles.isEmpty())
+        m_pProgressBar->hide();
+    else
+        loadModelFile(m_pendingModelFiles.takeFirst());
+}
+
+void MainWindow::loadModelFinished()
+{
+    setStlPassword(QString());
+    CPrintableObject* obj = m_pMeshLoader->getObject();
+    const QString file = m_pMeshLoader->getCurrentFile();
+    delete m_pMeshLoader;
+    m_pMeshLoader = nullptr;
+    if (!m_future.result()) {
+        qDebug() << "Error loading mesh";
+        deletePrintableObject(obj);
+        m_pProgressBar->hide();
+        reportOutcome(false, QString(), tr("Failed to load model."));
+        setBusy(false);
+        m_pendingModelFiles.clear();
+        return;
+    }
+
+    workspace()->prepareAddingObject();
+    m_pScene->addObject(obj, false);
+    workspace()->changeObjectCount(LoadFile, 0, obj);
+    GLWidget* view = workspace()->getGLWidget();
+    view->updateObjectBuffers();
+    view->setCurrentObject(obj);
+    view->updateGL();
+    CGlobalSettings::setLastDir(0, QFileInfo(file).absolutePath());
+    addRecentFile(file, false);
+    reportOutcome(true, tr("Model was loaded."), QString());
+    updateFileMenu(true);
+    setBusy(false);
+    loadNextPendingModel();
+}
+
+QString MainWindow::askModelFileName()
+{
+    const MeshLoader filters;
+    QString name = saveFileName(tr("Save a file"), CGlobalSettings::getLastDir(0), filters.getSaveFilter());
+    if (!name.isEmpty() && !name.contains(QLatin1String(".stl")))
+        name += QLatin1String(".stl");
+    return name;
+}
+
+// The GUI thread merges the plate into a copy; the job writes the copy.
+void MainWindow::saveModelTo(const QString& name, bool remember)
+{
+    CPrintableObject* copy = createPrintableObject(name);
+    if (!copy) {
+        setStlPassword(QString());
+        return;
+    }
+    m_pScene->mergeAllObjects(copy, false);
+    m_pSaveObject = copy;
+    m_sSaveFileName = name;
+    m_bSaveRemember = remember;
+    m_pProgressBar->setValue(0);
+    m_pProgressBar->show();
+    startJob(
+        [copy, name] {
+            MeshLoader writer;
+            return writer.save(copy, name, QStringLiteral("stl"), true, -1);
+        },
+        &MainWindow::saveModelFinished);
+}
+
+void MainWindow::saveModelFinished()
+{
+    setStlPassword(QString());
+    deletePrintableObject(m_pSaveObject);
+    m_pSaveObject = nullptr;
+    if (m_future.result()) {
+        if (m_bSaveRemember)
+            CGlobalSettings::setLastDir(0, QFileInfo(m_sSaveFileName).absolutePath());
+        statusBar()->showMessage(tr("Model: %1 saved").arg(QFileInfo(m_sSaveFileName).baseName()), 2000);
+        workspace()->showMessage(tr("Model was saved."), 5000);
+        if (m_bSaveRemember)
+            addRecentFile(m_sSaveFileName, false);
+    } else {
+        qDebug() << "Error saving mesh";
+        reportOutcome(false, QString(), tr("Failed to save model."));
+    }
+    endJob();
+}
+
+void MainWindow::onSaveAsModelFile()
+{
+    if (m_pScene->getObjectCount() == 0 || m_bBusy)
+        return;
+    const QString name = askModelFileName();
+    if (!name.isEmpty())
+        saveModelTo(name, true);
+}
+
+// One model from a plain file goes back to it; an enciphered source is never
+// overwritten in the clear.
+void MainWindow::onSaveModelFile()
+{
+    if (m_pScene->getObjectCount() == 0 || m_bBusy)
+        return;
+    bool single = false;
+    const QString name = m_pScene->getObjectsName(&single, false);
+    if (single && !name.isEmpty() && !isEncryptedStl(name, MeshLoader::fileSuffix(name)))
+        saveModelTo(name, false);
+    else
+        onSaveAsModelFile();
+}
+
+void MainWindow::onEncryptModelFile()
+{
+    if (m_pScene->getObjectCount() == 0 || m_bBusy)
+        return;
+    const QString name = askModelFileName();
+    if (name.isEmpty())
+        return;
+    bool accepted = false;
+    const QString password = QInputDialog::getText(nullptr, tr("Password"), tr("Enter the password:"),
+                                                   QLineEdit::PasswordEchoOnEdit, QString(), &accepted);
+    if (!accepted)
+        return;
+    if (password.size() < 6) {
+        QMessageBox::warning(nullptr, tr("Warning"), tr("The password must have at least 6 characters."));
+        return;
+    }
+    setStlPassword(password);
+    saveModelTo(name, true);
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+// Test access to the main window's members, and small STL fixtures.
+
+#include "CPrintableObject.h"
+#include "CProfile.h"
+#include "CProfileWatcher.h"
+#include "CSlicer.h"
+#include "MainWindow.h"
+#include "MeshLoader.h"
+#include "StlCipher.h"
+#include "scene.h"
+#include "ui_MainWindow.h"
+
+#include <QFile>
+#include <QProgressBar>
+#include <QTimer>
+#include <QUndoStack>
+#include <QtEndian>
+
+struct MainWindowAccess
+{
+    MainWindow* w;
+
+    Ui::MainWindow* ui() const { return w->ui; }
+    glWidgetContainer* workspace() const { return w->workspace(); }
+    scene* plate() const { return w->m_pScene; }
+    CProfile* profile() const { return w->m_pProfile; }
+    CProfileWatcher* watcher() const { return w->m_pProfileWatcher; }
+    CSlicer* slicer() const { return w->m_pSlicer; }
+    QUndoStack* undoStack() const { return w->m_pUndoStack; }
+    QProgressBar* progressBar() const { return w->m_pProgressBar; }
+    QTimer* progressTimer() const { return w->m_pProgressTimer; }
+    QAction* const* recentFiles() const { return w->m_recentFileActions; }
+    QAction* const* recentProjects() const { return w->m_recentProjectActions; }
+    bool busy() const { return w->m_bBusy; }
+    void setBusy(bool busy) { w->setBusy(busy); }
+    QStringList& pending() const { return w->m_pendingModelFiles; }
+    QString& projectFileName() const { return w->m_sProjectFileName; }
+    bool jobRunning() const { return w->m_pFutureWatcher && !w->m_future.isFinished(); }
+    int fileSavedReceivers() const { return w->receivers(SIGNAL(fileSaved())); }
+};
+
+// The twelve facets of an axis-aligned box from lo to hi.
+inline QVector<float> boxFacets(float x0, float y0, float z0, float x1, float y1, float z1)
+{
+    const float c[8][3] = {{x0, y0, z0}, {x1, y0, z0}, {x1, y1, z0}, {x0, y1, z0},
+                           {x0, y0, z1}, {x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}};
+    const int faces[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
+                              {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
+    QVector<float> v;
+    for (const auto& f : faces)
+        for (int i : f)
+            v << c[i][0] << c[i][1] << c[i][2];
+    return v;
+}
+
+inline QByteArray binaryStlOf(const QVector<float>& vertices)
+{
+    QByteArray bytes(80, '\0');
+    char c[4];
+    const int facets = vertices.size() / 9;
+    qToLittleEndian<qint32>(facets, c);
+    bytes.append(c, 4);
+    for (int f = 0; f < facets; ++f) {
+        bytes.append(12, '\0');
+        for (int i = 0; i < 9; ++i) {
+            qToLittleEndian<float>(vertices.at(9 * f + i), c);
+            bytes.append(c, 4);
+        }
+        bytes.append(2, '\0');
+    }
+    return bytes;
+}
+
+inline QByteArray asciiStlOf(const QVector<float>& vertices)
+{
+    QByteArray text = "solid box\n";
+    for (int f = 0; f < vertices.size() / 9; ++f) {
+        text += " facet normal 0 0 0\n  outer loop\n";
+        for (int i = 0; i < 3; ++i)
+            text += QString("   vertex %1 %2 %3\n")
+                        .arg(vertices[9 * f + 3 * i])
+                        .arg(vertices[9 * f + 3 * i + 1])
+                        .arg(vertices[9 * f + 3 * i + 2])
+                        .toLatin1();
+        text += "  endloop\n endfacet\n";
+    }
+    return text + "endsolid box\n";
+}
+
+inline bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+inline QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// An enciphered copy of a plain STL file, written by the model writer.
+inline bool encipherStl(const QString& plain, const QString& out, const QString& password)
+{
+    CPrintableObject* obj = createPrintableObject(plain);
+    MeshLoader loader;
+    bool ok = loader.load(obj, plain, QStringLiteral("stl"));
+    setStlPassword(password);
+    ok = ok && loader.save(obj, out, QStringLiteral("stl"), false, -1);
+    setStlPassword(QString());
+    deletePrintableObject(obj);
+    return ok;
+}

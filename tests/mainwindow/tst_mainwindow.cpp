@@ -1,0 +1,959 @@
+// The main window: its state after construction, wiring, menus, progress
+// bar, recent menus, machine and help commands, model and G-code files and
+// shutdown.
+#include "CBalloonTip.h"
+#include "CEncryptGcodeForm.h"
+#include "CGlobalSettings.h"
+#include "GLWidget.h"
+#include "ecodeDecoder.h"
+#include "fileSizeLimit.h"
+#include "glWidgetContainer.h"
+#include "guiTestHelpers.h"
+#include "mainWindowAccess.h"
+#include "preferenceLoader.h"
+
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QDockWidget>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Clicks a button of the next message box and hands over its text.
+void clickInNextMessageBox(QMessageBox::StandardButton button, QString* text = nullptr)
+{
+    answerNextModalDialog(QDialog::Rejected, [button, text](QDialog* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        QVERIFY(box);
+        if (text)
+            *text = box->text();
+        box->button(button)->click();
+    });
+}
+
+// Answers the next text prompt; a null text cancels it.
+void answerNextPrompt(const QString& value, QString* label = nullptr)
+{
+    answerNextModalDialog(value.isNull() ? QDialog::Rejected : QDialog::Accepted,
+                          [value, label](QDialog* dialog) {
+                              auto* input = qobject_cast<QInputDialog*>(dialog);
+                              QVERIFY(input);
+                              if (label)
+                                  *label = input->labelText();
+                              input->setTextValue(value);
+                          });
+}
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+} // namespace
+
+class tst_mainwindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void stateAfterConstruction();
+    void docksStayHiddenWhateverTheLayoutFileHolds();
+    void menusAndToolBars();
+    void oneProfileChangeSlicesOnce();
+    void busySwitch();
+    void withoutStyleNothingIsStyled();
+
+    void progressTimer();
+    void printFollowsConnection();
+    void recentMenus();
+    void machineMenu_data();
+    void machineMenu();
+    void machineCommands();
+    void adhesionMargin_data();
+    void adhesionMargin();
+    void newJob();
+    void profileReset();
+    void aboutAndHelp();
+
+    void loadsQueuedFilesOneAfterAnother();
+    void brokenFileStopsTheQueue();
+    void passwordPrompt_data();
+    void passwordPrompt();
+    void saveAsNames_data();
+    void saveAsNames();
+    void saveWritesTheSourceOrAsks();
+    void encryptModel();
+    void commandsWaitWhileBusy();
+
+    void saveGCode();
+    void saveGCodeProposalAndMissingSource();
+    void gcodeActionsFollowTheSlice();
+    void unwritableDestinationKeepsTheOldFile();
+    void encryptGCode();
+    void encryptGCodeWritesNothingWithoutKeyOrCopies();
+
+    void closingDuringLoadAndWithObjects();
+
+private:
+    QString path(const QString& name) const { return m_dir->filePath(name); }
+    void writeTempGCode();
+    // Loads files through the menu command and waits for the queue to drain.
+    void loadThroughMenu(const QStringList& files);
+    void waitIdle();
+    // A slice that ended well, and the layer rendering that follows it.
+    void sliceDone();
+    QList<CBalloonTip*> warnings() const;
+    // Whether the status bar showed the text since the test began.
+    bool showed(const QString& text) const;
+    void setSaveDialog(MainWindow::SaveFileDialog dialog)
+    {
+        m_saveDialog = std::move(dialog);
+        MainWindow::setFileDialogs(m_saveDialog, m_openDialog);
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    MainWindow::SaveFileDialog m_saveDialog;
+    MainWindow::OpenFilesDialog m_openDialog;
+    std::unique_ptr<ConnectWarningGuard> m_guard;
+    std::unique_ptr<QSignalSpy> m_messages;
+    MainWindow* m_window = nullptr;
+    MainWindowAccess a{nullptr};
+    QString m_cube;
+};
+
+void tst_mainwindow::initTestCase()
+{
+    CGlobalSettings::initFolders();
+}
+
+void tst_mainwindow::init()
+{
+    QDir().mkpath(CGlobalSettings::tempDir + "/projects");
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_cube = path("cube.stl");
+    QVERIFY(writeFile(m_cube, binaryStlOf(boxFacets(0, 0, 0, 20, 20, 20))));
+    m_guard = std::make_unique<ConnectWarningGuard>();
+    m_window = new MainWindow();
+    a.w = m_window;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    // No engine here: slicing results are given by hand.
+    disconnect(a.plate(), &scene::StartSlicer, a.slicer(), &CSlicer::runSlicer);
+    m_messages = std::make_unique<QSignalSpy>(m_window->statusBar(), &QStatusBar::messageChanged);
+}
+
+bool tst_mainwindow::showed(const QString& text) const
+{
+    for (const QList<QVariant>& message : *m_messages)
+        if (message.at(0).toString() == text)
+            return true;
+    return false;
+}
+
+void tst_mainwindow::cleanup()
+{
+    m_messages.reset();
+    delete m_window;
+    m_window = nullptr;
+    MainWindow::setFileDialogs({}, {});
+    m_saveDialog = {};
+    m_openDialog = {};
+    m_guard.reset();
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(stlPassword(), QString());
+    m_dir.reset();
+}
+
+void tst_mainwindow::waitIdle()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!a.busy() && a.pending().isEmpty(), 60000);
+}
+
+void tst_mainwindow::loadThroughMenu(const QStringList& files)
+{
+    m_openDialog = [files](QWidget*, const QString&, const QString&, const QString&) { return files; };
+    MainWindow::setFileDialogs(m_saveDialog, m_openDialog);
+    a.ui()->actionLoadModel->trigger();
+    waitIdle();
+}
+
+void tst_mainwindow::sliceDone()
+{
+    emit a.slicer()->SliceDone(true);
+    QTRY_VERIFY_WITH_TIMEOUT(!a.progressBar()->isVisible(), 30000);
+}
+
+void tst_mainwindow::writeTempGCode()
+{
+    QVERIFY(writeFile(CGlobalSettings::tempDir + "/temp.gcode",
+                      ";FLAVOR:Marlin\n;Print time: #P_TIME#\n;Filament used: #F_AMNT#m #F_WGHT#g\n"
+                      ";LAYER:0\nG1 X10 Y10 E1\n"));
+}
+
+QList<CBalloonTip*> tst_mainwindow::warnings() const
+{
+    QList<CBalloonTip*> open;
+    for (CBalloonTip* balloon : a.workspace()->findChildren<CBalloonTip*>())
+        if (balloon->isVisible() && balloon != a.workspace()->getInfoBalloon())
+            open << balloon;
+    return open;
+}
+
+// ---- construction and form
+
+void tst_mainwindow::stateAfterConstruction()
+{
+    Ui::MainWindow* ui = a.ui();
+    for (QAction* hidden : {ui->actionRunFirstRunWizard, ui->actionRunBedLevelingWizard, ui->actionCheckForUpdate})
+        QVERIFY(!hidden->isVisible());
+    const QList<QAction*> disabled = {ui->actionVideo,       ui->actionPrint,         ui->actionSaveGCode,
+                                      ui->actionEncryptGCode, ui->actionInstallDefaultMarlin,
+                                      ui->actionSaveProject, ui->actionSaveProjectAs, ui->actionSaveModel,
+                                      ui->actionSaveModelAs, ui->actionEncryptModel,  ui->actionShowSliceEngineLog};
+    for (QAction* action : m_window->findChildren<QAction*>(QRegularExpression("^action")))
+        if (action->isVisible())
+            QVERIFY2(action->isEnabled() != disabled.contains(action), qPrintable(action->objectName()));
+    QVERIFY(!a.progressBar()->isVisible());
+    QVERIFY(!a.busy());
+    QVERIFY(m_window->acceptDrops());
+    QVERIFY(!a.progressTimer()->isActive());
+    QCOMPARE(m_window->windowTitle(), QString("Korvalinder desktop"));
+    // The defaults: one extruder without a heated bed.
+    QVERIFY(ui->actionKorvalinder->isChecked());
+}
+
+void tst_mainwindow::docksStayHiddenWhateverTheLayoutFileHolds()
+{
+    emit m_window->showControlForm();
+    const QList<QDockWidget*> docks = m_window->findChildren<QDockWidget*>();
+    QCOMPARE(docks.size(), 2);
+    for (QDockWidget* dock : docks)
+        QTRY_VERIFY(dock->isVisible());
+    emit m_window->hideControlForm();
+    for (QDockWidget* dock : docks)
+        QVERIFY(!dock->isVisible());
+    emit m_window->showControlForm();
+    delete m_window; // the layout file now holds the docks shown
+    QDir().mkpath(CGlobalSettings::tempDir);
+    m_window = new MainWindow();
+    a.w = m_window;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    const QStringList titles = {"CONTROL", "CAMERA"};
+    for (QDockWidget* dock : m_window->findChildren<QDockWidget*>()) {
+        QVERIFY(titles.contains(dock->windowTitle()));
+        QVERIFY(!dock->isVisible());
+        QCOMPARE(dock->features(), QDockWidget::DockWidgetVerticalTitleBar);
+        QCOMPARE(dock->allowedAreas(), Qt::RightDockWidgetArea);
+        QCOMPARE(m_window->dockWidgetArea(dock), Qt::RightDockWidgetArea);
+    }
+}
+
+void tst_mainwindow::menusAndToolBars()
+{
+    auto entries = [](QMenu* menu) {
+        QStringList names;
+        for (QAction* action : menu->actions())
+            names << (action->isSeparator() ? "-" : action->menu() ? action->menu()->objectName() : action->objectName());
+        return names;
+    };
+    Ui::MainWindow* ui = a.ui();
+    QStringList menus;
+    for (QAction* action : ui->menuBar->actions())
+        menus << action->menu()->objectName();
+    QCOMPARE(menus, QStringList({"menuFichier", "menuMachine", "menuEdit", "menuConnexion", "menuMode_expert",
+                                 "menuAide"}));
+    QCOMPARE(entries(ui->menuFichier),
+             QStringList({"actionNew", "actionOpenProject", "actionSaveProject", "actionSaveProjectAs",
+                          "menuRecent_projects", "-", "actionLoadModel", "actionSaveModel", "actionSaveModelAs",
+                          "actionEncryptModel", "menuRecentModels", "-", "actionPrint", "actionSaveGCode",
+                          "actionEncryptGCode", "actionShowSliceEngineLog", "-", "actionOpenProfile",
+                          "actionSaveProfile", "-", "actionSaveCurrentSettings", "actionDeletePredefinedSettings",
+                          "actionResetProfileToDefaut", "-", "actionPreferences", "-", "actionQuitter"}));
+    QCOMPARE(entries(ui->menuMachine),
+             QStringList({"-", "actionKorvalinder", "actionKorvalinderPlus", "actionKorvalinderDual"}));
+    QCOMPARE(entries(ui->menuMode_expert),
+             QStringList({"actionOpenExperts", "-", "actionInstallDefaultMarlin", "-", "actionRunFirstRunWizard",
+                          "actionRunBedLevelingWizard"}));
+    QCOMPARE(entries(ui->menuAide), QStringList({"actionOnlineDocumentation", "actionReportProblem",
+                                                 "actionCheckForUpdate", "actionAboutBrelo"}));
+    QCOMPARE(ui->menuEdit->actions().size(), 2);
+    QCOMPARE(ui->menuEdit->actions().at(0)->text(), QString("&Undo"));
+    QCOMPARE(ui->menuRecentModels->actions().size(), 5);
+    QCOMPARE(ui->menuRecent_projects->actions().size(), 5);
+    QVERIFY(ui->actionAboutBrelo->toolTip() == "About Korvalinder Zozevod");
+
+    // The main window's actions on the workspace's bars, in the order added.
+    QList<QAction*> placed;
+    for (QToolBar* bar : a.workspace()->findChildren<QToolBar*>())
+        for (QAction* action : bar->actions())
+            if (action->parent() == m_window && action->objectName().startsWith("action"))
+                placed << action;
+    QCOMPARE(placed.size(), 8);
+    for (QAction* action : {ui->actionNew, ui->actionLoadModel, ui->actionSaveGCode, ui->actionPrint, ui->actionWifi,
+                            ui->actionVideo, ui->actionSaveProject, ui->actionSaveProjectAs})
+        QVERIFY(placed.contains(action));
+    QToolBar* gcodeBar = qobject_cast<QToolBar*>(ui->actionSaveGCode->associatedWidgets().value(1));
+    QVERIFY(gcodeBar);
+    QList<QAction*> own;
+    for (QAction* action : gcodeBar->actions())
+        if (action->parent() == m_window)
+            own << action;
+    QCOMPARE(own, QList<QAction*>({ui->actionSaveGCode, ui->actionPrint, ui->actionWifi}));
+}
+
+void tst_mainwindow::oneProfileChangeSlicesOnce()
+{
+    // A window whose slicer is wired; it finds no engine here.
+    delete m_window;
+    QDir().mkpath(CGlobalSettings::tempDir);
+    m_window = new MainWindow();
+    a.w = m_window;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QSignalSpy runs(a.slicer(), &CSlicer::SliceDone);
+    loadThroughMenu({m_cube});
+    QVERIFY(runs.wait());
+    QCOMPARE(a.plate()->getObjectCount(), 1);
+    runs.clear();
+    QSignalSpy starts(a.plate(), &scene::StartSlicer);
+    bool slicerFirst = false;
+    connect(a.plate(), &scene::StartSlicer, this, [&] {
+        // Connected last: the slicer and the workspace have run.
+        slicerFirst = a.workspace()->getInfoBalloon() && a.workspace()->getInfoBalloon()->isVisible();
+    });
+    emit a.watcher()->updateScene();
+    QCOMPARE(starts.count(), 1);
+    QVERIFY(slicerFirst);
+    QVERIFY(!a.ui()->actionSaveGCode->isEnabled());
+    QVERIFY(runs.wait()); // one run of the slicer after its delay
+    QVERIFY(!QTest::qWaitFor([&] { return runs.count() > 1; }, 1500));
+
+    // The end of slicing reaches the bar first: the layer rendering that the
+    // workspace then starts stops the bar's hide timer.
+    emit a.slicer()->SliceDone(true);
+    QVERIFY(a.progressBar()->isVisible());
+    QVERIFY(!a.progressTimer()->isActive());
+    QTRY_VERIFY(!a.progressBar()->isVisible());
+    QVERIFY(a.ui()->actionSaveGCode->isEnabled());
+}
+
+void tst_mainwindow::busySwitch()
+{
+    Ui::MainWindow* ui = a.ui();
+    const QList<QAction*> switched = {ui->actionNew,         ui->actionOpenProject,
+                                      ui->actionLoadModel,   ui->actionOpenProfile,
+                                      ui->actionSaveProfile, ui->actionResetProfileToDefaut,
+                                      ui->actionPreferences, ui->actionSaveCurrentSettings,
+                                      ui->actionDeletePredefinedSettings, ui->actionOpenExperts};
+    m_window->updateFileMenu(true);
+    a.setBusy(true);
+    for (QAction* action : switched)
+        QVERIFY(!action->isEnabled());
+    QVERIFY(ui->actionSaveModel->isEnabled()); // left as it was
+    m_window->updateFileMenu(false);
+    a.setBusy(false);
+    for (QAction* action : switched)
+        QVERIFY(action->isEnabled());
+    // An empty plate enables none of the file actions.
+    for (QAction* action : {ui->actionSaveProject, ui->actionSaveModel, ui->actionSaveGCode, ui->actionEncryptModel})
+        QVERIFY(!action->isEnabled());
+}
+
+void tst_mainwindow::withoutStyleNothingIsStyled()
+{
+    // The defaults turn the style on.
+    QVERIFY(!qApp->styleSheet().isEmpty());
+    qApp->setStyleSheet(QString()); // uncovers the style under the sheet
+    QCOMPARE(QApplication::style()->objectName(), QString("plastique"));
+    delete m_window;
+    QApplication::setStyle("fusion");
+    qApp->setStyleSheet(QString());
+    preferenceSettings prefs;
+    prefs.UsingStyle = false;
+    preferenceLoader().saveCurrentPreference(&prefs);
+    QDir().mkpath(CGlobalSettings::tempDir);
+    m_window = new MainWindow();
+    a.w = m_window;
+    QCOMPARE(QApplication::style()->objectName(), QString("fusion"));
+    QVERIFY(qApp->styleSheet().isEmpty());
+    delete m_window;
+    m_window = nullptr;
+    prefs.UsingStyle = true;
+    preferenceLoader().saveCurrentPreference(&prefs);
+    QDir().mkpath(CGlobalSettings::tempDir);
+    m_window = new MainWindow();
+    a.w = m_window;
+}
+
+// ---- progress bar, recent menus, machine, new, reset, help
+
+void tst_mainwindow::progressTimer()
+{
+    m_window->showProgressBar();
+    QVERIFY(a.progressBar()->isVisible());
+    m_window->hideProgressBar(true);
+    QCOMPARE(a.progressTimer()->interval(), 2000);
+    QVERIFY(a.progressTimer()->isActive());
+    m_window->showProgressBar(); // a new start keeps the bar up
+    QVERIFY(!a.progressTimer()->isActive());
+    m_window->hideProgressBar(false);
+    QCOMPARE(a.progressTimer()->interval(), 100);
+    QTRY_VERIFY(!a.progressBar()->isVisible());
+    QVERIFY(!a.progressTimer()->isActive());
+}
+
+void tst_mainwindow::printFollowsConnection()
+{
+    Ui::MainWindow* ui = a.ui();
+    m_window->hideProgressBar(true);
+    QVERIFY(!ui->actionPrint->isEnabled()); // no printer connected
+    ui->actionVideo->setEnabled(true);
+    m_window->hideProgressBar(true);
+    QVERIFY(ui->actionPrint->isEnabled());
+    m_window->showProgressBar();
+    QVERIFY(!ui->actionPrint->isEnabled());
+}
+
+void tst_mainwindow::recentMenus()
+{
+    // No project was opened yet: an empty list disables the menu.
+    QVERIFY(CGlobalSettings::getRecentFiles(6).isEmpty());
+    QVERIFY(!a.ui()->menuRecent_projects->isEnabled());
+    QVERIFY(!a.recentProjects()[0]->isVisible());
+    for (int i = 7; i >= 1; --i)
+        MainWindow::addRecentFile(QString("/d%1/m%1.stl").arg(i), false);
+    QAction* const* files = a.recentFiles();
+    for (int i = 0; i < 5; ++i) {
+        QVERIFY(files[i]->isVisible());
+        QCOMPARE(files[i]->text(), QString("&%1 m%1.stl").arg(i + 1));
+        QCOMPARE(files[i]->data().toString(), QString("/d%1/m%1.stl").arg(i + 1));
+    }
+    QVERIFY(a.ui()->menuRecentModels->isEnabled());
+
+    MainWindow::addRecentFile("/one/p.kvpro", true);
+    MainWindow::addRecentFile("/two/p.kvpro", true);
+    QAction* const* projects = a.recentProjects();
+    QCOMPARE(projects[0]->text(), QString("&1 p.kvpro"));
+    QCOMPARE(projects[1]->text(), QString("&2 p.kvpro"));
+    QCOMPARE(projects[0]->data().toString(), QString("/two/p.kvpro"));
+    QCOMPARE(projects[1]->data().toString(), QString("/one/p.kvpro"));
+    QVERIFY(!projects[2]->isVisible());
+    QVERIFY(a.ui()->menuRecent_projects->isEnabled());
+}
+
+void tst_mainwindow::machineMenu_data()
+{
+    QTest::addColumn<int>("extruders");
+    QTest::addColumn<bool>("heatedBed");
+    QTest::addColumn<QString>("checked");
+    QTest::newRow("one") << 1 << false << "actionKorvalinder";
+    QTest::newRow("one heated") << 1 << true << "actionKorvalinderPlus";
+    QTest::newRow("two heated") << 2 << true << "actionKorvalinderDual";
+    QTest::newRow("two without bed") << 2 << false << "";
+    QTest::newRow("three") << 3 << true << "";
+}
+
+void tst_mainwindow::machineMenu()
+{
+    QFETCH(int, extruders);
+    QFETCH(bool, heatedBed);
+    QFETCH(QString, checked);
+    a.profile()->m_PreferenceSettings.ExtruderCount = extruders;
+    a.profile()->m_PreferenceSettings.HeatedBed = heatedBed;
+    m_window->updateGuiAfterChangePreference();
+    for (QAction* machine : a.ui()->menuMachine->actions())
+        if (!machine->isSeparator())
+            QCOMPARE(machine->isChecked(), machine->objectName() == checked);
+    QCOMPARE(a.profile()->getBaseSettings(0)->numExtrusion, extruders);
+}
+
+void tst_mainwindow::machineCommands()
+{
+    QSignalSpy machine(m_window, &MainWindow::machineTypeChanged);
+    QSignalSpy count(a.watcher(), &CProfileWatcher::setExtruderCount);
+    expertSettings* expert = a.profile()->getExpertSettings(0);
+    expert->SupportExtruderNr = 1;
+    expert->FilamentEnable = false;
+    a.ui()->actionKorvalinderDual->trigger();
+    QCOMPARE(machine.takeFirst(), QVariantList({2, true}));
+    QCOMPARE(count.takeFirst(), QVariantList({2}));
+    QVERIFY(a.ui()->actionKorvalinderDual->isChecked());
+    QCOMPARE(expert->SupportExtruderNr, 1); // the dual machine keeps the expert values
+    QCOMPARE(a.undoStack()->count(), 0);
+
+    a.ui()->actionKorvalinderPlus->trigger();
+    QCOMPARE(machine.takeFirst(), QVariantList({1, true}));
+    QCOMPARE(expert->SupportExtruderNr, 0);
+    QCOMPARE(expert->AdhesionExtruderNr, 0);
+    QVERIFY(expert->FilamentEnable);
+    // Triggering the checked entry unchecks it; the command checks it again.
+    a.ui()->actionKorvalinderPlus->trigger();
+    QVERIFY(a.ui()->actionKorvalinderPlus->isChecked());
+    QVERIFY(!a.ui()->actionKorvalinder->isChecked());
+}
+
+void tst_mainwindow::adhesionMargin_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<float>("margin");
+    // Line count 2, shell 1.2, start distance 3, brim lines 20, extra margin 3.
+    QTest::newRow("raft") << 2 << 3.0f;
+    QTest::newRow("brim") << 1 << float(20 * 1.2);
+    QTest::newRow("skirt") << 0 << float(float(2 * 1.2) + 3.0);
+    QTest::newRow("other") << 5 << float(float(2 * 1.2) + 3.0);
+}
+
+void tst_mainwindow::adhesionMargin()
+{
+    QFETCH(int, type);
+    QFETCH(float, margin);
+    baseSettings* base = a.profile()->getBaseSettings(0);
+    expertSettings* expert = a.profile()->getExpertSettings(0);
+    base->platformAdhesionType = type;
+    base->ShellThickness = 1.2;
+    base->PrintPartsOneByOne = true;
+    expert->LineCount = 2;
+    expert->StartDistance = 3;
+    expert->BrimLineAmount = 20;
+    expert->ExtraMargin = 3;
+    preferenceSettings& prefs = a.profile()->m_PreferenceSettings;
+    prefs.HeadSizeXmin = 10;
+    prefs.HeadSizeXmax = 12;
+    prefs.HeadSizeYmin = 14;
+    prefs.HeadSizeYmax = 11;
+    m_window->updateGuiAfterChangePreference();
+    float x = 0, y = 0;
+    a.plate()->getPartsDistance(&x, &y, nullptr);
+    QCOMPARE(x, 12 + margin);
+    QCOMPARE(y, 14 + margin);
+}
+
+void tst_mainwindow::newJob()
+{
+    m_window->onNewJob(); // an empty plate: no question
+    QVERIFY(!QApplication::activeModalWidget());
+
+    loadThroughMenu({m_cube});
+    a.projectFileName() = "p.kvpro";
+    QString text;
+    clickInNextMessageBox(QMessageBox::No, &text);
+    a.ui()->actionNew->trigger();
+    QCOMPARE(text, QString("This operation will clear the platform.\nDo you want to continue?"));
+    QCOMPARE(a.plate()->getObjectCount(), 1);
+    clickInNextMessageBox(QMessageBox::Yes);
+    a.ui()->actionNew->trigger();
+    QCOMPARE(a.plate()->getObjectCount(), 0);
+    QCOMPARE(a.undoStack()->count(), 0);
+    QVERIFY(a.projectFileName().isEmpty());
+}
+
+void tst_mainwindow::profileReset()
+{
+    baseSettings* base = a.profile()->getBaseSettings(0);
+    const double preset = base->LayerHeight;
+    base->LayerHeight = preset + 0.17;
+    QString text;
+    clickInNextMessageBox(QMessageBox::No, &text);
+    a.ui()->actionResetProfileToDefaut->trigger();
+    QVERIFY(text.startsWith("This will reset all profile settings to defaults."));
+    QCOMPARE(base->LayerHeight, preset + 0.17);
+    clickInNextMessageBox(QMessageBox::Yes);
+    a.ui()->actionResetProfileToDefaut->trigger();
+    QCOMPARE(base->LayerHeight, preset);
+}
+
+void tst_mainwindow::aboutAndHelp()
+{
+    QString text;
+    clickInNextMessageBox(QMessageBox::Ok, &text);
+    a.ui()->actionAboutBrelo->trigger();
+    QCOMPARE(text, QString("Korvalinder Zozevod Version 2.0.7 (portable)"));
+
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("https", &catcher, "open");
+    QDesktopServices::setUrlHandler("http", &catcher, "open");
+    CGlobalSettings::sOnlineManualUrl = "https://127.0.0.1/manual page";
+    CGlobalSettings::sReportProblemsUrl = "https://127.0.0.1/report";
+    a.ui()->actionOnlineDocumentation->trigger();
+    a.ui()->actionReportProblem->trigger();
+    QDesktopServices::unsetUrlHandler("https");
+    QDesktopServices::unsetUrlHandler("http");
+    QCOMPARE(catcher.urls, QList<QUrl>({QUrl("https://127.0.0.1/manual%20page"), QUrl("https://127.0.0.1/report")}));
+}
+
+// ---- model files
+
+void tst_mainwindow::loadsQueuedFilesOneAfterAnother()
+{
+    const QVector<float> box = boxFacets(0, 0, 0, 10, 10, 10);
+    QVERIFY(writeFile(path("ascii.stl"), asciiStlOf(box)));
+    QVERIFY(encipherStl(m_cube, path("enc.stl"), "secret1"));
+    QSignalSpy loaded(a.plate(), &scene::StartSlicer);
+    answerNextPrompt("secret1");
+    loadThroughMenu({m_cube, path("ascii.stl"), path("enc.stl")});
+    QCOMPARE(a.plate()->getObjectCount(), 3);
+    QCOMPARE(a.undoStack()->count(), 3);
+    QCOMPARE(CGlobalSettings::getRecentFiles(0).first(), path("enc.stl"));
+    QCOMPARE(CGlobalSettings::getLastDir(0), m_dir->path());
+    QVERIFY(showed(QString("Model was loaded.")));
+    QVERIFY(a.ui()->actionSaveModel->isEnabled());
+    QVERIFY(!a.ui()->actionSaveGCode->isEnabled()); // nothing sliced yet
+}
+
+void tst_mainwindow::brokenFileStopsTheQueue()
+{
+    QVERIFY(writeFile(path("broken.stl"), "not a model"));
+    loadThroughMenu({m_cube, path("broken.stl"), m_cube});
+    QCOMPARE(a.plate()->getObjectCount(), 1);
+    QVERIFY(a.pending().isEmpty());
+    QVERIFY(showed(QString("Failed to load model.")));
+    QCOMPARE(warnings().size(), 1);
+    QTRY_VERIFY(!a.progressBar()->isVisible());
+}
+
+void tst_mainwindow::passwordPrompt_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("objects");
+    QTest::newRow("right") << "secret1" << 2;
+    QTest::newRow("wrong") << "secret2" << 1;
+    QTest::newRow("cancelled") << QString() << 1;
+}
+
+// The enciphered file comes first; the queue goes on whatever the answer.
+void tst_mainwindow::passwordPrompt()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, objects);
+    QVERIFY(encipherStl(m_cube, path("enc.stl"), "secret1"));
+    QString label;
+    answerNextPrompt(answer, &label);
+    if (answer == "secret2")
+        clickInNextMessageBox(QMessageBox::Ok);
+    loadThroughMenu({path("enc.stl"), m_cube});
+    QCOMPARE(label, QString("The stl file is encrypted,\nplease enter the password:"));
+    QCOMPARE(a.plate()->getObjectCount(), objects);
+    QTRY_VERIFY(!a.progressBar()->isVisible());
+}
+
+void tst_mainwindow::saveAsNames_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no extension") << "model" << "model.stl";
+    QTest::newRow("upper case") << "model.STL" << "model.STL.stl";
+    QTest::newRow("inside") << "a.stl.bak" << "a.stl.bak";
+}
+
+void tst_mainwindow::saveAsNames()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    loadThroughMenu({m_cube});
+    const QString target = path(chosen);
+    setSaveDialog([target](QWidget*, const QString&, const QString&, const QString&) { return target; });
+    a.ui()->actionSaveModelAs->trigger();
+    waitIdle();
+    QVERIFY(QFile::exists(path(written)));
+    QCOMPARE(readFile(path(written)).size(), 84 + 12 * 50);
+    QCOMPARE(CGlobalSettings::getRecentFiles(0).first(), path(written));
+    QVERIFY(showed(QString("Model: %1 saved").arg(QFileInfo(written).baseName())));
+}
+
+void tst_mainwindow::saveWritesTheSourceOrAsks()
+{
+    int asked = 0;
+    setSaveDialog([&asked](QWidget*, const QString&, const QString&, const QString&) {
+            ++asked;
+            return QString();
+        });
+    const QString copy = path("copy.stl");
+    QVERIFY(QFile::copy(m_cube, copy));
+    QVERIFY(writeFile(copy + ".old", readFile(copy)));
+    loadThroughMenu({copy});
+    CGlobalSettings::setLastDir(0, "/elsewhere");
+    QFile::remove(copy);
+    a.ui()->actionSaveModel->trigger();
+    waitIdle();
+    QCOMPARE(asked, 0);
+    QVERIFY(QFile::exists(copy));
+    QCOMPARE(CGlobalSettings::getLastDir(0), QString("/elsewhere"));
+
+    loadThroughMenu({m_cube});
+    a.ui()->actionSaveModel->trigger();
+    QCOMPARE(asked, 1); // two objects
+
+    clickInNextMessageBox(QMessageBox::Yes);
+    a.ui()->actionNew->trigger();
+    QVERIFY(encipherStl(m_cube, path("enc.stl"), "secret1"));
+    const QByteArray enciphered = readFile(path("enc.stl"));
+    answerNextPrompt("secret1");
+    loadThroughMenu({path("enc.stl")});
+    QCOMPARE(a.plate()->getObjectCount(), 1);
+    a.ui()->actionSaveModel->trigger();
+    waitIdle();
+    QCOMPARE(asked, 2); // an enciphered source is never overwritten in the clear
+    QCOMPARE(readFile(path("enc.stl")), enciphered);
+}
+
+void tst_mainwindow::encryptModel()
+{
+    loadThroughMenu({m_cube});
+    const QString target = path("secret.stl");
+    setSaveDialog([target](QWidget*, const QString&, const QString&, const QString&) { return target; });
+    QString text;
+    answerNextPrompt("abc");
+    clickInNextMessageBox(QMessageBox::Ok, &text);
+    a.ui()->actionEncryptModel->trigger();
+    QCOMPARE(text, QString("The password must have at least 6 characters."));
+    QVERIFY(!QFile::exists(target));
+    answerNextPrompt(QString());
+    a.ui()->actionEncryptModel->trigger();
+    QVERIFY(!QFile::exists(target));
+
+    answerNextPrompt("secret9");
+    a.ui()->actionEncryptModel->trigger();
+    waitIdle();
+    QVERIFY(showed(QString("Model: secret saved")));
+    QVERIFY(isEncryptedStl(target, "stl"));
+    setStlPassword(QString());
+    QCOMPARE(stlPassword(), QString());
+    // Loads back only with its password.
+    answerNextPrompt("secret8");
+    clickInNextMessageBox(QMessageBox::Ok);
+    loadThroughMenu({target});
+    QCOMPARE(a.plate()->getObjectCount(), 1);
+    answerNextPrompt("secret9");
+    loadThroughMenu({target});
+    QCOMPARE(a.plate()->getObjectCount(), 2);
+}
+
+void tst_mainwindow::commandsWaitWhileBusy()
+{
+    loadThroughMenu({m_cube});
+    writeTempGCode();
+    sliceDone();
+    int asked = 0;
+    auto count = [&asked](QWidget*, const QString&, const QString&, const QString&) {
+        ++asked;
+        return QString();
+    };
+    MainWindow::setFileDialogs(count, [&asked](QWidget*, const QString&, const QString&, const QString&) {
+        ++asked;
+        return QStringList();
+    });
+    a.setBusy(true);
+    m_window->onLoadModelFile();
+    m_window->onSaveModelFile();
+    m_window->onSaveAsModelFile();
+    m_window->onEncryptModelFile();
+    m_window->onSaveGCode();
+    m_window->onEncryptGCode();
+    m_window->onNewJob();
+    m_window->onResetProfileToDefault();
+    QCOMPARE(asked, 0);
+    QVERIFY(!QApplication::activeModalWidget());
+    a.setBusy(false);
+}
+
+// ---- G-code files
+
+void tst_mainwindow::saveGCode()
+{
+    loadThroughMenu({m_cube});
+    writeTempGCode();
+    sliceDone();
+    QString proposed;
+    const QString target = path("x.GCODE");
+    setSaveDialog([&](QWidget*, const QString& caption, const QString& start, const QString& filter) {
+            proposed = start;
+            return caption == "Save G-code file" && filter == "*.gcode" ? target : QString();
+        });
+    CGlobalSettings::setLastDir(1, m_dir->path());
+    for (int round = 0; round < 2; ++round) {
+        QSignalSpy saved(m_window, &MainWindow::fileSaved);
+        const int listeners = a.fileSavedReceivers();
+        a.ui()->actionSaveGCode->trigger();
+        QVERIFY(a.busy());
+        QCOMPARE(a.fileSavedReceivers(), listeners + 1); // this job's loader
+        waitIdle();
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(a.fileSavedReceivers(), listeners);
+    }
+    QCOMPARE(proposed, m_dir->path() + QDir::separator() + "cube.gcode");
+    const QByteArray text = readFile(target + ".gcode");
+    QVERIFY(text.contains(";LAYER:0"));
+    QVERIFY(!text.contains("#P_TIME#"));
+    QVERIFY(!text.contains("#F_AMNT#"));
+    QVERIFY(showed(QString("G-Code was saved.")));
+    QCOMPARE(CGlobalSettings::getLastDir(1), m_dir->path());
+    QTRY_VERIFY(!a.progressBar()->isVisible());
+}
+
+void tst_mainwindow::saveGCodeProposalAndMissingSource()
+{
+    QString proposed;
+    int asked = 0;
+    setSaveDialog([&](QWidget*, const QString&, const QString& start, const QString&) {
+            ++asked;
+            proposed = start;
+            return path("out.gcode");
+        });
+    CGlobalSettings::setLastDir(1, m_dir->path());
+    QFile::remove(CGlobalSettings::tempDir + "/temp.gcode");
+    m_window->onSaveGCode(); // empty plate: only the folder, and no source
+    QCOMPARE(asked, 1);
+    QCOMPARE(proposed, m_dir->path());
+    QVERIFY(!a.busy());
+    QVERIFY(!QFile::exists(path("out.gcode")));
+}
+
+void tst_mainwindow::gcodeActionsFollowTheSlice()
+{
+    Ui::MainWindow* ui = a.ui();
+    loadThroughMenu({m_cube});
+    QVERIFY(!ui->actionSaveGCode->isEnabled()); // loaded, not sliced
+    emit a.slicer()->SliceStarted();
+    emit a.slicer()->SliceDone(false);
+    QVERIFY(!ui->actionSaveGCode->isEnabled());
+    QVERIFY(!ui->actionEncryptGCode->isEnabled());
+    emit a.slicer()->SliceStarted();
+    sliceDone();
+    QVERIFY(ui->actionSaveGCode->isEnabled());
+    QVERIFY(ui->actionEncryptGCode->isEnabled());
+    // A failed layer rendering alone leaves the G-code current.
+    emit a.workspace()->StartRenderingLayer();
+    emit a.workspace()->StopRenderingLayer(false);
+    QVERIFY(ui->actionSaveGCode->isEnabled());
+    // An edit: disabled during the delay before the slice starts.
+    a.plate()->profileChanged();
+    QVERIFY(!ui->actionSaveGCode->isEnabled());
+    a.setBusy(true);
+    a.setBusy(false);
+    m_window->updateFileMenu(true);
+    QVERIFY(!ui->actionSaveGCode->isEnabled());
+    QVERIFY(ui->actionSaveModel->isEnabled());
+}
+
+void tst_mainwindow::unwritableDestinationKeepsTheOldFile()
+{
+    loadThroughMenu({m_cube});
+    writeTempGCode();
+    QFile source(CGlobalSettings::tempDir + "/temp.gcode");
+    QVERIFY(source.open(QIODevice::Append));
+    source.write(QByteArray(64 * 1024, ';'));
+    source.close();
+    sliceDone();
+    const QString target = path("old.gcode");
+    QVERIFY(writeFile(target, "old contents"));
+    setSaveDialog([target](QWidget*, const QString&, const QString&, const QString&) { return target; });
+    {
+        FileSizeLimit limit(16 * 1024);
+        a.ui()->actionSaveGCode->trigger();
+        waitIdle();
+    }
+    QCOMPARE(readFile(target), QByteArray("old contents"));
+    QVERIFY(showed(QString("Failed to save G-Code.")));
+    QCOMPARE(warnings().size(), 1);
+}
+
+void tst_mainwindow::encryptGCode()
+{
+    loadThroughMenu({m_cube});
+    writeTempGCode();
+    sliceDone();
+    const TestRsaKey key = TestRsaKey::generate(1024);
+    QVERIFY(writeFile(path("k.pkey"), keyFile({key.spkiPem}, "7:1")));
+    CEncryptGcodeForm::setFileDialogs(
+        [this](QWidget*, const QString&, const QString&, const QString&) { return path("out"); },
+        [this](QWidget*, const QString&, const QString&, const QString&) { return path("k.pkey"); });
+    answerNextModalDialog(QDialog::Rejected, [](QDialog* dialog) {
+        QTest::mouseClick(dialog->findChild<QPushButton*>("pushButtonOutputFile"), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("pushButtonKeyFile"), Qt::LeftButton);
+        dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Save)->click();
+    });
+    a.ui()->actionEncryptGCode->trigger();
+    waitIdle();
+    CEncryptGcodeForm::setFileDialogs({}, {});
+    QVERIFY(showed(QString("G-Code was encrypted and saved.")));
+    const DecodedEcode d = decodeEcode(readFile(path("out.ecode")), {&key});
+    QVERIFY(d.wellFormed);
+    QVERIFY(d.body.contains(";LAYER:0"));
+    QVERIFY(!d.body.join("\n").contains("#P_TIME#"));
+    QCOMPARE(CGlobalSettings::getLastDir(2), m_dir->path());
+    QCOMPARE(CGlobalSettings::getLastDir(7), m_dir->path());
+    QCOMPARE(CGlobalSettings::getRecentFiles(7).value(0), path("k.pkey"));
+}
+
+void tst_mainwindow::encryptGCodeWritesNothingWithoutKeyOrCopies()
+{
+    loadThroughMenu({m_cube});
+    writeTempGCode();
+    sliceDone();
+    answerNextModalDialog(QDialog::Rejected);
+    a.ui()->actionEncryptGCode->trigger(); // cancelled
+    CEncryptGcodeForm::setFileDialogs(
+        [this](QWidget*, const QString&, const QString&, const QString&) { return path("out"); },
+        [this](QWidget*, const QString&, const QString&, const QString&) { return path("missing.pkey"); });
+    QVERIFY(writeFile(path("missing.pkey"), "x"));
+    answerNextModalDialog(QDialog::Rejected, [this](QDialog* dialog) {
+        QTest::mouseClick(dialog->findChild<QPushButton*>("pushButtonOutputFile"), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("pushButtonKeyFile"), Qt::LeftButton);
+        QFile::remove(path("missing.pkey"));
+        dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Save)->click();
+    });
+    a.ui()->actionEncryptGCode->trigger(); // the key file went away
+    CEncryptGcodeForm::setFileDialogs({}, {});
+    QVERIFY(!a.busy());
+    QVERIFY(!QFile::exists(path("out.ecode")));
+    QVERIFY(warnings().isEmpty());
+}
+
+// ---- shutdown
+
+void tst_mainwindow::closingDuringLoadAndWithObjects()
+{
+    loadThroughMenu({m_cube});
+    // About 2,000,000 facets: one box copied over and over.
+    const QByteArray box = binaryStlOf(boxFacets(0, 0, 0, 20, 20, 20)).mid(84);
+    const int copies = 2000000 / 12;
+    QByteArray big = binaryStlOf({}).left(80);
+    char count[4];
+    qToLittleEndian<qint32>(copies * 12, count);
+    big.append(count, 4);
+    big.reserve(84 + copies * box.size());
+    for (int i = 0; i < copies; ++i)
+        big.append(box);
+    QVERIFY(writeFile(path("big.stl"), big));
+    big.clear();
+    MainWindow::setFileDialogs({}, [this](QWidget*, const QString&, const QString&, const QString&) {
+        return QStringList{path("big.stl")};
+    });
+    a.ui()->actionLoadModel->trigger();
+    QVERIFY(a.jobRunning());
+    const QString temp = CGlobalSettings::tempDir;
+    delete m_window; // waits for the load, drops the new object, frees the plate
+    m_window = nullptr;
+    QVERIFY(!QDir(temp).exists());
+}
+
+QTEST_MAIN(tst_mainwindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,160 @@
+// The real window with the program folder's launcher and the real engine:
+// load a cube, see it, have it sliced, save its G-code, close.
+#include "CGlobalSettings.h"
+#include "GLWidget.h"
+#include "engineGCode.h"
+#include "glViewFixtures.h"
+#include "glWidgetContainer.h"
+#include "guiTestHelpers.h"
+#include "mainWindowAccess.h"
+
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// The colour at a plate point in a freshly painted and shown frame of the view.
+QColor colourAt(GLWidget* view, float x, float y, float z)
+{
+    view->repaint();
+    const QImage frame = view->grabFrameBuffer();
+    const QPoint p = projectInView(view, x, y, z);
+    return frame.pixelColor(p.x(), frame.height() - 1 - p.y());
+}
+
+bool modelHue(const QColor& c)
+{
+    return c.red() > c.green() + 20 && c.green() > c.blue() + 20;
+}
+
+} // namespace
+
+class tst_mainwindow_endtoend : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void loadSliceSaveAndClose();
+    void closingDuringASliceLeavesNoEngine();
+
+private:
+    // Loads the cube through the menu command; returns the window's status texts meanwhile.
+    QStringList loadCube();
+
+    QTemporaryDir m_dir;
+    MainWindow* m_window = nullptr;
+    MainWindowAccess a{nullptr};
+};
+
+void tst_mainwindow_endtoend::initTestCase()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("CuraEngine")).isEmpty())
+        QFAIL("CuraEngine is not installed: run scripts/install-deps.sh");
+    CGlobalSettings::initFolders();
+    CGlobalSettings::appDir = QStringLiteral(KORV_PROGRAM_DIR);
+    QVERIFY(writeFile(m_dir.filePath("cube.stl"), binaryStlOf(boxFacets(0, 0, 0, 20, 20, 20))));
+}
+
+void tst_mainwindow_endtoend::init()
+{
+    QDir().mkpath(CGlobalSettings::tempDir + "/projects");
+    m_window = new MainWindow();
+    a.w = m_window;
+    m_window->resize(1200, 900);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void tst_mainwindow_endtoend::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+    MainWindow::setFileDialogs({}, {});
+}
+
+QStringList tst_mainwindow_endtoend::loadCube()
+{
+    const QString cube = m_dir.filePath("cube.stl");
+    MainWindow::setFileDialogs({}, [cube](QWidget*, const QString&, const QString&, const QString&) {
+        return QStringList{cube};
+    });
+    QSignalSpy messages(m_window->statusBar(), &QStatusBar::messageChanged);
+    a.ui()->actionLoadModel->trigger();
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(!a.busy(), 60000); }();
+    QStringList texts;
+    for (const QList<QVariant>& m : messages)
+        texts << m.at(0).toString();
+    return texts;
+}
+
+void tst_mainwindow_endtoend::loadSliceSaveAndClose()
+{
+    GLWidget* view = a.workspace()->getGLWidget();
+    const QColor empty = colourAt(view, 0, 0, 10);
+    QVERIFY2(!modelHue(empty), qPrintable(empty.name()));
+
+    QSignalSpy sliced(a.slicer(), &CSlicer::SliceDone);
+    QVERIFY(loadCube().contains("Model was loaded."));
+    QCOMPARE(a.plate()->getObjectCount(), 1);
+    QCOMPARE(a.undoStack()->count(), 1);
+    float x = 0, y = 0;
+    a.plate()->getObject(0)->getPosition(&x, &y);
+    const QColor model = colourAt(view, x, y, 20);
+    QVERIFY2(modelHue(model), qPrintable(model.name()));
+
+    QVERIFY(sliced.wait(240000));
+    QCOMPARE(sliced.first().at(0).toBool(), true);
+    QTRY_VERIFY_WITH_TIMEOUT(a.ui()->actionSaveGCode->isEnabled() && !a.progressBar()->isVisible(), 60000);
+
+    const QString out = m_dir.filePath("cube.gcode");
+    MainWindow::setFileDialogs([out](QWidget*, const QString&, const QString&, const QString&) { return out; }, {});
+    QSignalSpy messages(m_window->statusBar(), &QStatusBar::messageChanged);
+    a.ui()->actionSaveGCode->trigger();
+    QVERIFY(a.busy());
+    QVERIFY(a.progressBar()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!a.busy(), 60000);
+    QCOMPARE(messages.last().at(0).toString(), QString("G-Code was saved."));
+
+    const QByteArray text = readFile(out);
+    QVERIFY(text.contains(";LAYER:0"));
+    QVERIFY(!text.contains("#P_TIME#"));
+    // The plate's centre is the machine's centre.
+    const GCode g = readGCode(out);
+    QVERIFY(!g.moves.isEmpty());
+    const double cx = 225 / 2.0 + x, cy = 203 / 2.0 + y;
+    for (const Extrusion& m : g.moves) {
+        if (m.type == "SKIRT")
+            continue;
+        QVERIFY2(std::fabs(m.x - cx) <= 10.01 && std::fabs(m.y - cy) <= 10.01,
+                 qPrintable(QString("%1 %2 (%3)").arg(m.x).arg(m.y).arg(m.type)));
+    }
+
+    const QString temp = CGlobalSettings::tempDir;
+    delete m_window;
+    m_window = nullptr;
+    QVERIFY(enginesUsing(temp).isEmpty());
+    QVERIFY(!QDir(temp).exists());
+}
+
+void tst_mainwindow_endtoend::closingDuringASliceLeavesNoEngine()
+{
+    // Enough fine layers to keep the engine busy for a while.
+    a.profile()->getBaseSettings(0)->LayerHeight = 0.05;
+    QVERIFY(writeFile(m_dir.filePath("cube.stl"), binaryStlOf(boxFacets(0, 0, 0, 150, 150, 200))));
+    QSignalSpy started(a.slicer(), &CSlicer::SliceStarted);
+    loadCube();
+    QVERIFY(started.wait(30000));
+    const QString temp = CGlobalSettings::tempDir;
+    QTRY_VERIFY_WITH_TIMEOUT(!enginesUsing(temp).isEmpty(), 20000);
+    delete m_window;
+    m_window = nullptr;
+    QVERIFY(enginesUsing(temp).isEmpty());
+}
+
+QTEST_MAIN(tst_mainwindow_endtoend)
+#include "tst_mainwindow_endtoend.moc"
