@@ -85,8 +85,6 @@ public:
     void showWarning(QString text);
     void closeMessage();
     void setExtruderColors(const QColor* colors);
-    // The plate size the move and scale pop-ups check against.
-    void setPlatformSize(float x, float y, float z);
     CBalloonTip* getInfoBalloon() const { return m_pInfoBalloon; }
     CGCode* getGCode() const { return m_pGCode; }
     // Before an edit that takes the current object's rods away: asks, and on

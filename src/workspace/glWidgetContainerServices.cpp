@@ -150,12 +150,6 @@ void glWidgetContainer::setExtruderColors(const QColor* colors)
     }
 }
 
-void glWidgetContainer::setPlatformSize(float x, float y, float z)
-{
-    m_pTranslateForm->setPlatformSize(x, y, z);
-    m_pScaleForm->setPlatformSize(x, y, z);
-}
-
 void glWidgetContainer::onChangeExtruderColor()
 {
     const int extruder = sender() == m_pColorButtonR ? 1 : 0;
