@@ -144,8 +144,9 @@ private slots:
         QVERIFY(connectPanel());
         QTRY_VERIFY_WITH_TIMEOUT(count("state") >= 3, kWaitMs);
         const QList<Request> polls = requests("state");
+        // A late tick under load brings the next one closer; a poll per reply would be far closer.
         for (int i = 1; i < polls.size(); ++i)
-            QVERIFY(polls.at(i).ms - polls.at(i - 1).ms >= shortTiming().pollMs - 50);
+            QVERIFY(polls.at(i).ms - polls.at(i - 1).ms >= shortTiming().pollMs / 2);
         QCOMPARE(count("dashboard_state"), 0);
         emit panel().roundButtons()->clicked(2);
         QTRY_VERIFY_WITH_TIMEOUT(count("dashboard_state") >= 2, kWaitMs);
