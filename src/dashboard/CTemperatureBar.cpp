@@ -14,13 +14,18 @@ void CTemperatureBar::paintEvent(QPaintEvent*)
     if (!m_pBackground)
         return;
     QPainter painter(this);
+    paintGauge(painter);
+    if (m_bShowValue)
+        drawValueText(painter);
+}
+
+void CTemperatureBar::paintGauge(QPainter& painter) const
+{
     painter.setRenderHint(QPainter::Antialiasing);
     drawColourRing(painter, m_iGradientAngle, m_cold, m_hot);
     painter.drawPixmap(0, 0, *m_pBackground);
     if (m_bPressed)
         drawPressedDisc(painter, DialPainting::kPressedCentre);
-    if (m_bShowValue)
-        drawValueText(painter);
 }
 
 CTemperatureBar2::CTemperatureBar2(QWidget* parent) : CTemperatureBar(parent) {}
@@ -77,11 +82,7 @@ void CTemperatureBar2::paintEvent(QPaintEvent*)
     if (!m_pBackground)
         return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    drawColourRing(painter, m_iGradientAngle, m_cold, m_hot);
-    painter.drawPixmap(0, 0, *m_pBackground);
-    if (m_bPressed)
-        drawPressedDisc(painter, DialPainting::kPressedCentre);
+    paintGauge(painter);
     if (m_bShowValue)
         drawTemperatureText(painter);
     if (m_bShowTitle)

@@ -12,6 +12,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The coloured ring, the background and, while pressed, the pressed disc.
+    void paintGauge(QPainter& painter) const;
 
     int m_iGradientAngle = 90;
     QColor m_cold{0, 121, 194, 255};
