@@ -289,7 +289,8 @@ private slots:
         QVERIFY(clock.elapsed() < shortTiming().pollMs);
         QVERIFY(panel().isPolling());
         QVERIFY(spies["GetDashboardState"].wait(2000));
-        QVERIFY(clock.elapsed() >= shortTiming().pollMs);
+        // A coarse timer may fire up to 5% early.
+        QVERIFY(clock.elapsed() >= shortTiming().pollMs * 95 / 100);
     }
 
     void jogBlocksUntilReply_data()
