@@ -9,6 +9,8 @@
 #include <functional>
 
 class CControlForm;
+struct baseSettings;
+struct expertSettings;
 class CMjpegWebForm;
 class CPrintableObject;
 class CPrinterController;
@@ -142,6 +144,10 @@ private:
     void endJob();
     QString saveFileName(const QString& caption, const QString& path, const QString& filter);
     QStringList openFileNames(const QString& caption, const QString& path, const QString& filter);
+    // One file; a test's open dialog gives its first entry.
+    QString openFileName(const QString& caption, const QString& path, const QString& filter);
+    // The plate margin of extruder 0's adhesion type, in single precision.
+    static float plateMargin(const baseSettings& base, const expertSettings& expert);
     void reportOutcome(bool ok, const QString& okText, const QString& failText);
     // Starts the next queued model file; hides the bar when none is left.
     void loadNextPendingModel();

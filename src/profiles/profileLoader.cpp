@@ -154,7 +154,7 @@ void profileLoader::getPredefinedSettingsList(QStringList* list)
 
 QString profileLoader::getProfileExtension()
 {
-    return QString();
+    return QStringLiteral(".veduv");
 }
 
 bool profileLoader::loadPreset(int preset, const profileLoaderStruct& settings)

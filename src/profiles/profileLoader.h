@@ -41,6 +41,7 @@ public:
 
     // "default" followed by the user-saved names, sorted.
     void getPredefinedSettingsList(QStringList* list);
+    // Extension of exported profile files; the profile folder's own files carry none.
     QString getProfileExtension();
 
     // One extruder: quality preset, then the material file of iMaterial
