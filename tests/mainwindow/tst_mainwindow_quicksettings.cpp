@@ -7,8 +7,7 @@
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
 #include "profileLoader.h"
-#include "profileTestFiles.h"
-#include "settingsCopy.h"
+#include "profileSnapshot.h"
 #include "settingsPopupTestHelpers.h"
 
 #include <QSignalSpy>
@@ -42,8 +41,7 @@ private:
     // Triggers the workspace's Settings action; prepare acts in the shown
     // pop-up, which is then closed with result unless prepare closed it.
     void runSettings(int result, const std::function<void(CSettingsForm2*)>& prepare);
-    liveSettings snapshot() const;
-    bool profileEquals(const liveSettings& expected) const;
+    liveSettings snapshot() const { return snapshotOf(a.profile()); }
     QString editorText() const;
 
     std::unique_ptr<PopupWarningGuard> m_guard;
@@ -120,31 +118,6 @@ void tst_mainwindow_quicksettings::runSettings(int result, const std::function<v
     QVERIFY(!settings->isChecked());
 }
 
-liveSettings tst_mainwindow_quicksettings::snapshot() const
-{
-    liveSettings out;
-    CProfile* profile = a.profile();
-    for (int e : {0, 1}) {
-        copyBaseSettings(&out.base[e], profile->getBaseSettings(e));
-        copyAdvancedSettings(&out.advanced[e], profile->getAdvancedSettings(e));
-        copyExpertSettings(&out.expert[e], profile->getExpertSettings(e));
-    }
-    copySupportSettings(&out.support, &profile->m_SupportSettings);
-    out.start = profile->m_lStartGCode;
-    out.end = profile->m_lEndGCode;
-    return out;
-}
-
-bool tst_mainwindow_quicksettings::profileEquals(const liveSettings& expected) const
-{
-    const liveSettings now = snapshot();
-    for (int e : {0, 1})
-        if (differs(now.base[e], expected.base[e]) || differs(now.advanced[e], expected.advanced[e])
-            || differs(now.expert[e], expected.expert[e]))
-            return false;
-    return !differs(now.support, expected.support) && now.start == expected.start && now.end == expected.end;
-}
-
 QString tst_mainwindow_quicksettings::editorText() const
 {
     return a.workspace()->getStartEndForm()->findChild<QTextEdit*>("textEditStartEndGCode")->toPlainText();
@@ -158,7 +131,7 @@ void tst_mainwindow_quicksettings::browsingAndClosingChangesNothing()
         popup->findChild<QComboBox*>("comboBoxSettings")->setCurrentIndex(2);
         popup->findChild<QComboBox*>("comboBoxFilamentType")->setCurrentIndex(1);
     });
-    QVERIFY(profileEquals(before));
+    QVERIFY(sameSettings(snapshot(), before));
     QCOMPARE(a.undoStack()->count(), 0);
     QCOMPARE(updates.count(), 0);
     QVERIFY(m_events.isEmpty());
@@ -182,10 +155,10 @@ void tst_mainwindow_quicksettings::printIsOneUndoStep()
     QCOMPARE(editorText(), after.start.value(0));
 
     a.undoStack()->undo();
-    QVERIFY(profileEquals(before));
+    QVERIFY(sameSettings(snapshot(), before));
     QCOMPARE(editorText(), kUserStart);
     a.undoStack()->redo();
-    QVERIFY(profileEquals(after));
+    QVERIFY(sameSettings(snapshot(), after));
     QCOMPARE(editorText(), after.start.value(0));
 }
 
