@@ -45,10 +45,12 @@ QString stlOf(int facets)
     return file;
 }
 
+// Sleeps in the event loop, as the window does, until the jobs are done:
+// the overload with a time limit would spin and take the job's core.
 void waitIdle()
 {
     while (access().busy() || !access().pending().isEmpty())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void clearPlate()
