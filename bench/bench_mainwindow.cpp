@@ -10,6 +10,7 @@
 #include "mainWindowAccess.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QElapsedTimer>
@@ -202,6 +203,8 @@ BENCHMARK(BM_SavePlate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iteratio
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // As the program runs outside its debug mode.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     CGlobalSettings::initFolders();
     QTemporaryDir dir;
     s_dir = &dir;

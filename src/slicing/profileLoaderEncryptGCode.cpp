@@ -7,6 +7,7 @@
 #include "rc4.h"
 #include "rsaCrypt.h"
 
+#include <QLoggingCategory>
 #include <QDebug>
 #include <QByteArray>
 #include <QFile>
@@ -107,6 +108,8 @@ bool profileLoader::encryptGCode(QString gcodeFile, QString outFile, QString key
     QString line;
     QByteArray enciphered;
     enciphered.reserve(4096); // kept between lines
+    // Formatting a log line per G-code line costs more than enciphering it.
+    const bool logLines = QLoggingCategory::defaultCategory()->isDebugEnabled();
     while (source.readLine(&line)) {
         if (!filter.process(&line))
             continue;
@@ -117,9 +120,8 @@ bool profileLoader::encryptGCode(QString gcodeFile, QString outFile, QString key
             enciphered.resize(0);
             rc4AppendEncrypted(rc4, line.constData() + from, end - from, &enciphered);
             output.writeLine(enciphered.constData(), enciphered.size());
-#ifndef QT_NO_DEBUG
-            qDebug().noquote() << line.mid(from, end - from) << QString::fromLatin1(enciphered);
-#endif
+            if (logLines)
+                qDebug().noquote() << line.mid(from, end - from) << QString::fromLatin1(enciphered);
             if (newline < 0)
                 break;
             from = newline + 1;
