@@ -41,6 +41,8 @@ public:
     ~MainWindow() override;
 
     void loadModelFile(QString path);
+    // Opens a ".kvpro" project: asks to clear the plate, then unpacks and loads it.
+    void openProjectFile(const QString& fileName);
     static void addRecentFile(QString path, bool isProject);
 
     // File dialogs: (parent, caption, start path, filter) -> the chosen
