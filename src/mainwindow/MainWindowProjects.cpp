@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QRectF>
 #include <QSet>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -62,6 +63,14 @@ QString uniqueBase(const CPrintableObject* obj, QSet<QString>* used)
         }
         base = QStringLiteral("%1_%2").arg(stem).arg(n);
     }
+}
+
+QRectF footprint(const CPrintableObject* obj)
+{
+    float x = 0, y = 0, width = 0, depth = 0;
+    obj->getPosition(&x, &y);
+    obj->getSize(&width, &depth, nullptr);
+    return QRectF(x - width / 2, y - depth / 2, width, depth);
 }
 
 // A fresh folder of its own inside the projects folder; "" when none can be made.
@@ -330,8 +339,11 @@ void MainWindow::finishOpening()
         obj->getPosition(&x, &y);
         obj->setPosition(x, y, true);
         if (obj != current) {
+            // The merged object stands where its parts stood together.
+            const QPointF centre = footprint(current).united(footprint(obj)).center();
             m_pScene->mergeObjects(current, obj);
             m_pScene->removeObject(obj, true);
+            current->setPosition(float(centre.x()), float(centre.y()), true);
         }
     }
     if (current)
