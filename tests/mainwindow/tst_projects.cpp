@@ -87,6 +87,7 @@ private slots:
     void handMadeIndexes();
     void failedOpeningChangesNothing_data();
     void failedOpeningChangesNothing();
+    void failedSaveKeepsTheOldProject_data();
     void failedSaveKeepsTheOldProject();
     void dotNamesOpenAgain();
 
@@ -393,22 +394,34 @@ void tst_projects::failedOpeningChangesNothing()
     QVERIFY(!a.progressBar()->isVisible());
 }
 
+void tst_projects::failedSaveKeepsTheOldProject_data()
+{
+    QTest::addColumn<bool>("containerFails");
+    QTest::newRow("the container") << true;
+    QTest::newRow("the profile file") << false;
+}
+
 void tst_projects::failedSaveKeepsTheOldProject()
 {
-    // Two large meshes: the work folder's files fit under the limit, the container does not.
+    QFETCH(bool, containerFails);
+    // Two large meshes: the work folder's files fit under the limit, the
+    // container does not. Or a small mesh and a limit the profile file exceeds.
     QVector<float> facets;
     for (int i = 0; i < 2000; ++i)
         facets += boxFacets(0, 0, 0, 20, 20, 20 + i % 7);
     const QByteArray big = binaryStlOf(facets);
     QVERIFY(writeFile(path("big.stl"), big));
-    loadModels({path("big.stl"), path("big.stl")});
+    if (containerFails)
+        loadModels({path("big.stl"), path("big.stl")});
+    else
+        loadModels({path("cube.stl")});
     const QByteArray old("the old project");
     QVERIFY(writeFile(path("old.kvpro"), old));
     a.projectFileName() = "earlier.kvpro";
     QString text;
     clickInNextMessageBox(QMessageBox::Ok, &text);
     {
-        FileSizeLimit limit(big.size() + 4096);
+        FileSizeLimit limit(containerFails ? big.size() + 4096 : 1024);
         saveAs(path("old.kvpro"));
         QTRY_VERIFY(!QApplication::activeModalWidget());
     }
