@@ -1,6 +1,6 @@
 // Projects in the real window (run under a display, e.g. xvfb-run), a plate
 // of 8 objects with 2,000,000 facets in all:
-// - Save: 200 MB written sequentially to the same disk (0) against Save As (1),
+// - Save: 200 MB written sequentially to the same disk and synced (0) against Save As (1),
 //   with memory growth and the GUI thread's longest block;
 // - unpacking the saved container into a RAM-backed folder: MB/s, memory
 //   growth, progress signals;
@@ -15,9 +15,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -98,15 +101,21 @@ struct Lateness
 void BM_ProjectSave(benchmark::State& state)
 {
     ensurePlate();
+    // Software GL redraws the 2,000,000 facets whenever the status bar
+    // changes; the save is measured without the view.
+    s_window->hide();
     const QString out = path("plate.kvpro");
     double growth = 0, guiBlock = 0;
     for (auto _ : state) {
         if (state.range(0) == 0) {
+            // On the disk, as the save's commit syncs its file.
             QFile file(path("sequential.bin"));
             file.open(QIODevice::WriteOnly);
             const QByteArray block(1 << 20, 'x');
             for (int i = 0; i < 200; ++i)
                 file.write(block);
+            file.flush();
+            fdatasync(file.handle());
             file.close();
             continue;
         }
@@ -126,6 +135,7 @@ void BM_ProjectSave(benchmark::State& state)
         state.counters["container_MB"] = QFileInfo(out).size() / 1e6;
     }
     QFile::remove(path("sequential.bin"));
+    s_window->show();
 }
 BENCHMARK(BM_ProjectSave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
@@ -162,6 +172,8 @@ void BM_ProjectUnpack(benchmark::State& state)
 }
 BENCHMARK(BM_ProjectUnpack)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
+// Timed to the finished plate ("Project: ... loaded."), before the view draws
+// it; the block that ends the chain, the first frame included, is reported apart.
 void BM_ProjectOpen(benchmark::State& state)
 {
     const QString project = path("plate.kvpro");
@@ -170,24 +182,33 @@ void BM_ProjectOpen(benchmark::State& state)
         return;
     }
     double worst = 0, finalBlock = 0;
+    QElapsedTimer clock;
+    qint64 loaded = 0;
+    QObject::connect(s_window->statusBar(), &QStatusBar::messageChanged, [&](const QString& text) {
+        if (text.startsWith("Project: "))
+            loaded = clock.nsecsElapsed();
+    });
     for (auto _ : state) {
         if (state.range(0) == 0) {
+            clock.start();
             for (int i = 0; i < kObjects; ++i) {
                 CPrintableObject* obj = createPrintableObject(modelFile(i));
                 MeshLoader().load(obj, modelFile(i), QStringLiteral("stl"));
                 deletePrintableObject(obj);
             }
+            state.SetIterationTime(clock.nsecsElapsed() / 1e9);
             continue;
         }
-        state.PauseTiming();
         while (access().plate()->getObjectCount() > 0)
             access().plate()->removeObject(access().plate()->getObject(0), false);
         access().undoStack()->clear();
-        state.ResumeTiming();
+        QCoreApplication::processEvents();
         Lateness lateness;
+        clock.start();
         s_window->openProjectFile(project);
         waitIdle();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        state.SetIterationTime(loaded / 1e9);
         worst = qMax(worst, lateness.worst);
         finalBlock = qMax(finalBlock, lateness.finalBlock);
     }
@@ -196,7 +217,7 @@ void BM_ProjectOpen(benchmark::State& state)
         state.counters["final_block_ms"] = finalBlock;
     }
 }
-BENCHMARK(BM_ProjectOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_ProjectOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 } // namespace
 

@@ -108,17 +108,17 @@ bool CProjectContainer::pack(const QString& folder, const QString& file)
         return true;
     };
     bool ok = put(header());
+    QByteArray block(kBlockSize, Qt::Uninitialized);
     for (const Record& record : qAsConst(records)) {
         ok = ok && put(number(record.name.size())) && put(record.name) && put(number(record.size));
         if (!ok || record.path.isEmpty())
             continue;
         QFile in(record.path);
         ok = in.open(QIODevice::ReadOnly);
-        qint64 left = record.size;
-        while (ok && left > 0) {
-            const QByteArray block = in.read(qMin(left, kBlockSize));
-            ok = !block.isEmpty() && put(block);
-            left -= block.size();
+        for (qint64 left = record.size; ok && left > 0;) {
+            const qint64 read = in.read(block.data(), qMin(left, kBlockSize));
+            ok = read > 0 && put(QByteArray::fromRawData(block.constData(), int(read)));
+            left -= read;
         }
         // A file that grew since it was measured would break the records after it.
         ok = ok && in.atEnd();
@@ -148,6 +148,8 @@ bool CProjectContainer::unpack(QIODevice* in, const QString& folder)
     if (!root.exists())
         return false;
     QDir current = root;
+    // Allocated for the first file record only, so that lengths alone cost nothing.
+    QByteArray block;
     qint64 remaining = size - kHeaderSize;
     auto consumed = [&](qint64 bytes) {
         remaining -= bytes;
@@ -189,11 +191,13 @@ bool CProjectContainer::unpack(QIODevice* in, const QString& folder)
         if (!out.open(QIODevice::WriteOnly))
             return false;
         for (qint64 left = dataLength; left > 0;) {
-            const QByteArray block = in->read(qMin(left, kBlockSize));
-            if (block.isEmpty() || out.write(block) != block.size())
+            if (block.isEmpty())
+                block.resize(int(kBlockSize));
+            const qint64 read = in->read(block.data(), qMin(left, kBlockSize));
+            if (read <= 0 || out.write(block.constData(), read) != read)
                 return false;
-            left -= block.size();
-            consumed(block.size());
+            left -= read;
+            consumed(read);
         }
         if (!out.flush())
             return false;
