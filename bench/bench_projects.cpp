@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QtConcurrent>
 
 #include <benchmark/benchmark.h>
 
@@ -188,17 +189,33 @@ void BM_ProjectOpen(benchmark::State& state)
         if (text.startsWith("Project: "))
             loaded = clock.nsecsElapsed();
     });
+    // The reader gets the very files the project holds.
+    const QString unpacked = path("reader");
+    QStringList meshes;
+    if (state.range(0) == 0) {
+        InstanceTempDir::remove(unpacked);
+        QDir().mkpath(unpacked);
+        CProjectContainer().unpack(project, unpacked);
+        for (const QString& name : QDir(unpacked + "/files").entryList({"*.stl"}, QDir::Files, QDir::Name))
+            meshes << unpacked + "/files/" + name;
+    }
     for (auto _ : state) {
         if (state.range(0) == 0) {
+            QList<CPrintableObject*> objects;
             clock.start();
-            for (int i = 0; i < kObjects; ++i) {
-                CPrintableObject* obj = createPrintableObject(modelFile(i));
-                MeshLoader().load(obj, modelFile(i), QStringLiteral("stl"));
-                deletePrintableObject(obj);
+            // On a pool thread, as the loads of an opening run.
+            for (const QString& mesh : qAsConst(meshes)) {
+                CPrintableObject* obj = createPrintableObject(mesh);
+                objects << obj;
+                QtConcurrent::run([obj, mesh] { return MeshLoader().load(obj, mesh, QStringLiteral("stl")); })
+                    .waitForFinished();
             }
             state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+            for (CPrintableObject* obj : objects)
+                deletePrintableObject(obj);
             continue;
         }
+        s_window->setVisible(state.range(0) == 1);
         while (access().plate()->getObjectCount() > 0)
             access().plate()->removeObject(access().plate()->getObject(0), false);
         access().undoStack()->clear();
@@ -212,12 +229,15 @@ void BM_ProjectOpen(benchmark::State& state)
         worst = qMax(worst, lateness.worst);
         finalBlock = qMax(finalBlock, lateness.finalBlock);
     }
-    if (state.range(0) == 1) {
+    if (state.range(0) > 0) {
         state.counters["gui_worst_block_ms"] = worst;
         state.counters["final_block_ms"] = finalBlock;
     }
+    s_window->show();
 }
-BENCHMARK(BM_ProjectOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+// 0 the STL reader, 1 opening in the shown window, 2 opening with the window
+// hidden (software GL draws every balloon and status change over the view).
+BENCHMARK(BM_ProjectOpen)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 } // namespace
 
