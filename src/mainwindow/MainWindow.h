@@ -43,6 +43,8 @@ public:
     ~MainWindow() override;
 
     void loadModelFile(QString path);
+    // Opens a ".kvpro" project: asks to clear the plate, then unpacks and loads it.
+    void openProjectFile(const QString& fileName);
     static void addRecentFile(QString path, bool isProject);
 
     // File dialogs: (parent, caption, start path, filter) -> the chosen
@@ -118,6 +120,7 @@ public slots:
 
 private slots:
     void saveModelFinished();
+    void saveProjectFinished();
     // The plate changed or a slice started: "temp.gcode" is no longer the plate's.
     void gcodeOutdated();
     void sliceFinished(bool bOk);
@@ -163,6 +166,22 @@ private:
     QString strippedName(const QString& path) const;
     QString tempGCodeFile() const;
 
+    // New's question and its clearing, apart: opening a project asks first
+    // and clears only once the project has been read.
+    bool askToClearPlate();
+    void clearPlate();
+
+    // Projects: the work folder is written on the GUI thread, packed and
+    // unpacked in jobs; opening changes nothing until every mesh has loaded.
+    void saveProjectTo(const QString& projectFile);
+    bool saveProjectFolder(const QString& folder, const QString& projectFile);
+    bool packProjectFile(const QString& folder, const QString& projectFile);
+    bool unpackProjectFile(const QString& projectFile, const QString& folder);
+    bool readProjectIndex(QStringList* meshes, QString* profile) const;
+    void loadProjectModels();
+    void finishOpening();
+    void failOpening(bool meshFailed);
+
     QString windowSettingsPath() const;
     void saveWindowSettings();
     void restoreWindowSettings();
@@ -196,6 +215,19 @@ private:
     CPrintableObject* m_pSaveObject = nullptr;
     QString m_sSaveFileName;
     bool m_bSaveRemember = false;
+
+    // The project being saved or opened, its work folder, and the opening's
+    // profile and loaded meshes (merge: joins the object before it).
+    struct OpenedPart
+    {
+        CPrintableObject* obj;
+        bool merge;
+    };
+    QString m_sSavingProject;
+    QString m_sOpeningProject;
+    QString m_sOpeningProfile;
+    QString m_sWorkFolder;
+    QList<OpenedPart> m_openedParts;
 
     static SaveFileDialog s_saveFileDialog;
     static OpenFilesDialog s_openFilesDialog;
