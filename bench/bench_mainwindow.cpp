@@ -74,6 +74,7 @@ void BM_LoadModels(benchmark::State& state)
     QStringList files;
     for (int i = 0; i < state.range(0); ++i)
         files << stlOf(50000);
+    const qint64 meshBytes = qint64(files.size()) * (50000 / 12 * 12) * 3 * 2 * 3 * sizeof(float);
     qint64 uploaded = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -81,11 +82,12 @@ void BM_LoadModels(benchmark::State& state)
         const qint64 before = CVertexBuffer::uploadedBytes();
         state.ResumeTiming();
         loadFiles(files);
-        access().workspace()->getGLWidget()->repaint(); // the first frame uploads what is new
+        // The frames upload what is new, a slice each.
+        for (int frame = 0; frame < 1000 && CVertexBuffer::uploadedBytes() - before < meshBytes; ++frame)
+            access().workspace()->getGLWidget()->repaint();
         uploaded = CVertexBuffer::uploadedBytes() - before;
     }
-    const double meshBytes = double(files.size()) * (50000 / 12 * 12) * 3 * 2 * 3 * sizeof(float);
-    state.counters["gpu_per_mesh_byte"] = double(uploaded) / meshBytes;
+    state.counters["gpu_per_mesh_byte"] = double(uploaded) / double(meshBytes);
     clearPlate();
 }
 BENCHMARK(BM_LoadModels)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
