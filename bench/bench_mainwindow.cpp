@@ -14,9 +14,12 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <functional>
 
 namespace {
 
@@ -74,6 +77,7 @@ void BM_LoadModels(benchmark::State& state)
     QStringList files;
     for (int i = 0; i < state.range(0); ++i)
         files << stlOf(50000);
+    const qint64 meshBytes = qint64(files.size()) * (50000 / 12 * 12) * 3 * 2 * 3 * sizeof(float);
     qint64 uploaded = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -81,39 +85,100 @@ void BM_LoadModels(benchmark::State& state)
         const qint64 before = CVertexBuffer::uploadedBytes();
         state.ResumeTiming();
         loadFiles(files);
-        access().workspace()->getGLWidget()->repaint(); // the first frame uploads what is new
+        // The frames upload what is new, a slice each.
+        for (int frame = 0; frame < 1000 && CVertexBuffer::uploadedBytes() - before < meshBytes; ++frame)
+            access().workspace()->getGLWidget()->repaint();
         uploaded = CVertexBuffer::uploadedBytes() - before;
     }
-    const double meshBytes = double(files.size()) * (50000 / 12 * 12) * 3 * 2 * 3 * sizeof(float);
-    state.counters["gpu_per_mesh_byte"] = double(uploaded) / meshBytes;
+    state.counters["gpu_per_mesh_byte"] = double(uploaded) / double(meshBytes);
     clearPlate();
 }
 BENCHMARK(BM_LoadModels)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-// The longest lateness of a 10 ms timer on the GUI thread while 2,000,000 facets load.
+// Calls back on each event of one type reaching a widget.
+class EventSpy : public QObject
+{
+public:
+    EventSpy(QObject* target, QEvent::Type type, std::function<void()> seen)
+        : m_target(target), m_type(type), m_seen(std::move(seen))
+    {
+        target->installEventFilter(this);
+    }
+    ~EventSpy() override { m_target->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == m_type)
+            m_seen();
+        return false;
+    }
+
+private:
+    QObject* m_target;
+    QEvent::Type m_type;
+    std::function<void()> m_seen;
+};
+
+// The longest lateness of a 10 ms timer on the GUI thread while 2,000,000
+// facets load, and then while the mesh goes up to the GPU, in the window's
+// own event loop; beside them, the time of a frame of the loaded plate.
 void BM_LoadLateness(benchmark::State& state)
 {
     const QString file = stlOf(2000000);
-    double worst = 0;
+    const qint64 meshBytes = qint64(2000000 / 12 * 12) * 3 * 2 * 3 * sizeof(float);
+    GLWidget* view = access().workspace()->getGLWidget();
+    // The window's first job lays out its progress bar once: not measured.
+    loadFiles({stlOf(50000)});
+    double worstLoad = 0, worstUpload = 0, frame = 0;
     for (auto _ : state) {
         state.PauseTiming();
         clearPlate();
+        view->repaint();
+        const qint64 before = CVertexBuffer::uploadedBytes();
         state.ResumeTiming();
+        QEventLoop loop;
         QElapsedTimer clock;
         qint64 last = 0;
+        double* worst = &worstLoad;
         QTimer tick;
         tick.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&tick, &QTimer::timeout, [&] {
+        auto late = [&] {
             const qint64 now = clock.nsecsElapsed();
-            worst = qMax(worst, (now - last) / 1e6 - 10.0);
+            *worst = qMax(*worst, (now - last) / 1e6 - 10.0);
             last = now;
+        };
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            late();
+            if (!access().busy())
+                worst = &worstUpload;
+            if (CVertexBuffer::uploadedBytes() - before >= meshBytes)
+                loop.quit();
+        });
+        // The phase ends with the last upload, at the latest as the first
+        // frame drawing the whole mesh begins.
+        EventSpy paints(view, QEvent::Paint, [&] {
+            if (CVertexBuffer::uploadedBytes() - before < meshBytes || !loop.isRunning())
+                return;
+            late();
+            tick.stop();
+            loop.quit();
+        });
+        MainWindow::setFileDialogs({}, [file](QWidget*, const QString&, const QString&, const QString&) {
+            return QStringList{file};
         });
         clock.start();
         tick.start(10);
-        loadFiles({file});
-        tick.stop();
+        access().ui()->actionLoadModel->trigger();
+        loop.exec();
+        state.PauseTiming();
+        QElapsedTimer block;
+        block.start();
+        view->repaint();
+        frame = qMax(frame, block.nsecsElapsed() / 1e6);
+        state.ResumeTiming();
     }
-    state.counters["worst_lateness_ms"] = worst;
+    state.counters["worst_lateness_ms"] = worstLoad;
+    state.counters["upload_lateness_ms"] = worstUpload;
+    state.counters["plate_frame_ms"] = frame;
 }
 BENCHMARK(BM_LoadLateness)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 

@@ -109,6 +109,7 @@ void MainWindow::loadModelFinished()
     workspace()->changeObjectCount(LoadFile, 0, obj);
     GLWidget* view = workspace()->getGLWidget();
     view->updateObjectBuffers();
+    view->uploadInSlices(obj);
     view->setCurrentObject(obj);
     view->updateGL();
     CGlobalSettings::setLastDir(0, QFileInfo(file).absolutePath());
