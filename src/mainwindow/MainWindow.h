@@ -17,6 +17,7 @@ class CProfileWatcher;
 class CSlicer;
 class MeshLoader;
 class QAction;
+class QDialog;
 class QMenu;
 class QProgressBar;
 class QPushButton;
@@ -140,6 +141,8 @@ private:
                        void (MainWindow::*endSlot)());
     // Busy off, progress bar hidden.
     void endJob();
+    // The G-code copy of "temp.gcode" to target, ending in saveGCodeFinished.
+    void startGCodeCopy(const QString& startText, const QString& target);
     QString saveFileName(const QString& caption, const QString& path, const QString& filter);
     QStringList openFileNames(const QString& caption, const QString& path, const QString& filter);
     void reportOutcome(bool ok, const QString& okText, const QString& failText);
@@ -156,6 +159,11 @@ private:
     void updateRecentActions(int type, QAction* const* actions, QMenu* menu, const char* logText);
     QString strippedName(const QString& path) const;
     QString tempGCodeFile() const;
+
+    // The printer dialogs: no parent, the number locale, connections for exec() only.
+    void prepareDialog(QDialog* dialog) const;
+    void runConnectionDialog(bool bWifi);
+    void runSendDialog(int fileType, const QString& fileName);
 
     QString windowSettingsPath() const;
     void saveWindowSettings();
