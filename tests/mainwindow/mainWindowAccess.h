@@ -39,6 +39,11 @@ struct MainWindowAccess
     QString& projectFileName() const { return w->m_sProjectFileName; }
     bool jobRunning() const { return w->m_pFutureWatcher && !w->m_future.isFinished(); }
     int fileSavedReceivers() const { return w->receivers(SIGNAL(fileSaved())); }
+    CPrinterController* printer() const { return w->m_pPrinterController; }
+    CControlForm* controlForm() const { return w->m_pControlForm; }
+    CMjpegWebForm* cameraForm() const { return w->m_pCameraForm; }
+    QPushButton* dashboardButton() const { return w->m_pDashboardButton; }
+    QString sendFileName() const { return w->m_sSendFileName; }
 };
 
 // The twelve facets of an axis-aligned box from lo to hi.
