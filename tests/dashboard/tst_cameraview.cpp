@@ -2,6 +2,7 @@
 #include "CMjpegWebDlg.h"
 #include "CMjpegWebForm.h"
 #include "PeerProcess.h"
+#include "controlFormFixture.h"
 #include "guiTestHelpers.h"
 #include "../peer/peerClient.h"
 
@@ -20,27 +21,6 @@
 namespace {
 
 constexpr int kShortTimeoutMs = 1000;
-
-// Closes every message box as it opens and keeps its title and text.
-class BoxAnswerer : public QObject
-{
-public:
-    BoxAnswerer()
-    {
-        m_timer.setInterval(5);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                boxes << QStringList{box->windowTitle(), box->text()};
-                box->done(QMessageBox::Ok);
-            }
-        });
-        m_timer.start();
-    }
-    QList<QStringList> boxes;
-
-private:
-    QTimer m_timer;
-};
 
 // A small web server on 127.0.0.1: it answers the paths it knows with their
 // page, others with 404, and records every request's path. A silent server
@@ -117,6 +97,8 @@ struct View
 };
 
 } // namespace
+
+using ControlFormTest::BoxAnswerer;
 
 class TestCameraView : public QObject
 {
@@ -311,7 +293,8 @@ private slots:
                             "<a id=\"other\" href=\"" + elsewhere.url().toLatin1() + "/\">other</a><br>"
                             "<a id=\"blank\" target=\"_blank\" href=\"/popup\">blank</a><br>"
                             "<button id=\"open\" onclick=\"window.open('/window')\">open</button><br>"
-                            "<a id=\"same\" href=\"/next\">same</a></body></html>";
+                            "<a id=\"same\" href=\"/next\">same</a>"
+                            "<script>document.title = 'scripted'</script></body></html>";
         camera.pages["/next"] = "<html><body>next</body></html>";
         BoxAnswerer boxes;
         CMjpegWebDlg dialog(camera.url());
@@ -319,6 +302,7 @@ private slots:
         auto* webView = dialog.findChild<QWebView*>(QStringLiteral("webView"));
         QTRY_VERIFY_WITH_TIMEOUT(webView->isVisible(), 2500);
         QTRY_VERIFY(!webView->page()->mainFrame()->findFirstElement("#same").isNull());
+        QCOMPARE(webView->title(), QStringLiteral("scripted"));
         const int windows = QApplication::topLevelWidgets().size();
 
         for (const char* id : {"#other", "#blank", "#open", "#same"}) {
