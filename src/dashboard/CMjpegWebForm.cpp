@@ -38,6 +38,9 @@ CMjpegWebForm::CMjpegWebForm(const QString& url, QWidget* parent)
 
 CMjpegWebForm::~CMjpegWebForm()
 {
+    // The page stops a running load as it goes; that end reaches no slot of ours.
+    ui->webView->disconnect(this);
+    m_pPage->mainFrame()->disconnect(this);
     delete ui;
 }
 
