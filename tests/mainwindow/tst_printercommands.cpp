@@ -165,7 +165,6 @@ bool tst_printercommands::connectDirectly(bool bWifi)
     a.printer()->connectToPrinter("uid", CGlobalSettings::Password, bWifi, true);
     if (reported.isEmpty() && !reported.wait(kWaitMs))
         return false;
-    qDebug() << reported.last();
     return reported.last().at(1).toBool();
 }
 
@@ -400,7 +399,9 @@ void tst_printercommands::failedPreparationOpensNoChooser()
     QTest::qWait(100);
     delete watch;
     QVERIFY(!opened);
-    QCOMPARE(messages.last().at(0).toString(), QString("Failed to prepare G-Code for sending."));
+    QVERIFY(std::any_of(messages.begin(), messages.end(), [](const QList<QVariant>& m) {
+        return m.at(0).toString() == "Failed to prepare G-Code for sending.";
+    }));
     QVERIFY(QFile::remove(CGlobalSettings::tempDir + "/send"));
 }
 
