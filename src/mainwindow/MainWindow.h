@@ -17,6 +17,7 @@ class CProfileWatcher;
 class CSlicer;
 class MeshLoader;
 class QAction;
+class QDir;
 class QMenu;
 class QProgressBar;
 class QPushButton;
@@ -25,6 +26,7 @@ class QUndoStack;
 class glWidgetContainer;
 class profileLoader;
 class scene;
+struct StartFiles;
 
 namespace Ui {
 class MainWindow;
@@ -116,6 +118,12 @@ public slots:
     void setProfileName(QString name);
     void onShowDebugModeMessage();
 
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private slots:
     void saveModelFinished();
     // The plate changed or a slice started: "temp.gcode" is no longer the plate's.
@@ -162,6 +170,13 @@ private:
     QString windowSettingsPath() const;
     void saveWindowSettings();
     void restoreWindowSettings();
+
+    // Queues the models or opens the first project; a project waits for no
+    // running job. Returns whether the files were taken.
+    bool openStartFiles(const StartFiles& files);
+    // Empties and removes a folder; links are removed, never followed.
+    void removeFolderContents(QDir dir);
+    bool loadLanguage(QString code);
 
     Ui::MainWindow* ui;
     CProfile* m_pProfile = nullptr;
