@@ -18,6 +18,7 @@ class CSlicer;
 class MeshLoader;
 class QAction;
 class QDialog;
+class QDir;
 class QMenu;
 class QProgressBar;
 class QPushButton;
@@ -26,6 +27,7 @@ class QUndoStack;
 class glWidgetContainer;
 class profileLoader;
 class scene;
+struct StartFiles;
 
 namespace Ui {
 class MainWindow;
@@ -42,6 +44,8 @@ public:
     ~MainWindow() override;
 
     void loadModelFile(QString path);
+    // Opens a ".kvpro" project: asks to clear the plate, then unpacks and loads it.
+    void openProjectFile(const QString& fileName);
     static void addRecentFile(QString path, bool isProject);
 
     // File dialogs: (parent, caption, start path, filter) -> the chosen
@@ -115,6 +119,12 @@ public slots:
     void setProfileName(QString name);
     void onShowDebugModeMessage();
 
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private slots:
     void saveModelFinished();
     // The plate changed or a slice started: "temp.gcode" is no longer the plate's.
@@ -168,6 +178,13 @@ private:
     QString windowSettingsPath() const;
     void saveWindowSettings();
     void restoreWindowSettings();
+
+    // Queues the models or opens the first project; a project waits for no
+    // running job. Returns whether the files were taken.
+    bool openStartFiles(const StartFiles& files);
+    // Empties and removes a folder; links are removed, never followed.
+    void removeFolderContents(QDir dir);
+    bool loadLanguage(QString code);
 
     Ui::MainWindow* ui;
     CProfile* m_pProfile = nullptr;

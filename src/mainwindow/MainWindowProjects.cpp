@@ -1,6 +1,8 @@
 // Project save and open.
 #include "MainWindow.h"
 
+void MainWindow::openProjectFile(const QString& fileName) { Q_UNUSED(fileName); }
+
 void MainWindow::onLoadProjectFile() {}
 
 void MainWindow::onSaveProjectFile() {}

@@ -63,6 +63,8 @@ private slots:
     void plateNamedTempKeepsTheEngineFile();
     void firmware();
     void cameraWindow();
+    void maintenanceKeys_data();
+    void maintenanceKeys();
 
 private:
     QDockWidget* dock(const char* name) const { return m_window->findChild<QDockWidget*>(name); }
@@ -516,6 +518,27 @@ void tst_printercommands::cameraWindow()
     QCOMPARE(showCamera.count(), 1);
     QVERIFY(opened);
     QTRY_VERIFY(opened.isNull());
+}
+
+// ---- keys
+
+void tst_printercommands::maintenanceKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("method");
+    QTest::newRow("Shift+Q") << int(Qt::Key_Q) << "shutdown";
+    QTest::newRow("Shift+R") << int(Qt::Key_R) << "reboot";
+    QTest::newRow("Shift+M") << int(Qt::Key_M) << "reset_main_board";
+    QTest::newRow("Shift+V") << int(Qt::Key_V) << "reset_camera";
+}
+
+void tst_printercommands::maintenanceKeys()
+{
+    QFETCH(int, key);
+    QFETCH(QString, method);
+    QVERIFY(connectDirectly(true));
+    QTest::keyClick(m_window, Qt::Key(key), Qt::ShiftModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(rpcMethods(*m_peer).count(method), 1, kWaitMs);
 }
 
 QTEST_MAIN(tst_printercommands)
