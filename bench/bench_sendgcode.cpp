@@ -4,6 +4,7 @@
 // progress updates that reach the bar and the lateness of a 10 ms timer on
 // the GUI thread while the job runs.
 #include "CGlobalSettings.h"
+#include "bigTempGCode.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
 #include "profileLoader.h"
@@ -24,22 +25,6 @@ void waitIdle()
 {
     while (access().busy())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-}
-
-QString bigTempGCode()
-{
-    const QString temp = CGlobalSettings::tempDir + "/temp.gcode";
-    if (QFileInfo(temp).size() >= 300000000)
-        return temp;
-    QFile file(temp);
-    file.open(QIODevice::WriteOnly);
-    file.write(";FLAVOR:Marlin\n;Print time: #P_TIME#\n;Filament used: #F_AMNT#m #F_WGHT#g\n");
-    QByteArray block;
-    for (int i = 0; i < 20000; ++i)
-        block += QString("G1 X%1.25 Y%2.5 E%3.12345\n").arg(i % 200).arg(i % 150).arg(i).toLatin1();
-    while (file.size() < 300000000)
-        file.write(block);
-    return temp;
 }
 
 // Each iteration: the writer directly, then Send G-Code up to its chooser.

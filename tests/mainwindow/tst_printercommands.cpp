@@ -68,8 +68,9 @@ private slots:
 
 private:
     QDockWidget* dock(const char* name) const { return m_window->findChild<QDockWidget*>(name); }
-    // The network link through the window's dialog, as the user opens it.
-    void connectThroughDialog();
+    // The link through the window's network or cable dialog, as the user opens it;
+    // dialogReceivers() while the dialog ran.
+    QList<int> connectThroughDialog(bool bWifi);
     bool connectDirectly(bool bWifi);
     // Receivers of the printer controller's ConnectionEstablished, FileHadSent and WifiConnectionProblem.
     QList<int> dialogReceivers() const;
@@ -142,7 +143,7 @@ QList<int> tst_printercommands::dialogReceivers() const
     return counts;
 }
 
-void tst_printercommands::connectThroughDialog()
+QList<int> tst_printercommands::connectThroughDialog(bool bWifi)
 {
     QList<int> during;
     driveModals([&](QWidget* modal) {
@@ -150,15 +151,13 @@ void tst_printercommands::connectThroughDialog()
         if (!form)
             return false;
         during = dialogReceivers();
-        child<QLineEdit>(form, "lineEditIP")->setText("127.0.0.1");
-        clickLater(form, "pushButtonConnectWifi");
+        if (bWifi)
+            child<QLineEdit>(form, "lineEditIP")->setText("127.0.0.1");
+        clickLater(form, bWifi ? "pushButtonConnectWifi" : "pushButtonConnectSerial");
         return true;
     });
-    a.ui()->actionWifi->trigger();
-    QVERIFY(CGlobalSettings::bWifiConnected);
-    // The dialog's four connections exist only while it runs.
-    QCOMPARE(during, QList<int>({2, 1, 1}));
-    QCOMPARE(dialogReceivers(), QList<int>({1, 0, 0}));
+    (bWifi ? a.ui()->actionWifi : a.ui()->actionCable)->trigger();
+    return during;
 }
 
 bool tst_printercommands::connectDirectly(bool bWifi)
@@ -209,7 +208,10 @@ void tst_printercommands::networkLink()
         CGlobalSettings::setFtpPort(true, m_ftp.port());
         QVERIFY(connectDirectly(true));
     } else {
-        connectThroughDialog();
+        // The dialog's four connections exist only while it runs.
+        QCOMPARE(connectThroughDialog(true), QList<int>({2, 1, 1}));
+        QCOMPARE(dialogReceivers(), QList<int>({1, 0, 0}));
+        QVERIFY(CGlobalSettings::bWifiConnected);
     }
     QVERIFY(!ui->actionCable->isEnabled());
     QVERIFY(ui->actionWifi->isEnabled());
@@ -252,17 +254,7 @@ void tst_printercommands::networkLink()
 void tst_printercommands::cableLink()
 {
     Ui::MainWindow* ui = a.ui();
-    QList<int> during;
-    driveModals([&](QWidget* modal) {
-        auto* form = qobject_cast<CConnectionForm*>(modal);
-        if (!form)
-            return false;
-        during = dialogReceivers();
-        clickLater(form, "pushButtonConnectSerial");
-        return true;
-    });
-    ui->actionCable->trigger();
-    QCOMPARE(during, QList<int>({2, 0, 0}));
+    QCOMPARE(connectThroughDialog(false), QList<int>({2, 0, 0}));
     QCOMPARE(dialogReceivers(), QList<int>({1, 0, 0}));
     QVERIFY(CGlobalSettings::bUsbConnected);
     QVERIFY(!ui->actionWifi->isEnabled());
