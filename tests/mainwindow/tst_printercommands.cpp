@@ -21,6 +21,7 @@
 
 #include <QDockWidget>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -529,8 +530,16 @@ void tst_printercommands::maintenanceKeys()
     QFETCH(int, key);
     QFETCH(QString, method);
     QVERIFY(connectDirectly(true));
+    // The dashboard reports the printer's answer in a message box.
+    QTimer* boxes = driveModals([](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            box->reject();
+        return false;
+    });
     QTest::keyClick(m_window, Qt::Key(key), Qt::ShiftModifier);
     QTRY_COMPARE_WITH_TIMEOUT(rpcMethods(*m_peer).count(method), 1, kWaitMs);
+    QTest::qWait(100);
+    delete boxes;
 }
 
 QTEST_MAIN(tst_printercommands)
