@@ -19,6 +19,7 @@
 
 #include <QDockWidget>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -72,11 +73,19 @@ void tst_printer_endtoend::wholeRoadOfAPrint()
     QVERIFY(CGlobalSettings::bWifiConnected);
     QVERIFY(a.dashboardButton()->isVisible());
 
+    // A report box would hold the run up: close it.
+    QTimer* boxWatch = driveModals([](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            box->reject();
+        return false;
+    });
+
     // The dashboard with the camera sector on: the dock shows the running stream.
     CControlForm* panel = a.controlForm();
     Ui::controlForm* ui = panel->form();
     a.dashboardButton()->click();
     QVERIFY(window.findChild<QDockWidget*>("controlDock")->isVisible());
+    panel->roundButtons()->setChecked(6, true);
     emit panel->roundButtons()->clicked(6);
     QTRY_VERIFY_WITH_TIMEOUT(child<QWidget>(a.cameraForm(), "webView")->isVisible(), kWaitMs);
 
@@ -127,6 +136,7 @@ void tst_printer_endtoend::wholeRoadOfAPrint()
     QVERIFY(sent.contains(";LAYER:0"));
     QCOMPARE(uploadFixtures::peerFiles(peer).value("cube.gcode"), uploadFixtures::sha256(sent));
     QTRY_COMPARE_WITH_TIMEOUT(rpcMethods(peer).count("printing"), 4, kWaitMs);
+    delete boxWatch;
     MainWindow::setFileDialogs({}, {});
 }
 
