@@ -2,6 +2,7 @@
 // e.g. xvfb-run): loading many models, the GUI thread's lateness during a big
 // load, saving and enciphering a big "temp.gcode", and saving a big plate.
 #include "CEncryptGcodeForm.h"
+#include "bigTempGCode.h"
 #include "CGlobalSettings.h"
 #include "CVertexBuffer.h"
 #include "GLWidget.h"
@@ -185,17 +186,7 @@ BENCHMARK(BM_LoadLateness)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRea
 // A 300 MB "temp.gcode" through Save G-Code (0) and Encrypt G-Code (1).
 void BM_GCodeJobs(benchmark::State& state)
 {
-    const QString temp = CGlobalSettings::tempDir + "/temp.gcode";
-    if (QFileInfo(temp).size() < 300000000) {
-        QFile file(temp);
-        file.open(QIODevice::WriteOnly);
-        file.write(";FLAVOR:Marlin\n;Print time: #P_TIME#\n;Filament used: #F_AMNT#m #F_WGHT#g\n");
-        QByteArray block;
-        for (int i = 0; i < 20000; ++i)
-            block += QString("G1 X%1.25 Y%2.5 E%3.12345\n").arg(i % 200).arg(i % 150).arg(i).toLatin1();
-        while (file.size() < 300000000)
-            file.write(block);
-    }
+    const QString temp = bigTempGCode();
     const bool encrypt = state.range(0) == 1;
     static const TestRsaKey key = TestRsaKey::generate(2048);
     writeFile(path("k.pkey"), keyFile({key.spkiPem}, "7:1"));

@@ -19,6 +19,8 @@ class CProfileWatcher;
 class CSlicer;
 class MeshLoader;
 class QAction;
+class QDialog;
+class QDir;
 class QMenu;
 class QProgressBar;
 class QPushButton;
@@ -27,6 +29,7 @@ class QUndoStack;
 class glWidgetContainer;
 class profileLoader;
 class scene;
+struct StartFiles;
 
 namespace Ui {
 class MainWindow;
@@ -118,6 +121,12 @@ public slots:
     void setProfileName(QString name);
     void onShowDebugModeMessage();
 
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private slots:
     void saveModelFinished();
     void saveProjectFinished();
@@ -145,6 +154,8 @@ private:
                        void (MainWindow::*endSlot)());
     // Busy off, progress bar hidden.
     void endJob();
+    // The G-code copy of "temp.gcode" to target, ending in saveGCodeFinished.
+    void startGCodeCopy(const QString& startText, const QString& target);
     QString saveFileName(const QString& caption, const QString& path, const QString& filter);
     QStringList openFileNames(const QString& caption, const QString& path, const QString& filter);
     // One file; a test's open dialog gives its first entry.
@@ -181,10 +192,21 @@ private:
     void loadProjectModels();
     void finishOpening();
     void failOpening(bool meshFailed);
+    // The printer dialogs: no parent, the number locale, connections for exec() only.
+    void prepareDialog(QDialog* dialog) const;
+    void runConnectionDialog(bool bWifi);
+    void runSendDialog(int fileType, const QString& fileName);
 
     QString windowSettingsPath() const;
     void saveWindowSettings();
     void restoreWindowSettings();
+
+    // Queues the models or opens the first project; a project waits for no
+    // running job. Returns whether the files were taken.
+    bool openStartFiles(const StartFiles& files);
+    // Empties and removes a folder; links are removed, never followed.
+    void removeFolderContents(QDir dir);
+    bool loadLanguage(QString code);
 
     Ui::MainWindow* ui;
     CProfile* m_pProfile = nullptr;

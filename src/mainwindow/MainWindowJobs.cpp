@@ -81,8 +81,9 @@ void MainWindow::reportOutcome(bool ok, const QString& okText, const QString& fa
     }
 }
 
+// The slot is free again: models queued meanwhile start now.
 void MainWindow::endJob()
 {
     setBusy(false);
-    m_pProgressBar->hide();
+    loadNextPendingModel();
 }

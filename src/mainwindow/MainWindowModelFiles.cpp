@@ -116,8 +116,7 @@ void MainWindow::loadModelFinished()
     addRecentFile(file, false);
     reportOutcome(true, tr("Model was loaded."), QString());
     updateFileMenu(true);
-    setBusy(false);
-    loadNextPendingModel();
+    endJob();
 }
 
 QString MainWindow::askModelFileName()
