@@ -82,6 +82,8 @@ MainWindow::~MainWindow()
     if (m_pMeshLoader)
         deletePrintableObject(m_pMeshLoader->getObject());
     delete m_pMeshLoader;
+    for (const OpenedPart& part : qAsConst(m_openedParts))
+        deletePrintableObject(part.obj);
     deletePrintableObject(m_pSaveObject);
     emit fileSaved();
     setStlPassword(QString());

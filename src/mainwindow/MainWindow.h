@@ -126,6 +126,7 @@ protected:
 
 private slots:
     void saveModelFinished();
+    void saveProjectFinished();
     // The plate changed or a slice started: "temp.gcode" is no longer the plate's.
     void gcodeOutdated();
     void sliceFinished(bool bOk);
@@ -167,6 +168,23 @@ private:
     QString strippedName(const QString& path) const;
     QString tempGCodeFile() const;
 
+    // New's question and its clearing, apart: opening a project asks first
+    // and clears only once the project has been read.
+    bool askToClearPlate();
+    void clearPlate();
+
+    // Projects: the work folder is written on the GUI thread, packed and
+    // unpacked in jobs; opening changes nothing until every mesh has loaded.
+    void saveProjectTo(const QString& projectFile);
+    bool saveProjectFolder(const QString& folder, const QString& projectFile);
+    bool packProjectFile(const QString& folder, const QString& projectFile);
+    bool unpackProjectFile(const QString& projectFile, const QString& folder);
+    bool readProjectIndex(QStringList* meshes, QString* profile) const;
+    void loadProjectModels();
+    void finishOpening();
+    void failOpening(bool meshFailed);
+    QString openFileName(const QString& caption, const QString& path, const QString& filter);
+
     QString windowSettingsPath() const;
     void saveWindowSettings();
     void restoreWindowSettings();
@@ -207,6 +225,19 @@ private:
     CPrintableObject* m_pSaveObject = nullptr;
     QString m_sSaveFileName;
     bool m_bSaveRemember = false;
+
+    // The project being saved or opened, its work folder, and the opening's
+    // profile and loaded meshes (merge: joins the object before it).
+    struct OpenedPart
+    {
+        CPrintableObject* obj;
+        bool merge;
+    };
+    QString m_sSavingProject;
+    QString m_sOpeningProject;
+    QString m_sOpeningProfile;
+    QString m_sWorkFolder;
+    QList<OpenedPart> m_openedParts;
 
     static SaveFileDialog s_saveFileDialog;
     static OpenFilesDialog s_openFilesDialog;

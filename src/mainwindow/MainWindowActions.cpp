@@ -275,11 +275,23 @@ void MainWindow::onNewJob()
 {
     if (m_pScene->getObjectCount() == 0 || m_bBusy)
         return;
+    if (askToClearPlate())
+        clearPlate();
+}
+
+// True for an empty plate or a yes.
+bool MainWindow::askToClearPlate()
+{
+    if (m_pScene->getObjectCount() == 0)
+        return true;
     const auto answer = QMessageBox::question(nullptr, tr("Attention"),
                                               tr("This operation will clear the platform.\nDo you want to continue?"),
                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes)
-        return;
+    return answer == QMessageBox::Yes;
+}
+
+void MainWindow::clearPlate()
+{
     m_sProjectFileName.clear();
     workspace()->getGLWidget()->clearPlatform();
     m_pUndoStack->clear();

@@ -209,6 +209,12 @@ void profileLoader::importSettings(const QString& path, const profileLoaderStruc
     m_sSettingsName = loader.m_sSettingsName;
 }
 
+bool profileLoader::checkSettingsFile(const QString& path)
+{
+    txtProfileLoader loader;
+    return loader.checkSettingsFile(path);
+}
+
 void profileLoader::deleteUserSettings(const QStringList& names)
 {
     txtProfileLoader loader;
