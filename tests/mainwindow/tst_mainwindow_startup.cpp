@@ -298,6 +298,15 @@ void tst_mainwindow_startup::dropsDuringAJob()
     QVERIFY(QFileInfo(path("all.stl")).size() > 84);
     QCOMPARE(a.plate()->getObjectCount(), 4);
 
+    // A model dropped while a project opens loads after it.
+    answerYes();
+    m_window->openProjectFile(m_project);
+    QVERIFY(a.busy());
+    QVERIFY(dropFiles({"b.stl"}));
+    waitIdle();
+    QCOMPARE(a.projectFileName(), m_project);
+    QCOMPARE(a.plate()->getObjectCount(), 2);
+
     // A project dropped during a job is refused, with the models beside it.
     m_window->loadModelFile(path("a.stl"));
     LogCapture log;
@@ -306,7 +315,7 @@ void tst_mainwindow_startup::dropsDuringAJob()
     QVERIFY(a.pending().isEmpty());
     QVERIFY(!logHas(log, "Try to open"));
     waitIdle();
-    QCOMPARE(a.plate()->getObjectCount(), 5);
+    QCOMPARE(a.plate()->getObjectCount(), 3);
 }
 
 // ---- window-layout file
