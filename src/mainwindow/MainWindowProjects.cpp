@@ -364,7 +364,7 @@ void MainWindow::finishOpening()
     view->updateObjectBuffers();
     view->setCurrentObject(current);
     view->updateGL();
-    setBusy(false);
+    endJob();
 }
 
 // Nothing of the user's plate, settings or project name has changed yet.
@@ -378,9 +378,8 @@ void MainWindow::failOpening(bool meshFailed)
     m_sOpeningProject.clear();
     removeWorkFolder(&m_sWorkFolder);
     QApplication::restoreOverrideCursor();
-    m_pProgressBar->hide();
     workspace()->closeMessage();
-    setBusy(false);
+    endJob();
     if (meshFailed)
         workspace()->showWarning(tr("Failed to load project."));
     else

@@ -18,18 +18,13 @@
 #include <QStatusBar>
 #include <QUrl>
 
-bool StartFiles::add(const QString& path)
+void StartFiles::add(const QString& path)
 {
-    switch (CGlobalSettings::getFileType(path)) {
-    case 0:
+    const int type = CGlobalSettings::getFileType(path);
+    if (type == 0)
         models << path;
-        return true;
-    case 6:
+    else if (type == 6)
         projects << path;
-        return true;
-    default:
-        return false;
-    }
 }
 
 StartFiles commandLineFiles(const QStringList& arguments)

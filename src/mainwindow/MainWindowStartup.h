@@ -9,8 +9,8 @@ struct StartFiles
     QStringList models;
     QStringList projects;
 
-    // Sorts one path in; returns whether it was a model or a project.
-    bool add(const QString& path);
+    // Sorts one path in by its type.
+    void add(const QString& path);
 };
 
 // After "-o", every argument not beginning with "-" names a file, until an

@@ -7,6 +7,8 @@
 #include "stlFixtures.h"
 
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -23,6 +25,16 @@ bool logHas(const LogCapture& log, const QString& text)
         if (line.contains(text))
             return true;
     return false;
+}
+
+// Answers the question whether to clear the plate.
+void answerYes()
+{
+    answerNextModalDialog(QDialog::Accepted, [](QDialog* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        QVERIFY(box);
+        box->button(QMessageBox::Yes)->click();
+    });
 }
 
 QMimeData* urlData(const QStringList& paths)
@@ -78,6 +90,8 @@ private:
     QSize m_formSize;
     QByteArray m_geometry;
     QByteArray m_state;
+    QTemporaryDir m_fixtures;
+    QString m_project;
     MainWindow* m_window = nullptr;
     MainWindowAccess a{nullptr};
 };
@@ -90,6 +104,20 @@ void tst_mainwindow_startup::initTestCase()
     QVERIFY(m_formSize != m_window->size());
     m_geometry = m_window->saveGeometry();
     m_state = m_window->saveState(0);
+
+    // A project of one cube.
+    const QString cube = m_fixtures.filePath("cube.stl");
+    QVERIFY(writeFile(cube, binaryStlOf(boxFacets(0, 0, 0, 20, 20, 20))));
+    m_project = m_fixtures.filePath("p.kvpro");
+    showWindow();
+    m_window->loadModelFile(cube);
+    waitIdle();
+    MainWindow::setFileDialogs([this](QWidget*, const QString&, const QString&, const QString&) { return m_project; },
+                               {});
+    a.ui()->actionSaveProjectAs->trigger();
+    waitIdle();
+    MainWindow::setFileDialogs({}, {});
+    QVERIFY(QFileInfo(m_project).size() > 100);
     cleanup();
 }
 
@@ -171,11 +199,13 @@ void tst_mainwindow_startup::commandLineInTheWindow()
     QCOMPARE(CGlobalSettings::getRecentFiles(0).mid(0, 3), (QStringList{path("d.stl"), path("b.stl"), path("a.stl")}));
 
     LogCapture log;
-    a.openStartFiles(::commandLineFiles({"prog", "-o", path("a.stl"), path("p.kvpro")}));
-    QVERIFY(!a.busy());
+    answerYes();
+    a.openStartFiles(::commandLineFiles({"prog", "-o", path("a.stl"), m_project, path("q.kvpro")}));
     QVERIFY(a.pending().isEmpty());
-    QVERIFY(logHas(log, QString("Try to open the first project file: \"%1\"").arg(path("p.kvpro"))));
-    QCOMPARE(a.plate()->getObjectCount(), 3);
+    QVERIFY(logHas(log, QString("Try to open the first project file: \"%1\"").arg(m_project)));
+    waitIdle();
+    QCOMPARE(a.plate()->getObjectCount(), 1);
+    QCOMPARE(a.projectFileName(), m_project);
 }
 
 void tst_mainwindow_startup::drops_data()
@@ -190,7 +220,8 @@ void tst_mainwindow_startup::drops_data()
     QTest::newRow("remote url") << QStringList{"http://127.0.0.1/a.stl"} << false << 0 << 0 << QString();
     QTest::newRow("gcode beside a model") << QStringList{"x.gcode", "a.stl"} << true << 0 << 1 << QString();
     QTest::newRow("three models") << QStringList{"a.stl", "b.stl", "c.stl"} << true << 2 << 3 << QString();
-    QTest::newRow("model with project") << QStringList{"a.stl", "p.kvpro", "q.kvpro"} << true << 0 << 0 << "p.kvpro";
+    // The project (of one cube) replaces the plate.
+    QTest::newRow("model with project") << QStringList{"a.stl", "p.kvpro", "q.kvpro"} << true << 0 << 1 << "p.kvpro";
 }
 
 void tst_mainwindow_startup::drops()
@@ -202,13 +233,15 @@ void tst_mainwindow_startup::drops()
     QFETCH(QString, project);
     QStringList paths;
     for (const QString& file : files)
-        paths << (file.contains("://") ? file : path(file));
+        paths << (file.contains("://") ? file : file == "p.kvpro" ? m_project : path(file));
     std::unique_ptr<QMimeData> data(urlData(paths));
     if (!m_window) {
         newWindow();
         showWindow();
     }
     const int before = a.plate()->getObjectCount();
+    if (!project.isEmpty() && before > 0)
+        answerYes();
 
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(m_window, &enter);
@@ -221,9 +254,11 @@ void tst_mainwindow_startup::drops()
     QCOMPARE(drop.isAccepted(), accepted);
     QCOMPARE(a.pending().size(), queued);
     QCOMPARE(logHas(log, "Dropped file:"), accepted);
-    QCOMPARE(logHas(log, "Try to open the first project file: \"" + path(project)), !project.isEmpty());
+    QCOMPARE(logHas(log, "Try to open the first project file: \"" + m_project + "\""), !project.isEmpty());
     waitIdle();
-    QCOMPARE(a.plate()->getObjectCount() - before, objects);
+    QCOMPARE(a.plate()->getObjectCount(), project.isEmpty() ? before + objects : objects);
+    if (!project.isEmpty())
+        QCOMPARE(a.projectFileName(), m_project);
 }
 
 void tst_mainwindow_startup::dropsDuringAJob()
@@ -263,6 +298,15 @@ void tst_mainwindow_startup::dropsDuringAJob()
     QVERIFY(QFileInfo(path("all.stl")).size() > 84);
     QCOMPARE(a.plate()->getObjectCount(), 4);
 
+    // A model dropped while a project opens loads after it.
+    answerYes();
+    m_window->openProjectFile(m_project);
+    QVERIFY(a.busy());
+    QVERIFY(dropFiles({"b.stl"}));
+    waitIdle();
+    QCOMPARE(a.projectFileName(), m_project);
+    QCOMPARE(a.plate()->getObjectCount(), 2);
+
     // A project dropped during a job is refused, with the models beside it.
     m_window->loadModelFile(path("a.stl"));
     LogCapture log;
@@ -271,7 +315,7 @@ void tst_mainwindow_startup::dropsDuringAJob()
     QVERIFY(a.pending().isEmpty());
     QVERIFY(!logHas(log, "Try to open"));
     waitIdle();
-    QCOMPARE(a.plate()->getObjectCount(), 5);
+    QCOMPARE(a.plate()->getObjectCount(), 3);
 }
 
 // ---- window-layout file
