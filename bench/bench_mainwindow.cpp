@@ -37,16 +37,7 @@ QString stlOf(int facets)
     const QString file = path(QString("m%1.stl").arg(facets));
     if (QFile::exists(file))
         return file;
-    const int boxes = facets / 12;
-    QByteArray bytes = binaryStlOf({}).left(80);
-    char count[4];
-    qToLittleEndian<qint32>(boxes * 12, count);
-    bytes.append(count, 4);
-    for (int i = 0; i < boxes; ++i) {
-        const float x = float(i % 100) * 0.5f, y = float(i / 100 % 100) * 0.5f, z = float(i / 10000) * 0.5f;
-        bytes.append(binaryStlOf(boxFacets(x, y, z, x + 0.4f, y + 0.4f, z + 0.4f)).mid(84));
-    }
-    writeFile(file, bytes);
+    writeFile(file, boxGridStl(facets, 100));
     return file;
 }
 

@@ -41,23 +41,14 @@ QString modelFile(int i)
     const QString file = path(QString("part%1.stl").arg(i));
     if (QFile::exists(file))
         return file;
-    const int boxes = kFacetsPerObject / 12;
-    QByteArray bytes(80, '\0');
-    char count[4];
-    qToLittleEndian<qint32>(boxes * 12, count);
-    bytes.append(count, 4);
-    for (int b = 0; b < boxes; ++b) {
-        const float x = float(b % 60) * 0.5f, y = float(b / 60 % 60) * 0.5f, z = float(b / 3600) * 0.5f + i;
-        bytes.append(binaryStlOf(boxFacets(x, y, z, x + 0.4f, y + 0.4f, z + 0.4f)).mid(84));
-    }
-    writeFile(file, bytes);
+    writeFile(file, boxGridStl(kFacetsPerObject, 60, float(i)));
     return file;
 }
 
 void waitIdle()
 {
     while (access().busy() || !access().pending().isEmpty())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void ensurePlate()

@@ -84,6 +84,21 @@ inline QByteArray binaryStlOf(const QVector<float>& vertices)
     return bytes;
 }
 
+// A binary STL of `facets` facets (whole boxes): small boxes on a grid of
+// perRow x perRow, stacked upward from z0.
+inline QByteArray boxGridStl(int facets, int perRow, float z0 = 0)
+{
+    const int boxes = facets / 12;
+    QByteArray bytes = binaryStlOf({});
+    qToLittleEndian<qint32>(boxes * 12, bytes.data() + 80);
+    for (int b = 0; b < boxes; ++b) {
+        const float x = float(b % perRow) * 0.5f, y = float(b / perRow % perRow) * 0.5f;
+        const float z = float(b / (perRow * perRow)) * 0.5f + z0;
+        bytes.append(binaryStlOf(boxFacets(x, y, z, x + 0.4f, y + 0.4f, z + 0.4f)).mid(84));
+    }
+    return bytes;
+}
+
 inline QByteArray asciiStlOf(const QVector<float>& vertices)
 {
     QByteArray text = "solid box\n";
