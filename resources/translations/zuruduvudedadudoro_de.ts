@@ -7,17 +7,18 @@
         <location filename="../../src/dashboard/CBuildLevelBar.cpp" line="133"/>
         <source>STOP
 HEATING</source>
-        <translation type="unfinished"></translation>
+        <translation>HEIZEN
+STOPPEN</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CBuildLevelBar.cpp" line="133"/>
         <source>CHECKING...</source>
-        <translation type="unfinished"></translation>
+        <translation>PRÜFE...</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CBuildLevelBar.cpp" line="133"/>
         <source>CHECK</source>
-        <translation type="unfinished"></translation>
+        <translation>PRÜFEN</translation>
     </message>
 </context>
 <context>
@@ -25,26 +26,26 @@ HEATING</source>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="22"/>
         <source>Check your firewall, put Korvalinder Zozevod in &quot;allowed application&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie Ihre Firewall und tragen Sie Korvalinder Zozevod als „zugelassene Anwendung“ ein.</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="51"/>
         <location filename="../../src/printer/CConnectionForm.cpp" line="81"/>
         <location filename="../../src/printer/CConnectionForm.cpp" line="236"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennen</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="59"/>
         <location filename="../../src/printer/CConnectionForm.cpp" line="149"/>
         <source>Internet connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Internetverbindung</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="63"/>
         <location filename="../../src/printer/CConnectionForm.cpp" line="149"/>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="194"/>
@@ -52,106 +53,112 @@ HEATING</source>
         <location filename="../../src/printer/CConnectionForm.cpp" line="291"/>
         <location filename="../../src/printer/CConnectionForm.cpp" line="293"/>
         <source>Disconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenne...</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="194"/>
         <location filename="../../src/printer/CConnectionForm.cpp" line="291"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinde...</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="220"/>
         <source>Connecting to the machine...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinde mit der Maschine...</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="232"/>
         <source> (ssh)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ssh)</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="232"/>
         <source> (upnp)</source>
-        <translation type="unfinished"></translation>
+        <translation> (upnp)</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="243"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="265"/>
         <source>- Check if your machine is connected to the network (setting - connection-...)
 - Check your firewall, put Korvalinder Zozevod in &quot;allowed application&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>- Prüfen Sie, ob Ihre Maschine mit dem Netzwerk verbunden ist (Einstellung - Verbindung-...)
+- Prüfen Sie Ihre Firewall und tragen Sie Korvalinder Zozevod als „zugelassene Anwendung“ ein</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="267"/>
         <source>- Check if SSH or(and) UPnP are enbaled on your machine (setting - connection-...)
 - Check your firewall, put Korvalinder Zozevod in &quot;allowed application&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>- Prüfen Sie, ob SSH und/oder UPnP auf Ihrer Maschine aktiviert sind (Einstellung - Verbindung-...)
+- Prüfen Sie Ihre Firewall und tragen Sie Korvalinder Zozevod als „zugelassene Anwendung“ ein</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="270"/>
         <source>Password isn&apos;t correct:
 - Check the password by default it is UID of the machine, you can find UID, on the label on the back of the machine, you can check also on the machine on: Setting-Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort ist falsch:
+- Prüfen Sie das Passwort: Standardmäßig ist es die UID der Maschine. Die UID steht auf dem Etikett auf der Rückseite der Maschine; Sie finden sie auch an der Maschine unter: Einstellung-Parameter</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="273"/>
         <source>UID or pwd aren&apos;t correct:
 - Check the UID: You can find it, on the label on the back of the machine
 - Password by default is UID of the machine, you can check also on the machine on: Setting-Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>UID oder Passwort sind falsch:
+- Prüfen Sie die UID: Sie steht auf dem Etikett auf der Rückseite der Maschine
+- Das Passwort ist standardmäßig die UID der Maschine; Sie finden sie auch an der Maschine unter: Einstellung-Parameter</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="278"/>
         <location filename="../../src/printer/CConnectionForm.cpp" line="519"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="278"/>
         <source>Unable to connect to the machine.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung zur Maschine möglich.
+%1</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="350"/>
         <source>Connecting to the web server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinde mit dem Webserver...</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="366"/>
         <source>Unable to retrieve parameters from the web server</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Parameter konnten nicht vom Webserver abgerufen werden</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="415"/>
         <source>Connecting to the database...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinde mit der Datenbank...</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="444"/>
         <source>No database server</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Datenbankserver</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="445"/>
         <source>Unable to connect to the database</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung zur Datenbank möglich</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="449"/>
         <source>Retrieve parameters from the database...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufe Parameter aus der Datenbank ab...</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="456"/>
         <location filename="../../src/printer/CConnectionForm.cpp" line="480"/>
         <source>Unable to retrieve parameters from the database</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Parameter konnten nicht aus der Datenbank abgerufen werden</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="506"/>
@@ -159,23 +166,27 @@ HEATING</source>
 UID or pwd aren&apos;t correct:
 - Check the UID: You can find it, on the label on the back of the machine
 - Password by default is UID of the machine, you can check also on the machine on: Setting-Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Parameter konnten nicht aus der Datenbank abgerufen werden
+UID oder Passwort sind falsch:
+- Prüfen Sie die UID: Sie steht auf dem Etikett auf der Rückseite der Maschine
+- Das Passwort ist standardmäßig die UID der Maschine; Sie finden sie auch an der Maschine unter: Einstellung-Parameter</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="511"/>
         <source>Unable to retrieve parameters from the database (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Parameter konnten nicht aus der Datenbank abgerufen werden (%1).</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="514"/>
         <source>Unable to connect to the database. (%1).
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung zur Datenbank möglich. (%1).
+%2</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="517"/>
         <source>Unable to retrieve parameters from db (unknown error)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Parameter konnten nicht aus der Datenbank abgerufen werden (unbekannter Fehler)</translation>
     </message>
 </context>
 <context>
@@ -186,131 +197,133 @@ UID or pwd aren&apos;t correct:
         <location filename="../../src/dashboard/CControlForm.cpp" line="256"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="257"/>
         <source>Extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>Extruder</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="102"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="128"/>
         <source>Extruder right</source>
-        <translation type="unfinished"></translation>
+        <translation>Extruder rechts</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="103"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="133"/>
         <source>Heatbed</source>
-        <translation type="unfinished"></translation>
+        <translation>Heizbett</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="252"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="253"/>
         <source>Extruder left</source>
-        <translation type="unfinished"></translation>
+        <translation>Extruder links</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="283"/>
         <source>CONTROL</source>
-        <translation type="unfinished"></translation>
+        <translation>STEUERUNG</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="288"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="349"/>
         <source>SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>EINSTELLUNGEN</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="306"/>
         <source>BLINCK LED</source>
-        <translation type="unfinished"></translation>
+        <translation>LED BLINKEN</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="312"/>
         <source>PRE-HEAT</source>
-        <translation type="unfinished"></translation>
+        <translation>VORHEIZEN</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="317"/>
         <source>PARAMETERS</source>
-        <translation type="unfinished"></translation>
+        <translation>PARAMETER</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="325"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="333"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="352"/>
         <source>SELECT FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>DATEI WÄHLEN</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="345"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="914"/>
         <source>DASHBOARD</source>
-        <translation type="unfinished"></translation>
+        <translation>DASHBOARD</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="355"/>
         <source>JOG MODE</source>
-        <translation type="unfinished"></translation>
+        <translation>VERFAHREN</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="791"/>
         <source>TIME REMAINS TO START PRINTING</source>
-        <translation type="unfinished"></translation>
+        <translation>ZEIT BIS ZUM DRUCKBEGINN</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="791"/>
         <source>TIME REMAINS</source>
-        <translation type="unfinished"></translation>
+        <translation>RESTZEIT</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="957"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="963"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="969"/>
         <source>The machine is turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Maschine ist ausgeschaltet.</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="970"/>
         <source>Failed to turn off the machine!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Maschine konnte nicht ausgeschaltet werden!</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="976"/>
         <source>The machine is rebooted.
 You will be able to reconnect after about 2-3 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Maschine wird neu gestartet.
+Sie können sich in etwa 2-3 Minuten wieder verbinden.</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="977"/>
         <source>Failed to reboot the machine!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Maschine konnte nicht neu gestartet werden!</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="983"/>
         <source>The main board of the machine is reset.
 You will be able to reconnect after about 2-3 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hauptplatine der Maschine wird zurückgesetzt.
+Sie können sich in etwa 2-3 Minuten wieder verbinden.</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="985"/>
         <source>Failed to reset the main board of the machine!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hauptplatine der Maschine konnte nicht zurückgesetzt werden!</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="991"/>
         <source>The video camera has been successfully reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Videokamera wurde erfolgreich zurückgesetzt.</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="991"/>
         <source>Failed to reset the video camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Videokamera konnte nicht zurückgesetzt werden.</translation>
     </message>
 </context>
 <context>
@@ -318,27 +331,27 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="56"/>
         <source>Encrypt &amp;&amp; &amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsseln &amp;&amp; &amp;Speichern</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="108"/>
         <source>Save encrypted g-code file</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselte G-Code-Datei speichern</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="108"/>
         <source>*.ecode</source>
-        <translation type="unfinished"></translation>
+        <translation>*.ecode</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="118"/>
         <source>Open key file</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsseldatei öffnen</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="119"/>
         <source>*.pkey</source>
-        <translation type="unfinished"></translation>
+        <translation>*.pkey</translation>
     </message>
 </context>
 <context>
@@ -346,92 +359,92 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
         <source>Filament</source>
-        <translation type="unfinished"></translation>
+        <translation>Filament</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
         <source>Retraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückzug</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
         <source>Skirt</source>
-        <translation type="unfinished"></translation>
+        <translation>Skirt</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
         <source>Brim</source>
-        <translation type="unfinished"></translation>
+        <translation>Brim</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
         <source>Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>Raft</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
         <source>Infill</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllung</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Stützen</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
         <source>Fix Horrible</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzreparatur</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
         <source>Black Magick</source>
-        <translation type="unfinished"></translation>
+        <translation>Spezialmodi</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
         <source>Coasting</source>
-        <translation type="unfinished"></translation>
+        <translation>Coasting</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="308"/>
         <source>Adaptive Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptive Schichten</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="310"/>
         <source>Dual Extrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Dual-Extrusion</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="336"/>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="336"/>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="337"/>
         <source>Diameter %1 (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchmesser %1 (mm)</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="338"/>
         <source>Standbye Temperature %1 (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standby-Temperatur %1 (°C)</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="339"/>
         <source>Flow %1 (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluss %1 (%)</translation>
     </message>
 </context>
 <context>
@@ -439,37 +452,37 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/dashboard/CFtpControl.cpp" line="49"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CFtpControl.cpp" line="49"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CFtpControl.cpp" line="49"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CFtpControl.cpp" line="134"/>
         <source>&lt;listing directory...&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Verzeichnis wird gelesen...&gt;</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CFtpControl.cpp" line="162"/>
         <source>Unable to connect to the FTP server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung zum FTP-Server möglich.</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CFtpControl.cpp" line="179"/>
         <source>&lt;empty&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;leer&gt;</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CFtpControl.cpp" line="345"/>
         <source>Korvalinder</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalinder</translation>
     </message>
 </context>
 <context>
@@ -477,12 +490,12 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/view/CGCode.cpp" line="249"/>
         <source>Preparing layers for rendering...</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichten für die Darstellung vorbereiten...</translation>
     </message>
     <message>
         <location filename="../../src/view/CGCode.cpp" line="285"/>
         <source>Rendering layers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichten werden dargestellt...</translation>
     </message>
 </context>
 <context>
@@ -490,23 +503,23 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/printer/CHttpsWebservice.cpp" line="67"/>
         <source>Refused address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse abgelehnt</translation>
     </message>
     <message>
         <location filename="../../src/printer/CHttpsWebservice.cpp" line="120"/>
         <location filename="../../src/printer/CHttpsWebservice.cpp" line="138"/>
         <source>The reply is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort ist zu groß</translation>
     </message>
     <message>
         <location filename="../../src/printer/CHttpsWebservice.cpp" line="127"/>
         <source>Too many redirects</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Weiterleitungen</translation>
     </message>
     <message>
         <location filename="../../src/printer/CHttpsWebservice.cpp" line="130"/>
         <source>Redirect to a non-HTTPS address refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiterleitung an eine Adresse ohne HTTPS abgelehnt</translation>
     </message>
 </context>
 <context>
@@ -515,7 +528,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <location filename="../../src/dashboard/CJogBar.cpp" line="22"/>
         <location filename="../../src/dashboard/CJogBar.cpp" line="51"/>
         <source>%1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -523,7 +536,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/printer/CLanScaning.cpp" line="141"/>
         <source>Scaning... (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche... (%1)</translation>
     </message>
 </context>
 <context>
@@ -531,7 +544,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/view/CLayerBase.cpp" line="63"/>
         <source>Could not allocate memory to draw the parts in this mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Speicher, um die Teile in diesem Modus zu zeichnen.</translation>
     </message>
 </context>
 <context>
@@ -539,7 +552,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/workspace/popups/CMultiplyForm.cpp" line="8"/>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervielfältigen</translation>
     </message>
 </context>
 <context>
@@ -547,22 +560,22 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/printer/CNetCommandSender.cpp" line="52"/>
         <source>Reconnecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu verbinden</translation>
     </message>
     <message>
         <location filename="../../src/printer/CNetCommandSender.cpp" line="56"/>
         <source>Waiting respose</source>
-        <translation type="unfinished"></translation>
+        <translation>Warte auf Antwort</translation>
     </message>
     <message>
         <location filename="../../src/printer/CNetCommandSender.cpp" line="60"/>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrennt</translation>
     </message>
     <message>
         <location filename="../../src/printer/CNetCommandSender.cpp" line="65"/>
         <source>Message too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht zu lang</translation>
     </message>
 </context>
 <context>
@@ -571,7 +584,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <location filename="../../src/printer/CNetSendFileForm.cpp" line="17"/>
         <location filename="../../src/printer/CNetSendFileForm.cpp" line="29"/>
         <source>Invalid printer address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Druckeradresse: %1</translation>
     </message>
 </context>
 <context>
@@ -581,22 +594,22 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <location filename="../../src/printer/CPrinterController.cpp" line="68"/>
         <location filename="../../src/printer/CPrinterController.cpp" line="97"/>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrennt</translation>
     </message>
     <message>
         <location filename="../../src/printer/CPrinterController.cpp" line="75"/>
         <source>Disconnected: Failed to autodetect serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrennt: Serielle Schnittstelle nicht automatisch erkannt</translation>
     </message>
     <message>
         <location filename="../../src/printer/CPrinterController.cpp" line="78"/>
         <source>Connected to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden mit: %1</translation>
     </message>
     <message>
         <location filename="../../src/printer/CPrinterController.cpp" line="93"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
 </context>
 <context>
@@ -604,37 +617,37 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/dashboard/CRoundButtons.cpp" line="43"/>
         <source>build level</source>
-        <translation type="unfinished"></translation>
+        <translation>nivellieren</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CRoundButtons.cpp" line="43"/>
         <source>filament</source>
-        <translation type="unfinished"></translation>
+        <translation>filament</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CRoundButtons.cpp" line="43"/>
         <source>dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>dashboard</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CRoundButtons.cpp" line="43"/>
         <source>setting</source>
-        <translation type="unfinished"></translation>
+        <translation>einstellung</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CRoundButtons.cpp" line="44"/>
         <source>select file</source>
-        <translation type="unfinished"></translation>
+        <translation>datei wählen</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CRoundButtons.cpp" line="44"/>
         <source>jog mode</source>
-        <translation type="unfinished"></translation>
+        <translation>verfahren</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CRoundButtons.cpp" line="44"/>
         <source>camera</source>
-        <translation type="unfinished"></translation>
+        <translation>kamera</translation>
     </message>
 </context>
 <context>
@@ -642,17 +655,17 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/printer/CScaningLanForm.cpp" line="59"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <location filename="../../src/printer/CScaningLanForm.cpp" line="65"/>
         <source>Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut suchen</translation>
     </message>
     <message>
         <location filename="../../src/printer/CScaningLanForm.cpp" line="86"/>
         <source>Scaning...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche...</translation>
     </message>
 </context>
 <context>
@@ -660,37 +673,37 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/printer/CSendFileForm.cpp" line="61"/>
         <source> b/s</source>
-        <translation type="unfinished"></translation>
+        <translation> B/s</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendFileForm.cpp" line="61"/>
         <source> Kb/s</source>
-        <translation type="unfinished"></translation>
+        <translation> KB/s</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendFileForm.cpp" line="61"/>
         <source> Mb/s</source>
-        <translation type="unfinished"></translation>
+        <translation> MB/s</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendFileForm.cpp" line="93"/>
         <source>Send &lt;b&gt;%1&lt;/b&gt; file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei &lt;b&gt;%1&lt;/b&gt; senden</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendFileForm.cpp" line="152"/>
         <source>Canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen.</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendFileForm.cpp" line="155"/>
         <source>Done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig.</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendFileForm.cpp" line="208"/>
         <source>...closing...</source>
-        <translation type="unfinished"></translation>
+        <translation>...wird geschlossen...</translation>
     </message>
 </context>
 <context>
@@ -698,7 +711,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="400"/>
         <source>Sending &lt;b&gt;%1&lt;/b&gt; file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei &lt;b&gt;%1&lt;/b&gt; wird gesendet...</translation>
     </message>
 </context>
 <context>
@@ -706,42 +719,42 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="23"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="42"/>
         <source>Custom settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Einstellungen</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="44"/>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Direkt</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="46"/>
         <source>Printing sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckplatte</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="48"/>
         <source>Normal settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale Einstellungen</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="50"/>
         <source>Advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Einstellungen</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="57"/>
         <source>Fan speed L: </source>
-        <translation type="unfinished"></translation>
+        <translation>Lüfter L: </translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="57"/>
         <source>Fan speed R: </source>
-        <translation type="unfinished"></translation>
+        <translation>Lüfter R: </translation>
     </message>
 </context>
 <context>
@@ -749,32 +762,32 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="14"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="33"/>
         <source>Custom settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Einstellungen</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="35"/>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Direkt</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="37"/>
         <source>Printing sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckplatte</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="39"/>
         <source>Normal settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale Einstellungen</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="41"/>
         <source>Advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Einstellungen</translation>
     </message>
 </context>
 <context>
@@ -782,109 +795,110 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="141"/>
         <source>Slicing failed: no model is on an extruder in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Slicen fehlgeschlagen: Kein Modell liegt auf einem verwendeten Extruder</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="177"/>
         <location filename="../../src/slicing/CSlicer.cpp" line="204"/>
         <source>Slicing failed: the slicing engine could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>Slicen fehlgeschlagen: Die Slicing-Engine konnte nicht gestartet werden</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="193"/>
         <source>Printing time: %1	%2 
 Filament Info: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckzeit: %1	%2 
+Filament: %3</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="200"/>
         <source>Slicing failed: the slicing engine stopped unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>Slicen fehlgeschlagen: Die Slicing-Engine wurde unerwartet beendet</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="208"/>
         <source>Slicing failed: the slicing engine ended with code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Slicen fehlgeschlagen: Die Slicing-Engine endete mit Code %1</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="212"/>
         <source>Slicing failed: the slicing engine wrote no G-code</source>
-        <translation type="unfinished"></translation>
+        <translation>Slicen fehlgeschlagen: Die Slicing-Engine hat keinen G-Code geschrieben</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="221"/>
         <source>Done (100)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig (100)</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="225"/>
         <source>Done (Total time elapsed %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig (Gesamtdauer %1)</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="261"/>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="263"/>
         <source>%1 hr %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="283"/>
         <source>Cost: %1 €</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten: %1 €</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="287"/>
         <source>Cost %1 €</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten %1 €</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="293"/>
         <source>%1 m %2 g</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 m %2 g</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="297"/>
         <source> %1 m %2 g</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 m %2 g</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicerReport.cpp" line="131"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden...</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicerReport.cpp" line="133"/>
         <source>Starting slice...</source>
-        <translation type="unfinished"></translation>
+        <translation>Slicen beginnt...</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicerReport.cpp" line="135"/>
         <source>Slicing model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell wird gesliced...</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicerReport.cpp" line="137"/>
         <source>Starting layerparts...</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichtteile werden erstellt...</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicerReport.cpp" line="139"/>
         <source>Starting inset+skin...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wände und Deckschichten werden erstellt...</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicerReport.cpp" line="141"/>
         <source>Starting support...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stützstruktur wird erstellt...</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicerReport.cpp" line="143"/>
         <source>Starting export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Export beginnt...</translation>
     </message>
 </context>
 <context>
@@ -893,13 +907,15 @@ Filament Info: %3</source>
         <location filename="../../src/dashboard/CSpeedControl.cpp" line="13"/>
         <source>SPEED
 %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>TEMPO
+%1%</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CSpeedControl.cpp" line="14"/>
         <source>FAN
 %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>LÜFTER
+%1%</translation>
     </message>
 </context>
 <context>
@@ -907,18 +923,19 @@ Filament Info: %3</source>
     <message>
         <location filename="../../src/model/CSplitThread.cpp" line="45"/>
         <source>Splitting model into parts (step 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell wird in Teile aufgeteilt (Schritt 1)</translation>
     </message>
     <message>
         <location filename="../../src/model/CSplitThread.cpp" line="63"/>
         <source>Splitting model into parts (step 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell wird in Teile aufgeteilt (Schritt 2)</translation>
     </message>
     <message>
         <location filename="../../src/model/CSplitThread.cpp" line="115"/>
         <source>The split of the model into parts have been done
 %1 parts have been found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Modell wurde in Teile aufgeteilt.
+Gefundene Teile: %1.</translation>
     </message>
 </context>
 <context>
@@ -926,17 +943,17 @@ Filament Info: %3</source>
     <message>
         <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="16"/>
         <source>Start/End G-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Start-/End-G-Code</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="68"/>
         <source>Start G-code</source>
-        <translation type="unfinished"></translation>
+        <translation>Start-G-Code</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="71"/>
         <source>End G-code</source>
-        <translation type="unfinished"></translation>
+        <translation>End-G-Code</translation>
     </message>
 </context>
 <context>
@@ -944,7 +961,7 @@ Filament Info: %3</source>
     <message>
         <location filename="../../src/workspace/popups/CSupportForm.cpp" line="13"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Stützen</translation>
     </message>
 </context>
 <context>
@@ -953,7 +970,8 @@ Filament Info: %3</source>
         <location filename="../../src/dashboard/CTemperatureControl.cpp" line="13"/>
         <source>TEMPERATURE
 %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>TEMPERATUR
+%1 %2</translation>
     </message>
 </context>
 <context>
@@ -961,24 +979,24 @@ Filament Info: %3</source>
     <message>
         <location filename="../../src/printer/CUsbCommandSender.cpp" line="126"/>
         <source>Waiting respose</source>
-        <translation type="unfinished"></translation>
+        <translation>Warte auf Antwort</translation>
     </message>
     <message>
         <location filename="../../src/printer/CUsbCommandSender.cpp" line="147"/>
         <location filename="../../src/printer/CUsbCommandSender.cpp" line="156"/>
         <source>Wrong response</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Antwort</translation>
     </message>
     <message>
         <location filename="../../src/printer/CUsbCommandSender.cpp" line="149"/>
         <source>Wrong command</source>
-        <translation type="unfinished"></translation>
+        <translation>Falscher Befehl</translation>
     </message>
     <message>
         <location filename="../../src/printer/CUsbCommandSender.cpp" line="151"/>
         <location filename="../../src/printer/CUsbCommandSender.cpp" line="160"/>
         <source>Unable parse respond</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort nicht lesbar</translation>
     </message>
 </context>
 <context>
@@ -987,22 +1005,22 @@ Filament Info: %3</source>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="151"/>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="323"/>
         <source>Failed to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung fehlgeschlagen.</translation>
     </message>
     <message>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="479"/>
         <source>ERROR:Wait write request timeout %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER:Zeitüberschreitung beim Warten auf Schreibanfrage %1</translation>
     </message>
     <message>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="483"/>
         <source>ERROR:Wait read response timeout %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER:Zeitüberschreitung beim Warten auf Leseantwort %1</translation>
     </message>
     <message>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="489"/>
         <source>Invalid file name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Dateiname: %1</translation>
     </message>
 </context>
 <context>
@@ -1010,27 +1028,27 @@ Filament Info: %3</source>
     <message>
         <location filename="../../forms/savePredefinedDialog.ui" line="17"/>
         <source>Save Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil speichern</translation>
     </message>
     <message>
         <location filename="../../forms/savePredefinedDialog.ui" line="25"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location filename="../../forms/savePredefinedDialog.ui" line="40"/>
         <source>A name cannot contain &quot;/&quot;, &quot;\&quot; or control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Name darf weder „/“, „\“ noch Steuerzeichen enthalten.</translation>
     </message>
     <message>
         <location filename="../../forms/savePredefinedDialog.ui" line="71"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location filename="../../forms/savePredefinedDialog.ui" line="78"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
@@ -1038,12 +1056,12 @@ Filament Info: %3</source>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="23"/>
         <source>Expert config</source>
-        <translation type="unfinished"></translation>
+        <translation>Experteneinstellungen</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="90"/>
         <source>Filament</source>
-        <translation type="unfinished"></translation>
+        <translation>Filament</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="110"/>
@@ -1056,7 +1074,7 @@ Filament Info: %3</source>
         <location filename="../../forms/ExpertConfig.ui" line="1581"/>
         <location filename="../../forms/ExpertConfig.ui" line="2344"/>
         <source>Filament L</source>
-        <translation type="unfinished"></translation>
+        <translation>Filament L</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="117"/>
@@ -1069,372 +1087,372 @@ Filament Info: %3</source>
         <location filename="../../forms/ExpertConfig.ui" line="1588"/>
         <location filename="../../forms/ExpertConfig.ui" line="2351"/>
         <source>Filament R</source>
-        <translation type="unfinished"></translation>
+        <translation>Filament R</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="138"/>
         <source>Diameter (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchmesser (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="159"/>
         <source>Standbye Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standby-Temperatur (°C)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="180"/>
         <source>Flow (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluss (%)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="202"/>
         <source>Nozzle Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Düsenwechsel</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="209"/>
         <source>Nozzle Switch Retraction Distance (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückzugsweg bei Düsenwechsel (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="224"/>
         <source>Nozzle Switch Retraction Speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückzugsgeschwindigkeit bei Düsenwechsel (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="239"/>
         <source>Nozzle Switch Retract Speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzugsgeschwindigkeit bei Düsenwechsel (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="254"/>
         <source>Nozzle Switch Prime Tower Speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prime-Tower-Geschwindigkeit bei Düsenwechsel (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="337"/>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="385"/>
         <source>Line Width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienbreite (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="406"/>
         <source>Initial Layer Horisontal Expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontale Ausdehnung der ersten Schicht</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="427"/>
         <source>Initial Layer Line Width (%) </source>
-        <translation type="unfinished"></translation>
+        <translation>Linienbreite der ersten Schicht (%) </translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="516"/>
         <source>Retraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückzug</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="564"/>
         <source>Minimum travel (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale Leerfahrt (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="591"/>
         <source>Enable combing</source>
-        <translation type="unfinished"></translation>
+        <translation>Combing aktivieren</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="606"/>
         <source>Minimum extrusion before retracting (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale Extrusion vor dem Rückzug (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="627"/>
         <source>Z hop when retracting (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Sprung beim Rückzug (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="648"/>
         <source>Retract at Layer Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückzug beim Schichtwechsel</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="737"/>
         <source>Skirt</source>
-        <translation type="unfinished"></translation>
+        <translation>Skirt</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="785"/>
         <source>Line count</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienanzahl</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="800"/>
         <source>Start distance (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Startabstand (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="821"/>
         <source>Minimal length (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale Länge (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="910"/>
         <source>Brim</source>
-        <translation type="unfinished"></translation>
+        <translation>Brim</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="958"/>
         <source>Brim line amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Brim-Linien</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1041"/>
         <source>Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>Raft</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1089"/>
         <source>Extra margin (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzlicher Rand (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1110"/>
         <source>Line spacing (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienabstand (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1131"/>
         <source>Base thickness (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisdicke (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1152"/>
         <source>Base line width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Basislinienbreite (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1173"/>
         <source>Interface thickness (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenschichtdicke (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1194"/>
         <source>Intrface line width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenschicht-Linienbreite (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1215"/>
         <source>Airgap</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftspalt</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1236"/>
         <source>First layer airgap</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftspalt der ersten Schicht</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1257"/>
         <source>Surface layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberflächenschichten</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1278"/>
         <source>Surface layer thickness (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicke der Oberflächenschicht (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1299"/>
         <source>Surface layer width  (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite der Oberflächenschicht  (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1388"/>
         <source>Infill</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllung</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1436"/>
         <source>Solid infill top</source>
-        <translation type="unfinished"></translation>
+        <translation>Volle Füllung oben</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1457"/>
         <source>Solid infill bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Volle Füllung unten</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1478"/>
         <source>Infill overlap (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllungsüberlappung (%)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1561"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Stützen</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1609"/>
         <source>Structure type</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturtyp</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1624"/>
         <source>Overhang angle for support (deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Überhangwinkel für Stützen (Grad)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1651"/>
         <source>Fill amount (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllmenge (%)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1666"/>
         <source>Distance x/y (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand x/y (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1693"/>
         <source>Distance z (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand z (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1780"/>
         <source>Fix horrible</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzreparatur</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1799"/>
         <source>Combine everything (Type-A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles vereinigen (Typ A)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1813"/>
         <source>Combine everything (Type-B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles vereinigen (Typ B)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1827"/>
         <source>Keep open faces</source>
-        <translation type="unfinished"></translation>
+        <translation>Offene Flächen behalten</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1841"/>
         <source>Extensive stitching</source>
-        <translation type="unfinished"></translation>
+        <translation>Umfassendes Zusammennähen</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1921"/>
         <source>Black Magick</source>
-        <translation type="unfinished"></translation>
+        <translation>Spezialmodi</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1940"/>
         <source>Spiralize the outer contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Außenkontur spiralisieren</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1954"/>
         <source>Only follow mesh surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur der Netzoberfläche folgen</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2034"/>
         <source>Coasting</source>
-        <translation type="unfinished"></translation>
+        <translation>Coasting</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2056"/>
         <source>Coasting Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Coasting aktivieren</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2070"/>
         <source>Coasting Volume (mm3) </source>
-        <translation type="unfinished"></translation>
+        <translation>Coasting-Volumen (mm3) </translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2087"/>
         <source>Minimum Volume Before Coasting (mm3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestvolumen vor dem Coasting (mm3)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2098"/>
         <source>Coasting Speed (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coasting-Geschwindigkeit (%)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2178"/>
         <source>Adaptive Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptive Schichten</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2200"/>
         <source>Use Adaptive Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptive Schichten verwenden</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2214"/>
         <source>Adaptive Layers Higher Resolution (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptive Schichten: höhere Auflösung (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2228"/>
         <source>Adaptive Layers Lower Resolution (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptive Schichten: niedrigere Auflösung (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2242"/>
         <source>Adaptive Layers Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptive Schichten: Schwellwert</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2324"/>
         <source>Dual extrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Dual-Extrusion</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2372"/>
         <source>Enable Prime Tower</source>
-        <translation type="unfinished"></translation>
+        <translation>Prime-Tower aktivieren</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2393"/>
         <source>Prime Tower Size (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prime-Tower-Größe (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2408"/>
         <source>Prime Tower Minimum Volume (mm3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prime-Tower-Mindestvolumen (mm3)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2423"/>
         <source>Prime Tower X Position (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prime-Tower-Position X (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2438"/>
         <source>Prime Tower Y Position (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prime-Tower-Position Y (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2453"/>
         <source>Prime Tower Flow (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prime-Tower-Fluss (%)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2468"/>
         <source>Prime Tower Line Width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prime-Tower-Linienbreite (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2496"/>
         <source>Enable Ooze Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Ooze-Schild aktivieren</translation>
     </message>
 </context>
 <context>
@@ -1442,27 +1460,27 @@ Filament Info: %3</source>
     <message>
         <location filename="../../src/view/GLWidget.cpp" line="51"/>
         <source>OpenGL features missing</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenGL-Funktionen fehlen</translation>
     </message>
     <message>
         <location filename="../../src/view/GLWidget.cpp" line="52"/>
         <source>Failed to resolve OpenGL functions required to run this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die für dieses Programm nötigen OpenGL-Funktionen konnten nicht geladen werden.</translation>
     </message>
     <message>
         <location filename="../../src/view/GLWidgetEdits.cpp" line="399"/>
         <source>Splitting the model into parts...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell wird in Teile aufgeteilt...</translation>
     </message>
     <message>
         <location filename="../../src/view/GLWidgetEdits.cpp" line="401"/>
         <source>Please Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten</translation>
     </message>
     <message>
         <location filename="../../src/view/GLWidgetFrame.cpp" line="537"/>
         <source>Loading toolpath for visualization...</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugweg für die Anzeige wird geladen...</translation>
     </message>
 </context>
 <context>
@@ -1470,473 +1488,479 @@ Filament Info: %3</source>
     <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="111"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="113"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="129"/>
         <source>&lt;&lt; Dashboard machine</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Dashboard Maschine</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="212"/>
         <source>CONTROL</source>
-        <translation type="unfinished"></translation>
+        <translation>STEUERUNG</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="227"/>
         <source>CAMERA</source>
-        <translation type="unfinished"></translation>
+        <translation>KAMERA</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="278"/>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="292"/>
         <source>Failed to open %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geöffnet werden
+%2</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="285"/>
         <source>Error writing to %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben von %1
+%2</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="297"/>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="304"/>
         <source>Error reading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen von %1</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="20"/>
         <source>Korvalinder desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalinder desktop</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="65"/>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="69"/>
         <source>Recent projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Projekte</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="74"/>
         <source>Recent models</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Modelle</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="107"/>
         <source>Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschine</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="116"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="121"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="128"/>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Experte</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="139"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="160"/>
         <source>Save G-Code...</source>
-        <translation type="unfinished"></translation>
+        <translation>G-Code speichern...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="165"/>
         <source>Show slice engine log...</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll der Slicing-Engine anzeigen...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="170"/>
         <source>Import profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil importieren...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="175"/>
         <source>Load profile from G-Code...</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil aus G-Code laden...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="180"/>
         <source>Export profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil exportieren...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="185"/>
         <source>Reset profile to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil auf Standard zurücksetzen</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="190"/>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="195"/>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="200"/>
         <source>Save profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil speichern...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="205"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="214"/>
         <source>Wifi...</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="219"/>
         <source>Cable...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabel...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="224"/>
         <source>Open expert settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Experteneinstellungen öffnen...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="229"/>
         <source>Install default firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Firmware installieren</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="234"/>
         <source>Install custom firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Firmware installieren</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="239"/>
         <source>Run first run wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtungsassistenten starten</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="244"/>
         <source>Online Documentation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Online-Dokumentation...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="249"/>
         <source>Report a porblem...</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem melden...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="254"/>
         <source>Check for update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="259"/>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Über...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="262"/>
         <source>About Korvalinder Zozevod</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Korvalinder Zozevod</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="267"/>
         <location filename="../../forms/MainWindow.ui" line="270"/>
         <source>Run Bed Leveling Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistenten zum Nivellieren des Betts starten</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="279"/>
         <source>Send G-Code...</source>
-        <translation type="unfinished"></translation>
+        <translation>G-Code senden...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="288"/>
         <source>Load model file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelldatei laden...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="291"/>
         <source>Load model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelldatei laden</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="296"/>
         <source>Save model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell speichern</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="299"/>
         <source>Save model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelldatei speichern</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="304"/>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="307"/>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="316"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="319"/>
         <source>New project</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Projekt</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="324"/>
         <source>Delete profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil löschen...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="327"/>
         <source>Delete predefined settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Vordefinierte Einstellungen löschen</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="336"/>
         <source>Video...</source>
-        <translation type="unfinished"></translation>
+        <translation>Video...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="339"/>
         <source>Show video stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Videostream anzeigen</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="348"/>
         <source>Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt speichern</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="353"/>
         <source>Open project...</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt öffnen...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="362"/>
         <source>Save project as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt speichern unter...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="367"/>
         <source>www</source>
-        <translation type="unfinished"></translation>
+        <translation>www</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="375"/>
         <source>Korvalinder</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalinder</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="383"/>
         <source>Korvalinder +</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalinder +</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="391"/>
         <source>Korvalinder dual +</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalinder dual +</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="396"/>
         <source>Encrypt G-Code...</source>
-        <translation type="unfinished"></translation>
+        <translation>G-Code verschlüsseln...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="401"/>
         <source>Encrypt model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell verschlüsseln...</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowActions.cpp" line="180"/>
         <source>&amp;%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;%1 %2</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowActions.cpp" line="278"/>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowActions.cpp" line="279"/>
         <source>This operation will clear the platform.
 Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Vorgang leert die Druckplatte.
+Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowActions.cpp" line="293"/>
         <source>Profile reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil zurücksetzen</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowActions.cpp" line="294"/>
         <source>This will reset all profile settings to defaults.
 Unless you have saved your current profile, all settings will be lost!
 Do you really want to reset?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Profileinstellungen werden auf die Standardwerte zurückgesetzt.
+Wenn Sie Ihr aktuelles Profil nicht gespeichert haben, gehen alle Einstellungen verloren!
+Wirklich zurücksetzen?</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowActions.cpp" line="334"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowActions.cpp" line="335"/>
         <source>Korvalinder Zozevod Version %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalinder Zozevod Version %1 %2</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowActions.cpp" line="335"/>
         <source>(portable)</source>
-        <translation type="unfinished"></translation>
+        <translation>(portabel)</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="29"/>
         <source>Save G-code file</source>
-        <translation type="unfinished"></translation>
+        <translation>G-Code-Datei speichern</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="41"/>
         <source>Saving G-Code...</source>
-        <translation type="unfinished"></translation>
+        <translation>G-Code wird gespeichert...</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="52"/>
         <source>G-Code was prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>G-Code wurde vorbereitet.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="52"/>
         <source>Failed to prepare G-Code for sending.</source>
-        <translation type="unfinished"></translation>
+        <translation>G-Code konnte nicht zum Senden vorbereitet werden.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="57"/>
         <source>G-Code was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>G-Code wurde gespeichert.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="57"/>
         <source>Failed to save G-Code.</source>
-        <translation type="unfinished"></translation>
+        <translation>G-Code konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="85"/>
         <source>Saving encoded G-Code...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselter G-Code wird gespeichert...</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="94"/>
         <source>G-Code was encrypted and saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>G-Code wurde verschlüsselt und gespeichert.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="94"/>
         <source>Failed to encrypt G-Code.</source>
-        <translation type="unfinished"></translation>
+        <translation>G-Code konnte nicht verschlüsselt werden.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="25"/>
         <source>Open a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei öffnen</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="55"/>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="203"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="55"/>
         <source>The stl file is encrypted,
 please enter the password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die STL-Datei ist verschlüsselt,
+bitte geben Sie das Passwort ein:</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="62"/>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="208"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="62"/>
         <source>Unable open STL file.</source>
-        <translation type="unfinished"></translation>
+        <translation>STL-Datei kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="75"/>
         <source>Loading model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell wird geladen...</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="101"/>
         <source>Failed to load model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell konnte nicht geladen werden.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="116"/>
         <source>Model was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell wurde geladen.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="125"/>
         <source>Save a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei speichern</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="161"/>
         <source>Model: %1 saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell: %1 gespeichert</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="162"/>
         <source>Model was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell wurde gespeichert.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="167"/>
         <source>Failed to save model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="203"/>
         <source>Enter the password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort eingeben:</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="208"/>
         <source>The password must have at least 6 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort muss mindestens 6 Zeichen haben.</translation>
     </message>
 </context>
 <context>
@@ -1944,17 +1968,17 @@ please enter the password:</source>
     <message>
         <location filename="../../src/model/MeshLoader.cpp" line="50"/>
         <source>Mesh files (</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzdateien (</translation>
     </message>
     <message>
         <location filename="../../src/model/MeshLoader.cpp" line="58"/>
         <source>%1 Files (*.%2 *.%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Dateien (*.%2 *.%3)</translation>
     </message>
     <message>
         <location filename="../../src/model/MeshLoader.cpp" line="66"/>
         <source>%1 Files (*.%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Dateien (*.%2)</translation>
     </message>
 </context>
 <context>
@@ -1962,7 +1986,7 @@ please enter the password:</source>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="148"/>
         <source>Connection refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung abgelehnt</translation>
     </message>
 </context>
 <context>
@@ -1970,263 +1994,265 @@ please enter the password:</source>
     <message>
         <location filename="../../src/printer/CLanScaning.cpp" line="119"/>
         <source>Failed: there are no LAN or WLAN connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen: Es gibt keine LAN- oder WLAN-Verbindung.</translation>
     </message>
     <message>
         <location filename="../../src/printer/CLanScaning.cpp" line="129"/>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen</translation>
     </message>
     <message>
         <location filename="../../src/printer/CLanScaning.cpp" line="152"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="144"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinde...</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="243"/>
         <source>Wait for acceptance...</source>
-        <translation type="unfinished"></translation>
+        <translation>Warte auf Annahme...</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="264"/>
         <location filename="../../src/printer/CSendThread.cpp" line="277"/>
         <source>Protocol error </source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollfehler </translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="293"/>
         <source>Refused </source>
-        <translation type="unfinished"></translation>
+        <translation>Abgelehnt </translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="306"/>
         <source>Paused </source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten </translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="312"/>
         <location filename="../../src/printer/CSendThread.cpp" line="428"/>
         <source>Canceled </source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen </translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="444"/>
         <source>Sending data... </source>
-        <translation type="unfinished"></translation>
+        <translation>Daten werden gesendet... </translation>
     </message>
     <message>
         <location filename="../../src/profiles/defaultProfileLoader.cpp" line="191"/>
         <source>Qualité Fine
 Qualité Normale
 Qualité Grossière</source>
-        <translation type="unfinished"></translation>
+        <translation>Feine Qualität
+Normale Qualität
+Grobe Qualität</translation>
     </message>
     <message>
         <location filename="../../src/profiles/defaultProfileLoader.cpp" line="194"/>
         <source>Default Settings (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardeinstellungen (%1)</translation>
     </message>
     <message>
         <location filename="../../src/profiles/profileOptionLists.cpp" line="65"/>
         <source>PLA,215,60,25,0,1240; PLA - HR,240,60,25,0,1240; PETG,0,0,25,0,1270; PP,215,60,40,0,900; ABS,240,110,25,0,1040; PC,260,110,40,0,1300; PA-CF,260,60,40,0,1190; PVA,215,60,40,0,1190; Hips,0,0,35,0,1030</source>
-        <translation type="unfinished"></translation>
+        <translation>PLA,215,60,25,0,1240; PLA - HR,240,60,25,0,1240; PETG,0,0,25,0,1270; PP,215,60,40,0,900; ABS,240,110,25,0,1040; PC,260,110,40,0,1300; PA-CF,260,60,40,0,1190; PVA,215,60,40,0,1190; Hips,0,0,35,0,1030</translation>
     </message>
     <message>
         <location filename="../../src/profiles/profileOptionLists.cpp" line="72"/>
         <source>None; Everywhere; Touching buildplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine; Überall; Nur auf der Druckplatte</translation>
     </message>
     <message>
         <location filename="../../src/profiles/profileOptionLists.cpp" line="74"/>
         <source>None; Brim; Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine; Brim; Raft</translation>
     </message>
     <message>
         <location filename="../../src/profiles/profileOptionLists.cpp" line="75"/>
         <source>skirt; brim; raft</source>
-        <translation type="unfinished"></translation>
+        <translation>skirt; brim; raft</translation>
     </message>
     <message>
         <location filename="../../src/profiles/profileOptionLists.cpp" line="76"/>
         <source>triangle; square; hexagon; circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreieck; Quadrat; Sechseck; Kreis</translation>
     </message>
     <message>
         <location filename="../../src/profiles/profileOptionLists.cpp" line="77"/>
         <source>Off; All; No Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus; Alles; Nicht in Deckschichten</translation>
     </message>
     <message>
         <location filename="../../src/profiles/profileOptionLists.cpp" line="78"/>
         <source>off; all; noskin</source>
-        <translation type="unfinished"></translation>
+        <translation>off; all; noskin</translation>
     </message>
     <message>
         <location filename="../../src/profiles/profileOptionLists.cpp" line="79"/>
         <source>Grid; Lines; Triangles; Concentric; Concentric 3D; Zig Zag; Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitter; Linien; Dreiecke; Konzentrisch; Konzentrisch 3D; Zickzack; Kreuz</translation>
     </message>
     <message>
         <location filename="../../src/profiles/profileOptionLists.cpp" line="81"/>
         <source>Grid; Lines; Triangles; Tri-Hexagon; Cubic; Cubic Subdivision; Octet; Quarter Cubic; Concentric; Concentric 3D; Zig Zag; Cross; Cross 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitter; Linien; Dreiecke; Tri-Hexagon; Kubisch; Kubische Unterteilung; Oktett; Viertelkubisch; Konzentrisch; Konzentrisch 3D; Zickzack; Kreuz; Kreuz 3D</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="28"/>
         <source>Change settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen ändern</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="83"/>
         <source>Change expert settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Experteneinstellungen ändern</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="119"/>
         <source>Set sectional shape (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Querschnittsform festlegen (%1)</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="122"/>
         <source>Set base diameter (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fußdurchmesser festlegen (%1)</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="125"/>
         <source>Set base height (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fußhöhe festlegen (%1)</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="128"/>
         <source>Set head diameter (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfdurchmesser festlegen (%1)</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="131"/>
         <source>Set head height (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfhöhe festlegen (%1)</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="134"/>
         <source>Set rod diameter (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabdurchmesser festlegen (%1)</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="137"/>
         <source>Set distance between rod (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stababstand festlegen (%1)</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="189"/>
         <source>Change preference settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmeinstellungen ändern</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="216"/>
         <source>Delete predefined settings (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vordefinierte Einstellungen löschen (%1)</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CMergeCommands.cpp" line="60"/>
         <source>merge parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Teile zusammenführen</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CMergeCommands.cpp" line="142"/>
         <source>unmerge part</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil trennen</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CMergeCommands.cpp" line="196"/>
         <source>split object (ID: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt aufteilen (ID: %1)</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="132"/>
         <source>move of the object (ID: %1) to %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt (ID: %1) nach %2, %3 verschieben</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="138"/>
         <source>rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehen</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="139"/>
         <source>rotation of the object (ID: %1) by %2 degrees around %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt (ID: %1) um %2 Grad um %3 drehen</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="145"/>
         <source>scaling factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierungsfaktor</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="146"/>
         <source>the object (ID: %1) scaling factor of %2 along %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt (ID: %1) um den Faktor %2 entlang %3 skalieren</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="151"/>
         <source>reset position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position zurücksetzen</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="152"/>
         <source>reset rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung zurücksetzen</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="153"/>
         <source>reset scaling factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierung zurücksetzen</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="154"/>
         <source>lay flat</source>
-        <translation type="unfinished"></translation>
+        <translation>flach legen</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="155"/>
         <source>scale to max</source>
-        <translation type="unfinished"></translation>
+        <translation>auf Maximum skalieren</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="250"/>
         <source>load file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 laden</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="252"/>
         <source>multiply object (ID: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt vervielfältigen (ID: %1)</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="313"/>
         <source>delete object (ID: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt löschen (ID: %1)</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="315"/>
         <source>clear platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckplatte leeren</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSupportCommands.cpp" line="131"/>
         <location filename="../../src/workspace/CSupportCommands.cpp" line="138"/>
         <source>add support</source>
-        <translation type="unfinished"></translation>
+        <translation>Stützen hinzufügen</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSupportCommands.cpp" line="163"/>
         <location filename="../../src/workspace/CSupportCommands.cpp" line="170"/>
         <source>remove support</source>
-        <translation type="unfinished"></translation>
+        <translation>Stützen entfernen</translation>
     </message>
 </context>
 <context>
@@ -2234,52 +2260,52 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/ScaleModelForm.ui" line="20"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../../forms/ScaleModelForm.ui" line="48"/>
         <source>To MAX</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf MAX</translation>
     </message>
     <message>
         <location filename="../../forms/ScaleModelForm.ui" line="58"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <location filename="../../forms/ScaleModelForm.ui" line="75"/>
         <source>Scale X</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierung X</translation>
     </message>
     <message>
         <location filename="../../forms/ScaleModelForm.ui" line="92"/>
         <source>Scale Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierung Y</translation>
     </message>
     <message>
         <location filename="../../forms/ScaleModelForm.ui" line="109"/>
         <source>Scale Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierung Z</translation>
     </message>
     <message>
         <location filename="../../forms/ScaleModelForm.ui" line="133"/>
         <source>Scale X (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe X (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ScaleModelForm.ui" line="150"/>
         <source>Scale Y (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe Y (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ScaleModelForm.ui" line="167"/>
         <source>Scale Z (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe Z (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ScaleModelForm.ui" line="191"/>
         <source>Uniform scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichmäßig skalieren</translation>
     </message>
 </context>
 <context>
@@ -2287,42 +2313,42 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/ScanForm.ui" line="17"/>
         <source>Scaning LAN</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN durchsuchen</translation>
     </message>
     <message>
         <location filename="../../forms/ScanForm.ui" line="23"/>
         <source>Scaning...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche...</translation>
     </message>
     <message>
         <location filename="../../forms/ScanForm.ui" line="39"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location filename="../../forms/ScanForm.ui" line="48"/>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <location filename="../../forms/ScanForm.ui" line="68"/>
         <source>Fast scanning</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnelle Suche</translation>
     </message>
     <message>
         <location filename="../../forms/ScanForm.ui" line="93"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <location filename="../../forms/ScanForm.ui" line="100"/>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <location filename="../../forms/ScanForm.ui" line="107"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -2330,84 +2356,84 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="14"/>
         <source>SettingsForm</source>
-        <translation type="unfinished"></translation>
+        <translation>SettingsForm</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="43"/>
         <source>Print setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckeinstellung</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="63"/>
         <source>Print parts one by one</source>
-        <translation type="unfinished"></translation>
+        <translation>Teile einzeln drucken</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="83"/>
         <source>Auto-level before printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Druck nivellieren</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="119"/>
         <source>Filament type</source>
-        <translation type="unfinished"></translation>
+        <translation>Filamenttyp</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="133"/>
         <source>Printing temp. (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucktemp. (°C)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="153"/>
         <source>Table surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckbett</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="167"/>
         <location filename="../../forms/SettingsForm2.ui" line="867"/>
         <source>Layer thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichtdicke</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="181"/>
         <source>Heatbed temp. (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Heizbetttemp. (°C)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="221"/>
         <location filename="../../forms/SettingsForm2.ui" line="1160"/>
         <source>Infill</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllung</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="260"/>
         <source>25%</source>
-        <translation type="unfinished"></translation>
+        <translation>25%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="297"/>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="337"/>
         <source>50%</source>
-        <translation type="unfinished"></translation>
+        <translation>50%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="374"/>
         <source>75%</source>
-        <translation type="unfinished"></translation>
+        <translation>75%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="414"/>
         <source>10%</source>
-        <translation type="unfinished"></translation>
+        <translation>10%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="490"/>
         <source>Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>Raft</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="513"/>
@@ -2417,190 +2443,190 @@ Qualité Grossière</source>
         <location filename="../../forms/SettingsForm2.ui" line="1288"/>
         <location filename="../../forms/SettingsForm2.ui" line="1402"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="547"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Stützen</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="560"/>
         <source>:</source>
-        <translation type="unfinished"></translation>
+        <translation>:</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="593"/>
         <source>Angle : </source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel : </translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="644"/>
         <source>Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschalten</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="667"/>
         <source>Shutdown after printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Druck ausschalten</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="717"/>
         <location filename="../../forms/SettingsForm2.ui" line="1389"/>
         <source>Print cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Bauteilkühlung</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="740"/>
         <location filename="../../forms/SettingsForm2.ui" line="1452"/>
         <source>Fan speed : </source>
-        <translation type="unfinished"></translation>
+        <translation>Lüfter : </translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="754"/>
         <location filename="../../forms/SettingsForm2.ui" line="1468"/>
         <source>0%</source>
-        <translation type="unfinished"></translation>
+        <translation>0%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="811"/>
         <source>Advanced Print setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Druckeinstellung</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="844"/>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="887"/>
         <source>Initial layer thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicke der ersten Schicht</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="907"/>
         <source>Shell thicness</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandstärke</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="927"/>
         <source>Nozzle size</source>
-        <translation type="unfinished"></translation>
+        <translation>Düsengröße</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="967"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="990"/>
         <source>Bottom layer speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Schicht (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1000"/>
         <source>Travel speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerfahrt (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1010"/>
         <source>Inner shell speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Innenwand (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1020"/>
         <source>Top/Bottom layer speed (mm/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck-/Bodenschicht (mm/s</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1030"/>
         <source>Outer shell speed (mm/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Außenwand (mm/s</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1040"/>
         <source>Infill speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllung (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1070"/>
         <source>Retractation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückzug</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1113"/>
         <source>Speed(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschw.(mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1123"/>
         <source>Distance (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Weg (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1183"/>
         <source>Hollow</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohl</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1219"/>
         <source>Bottom/Top thickness (Nbr layer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Boden/Deckel (Anz. Schichten)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1248"/>
         <source>(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>(mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1275"/>
         <source>Adaptive Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptive Schichten</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1318"/>
         <source>Higher Resolution (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhere Auflösung (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1338"/>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwellwert</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1352"/>
         <source>Lower Resolution (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrigere Auflösung (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1432"/>
         <source>Start cooling layer :</source>
-        <translation type="unfinished"></translation>
+        <translation>Kühlung ab Schicht :</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1442"/>
         <source>Minimal layer time (sec) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Schichtzeit (s) :</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1477"/>
         <source>Lift Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopf anheben</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1531"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1538"/>
         <source>Advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Einstellungen</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1558"/>
         <source>Save settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen speichern...</translation>
     </message>
 </context>
 <context>
@@ -2608,38 +2634,38 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="14"/>
         <source>SettingsForm</source>
-        <translation type="unfinished"></translation>
+        <translation>SettingsForm</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="52"/>
         <source>Print setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckeinstellung</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="73"/>
         <source>Print parts one by one</source>
-        <translation type="unfinished"></translation>
+        <translation>Teile einzeln drucken</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="93"/>
         <source>Auto-level before printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Druck nivellieren</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="129"/>
         <location filename="../../forms/SettingsFormDual.ui" line="1029"/>
         <source>Layer thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichtdicke</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="143"/>
         <source>Table surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckbett</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="157"/>
         <source>Heatbed temp. (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Heizbetttemp. (°C)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="191"/>
@@ -2650,7 +2676,7 @@ Qualité Grossière</source>
         <location filename="../../forms/SettingsFormDual.ui" line="1689"/>
         <location filename="../../forms/SettingsFormDual.ui" line="1825"/>
         <source>Filament L</source>
-        <translation type="unfinished"></translation>
+        <translation>Filament L</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="205"/>
@@ -2665,7 +2691,7 @@ Qualité Grossière</source>
         <location filename="../../forms/SettingsFormDual.ui" line="1679"/>
         <location filename="../../forms/SettingsFormDual.ui" line="1815"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="222"/>
@@ -2676,278 +2702,278 @@ Qualité Grossière</source>
         <location filename="../../forms/SettingsFormDual.ui" line="1699"/>
         <location filename="../../forms/SettingsFormDual.ui" line="1835"/>
         <source>Filament R</source>
-        <translation type="unfinished"></translation>
+        <translation>Filament R</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="243"/>
         <location filename="../../forms/SettingsFormDual.ui" line="257"/>
         <source>Filament type</source>
-        <translation type="unfinished"></translation>
+        <translation>Filamenttyp</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="250"/>
         <location filename="../../forms/SettingsFormDual.ui" line="264"/>
         <source>Printing temp. (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucktemp. (°C)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="337"/>
         <location filename="../../forms/SettingsFormDual.ui" line="1377"/>
         <source>Infill</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllung</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="397"/>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="437"/>
         <source>75%</source>
-        <translation type="unfinished"></translation>
+        <translation>75%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="477"/>
         <source>50%</source>
-        <translation type="unfinished"></translation>
+        <translation>50%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="514"/>
         <source>25%</source>
-        <translation type="unfinished"></translation>
+        <translation>25%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="551"/>
         <source>10%</source>
-        <translation type="unfinished"></translation>
+        <translation>10%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="618"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Stützen</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="632"/>
         <source>:</source>
-        <translation type="unfinished"></translation>
+        <translation>:</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="665"/>
         <source>Angle : </source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel : </translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="716"/>
         <source>Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschalten</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="740"/>
         <source>Shutdown after printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Druck ausschalten</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="774"/>
         <source>Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>Raft</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="848"/>
         <location filename="../../forms/SettingsFormDual.ui" line="1801"/>
         <source>Print cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Bauteilkühlung</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="872"/>
         <source>Fan speed L: </source>
-        <translation type="unfinished"></translation>
+        <translation>Lüfter L: </translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="886"/>
         <location filename="../../forms/SettingsFormDual.ui" line="914"/>
         <location filename="../../forms/SettingsFormDual.ui" line="1881"/>
         <source>0%</source>
-        <translation type="unfinished"></translation>
+        <translation>0%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="900"/>
         <source>Fan speed R: </source>
-        <translation type="unfinished"></translation>
+        <translation>Lüfter R: </translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="971"/>
         <source>Advanced Print setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Druckeinstellung</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1005"/>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1049"/>
         <source>Initial layer thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicke der ersten Schicht</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1069"/>
         <source>Shell thicness</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandstärke</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1089"/>
         <source>Nozzle size</source>
-        <translation type="unfinished"></translation>
+        <translation>Düsengröße</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1129"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1186"/>
         <source>Travel speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerfahrt (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1196"/>
         <source>Infill speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllung (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1206"/>
         <source>Bottom layer speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Schicht (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1216"/>
         <source>Top/Bottom layer speed (mm/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck-/Bodenschicht (mm/s</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1226"/>
         <source>Inner shell speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Innenwand (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1236"/>
         <source>Outer shell speed (mm/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Außenwand (mm/s</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1266"/>
         <source>Retractation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückzug</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1330"/>
         <source>Distance (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Weg (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1347"/>
         <source>Speed(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschw.(mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1434"/>
         <source>Hollow</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohl</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1470"/>
         <source>Bottom/Top thickness (Nbr layer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Boden/Deckel (Anz. Schichten)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1499"/>
         <source>(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>(mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1526"/>
         <source>Adaptive Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptive Schichten</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1570"/>
         <source>Higher Resolution (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhere Auflösung (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1590"/>
         <source>Lower Resolution (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrigere Auflösung (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1610"/>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwellwert</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1644"/>
         <source>Prime Tower</source>
-        <translation type="unfinished"></translation>
+        <translation>Prime-Tower</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1665"/>
         <source>Enable Ooze Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Ooze-Schild aktivieren</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1729"/>
         <source>Prime Tower Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Prime-Tower-Größe</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1743"/>
         <source>Prime Tower Min Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Prime-Tower-Min.-Volumen</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1753"/>
         <source>X Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position X</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1767"/>
         <source>Y Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position Y</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1865"/>
         <source>Fan speed  L: </source>
-        <translation type="unfinished"></translation>
+        <translation>Lüfter  L: </translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1890"/>
         <source>Lift Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopf anheben</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1897"/>
         <source>Start cooling layer :</source>
-        <translation type="unfinished"></translation>
+        <translation>Kühlung ab Schicht :</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1907"/>
         <source>Minimal layer time (sec) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Schichtzeit (s) :</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1964"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1971"/>
         <source>Advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Einstellungen</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1991"/>
         <source>Save settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen speichern...</translation>
     </message>
 </context>
 <context>
@@ -2955,62 +2981,62 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="43"/>
         <source>Support All Overhangs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Überhänge stützen</translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="53"/>
         <source>Add Rod</source>
-        <translation type="unfinished"></translation>
+        <translation>Stab hinzufügen</translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="66"/>
         <source>Remove All Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Stützen entfernen</translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="76"/>
         <source>Remove Rod</source>
-        <translation type="unfinished"></translation>
+        <translation>Stab entfernen</translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="95"/>
         <source>- Sectional Shape </source>
-        <translation type="unfinished"></translation>
+        <translation>- Querschnittsform </translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="105"/>
         <source>- Rod Diameter (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>- Stabdurchmesser (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="122"/>
         <source>- Distance between the rods (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>- Abstand der Stäbe (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="139"/>
         <source>- Base Diameter (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>- Fußdurchmesser (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="156"/>
         <source>- Base Height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>- Fußhöhe (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="173"/>
         <source>- Head Diameter (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>- Kopfdurchmesser (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="190"/>
         <source>- Head Height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>- Kopfhöhe (mm)</translation>
     </message>
 </context>
 <context>
@@ -3018,32 +3044,32 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/TranslateModelForm.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../../forms/TranslateModelForm.ui" line="42"/>
         <source>Lay flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Flach legen</translation>
     </message>
     <message>
         <location filename="../../forms/TranslateModelForm.ui" line="52"/>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentrieren</translation>
     </message>
     <message>
         <location filename="../../forms/TranslateModelForm.ui" line="76"/>
         <source>Translation X (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebung X (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/TranslateModelForm.ui" line="87"/>
         <source>Translation Y (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebung Y (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/TranslateModelForm.ui" line="98"/>
         <source>Translation Z (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebung Z (mm)</translation>
     </message>
 </context>
 <context>
@@ -3051,73 +3077,73 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/connectionForm.ui" line="17"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="25"/>
         <source>Use static or private IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Statische oder private IP-Adresse verwenden</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="35"/>
         <source>Scan...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen...</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="42"/>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP:</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="53"/>
         <location filename="../../forms/connectionForm.ui" line="71"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="60"/>
         <source>Serial port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Serielle Schnittstelle:</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="78"/>
         <source>UID:</source>
-        <translation type="unfinished"></translation>
+        <translation>UID:</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="89"/>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="100"/>
         <source>Use predefined port numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Vordefinierte Portnummern verwenden</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="107"/>
         <source>RPC</source>
-        <translation type="unfinished"></translation>
+        <translation>RPC</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="124"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="141"/>
         <source>FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="158"/>
         <source>File transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiübertragung</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="244"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -3125,92 +3151,92 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/controlForm.ui" line="20"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="56"/>
         <source>Dashboard machine &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Dashboard Maschine &gt;&gt;</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="153"/>
         <source>LED</source>
-        <translation type="unfinished"></translation>
+        <translation>LED</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="184"/>
         <source>PRE-HEAT</source>
-        <translation type="unfinished"></translation>
+        <translation>VORHEIZEN</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="202"/>
         <source>PARAMETER</source>
-        <translation type="unfinished"></translation>
+        <translation>PARAMETER</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="331"/>
         <source>WI-FI</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="390"/>
         <source>SD CARD</source>
-        <translation type="unfinished"></translation>
+        <translation>SD-KARTE</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="641"/>
         <source>TIME REMAINS</source>
-        <translation type="unfinished"></translation>
+        <translation>RESTZEIT</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="681"/>
         <source>00:00:00</source>
-        <translation type="unfinished"></translation>
+        <translation>00:00:00</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="949"/>
         <source>DEFAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>STANDARD</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="1001"/>
         <source>SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>SPEICHERN</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="1139"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="1160"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="1203"/>
         <source>ABS</source>
-        <translation type="unfinished"></translation>
+        <translation>ABS</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="1230"/>
         <source>PLA</source>
-        <translation type="unfinished"></translation>
+        <translation>PLA</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="1419"/>
         <source>OPEN</source>
-        <translation type="unfinished"></translation>
+        <translation>ÖFFNEN</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="1437"/>
         <source>REMOVE</source>
-        <translation type="unfinished"></translation>
+        <translation>ENTFERNEN</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="1537"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600; color:#3cbcbc;&quot;&gt;G-code&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600; color:#3cbcbc;&quot;&gt;G-code&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -3218,27 +3244,27 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/CDeletePredefineDialog.ui" line="17"/>
         <source>Delete Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil löschen</translation>
     </message>
     <message>
         <location filename="../../forms/CDeletePredefineDialog.ui" line="30"/>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <location filename="../../forms/CDeletePredefineDialog.ui" line="40"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <location filename="../../forms/CDeletePredefineDialog.ui" line="66"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location filename="../../forms/CDeletePredefineDialog.ui" line="73"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -3246,33 +3272,33 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/encryptDialog.ui" line="17"/>
         <source>Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsseln</translation>
     </message>
     <message>
         <location filename="../../forms/encryptDialog.ui" line="25"/>
         <source>G-Code file name</source>
-        <translation type="unfinished"></translation>
+        <translation>G-Code-Dateiname</translation>
     </message>
     <message>
         <location filename="../../forms/encryptDialog.ui" line="39"/>
         <source>Output file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabedateiname</translation>
     </message>
     <message>
         <location filename="../../forms/encryptDialog.ui" line="49"/>
         <location filename="../../forms/encryptDialog.ui" line="66"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location filename="../../forms/encryptDialog.ui" line="56"/>
         <source>Public key file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname des öffentlichen Schlüssels</translation>
     </message>
     <message>
         <location filename="../../forms/encryptDialog.ui" line="73"/>
         <source>Number of copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Kopien</translation>
     </message>
 </context>
 <context>
@@ -3280,17 +3306,17 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/engineLogDialog.ui" line="17"/>
         <source>Engine log...</source>
-        <translation type="unfinished"></translation>
+        <translation>Engine-Protokoll...</translation>
     </message>
     <message>
         <location filename="../../forms/engineLogDialog.ui" line="23"/>
         <source>The slicing engine reported the following</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Slicing-Engine meldete Folgendes</translation>
     </message>
     <message>
         <location filename="../../forms/engineLogDialog.ui" line="65"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3298,237 +3324,240 @@ Qualité Grossière</source>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="145"/>
         <source>Isometric view</source>
-        <translation type="unfinished"></translation>
+        <translation>Isometrische Ansicht</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="146"/>
         <source>Front view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorderansicht</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="147"/>
         <source>Right view</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht von rechts</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="148"/>
         <source>Left view</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht von links</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="149"/>
         <source>Top view</source>
-        <translation type="unfinished"></translation>
+        <translation>Draufsicht</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="150"/>
         <source>Bottom view</source>
-        <translation type="unfinished"></translation>
+        <translation>Untersicht</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="151"/>
         <source>Behind view</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückansicht</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="152"/>
         <source>Zoom +</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom +</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="153"/>
         <source>Zoom -</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom -</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="154"/>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="170"/>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="171"/>
         <source>Overhang</source>
-        <translation type="unfinished"></translation>
+        <translation>Überhang</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="172"/>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="173"/>
         <source>X-Ray</source>
-        <translation type="unfinished"></translation>
+        <translation>Röntgen</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="174"/>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichten</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="183"/>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="184"/>
         <source>View mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansichtsmodus</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="196"/>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="197"/>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalieren</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="198"/>
         <source>rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehen</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="199"/>
         <source>90&lt;sup&gt;0&lt;/sup&gt; x</source>
-        <translation type="unfinished"></translation>
+        <translation>90&lt;sup&gt;0&lt;/sup&gt; x</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="201"/>
         <source>90&lt;sup&gt;0&lt;/sup&gt; z</source>
-        <translation type="unfinished"></translation>
+        <translation>90&lt;sup&gt;0&lt;/sup&gt; z</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="202"/>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervielfältigen</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="203"/>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufteilen</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="204"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Stützen</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="205"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="205"/>
         <source>Delete selected model</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewähltes Modell löschen</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="206"/>
         <source>Clear platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckplatte leeren</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="207"/>
         <source>Arrange models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle anordnen</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="207"/>
         <source>Arrange models on the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle auf der Druckplatte anordnen</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="208"/>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenführen</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="209"/>
         <source>Unmerge</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennen</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="211"/>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeuge</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="226"/>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="229"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="227"/>
         <source>Start/End G-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Start-/End-G-Code</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="233"/>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="234"/>
         <source>Gcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Gcode</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="235"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="252"/>
         <source>Filament L</source>
-        <translation type="unfinished"></translation>
+        <translation>Filament L</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="253"/>
         <source>Filament R</source>
-        <translation type="unfinished"></translation>
+        <translation>Filament R</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="127"/>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="128"/>
         <source>This operation will remove the supports.
 Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Vorgang entfernt die Stützen.
+Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="155"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="180"/>
         <source>Rendering layers done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichten dargestellt.</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="181"/>
         <source>Preparing layers for rendering done</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichten für die Darstellung vorbereitet</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="108"/>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung!</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="134"/>
         <source>Impossible to print all parts one by one.
 Would you like to software tried to arrange the parts automatically?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht alle Teile können einzeln gedruckt werden.
+Soll das Programm versuchen, die Teile automatisch anzuordnen?
+</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="138"/>
@@ -3536,33 +3565,36 @@ Would you like to software tried to arrange the parts automatically?
 
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Teile konnten nicht für den Einzeldruck angeordnet werden. Einige Teile werden gleichzeitig gedruckt.
+
+
+</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="209"/>
         <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="220"/>
         <source>Slicing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Slicen...</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="219"/>
         <source>Slicing done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slicen fertig.</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="86"/>
         <source>Preparing overhanging areas...</source>
-        <translation type="unfinished"></translation>
+        <translation>Überhänge werden vorbereitet...</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="112"/>
         <source>add support</source>
-        <translation type="unfinished"></translation>
+        <translation>Stützen hinzufügen</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="119"/>
         <source>Adding support...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stützen werden hinzugefügt...</translation>
     </message>
 </context>
 <context>
@@ -3570,7 +3602,7 @@ Would you like to software tried to arrange the parts automatically?
     <message>
         <location filename="../../forms/jogControl.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../../forms/jogControl.ui" line="122"/>
@@ -3582,7 +3614,14 @@ border-image: url(:/jog/images/plus.png);
 QPushButton:pressed, QPushButton:disabled{
 border-image: url(:/jog/images/plus_on.png);
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image: url(:/jog/images/plus.png);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/jog/images/plus_on.png);
+}</translation>
     </message>
     <message>
         <location filename="../../forms/jogControl.ui" line="160"/>
@@ -3594,7 +3633,14 @@ border-image: url(:/jog/images/home_position.png);
 QPushButton:pressed, QPushButton:disabled{
 border-image: url(:/jog/images/home_position_on.png);
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image: url(:/jog/images/home_position.png);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/jog/images/home_position_on.png);
+}</translation>
     </message>
     <message>
         <location filename="../../forms/jogControl.ui" line="195"/>
@@ -3606,7 +3652,14 @@ border-image: url(:/jog/images/minus.png);
 QPushButton:pressed, QPushButton:disabled{
 border-image: url(:/jog/images/minus_on.png);
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image: url(:/jog/images/minus.png);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/jog/images/minus_on.png);
+}</translation>
     </message>
 </context>
 <context>
@@ -3614,12 +3667,12 @@ border-image: url(:/jog/images/minus_on.png);
     <message>
         <location filename="../../src/ftp/QFtp.cpp" line="68"/>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler</translation>
     </message>
     <message>
         <location filename="../../src/ftp/QFtp.cpp" line="264"/>
         <source>Line break or NUL in a command argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenumbruch oder NUL in einem Befehlsargument</translation>
     </message>
 </context>
 <context>
@@ -3628,12 +3681,12 @@ border-image: url(:/jog/images/minus_on.png);
         <location filename="../../src/ftp/QFtpDTP.cpp" line="219"/>
         <location filename="../../src/ftp/QFtpDTP.cpp" line="228"/>
         <source>Listing line too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile der Verzeichnisliste zu lang</translation>
     </message>
     <message>
         <location filename="../../src/ftp/QFtpDTP.cpp" line="241"/>
         <source>Too many directory entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Verzeichniseinträge</translation>
     </message>
 </context>
 <context>
@@ -3641,7 +3694,7 @@ border-image: url(:/jog/images/minus_on.png);
     <message>
         <location filename="../../src/model/mesh.cpp" line="67"/>
         <source>Could not allocate memory for part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Speicher für das Teil.</translation>
     </message>
 </context>
 <context>
@@ -3649,12 +3702,12 @@ border-image: url(:/jog/images/minus_on.png);
     <message>
         <location filename="../../forms/multiplyForm.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../../forms/multiplyForm.ui" line="23"/>
         <source>Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopien</translation>
     </message>
 </context>
 <context>
@@ -3662,384 +3715,384 @@ border-image: url(:/jog/images/minus_on.png);
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="7"/>
         <source>Preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="21"/>
         <source>GUI Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberfläche</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="38"/>
         <source>Base settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundeinstellungen</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="53"/>
         <source>Use custom style</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenen Stil verwenden</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="62"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="72"/>
         <source>Use dot as the decimal mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt als Dezimaltrennzeichen verwenden</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="81"/>
         <source>Use animation in the layer view mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation in der Schichtansicht verwenden</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="90"/>
         <source>Debug mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug-Modus</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="119"/>
         <source>Mouse control settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Maussteuerung</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="136"/>
         <source>Mouse button</source>
-        <translation type="unfinished"></translation>
+        <translation>Maustaste</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="141"/>
         <source>Modifier key</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatztaste</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="146"/>
         <source>Pan 3D view</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Ansicht verschieben</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="159"/>
         <source>Rotate viewpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Blickwinkel drehen</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="172"/>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="185"/>
         <source>Select part &amp; drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil wählen &amp; ziehen</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="198"/>
         <source>Select part &amp; merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil wählen &amp; zusammenführen</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="211"/>
         <source>Select multiple parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Teile wählen</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="224"/>
         <source>Rotate part</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil drehen</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="237"/>
         <source>Scale part</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil skalieren</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="262"/>
         <source>Draw the model box-shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten des Modellquaders zeichnen</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="275"/>
         <source>Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="291"/>
         <source>Model colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellfarbe</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="303"/>
         <source>Model colour 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellfarbe 2</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="315"/>
         <source>Model colour 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellfarbe 3</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="327"/>
         <source>Model colour 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellfarbe 4</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="339"/>
         <source>Support colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Stützenfarbe</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="350"/>
         <source>Colour of the outline of the selected part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe des Umrisses des ausgewählten Teils.</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="381"/>
         <location filename="../../forms/preferenceSettingsForm.ui" line="839"/>
         <location filename="../../forms/preferenceSettingsForm.ui" line="978"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="395"/>
         <source>Machine Se</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschine</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="412"/>
         <source>Machine settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschineneinstellungen</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="428"/>
         <source>Extruder count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Extruder</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="440"/>
         <source>Heated bed</source>
-        <translation type="unfinished"></translation>
+        <translation>Heizbett</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="449"/>
         <source>E-Steps per 1mm filament</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Schritte pro 1mm Filament</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="461"/>
         <source>The size of the print area</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe des Druckbereichs</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="466"/>
         <source>Width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="477"/>
         <source>Depth (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefe (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="488"/>
         <source>Height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="500"/>
         <source>The minimum distance between the parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestabstand zwischen den Teilen</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="505"/>
         <source>Along X axis (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entlang der X-Achse (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="514"/>
         <source>Along Y axis (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entlang der Y-Achse (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="543"/>
         <source>Printer head size</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckkopfgröße</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="558"/>
         <source>Head size towards X min (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfgröße Richtung X min (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="567"/>
         <source>Head size towards Y min (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfgröße Richtung Y min (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="578"/>
         <source>Head size towards X max (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfgröße Richtung X max (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="587"/>
         <source>Head size towards Y max (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfgröße Richtung Y max (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="596"/>
         <source>Printer gantry height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe der Druckerbrücke (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="628"/>
         <source>Extruder 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Extruder 2</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="641"/>
         <location filename="../../forms/preferenceSettingsForm.ui" line="680"/>
         <location filename="../../forms/preferenceSettingsForm.ui" line="719"/>
         <source>Offset X</source>
-        <translation type="unfinished"></translation>
+        <translation>Versatz X</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="650"/>
         <location filename="../../forms/preferenceSettingsForm.ui" line="689"/>
         <location filename="../../forms/preferenceSettingsForm.ui" line="728"/>
         <source>Offset Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Versatz Y</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="667"/>
         <source>Extruder 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Extruder 3</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="706"/>
         <source>Extruder 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Extruder 4</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="757"/>
         <source>Filament settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Filamenteinstellungen</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="773"/>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Material</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="782"/>
         <source>Density (kg/m3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte (kg/m3)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="795"/>
         <source>Cost (price/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten (Preis/kg)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="807"/>
         <source>Cost (price/m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten (Preis/m)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="853"/>
         <source>Communication Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikation</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="870"/>
         <source>Serial settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Serielle Einstellungen</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="885"/>
         <source>Serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>Serielle Schnittstelle</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="894"/>
         <source>Baudrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudrate</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="923"/>
         <source>Wifi settings</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN-Einstellungen</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="938"/>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP:</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="947"/>
         <source>Connection Timeout (sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungs-Timeout (s)</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="107"/>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="108"/>
         <source>AUTO</source>
-        <translation type="unfinished"></translation>
+        <translation>AUTO</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="110"/>
         <source>Base; Mouse control; View</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundeinstellungen; Maussteuerung; Ansicht</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="111"/>
         <source>Machine; Printer head size; Extruder offset; Filament</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschine; Druckkopfgröße; Extruderversatz; Filament</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="112"/>
         <source>WIFI</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="153"/>
         <source>Mouse wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mausrad</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="154"/>
         <source>Left button</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke Taste</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="154"/>
         <source>Right button</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Taste</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="154"/>
         <source>Middle button</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Taste</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="159"/>
         <source>System Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemsprache</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="311"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="312"/>
         <source>The debugging mode will be activated after the restart. All debugging information will be saved to a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Debug-Modus wird nach dem Neustart aktiviert. Alle Debug-Informationen werden in einer Datei gespeichert.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="314"/>
         <source>The debugging mode will be disabled after the restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Debug-Modus wird nach dem Neustart deaktiviert.</translation>
     </message>
 </context>
 <context>
@@ -4047,7 +4100,7 @@ border-image: url(:/jog/images/minus_on.png);
     <message>
         <location filename="../../forms/preheatControl.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../../forms/preheatControl.ui" line="122"/>
@@ -4061,7 +4114,16 @@ QPushButton:pressed, QPushButton:disabled{
 border-image: url(:/preheat/Images/bouton_pl_on.png);
 color:rgba(0,122,190,128);
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image:  url(:/preheat/Images/bouton_pl.png);
+color:rgb(255,255,255);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/preheat/Images/bouton_pl_on.png);
+color:rgba(0,122,190,128);
+}</translation>
     </message>
     <message>
         <location filename="../../forms/preheatControl.ui" line="162"/>
@@ -4075,7 +4137,16 @@ QPushButton:pressed, QPushButton:disabled{
 border-image: url(:/preheat/Images/bouton_mn_on.png);
 color:rgba(0,122,190,128);
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image:  url(:/preheat/Images/bouton_mn.png);
+color:rgb(255,255,255);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/preheat/Images/bouton_mn_on.png);
+color:rgba(0,122,190,128);
+}</translation>
     </message>
 </context>
 <context>
@@ -4083,17 +4154,17 @@ color:rgba(0,122,190,128);
     <message>
         <location filename="../../forms/progressDialog.ui" line="17"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location filename="../../forms/progressDialog.ui" line="23"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <location filename="../../forms/progressDialog.ui" line="75"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -4101,37 +4172,37 @@ color:rgba(0,122,190,128);
     <message>
         <location filename="../../forms/rotateModelForm.ui" line="20"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../../forms/rotateModelForm.ui" line="51"/>
         <source>Lay flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Flach legen</translation>
     </message>
     <message>
         <location filename="../../forms/rotateModelForm.ui" line="61"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <location filename="../../forms/rotateModelForm.ui" line="75"/>
         <source>Rotate around X</source>
-        <translation type="unfinished"></translation>
+        <translation>Um X drehen</translation>
     </message>
     <message>
         <location filename="../../forms/rotateModelForm.ui" line="98"/>
         <source>Rotate around Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Um Y drehen</translation>
     </message>
     <message>
         <location filename="../../forms/rotateModelForm.ui" line="121"/>
         <source>Rotate around Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Um Z drehen</translation>
     </message>
     <message>
         <location filename="../../src/workspace/popups/rotateModelForm.cpp" line="12"/>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehen</translation>
     </message>
 </context>
 <context>
@@ -4139,7 +4210,7 @@ color:rgba(0,122,190,128);
     <message>
         <location filename="../../src/workspace/popups/scaleModelForm.cpp" line="11"/>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalieren</translation>
     </message>
 </context>
 <context>
@@ -4147,12 +4218,12 @@ color:rgba(0,122,190,128);
     <message>
         <location filename="../../src/model/scene.cpp" line="435"/>
         <source>(%1 parts)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 Teile)</translation>
     </message>
     <message>
         <location filename="../../src/model/scene.cpp" line="438"/>
         <source>undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>undefiniert</translation>
     </message>
 </context>
 <context>
@@ -4160,52 +4231,52 @@ color:rgba(0,122,190,128);
     <message>
         <location filename="../../forms/sendFileForm.ui" line="7"/>
         <source>Send </source>
-        <translation type="unfinished"></translation>
+        <translation>Senden </translation>
     </message>
     <message>
         <location filename="../../forms/sendFileForm.ui" line="9"/>
         <source>Sending the data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten werden gesendet...</translation>
     </message>
     <message>
         <location filename="../../forms/sendFileForm.ui" line="12"/>
         <source>Delay the printing start</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckbeginn verzögern</translation>
     </message>
     <message>
         <location filename="../../forms/sendFileForm.ui" line="12"/>
         <source>for</source>
-        <translation type="unfinished"></translation>
+        <translation>um</translation>
     </message>
     <message>
         <location filename="../../forms/sendFileForm.ui" line="12"/>
         <source>hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm:ss</translation>
     </message>
     <message>
         <location filename="../../forms/sendFileForm.ui" line="18"/>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <location filename="../../forms/sendFileForm.ui" line="18"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <location filename="../../forms/sendFileForm.ui" line="18"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location filename="../../forms/sendFileForm.ui" line="18"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <location filename="../../forms/sendFileForm.ui" line="18"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -4213,7 +4284,7 @@ color:rgba(0,122,190,128);
     <message>
         <location filename="../../forms/speedControl.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../../forms/speedControl.ui" line="122"/>
@@ -4225,7 +4296,14 @@ border-image: url(:/jog/images/plus.png);
 QPushButton:pressed, QPushButton:disabled{
 border-image: url(:/jog/images/plus_on.png);
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image: url(:/jog/images/plus.png);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/jog/images/plus_on.png);
+}</translation>
     </message>
     <message>
         <location filename="../../forms/speedControl.ui" line="160"/>
@@ -4237,7 +4315,14 @@ border-image: url(:/jog/images/minus.png);
 QPushButton:pressed, QPushButton:disabled{
 border-image: url(:/jog/images/minus_on.png);
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image: url(:/jog/images/minus.png);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/jog/images/minus_on.png);
+}</translation>
     </message>
 </context>
 <context>
@@ -4245,7 +4330,7 @@ border-image: url(:/jog/images/minus_on.png);
     <message>
         <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="58"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -4253,7 +4338,7 @@ border-image: url(:/jog/images/minus_on.png);
     <message>
         <location filename="../../src/workspace/popups/translateModelForm.cpp" line="14"/>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben</translation>
     </message>
 </context>
 </TS>
