@@ -7,17 +7,18 @@
         <location filename="../../src/dashboard/CBuildLevelBar.cpp" line="133"/>
         <source>STOP
 HEATING</source>
-        <translation type="unfinished"></translation>
+        <translation>FERMA
+RISCALDAMENTO</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CBuildLevelBar.cpp" line="133"/>
         <source>CHECKING...</source>
-        <translation type="unfinished"></translation>
+        <translation>VERIFICA...</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CBuildLevelBar.cpp" line="133"/>
         <source>CHECK</source>
-        <translation type="unfinished"></translation>
+        <translation>VERIFICA</translation>
     </message>
 </context>
 <context>
@@ -25,26 +26,26 @@ HEATING</source>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="22"/>
         <source>Check your firewall, put Korvalinder Zozevod in &quot;allowed application&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllare il firewall: aggiungere Korvalinder Zozevod alle «applicazioni consentite».</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="51"/>
         <location filename="../../src/printer/CConnectionForm.cpp" line="81"/>
         <location filename="../../src/printer/CConnectionForm.cpp" line="236"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnetti</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="59"/>
         <location filename="../../src/printer/CConnectionForm.cpp" line="149"/>
         <source>Internet connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione Internet</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="63"/>
         <location filename="../../src/printer/CConnectionForm.cpp" line="149"/>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="194"/>
@@ -52,106 +53,112 @@ HEATING</source>
         <location filename="../../src/printer/CConnectionForm.cpp" line="291"/>
         <location filename="../../src/printer/CConnectionForm.cpp" line="293"/>
         <source>Disconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnessione...</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="194"/>
         <location filename="../../src/printer/CConnectionForm.cpp" line="291"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione...</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="220"/>
         <source>Connecting to the machine...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione alla macchina...</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="232"/>
         <source> (ssh)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ssh)</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="232"/>
         <source> (upnp)</source>
-        <translation type="unfinished"></translation>
+        <translation> (upnp)</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="243"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="265"/>
         <source>- Check if your machine is connected to the network (setting - connection-...)
 - Check your firewall, put Korvalinder Zozevod in &quot;allowed application&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>- Verificare che la macchina sia collegata alla rete (impostazione - connessione-...)
+- Controllare il firewall: aggiungere Korvalinder Zozevod alle «applicazioni consentite»</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="267"/>
         <source>- Check if SSH or(and) UPnP are enbaled on your machine (setting - connection-...)
 - Check your firewall, put Korvalinder Zozevod in &quot;allowed application&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>- Verificare che SSH e/o UPnP siano attivi sulla macchina (impostazione - connessione-...)
+- Controllare il firewall: aggiungere Korvalinder Zozevod alle «applicazioni consentite»</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="270"/>
         <source>Password isn&apos;t correct:
 - Check the password by default it is UID of the machine, you can find UID, on the label on the back of the machine, you can check also on the machine on: Setting-Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>La password non è corretta:
+- Controllare la password: per impostazione predefinita è l&apos;UID della macchina. L&apos;UID si trova sull&apos;etichetta sul retro della macchina; si può verificare anche sulla macchina in: Impostazione-Parametro</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="273"/>
         <source>UID or pwd aren&apos;t correct:
 - Check the UID: You can find it, on the label on the back of the machine
 - Password by default is UID of the machine, you can check also on the machine on: Setting-Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>UID o password non corretti:
+- Controllare l&apos;UID: si trova sull&apos;etichetta sul retro della macchina
+- La password predefinita è l&apos;UID della macchina; si può verificare anche sulla macchina in: Impostazione-Parametro</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="278"/>
         <location filename="../../src/printer/CConnectionForm.cpp" line="519"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="278"/>
         <source>Unable to connect to the machine.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile connettersi alla macchina.
+%1</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="350"/>
         <source>Connecting to the web server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione al server web...</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="366"/>
         <source>Unable to retrieve parameters from the web server</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ottenere i parametri dal server web</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="415"/>
         <source>Connecting to the database...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione al database...</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="444"/>
         <source>No database server</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun server di database</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="445"/>
         <source>Unable to connect to the database</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile connettersi al database</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="449"/>
         <source>Retrieve parameters from the database...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura dei parametri dal database...</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="456"/>
         <location filename="../../src/printer/CConnectionForm.cpp" line="480"/>
         <source>Unable to retrieve parameters from the database</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ottenere i parametri dal database</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="506"/>
@@ -159,23 +166,27 @@ HEATING</source>
 UID or pwd aren&apos;t correct:
 - Check the UID: You can find it, on the label on the back of the machine
 - Password by default is UID of the machine, you can check also on the machine on: Setting-Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ottenere i parametri dal database
+UID o password non corretti:
+- Controllare l&apos;UID: si trova sull&apos;etichetta sul retro della macchina
+- La password predefinita è l&apos;UID della macchina; si può verificare anche sulla macchina in: Impostazione-Parametro</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="511"/>
         <source>Unable to retrieve parameters from the database (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ottenere i parametri dal database (%1).</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="514"/>
         <source>Unable to connect to the database. (%1).
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile connettersi al database. (%1).
+%2</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="517"/>
         <source>Unable to retrieve parameters from db (unknown error)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ottenere i parametri dal database (errore sconosciuto)</translation>
     </message>
 </context>
 <context>
@@ -186,131 +197,133 @@ UID or pwd aren&apos;t correct:
         <location filename="../../src/dashboard/CControlForm.cpp" line="256"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="257"/>
         <source>Extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrusore</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="102"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="128"/>
         <source>Extruder right</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrusore destro</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="103"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="133"/>
         <source>Heatbed</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano riscaldato</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="252"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="253"/>
         <source>Extruder left</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrusore sinistro</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="283"/>
         <source>CONTROL</source>
-        <translation type="unfinished"></translation>
+        <translation>CONTROLLO</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="288"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="349"/>
         <source>SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPOSTAZIONI</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="306"/>
         <source>BLINCK LED</source>
-        <translation type="unfinished"></translation>
+        <translation>LAMPEGGIA LED</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="312"/>
         <source>PRE-HEAT</source>
-        <translation type="unfinished"></translation>
+        <translation>PRERISCALDA</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="317"/>
         <source>PARAMETERS</source>
-        <translation type="unfinished"></translation>
+        <translation>PARAMETRI</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="325"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="333"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="352"/>
         <source>SELECT FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>SCEGLI FILE</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="345"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="914"/>
         <source>DASHBOARD</source>
-        <translation type="unfinished"></translation>
+        <translation>CRUSCOTTO</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="355"/>
         <source>JOG MODE</source>
-        <translation type="unfinished"></translation>
+        <translation>MOVIMENTO</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="791"/>
         <source>TIME REMAINS TO START PRINTING</source>
-        <translation type="unfinished"></translation>
+        <translation>TEMPO ALL&apos;INIZIO DELLA STAMPA</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="791"/>
         <source>TIME REMAINS</source>
-        <translation type="unfinished"></translation>
+        <translation>TEMPO RIMANENTE</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="957"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazione</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="963"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="969"/>
         <source>The machine is turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>La macchina è spenta.</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="970"/>
         <source>Failed to turn off the machine!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile spegnere la macchina!</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="976"/>
         <source>The machine is rebooted.
 You will be able to reconnect after about 2-3 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La macchina si sta riavviando.
+Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="977"/>
         <source>Failed to reboot the machine!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile riavviare la macchina!</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="983"/>
         <source>The main board of the machine is reset.
 You will be able to reconnect after about 2-3 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La scheda madre della macchina viene reimpostata.
+Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="985"/>
         <source>Failed to reset the main board of the machine!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile reimpostare la scheda madre della macchina!</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="991"/>
         <source>The video camera has been successfully reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>La telecamera è stata reimpostata.</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="991"/>
         <source>Failed to reset the video camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile reimpostare la telecamera.</translation>
     </message>
 </context>
 <context>
@@ -318,27 +331,27 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="56"/>
         <source>Encrypt &amp;&amp; &amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra &amp;&amp; &amp;Salva</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="108"/>
         <source>Save encrypted g-code file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il file G-code cifrato</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="108"/>
         <source>*.ecode</source>
-        <translation type="unfinished"></translation>
+        <translation>*.ecode</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="118"/>
         <source>Open key file</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri il file della chiave</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="119"/>
         <source>*.pkey</source>
-        <translation type="unfinished"></translation>
+        <translation>*.pkey</translation>
     </message>
 </context>
 <context>
@@ -346,92 +359,92 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
         <source>Filament</source>
-        <translation type="unfinished"></translation>
+        <translation>Filamento</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
         <source>Retraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrazione</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
         <source>Skirt</source>
-        <translation type="unfinished"></translation>
+        <translation>Skirt</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
         <source>Brim</source>
-        <translation type="unfinished"></translation>
+        <translation>Brim</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
         <source>Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>Raft</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
         <source>Infill</source>
-        <translation type="unfinished"></translation>
+        <translation>Riempimento</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
         <source>Fix Horrible</source>
-        <translation type="unfinished"></translation>
+        <translation>Riparazione mesh</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
         <source>Black Magick</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità speciali</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
         <source>Coasting</source>
-        <translation type="unfinished"></translation>
+        <translation>Coasting</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="308"/>
         <source>Adaptive Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Strati adattivi</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="310"/>
         <source>Dual Extrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppia estrusione</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="336"/>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="336"/>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="337"/>
         <source>Diameter %1 (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametro %1 (mm)</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="338"/>
         <source>Standbye Temperature %1 (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura di standby %1 (°C)</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="339"/>
         <source>Flow %1 (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Flusso %1 (%)</translation>
     </message>
 </context>
 <context>
@@ -439,37 +452,37 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/dashboard/CFtpControl.cpp" line="49"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CFtpControl.cpp" line="49"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CFtpControl.cpp" line="49"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CFtpControl.cpp" line="134"/>
         <source>&lt;listing directory...&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;lettura della cartella...&gt;</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CFtpControl.cpp" line="162"/>
         <source>Unable to connect to the FTP server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile connettersi al server FTP.</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CFtpControl.cpp" line="179"/>
         <source>&lt;empty&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;vuoto&gt;</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CFtpControl.cpp" line="345"/>
         <source>Korvalinder</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalinder</translation>
     </message>
 </context>
 <context>
@@ -477,12 +490,12 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/view/CGCode.cpp" line="249"/>
         <source>Preparing layers for rendering...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione degli strati per la visualizzazione...</translation>
     </message>
     <message>
         <location filename="../../src/view/CGCode.cpp" line="285"/>
         <source>Rendering layers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzazione degli strati...</translation>
     </message>
 </context>
 <context>
@@ -490,23 +503,23 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/printer/CHttpsWebservice.cpp" line="67"/>
         <source>Refused address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo rifiutato</translation>
     </message>
     <message>
         <location filename="../../src/printer/CHttpsWebservice.cpp" line="120"/>
         <location filename="../../src/printer/CHttpsWebservice.cpp" line="138"/>
         <source>The reply is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>La risposta è troppo grande</translation>
     </message>
     <message>
         <location filename="../../src/printer/CHttpsWebservice.cpp" line="127"/>
         <source>Too many redirects</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppi reindirizzamenti</translation>
     </message>
     <message>
         <location filename="../../src/printer/CHttpsWebservice.cpp" line="130"/>
         <source>Redirect to a non-HTTPS address refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Reindirizzamento a un indirizzo non HTTPS rifiutato</translation>
     </message>
 </context>
 <context>
@@ -515,7 +528,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <location filename="../../src/dashboard/CJogBar.cpp" line="22"/>
         <location filename="../../src/dashboard/CJogBar.cpp" line="51"/>
         <source>%1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -523,7 +536,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/printer/CLanScaning.cpp" line="141"/>
         <source>Scaning... (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca... (%1)</translation>
     </message>
 </context>
 <context>
@@ -531,7 +544,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/view/CLayerBase.cpp" line="63"/>
         <source>Could not allocate memory to draw the parts in this mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insufficiente per disegnare le parti in questa modalità.</translation>
     </message>
 </context>
 <context>
@@ -539,7 +552,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/workspace/popups/CMultiplyForm.cpp" line="8"/>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Moltiplica</translation>
     </message>
 </context>
 <context>
@@ -547,22 +560,22 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/printer/CNetCommandSender.cpp" line="52"/>
         <source>Reconnecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconnessione</translation>
     </message>
     <message>
         <location filename="../../src/printer/CNetCommandSender.cpp" line="56"/>
         <source>Waiting respose</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa di risposta</translation>
     </message>
     <message>
         <location filename="../../src/printer/CNetCommandSender.cpp" line="60"/>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnesso</translation>
     </message>
     <message>
         <location filename="../../src/printer/CNetCommandSender.cpp" line="65"/>
         <source>Message too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio troppo lungo</translation>
     </message>
 </context>
 <context>
@@ -571,7 +584,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <location filename="../../src/printer/CNetSendFileForm.cpp" line="17"/>
         <location filename="../../src/printer/CNetSendFileForm.cpp" line="29"/>
         <source>Invalid printer address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo della stampante non valido: %1</translation>
     </message>
 </context>
 <context>
@@ -581,22 +594,22 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <location filename="../../src/printer/CPrinterController.cpp" line="68"/>
         <location filename="../../src/printer/CPrinterController.cpp" line="97"/>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnesso</translation>
     </message>
     <message>
         <location filename="../../src/printer/CPrinterController.cpp" line="75"/>
         <source>Disconnected: Failed to autodetect serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnesso: porta seriale non rilevata</translation>
     </message>
     <message>
         <location filename="../../src/printer/CPrinterController.cpp" line="78"/>
         <source>Connected to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Connesso a: %1</translation>
     </message>
     <message>
         <location filename="../../src/printer/CPrinterController.cpp" line="93"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Connesso</translation>
     </message>
 </context>
 <context>
@@ -604,37 +617,37 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/dashboard/CRoundButtons.cpp" line="43"/>
         <source>build level</source>
-        <translation type="unfinished"></translation>
+        <translation>livellamento</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CRoundButtons.cpp" line="43"/>
         <source>filament</source>
-        <translation type="unfinished"></translation>
+        <translation>filamento</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CRoundButtons.cpp" line="43"/>
         <source>dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>cruscotto</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CRoundButtons.cpp" line="43"/>
         <source>setting</source>
-        <translation type="unfinished"></translation>
+        <translation>impostazione</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CRoundButtons.cpp" line="44"/>
         <source>select file</source>
-        <translation type="unfinished"></translation>
+        <translation>scegli file</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CRoundButtons.cpp" line="44"/>
         <source>jog mode</source>
-        <translation type="unfinished"></translation>
+        <translation>movimento</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CRoundButtons.cpp" line="44"/>
         <source>camera</source>
-        <translation type="unfinished"></translation>
+        <translation>telecamera</translation>
     </message>
 </context>
 <context>
@@ -642,17 +655,17 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/printer/CScaningLanForm.cpp" line="59"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <location filename="../../src/printer/CScaningLanForm.cpp" line="65"/>
         <source>Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca di nuovo</translation>
     </message>
     <message>
         <location filename="../../src/printer/CScaningLanForm.cpp" line="86"/>
         <source>Scaning...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca...</translation>
     </message>
 </context>
 <context>
@@ -660,37 +673,37 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/printer/CSendFileForm.cpp" line="61"/>
         <source> b/s</source>
-        <translation type="unfinished"></translation>
+        <translation> B/s</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendFileForm.cpp" line="61"/>
         <source> Kb/s</source>
-        <translation type="unfinished"></translation>
+        <translation> KB/s</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendFileForm.cpp" line="61"/>
         <source> Mb/s</source>
-        <translation type="unfinished"></translation>
+        <translation> MB/s</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendFileForm.cpp" line="93"/>
         <source>Send &lt;b&gt;%1&lt;/b&gt; file</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia il file &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendFileForm.cpp" line="152"/>
         <source>Canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullato.</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendFileForm.cpp" line="155"/>
         <source>Done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto.</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendFileForm.cpp" line="208"/>
         <source>...closing...</source>
-        <translation type="unfinished"></translation>
+        <translation>...chiusura...</translation>
     </message>
 </context>
 <context>
@@ -698,7 +711,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="400"/>
         <source>Sending &lt;b&gt;%1&lt;/b&gt; file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio del file &lt;b&gt;%1&lt;/b&gt;...</translation>
     </message>
 </context>
 <context>
@@ -706,42 +719,42 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="23"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="42"/>
         <source>Custom settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni personalizzate</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="44"/>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Diretto</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="46"/>
         <source>Printing sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Foglio di stampa</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="48"/>
         <source>Normal settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni normali</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="50"/>
         <source>Advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni avanzate</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="57"/>
         <source>Fan speed L: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ventola S: </translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="57"/>
         <source>Fan speed R: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ventola D: </translation>
     </message>
 </context>
 <context>
@@ -749,32 +762,32 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="14"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="33"/>
         <source>Custom settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni personalizzate</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="35"/>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Diretto</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="37"/>
         <source>Printing sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Foglio di stampa</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="39"/>
         <source>Normal settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni normali</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="41"/>
         <source>Advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni avanzate</translation>
     </message>
 </context>
 <context>
@@ -782,109 +795,110 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="141"/>
         <source>Slicing failed: no model is on an extruder in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Slicing non riuscito: nessun modello è su un estrusore in uso</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="177"/>
         <location filename="../../src/slicing/CSlicer.cpp" line="204"/>
         <source>Slicing failed: the slicing engine could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>Slicing non riuscito: impossibile avviare il motore di slicing</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="193"/>
         <source>Printing time: %1	%2 
 Filament Info: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di stampa: %1	%2 
+Filamento: %3</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="200"/>
         <source>Slicing failed: the slicing engine stopped unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>Slicing non riuscito: il motore di slicing si è fermato inaspettatamente</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="208"/>
         <source>Slicing failed: the slicing engine ended with code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Slicing non riuscito: il motore di slicing è terminato con il codice %1</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="212"/>
         <source>Slicing failed: the slicing engine wrote no G-code</source>
-        <translation type="unfinished"></translation>
+        <translation>Slicing non riuscito: il motore di slicing non ha scritto G-code</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="221"/>
         <source>Done (100)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto (100)</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="225"/>
         <source>Done (Total time elapsed %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto (tempo totale %1)</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="261"/>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="263"/>
         <source>%1 hr %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="283"/>
         <source>Cost: %1 €</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo: %1 €</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="287"/>
         <source>Cost %1 €</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo %1 €</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="293"/>
         <source>%1 m %2 g</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 m %2 g</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="297"/>
         <source> %1 m %2 g</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 m %2 g</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicerReport.cpp" line="131"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento...</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicerReport.cpp" line="133"/>
         <source>Starting slice...</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio dello slicing...</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicerReport.cpp" line="135"/>
         <source>Slicing model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Slicing del modello...</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicerReport.cpp" line="137"/>
         <source>Starting layerparts...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione delle parti di strato...</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicerReport.cpp" line="139"/>
         <source>Starting inset+skin...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione di pareti e superfici...</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicerReport.cpp" line="141"/>
         <source>Starting support...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione dei supporti...</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicerReport.cpp" line="143"/>
         <source>Starting export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio dell&apos;esportazione...</translation>
     </message>
 </context>
 <context>
@@ -893,13 +907,15 @@ Filament Info: %3</source>
         <location filename="../../src/dashboard/CSpeedControl.cpp" line="13"/>
         <source>SPEED
 %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>VELOCITÀ
+%1%</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CSpeedControl.cpp" line="14"/>
         <source>FAN
 %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>VENTOLA
+%1%</translation>
     </message>
 </context>
 <context>
@@ -907,18 +923,19 @@ Filament Info: %3</source>
     <message>
         <location filename="../../src/model/CSplitThread.cpp" line="45"/>
         <source>Splitting model into parts (step 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisione del modello in parti (passo 1)</translation>
     </message>
     <message>
         <location filename="../../src/model/CSplitThread.cpp" line="63"/>
         <source>Splitting model into parts (step 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisione del modello in parti (passo 2)</translation>
     </message>
     <message>
         <location filename="../../src/model/CSplitThread.cpp" line="115"/>
         <source>The split of the model into parts have been done
 %1 parts have been found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il modello è stato diviso in parti.
+Parti trovate: %1.</translation>
     </message>
 </context>
 <context>
@@ -926,17 +943,17 @@ Filament Info: %3</source>
     <message>
         <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="16"/>
         <source>Start/End G-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code iniziale/finale</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="68"/>
         <source>Start G-code</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code iniziale</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="71"/>
         <source>End G-code</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code finale</translation>
     </message>
 </context>
 <context>
@@ -944,7 +961,7 @@ Filament Info: %3</source>
     <message>
         <location filename="../../src/workspace/popups/CSupportForm.cpp" line="13"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto</translation>
     </message>
 </context>
 <context>
@@ -953,7 +970,8 @@ Filament Info: %3</source>
         <location filename="../../src/dashboard/CTemperatureControl.cpp" line="13"/>
         <source>TEMPERATURE
 %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>TEMPERATURA
+%1 %2</translation>
     </message>
 </context>
 <context>
@@ -961,24 +979,24 @@ Filament Info: %3</source>
     <message>
         <location filename="../../src/printer/CUsbCommandSender.cpp" line="126"/>
         <source>Waiting respose</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa di risposta</translation>
     </message>
     <message>
         <location filename="../../src/printer/CUsbCommandSender.cpp" line="147"/>
         <location filename="../../src/printer/CUsbCommandSender.cpp" line="156"/>
         <source>Wrong response</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta errata</translation>
     </message>
     <message>
         <location filename="../../src/printer/CUsbCommandSender.cpp" line="149"/>
         <source>Wrong command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando errato</translation>
     </message>
     <message>
         <location filename="../../src/printer/CUsbCommandSender.cpp" line="151"/>
         <location filename="../../src/printer/CUsbCommandSender.cpp" line="160"/>
         <source>Unable parse respond</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta illeggibile</translation>
     </message>
 </context>
 <context>
@@ -987,22 +1005,22 @@ Filament Info: %3</source>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="151"/>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="323"/>
         <source>Failed to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione non riuscita.</translation>
     </message>
     <message>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="479"/>
         <source>ERROR:Wait write request timeout %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE:Timeout in attesa della richiesta di scrittura %1</translation>
     </message>
     <message>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="483"/>
         <source>ERROR:Wait read response timeout %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE:Timeout in attesa della risposta di lettura %1</translation>
     </message>
     <message>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="489"/>
         <source>Invalid file name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file non valido: %1</translation>
     </message>
 </context>
 <context>
@@ -1010,27 +1028,27 @@ Filament Info: %3</source>
     <message>
         <location filename="../../forms/savePredefinedDialog.ui" line="17"/>
         <source>Save Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva profilo</translation>
     </message>
     <message>
         <location filename="../../forms/savePredefinedDialog.ui" line="25"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location filename="../../forms/savePredefinedDialog.ui" line="40"/>
         <source>A name cannot contain &quot;/&quot;, &quot;\&quot; or control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nome non può contenere «/», «\» né caratteri di controllo.</translation>
     </message>
     <message>
         <location filename="../../forms/savePredefinedDialog.ui" line="71"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location filename="../../forms/savePredefinedDialog.ui" line="78"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
 </context>
 <context>
@@ -1038,12 +1056,12 @@ Filament Info: %3</source>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="23"/>
         <source>Expert config</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni esperto</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="90"/>
         <source>Filament</source>
-        <translation type="unfinished"></translation>
+        <translation>Filamento</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="110"/>
@@ -1056,7 +1074,7 @@ Filament Info: %3</source>
         <location filename="../../forms/ExpertConfig.ui" line="1581"/>
         <location filename="../../forms/ExpertConfig.ui" line="2344"/>
         <source>Filament L</source>
-        <translation type="unfinished"></translation>
+        <translation>Filamento S</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="117"/>
@@ -1069,372 +1087,372 @@ Filament Info: %3</source>
         <location filename="../../forms/ExpertConfig.ui" line="1588"/>
         <location filename="../../forms/ExpertConfig.ui" line="2351"/>
         <source>Filament R</source>
-        <translation type="unfinished"></translation>
+        <translation>Filamento D</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="138"/>
         <source>Diameter (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametro (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="159"/>
         <source>Standbye Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura di standby (°C)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="180"/>
         <source>Flow (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Flusso (%)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="202"/>
         <source>Nozzle Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio ugello</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="209"/>
         <source>Nozzle Switch Retraction Distance (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza di retrazione al cambio ugello (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="224"/>
         <source>Nozzle Switch Retraction Speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità di retrazione al cambio ugello (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="239"/>
         <source>Nozzle Switch Retract Speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità di ripristino al cambio ugello (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="254"/>
         <source>Nozzle Switch Prime Tower Speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità della torre di spurgo al cambio ugello (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="337"/>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="385"/>
         <source>Line Width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza linea (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="406"/>
         <source>Initial Layer Horisontal Expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>Espansione orizzontale del primo strato</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="427"/>
         <source>Initial Layer Line Width (%) </source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza linea del primo strato (%) </translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="516"/>
         <source>Retraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrazione</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="564"/>
         <source>Minimum travel (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spostamento minimo (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="591"/>
         <source>Enable combing</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva combing</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="606"/>
         <source>Minimum extrusion before retracting (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrusione minima prima della retrazione (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="627"/>
         <source>Z hop when retracting (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollevamento Z in retrazione (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="648"/>
         <source>Retract at Layer Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrazione al cambio strato</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="737"/>
         <source>Skirt</source>
-        <translation type="unfinished"></translation>
+        <translation>Skirt</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="785"/>
         <source>Line count</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di linee</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="800"/>
         <source>Start distance (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza iniziale (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="821"/>
         <source>Minimal length (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza minima (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="910"/>
         <source>Brim</source>
-        <translation type="unfinished"></translation>
+        <translation>Brim</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="958"/>
         <source>Brim line amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di linee del brim</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1041"/>
         <source>Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>Raft</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1089"/>
         <source>Extra margin (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Margine aggiuntivo (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1110"/>
         <source>Line spacing (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaziatura linee (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1131"/>
         <source>Base thickness (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spessore base (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1152"/>
         <source>Base line width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza linea base (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1173"/>
         <source>Interface thickness (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spessore interfaccia (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1194"/>
         <source>Intrface line width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza linea interfaccia (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1215"/>
         <source>Airgap</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio d&apos;aria</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1236"/>
         <source>First layer airgap</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio d&apos;aria del primo strato</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1257"/>
         <source>Surface layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Strati superficiali</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1278"/>
         <source>Surface layer thickness (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spessore strato superficiale (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1299"/>
         <source>Surface layer width  (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza strato superficiale  (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1388"/>
         <source>Infill</source>
-        <translation type="unfinished"></translation>
+        <translation>Riempimento</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1436"/>
         <source>Solid infill top</source>
-        <translation type="unfinished"></translation>
+        <translation>Riempimento pieno superiore</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1457"/>
         <source>Solid infill bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Riempimento pieno inferiore</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1478"/>
         <source>Infill overlap (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrapposizione riempimento (%)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1561"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1609"/>
         <source>Structure type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di struttura</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1624"/>
         <source>Overhang angle for support (deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo di sbalzo per il supporto (gradi)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1651"/>
         <source>Fill amount (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità (%)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1666"/>
         <source>Distance x/y (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza x/y (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1693"/>
         <source>Distance z (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza z (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1780"/>
         <source>Fix horrible</source>
-        <translation type="unfinished"></translation>
+        <translation>Riparazione mesh</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1799"/>
         <source>Combine everything (Type-A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisci tutto (tipo A)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1813"/>
         <source>Combine everything (Type-B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisci tutto (tipo B)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1827"/>
         <source>Keep open faces</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni facce aperte</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1841"/>
         <source>Extensive stitching</source>
-        <translation type="unfinished"></translation>
+        <translation>Cucitura estesa</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1921"/>
         <source>Black Magick</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità speciali</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1940"/>
         <source>Spiralize the outer contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiralizza il contorno esterno</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1954"/>
         <source>Only follow mesh surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Segui solo la superficie della mesh</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2034"/>
         <source>Coasting</source>
-        <translation type="unfinished"></translation>
+        <translation>Coasting</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2056"/>
         <source>Coasting Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva coasting</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2070"/>
         <source>Coasting Volume (mm3) </source>
-        <translation type="unfinished"></translation>
+        <translation>Volume di coasting (mm3) </translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2087"/>
         <source>Minimum Volume Before Coasting (mm3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume minimo prima del coasting (mm3)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2098"/>
         <source>Coasting Speed (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità di coasting (%)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2178"/>
         <source>Adaptive Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Strati adattivi</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2200"/>
         <source>Use Adaptive Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa strati adattivi</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2214"/>
         <source>Adaptive Layers Higher Resolution (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Strati adattivi: risoluzione alta (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2228"/>
         <source>Adaptive Layers Lower Resolution (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Strati adattivi: risoluzione bassa (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2242"/>
         <source>Adaptive Layers Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Strati adattivi: soglia</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2324"/>
         <source>Dual extrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppia estrusione</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2372"/>
         <source>Enable Prime Tower</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva torre di spurgo</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2393"/>
         <source>Prime Tower Size (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione torre di spurgo (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2408"/>
         <source>Prime Tower Minimum Volume (mm3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume minimo torre di spurgo (mm3)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2423"/>
         <source>Prime Tower X Position (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione X torre di spurgo (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2438"/>
         <source>Prime Tower Y Position (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione Y torre di spurgo (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2453"/>
         <source>Prime Tower Flow (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Flusso torre di spurgo (%)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2468"/>
         <source>Prime Tower Line Width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza linea torre di spurgo (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2496"/>
         <source>Enable Ooze Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva scudo antigocciolamento</translation>
     </message>
 </context>
 <context>
@@ -1442,27 +1460,27 @@ Filament Info: %3</source>
     <message>
         <location filename="../../src/view/GLWidget.cpp" line="51"/>
         <source>OpenGL features missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Funzioni OpenGL mancanti</translation>
     </message>
     <message>
         <location filename="../../src/view/GLWidget.cpp" line="52"/>
         <source>Failed to resolve OpenGL functions required to run this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare le funzioni OpenGL necessarie a questo programma.</translation>
     </message>
     <message>
         <location filename="../../src/view/GLWidgetEdits.cpp" line="399"/>
         <source>Splitting the model into parts...</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisione del modello in parti...</translation>
     </message>
     <message>
         <location filename="../../src/view/GLWidgetEdits.cpp" line="401"/>
         <source>Please Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendere</translation>
     </message>
     <message>
         <location filename="../../src/view/GLWidgetFrame.cpp" line="537"/>
         <source>Loading toolpath for visualization...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento del percorso per la visualizzazione...</translation>
     </message>
 </context>
 <context>
@@ -1470,473 +1488,479 @@ Filament Info: %3</source>
     <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="111"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="113"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripeti</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="129"/>
         <source>&lt;&lt; Dashboard machine</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Cruscotto macchina</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="212"/>
         <source>CONTROL</source>
-        <translation type="unfinished"></translation>
+        <translation>CONTROLLO</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="227"/>
         <source>CAMERA</source>
-        <translation type="unfinished"></translation>
+        <translation>TELECAMERA</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="278"/>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="292"/>
         <source>Failed to open %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire %1
+%2</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="285"/>
         <source>Error writing to %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di scrittura in %1
+%2</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="297"/>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="304"/>
         <source>Error reading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di lettura di %1</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="20"/>
         <source>Korvalinder desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalinder desktop</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="65"/>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="69"/>
         <source>Recent projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Progetti recenti</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="74"/>
         <source>Recent models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelli recenti</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="107"/>
         <source>Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Macchina</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="116"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="121"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="128"/>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperto</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="139"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="160"/>
         <source>Save G-Code...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva G-code...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="165"/>
         <source>Show slice engine log...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il registro del motore di slicing...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="170"/>
         <source>Import profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa profilo...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="175"/>
         <source>Load profile from G-Code...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica profilo da G-code...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="180"/>
         <source>Export profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta profilo...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="185"/>
         <source>Reset profile to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina il profilo predefinito</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="190"/>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="195"/>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="200"/>
         <source>Save profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva profilo...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="205"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="214"/>
         <source>Wifi...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="219"/>
         <source>Cable...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cavo...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="224"/>
         <source>Open expert settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri impostazioni esperto...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="229"/>
         <source>Install default firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Installa il firmware predefinito</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="234"/>
         <source>Install custom firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Installa un firmware personalizzato</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="239"/>
         <source>Run first run wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia la procedura del primo avvio</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="244"/>
         <source>Online Documentation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentazione online...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="249"/>
         <source>Report a porblem...</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnala un problema...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="254"/>
         <source>Check for update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica aggiornamenti...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="259"/>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="262"/>
         <source>About Korvalinder Zozevod</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Korvalinder Zozevod</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="267"/>
         <location filename="../../forms/MainWindow.ui" line="270"/>
         <source>Run Bed Leveling Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia la procedura di livellamento del piano</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="279"/>
         <source>Send G-Code...</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia G-code...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="288"/>
         <source>Load model file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica file modello...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="291"/>
         <source>Load model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica file modello</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="296"/>
         <source>Save model</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva modello</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="299"/>
         <source>Save model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva file modello</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="304"/>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="307"/>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="316"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="319"/>
         <source>New project</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo progetto</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="324"/>
         <source>Delete profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina profilo...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="327"/>
         <source>Delete predefined settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina impostazioni predefinite</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="336"/>
         <source>Video...</source>
-        <translation type="unfinished"></translation>
+        <translation>Video...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="339"/>
         <source>Show video stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il flusso video</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="348"/>
         <source>Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva progetto</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="353"/>
         <source>Open project...</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri progetto...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="362"/>
         <source>Save project as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva progetto con nome...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="367"/>
         <source>www</source>
-        <translation type="unfinished"></translation>
+        <translation>www</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="375"/>
         <source>Korvalinder</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalinder</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="383"/>
         <source>Korvalinder +</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalinder +</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="391"/>
         <source>Korvalinder dual +</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalinder dual +</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="396"/>
         <source>Encrypt G-Code...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra G-code...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="401"/>
         <source>Encrypt model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra modello...</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowActions.cpp" line="180"/>
         <source>&amp;%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;%1 %2</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowActions.cpp" line="278"/>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowActions.cpp" line="279"/>
         <source>This operation will clear the platform.
 Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa operazione svuoterà il piatto.
+Continuare?</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowActions.cpp" line="293"/>
         <source>Profile reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristino profilo</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowActions.cpp" line="294"/>
         <source>This will reset all profile settings to defaults.
 Unless you have saved your current profile, all settings will be lost!
 Do you really want to reset?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le impostazioni del profilo torneranno ai valori predefiniti.
+Se il profilo attuale non è stato salvato, tutte le impostazioni andranno perse!
+Ripristinare davvero?</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowActions.cpp" line="334"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowActions.cpp" line="335"/>
         <source>Korvalinder Zozevod Version %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalinder Zozevod versione %1 %2</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowActions.cpp" line="335"/>
         <source>(portable)</source>
-        <translation type="unfinished"></translation>
+        <translation>(portabile)</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="29"/>
         <source>Save G-code file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva file G-code</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="41"/>
         <source>Saving G-Code...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio G-code...</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="52"/>
         <source>G-Code was prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il G-code è pronto.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="52"/>
         <source>Failed to prepare G-Code for sending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile preparare il G-code per l&apos;invio.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="57"/>
         <source>G-Code was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il G-code è stato salvato.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="57"/>
         <source>Failed to save G-Code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il G-code.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="85"/>
         <source>Saving encoded G-Code...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio del G-code cifrato...</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="94"/>
         <source>G-Code was encrypted and saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il G-code è stato cifrato e salvato.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="94"/>
         <source>Failed to encrypt G-Code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile cifrare il G-code.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="25"/>
         <source>Open a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri un file</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="55"/>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="203"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="55"/>
         <source>The stl file is encrypted,
 please enter the password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file STL è cifrato,
+inserire la password:</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="62"/>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="208"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="62"/>
         <source>Unable open STL file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file STL.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="75"/>
         <source>Loading model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento del modello...</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="101"/>
         <source>Failed to load model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare il modello.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="116"/>
         <source>Model was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il modello è stato caricato.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="125"/>
         <source>Save a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva un file</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="161"/>
         <source>Model: %1 saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello: %1 salvato</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="162"/>
         <source>Model was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il modello è stato salvato.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="167"/>
         <source>Failed to save model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il modello.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="203"/>
         <source>Enter the password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire la password:</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="208"/>
         <source>The password must have at least 6 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>La password deve avere almeno 6 caratteri.</translation>
     </message>
 </context>
 <context>
@@ -1944,17 +1968,17 @@ please enter the password:</source>
     <message>
         <location filename="../../src/model/MeshLoader.cpp" line="50"/>
         <source>Mesh files (</source>
-        <translation type="unfinished"></translation>
+        <translation>File mesh (</translation>
     </message>
     <message>
         <location filename="../../src/model/MeshLoader.cpp" line="58"/>
         <source>%1 Files (*.%2 *.%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>File %1 (*.%2 *.%3)</translation>
     </message>
     <message>
         <location filename="../../src/model/MeshLoader.cpp" line="66"/>
         <source>%1 Files (*.%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>File %1 (*.%2)</translation>
     </message>
 </context>
 <context>
@@ -1962,7 +1986,7 @@ please enter the password:</source>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="148"/>
         <source>Connection refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione rifiutata</translation>
     </message>
 </context>
 <context>
@@ -1970,263 +1994,265 @@ please enter the password:</source>
     <message>
         <location filename="../../src/printer/CLanScaning.cpp" line="119"/>
         <source>Failed: there are no LAN or WLAN connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore: nessuna connessione LAN o WLAN.</translation>
     </message>
     <message>
         <location filename="../../src/printer/CLanScaning.cpp" line="129"/>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullato</translation>
     </message>
     <message>
         <location filename="../../src/printer/CLanScaning.cpp" line="152"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="144"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione...</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="243"/>
         <source>Wait for acceptance...</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa dell&apos;accettazione...</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="264"/>
         <location filename="../../src/printer/CSendThread.cpp" line="277"/>
         <source>Protocol error </source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di protocollo </translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="293"/>
         <source>Refused </source>
-        <translation type="unfinished"></translation>
+        <translation>Rifiutato </translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="306"/>
         <source>Paused </source>
-        <translation type="unfinished"></translation>
+        <translation>In pausa </translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="312"/>
         <location filename="../../src/printer/CSendThread.cpp" line="428"/>
         <source>Canceled </source>
-        <translation type="unfinished"></translation>
+        <translation>Annullato </translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="444"/>
         <source>Sending data... </source>
-        <translation type="unfinished"></translation>
+        <translation>Invio dei dati... </translation>
     </message>
     <message>
         <location filename="../../src/profiles/defaultProfileLoader.cpp" line="191"/>
         <source>Qualité Fine
 Qualité Normale
 Qualité Grossière</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità fine
+Qualità normale
+Qualità grossolana</translation>
     </message>
     <message>
         <location filename="../../src/profiles/defaultProfileLoader.cpp" line="194"/>
         <source>Default Settings (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni predefinite (%1)</translation>
     </message>
     <message>
         <location filename="../../src/profiles/profileOptionLists.cpp" line="65"/>
         <source>PLA,215,60,25,0,1240; PLA - HR,240,60,25,0,1240; PETG,0,0,25,0,1270; PP,215,60,40,0,900; ABS,240,110,25,0,1040; PC,260,110,40,0,1300; PA-CF,260,60,40,0,1190; PVA,215,60,40,0,1190; Hips,0,0,35,0,1030</source>
-        <translation type="unfinished"></translation>
+        <translation>PLA,215,60,25,0,1240; PLA - HR,240,60,25,0,1240; PETG,0,0,25,0,1270; PP,215,60,40,0,900; ABS,240,110,25,0,1040; PC,260,110,40,0,1300; PA-CF,260,60,40,0,1190; PVA,215,60,40,0,1190; Hips,0,0,35,0,1030</translation>
     </message>
     <message>
         <location filename="../../src/profiles/profileOptionLists.cpp" line="72"/>
         <source>None; Everywhere; Touching buildplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno; Ovunque; Solo a contatto col piatto</translation>
     </message>
     <message>
         <location filename="../../src/profiles/profileOptionLists.cpp" line="74"/>
         <source>None; Brim; Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna; Brim; Raft</translation>
     </message>
     <message>
         <location filename="../../src/profiles/profileOptionLists.cpp" line="75"/>
         <source>skirt; brim; raft</source>
-        <translation type="unfinished"></translation>
+        <translation>skirt; brim; raft</translation>
     </message>
     <message>
         <location filename="../../src/profiles/profileOptionLists.cpp" line="76"/>
         <source>triangle; square; hexagon; circle</source>
-        <translation type="unfinished"></translation>
+        <translation>triangolo; quadrato; esagono; cerchio</translation>
     </message>
     <message>
         <location filename="../../src/profiles/profileOptionLists.cpp" line="77"/>
         <source>Off; All; No Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivato; Tutto; Non nelle superfici</translation>
     </message>
     <message>
         <location filename="../../src/profiles/profileOptionLists.cpp" line="78"/>
         <source>off; all; noskin</source>
-        <translation type="unfinished"></translation>
+        <translation>off; all; noskin</translation>
     </message>
     <message>
         <location filename="../../src/profiles/profileOptionLists.cpp" line="79"/>
         <source>Grid; Lines; Triangles; Concentric; Concentric 3D; Zig Zag; Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Griglia; Linee; Triangoli; Concentrico; Concentrico 3D; Zig-zag; Croce</translation>
     </message>
     <message>
         <location filename="../../src/profiles/profileOptionLists.cpp" line="81"/>
         <source>Grid; Lines; Triangles; Tri-Hexagon; Cubic; Cubic Subdivision; Octet; Quarter Cubic; Concentric; Concentric 3D; Zig Zag; Cross; Cross 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Griglia; Linee; Triangoli; Tri-esagonale; Cubico; Suddivisione cubica; Ottetto; Quarto cubico; Concentrico; Concentrico 3D; Zig-zag; Croce; Croce 3D</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="28"/>
         <source>Change settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica impostazioni</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="83"/>
         <source>Change expert settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica impostazioni esperto</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="119"/>
         <source>Set sectional shape (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta forma della sezione (%1)</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="122"/>
         <source>Set base diameter (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta diametro della base (%1)</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="125"/>
         <source>Set base height (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta altezza della base (%1)</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="128"/>
         <source>Set head diameter (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta diametro della testa (%1)</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="131"/>
         <source>Set head height (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta altezza della testa (%1)</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="134"/>
         <source>Set rod diameter (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta diametro delle aste (%1)</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="137"/>
         <source>Set distance between rod (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta distanza tra le aste (%1)</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="189"/>
         <source>Change preference settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica preferenze</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="216"/>
         <source>Delete predefined settings (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina impostazioni predefinite (%1)</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CMergeCommands.cpp" line="60"/>
         <source>merge parts</source>
-        <translation type="unfinished"></translation>
+        <translation>unisci parti</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CMergeCommands.cpp" line="142"/>
         <source>unmerge part</source>
-        <translation type="unfinished"></translation>
+        <translation>separa parte</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CMergeCommands.cpp" line="196"/>
         <source>split object (ID: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>dividi oggetto (ID: %1)</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="132"/>
         <source>move of the object (ID: %1) to %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>sposta l&apos;oggetto (ID: %1) in %2, %3</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="138"/>
         <source>rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>rotazione</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="139"/>
         <source>rotation of the object (ID: %1) by %2 degrees around %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ruota l&apos;oggetto (ID: %1) di %2 gradi attorno a %3</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="145"/>
         <source>scaling factor</source>
-        <translation type="unfinished"></translation>
+        <translation>fattore di scala</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="146"/>
         <source>the object (ID: %1) scaling factor of %2 along %3</source>
-        <translation type="unfinished"></translation>
+        <translation>scala l&apos;oggetto (ID: %1) di %2 lungo %3</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="151"/>
         <source>reset position</source>
-        <translation type="unfinished"></translation>
+        <translation>ripristina posizione</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="152"/>
         <source>reset rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>ripristina rotazione</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="153"/>
         <source>reset scaling factor</source>
-        <translation type="unfinished"></translation>
+        <translation>ripristina scala</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="154"/>
         <source>lay flat</source>
-        <translation type="unfinished"></translation>
+        <translation>appoggia in piano</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="155"/>
         <source>scale to max</source>
-        <translation type="unfinished"></translation>
+        <translation>scala al massimo</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="250"/>
         <source>load file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>carica file %1</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="252"/>
         <source>multiply object (ID: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>moltiplica oggetto (ID: %1)</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="313"/>
         <source>delete object (ID: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>elimina oggetto (ID: %1)</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="315"/>
         <source>clear platform</source>
-        <translation type="unfinished"></translation>
+        <translation>svuota il piatto</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSupportCommands.cpp" line="131"/>
         <location filename="../../src/workspace/CSupportCommands.cpp" line="138"/>
         <source>add support</source>
-        <translation type="unfinished"></translation>
+        <translation>aggiungi supporto</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSupportCommands.cpp" line="163"/>
         <location filename="../../src/workspace/CSupportCommands.cpp" line="170"/>
         <source>remove support</source>
-        <translation type="unfinished"></translation>
+        <translation>rimuovi supporto</translation>
     </message>
 </context>
 <context>
@@ -2234,52 +2260,52 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/ScaleModelForm.ui" line="20"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../../forms/ScaleModelForm.ui" line="48"/>
         <source>To MAX</source>
-        <translation type="unfinished"></translation>
+        <translation>Al MAX</translation>
     </message>
     <message>
         <location filename="../../forms/ScaleModelForm.ui" line="58"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <location filename="../../forms/ScaleModelForm.ui" line="75"/>
         <source>Scale X</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala X</translation>
     </message>
     <message>
         <location filename="../../forms/ScaleModelForm.ui" line="92"/>
         <source>Scale Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala Y</translation>
     </message>
     <message>
         <location filename="../../forms/ScaleModelForm.ui" line="109"/>
         <source>Scale Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala Z</translation>
     </message>
     <message>
         <location filename="../../forms/ScaleModelForm.ui" line="133"/>
         <source>Scale X (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione X (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ScaleModelForm.ui" line="150"/>
         <source>Scale Y (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione Y (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ScaleModelForm.ui" line="167"/>
         <source>Scale Z (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione Z (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ScaleModelForm.ui" line="191"/>
         <source>Uniform scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala uniforme</translation>
     </message>
 </context>
 <context>
@@ -2287,42 +2313,42 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/ScanForm.ui" line="17"/>
         <source>Scaning LAN</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca nella rete locale</translation>
     </message>
     <message>
         <location filename="../../forms/ScanForm.ui" line="23"/>
         <source>Scaning...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca...</translation>
     </message>
     <message>
         <location filename="../../forms/ScanForm.ui" line="39"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location filename="../../forms/ScanForm.ui" line="48"/>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <location filename="../../forms/ScanForm.ui" line="68"/>
         <source>Fast scanning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca rapida</translation>
     </message>
     <message>
         <location filename="../../forms/ScanForm.ui" line="93"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <location filename="../../forms/ScanForm.ui" line="100"/>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli</translation>
     </message>
     <message>
         <location filename="../../forms/ScanForm.ui" line="107"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -2330,84 +2356,84 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="14"/>
         <source>SettingsForm</source>
-        <translation type="unfinished"></translation>
+        <translation>SettingsForm</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="43"/>
         <source>Print setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione di stampa</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="63"/>
         <source>Print parts one by one</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa le parti una alla volta</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="83"/>
         <source>Auto-level before printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Livella prima della stampa</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="119"/>
         <source>Filament type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di filamento</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="133"/>
         <source>Printing temp. (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. di stampa (°C)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="153"/>
         <source>Table surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Superficie del piatto</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="167"/>
         <location filename="../../forms/SettingsForm2.ui" line="867"/>
         <source>Layer thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza strato</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="181"/>
         <source>Heatbed temp. (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. piano (°C)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="221"/>
         <location filename="../../forms/SettingsForm2.ui" line="1160"/>
         <source>Infill</source>
-        <translation type="unfinished"></translation>
+        <translation>Riempimento</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="260"/>
         <source>25%</source>
-        <translation type="unfinished"></translation>
+        <translation>25%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="297"/>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="337"/>
         <source>50%</source>
-        <translation type="unfinished"></translation>
+        <translation>50%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="374"/>
         <source>75%</source>
-        <translation type="unfinished"></translation>
+        <translation>75%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="414"/>
         <source>10%</source>
-        <translation type="unfinished"></translation>
+        <translation>10%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="490"/>
         <source>Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>Raft</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="513"/>
@@ -2417,190 +2443,190 @@ Qualité Grossière</source>
         <location filename="../../forms/SettingsForm2.ui" line="1288"/>
         <location filename="../../forms/SettingsForm2.ui" line="1402"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="547"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="560"/>
         <source>:</source>
-        <translation type="unfinished"></translation>
+        <translation>:</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="593"/>
         <source>Angle : </source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo : </translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="644"/>
         <source>Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Spegnimento</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="667"/>
         <source>Shutdown after printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Spegni dopo la stampa</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="717"/>
         <location filename="../../forms/SettingsForm2.ui" line="1389"/>
         <source>Print cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Raffreddamento</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="740"/>
         <location filename="../../forms/SettingsForm2.ui" line="1452"/>
         <source>Fan speed : </source>
-        <translation type="unfinished"></translation>
+        <translation>Ventola : </translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="754"/>
         <location filename="../../forms/SettingsForm2.ui" line="1468"/>
         <source>0%</source>
-        <translation type="unfinished"></translation>
+        <translation>0%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="811"/>
         <source>Advanced Print setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione di stampa avanzata</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="844"/>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="887"/>
         <source>Initial layer thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza primo strato</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="907"/>
         <source>Shell thicness</source>
-        <translation type="unfinished"></translation>
+        <translation>Spessore parete</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="927"/>
         <source>Nozzle size</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametro ugello</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="967"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="990"/>
         <source>Bottom layer speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Primo strato (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1000"/>
         <source>Travel speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spostamento (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1010"/>
         <source>Inner shell speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parete interna (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1020"/>
         <source>Top/Bottom layer speed (mm/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Superiore/inferiore (mm/s</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1030"/>
         <source>Outer shell speed (mm/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Parete esterna (mm/s</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1040"/>
         <source>Infill speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Riempimento (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1070"/>
         <source>Retractation</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrazione</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1113"/>
         <source>Speed(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità(mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1123"/>
         <source>Distance (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1183"/>
         <source>Hollow</source>
-        <translation type="unfinished"></translation>
+        <translation>Cavo</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1219"/>
         <source>Bottom/Top thickness (Nbr layer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inferiore/superiore (n. strati)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1248"/>
         <source>(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>(mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1275"/>
         <source>Adaptive Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Strati adattivi</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1318"/>
         <source>Higher Resolution (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione alta (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1338"/>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1352"/>
         <source>Lower Resolution (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione bassa (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1432"/>
         <source>Start cooling layer :</source>
-        <translation type="unfinished"></translation>
+        <translation>Raffredda dallo strato :</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1442"/>
         <source>Minimal layer time (sec) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo min. per strato (s) :</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1477"/>
         <source>Lift Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Solleva testina</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1531"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1538"/>
         <source>Advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni avanzate</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1558"/>
         <source>Save settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva impostazioni...</translation>
     </message>
 </context>
 <context>
@@ -2608,38 +2634,38 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="14"/>
         <source>SettingsForm</source>
-        <translation type="unfinished"></translation>
+        <translation>SettingsForm</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="52"/>
         <source>Print setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione di stampa</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="73"/>
         <source>Print parts one by one</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa le parti una alla volta</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="93"/>
         <source>Auto-level before printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Livella prima della stampa</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="129"/>
         <location filename="../../forms/SettingsFormDual.ui" line="1029"/>
         <source>Layer thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza strato</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="143"/>
         <source>Table surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Superficie del piatto</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="157"/>
         <source>Heatbed temp. (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. piano (°C)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="191"/>
@@ -2650,7 +2676,7 @@ Qualité Grossière</source>
         <location filename="../../forms/SettingsFormDual.ui" line="1689"/>
         <location filename="../../forms/SettingsFormDual.ui" line="1825"/>
         <source>Filament L</source>
-        <translation type="unfinished"></translation>
+        <translation>Filamento S</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="205"/>
@@ -2665,7 +2691,7 @@ Qualité Grossière</source>
         <location filename="../../forms/SettingsFormDual.ui" line="1679"/>
         <location filename="../../forms/SettingsFormDual.ui" line="1815"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="222"/>
@@ -2676,278 +2702,278 @@ Qualité Grossière</source>
         <location filename="../../forms/SettingsFormDual.ui" line="1699"/>
         <location filename="../../forms/SettingsFormDual.ui" line="1835"/>
         <source>Filament R</source>
-        <translation type="unfinished"></translation>
+        <translation>Filamento D</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="243"/>
         <location filename="../../forms/SettingsFormDual.ui" line="257"/>
         <source>Filament type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di filamento</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="250"/>
         <location filename="../../forms/SettingsFormDual.ui" line="264"/>
         <source>Printing temp. (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. di stampa (°C)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="337"/>
         <location filename="../../forms/SettingsFormDual.ui" line="1377"/>
         <source>Infill</source>
-        <translation type="unfinished"></translation>
+        <translation>Riempimento</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="397"/>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="437"/>
         <source>75%</source>
-        <translation type="unfinished"></translation>
+        <translation>75%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="477"/>
         <source>50%</source>
-        <translation type="unfinished"></translation>
+        <translation>50%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="514"/>
         <source>25%</source>
-        <translation type="unfinished"></translation>
+        <translation>25%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="551"/>
         <source>10%</source>
-        <translation type="unfinished"></translation>
+        <translation>10%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="618"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="632"/>
         <source>:</source>
-        <translation type="unfinished"></translation>
+        <translation>:</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="665"/>
         <source>Angle : </source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo : </translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="716"/>
         <source>Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Spegnimento</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="740"/>
         <source>Shutdown after printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Spegni dopo la stampa</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="774"/>
         <source>Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>Raft</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="848"/>
         <location filename="../../forms/SettingsFormDual.ui" line="1801"/>
         <source>Print cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Raffreddamento</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="872"/>
         <source>Fan speed L: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ventola S: </translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="886"/>
         <location filename="../../forms/SettingsFormDual.ui" line="914"/>
         <location filename="../../forms/SettingsFormDual.ui" line="1881"/>
         <source>0%</source>
-        <translation type="unfinished"></translation>
+        <translation>0%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="900"/>
         <source>Fan speed R: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ventola D: </translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="971"/>
         <source>Advanced Print setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione di stampa avanzata</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1005"/>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1049"/>
         <source>Initial layer thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza primo strato</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1069"/>
         <source>Shell thicness</source>
-        <translation type="unfinished"></translation>
+        <translation>Spessore parete</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1089"/>
         <source>Nozzle size</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametro ugello</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1129"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1186"/>
         <source>Travel speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spostamento (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1196"/>
         <source>Infill speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Riempimento (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1206"/>
         <source>Bottom layer speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Primo strato (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1216"/>
         <source>Top/Bottom layer speed (mm/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Superiore/inferiore (mm/s</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1226"/>
         <source>Inner shell speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parete interna (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1236"/>
         <source>Outer shell speed (mm/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Parete esterna (mm/s</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1266"/>
         <source>Retractation</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrazione</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1330"/>
         <source>Distance (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1347"/>
         <source>Speed(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità(mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1434"/>
         <source>Hollow</source>
-        <translation type="unfinished"></translation>
+        <translation>Cavo</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1470"/>
         <source>Bottom/Top thickness (Nbr layer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inferiore/superiore (n. strati)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1499"/>
         <source>(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>(mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1526"/>
         <source>Adaptive Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Strati adattivi</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1570"/>
         <source>Higher Resolution (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione alta (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1590"/>
         <source>Lower Resolution (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione bassa (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1610"/>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1644"/>
         <source>Prime Tower</source>
-        <translation type="unfinished"></translation>
+        <translation>Torre di spurgo</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1665"/>
         <source>Enable Ooze Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva scudo antigocciolamento</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1729"/>
         <source>Prime Tower Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione torre di spurgo</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1743"/>
         <source>Prime Tower Min Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume min. torre</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1753"/>
         <source>X Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione X</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1767"/>
         <source>Y Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione Y</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1865"/>
         <source>Fan speed  L: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ventola  S: </translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1890"/>
         <source>Lift Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Solleva testina</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1897"/>
         <source>Start cooling layer :</source>
-        <translation type="unfinished"></translation>
+        <translation>Raffredda dallo strato :</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1907"/>
         <source>Minimal layer time (sec) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo min. per strato (s) :</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1964"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1971"/>
         <source>Advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni avanzate</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1991"/>
         <source>Save settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva impostazioni...</translation>
     </message>
 </context>
 <context>
@@ -2955,62 +2981,62 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="43"/>
         <source>Support All Overhangs</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporta tutti gli sbalzi</translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="53"/>
         <source>Add Rod</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi asta</translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="66"/>
         <source>Remove All Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi tutti i supporti</translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="76"/>
         <source>Remove Rod</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi asta</translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="95"/>
         <source>- Sectional Shape </source>
-        <translation type="unfinished"></translation>
+        <translation>- Forma della sezione </translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="105"/>
         <source>- Rod Diameter (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>- Diametro asta (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="122"/>
         <source>- Distance between the rods (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>- Distanza tra le aste (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="139"/>
         <source>- Base Diameter (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>- Diametro base (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="156"/>
         <source>- Base Height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>- Altezza base (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="173"/>
         <source>- Head Diameter (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>- Diametro testa (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="190"/>
         <source>- Head Height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>- Altezza testa (mm)</translation>
     </message>
 </context>
 <context>
@@ -3018,32 +3044,32 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/TranslateModelForm.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../../forms/TranslateModelForm.ui" line="42"/>
         <source>Lay flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Appoggia in piano</translation>
     </message>
     <message>
         <location filename="../../forms/TranslateModelForm.ui" line="52"/>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centra</translation>
     </message>
     <message>
         <location filename="../../forms/TranslateModelForm.ui" line="76"/>
         <source>Translation X (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spostamento X (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/TranslateModelForm.ui" line="87"/>
         <source>Translation Y (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spostamento Y (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/TranslateModelForm.ui" line="98"/>
         <source>Translation Z (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spostamento Z (mm)</translation>
     </message>
 </context>
 <context>
@@ -3051,73 +3077,73 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/connectionForm.ui" line="17"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="25"/>
         <source>Use static or private IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa un indirizzo IP statico o privato</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="35"/>
         <source>Scan...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca...</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="42"/>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP:</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="53"/>
         <location filename="../../forms/connectionForm.ui" line="71"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="60"/>
         <source>Serial port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta seriale:</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="78"/>
         <source>UID:</source>
-        <translation type="unfinished"></translation>
+        <translation>UID:</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="89"/>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="100"/>
         <source>Use predefined port numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa i numeri di porta predefiniti</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="107"/>
         <source>RPC</source>
-        <translation type="unfinished"></translation>
+        <translation>RPC</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="124"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="141"/>
         <source>FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="158"/>
         <source>File transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimento file</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="244"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -3125,92 +3151,92 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/controlForm.ui" line="20"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="56"/>
         <source>Dashboard machine &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Cruscotto macchina &gt;&gt;</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="153"/>
         <source>LED</source>
-        <translation type="unfinished"></translation>
+        <translation>LED</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="184"/>
         <source>PRE-HEAT</source>
-        <translation type="unfinished"></translation>
+        <translation>PRERISCALDA</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="202"/>
         <source>PARAMETER</source>
-        <translation type="unfinished"></translation>
+        <translation>PARAMETRO</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="331"/>
         <source>WI-FI</source>
-        <translation type="unfinished"></translation>
+        <translation>WI-FI</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="390"/>
         <source>SD CARD</source>
-        <translation type="unfinished"></translation>
+        <translation>SCHEDA SD</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="641"/>
         <source>TIME REMAINS</source>
-        <translation type="unfinished"></translation>
+        <translation>TEMPO RIMANENTE</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="681"/>
         <source>00:00:00</source>
-        <translation type="unfinished"></translation>
+        <translation>00:00:00</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="949"/>
         <source>DEFAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>PREDEFINITO</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="1001"/>
         <source>SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>SALVA</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="1139"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinistro</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="1160"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Destro</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="1203"/>
         <source>ABS</source>
-        <translation type="unfinished"></translation>
+        <translation>ABS</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="1230"/>
         <source>PLA</source>
-        <translation type="unfinished"></translation>
+        <translation>PLA</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="1419"/>
         <source>OPEN</source>
-        <translation type="unfinished"></translation>
+        <translation>APRI</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="1437"/>
         <source>REMOVE</source>
-        <translation type="unfinished"></translation>
+        <translation>RIMUOVI</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="1537"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600; color:#3cbcbc;&quot;&gt;G-code&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600; color:#3cbcbc;&quot;&gt;G-code&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -3218,27 +3244,27 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/CDeletePredefineDialog.ui" line="17"/>
         <source>Delete Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina profilo</translation>
     </message>
     <message>
         <location filename="../../forms/CDeletePredefineDialog.ui" line="30"/>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <location filename="../../forms/CDeletePredefineDialog.ui" line="40"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elimina</translation>
     </message>
     <message>
         <location filename="../../forms/CDeletePredefineDialog.ui" line="66"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location filename="../../forms/CDeletePredefineDialog.ui" line="73"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -3246,33 +3272,33 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/encryptDialog.ui" line="17"/>
         <source>Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra</translation>
     </message>
     <message>
         <location filename="../../forms/encryptDialog.ui" line="25"/>
         <source>G-Code file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file G-code</translation>
     </message>
     <message>
         <location filename="../../forms/encryptDialog.ui" line="39"/>
         <source>Output file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file di uscita</translation>
     </message>
     <message>
         <location filename="../../forms/encryptDialog.ui" line="49"/>
         <location filename="../../forms/encryptDialog.ui" line="66"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location filename="../../forms/encryptDialog.ui" line="56"/>
         <source>Public key file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file della chiave pubblica</translation>
     </message>
     <message>
         <location filename="../../forms/encryptDialog.ui" line="73"/>
         <source>Number of copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di copie</translation>
     </message>
 </context>
 <context>
@@ -3280,17 +3306,17 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/engineLogDialog.ui" line="17"/>
         <source>Engine log...</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro del motore...</translation>
     </message>
     <message>
         <location filename="../../forms/engineLogDialog.ui" line="23"/>
         <source>The slicing engine reported the following</source>
-        <translation type="unfinished"></translation>
+        <translation>Il motore di slicing ha segnalato quanto segue</translation>
     </message>
     <message>
         <location filename="../../forms/engineLogDialog.ui" line="65"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3298,237 +3324,240 @@ Qualité Grossière</source>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="145"/>
         <source>Isometric view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista isometrica</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="146"/>
         <source>Front view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista frontale</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="147"/>
         <source>Right view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista da destra</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="148"/>
         <source>Left view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista da sinistra</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="149"/>
         <source>Top view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista dall&apos;alto</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="150"/>
         <source>Bottom view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista dal basso</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="151"/>
         <source>Behind view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista posteriore</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="152"/>
         <source>Zoom +</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom +</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="153"/>
         <source>Zoom -</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom -</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="154"/>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="170"/>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="171"/>
         <source>Overhang</source>
-        <translation type="unfinished"></translation>
+        <translation>Sbalzi</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="172"/>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasparente</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="173"/>
         <source>X-Ray</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggi X</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="174"/>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Strati</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="183"/>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="184"/>
         <source>View mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di vista</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="196"/>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="197"/>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="198"/>
         <source>rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>rotazione</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="199"/>
         <source>90&lt;sup&gt;0&lt;/sup&gt; x</source>
-        <translation type="unfinished"></translation>
+        <translation>90&lt;sup&gt;0&lt;/sup&gt; x</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="201"/>
         <source>90&lt;sup&gt;0&lt;/sup&gt; z</source>
-        <translation type="unfinished"></translation>
+        <translation>90&lt;sup&gt;0&lt;/sup&gt; z</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="202"/>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Moltiplica</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="203"/>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividi</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="204"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="205"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="205"/>
         <source>Delete selected model</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina il modello selezionato</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="206"/>
         <source>Clear platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota il piatto</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="207"/>
         <source>Arrange models</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponi modelli</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="207"/>
         <source>Arrange models on the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponi i modelli sul piatto</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="208"/>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisci</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="209"/>
         <source>Unmerge</source>
-        <translation type="unfinished"></translation>
+        <translation>Separa</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="211"/>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumenti</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="226"/>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="229"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="227"/>
         <source>Start/End G-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code iniziale/finale</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="233"/>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="234"/>
         <source>Gcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Gcode</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="235"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="252"/>
         <source>Filament L</source>
-        <translation type="unfinished"></translation>
+        <translation>Filamento S</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="253"/>
         <source>Filament R</source>
-        <translation type="unfinished"></translation>
+        <translation>Filamento D</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="127"/>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="128"/>
         <source>This operation will remove the supports.
 Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa operazione rimuoverà i supporti.
+Continuare?</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="155"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="180"/>
         <source>Rendering layers done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzazione degli strati completata.</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="181"/>
         <source>Preparing layers for rendering done</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione degli strati per la visualizzazione completata</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="108"/>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso!</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="134"/>
         <source>Impossible to print all parts one by one.
 Would you like to software tried to arrange the parts automatically?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile stampare tutte le parti una alla volta.
+Il programma deve provare a disporre le parti automaticamente?
+</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="138"/>
@@ -3536,33 +3565,36 @@ Would you like to software tried to arrange the parts automatically?
 
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile disporre le parti per la stampa una alla volta. Alcune parti saranno stampate insieme.
+
+
+</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="209"/>
         <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="220"/>
         <source>Slicing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Slicing...</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="219"/>
         <source>Slicing done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slicing completato.</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="86"/>
         <source>Preparing overhanging areas...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione delle zone a sbalzo...</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="112"/>
         <source>add support</source>
-        <translation type="unfinished"></translation>
+        <translation>aggiungi supporto</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="119"/>
         <source>Adding support...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunta dei supporti...</translation>
     </message>
 </context>
 <context>
@@ -3570,7 +3602,7 @@ Would you like to software tried to arrange the parts automatically?
     <message>
         <location filename="../../forms/jogControl.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../../forms/jogControl.ui" line="122"/>
@@ -3582,7 +3614,14 @@ border-image: url(:/jog/images/plus.png);
 QPushButton:pressed, QPushButton:disabled{
 border-image: url(:/jog/images/plus_on.png);
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image: url(:/jog/images/plus.png);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/jog/images/plus_on.png);
+}</translation>
     </message>
     <message>
         <location filename="../../forms/jogControl.ui" line="160"/>
@@ -3594,7 +3633,14 @@ border-image: url(:/jog/images/home_position.png);
 QPushButton:pressed, QPushButton:disabled{
 border-image: url(:/jog/images/home_position_on.png);
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image: url(:/jog/images/home_position.png);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/jog/images/home_position_on.png);
+}</translation>
     </message>
     <message>
         <location filename="../../forms/jogControl.ui" line="195"/>
@@ -3606,7 +3652,14 @@ border-image: url(:/jog/images/minus.png);
 QPushButton:pressed, QPushButton:disabled{
 border-image: url(:/jog/images/minus_on.png);
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image: url(:/jog/images/minus.png);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/jog/images/minus_on.png);
+}</translation>
     </message>
 </context>
 <context>
@@ -3614,12 +3667,12 @@ border-image: url(:/jog/images/minus_on.png);
     <message>
         <location filename="../../src/ftp/QFtp.cpp" line="68"/>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto</translation>
     </message>
     <message>
         <location filename="../../src/ftp/QFtp.cpp" line="264"/>
         <source>Line break or NUL in a command argument</source>
-        <translation type="unfinished"></translation>
+        <translation>A capo o NUL nell&apos;argomento di un comando</translation>
     </message>
 </context>
 <context>
@@ -3628,12 +3681,12 @@ border-image: url(:/jog/images/minus_on.png);
         <location filename="../../src/ftp/QFtpDTP.cpp" line="219"/>
         <location filename="../../src/ftp/QFtpDTP.cpp" line="228"/>
         <source>Listing line too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga dell&apos;elenco troppo lunga</translation>
     </message>
     <message>
         <location filename="../../src/ftp/QFtpDTP.cpp" line="241"/>
         <source>Too many directory entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppe voci nella cartella</translation>
     </message>
 </context>
 <context>
@@ -3641,7 +3694,7 @@ border-image: url(:/jog/images/minus_on.png);
     <message>
         <location filename="../../src/model/mesh.cpp" line="67"/>
         <source>Could not allocate memory for part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insufficiente per la parte.</translation>
     </message>
 </context>
 <context>
@@ -3649,12 +3702,12 @@ border-image: url(:/jog/images/minus_on.png);
     <message>
         <location filename="../../forms/multiplyForm.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../../forms/multiplyForm.ui" line="23"/>
         <source>Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie</translation>
     </message>
 </context>
 <context>
@@ -3662,384 +3715,384 @@ border-image: url(:/jog/images/minus_on.png);
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="7"/>
         <source>Preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="21"/>
         <source>GUI Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaccia</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="38"/>
         <source>Base settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di base</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="53"/>
         <source>Use custom style</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa stile personalizzato</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="62"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="72"/>
         <source>Use dot as the decimal mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa il punto come separatore decimale</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="81"/>
         <source>Use animation in the layer view mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa animazione nella vista a strati</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="90"/>
         <source>Debug mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità debug</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="119"/>
         <source>Mouse control settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo del mouse</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="136"/>
         <source>Mouse button</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsante del mouse</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="141"/>
         <source>Modifier key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto modificatore</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="146"/>
         <source>Pan 3D view</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta la vista 3D</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="159"/>
         <source>Rotate viewpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota il punto di vista</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="172"/>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="185"/>
         <source>Select part &amp; drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli parte &amp; trascina</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="198"/>
         <source>Select part &amp; merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli parte &amp; unisci</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="211"/>
         <source>Select multiple parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli più parti</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="224"/>
         <source>Rotate part</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota parte</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="237"/>
         <source>Scale part</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala parte</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="262"/>
         <source>Draw the model box-shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Disegna l&apos;ombra del riquadro del modello</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="275"/>
         <source>Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="291"/>
         <source>Model colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore del modello</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="303"/>
         <source>Model colour 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore del modello 2</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="315"/>
         <source>Model colour 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore del modello 3</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="327"/>
         <source>Model colour 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore del modello 4</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="339"/>
         <source>Support colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore del supporto</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="350"/>
         <source>Colour of the outline of the selected part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore del contorno della parte selezionata.</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="381"/>
         <location filename="../../forms/preferenceSettingsForm.ui" line="839"/>
         <location filename="../../forms/preferenceSettingsForm.ui" line="978"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinito</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="395"/>
         <source>Machine Se</source>
-        <translation type="unfinished"></translation>
+        <translation>Macchina</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="412"/>
         <source>Machine settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni macchina</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="428"/>
         <source>Extruder count</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di estrusori</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="440"/>
         <source>Heated bed</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano riscaldato</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="449"/>
         <source>E-Steps per 1mm filament</source>
-        <translation type="unfinished"></translation>
+        <translation>Passi E per 1mm di filamento</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="461"/>
         <source>The size of the print area</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni dell&apos;area di stampa</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="466"/>
         <source>Width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="477"/>
         <source>Depth (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondità (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="488"/>
         <source>Height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="500"/>
         <source>The minimum distance between the parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza minima tra le parti</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="505"/>
         <source>Along X axis (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lungo X (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="514"/>
         <source>Along Y axis (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lungo Y (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="543"/>
         <source>Printer head size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione della testina</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="558"/>
         <source>Head size towards X min (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Testina verso X min (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="567"/>
         <source>Head size towards Y min (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Testina verso Y min (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="578"/>
         <source>Head size towards X max (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Testina verso X max (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="587"/>
         <source>Head size towards Y max (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Testina verso Y max (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="596"/>
         <source>Printer gantry height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza del portale (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="628"/>
         <source>Extruder 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrusore 2</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="641"/>
         <location filename="../../forms/preferenceSettingsForm.ui" line="680"/>
         <location filename="../../forms/preferenceSettingsForm.ui" line="719"/>
         <source>Offset X</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset X</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="650"/>
         <location filename="../../forms/preferenceSettingsForm.ui" line="689"/>
         <location filename="../../forms/preferenceSettingsForm.ui" line="728"/>
         <source>Offset Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset Y</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="667"/>
         <source>Extruder 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrusore 3</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="706"/>
         <source>Extruder 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrusore 4</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="757"/>
         <source>Filament settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni filamento</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="773"/>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiale</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="782"/>
         <source>Density (kg/m3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità (kg/m3)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="795"/>
         <source>Cost (price/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo (prezzo/kg)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="807"/>
         <source>Cost (price/m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Costo (prezzo/m)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="853"/>
         <source>Communication Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Comunicazione</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="870"/>
         <source>Serial settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni seriali</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="885"/>
         <source>Serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta seriale</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="894"/>
         <source>Baudrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Baud rate</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="923"/>
         <source>Wifi settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni Wi-Fi</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="938"/>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP:</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="947"/>
         <source>Connection Timeout (sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout connessione (s)</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="107"/>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="108"/>
         <source>AUTO</source>
-        <translation type="unfinished"></translation>
+        <translation>AUTO</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="110"/>
         <source>Base; Mouse control; View</source>
-        <translation type="unfinished"></translation>
+        <translation>Base; Controllo del mouse; Vista</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="111"/>
         <source>Machine; Printer head size; Extruder offset; Filament</source>
-        <translation type="unfinished"></translation>
+        <translation>Macchina; Dimensione della testina; Offset estrusori; Filamento</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="112"/>
         <source>WIFI</source>
-        <translation type="unfinished"></translation>
+        <translation>WI-FI</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="153"/>
         <source>Mouse wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotellina</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="154"/>
         <source>Left button</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsante sinistro</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="154"/>
         <source>Right button</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsante destro</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="154"/>
         <source>Middle button</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsante centrale</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="159"/>
         <source>System Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua di sistema</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="311"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazione</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="312"/>
         <source>The debugging mode will be activated after the restart. All debugging information will be saved to a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La modalità debug sarà attivata al riavvio. Tutte le informazioni di debug saranno salvate in un file.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="314"/>
         <source>The debugging mode will be disabled after the restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>La modalità debug sarà disattivata al riavvio.</translation>
     </message>
 </context>
 <context>
@@ -4047,7 +4100,7 @@ border-image: url(:/jog/images/minus_on.png);
     <message>
         <location filename="../../forms/preheatControl.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../../forms/preheatControl.ui" line="122"/>
@@ -4061,7 +4114,16 @@ QPushButton:pressed, QPushButton:disabled{
 border-image: url(:/preheat/Images/bouton_pl_on.png);
 color:rgba(0,122,190,128);
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image:  url(:/preheat/Images/bouton_pl.png);
+color:rgb(255,255,255);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/preheat/Images/bouton_pl_on.png);
+color:rgba(0,122,190,128);
+}</translation>
     </message>
     <message>
         <location filename="../../forms/preheatControl.ui" line="162"/>
@@ -4075,7 +4137,16 @@ QPushButton:pressed, QPushButton:disabled{
 border-image: url(:/preheat/Images/bouton_mn_on.png);
 color:rgba(0,122,190,128);
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image:  url(:/preheat/Images/bouton_mn.png);
+color:rgb(255,255,255);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/preheat/Images/bouton_mn_on.png);
+color:rgba(0,122,190,128);
+}</translation>
     </message>
 </context>
 <context>
@@ -4083,17 +4154,17 @@ color:rgba(0,122,190,128);
     <message>
         <location filename="../../forms/progressDialog.ui" line="17"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location filename="../../forms/progressDialog.ui" line="23"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <location filename="../../forms/progressDialog.ui" line="75"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
 </context>
 <context>
@@ -4101,37 +4172,37 @@ color:rgba(0,122,190,128);
     <message>
         <location filename="../../forms/rotateModelForm.ui" line="20"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../../forms/rotateModelForm.ui" line="51"/>
         <source>Lay flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Appoggia in piano</translation>
     </message>
     <message>
         <location filename="../../forms/rotateModelForm.ui" line="61"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <location filename="../../forms/rotateModelForm.ui" line="75"/>
         <source>Rotate around X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota attorno a X</translation>
     </message>
     <message>
         <location filename="../../forms/rotateModelForm.ui" line="98"/>
         <source>Rotate around Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota attorno a Y</translation>
     </message>
     <message>
         <location filename="../../forms/rotateModelForm.ui" line="121"/>
         <source>Rotate around Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota attorno a Z</translation>
     </message>
     <message>
         <location filename="../../src/workspace/popups/rotateModelForm.cpp" line="12"/>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotazione</translation>
     </message>
 </context>
 <context>
@@ -4139,7 +4210,7 @@ color:rgba(0,122,190,128);
     <message>
         <location filename="../../src/workspace/popups/scaleModelForm.cpp" line="11"/>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala</translation>
     </message>
 </context>
 <context>
@@ -4147,12 +4218,12 @@ color:rgba(0,122,190,128);
     <message>
         <location filename="../../src/model/scene.cpp" line="435"/>
         <source>(%1 parts)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 parti)</translation>
     </message>
     <message>
         <location filename="../../src/model/scene.cpp" line="438"/>
         <source>undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>non definito</translation>
     </message>
 </context>
 <context>
@@ -4160,52 +4231,52 @@ color:rgba(0,122,190,128);
     <message>
         <location filename="../../forms/sendFileForm.ui" line="7"/>
         <source>Send </source>
-        <translation type="unfinished"></translation>
+        <translation>Invia </translation>
     </message>
     <message>
         <location filename="../../forms/sendFileForm.ui" line="9"/>
         <source>Sending the data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio dei dati...</translation>
     </message>
     <message>
         <location filename="../../forms/sendFileForm.ui" line="12"/>
         <source>Delay the printing start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritarda l&apos;inizio della stampa</translation>
     </message>
     <message>
         <location filename="../../forms/sendFileForm.ui" line="12"/>
         <source>for</source>
-        <translation type="unfinished"></translation>
+        <translation>di</translation>
     </message>
     <message>
         <location filename="../../forms/sendFileForm.ui" line="12"/>
         <source>hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm:ss</translation>
     </message>
     <message>
         <location filename="../../forms/sendFileForm.ui" line="18"/>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia</translation>
     </message>
     <message>
         <location filename="../../forms/sendFileForm.ui" line="18"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <location filename="../../forms/sendFileForm.ui" line="18"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location filename="../../forms/sendFileForm.ui" line="18"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <location filename="../../forms/sendFileForm.ui" line="18"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -4213,7 +4284,7 @@ color:rgba(0,122,190,128);
     <message>
         <location filename="../../forms/speedControl.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../../forms/speedControl.ui" line="122"/>
@@ -4225,7 +4296,14 @@ border-image: url(:/jog/images/plus.png);
 QPushButton:pressed, QPushButton:disabled{
 border-image: url(:/jog/images/plus_on.png);
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image: url(:/jog/images/plus.png);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/jog/images/plus_on.png);
+}</translation>
     </message>
     <message>
         <location filename="../../forms/speedControl.ui" line="160"/>
@@ -4237,7 +4315,14 @@ border-image: url(:/jog/images/minus.png);
 QPushButton:pressed, QPushButton:disabled{
 border-image: url(:/jog/images/minus_on.png);
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image: url(:/jog/images/minus.png);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/jog/images/minus_on.png);
+}</translation>
     </message>
 </context>
 <context>
@@ -4245,7 +4330,7 @@ border-image: url(:/jog/images/minus_on.png);
     <message>
         <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="58"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -4253,7 +4338,7 @@ border-image: url(:/jog/images/minus_on.png);
     <message>
         <location filename="../../src/workspace/popups/translateModelForm.cpp" line="14"/>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta</translation>
     </message>
 </context>
 </TS>
