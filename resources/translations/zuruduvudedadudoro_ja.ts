@@ -7,17 +7,18 @@
         <location filename="../../src/dashboard/CBuildLevelBar.cpp" line="133"/>
         <source>STOP
 HEATING</source>
-        <translation type="unfinished"></translation>
+        <translation>加熱
+停止</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CBuildLevelBar.cpp" line="133"/>
         <source>CHECKING...</source>
-        <translation type="unfinished"></translation>
+        <translation>確認中...</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CBuildLevelBar.cpp" line="133"/>
         <source>CHECK</source>
-        <translation type="unfinished"></translation>
+        <translation>確認</translation>
     </message>
 </context>
 <context>
@@ -25,26 +26,26 @@ HEATING</source>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="22"/>
         <source>Check your firewall, put Korvalinder Zozevod in &quot;allowed application&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイアウォールを確認し、Korvalinder Zozevod を「許可されたアプリ」に追加してください。</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="51"/>
         <location filename="../../src/printer/CConnectionForm.cpp" line="81"/>
         <location filename="../../src/printer/CConnectionForm.cpp" line="236"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>切断</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="59"/>
         <location filename="../../src/printer/CConnectionForm.cpp" line="149"/>
         <source>Internet connection</source>
-        <translation type="unfinished"></translation>
+        <translation>インターネット接続</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="63"/>
         <location filename="../../src/printer/CConnectionForm.cpp" line="149"/>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="194"/>
@@ -52,106 +53,112 @@ HEATING</source>
         <location filename="../../src/printer/CConnectionForm.cpp" line="291"/>
         <location filename="../../src/printer/CConnectionForm.cpp" line="293"/>
         <source>Disconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>切断中...</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="194"/>
         <location filename="../../src/printer/CConnectionForm.cpp" line="291"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>接続中...</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="220"/>
         <source>Connecting to the machine...</source>
-        <translation type="unfinished"></translation>
+        <translation>マシンに接続中...</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="232"/>
         <source> (ssh)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ssh)</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="232"/>
         <source> (upnp)</source>
-        <translation type="unfinished"></translation>
+        <translation> (upnp)</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="243"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>接続</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="265"/>
         <source>- Check if your machine is connected to the network (setting - connection-...)
 - Check your firewall, put Korvalinder Zozevod in &quot;allowed application&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>- マシンがネットワークに接続されているか確認してください (設定 - 接続-...)
+- ファイアウォールを確認し、Korvalinder Zozevod を「許可されたアプリ」に追加してください</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="267"/>
         <source>- Check if SSH or(and) UPnP are enbaled on your machine (setting - connection-...)
 - Check your firewall, put Korvalinder Zozevod in &quot;allowed application&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>- マシンで SSH と UPnP (またはいずれか) が有効か確認してください (設定 - 接続-...)
+- ファイアウォールを確認し、Korvalinder Zozevod を「許可されたアプリ」に追加してください</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="270"/>
         <source>Password isn&apos;t correct:
 - Check the password by default it is UID of the machine, you can find UID, on the label on the back of the machine, you can check also on the machine on: Setting-Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードが正しくありません:
+- パスワードを確認してください。既定ではマシンの UID です。UID はマシン背面のラベルに記載されています。マシンの「設定-パラメーター」でも確認できます</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="273"/>
         <source>UID or pwd aren&apos;t correct:
 - Check the UID: You can find it, on the label on the back of the machine
 - Password by default is UID of the machine, you can check also on the machine on: Setting-Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>UID またはパスワードが正しくありません:
+- UID を確認してください: マシン背面のラベルに記載されています
+- 既定のパスワードはマシンの UID です。マシンの「設定-パラメーター」でも確認できます</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="278"/>
         <location filename="../../src/printer/CConnectionForm.cpp" line="519"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="278"/>
         <source>Unable to connect to the machine.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>マシンに接続できません。
+%1</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="350"/>
         <source>Connecting to the web server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Web サーバーに接続中...</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="366"/>
         <source>Unable to retrieve parameters from the web server</source>
-        <translation type="unfinished"></translation>
+        <translation>Web サーバーからパラメーターを取得できません</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="415"/>
         <source>Connecting to the database...</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースに接続中...</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="444"/>
         <source>No database server</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースサーバーがありません</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="445"/>
         <source>Unable to connect to the database</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースに接続できません</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="449"/>
         <source>Retrieve parameters from the database...</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースからパラメーターを取得中...</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="456"/>
         <location filename="../../src/printer/CConnectionForm.cpp" line="480"/>
         <source>Unable to retrieve parameters from the database</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースからパラメーターを取得できません</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="506"/>
@@ -159,23 +166,27 @@ HEATING</source>
 UID or pwd aren&apos;t correct:
 - Check the UID: You can find it, on the label on the back of the machine
 - Password by default is UID of the machine, you can check also on the machine on: Setting-Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースからパラメーターを取得できません
+UID またはパスワードが正しくありません:
+- UID を確認してください: マシン背面のラベルに記載されています
+- 既定のパスワードはマシンの UID です。マシンの「設定-パラメーター」でも確認できます</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="511"/>
         <source>Unable to retrieve parameters from the database (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースからパラメーターを取得できません (%1)。</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="514"/>
         <source>Unable to connect to the database. (%1).
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースに接続できません。(%1)。
+%2</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="517"/>
         <source>Unable to retrieve parameters from db (unknown error)</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースからパラメーターを取得できません (不明なエラー)</translation>
     </message>
 </context>
 <context>
@@ -186,131 +197,133 @@ UID or pwd aren&apos;t correct:
         <location filename="../../src/dashboard/CControlForm.cpp" line="256"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="257"/>
         <source>Extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>エクストルーダー</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="102"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="128"/>
         <source>Extruder right</source>
-        <translation type="unfinished"></translation>
+        <translation>右エクストルーダー</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="103"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="133"/>
         <source>Heatbed</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒートベッド</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="252"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="253"/>
         <source>Extruder left</source>
-        <translation type="unfinished"></translation>
+        <translation>左エクストルーダー</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="283"/>
         <source>CONTROL</source>
-        <translation type="unfinished"></translation>
+        <translation>コントロール</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="288"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="349"/>
         <source>SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="306"/>
         <source>BLINCK LED</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 点滅</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="312"/>
         <source>PRE-HEAT</source>
-        <translation type="unfinished"></translation>
+        <translation>予熱</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="317"/>
         <source>PARAMETERS</source>
-        <translation type="unfinished"></translation>
+        <translation>パラメーター</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="325"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="333"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="352"/>
         <source>SELECT FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル選択</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="345"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="914"/>
         <source>DASHBOARD</source>
-        <translation type="unfinished"></translation>
+        <translation>ダッシュボード</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="355"/>
         <source>JOG MODE</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョグ</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="791"/>
         <source>TIME REMAINS TO START PRINTING</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷開始までの時間</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="791"/>
         <source>TIME REMAINS</source>
-        <translation type="unfinished"></translation>
+        <translation>残り時間</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="957"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="963"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="969"/>
         <source>The machine is turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>マシンの電源を切りました。</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="970"/>
         <source>Failed to turn off the machine!</source>
-        <translation type="unfinished"></translation>
+        <translation>マシンの電源を切れませんでした。</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="976"/>
         <source>The machine is rebooted.
 You will be able to reconnect after about 2-3 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>マシンを再起動しています。
+約 2-3 分後に再接続できます。</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="977"/>
         <source>Failed to reboot the machine!</source>
-        <translation type="unfinished"></translation>
+        <translation>マシンを再起動できませんでした。</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="983"/>
         <source>The main board of the machine is reset.
 You will be able to reconnect after about 2-3 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>マシンのメインボードをリセットしています。
+約 2-3 分後に再接続できます。</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="985"/>
         <source>Failed to reset the main board of the machine!</source>
-        <translation type="unfinished"></translation>
+        <translation>マシンのメインボードをリセットできませんでした。</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="991"/>
         <source>The video camera has been successfully reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオカメラをリセットしました。</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="991"/>
         <source>Failed to reset the video camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオカメラをリセットできませんでした。</translation>
     </message>
 </context>
 <context>
@@ -318,27 +331,27 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="56"/>
         <source>Encrypt &amp;&amp; &amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>暗号化 &amp;&amp; 保存(&amp;S)</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="108"/>
         <source>Save encrypted g-code file</source>
-        <translation type="unfinished"></translation>
+        <translation>暗号化 G-code ファイルを保存</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="108"/>
         <source>*.ecode</source>
-        <translation type="unfinished"></translation>
+        <translation>*.ecode</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="118"/>
         <source>Open key file</source>
-        <translation type="unfinished"></translation>
+        <translation>鍵ファイルを開く</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="119"/>
         <source>*.pkey</source>
-        <translation type="unfinished"></translation>
+        <translation>*.pkey</translation>
     </message>
 </context>
 <context>
@@ -346,92 +359,92 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
         <source>Filament</source>
-        <translation type="unfinished"></translation>
+        <translation>フィラメント</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>品質</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
         <source>Retraction</source>
-        <translation type="unfinished"></translation>
+        <translation>リトラクション</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
         <source>Skirt</source>
-        <translation type="unfinished"></translation>
+        <translation>スカート</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
         <source>Brim</source>
-        <translation type="unfinished"></translation>
+        <translation>ブリム</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
         <source>Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>ラフト</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
         <source>Infill</source>
-        <translation type="unfinished"></translation>
+        <translation>インフィル</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>サポート</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
         <source>Fix Horrible</source>
-        <translation type="unfinished"></translation>
+        <translation>メッシュ修復</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
         <source>Black Magick</source>
-        <translation type="unfinished"></translation>
+        <translation>特殊モード</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
         <source>Coasting</source>
-        <translation type="unfinished"></translation>
+        <translation>コースティング</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="308"/>
         <source>Adaptive Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>アダプティブレイヤー</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="310"/>
         <source>Dual Extrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>デュアル押出</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="336"/>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>左</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="336"/>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>右</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="337"/>
         <source>Diameter %1 (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>直径 %1 (mm)</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="338"/>
         <source>Standbye Temperature %1 (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>待機温度 %1 (°C)</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="339"/>
         <source>Flow %1 (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>フロー %1 (%)</translation>
     </message>
 </context>
 <context>
@@ -439,37 +452,37 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/dashboard/CFtpControl.cpp" line="49"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CFtpControl.cpp" line="49"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CFtpControl.cpp" line="49"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>時刻</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CFtpControl.cpp" line="134"/>
         <source>&lt;listing directory...&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;フォルダーを読み込み中...&gt;</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CFtpControl.cpp" line="162"/>
         <source>Unable to connect to the FTP server.</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP サーバーに接続できません。</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CFtpControl.cpp" line="179"/>
         <source>&lt;empty&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;空&gt;</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CFtpControl.cpp" line="345"/>
         <source>Korvalinder</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalinder</translation>
     </message>
 </context>
 <context>
@@ -477,12 +490,12 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/view/CGCode.cpp" line="249"/>
         <source>Preparing layers for rendering...</source>
-        <translation type="unfinished"></translation>
+        <translation>表示用にレイヤーを準備中...</translation>
     </message>
     <message>
         <location filename="../../src/view/CGCode.cpp" line="285"/>
         <source>Rendering layers...</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤーを描画中...</translation>
     </message>
 </context>
 <context>
@@ -490,23 +503,23 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/printer/CHttpsWebservice.cpp" line="67"/>
         <source>Refused address</source>
-        <translation type="unfinished"></translation>
+        <translation>拒否されたアドレス</translation>
     </message>
     <message>
         <location filename="../../src/printer/CHttpsWebservice.cpp" line="120"/>
         <location filename="../../src/printer/CHttpsWebservice.cpp" line="138"/>
         <source>The reply is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>応答が大きすぎます</translation>
     </message>
     <message>
         <location filename="../../src/printer/CHttpsWebservice.cpp" line="127"/>
         <source>Too many redirects</source>
-        <translation type="unfinished"></translation>
+        <translation>リダイレクトが多すぎます</translation>
     </message>
     <message>
         <location filename="../../src/printer/CHttpsWebservice.cpp" line="130"/>
         <source>Redirect to a non-HTTPS address refused</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTPS 以外のアドレスへのリダイレクトを拒否しました</translation>
     </message>
 </context>
 <context>
@@ -515,7 +528,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <location filename="../../src/dashboard/CJogBar.cpp" line="22"/>
         <location filename="../../src/dashboard/CJogBar.cpp" line="51"/>
         <source>%1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -523,7 +536,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/printer/CLanScaning.cpp" line="141"/>
         <source>Scaning... (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャン中... (%1)</translation>
     </message>
 </context>
 <context>
@@ -531,7 +544,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/view/CLayerBase.cpp" line="63"/>
         <source>Could not allocate memory to draw the parts in this mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>このモードでパーツを描画するためのメモリーを確保できません。</translation>
     </message>
 </context>
 <context>
@@ -539,7 +552,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/workspace/popups/CMultiplyForm.cpp" line="8"/>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>複製</translation>
     </message>
 </context>
 <context>
@@ -547,22 +560,22 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/printer/CNetCommandSender.cpp" line="52"/>
         <source>Reconnecting</source>
-        <translation type="unfinished"></translation>
+        <translation>再接続中</translation>
     </message>
     <message>
         <location filename="../../src/printer/CNetCommandSender.cpp" line="56"/>
         <source>Waiting respose</source>
-        <translation type="unfinished"></translation>
+        <translation>応答待ち</translation>
     </message>
     <message>
         <location filename="../../src/printer/CNetCommandSender.cpp" line="60"/>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>切断</translation>
     </message>
     <message>
         <location filename="../../src/printer/CNetCommandSender.cpp" line="65"/>
         <source>Message too long</source>
-        <translation type="unfinished"></translation>
+        <translation>メッセージが長すぎます</translation>
     </message>
 </context>
 <context>
@@ -571,7 +584,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <location filename="../../src/printer/CNetSendFileForm.cpp" line="17"/>
         <location filename="../../src/printer/CNetSendFileForm.cpp" line="29"/>
         <source>Invalid printer address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無効なプリンターアドレス: %1</translation>
     </message>
 </context>
 <context>
@@ -581,22 +594,22 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <location filename="../../src/printer/CPrinterController.cpp" line="68"/>
         <location filename="../../src/printer/CPrinterController.cpp" line="97"/>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>切断</translation>
     </message>
     <message>
         <location filename="../../src/printer/CPrinterController.cpp" line="75"/>
         <source>Disconnected: Failed to autodetect serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>切断: シリアルポートを自動検出できません</translation>
     </message>
     <message>
         <location filename="../../src/printer/CPrinterController.cpp" line="78"/>
         <source>Connected to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>接続先: %1</translation>
     </message>
     <message>
         <location filename="../../src/printer/CPrinterController.cpp" line="93"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>接続済み</translation>
     </message>
 </context>
 <context>
@@ -604,37 +617,37 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/dashboard/CRoundButtons.cpp" line="43"/>
         <source>build level</source>
-        <translation type="unfinished"></translation>
+        <translation>レベリング</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CRoundButtons.cpp" line="43"/>
         <source>filament</source>
-        <translation type="unfinished"></translation>
+        <translation>フィラメント</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CRoundButtons.cpp" line="43"/>
         <source>dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>ダッシュボード</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CRoundButtons.cpp" line="43"/>
         <source>setting</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CRoundButtons.cpp" line="44"/>
         <source>select file</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル選択</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CRoundButtons.cpp" line="44"/>
         <source>jog mode</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョグ</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CRoundButtons.cpp" line="44"/>
         <source>camera</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラ</translation>
     </message>
 </context>
 <context>
@@ -642,17 +655,17 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/printer/CScaningLanForm.cpp" line="59"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャン</translation>
     </message>
     <message>
         <location filename="../../src/printer/CScaningLanForm.cpp" line="65"/>
         <source>Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>再スキャン</translation>
     </message>
     <message>
         <location filename="../../src/printer/CScaningLanForm.cpp" line="86"/>
         <source>Scaning...</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャン中...</translation>
     </message>
 </context>
 <context>
@@ -660,37 +673,37 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/printer/CSendFileForm.cpp" line="61"/>
         <source> b/s</source>
-        <translation type="unfinished"></translation>
+        <translation> B/s</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendFileForm.cpp" line="61"/>
         <source> Kb/s</source>
-        <translation type="unfinished"></translation>
+        <translation> KB/s</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendFileForm.cpp" line="61"/>
         <source> Mb/s</source>
-        <translation type="unfinished"></translation>
+        <translation> MB/s</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendFileForm.cpp" line="93"/>
         <source>Send &lt;b&gt;%1&lt;/b&gt; file</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル &lt;b&gt;%1&lt;/b&gt; を送信</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendFileForm.cpp" line="152"/>
         <source>Canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセルしました。</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendFileForm.cpp" line="155"/>
         <source>Done.</source>
-        <translation type="unfinished"></translation>
+        <translation>完了。</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendFileForm.cpp" line="208"/>
         <source>...closing...</source>
-        <translation type="unfinished"></translation>
+        <translation>...終了中...</translation>
     </message>
 </context>
 <context>
@@ -698,7 +711,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="400"/>
         <source>Sending &lt;b&gt;%1&lt;/b&gt; file...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル &lt;b&gt;%1&lt;/b&gt; を送信中...</translation>
     </message>
 </context>
 <context>
@@ -706,42 +719,42 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="23"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="42"/>
         <source>Custom settings</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタム設定</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="44"/>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイレクト</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="46"/>
         <source>Printing sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷シート</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="48"/>
         <source>Normal settings</source>
-        <translation type="unfinished"></translation>
+        <translation>標準設定</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="50"/>
         <source>Advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細設定</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="57"/>
         <source>Fan speed L: </source>
-        <translation type="unfinished"></translation>
+        <translation>ファン 左: </translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="57"/>
         <source>Fan speed R: </source>
-        <translation type="unfinished"></translation>
+        <translation>ファン 右: </translation>
     </message>
 </context>
 <context>
@@ -749,32 +762,32 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="14"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="33"/>
         <source>Custom settings</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタム設定</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="35"/>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイレクト</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="37"/>
         <source>Printing sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷シート</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="39"/>
         <source>Normal settings</source>
-        <translation type="unfinished"></translation>
+        <translation>標準設定</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="41"/>
         <source>Advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細設定</translation>
     </message>
 </context>
 <context>
@@ -782,109 +795,110 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="141"/>
         <source>Slicing failed: no model is on an extruder in use</source>
-        <translation type="unfinished"></translation>
+        <translation>スライス失敗: 使用中のエクストルーダーにモデルがありません</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="177"/>
         <location filename="../../src/slicing/CSlicer.cpp" line="204"/>
         <source>Slicing failed: the slicing engine could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>スライス失敗: スライスエンジンを起動できません</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="193"/>
         <source>Printing time: %1	%2 
 Filament Info: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷時間: %1	%2 
+フィラメント: %3</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="200"/>
         <source>Slicing failed: the slicing engine stopped unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>スライス失敗: スライスエンジンが予期せず停止しました</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="208"/>
         <source>Slicing failed: the slicing engine ended with code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>スライス失敗: スライスエンジンがコード %1 で終了しました</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="212"/>
         <source>Slicing failed: the slicing engine wrote no G-code</source>
-        <translation type="unfinished"></translation>
+        <translation>スライス失敗: スライスエンジンが G-code を出力しませんでした</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="221"/>
         <source>Done (100)</source>
-        <translation type="unfinished"></translation>
+        <translation>完了 (100)</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="225"/>
         <source>Done (Total time elapsed %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>完了 (合計時間 %1)</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="261"/>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 分</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="263"/>
         <source>%1 hr %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 時間 %2 分</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="283"/>
         <source>Cost: %1 €</source>
-        <translation type="unfinished"></translation>
+        <translation>コスト: %1 €</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="287"/>
         <source>Cost %1 €</source>
-        <translation type="unfinished"></translation>
+        <translation>コスト %1 €</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="293"/>
         <source>%1 m %2 g</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 m %2 g</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="297"/>
         <source> %1 m %2 g</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 m %2 g</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicerReport.cpp" line="131"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み中...</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicerReport.cpp" line="133"/>
         <source>Starting slice...</source>
-        <translation type="unfinished"></translation>
+        <translation>スライスを開始...</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicerReport.cpp" line="135"/>
         <source>Slicing model...</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルをスライス中...</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicerReport.cpp" line="137"/>
         <source>Starting layerparts...</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤーパーツを作成中...</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicerReport.cpp" line="139"/>
         <source>Starting inset+skin...</source>
-        <translation type="unfinished"></translation>
+        <translation>壁とスキンを作成中...</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicerReport.cpp" line="141"/>
         <source>Starting support...</source>
-        <translation type="unfinished"></translation>
+        <translation>サポートを作成中...</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicerReport.cpp" line="143"/>
         <source>Starting export...</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポートを開始...</translation>
     </message>
 </context>
 <context>
@@ -893,13 +907,15 @@ Filament Info: %3</source>
         <location filename="../../src/dashboard/CSpeedControl.cpp" line="13"/>
         <source>SPEED
 %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>速度
+%1%</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CSpeedControl.cpp" line="14"/>
         <source>FAN
 %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>ファン
+%1%</translation>
     </message>
 </context>
 <context>
@@ -907,18 +923,19 @@ Filament Info: %3</source>
     <message>
         <location filename="../../src/model/CSplitThread.cpp" line="45"/>
         <source>Splitting model into parts (step 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルをパーツに分割中 (ステップ 1)</translation>
     </message>
     <message>
         <location filename="../../src/model/CSplitThread.cpp" line="63"/>
         <source>Splitting model into parts (step 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルをパーツに分割中 (ステップ 2)</translation>
     </message>
     <message>
         <location filename="../../src/model/CSplitThread.cpp" line="115"/>
         <source>The split of the model into parts have been done
 %1 parts have been found.</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルをパーツに分割しました。
+見つかったパーツ: %1 個。</translation>
     </message>
 </context>
 <context>
@@ -926,17 +943,17 @@ Filament Info: %3</source>
     <message>
         <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="16"/>
         <source>Start/End G-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>開始/終了 G-code</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="68"/>
         <source>Start G-code</source>
-        <translation type="unfinished"></translation>
+        <translation>開始 G-code</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="71"/>
         <source>End G-code</source>
-        <translation type="unfinished"></translation>
+        <translation>終了 G-code</translation>
     </message>
 </context>
 <context>
@@ -944,7 +961,7 @@ Filament Info: %3</source>
     <message>
         <location filename="../../src/workspace/popups/CSupportForm.cpp" line="13"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>サポート</translation>
     </message>
 </context>
 <context>
@@ -953,7 +970,8 @@ Filament Info: %3</source>
         <location filename="../../src/dashboard/CTemperatureControl.cpp" line="13"/>
         <source>TEMPERATURE
 %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>温度
+%1 %2</translation>
     </message>
 </context>
 <context>
@@ -961,24 +979,24 @@ Filament Info: %3</source>
     <message>
         <location filename="../../src/printer/CUsbCommandSender.cpp" line="126"/>
         <source>Waiting respose</source>
-        <translation type="unfinished"></translation>
+        <translation>応答待ち</translation>
     </message>
     <message>
         <location filename="../../src/printer/CUsbCommandSender.cpp" line="147"/>
         <location filename="../../src/printer/CUsbCommandSender.cpp" line="156"/>
         <source>Wrong response</source>
-        <translation type="unfinished"></translation>
+        <translation>不正な応答</translation>
     </message>
     <message>
         <location filename="../../src/printer/CUsbCommandSender.cpp" line="149"/>
         <source>Wrong command</source>
-        <translation type="unfinished"></translation>
+        <translation>不正なコマンド</translation>
     </message>
     <message>
         <location filename="../../src/printer/CUsbCommandSender.cpp" line="151"/>
         <location filename="../../src/printer/CUsbCommandSender.cpp" line="160"/>
         <source>Unable parse respond</source>
-        <translation type="unfinished"></translation>
+        <translation>応答を解析できません</translation>
     </message>
 </context>
 <context>
@@ -987,22 +1005,22 @@ Filament Info: %3</source>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="151"/>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="323"/>
         <source>Failed to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>接続に失敗しました。</translation>
     </message>
     <message>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="479"/>
         <source>ERROR:Wait write request timeout %1</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー:書き込み要求の待機がタイムアウトしました %1</translation>
     </message>
     <message>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="483"/>
         <source>ERROR:Wait read response timeout %1</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー:読み込み応答の待機がタイムアウトしました %1</translation>
     </message>
     <message>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="489"/>
         <source>Invalid file name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無効なファイル名: %1</translation>
     </message>
 </context>
 <context>
@@ -1010,27 +1028,27 @@ Filament Info: %3</source>
     <message>
         <location filename="../../forms/savePredefinedDialog.ui" line="17"/>
         <source>Save Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルを保存</translation>
     </message>
     <message>
         <location filename="../../forms/savePredefinedDialog.ui" line="25"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <location filename="../../forms/savePredefinedDialog.ui" line="40"/>
         <source>A name cannot contain &quot;/&quot;, &quot;\&quot; or control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>名前に「/」「\」や制御文字は使えません。</translation>
     </message>
     <message>
         <location filename="../../forms/savePredefinedDialog.ui" line="71"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location filename="../../forms/savePredefinedDialog.ui" line="78"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
@@ -1038,12 +1056,12 @@ Filament Info: %3</source>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="23"/>
         <source>Expert config</source>
-        <translation type="unfinished"></translation>
+        <translation>エキスパート設定</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="90"/>
         <source>Filament</source>
-        <translation type="unfinished"></translation>
+        <translation>フィラメント</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="110"/>
@@ -1056,7 +1074,7 @@ Filament Info: %3</source>
         <location filename="../../forms/ExpertConfig.ui" line="1581"/>
         <location filename="../../forms/ExpertConfig.ui" line="2344"/>
         <source>Filament L</source>
-        <translation type="unfinished"></translation>
+        <translation>フィラメント 左</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="117"/>
@@ -1069,372 +1087,372 @@ Filament Info: %3</source>
         <location filename="../../forms/ExpertConfig.ui" line="1588"/>
         <location filename="../../forms/ExpertConfig.ui" line="2351"/>
         <source>Filament R</source>
-        <translation type="unfinished"></translation>
+        <translation>フィラメント 右</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="138"/>
         <source>Diameter (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>直径 (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="159"/>
         <source>Standbye Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>待機温度 (°C)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="180"/>
         <source>Flow (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>フロー (%)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="202"/>
         <source>Nozzle Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>ノズル切り替え</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="209"/>
         <source>Nozzle Switch Retraction Distance (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>ノズル切り替え時のリトラクション距離 (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="224"/>
         <source>Nozzle Switch Retraction Speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>ノズル切り替え時のリトラクション速度 (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="239"/>
         <source>Nozzle Switch Retract Speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>ノズル切り替え時の押し戻し速度 (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="254"/>
         <source>Nozzle Switch Prime Tower Speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>ノズル切り替え時のプライムタワー速度 (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="337"/>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>品質</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="385"/>
         <source>Line Width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>ライン幅 (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="406"/>
         <source>Initial Layer Horisontal Expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>初期レイヤーの水平拡張</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="427"/>
         <source>Initial Layer Line Width (%) </source>
-        <translation type="unfinished"></translation>
+        <translation>初期レイヤーのライン幅 (%) </translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="516"/>
         <source>Retraction</source>
-        <translation type="unfinished"></translation>
+        <translation>リトラクション</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="564"/>
         <source>Minimum travel (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>最小移動距離 (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="591"/>
         <source>Enable combing</source>
-        <translation type="unfinished"></translation>
+        <translation>コーミングを有効にする</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="606"/>
         <source>Minimum extrusion before retracting (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>リトラクション前の最小押出量 (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="627"/>
         <source>Z hop when retracting (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>リトラクション時の Z ホップ (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="648"/>
         <source>Retract at Layer Change</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤー変更時にリトラクション</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="737"/>
         <source>Skirt</source>
-        <translation type="unfinished"></translation>
+        <translation>スカート</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="785"/>
         <source>Line count</source>
-        <translation type="unfinished"></translation>
+        <translation>ライン数</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="800"/>
         <source>Start distance (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>開始距離 (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="821"/>
         <source>Minimal length (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>最小長さ (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="910"/>
         <source>Brim</source>
-        <translation type="unfinished"></translation>
+        <translation>ブリム</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="958"/>
         <source>Brim line amount</source>
-        <translation type="unfinished"></translation>
+        <translation>ブリムのライン数</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1041"/>
         <source>Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>ラフト</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1089"/>
         <source>Extra margin (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>追加マージン (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1110"/>
         <source>Line spacing (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>ライン間隔 (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1131"/>
         <source>Base thickness (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>ベースの厚さ (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1152"/>
         <source>Base line width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>ベースのライン幅 (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1173"/>
         <source>Interface thickness (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>インターフェースの厚さ (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1194"/>
         <source>Intrface line width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>インターフェースのライン幅 (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1215"/>
         <source>Airgap</source>
-        <translation type="unfinished"></translation>
+        <translation>エアギャップ</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1236"/>
         <source>First layer airgap</source>
-        <translation type="unfinished"></translation>
+        <translation>初期レイヤーのエアギャップ</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1257"/>
         <source>Surface layers</source>
-        <translation type="unfinished"></translation>
+        <translation>サーフェスレイヤー</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1278"/>
         <source>Surface layer thickness (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>サーフェスレイヤーの厚さ (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1299"/>
         <source>Surface layer width  (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>サーフェスレイヤーの幅  (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1388"/>
         <source>Infill</source>
-        <translation type="unfinished"></translation>
+        <translation>インフィル</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1436"/>
         <source>Solid infill top</source>
-        <translation type="unfinished"></translation>
+        <translation>上面のソリッドインフィル</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1457"/>
         <source>Solid infill bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>底面のソリッドインフィル</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1478"/>
         <source>Infill overlap (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>インフィルの重なり (%)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1561"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>サポート</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1609"/>
         <source>Structure type</source>
-        <translation type="unfinished"></translation>
+        <translation>構造タイプ</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1624"/>
         <source>Overhang angle for support (deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>サポートのオーバーハング角度 (度)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1651"/>
         <source>Fill amount (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>充填率 (%)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1666"/>
         <source>Distance x/y (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>距離 x/y (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1693"/>
         <source>Distance z (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>距離 z (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1780"/>
         <source>Fix horrible</source>
-        <translation type="unfinished"></translation>
+        <translation>メッシュ修復</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1799"/>
         <source>Combine everything (Type-A)</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて結合 (タイプ A)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1813"/>
         <source>Combine everything (Type-B)</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて結合 (タイプ B)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1827"/>
         <source>Keep open faces</source>
-        <translation type="unfinished"></translation>
+        <translation>開いた面を保持</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1841"/>
         <source>Extensive stitching</source>
-        <translation type="unfinished"></translation>
+        <translation>広範囲のステッチ</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1921"/>
         <source>Black Magick</source>
-        <translation type="unfinished"></translation>
+        <translation>特殊モード</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1940"/>
         <source>Spiralize the outer contour</source>
-        <translation type="unfinished"></translation>
+        <translation>外側の輪郭をらせん状にする</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1954"/>
         <source>Only follow mesh surface</source>
-        <translation type="unfinished"></translation>
+        <translation>メッシュ表面のみをたどる</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2034"/>
         <source>Coasting</source>
-        <translation type="unfinished"></translation>
+        <translation>コースティング</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2056"/>
         <source>Coasting Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>コースティングを有効にする</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2070"/>
         <source>Coasting Volume (mm3) </source>
-        <translation type="unfinished"></translation>
+        <translation>コースティング量 (mm3) </translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2087"/>
         <source>Minimum Volume Before Coasting (mm3)</source>
-        <translation type="unfinished"></translation>
+        <translation>コースティング前の最小体積 (mm3)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2098"/>
         <source>Coasting Speed (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>コースティング速度 (%)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2178"/>
         <source>Adaptive Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>アダプティブレイヤー</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2200"/>
         <source>Use Adaptive Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>アダプティブレイヤーを使用</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2214"/>
         <source>Adaptive Layers Higher Resolution (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>アダプティブレイヤー 高解像度 (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2228"/>
         <source>Adaptive Layers Lower Resolution (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>アダプティブレイヤー 低解像度 (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2242"/>
         <source>Adaptive Layers Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>アダプティブレイヤー しきい値</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2324"/>
         <source>Dual extrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>デュアル押出</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2372"/>
         <source>Enable Prime Tower</source>
-        <translation type="unfinished"></translation>
+        <translation>プライムタワーを有効にする</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2393"/>
         <source>Prime Tower Size (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>プライムタワーのサイズ (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2408"/>
         <source>Prime Tower Minimum Volume (mm3)</source>
-        <translation type="unfinished"></translation>
+        <translation>プライムタワーの最小体積 (mm3)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2423"/>
         <source>Prime Tower X Position (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>プライムタワーの X 位置 (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2438"/>
         <source>Prime Tower Y Position (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>プライムタワーの Y 位置 (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2453"/>
         <source>Prime Tower Flow (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>プライムタワーのフロー (%)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2468"/>
         <source>Prime Tower Line Width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>プライムタワーのライン幅 (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2496"/>
         <source>Enable Ooze Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>ウーズシールドを有効にする</translation>
     </message>
 </context>
 <context>
@@ -1442,27 +1460,27 @@ Filament Info: %3</source>
     <message>
         <location filename="../../src/view/GLWidget.cpp" line="51"/>
         <source>OpenGL features missing</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenGL の機能が不足しています</translation>
     </message>
     <message>
         <location filename="../../src/view/GLWidget.cpp" line="52"/>
         <source>Failed to resolve OpenGL functions required to run this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリの実行に必要な OpenGL 関数を読み込めませんでした。</translation>
     </message>
     <message>
         <location filename="../../src/view/GLWidgetEdits.cpp" line="399"/>
         <source>Splitting the model into parts...</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルをパーツに分割中...</translation>
     </message>
     <message>
         <location filename="../../src/view/GLWidgetEdits.cpp" line="401"/>
         <source>Please Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>お待ちください</translation>
     </message>
     <message>
         <location filename="../../src/view/GLWidgetFrame.cpp" line="537"/>
         <source>Loading toolpath for visualization...</source>
-        <translation type="unfinished"></translation>
+        <translation>表示用にツールパスを読み込み中...</translation>
     </message>
 </context>
 <context>
@@ -1470,473 +1488,479 @@ Filament Info: %3</source>
     <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="111"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す(&amp;U)</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="113"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>やり直し(&amp;R)</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="129"/>
         <source>&lt;&lt; Dashboard machine</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; マシンのダッシュボード</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="212"/>
         <source>CONTROL</source>
-        <translation type="unfinished"></translation>
+        <translation>コントロール</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="227"/>
         <source>CAMERA</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラ</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="278"/>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="292"/>
         <source>Failed to open %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を開けませんでした
+%2</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="285"/>
         <source>Error writing to %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 への書き込みエラー
+%2</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="297"/>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="304"/>
         <source>Error reading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の読み込みエラー</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="20"/>
         <source>Korvalinder desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalinder desktop</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="65"/>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="69"/>
         <source>Recent projects</source>
-        <translation type="unfinished"></translation>
+        <translation>最近のプロジェクト</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="74"/>
         <source>Recent models</source>
-        <translation type="unfinished"></translation>
+        <translation>最近のモデル</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="107"/>
         <source>Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>マシン</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="116"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="121"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>接続</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="128"/>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>エキスパート</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="139"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="160"/>
         <source>Save G-Code...</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code を保存...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="165"/>
         <source>Show slice engine log...</source>
-        <translation type="unfinished"></translation>
+        <translation>スライスエンジンのログを表示...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="170"/>
         <source>Import profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルをインポート...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="175"/>
         <source>Load profile from G-Code...</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code からプロファイルを読み込む...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="180"/>
         <source>Export profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルをエクスポート...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="185"/>
         <source>Reset profile to default</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルを既定に戻す</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="190"/>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>環境設定...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="195"/>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="200"/>
         <source>Save profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルを保存...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="205"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="214"/>
         <source>Wifi...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="219"/>
         <source>Cable...</source>
-        <translation type="unfinished"></translation>
+        <translation>ケーブル...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="224"/>
         <source>Open expert settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>エキスパート設定を開く...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="229"/>
         <source>Install default firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>既定のファームウェアをインストール</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="234"/>
         <source>Install custom firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムファームウェアをインストール</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="239"/>
         <source>Run first run wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>初回起動ウィザードを実行</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="244"/>
         <source>Online Documentation...</source>
-        <translation type="unfinished"></translation>
+        <translation>オンラインドキュメント...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="249"/>
         <source>Report a porblem...</source>
-        <translation type="unfinished"></translation>
+        <translation>問題を報告...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="254"/>
         <source>Check for update...</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを確認...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="259"/>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="262"/>
         <source>About Korvalinder Zozevod</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalinder Zozevod について</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="267"/>
         <location filename="../../forms/MainWindow.ui" line="270"/>
         <source>Run Bed Leveling Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>ベッドレベリングウィザードを実行</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="279"/>
         <source>Send G-Code...</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code を送信...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="288"/>
         <source>Load model file...</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルファイルを読み込む...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="291"/>
         <source>Load model file</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルファイルを読み込む</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="296"/>
         <source>Save model</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルを保存</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="299"/>
         <source>Save model file</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルファイルを保存</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="304"/>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を付けて保存...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="307"/>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を付けて保存</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="316"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>新規</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="319"/>
         <source>New project</source>
-        <translation type="unfinished"></translation>
+        <translation>新規プロジェクト</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="324"/>
         <source>Delete profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルを削除...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="327"/>
         <source>Delete predefined settings</source>
-        <translation type="unfinished"></translation>
+        <translation>定義済み設定を削除</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="336"/>
         <source>Video...</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオ...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="339"/>
         <source>Show video stream</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオストリームを表示</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="348"/>
         <source>Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトを保存</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="353"/>
         <source>Open project...</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトを開く...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="362"/>
         <source>Save project as...</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を付けてプロジェクトを保存...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="367"/>
         <source>www</source>
-        <translation type="unfinished"></translation>
+        <translation>www</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="375"/>
         <source>Korvalinder</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalinder</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="383"/>
         <source>Korvalinder +</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalinder +</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="391"/>
         <source>Korvalinder dual +</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalinder dual +</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="396"/>
         <source>Encrypt G-Code...</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code を暗号化...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="401"/>
         <source>Encrypt model...</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルを暗号化...</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowActions.cpp" line="180"/>
         <source>&amp;%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;%1 %2</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowActions.cpp" line="278"/>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>注意</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowActions.cpp" line="279"/>
         <source>This operation will clear the platform.
 Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>この操作でビルドプレートがクリアされます。
+続行しますか?</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowActions.cpp" line="293"/>
         <source>Profile reset</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルのリセット</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowActions.cpp" line="294"/>
         <source>This will reset all profile settings to defaults.
 Unless you have saved your current profile, all settings will be lost!
 Do you really want to reset?</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルのすべての設定を既定値に戻します。
+現在のプロファイルを保存していない場合、すべての設定が失われます。
+本当にリセットしますか?</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowActions.cpp" line="334"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowActions.cpp" line="335"/>
         <source>Korvalinder Zozevod Version %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalinder Zozevod バージョン %1 %2</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowActions.cpp" line="335"/>
         <source>(portable)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ポータブル)</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="29"/>
         <source>Save G-code file</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code ファイルを保存</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="41"/>
         <source>Saving G-Code...</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code を保存中...</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="52"/>
         <source>G-Code was prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code を準備しました。</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="52"/>
         <source>Failed to prepare G-Code for sending.</source>
-        <translation type="unfinished"></translation>
+        <translation>送信用の G-code を準備できませんでした。</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="57"/>
         <source>G-Code was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code を保存しました。</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="57"/>
         <source>Failed to save G-Code.</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code を保存できませんでした。</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="85"/>
         <source>Saving encoded G-Code...</source>
-        <translation type="unfinished"></translation>
+        <translation>暗号化 G-code を保存中...</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="94"/>
         <source>G-Code was encrypted and saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code を暗号化して保存しました。</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="94"/>
         <source>Failed to encrypt G-Code.</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code を暗号化できませんでした。</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="25"/>
         <source>Open a file</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開く</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="55"/>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="203"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="55"/>
         <source>The stl file is encrypted,
 please enter the password:</source>
-        <translation type="unfinished"></translation>
+        <translation>STL ファイルは暗号化されています。
+パスワードを入力してください:</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="62"/>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="208"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="62"/>
         <source>Unable open STL file.</source>
-        <translation type="unfinished"></translation>
+        <translation>STL ファイルを開けません。</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="75"/>
         <source>Loading model...</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルを読み込み中...</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="101"/>
         <source>Failed to load model.</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルを読み込めませんでした。</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="116"/>
         <source>Model was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルを読み込みました。</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="125"/>
         <source>Save a file</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを保存</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="161"/>
         <source>Model: %1 saved</source>
-        <translation type="unfinished"></translation>
+        <translation>モデル: %1 を保存しました</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="162"/>
         <source>Model was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルを保存しました。</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="167"/>
         <source>Failed to save model.</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルを保存できませんでした。</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="203"/>
         <source>Enter the password:</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを入力:</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="208"/>
         <source>The password must have at least 6 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードは 6 文字以上必要です。</translation>
     </message>
 </context>
 <context>
@@ -1944,17 +1968,17 @@ please enter the password:</source>
     <message>
         <location filename="../../src/model/MeshLoader.cpp" line="50"/>
         <source>Mesh files (</source>
-        <translation type="unfinished"></translation>
+        <translation>メッシュファイル (</translation>
     </message>
     <message>
         <location filename="../../src/model/MeshLoader.cpp" line="58"/>
         <source>%1 Files (*.%2 *.%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ファイル (*.%2 *.%3)</translation>
     </message>
     <message>
         <location filename="../../src/model/MeshLoader.cpp" line="66"/>
         <source>%1 Files (*.%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ファイル (*.%2)</translation>
     </message>
 </context>
 <context>
@@ -1962,7 +1986,7 @@ please enter the password:</source>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="148"/>
         <source>Connection refused</source>
-        <translation type="unfinished"></translation>
+        <translation>接続が拒否されました</translation>
     </message>
 </context>
 <context>
@@ -1970,263 +1994,265 @@ please enter the password:</source>
     <message>
         <location filename="../../src/printer/CLanScaning.cpp" line="119"/>
         <source>Failed: there are no LAN or WLAN connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗: LAN または WLAN の接続がありません。</translation>
     </message>
     <message>
         <location filename="../../src/printer/CLanScaning.cpp" line="129"/>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル済み</translation>
     </message>
     <message>
         <location filename="../../src/printer/CLanScaning.cpp" line="152"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="144"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>接続中...</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="243"/>
         <source>Wait for acceptance...</source>
-        <translation type="unfinished"></translation>
+        <translation>受け入れを待機中...</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="264"/>
         <location filename="../../src/printer/CSendThread.cpp" line="277"/>
         <source>Protocol error </source>
-        <translation type="unfinished"></translation>
+        <translation>プロトコルエラー </translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="293"/>
         <source>Refused </source>
-        <translation type="unfinished"></translation>
+        <translation>拒否 </translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="306"/>
         <source>Paused </source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止 </translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="312"/>
         <location filename="../../src/printer/CSendThread.cpp" line="428"/>
         <source>Canceled </source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル済み </translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="444"/>
         <source>Sending data... </source>
-        <translation type="unfinished"></translation>
+        <translation>データを送信中... </translation>
     </message>
     <message>
         <location filename="../../src/profiles/defaultProfileLoader.cpp" line="191"/>
         <source>Qualité Fine
 Qualité Normale
 Qualité Grossière</source>
-        <translation type="unfinished"></translation>
+        <translation>高品質
+標準品質
+低品質</translation>
     </message>
     <message>
         <location filename="../../src/profiles/defaultProfileLoader.cpp" line="194"/>
         <source>Default Settings (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>既定の設定 (%1)</translation>
     </message>
     <message>
         <location filename="../../src/profiles/profileOptionLists.cpp" line="65"/>
         <source>PLA,215,60,25,0,1240; PLA - HR,240,60,25,0,1240; PETG,0,0,25,0,1270; PP,215,60,40,0,900; ABS,240,110,25,0,1040; PC,260,110,40,0,1300; PA-CF,260,60,40,0,1190; PVA,215,60,40,0,1190; Hips,0,0,35,0,1030</source>
-        <translation type="unfinished"></translation>
+        <translation>PLA,215,60,25,0,1240; PLA - HR,240,60,25,0,1240; PETG,0,0,25,0,1270; PP,215,60,40,0,900; ABS,240,110,25,0,1040; PC,260,110,40,0,1300; PA-CF,260,60,40,0,1190; PVA,215,60,40,0,1190; Hips,0,0,35,0,1030</translation>
     </message>
     <message>
         <location filename="../../src/profiles/profileOptionLists.cpp" line="72"/>
         <source>None; Everywhere; Touching buildplate</source>
-        <translation type="unfinished"></translation>
+        <translation>なし; すべての場所; ビルドプレート上のみ</translation>
     </message>
     <message>
         <location filename="../../src/profiles/profileOptionLists.cpp" line="74"/>
         <source>None; Brim; Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>なし; ブリム; ラフト</translation>
     </message>
     <message>
         <location filename="../../src/profiles/profileOptionLists.cpp" line="75"/>
         <source>skirt; brim; raft</source>
-        <translation type="unfinished"></translation>
+        <translation>skirt; brim; raft</translation>
     </message>
     <message>
         <location filename="../../src/profiles/profileOptionLists.cpp" line="76"/>
         <source>triangle; square; hexagon; circle</source>
-        <translation type="unfinished"></translation>
+        <translation>三角形; 正方形; 六角形; 円</translation>
     </message>
     <message>
         <location filename="../../src/profiles/profileOptionLists.cpp" line="77"/>
         <source>Off; All; No Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>オフ; すべて; スキン以外</translation>
     </message>
     <message>
         <location filename="../../src/profiles/profileOptionLists.cpp" line="78"/>
         <source>off; all; noskin</source>
-        <translation type="unfinished"></translation>
+        <translation>off; all; noskin</translation>
     </message>
     <message>
         <location filename="../../src/profiles/profileOptionLists.cpp" line="79"/>
         <source>Grid; Lines; Triangles; Concentric; Concentric 3D; Zig Zag; Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>グリッド; ライン; トライアングル; 同心円; 同心円 3D; ジグザグ; クロス</translation>
     </message>
     <message>
         <location filename="../../src/profiles/profileOptionLists.cpp" line="81"/>
         <source>Grid; Lines; Triangles; Tri-Hexagon; Cubic; Cubic Subdivision; Octet; Quarter Cubic; Concentric; Concentric 3D; Zig Zag; Cross; Cross 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>グリッド; ライン; トライアングル; トライヘキサゴン; キュービック; キュービックサブディビジョン; オクテット; クォーターキュービック; 同心円; 同心円 3D; ジグザグ; クロス; クロス 3D</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="28"/>
         <source>Change settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定の変更</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="83"/>
         <source>Change expert settings</source>
-        <translation type="unfinished"></translation>
+        <translation>エキスパート設定の変更</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="119"/>
         <source>Set sectional shape (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>断面形状の設定 (%1)</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="122"/>
         <source>Set base diameter (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ベース直径の設定 (%1)</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="125"/>
         <source>Set base height (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ベース高さの設定 (%1)</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="128"/>
         <source>Set head diameter (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘッド直径の設定 (%1)</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="131"/>
         <source>Set head height (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘッド高さの設定 (%1)</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="134"/>
         <source>Set rod diameter (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ロッド直径の設定 (%1)</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="137"/>
         <source>Set distance between rod (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ロッド間隔の設定 (%1)</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="189"/>
         <source>Change preference settings</source>
-        <translation type="unfinished"></translation>
+        <translation>環境設定の変更</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="216"/>
         <source>Delete predefined settings (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>定義済み設定の削除 (%1)</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CMergeCommands.cpp" line="60"/>
         <source>merge parts</source>
-        <translation type="unfinished"></translation>
+        <translation>パーツの結合</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CMergeCommands.cpp" line="142"/>
         <source>unmerge part</source>
-        <translation type="unfinished"></translation>
+        <translation>パーツの結合解除</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CMergeCommands.cpp" line="196"/>
         <source>split object (ID: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>オブジェクトの分割 (ID: %1)</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="132"/>
         <source>move of the object (ID: %1) to %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>オブジェクト (ID: %1) を %2, %3 へ移動</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="138"/>
         <source>rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>回転</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="139"/>
         <source>rotation of the object (ID: %1) by %2 degrees around %3</source>
-        <translation type="unfinished"></translation>
+        <translation>オブジェクト (ID: %1) を %3 軸周りに %2 度回転</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="145"/>
         <source>scaling factor</source>
-        <translation type="unfinished"></translation>
+        <translation>拡大率</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="146"/>
         <source>the object (ID: %1) scaling factor of %2 along %3</source>
-        <translation type="unfinished"></translation>
+        <translation>オブジェクト (ID: %1) の %3 方向の拡大率 %2</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="151"/>
         <source>reset position</source>
-        <translation type="unfinished"></translation>
+        <translation>位置のリセット</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="152"/>
         <source>reset rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>回転のリセット</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="153"/>
         <source>reset scaling factor</source>
-        <translation type="unfinished"></translation>
+        <translation>拡大率のリセット</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="154"/>
         <source>lay flat</source>
-        <translation type="unfinished"></translation>
+        <translation>平らに置く</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="155"/>
         <source>scale to max</source>
-        <translation type="unfinished"></translation>
+        <translation>最大に拡大</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="250"/>
         <source>load file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 の読み込み</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="252"/>
         <source>multiply object (ID: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>オブジェクトの複製 (ID: %1)</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="313"/>
         <source>delete object (ID: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>オブジェクトの削除 (ID: %1)</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="315"/>
         <source>clear platform</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドプレートのクリア</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSupportCommands.cpp" line="131"/>
         <location filename="../../src/workspace/CSupportCommands.cpp" line="138"/>
         <source>add support</source>
-        <translation type="unfinished"></translation>
+        <translation>サポートの追加</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSupportCommands.cpp" line="163"/>
         <location filename="../../src/workspace/CSupportCommands.cpp" line="170"/>
         <source>remove support</source>
-        <translation type="unfinished"></translation>
+        <translation>サポートの削除</translation>
     </message>
 </context>
 <context>
@@ -2234,52 +2260,52 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/ScaleModelForm.ui" line="20"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../../forms/ScaleModelForm.ui" line="48"/>
         <source>To MAX</source>
-        <translation type="unfinished"></translation>
+        <translation>最大</translation>
     </message>
     <message>
         <location filename="../../forms/ScaleModelForm.ui" line="58"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <location filename="../../forms/ScaleModelForm.ui" line="75"/>
         <source>Scale X</source>
-        <translation type="unfinished"></translation>
+        <translation>拡大率 X</translation>
     </message>
     <message>
         <location filename="../../forms/ScaleModelForm.ui" line="92"/>
         <source>Scale Y</source>
-        <translation type="unfinished"></translation>
+        <translation>拡大率 Y</translation>
     </message>
     <message>
         <location filename="../../forms/ScaleModelForm.ui" line="109"/>
         <source>Scale Z</source>
-        <translation type="unfinished"></translation>
+        <translation>拡大率 Z</translation>
     </message>
     <message>
         <location filename="../../forms/ScaleModelForm.ui" line="133"/>
         <source>Scale X (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ X (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ScaleModelForm.ui" line="150"/>
         <source>Scale Y (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ Y (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ScaleModelForm.ui" line="167"/>
         <source>Scale Z (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ Z (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ScaleModelForm.ui" line="191"/>
         <source>Uniform scale</source>
-        <translation type="unfinished"></translation>
+        <translation>均等に拡大縮小</translation>
     </message>
 </context>
 <context>
@@ -2287,42 +2313,42 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/ScanForm.ui" line="17"/>
         <source>Scaning LAN</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN をスキャン</translation>
     </message>
     <message>
         <location filename="../../forms/ScanForm.ui" line="23"/>
         <source>Scaning...</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャン中...</translation>
     </message>
     <message>
         <location filename="../../forms/ScanForm.ui" line="39"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location filename="../../forms/ScanForm.ui" line="48"/>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <location filename="../../forms/ScanForm.ui" line="68"/>
         <source>Fast scanning</source>
-        <translation type="unfinished"></translation>
+        <translation>高速スキャン</translation>
     </message>
     <message>
         <location filename="../../forms/ScanForm.ui" line="93"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャン</translation>
     </message>
     <message>
         <location filename="../../forms/ScanForm.ui" line="100"/>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>選択</translation>
     </message>
     <message>
         <location filename="../../forms/ScanForm.ui" line="107"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -2330,84 +2356,84 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="14"/>
         <source>SettingsForm</source>
-        <translation type="unfinished"></translation>
+        <translation>SettingsForm</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="43"/>
         <source>Print setting</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷設定</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="63"/>
         <source>Print parts one by one</source>
-        <translation type="unfinished"></translation>
+        <translation>パーツを 1 つずつ印刷</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="83"/>
         <source>Auto-level before printing</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷前にオートレベリング</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="119"/>
         <source>Filament type</source>
-        <translation type="unfinished"></translation>
+        <translation>フィラメントの種類</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="133"/>
         <source>Printing temp. (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷温度 (°C)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="153"/>
         <source>Table surface</source>
-        <translation type="unfinished"></translation>
+        <translation>ベッド面</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="167"/>
         <location filename="../../forms/SettingsForm2.ui" line="867"/>
         <source>Layer thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤー高さ</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="181"/>
         <source>Heatbed temp. (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>ベッド温度 (°C)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="221"/>
         <location filename="../../forms/SettingsForm2.ui" line="1160"/>
         <source>Infill</source>
-        <translation type="unfinished"></translation>
+        <translation>インフィル</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="260"/>
         <source>25%</source>
-        <translation type="unfinished"></translation>
+        <translation>25%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="297"/>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="337"/>
         <source>50%</source>
-        <translation type="unfinished"></translation>
+        <translation>50%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="374"/>
         <source>75%</source>
-        <translation type="unfinished"></translation>
+        <translation>75%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="414"/>
         <source>10%</source>
-        <translation type="unfinished"></translation>
+        <translation>10%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="490"/>
         <source>Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>ラフト</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="513"/>
@@ -2417,190 +2443,190 @@ Qualité Grossière</source>
         <location filename="../../forms/SettingsForm2.ui" line="1288"/>
         <location filename="../../forms/SettingsForm2.ui" line="1402"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>有効</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="547"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>サポート</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="560"/>
         <source>:</source>
-        <translation type="unfinished"></translation>
+        <translation>:</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="593"/>
         <source>Angle : </source>
-        <translation type="unfinished"></translation>
+        <translation>角度 : </translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="644"/>
         <source>Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>シャットダウン</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="667"/>
         <source>Shutdown after printing</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷後にシャットダウン</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="717"/>
         <location filename="../../forms/SettingsForm2.ui" line="1389"/>
         <source>Print cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>冷却</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="740"/>
         <location filename="../../forms/SettingsForm2.ui" line="1452"/>
         <source>Fan speed : </source>
-        <translation type="unfinished"></translation>
+        <translation>ファン : </translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="754"/>
         <location filename="../../forms/SettingsForm2.ui" line="1468"/>
         <source>0%</source>
-        <translation type="unfinished"></translation>
+        <translation>0%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="811"/>
         <source>Advanced Print setting</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細な印刷設定</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="844"/>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>品質</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="887"/>
         <source>Initial layer thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>初期レイヤー高さ</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="907"/>
         <source>Shell thicness</source>
-        <translation type="unfinished"></translation>
+        <translation>壁の厚さ</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="927"/>
         <source>Nozzle size</source>
-        <translation type="unfinished"></translation>
+        <translation>ノズル径</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="967"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="990"/>
         <source>Bottom layer speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>初期レイヤー (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1000"/>
         <source>Travel speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>移動 (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1010"/>
         <source>Inner shell speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>内壁 (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1020"/>
         <source>Top/Bottom layer speed (mm/s</source>
-        <translation type="unfinished"></translation>
+        <translation>上面/底面 (mm/s</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1030"/>
         <source>Outer shell speed (mm/s</source>
-        <translation type="unfinished"></translation>
+        <translation>外壁 (mm/s</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1040"/>
         <source>Infill speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>インフィル (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1070"/>
         <source>Retractation</source>
-        <translation type="unfinished"></translation>
+        <translation>リトラクション</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1113"/>
         <source>Speed(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>速度(mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1123"/>
         <source>Distance (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>距離 (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1183"/>
         <source>Hollow</source>
-        <translation type="unfinished"></translation>
+        <translation>中空</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1219"/>
         <source>Bottom/Top thickness (Nbr layer)</source>
-        <translation type="unfinished"></translation>
+        <translation>底面/上面 (レイヤー数)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1248"/>
         <source>(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>(mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1275"/>
         <source>Adaptive Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>アダプティブレイヤー</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1318"/>
         <source>Higher Resolution (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>高解像度 (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1338"/>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>しきい値</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1352"/>
         <source>Lower Resolution (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>低解像度 (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1432"/>
         <source>Start cooling layer :</source>
-        <translation type="unfinished"></translation>
+        <translation>冷却開始レイヤー :</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1442"/>
         <source>Minimal layer time (sec) :</source>
-        <translation type="unfinished"></translation>
+        <translation>最小レイヤー時間 (秒) :</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1477"/>
         <source>Lift Head</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘッドを上げる</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1531"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1538"/>
         <source>Advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細設定</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1558"/>
         <source>Save settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を保存...</translation>
     </message>
 </context>
 <context>
@@ -2608,38 +2634,38 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="14"/>
         <source>SettingsForm</source>
-        <translation type="unfinished"></translation>
+        <translation>SettingsForm</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="52"/>
         <source>Print setting</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷設定</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="73"/>
         <source>Print parts one by one</source>
-        <translation type="unfinished"></translation>
+        <translation>パーツを 1 つずつ印刷</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="93"/>
         <source>Auto-level before printing</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷前にオートレベリング</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="129"/>
         <location filename="../../forms/SettingsFormDual.ui" line="1029"/>
         <source>Layer thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤー高さ</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="143"/>
         <source>Table surface</source>
-        <translation type="unfinished"></translation>
+        <translation>ベッド面</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="157"/>
         <source>Heatbed temp. (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>ベッド温度 (°C)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="191"/>
@@ -2650,7 +2676,7 @@ Qualité Grossière</source>
         <location filename="../../forms/SettingsFormDual.ui" line="1689"/>
         <location filename="../../forms/SettingsFormDual.ui" line="1825"/>
         <source>Filament L</source>
-        <translation type="unfinished"></translation>
+        <translation>フィラメント 左</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="205"/>
@@ -2665,7 +2691,7 @@ Qualité Grossière</source>
         <location filename="../../forms/SettingsFormDual.ui" line="1679"/>
         <location filename="../../forms/SettingsFormDual.ui" line="1815"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>有効</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="222"/>
@@ -2676,278 +2702,278 @@ Qualité Grossière</source>
         <location filename="../../forms/SettingsFormDual.ui" line="1699"/>
         <location filename="../../forms/SettingsFormDual.ui" line="1835"/>
         <source>Filament R</source>
-        <translation type="unfinished"></translation>
+        <translation>フィラメント 右</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="243"/>
         <location filename="../../forms/SettingsFormDual.ui" line="257"/>
         <source>Filament type</source>
-        <translation type="unfinished"></translation>
+        <translation>フィラメントの種類</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="250"/>
         <location filename="../../forms/SettingsFormDual.ui" line="264"/>
         <source>Printing temp. (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷温度 (°C)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="337"/>
         <location filename="../../forms/SettingsFormDual.ui" line="1377"/>
         <source>Infill</source>
-        <translation type="unfinished"></translation>
+        <translation>インフィル</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="397"/>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="437"/>
         <source>75%</source>
-        <translation type="unfinished"></translation>
+        <translation>75%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="477"/>
         <source>50%</source>
-        <translation type="unfinished"></translation>
+        <translation>50%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="514"/>
         <source>25%</source>
-        <translation type="unfinished"></translation>
+        <translation>25%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="551"/>
         <source>10%</source>
-        <translation type="unfinished"></translation>
+        <translation>10%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="618"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>サポート</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="632"/>
         <source>:</source>
-        <translation type="unfinished"></translation>
+        <translation>:</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="665"/>
         <source>Angle : </source>
-        <translation type="unfinished"></translation>
+        <translation>角度 : </translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="716"/>
         <source>Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>シャットダウン</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="740"/>
         <source>Shutdown after printing</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷後にシャットダウン</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="774"/>
         <source>Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>ラフト</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="848"/>
         <location filename="../../forms/SettingsFormDual.ui" line="1801"/>
         <source>Print cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>冷却</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="872"/>
         <source>Fan speed L: </source>
-        <translation type="unfinished"></translation>
+        <translation>ファン 左: </translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="886"/>
         <location filename="../../forms/SettingsFormDual.ui" line="914"/>
         <location filename="../../forms/SettingsFormDual.ui" line="1881"/>
         <source>0%</source>
-        <translation type="unfinished"></translation>
+        <translation>0%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="900"/>
         <source>Fan speed R: </source>
-        <translation type="unfinished"></translation>
+        <translation>ファン 右: </translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="971"/>
         <source>Advanced Print setting</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細な印刷設定</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1005"/>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>品質</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1049"/>
         <source>Initial layer thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>初期レイヤー高さ</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1069"/>
         <source>Shell thicness</source>
-        <translation type="unfinished"></translation>
+        <translation>壁の厚さ</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1089"/>
         <source>Nozzle size</source>
-        <translation type="unfinished"></translation>
+        <translation>ノズル径</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1129"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1186"/>
         <source>Travel speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>移動 (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1196"/>
         <source>Infill speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>インフィル (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1206"/>
         <source>Bottom layer speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>初期レイヤー (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1216"/>
         <source>Top/Bottom layer speed (mm/s</source>
-        <translation type="unfinished"></translation>
+        <translation>上面/底面 (mm/s</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1226"/>
         <source>Inner shell speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>内壁 (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1236"/>
         <source>Outer shell speed (mm/s</source>
-        <translation type="unfinished"></translation>
+        <translation>外壁 (mm/s</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1266"/>
         <source>Retractation</source>
-        <translation type="unfinished"></translation>
+        <translation>リトラクション</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1330"/>
         <source>Distance (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>距離 (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1347"/>
         <source>Speed(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>速度(mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1434"/>
         <source>Hollow</source>
-        <translation type="unfinished"></translation>
+        <translation>中空</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1470"/>
         <source>Bottom/Top thickness (Nbr layer)</source>
-        <translation type="unfinished"></translation>
+        <translation>底面/上面 (レイヤー数)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1499"/>
         <source>(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>(mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1526"/>
         <source>Adaptive Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>アダプティブレイヤー</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1570"/>
         <source>Higher Resolution (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>高解像度 (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1590"/>
         <source>Lower Resolution (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>低解像度 (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1610"/>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>しきい値</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1644"/>
         <source>Prime Tower</source>
-        <translation type="unfinished"></translation>
+        <translation>プライムタワー</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1665"/>
         <source>Enable Ooze Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>ウーズシールドを有効にする</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1729"/>
         <source>Prime Tower Size</source>
-        <translation type="unfinished"></translation>
+        <translation>プライムタワーのサイズ</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1743"/>
         <source>Prime Tower Min Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>プライムタワー最小体積</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1753"/>
         <source>X Position</source>
-        <translation type="unfinished"></translation>
+        <translation>X 位置</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1767"/>
         <source>Y Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 位置</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1865"/>
         <source>Fan speed  L: </source>
-        <translation type="unfinished"></translation>
+        <translation>ファン  左: </translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1890"/>
         <source>Lift Head</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘッドを上げる</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1897"/>
         <source>Start cooling layer :</source>
-        <translation type="unfinished"></translation>
+        <translation>冷却開始レイヤー :</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1907"/>
         <source>Minimal layer time (sec) :</source>
-        <translation type="unfinished"></translation>
+        <translation>最小レイヤー時間 (秒) :</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1964"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1971"/>
         <source>Advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細設定</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1991"/>
         <source>Save settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を保存...</translation>
     </message>
 </context>
 <context>
@@ -2955,62 +2981,62 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="43"/>
         <source>Support All Overhangs</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのオーバーハングをサポート</translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="53"/>
         <source>Add Rod</source>
-        <translation type="unfinished"></translation>
+        <translation>ロッドを追加</translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="66"/>
         <source>Remove All Support</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのサポートを削除</translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="76"/>
         <source>Remove Rod</source>
-        <translation type="unfinished"></translation>
+        <translation>ロッドを削除</translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="95"/>
         <source>- Sectional Shape </source>
-        <translation type="unfinished"></translation>
+        <translation>- 断面形状 </translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="105"/>
         <source>- Rod Diameter (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>- ロッド直径 (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="122"/>
         <source>- Distance between the rods (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>- ロッド間隔 (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="139"/>
         <source>- Base Diameter (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>- ベース直径 (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="156"/>
         <source>- Base Height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>- ベース高さ (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="173"/>
         <source>- Head Diameter (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>- ヘッド直径 (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="190"/>
         <source>- Head Height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>- ヘッド高さ (mm)</translation>
     </message>
 </context>
 <context>
@@ -3018,32 +3044,32 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/TranslateModelForm.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../../forms/TranslateModelForm.ui" line="42"/>
         <source>Lay flat</source>
-        <translation type="unfinished"></translation>
+        <translation>平らに置く</translation>
     </message>
     <message>
         <location filename="../../forms/TranslateModelForm.ui" line="52"/>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>中央へ</translation>
     </message>
     <message>
         <location filename="../../forms/TranslateModelForm.ui" line="76"/>
         <source>Translation X (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>移動 X (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/TranslateModelForm.ui" line="87"/>
         <source>Translation Y (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>移動 Y (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/TranslateModelForm.ui" line="98"/>
         <source>Translation Z (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>移動 Z (mm)</translation>
     </message>
 </context>
 <context>
@@ -3051,73 +3077,73 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/connectionForm.ui" line="17"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>接続</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="25"/>
         <source>Use static or private IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>固定またはプライベート IP アドレスを使用</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="35"/>
         <source>Scan...</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャン...</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="42"/>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP:</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="53"/>
         <location filename="../../forms/connectionForm.ui" line="71"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>接続</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="60"/>
         <source>Serial port:</source>
-        <translation type="unfinished"></translation>
+        <translation>シリアルポート:</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="78"/>
         <source>UID:</source>
-        <translation type="unfinished"></translation>
+        <translation>UID:</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="89"/>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード:</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="100"/>
         <source>Use predefined port numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>定義済みのポート番号を使用</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="107"/>
         <source>RPC</source>
-        <translation type="unfinished"></translation>
+        <translation>RPC</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="124"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオ</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="141"/>
         <source>FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="158"/>
         <source>File transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル転送</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="244"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -3125,92 +3151,92 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/controlForm.ui" line="20"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="56"/>
         <source>Dashboard machine &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>マシンのダッシュボード &gt;&gt;</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="153"/>
         <source>LED</source>
-        <translation type="unfinished"></translation>
+        <translation>LED</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="184"/>
         <source>PRE-HEAT</source>
-        <translation type="unfinished"></translation>
+        <translation>予熱</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="202"/>
         <source>PARAMETER</source>
-        <translation type="unfinished"></translation>
+        <translation>パラメーター</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="331"/>
         <source>WI-FI</source>
-        <translation type="unfinished"></translation>
+        <translation>WI-FI</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="390"/>
         <source>SD CARD</source>
-        <translation type="unfinished"></translation>
+        <translation>SD カード</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="641"/>
         <source>TIME REMAINS</source>
-        <translation type="unfinished"></translation>
+        <translation>残り時間</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="681"/>
         <source>00:00:00</source>
-        <translation type="unfinished"></translation>
+        <translation>00:00:00</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="949"/>
         <source>DEFAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>既定</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="1001"/>
         <source>SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="1139"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="1160"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="1203"/>
         <source>ABS</source>
-        <translation type="unfinished"></translation>
+        <translation>ABS</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="1230"/>
         <source>PLA</source>
-        <translation type="unfinished"></translation>
+        <translation>PLA</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="1419"/>
         <source>OPEN</source>
-        <translation type="unfinished"></translation>
+        <translation>開く</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="1437"/>
         <source>REMOVE</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="1537"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600; color:#3cbcbc;&quot;&gt;G-code&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600; color:#3cbcbc;&quot;&gt;G-code&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -3218,27 +3244,27 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/CDeletePredefineDialog.ui" line="17"/>
         <source>Delete Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルを削除</translation>
     </message>
     <message>
         <location filename="../../forms/CDeletePredefineDialog.ui" line="30"/>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <location filename="../../forms/CDeletePredefineDialog.ui" line="40"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除(&amp;D)</translation>
     </message>
     <message>
         <location filename="../../forms/CDeletePredefineDialog.ui" line="66"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location filename="../../forms/CDeletePredefineDialog.ui" line="73"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -3246,33 +3272,33 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/encryptDialog.ui" line="17"/>
         <source>Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>暗号化</translation>
     </message>
     <message>
         <location filename="../../forms/encryptDialog.ui" line="25"/>
         <source>G-Code file name</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code ファイル名</translation>
     </message>
     <message>
         <location filename="../../forms/encryptDialog.ui" line="39"/>
         <source>Output file name</source>
-        <translation type="unfinished"></translation>
+        <translation>出力ファイル名</translation>
     </message>
     <message>
         <location filename="../../forms/encryptDialog.ui" line="49"/>
         <location filename="../../forms/encryptDialog.ui" line="66"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location filename="../../forms/encryptDialog.ui" line="56"/>
         <source>Public key file name</source>
-        <translation type="unfinished"></translation>
+        <translation>公開鍵ファイル名</translation>
     </message>
     <message>
         <location filename="../../forms/encryptDialog.ui" line="73"/>
         <source>Number of copies</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー数</translation>
     </message>
 </context>
 <context>
@@ -3280,17 +3306,17 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/engineLogDialog.ui" line="17"/>
         <source>Engine log...</source>
-        <translation type="unfinished"></translation>
+        <translation>エンジンログ...</translation>
     </message>
     <message>
         <location filename="../../forms/engineLogDialog.ui" line="23"/>
         <source>The slicing engine reported the following</source>
-        <translation type="unfinished"></translation>
+        <translation>スライスエンジンから次の報告がありました</translation>
     </message>
     <message>
         <location filename="../../forms/engineLogDialog.ui" line="65"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3298,237 +3324,240 @@ Qualité Grossière</source>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="145"/>
         <source>Isometric view</source>
-        <translation type="unfinished"></translation>
+        <translation>アイソメトリック表示</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="146"/>
         <source>Front view</source>
-        <translation type="unfinished"></translation>
+        <translation>正面</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="147"/>
         <source>Right view</source>
-        <translation type="unfinished"></translation>
+        <translation>右側面</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="148"/>
         <source>Left view</source>
-        <translation type="unfinished"></translation>
+        <translation>左側面</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="149"/>
         <source>Top view</source>
-        <translation type="unfinished"></translation>
+        <translation>上面</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="150"/>
         <source>Bottom view</source>
-        <translation type="unfinished"></translation>
+        <translation>底面</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="151"/>
         <source>Behind view</source>
-        <translation type="unfinished"></translation>
+        <translation>背面</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="152"/>
         <source>Zoom +</source>
-        <translation type="unfinished"></translation>
+        <translation>ズーム +</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="153"/>
         <source>Zoom -</source>
-        <translation type="unfinished"></translation>
+        <translation>ズーム -</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="154"/>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>ズーム</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="170"/>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>標準</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="171"/>
         <source>Overhang</source>
-        <translation type="unfinished"></translation>
+        <translation>オーバーハング</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="172"/>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>透明</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="173"/>
         <source>X-Ray</source>
-        <translation type="unfinished"></translation>
+        <translation>X 線</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="174"/>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤー</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="183"/>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="184"/>
         <source>View mode</source>
-        <translation type="unfinished"></translation>
+        <translation>表示モード</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="196"/>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>移動</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="197"/>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>拡大縮小</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="198"/>
         <source>rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>回転</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="199"/>
         <source>90&lt;sup&gt;0&lt;/sup&gt; x</source>
-        <translation type="unfinished"></translation>
+        <translation>90&lt;sup&gt;0&lt;/sup&gt; x</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="201"/>
         <source>90&lt;sup&gt;0&lt;/sup&gt; z</source>
-        <translation type="unfinished"></translation>
+        <translation>90&lt;sup&gt;0&lt;/sup&gt; z</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="202"/>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>複製</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="203"/>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>分割</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="204"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>サポート</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="205"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="205"/>
         <source>Delete selected model</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したモデルを削除</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="206"/>
         <source>Clear platform</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドプレートをクリア</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="207"/>
         <source>Arrange models</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルを配置</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="207"/>
         <source>Arrange models on the table</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドプレート上にモデルを配置</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="208"/>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>結合</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="209"/>
         <source>Unmerge</source>
-        <translation type="unfinished"></translation>
+        <translation>結合解除</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="211"/>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>ツール</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="226"/>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="229"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="227"/>
         <source>Start/End G-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>開始/終了 G-code</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="233"/>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>モデル</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="234"/>
         <source>Gcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Gcode</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="235"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオ</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="252"/>
         <source>Filament L</source>
-        <translation type="unfinished"></translation>
+        <translation>フィラメント 左</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="253"/>
         <source>Filament R</source>
-        <translation type="unfinished"></translation>
+        <translation>フィラメント 右</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="127"/>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>注意</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="128"/>
         <source>This operation will remove the supports.
 Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>この操作でサポートが削除されます。
+続行しますか?</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="155"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="180"/>
         <source>Rendering layers done.</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤーの描画が完了しました。</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="181"/>
         <source>Preparing layers for rendering done</source>
-        <translation type="unfinished"></translation>
+        <translation>表示用のレイヤーの準備が完了しました</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="108"/>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="134"/>
         <source>Impossible to print all parts one by one.
 Would you like to software tried to arrange the parts automatically?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのパーツを 1 つずつ印刷することはできません。
+パーツの自動配置を試しますか?
+</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="138"/>
@@ -3536,33 +3565,36 @@ Would you like to software tried to arrange the parts automatically?
 
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>1 つずつ印刷するためのパーツ配置に失敗しました。一部のパーツは同時に印刷されます。
+
+
+</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="209"/>
         <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="220"/>
         <source>Slicing...</source>
-        <translation type="unfinished"></translation>
+        <translation>スライス中...</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="219"/>
         <source>Slicing done.</source>
-        <translation type="unfinished"></translation>
+        <translation>スライス完了。</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="86"/>
         <source>Preparing overhanging areas...</source>
-        <translation type="unfinished"></translation>
+        <translation>オーバーハング領域を準備中...</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="112"/>
         <source>add support</source>
-        <translation type="unfinished"></translation>
+        <translation>サポートの追加</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="119"/>
         <source>Adding support...</source>
-        <translation type="unfinished"></translation>
+        <translation>サポートを追加中...</translation>
     </message>
 </context>
 <context>
@@ -3570,7 +3602,7 @@ Would you like to software tried to arrange the parts automatically?
     <message>
         <location filename="../../forms/jogControl.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../../forms/jogControl.ui" line="122"/>
@@ -3582,7 +3614,14 @@ border-image: url(:/jog/images/plus.png);
 QPushButton:pressed, QPushButton:disabled{
 border-image: url(:/jog/images/plus_on.png);
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image: url(:/jog/images/plus.png);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/jog/images/plus_on.png);
+}</translation>
     </message>
     <message>
         <location filename="../../forms/jogControl.ui" line="160"/>
@@ -3594,7 +3633,14 @@ border-image: url(:/jog/images/home_position.png);
 QPushButton:pressed, QPushButton:disabled{
 border-image: url(:/jog/images/home_position_on.png);
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image: url(:/jog/images/home_position.png);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/jog/images/home_position_on.png);
+}</translation>
     </message>
     <message>
         <location filename="../../forms/jogControl.ui" line="195"/>
@@ -3606,7 +3652,14 @@ border-image: url(:/jog/images/minus.png);
 QPushButton:pressed, QPushButton:disabled{
 border-image: url(:/jog/images/minus_on.png);
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image: url(:/jog/images/minus.png);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/jog/images/minus_on.png);
+}</translation>
     </message>
 </context>
 <context>
@@ -3614,12 +3667,12 @@ border-image: url(:/jog/images/minus_on.png);
     <message>
         <location filename="../../src/ftp/QFtp.cpp" line="68"/>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なエラー</translation>
     </message>
     <message>
         <location filename="../../src/ftp/QFtp.cpp" line="264"/>
         <source>Line break or NUL in a command argument</source>
-        <translation type="unfinished"></translation>
+        <translation>コマンド引数に改行または NUL があります</translation>
     </message>
 </context>
 <context>
@@ -3628,12 +3681,12 @@ border-image: url(:/jog/images/minus_on.png);
         <location filename="../../src/ftp/QFtpDTP.cpp" line="219"/>
         <location filename="../../src/ftp/QFtpDTP.cpp" line="228"/>
         <source>Listing line too long</source>
-        <translation type="unfinished"></translation>
+        <translation>一覧の行が長すぎます</translation>
     </message>
     <message>
         <location filename="../../src/ftp/QFtpDTP.cpp" line="241"/>
         <source>Too many directory entries</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーの項目が多すぎます</translation>
     </message>
 </context>
 <context>
@@ -3641,7 +3694,7 @@ border-image: url(:/jog/images/minus_on.png);
     <message>
         <location filename="../../src/model/mesh.cpp" line="67"/>
         <source>Could not allocate memory for part.</source>
-        <translation type="unfinished"></translation>
+        <translation>パーツ用のメモリーを確保できません。</translation>
     </message>
 </context>
 <context>
@@ -3649,12 +3702,12 @@ border-image: url(:/jog/images/minus_on.png);
     <message>
         <location filename="../../forms/multiplyForm.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../../forms/multiplyForm.ui" line="23"/>
         <source>Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー数</translation>
     </message>
 </context>
 <context>
@@ -3662,384 +3715,384 @@ border-image: url(:/jog/images/minus_on.png);
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="7"/>
         <source>Preference</source>
-        <translation type="unfinished"></translation>
+        <translation>環境設定</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="21"/>
         <source>GUI Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>インターフェース</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="38"/>
         <source>Base settings</source>
-        <translation type="unfinished"></translation>
+        <translation>基本設定</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="53"/>
         <source>Use custom style</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムスタイルを使用</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="62"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="72"/>
         <source>Use dot as the decimal mark</source>
-        <translation type="unfinished"></translation>
+        <translation>小数点にピリオドを使用</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="81"/>
         <source>Use animation in the layer view mode</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤー表示でアニメーションを使用</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="90"/>
         <source>Debug mode</source>
-        <translation type="unfinished"></translation>
+        <translation>デバッグモード</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="119"/>
         <source>Mouse control settings</source>
-        <translation type="unfinished"></translation>
+        <translation>マウス操作</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="136"/>
         <source>Mouse button</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスボタン</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="141"/>
         <source>Modifier key</source>
-        <translation type="unfinished"></translation>
+        <translation>修飾キー</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="146"/>
         <source>Pan 3D view</source>
-        <translation type="unfinished"></translation>
+        <translation>3D ビューをパン</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="159"/>
         <source>Rotate viewpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>視点を回転</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="172"/>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>ズーム</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="185"/>
         <source>Select part &amp; drag</source>
-        <translation type="unfinished"></translation>
+        <translation>パーツを選択 &amp; ドラッグ</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="198"/>
         <source>Select part &amp; merge</source>
-        <translation type="unfinished"></translation>
+        <translation>パーツを選択 &amp; 結合</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="211"/>
         <source>Select multiple parts</source>
-        <translation type="unfinished"></translation>
+        <translation>複数のパーツを選択</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="224"/>
         <source>Rotate part</source>
-        <translation type="unfinished"></translation>
+        <translation>パーツを回転</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="237"/>
         <source>Scale part</source>
-        <translation type="unfinished"></translation>
+        <translation>パーツを拡大縮小</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="262"/>
         <source>Draw the model box-shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルのボックスの影を描画</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="275"/>
         <source>Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>色</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="291"/>
         <source>Model colour</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルの色</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="303"/>
         <source>Model colour 2</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルの色 2</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="315"/>
         <source>Model colour 3</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルの色 3</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="327"/>
         <source>Model colour 4</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルの色 4</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="339"/>
         <source>Support colour</source>
-        <translation type="unfinished"></translation>
+        <translation>サポートの色</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="350"/>
         <source>Colour of the outline of the selected part.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したパーツの輪郭の色。</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="381"/>
         <location filename="../../forms/preferenceSettingsForm.ui" line="839"/>
         <location filename="../../forms/preferenceSettingsForm.ui" line="978"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>既定</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="395"/>
         <source>Machine Se</source>
-        <translation type="unfinished"></translation>
+        <translation>マシン</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="412"/>
         <source>Machine settings</source>
-        <translation type="unfinished"></translation>
+        <translation>マシン設定</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="428"/>
         <source>Extruder count</source>
-        <translation type="unfinished"></translation>
+        <translation>エクストルーダー数</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="440"/>
         <source>Heated bed</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒートベッド</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="449"/>
         <source>E-Steps per 1mm filament</source>
-        <translation type="unfinished"></translation>
+        <translation>フィラメント 1mm あたりの E ステップ</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="461"/>
         <source>The size of the print area</source>
-        <translation type="unfinished"></translation>
+        <translation>造形エリアのサイズ</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="466"/>
         <source>Width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>幅 (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="477"/>
         <source>Depth (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>奥行き (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="488"/>
         <source>Height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>高さ (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="500"/>
         <source>The minimum distance between the parts</source>
-        <translation type="unfinished"></translation>
+        <translation>パーツ間の最小距離</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="505"/>
         <source>Along X axis (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>X 軸方向 (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="514"/>
         <source>Along Y axis (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 軸方向 (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="543"/>
         <source>Printer head size</source>
-        <translation type="unfinished"></translation>
+        <translation>プリントヘッドのサイズ</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="558"/>
         <source>Head size towards X min (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>X 最小側のヘッドサイズ (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="567"/>
         <source>Head size towards Y min (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 最小側のヘッドサイズ (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="578"/>
         <source>Head size towards X max (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>X 最大側のヘッドサイズ (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="587"/>
         <source>Head size towards Y max (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 最大側のヘッドサイズ (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="596"/>
         <source>Printer gantry height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>ガントリーの高さ (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="628"/>
         <source>Extruder 2</source>
-        <translation type="unfinished"></translation>
+        <translation>エクストルーダー 2</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="641"/>
         <location filename="../../forms/preferenceSettingsForm.ui" line="680"/>
         <location filename="../../forms/preferenceSettingsForm.ui" line="719"/>
         <source>Offset X</source>
-        <translation type="unfinished"></translation>
+        <translation>オフセット X</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="650"/>
         <location filename="../../forms/preferenceSettingsForm.ui" line="689"/>
         <location filename="../../forms/preferenceSettingsForm.ui" line="728"/>
         <source>Offset Y</source>
-        <translation type="unfinished"></translation>
+        <translation>オフセット Y</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="667"/>
         <source>Extruder 3</source>
-        <translation type="unfinished"></translation>
+        <translation>エクストルーダー 3</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="706"/>
         <source>Extruder 4</source>
-        <translation type="unfinished"></translation>
+        <translation>エクストルーダー 4</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="757"/>
         <source>Filament settings</source>
-        <translation type="unfinished"></translation>
+        <translation>フィラメント設定</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="773"/>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>材料</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="782"/>
         <source>Density (kg/m3)</source>
-        <translation type="unfinished"></translation>
+        <translation>密度 (kg/m3)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="795"/>
         <source>Cost (price/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>コスト (価格/kg)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="807"/>
         <source>Cost (price/m)</source>
-        <translation type="unfinished"></translation>
+        <translation>コスト (価格/m)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="853"/>
         <source>Communication Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>通信</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="870"/>
         <source>Serial settings</source>
-        <translation type="unfinished"></translation>
+        <translation>シリアル設定</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="885"/>
         <source>Serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>シリアルポート</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="894"/>
         <source>Baudrate</source>
-        <translation type="unfinished"></translation>
+        <translation>ボーレート</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="923"/>
         <source>Wifi settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi 設定</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="938"/>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP:</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="947"/>
         <source>Connection Timeout (sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>接続タイムアウト (秒)</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="107"/>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="108"/>
         <source>AUTO</source>
-        <translation type="unfinished"></translation>
+        <translation>AUTO</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="110"/>
         <source>Base; Mouse control; View</source>
-        <translation type="unfinished"></translation>
+        <translation>基本; マウス操作; 表示</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="111"/>
         <source>Machine; Printer head size; Extruder offset; Filament</source>
-        <translation type="unfinished"></translation>
+        <translation>マシン; プリントヘッドのサイズ; エクストルーダーのオフセット; フィラメント</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="112"/>
         <source>WIFI</source>
-        <translation type="unfinished"></translation>
+        <translation>WI-FI</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="153"/>
         <source>Mouse wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスホイール</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="154"/>
         <source>Left button</source>
-        <translation type="unfinished"></translation>
+        <translation>左ボタン</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="154"/>
         <source>Right button</source>
-        <translation type="unfinished"></translation>
+        <translation>右ボタン</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="154"/>
         <source>Middle button</source>
-        <translation type="unfinished"></translation>
+        <translation>中ボタン</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="159"/>
         <source>System Language</source>
-        <translation type="unfinished"></translation>
+        <translation>システムの言語</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="311"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="312"/>
         <source>The debugging mode will be activated after the restart. All debugging information will be saved to a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバッグモードは再起動後に有効になります。すべてのデバッグ情報はファイルに保存されます。</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="314"/>
         <source>The debugging mode will be disabled after the restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバッグモードは再起動後に無効になります。</translation>
     </message>
 </context>
 <context>
@@ -4047,7 +4100,7 @@ border-image: url(:/jog/images/minus_on.png);
     <message>
         <location filename="../../forms/preheatControl.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../../forms/preheatControl.ui" line="122"/>
@@ -4061,7 +4114,16 @@ QPushButton:pressed, QPushButton:disabled{
 border-image: url(:/preheat/Images/bouton_pl_on.png);
 color:rgba(0,122,190,128);
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image:  url(:/preheat/Images/bouton_pl.png);
+color:rgb(255,255,255);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/preheat/Images/bouton_pl_on.png);
+color:rgba(0,122,190,128);
+}</translation>
     </message>
     <message>
         <location filename="../../forms/preheatControl.ui" line="162"/>
@@ -4075,7 +4137,16 @@ QPushButton:pressed, QPushButton:disabled{
 border-image: url(:/preheat/Images/bouton_mn_on.png);
 color:rgba(0,122,190,128);
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image:  url(:/preheat/Images/bouton_mn.png);
+color:rgb(255,255,255);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/preheat/Images/bouton_mn_on.png);
+color:rgba(0,122,190,128);
+}</translation>
     </message>
 </context>
 <context>
@@ -4083,17 +4154,17 @@ color:rgba(0,122,190,128);
     <message>
         <location filename="../../forms/progressDialog.ui" line="17"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location filename="../../forms/progressDialog.ui" line="23"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <location filename="../../forms/progressDialog.ui" line="75"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -4101,37 +4172,37 @@ color:rgba(0,122,190,128);
     <message>
         <location filename="../../forms/rotateModelForm.ui" line="20"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../../forms/rotateModelForm.ui" line="51"/>
         <source>Lay flat</source>
-        <translation type="unfinished"></translation>
+        <translation>平らに置く</translation>
     </message>
     <message>
         <location filename="../../forms/rotateModelForm.ui" line="61"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <location filename="../../forms/rotateModelForm.ui" line="75"/>
         <source>Rotate around X</source>
-        <translation type="unfinished"></translation>
+        <translation>X 軸で回転</translation>
     </message>
     <message>
         <location filename="../../forms/rotateModelForm.ui" line="98"/>
         <source>Rotate around Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 軸で回転</translation>
     </message>
     <message>
         <location filename="../../forms/rotateModelForm.ui" line="121"/>
         <source>Rotate around Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z 軸で回転</translation>
     </message>
     <message>
         <location filename="../../src/workspace/popups/rotateModelForm.cpp" line="12"/>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>回転</translation>
     </message>
 </context>
 <context>
@@ -4139,7 +4210,7 @@ color:rgba(0,122,190,128);
     <message>
         <location filename="../../src/workspace/popups/scaleModelForm.cpp" line="11"/>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>拡大縮小</translation>
     </message>
 </context>
 <context>
@@ -4147,12 +4218,12 @@ color:rgba(0,122,190,128);
     <message>
         <location filename="../../src/model/scene.cpp" line="435"/>
         <source>(%1 parts)</source>
-        <translation type="unfinished"></translation>
+        <translation>(パーツ %1 個)</translation>
     </message>
     <message>
         <location filename="../../src/model/scene.cpp" line="438"/>
         <source>undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>未定義</translation>
     </message>
 </context>
 <context>
@@ -4160,52 +4231,52 @@ color:rgba(0,122,190,128);
     <message>
         <location filename="../../forms/sendFileForm.ui" line="7"/>
         <source>Send </source>
-        <translation type="unfinished"></translation>
+        <translation>送信 </translation>
     </message>
     <message>
         <location filename="../../forms/sendFileForm.ui" line="9"/>
         <source>Sending the data...</source>
-        <translation type="unfinished"></translation>
+        <translation>データを送信中...</translation>
     </message>
     <message>
         <location filename="../../forms/sendFileForm.ui" line="12"/>
         <source>Delay the printing start</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷開始を遅らせる</translation>
     </message>
     <message>
         <location filename="../../forms/sendFileForm.ui" line="12"/>
         <source>for</source>
-        <translation type="unfinished"></translation>
+        <translation>遅延時間</translation>
     </message>
     <message>
         <location filename="../../forms/sendFileForm.ui" line="12"/>
         <source>hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm:ss</translation>
     </message>
     <message>
         <location filename="../../forms/sendFileForm.ui" line="18"/>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>送信</translation>
     </message>
     <message>
         <location filename="../../forms/sendFileForm.ui" line="18"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <location filename="../../forms/sendFileForm.ui" line="18"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location filename="../../forms/sendFileForm.ui" line="18"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷</translation>
     </message>
     <message>
         <location filename="../../forms/sendFileForm.ui" line="18"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -4213,7 +4284,7 @@ color:rgba(0,122,190,128);
     <message>
         <location filename="../../forms/speedControl.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../../forms/speedControl.ui" line="122"/>
@@ -4225,7 +4296,14 @@ border-image: url(:/jog/images/plus.png);
 QPushButton:pressed, QPushButton:disabled{
 border-image: url(:/jog/images/plus_on.png);
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image: url(:/jog/images/plus.png);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/jog/images/plus_on.png);
+}</translation>
     </message>
     <message>
         <location filename="../../forms/speedControl.ui" line="160"/>
@@ -4237,7 +4315,14 @@ border-image: url(:/jog/images/minus.png);
 QPushButton:pressed, QPushButton:disabled{
 border-image: url(:/jog/images/minus_on.png);
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image: url(:/jog/images/minus.png);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/jog/images/minus_on.png);
+}</translation>
     </message>
 </context>
 <context>
@@ -4245,7 +4330,7 @@ border-image: url(:/jog/images/minus_on.png);
     <message>
         <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="58"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -4253,7 +4338,7 @@ border-image: url(:/jog/images/minus_on.png);
     <message>
         <location filename="../../src/workspace/popups/translateModelForm.cpp" line="14"/>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>移動</translation>
     </message>
 </context>
 </TS>
