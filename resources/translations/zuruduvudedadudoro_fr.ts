@@ -673,17 +673,17 @@ Vous pourrez vous reconnecter dans 2-3 minutes environ.</translation>
     <message>
         <location filename="../../src/printer/CSendFileForm.cpp" line="61"/>
         <source> b/s</source>
-        <translation> o/s</translation>
+        <translation> b/s</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendFileForm.cpp" line="61"/>
         <source> Kb/s</source>
-        <translation> Ko/s</translation>
+        <translation> Kb/s</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendFileForm.cpp" line="61"/>
         <source> Mb/s</source>
-        <translation> Mo/s</translation>
+        <translation> Mb/s</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendFileForm.cpp" line="93"/>

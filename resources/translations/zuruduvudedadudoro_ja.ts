@@ -673,17 +673,17 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/printer/CSendFileForm.cpp" line="61"/>
         <source> b/s</source>
-        <translation> B/s</translation>
+        <translation> b/s</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendFileForm.cpp" line="61"/>
         <source> Kb/s</source>
-        <translation> KB/s</translation>
+        <translation> Kb/s</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendFileForm.cpp" line="61"/>
         <source> Mb/s</source>
-        <translation> MB/s</translation>
+        <translation> Mb/s</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendFileForm.cpp" line="93"/>
