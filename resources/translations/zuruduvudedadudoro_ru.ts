@@ -7,17 +7,18 @@
         <location filename="../../src/dashboard/CBuildLevelBar.cpp" line="133"/>
         <source>STOP
 HEATING</source>
-        <translation type="unfinished"></translation>
+        <translation>СТОП
+НАГРЕВ</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CBuildLevelBar.cpp" line="133"/>
         <source>CHECKING...</source>
-        <translation type="unfinished"></translation>
+        <translation>ПРОВЕРКА...</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CBuildLevelBar.cpp" line="133"/>
         <source>CHECK</source>
-        <translation type="unfinished"></translation>
+        <translation>ПРОВЕРИТЬ</translation>
     </message>
 </context>
 <context>
@@ -25,26 +26,26 @@ HEATING</source>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="22"/>
         <source>Check your firewall, put Korvalinder Zozevod in &quot;allowed application&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте брандмауэр: добавьте Korvalinder Zozevod в «разрешённые приложения».</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="51"/>
         <location filename="../../src/printer/CConnectionForm.cpp" line="81"/>
         <location filename="../../src/printer/CConnectionForm.cpp" line="236"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="59"/>
         <location filename="../../src/printer/CConnectionForm.cpp" line="149"/>
         <source>Internet connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение к Интернету</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="63"/>
         <location filename="../../src/printer/CConnectionForm.cpp" line="149"/>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="194"/>
@@ -52,106 +53,112 @@ HEATING</source>
         <location filename="../../src/printer/CConnectionForm.cpp" line="291"/>
         <location filename="../../src/printer/CConnectionForm.cpp" line="293"/>
         <source>Disconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключение...</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="194"/>
         <location filename="../../src/printer/CConnectionForm.cpp" line="291"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение...</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="220"/>
         <source>Connecting to the machine...</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение к машине...</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="232"/>
         <source> (ssh)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ssh)</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="232"/>
         <source> (upnp)</source>
-        <translation type="unfinished"></translation>
+        <translation> (upnp)</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="243"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключить</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="265"/>
         <source>- Check if your machine is connected to the network (setting - connection-...)
 - Check your firewall, put Korvalinder Zozevod in &quot;allowed application&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>- Проверьте, подключена ли машина к сети (настройка - подключение-...)
+- Проверьте брандмауэр: добавьте Korvalinder Zozevod в «разрешённые приложения»</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="267"/>
         <source>- Check if SSH or(and) UPnP are enbaled on your machine (setting - connection-...)
 - Check your firewall, put Korvalinder Zozevod in &quot;allowed application&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>- Проверьте, включены ли на машине SSH и/или UPnP (настройка - подключение-...)
+- Проверьте брандмауэр: добавьте Korvalinder Zozevod в «разрешённые приложения»</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="270"/>
         <source>Password isn&apos;t correct:
 - Check the password by default it is UID of the machine, you can find UID, on the label on the back of the machine, you can check also on the machine on: Setting-Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный пароль:
+- Проверьте пароль: по умолчанию это UID машины. UID указан на наклейке на задней стенке машины; его также можно посмотреть на самой машине: Настройка-Параметр</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="273"/>
         <source>UID or pwd aren&apos;t correct:
 - Check the UID: You can find it, on the label on the back of the machine
 - Password by default is UID of the machine, you can check also on the machine on: Setting-Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный UID или пароль:
+- Проверьте UID: он указан на наклейке на задней стенке машины
+- Пароль по умолчанию — UID машины; его также можно посмотреть на самой машине: Настройка-Параметр</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="278"/>
         <location filename="../../src/printer/CConnectionForm.cpp" line="519"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="278"/>
         <source>Unable to connect to the machine.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся подключиться к машине.
+%1</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="350"/>
         <source>Connecting to the web server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение к веб-серверу...</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="366"/>
         <source>Unable to retrieve parameters from the web server</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся получить параметры с веб-сервера</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="415"/>
         <source>Connecting to the database...</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение к базе данных...</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="444"/>
         <source>No database server</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет сервера базы данных</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="445"/>
         <source>Unable to connect to the database</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся подключиться к базе данных</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="449"/>
         <source>Retrieve parameters from the database...</source>
-        <translation type="unfinished"></translation>
+        <translation>Получение параметров из базы данных...</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="456"/>
         <location filename="../../src/printer/CConnectionForm.cpp" line="480"/>
         <source>Unable to retrieve parameters from the database</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся получить параметры из базы данных</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="506"/>
@@ -159,23 +166,27 @@ HEATING</source>
 UID or pwd aren&apos;t correct:
 - Check the UID: You can find it, on the label on the back of the machine
 - Password by default is UID of the machine, you can check also on the machine on: Setting-Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся получить параметры из базы данных
+Неверный UID или пароль:
+- Проверьте UID: он указан на наклейке на задней стенке машины
+- Пароль по умолчанию — UID машины; его также можно посмотреть на самой машине: Настройка-Параметр</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="511"/>
         <source>Unable to retrieve parameters from the database (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся получить параметры из базы данных (%1).</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="514"/>
         <source>Unable to connect to the database. (%1).
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся подключиться к базе данных. (%1).
+%2</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="517"/>
         <source>Unable to retrieve parameters from db (unknown error)</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся получить параметры из базы данных (неизвестная ошибка)</translation>
     </message>
 </context>
 <context>
@@ -186,131 +197,133 @@ UID or pwd aren&apos;t correct:
         <location filename="../../src/dashboard/CControlForm.cpp" line="256"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="257"/>
         <source>Extruder</source>
-        <translation type="unfinished"></translation>
+        <translation>Экструдер</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="102"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="128"/>
         <source>Extruder right</source>
-        <translation type="unfinished"></translation>
+        <translation>Правый экструдер</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="103"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="133"/>
         <source>Heatbed</source>
-        <translation type="unfinished"></translation>
+        <translation>Нагреваемый стол</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="252"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="253"/>
         <source>Extruder left</source>
-        <translation type="unfinished"></translation>
+        <translation>Левый экструдер</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="283"/>
         <source>CONTROL</source>
-        <translation type="unfinished"></translation>
+        <translation>УПРАВЛЕНИЕ</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="288"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="349"/>
         <source>SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>НАСТРОЙКИ</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="306"/>
         <source>BLINCK LED</source>
-        <translation type="unfinished"></translation>
+        <translation>МИГАТЬ LED</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="312"/>
         <source>PRE-HEAT</source>
-        <translation type="unfinished"></translation>
+        <translation>ПРЕДНАГРЕВ</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="317"/>
         <source>PARAMETERS</source>
-        <translation type="unfinished"></translation>
+        <translation>ПАРАМЕТРЫ</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="325"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="333"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="352"/>
         <source>SELECT FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ВЫБРАТЬ ФАЙЛ</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="345"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="914"/>
         <source>DASHBOARD</source>
-        <translation type="unfinished"></translation>
+        <translation>ПАНЕЛЬ</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="355"/>
         <source>JOG MODE</source>
-        <translation type="unfinished"></translation>
+        <translation>ПЕРЕМЕЩЕНИЕ</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="791"/>
         <source>TIME REMAINS TO START PRINTING</source>
-        <translation type="unfinished"></translation>
+        <translation>ВРЕМЯ ДО НАЧАЛА ПЕЧАТИ</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="791"/>
         <source>TIME REMAINS</source>
-        <translation type="unfinished"></translation>
+        <translation>ОСТАЛОСЬ</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="957"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="963"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="969"/>
         <source>The machine is turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Машина выключена.</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="970"/>
         <source>Failed to turn off the machine!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось выключить машину!</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="976"/>
         <source>The machine is rebooted.
 You will be able to reconnect after about 2-3 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Машина перезагружается.
+Подключиться снова можно будет примерно через 2-3 минуты.</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="977"/>
         <source>Failed to reboot the machine!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось перезагрузить машину!</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="983"/>
         <source>The main board of the machine is reset.
 You will be able to reconnect after about 2-3 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Главная плата машины сбрасывается.
+Подключиться снова можно будет примерно через 2-3 минуты.</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="985"/>
         <source>Failed to reset the main board of the machine!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сбросить главную плату машины!</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="991"/>
         <source>The video camera has been successfully reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Видеокамера успешно сброшена.</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="991"/>
         <source>Failed to reset the video camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сбросить видеокамеру.</translation>
     </message>
 </context>
 <context>
@@ -318,27 +331,27 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="56"/>
         <source>Encrypt &amp;&amp; &amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Зашифровать &amp;&amp; &amp;Сохранить</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="108"/>
         <source>Save encrypted g-code file</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить зашифрованный файл G-code</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="108"/>
         <source>*.ecode</source>
-        <translation type="unfinished"></translation>
+        <translation>*.ecode</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="118"/>
         <source>Open key file</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл ключа</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="119"/>
         <source>*.pkey</source>
-        <translation type="unfinished"></translation>
+        <translation>*.pkey</translation>
     </message>
 </context>
 <context>
@@ -346,92 +359,92 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
         <source>Filament</source>
-        <translation type="unfinished"></translation>
+        <translation>Филамент</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Качество</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
         <source>Retraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ретракт</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
         <source>Skirt</source>
-        <translation type="unfinished"></translation>
+        <translation>Юбка</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
         <source>Brim</source>
-        <translation type="unfinished"></translation>
+        <translation>Кайма</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
         <source>Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>Подложка</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
         <source>Infill</source>
-        <translation type="unfinished"></translation>
+        <translation>Заполнение</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддержки</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
         <source>Fix Horrible</source>
-        <translation type="unfinished"></translation>
+        <translation>Исправление сетки</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
         <source>Black Magick</source>
-        <translation type="unfinished"></translation>
+        <translation>Особые режимы</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
         <source>Coasting</source>
-        <translation type="unfinished"></translation>
+        <translation>Движение по инерции</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="308"/>
         <source>Adaptive Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Адаптивные слои</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="310"/>
         <source>Dual Extrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Двойная экструзия</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="336"/>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>Л</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="336"/>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>П</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="337"/>
         <source>Diameter %1 (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Диаметр %1 (mm)</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="338"/>
         <source>Standbye Temperature %1 (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура ожидания %1 (°C)</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="339"/>
         <source>Flow %1 (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Поток %1 (%)</translation>
     </message>
 </context>
 <context>
@@ -439,37 +452,37 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/dashboard/CFtpControl.cpp" line="49"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CFtpControl.cpp" line="49"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CFtpControl.cpp" line="49"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CFtpControl.cpp" line="134"/>
         <source>&lt;listing directory...&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;чтение папки...&gt;</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CFtpControl.cpp" line="162"/>
         <source>Unable to connect to the FTP server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся подключиться к FTP-серверу.</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CFtpControl.cpp" line="179"/>
         <source>&lt;empty&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;пусто&gt;</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CFtpControl.cpp" line="345"/>
         <source>Korvalinder</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalinder</translation>
     </message>
 </context>
 <context>
@@ -477,12 +490,12 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/view/CGCode.cpp" line="249"/>
         <source>Preparing layers for rendering...</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка слоёв к отображению...</translation>
     </message>
     <message>
         <location filename="../../src/view/CGCode.cpp" line="285"/>
         <source>Rendering layers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Отображение слоёв...</translation>
     </message>
 </context>
 <context>
@@ -490,23 +503,23 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/printer/CHttpsWebservice.cpp" line="67"/>
         <source>Refused address</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес отклонён</translation>
     </message>
     <message>
         <location filename="../../src/printer/CHttpsWebservice.cpp" line="120"/>
         <location filename="../../src/printer/CHttpsWebservice.cpp" line="138"/>
         <source>The reply is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком большой ответ</translation>
     </message>
     <message>
         <location filename="../../src/printer/CHttpsWebservice.cpp" line="127"/>
         <source>Too many redirects</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком много перенаправлений</translation>
     </message>
     <message>
         <location filename="../../src/printer/CHttpsWebservice.cpp" line="130"/>
         <source>Redirect to a non-HTTPS address refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Перенаправление на адрес без HTTPS отклонено</translation>
     </message>
 </context>
 <context>
@@ -515,7 +528,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <location filename="../../src/dashboard/CJogBar.cpp" line="22"/>
         <location filename="../../src/dashboard/CJogBar.cpp" line="51"/>
         <source>%1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -523,7 +536,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/printer/CLanScaning.cpp" line="141"/>
         <source>Scaning... (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск... (%1)</translation>
     </message>
 </context>
 <context>
@@ -531,7 +544,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/view/CLayerBase.cpp" line="63"/>
         <source>Could not allocate memory to draw the parts in this mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно памяти, чтобы нарисовать части в этом режиме.</translation>
     </message>
 </context>
 <context>
@@ -539,7 +552,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/workspace/popups/CMultiplyForm.cpp" line="8"/>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Размножить</translation>
     </message>
 </context>
 <context>
@@ -547,22 +560,22 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/printer/CNetCommandSender.cpp" line="52"/>
         <source>Reconnecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Переподключение</translation>
     </message>
     <message>
         <location filename="../../src/printer/CNetCommandSender.cpp" line="56"/>
         <source>Waiting respose</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание ответа</translation>
     </message>
     <message>
         <location filename="../../src/printer/CNetCommandSender.cpp" line="60"/>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключено</translation>
     </message>
     <message>
         <location filename="../../src/printer/CNetCommandSender.cpp" line="65"/>
         <source>Message too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком длинное сообщение</translation>
     </message>
 </context>
 <context>
@@ -571,7 +584,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <location filename="../../src/printer/CNetSendFileForm.cpp" line="17"/>
         <location filename="../../src/printer/CNetSendFileForm.cpp" line="29"/>
         <source>Invalid printer address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный адрес принтера: %1</translation>
     </message>
 </context>
 <context>
@@ -581,22 +594,22 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <location filename="../../src/printer/CPrinterController.cpp" line="68"/>
         <location filename="../../src/printer/CPrinterController.cpp" line="97"/>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключено</translation>
     </message>
     <message>
         <location filename="../../src/printer/CPrinterController.cpp" line="75"/>
         <source>Disconnected: Failed to autodetect serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключено: не удалось определить последовательный порт</translation>
     </message>
     <message>
         <location filename="../../src/printer/CPrinterController.cpp" line="78"/>
         <source>Connected to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключено к: %1</translation>
     </message>
     <message>
         <location filename="../../src/printer/CPrinterController.cpp" line="93"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключено</translation>
     </message>
 </context>
 <context>
@@ -604,37 +617,37 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/dashboard/CRoundButtons.cpp" line="43"/>
         <source>build level</source>
-        <translation type="unfinished"></translation>
+        <translation>выравнивание</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CRoundButtons.cpp" line="43"/>
         <source>filament</source>
-        <translation type="unfinished"></translation>
+        <translation>филамент</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CRoundButtons.cpp" line="43"/>
         <source>dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>панель</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CRoundButtons.cpp" line="43"/>
         <source>setting</source>
-        <translation type="unfinished"></translation>
+        <translation>настройка</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CRoundButtons.cpp" line="44"/>
         <source>select file</source>
-        <translation type="unfinished"></translation>
+        <translation>выбрать файл</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CRoundButtons.cpp" line="44"/>
         <source>jog mode</source>
-        <translation type="unfinished"></translation>
+        <translation>перемещение</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CRoundButtons.cpp" line="44"/>
         <source>camera</source>
-        <translation type="unfinished"></translation>
+        <translation>камера</translation>
     </message>
 </context>
 <context>
@@ -642,17 +655,17 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/printer/CScaningLanForm.cpp" line="59"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Искать</translation>
     </message>
     <message>
         <location filename="../../src/printer/CScaningLanForm.cpp" line="65"/>
         <source>Rescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Искать снова</translation>
     </message>
     <message>
         <location filename="../../src/printer/CScaningLanForm.cpp" line="86"/>
         <source>Scaning...</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск...</translation>
     </message>
 </context>
 <context>
@@ -660,37 +673,37 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/printer/CSendFileForm.cpp" line="61"/>
         <source> b/s</source>
-        <translation type="unfinished"></translation>
+        <translation> b/s</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendFileForm.cpp" line="61"/>
         <source> Kb/s</source>
-        <translation type="unfinished"></translation>
+        <translation> Kb/s</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendFileForm.cpp" line="61"/>
         <source> Mb/s</source>
-        <translation type="unfinished"></translation>
+        <translation> Mb/s</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendFileForm.cpp" line="93"/>
         <source>Send &lt;b&gt;%1&lt;/b&gt; file</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить файл &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendFileForm.cpp" line="152"/>
         <source>Canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменено.</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendFileForm.cpp" line="155"/>
         <source>Done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово.</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendFileForm.cpp" line="208"/>
         <source>...closing...</source>
-        <translation type="unfinished"></translation>
+        <translation>...закрытие...</translation>
     </message>
 </context>
 <context>
@@ -698,7 +711,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="400"/>
         <source>Sending &lt;b&gt;%1&lt;/b&gt; file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка файла &lt;b&gt;%1&lt;/b&gt;...</translation>
     </message>
 </context>
 <context>
@@ -706,42 +719,42 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="23"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="42"/>
         <source>Custom settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Свои настройки</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="44"/>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямо</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="46"/>
         <source>Printing sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Печатный лист</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="48"/>
         <source>Normal settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычные настройки</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="50"/>
         <source>Advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные настройки</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="57"/>
         <source>Fan speed L: </source>
-        <translation type="unfinished"></translation>
+        <translation>Вентилятор Л: </translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="57"/>
         <source>Fan speed R: </source>
-        <translation type="unfinished"></translation>
+        <translation>Вентилятор П: </translation>
     </message>
 </context>
 <context>
@@ -749,32 +762,32 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="14"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="33"/>
         <source>Custom settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Свои настройки</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="35"/>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямо</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="37"/>
         <source>Printing sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Печатный лист</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="39"/>
         <source>Normal settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычные настройки</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="41"/>
         <source>Advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные настройки</translation>
     </message>
 </context>
 <context>
@@ -782,109 +795,110 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="141"/>
         <source>Slicing failed: no model is on an extruder in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка слайсинга: ни одна модель не назначена используемому экструдеру</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="177"/>
         <location filename="../../src/slicing/CSlicer.cpp" line="204"/>
         <source>Slicing failed: the slicing engine could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка слайсинга: не удалось запустить движок слайсинга</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="193"/>
         <source>Printing time: %1	%2 
 Filament Info: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Время печати: %1	%2 
+Филамент: %3</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="200"/>
         <source>Slicing failed: the slicing engine stopped unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка слайсинга: движок слайсинга неожиданно остановился</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="208"/>
         <source>Slicing failed: the slicing engine ended with code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка слайсинга: движок слайсинга завершился с кодом %1</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="212"/>
         <source>Slicing failed: the slicing engine wrote no G-code</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка слайсинга: движок слайсинга не записал G-code</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="221"/>
         <source>Done (100)</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово (100)</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="225"/>
         <source>Done (Total time elapsed %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово (общее время %1)</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="261"/>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 мин</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="263"/>
         <source>%1 hr %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ч %2 мин</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="283"/>
         <source>Cost: %1 €</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоимость: %1 €</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="287"/>
         <source>Cost %1 €</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоимость %1 €</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="293"/>
         <source>%1 m %2 g</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 m %2 g</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="297"/>
         <source> %1 m %2 g</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 m %2 g</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicerReport.cpp" line="131"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка...</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicerReport.cpp" line="133"/>
         <source>Starting slice...</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало слайсинга...</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicerReport.cpp" line="135"/>
         <source>Slicing model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Слайсинг модели...</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicerReport.cpp" line="137"/>
         <source>Starting layerparts...</source>
-        <translation type="unfinished"></translation>
+        <translation>Построение частей слоёв...</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicerReport.cpp" line="139"/>
         <source>Starting inset+skin...</source>
-        <translation type="unfinished"></translation>
+        <translation>Построение стенок и оболочки...</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicerReport.cpp" line="141"/>
         <source>Starting support...</source>
-        <translation type="unfinished"></translation>
+        <translation>Построение поддержек...</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicerReport.cpp" line="143"/>
         <source>Starting export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало экспорта...</translation>
     </message>
 </context>
 <context>
@@ -893,13 +907,15 @@ Filament Info: %3</source>
         <location filename="../../src/dashboard/CSpeedControl.cpp" line="13"/>
         <source>SPEED
 %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>СКОРОСТЬ
+%1%</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CSpeedControl.cpp" line="14"/>
         <source>FAN
 %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>ОБДУВ
+%1%</translation>
     </message>
 </context>
 <context>
@@ -907,18 +923,19 @@ Filament Info: %3</source>
     <message>
         <location filename="../../src/model/CSplitThread.cpp" line="45"/>
         <source>Splitting model into parts (step 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Разделение модели на части (шаг 1)</translation>
     </message>
     <message>
         <location filename="../../src/model/CSplitThread.cpp" line="63"/>
         <source>Splitting model into parts (step 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Разделение модели на части (шаг 2)</translation>
     </message>
     <message>
         <location filename="../../src/model/CSplitThread.cpp" line="115"/>
         <source>The split of the model into parts have been done
 %1 parts have been found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель разделена на части.
+Найдено частей: %1.</translation>
     </message>
 </context>
 <context>
@@ -926,17 +943,17 @@ Filament Info: %3</source>
     <message>
         <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="16"/>
         <source>Start/End G-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальный/конечный G-code</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="68"/>
         <source>Start G-code</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальный G-code</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="71"/>
         <source>End G-code</source>
-        <translation type="unfinished"></translation>
+        <translation>Конечный G-code</translation>
     </message>
 </context>
 <context>
@@ -944,7 +961,7 @@ Filament Info: %3</source>
     <message>
         <location filename="../../src/workspace/popups/CSupportForm.cpp" line="13"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддержки</translation>
     </message>
 </context>
 <context>
@@ -953,7 +970,8 @@ Filament Info: %3</source>
         <location filename="../../src/dashboard/CTemperatureControl.cpp" line="13"/>
         <source>TEMPERATURE
 %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ТЕМПЕРАТУРА
+%1 %2</translation>
     </message>
 </context>
 <context>
@@ -961,24 +979,24 @@ Filament Info: %3</source>
     <message>
         <location filename="../../src/printer/CUsbCommandSender.cpp" line="126"/>
         <source>Waiting respose</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание ответа</translation>
     </message>
     <message>
         <location filename="../../src/printer/CUsbCommandSender.cpp" line="147"/>
         <location filename="../../src/printer/CUsbCommandSender.cpp" line="156"/>
         <source>Wrong response</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный ответ</translation>
     </message>
     <message>
         <location filename="../../src/printer/CUsbCommandSender.cpp" line="149"/>
         <source>Wrong command</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверная команда</translation>
     </message>
     <message>
         <location filename="../../src/printer/CUsbCommandSender.cpp" line="151"/>
         <location filename="../../src/printer/CUsbCommandSender.cpp" line="160"/>
         <source>Unable parse respond</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся разобрать ответ</translation>
     </message>
 </context>
 <context>
@@ -987,22 +1005,22 @@ Filament Info: %3</source>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="151"/>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="323"/>
         <source>Failed to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось подключиться.</translation>
     </message>
     <message>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="479"/>
         <source>ERROR:Wait write request timeout %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ОШИБКА:Истекло время ожидания запроса на запись %1</translation>
     </message>
     <message>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="483"/>
         <source>ERROR:Wait read response timeout %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ОШИБКА:Истекло время ожидания ответа на чтение %1</translation>
     </message>
     <message>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="489"/>
         <source>Invalid file name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверное имя файла: %1</translation>
     </message>
 </context>
 <context>
@@ -1010,27 +1028,27 @@ Filament Info: %3</source>
     <message>
         <location filename="../../forms/savePredefinedDialog.ui" line="17"/>
         <source>Save Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить профиль</translation>
     </message>
     <message>
         <location filename="../../forms/savePredefinedDialog.ui" line="25"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <location filename="../../forms/savePredefinedDialog.ui" line="40"/>
         <source>A name cannot contain &quot;/&quot;, &quot;\&quot; or control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя не может содержать «/», «\» и управляющие символы.</translation>
     </message>
     <message>
         <location filename="../../forms/savePredefinedDialog.ui" line="71"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <location filename="../../forms/savePredefinedDialog.ui" line="78"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
@@ -1038,12 +1056,12 @@ Filament Info: %3</source>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="23"/>
         <source>Expert config</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспертные настройки</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="90"/>
         <source>Filament</source>
-        <translation type="unfinished"></translation>
+        <translation>Филамент</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="110"/>
@@ -1056,7 +1074,7 @@ Filament Info: %3</source>
         <location filename="../../forms/ExpertConfig.ui" line="1581"/>
         <location filename="../../forms/ExpertConfig.ui" line="2344"/>
         <source>Filament L</source>
-        <translation type="unfinished"></translation>
+        <translation>Филамент Л</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="117"/>
@@ -1069,372 +1087,372 @@ Filament Info: %3</source>
         <location filename="../../forms/ExpertConfig.ui" line="1588"/>
         <location filename="../../forms/ExpertConfig.ui" line="2351"/>
         <source>Filament R</source>
-        <translation type="unfinished"></translation>
+        <translation>Филамент П</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="138"/>
         <source>Diameter (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Диаметр (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="159"/>
         <source>Standbye Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура ожидания (°C)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="180"/>
         <source>Flow (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Поток (%)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="202"/>
         <source>Nozzle Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Смена сопла</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="209"/>
         <source>Nozzle Switch Retraction Distance (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина ретракта при смене сопла (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="224"/>
         <source>Nozzle Switch Retraction Speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость ретракта при смене сопла (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="239"/>
         <source>Nozzle Switch Retract Speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость возврата при смене сопла (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="254"/>
         <source>Nozzle Switch Prime Tower Speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость черновой башни при смене сопла (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="337"/>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Качество</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="385"/>
         <source>Line Width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина линии (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="406"/>
         <source>Initial Layer Horisontal Expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>Горизонтальное расширение первого слоя</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="427"/>
         <source>Initial Layer Line Width (%) </source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина линии первого слоя (%) </translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="516"/>
         <source>Retraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ретракт</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="564"/>
         <source>Minimum travel (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимальное перемещение (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="591"/>
         <source>Enable combing</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить комбинг</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="606"/>
         <source>Minimum extrusion before retracting (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимальная экструзия перед ретрактом (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="627"/>
         <source>Z hop when retracting (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Подъём по Z при ретракте (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="648"/>
         <source>Retract at Layer Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ретракт при смене слоя</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="737"/>
         <source>Skirt</source>
-        <translation type="unfinished"></translation>
+        <translation>Юбка</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="785"/>
         <source>Line count</source>
-        <translation type="unfinished"></translation>
+        <translation>Число линий</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="800"/>
         <source>Start distance (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальное расстояние (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="821"/>
         <source>Minimal length (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимальная длина (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="910"/>
         <source>Brim</source>
-        <translation type="unfinished"></translation>
+        <translation>Кайма</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="958"/>
         <source>Brim line amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Число линий каймы</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1041"/>
         <source>Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>Подложка</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1089"/>
         <source>Extra margin (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительный отступ (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1110"/>
         <source>Line spacing (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние между линиями (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1131"/>
         <source>Base thickness (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина основания (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1152"/>
         <source>Base line width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина линии основания (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1173"/>
         <source>Interface thickness (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина связующего слоя (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1194"/>
         <source>Intrface line width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина линии связующего слоя (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1215"/>
         <source>Airgap</source>
-        <translation type="unfinished"></translation>
+        <translation>Воздушный зазор</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1236"/>
         <source>First layer airgap</source>
-        <translation type="unfinished"></translation>
+        <translation>Воздушный зазор первого слоя</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1257"/>
         <source>Surface layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Поверхностные слои</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1278"/>
         <source>Surface layer thickness (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина поверхностного слоя (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1299"/>
         <source>Surface layer width  (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина поверхностного слоя  (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1388"/>
         <source>Infill</source>
-        <translation type="unfinished"></translation>
+        <translation>Заполнение</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1436"/>
         <source>Solid infill top</source>
-        <translation type="unfinished"></translation>
+        <translation>Сплошное заполнение сверху</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1457"/>
         <source>Solid infill bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Сплошное заполнение снизу</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1478"/>
         <source>Infill overlap (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекрытие заполнения (%)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1561"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддержки</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1609"/>
         <source>Structure type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип структуры</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1624"/>
         <source>Overhang angle for support (deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Угол нависания для поддержек (град.)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1651"/>
         <source>Fill amount (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Плотность (%)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1666"/>
         <source>Distance x/y (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние x/y (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1693"/>
         <source>Distance z (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние z (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1780"/>
         <source>Fix horrible</source>
-        <translation type="unfinished"></translation>
+        <translation>Исправление сетки</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1799"/>
         <source>Combine everything (Type-A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Объединить всё (тип A)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1813"/>
         <source>Combine everything (Type-B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Объединить всё (тип B)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1827"/>
         <source>Keep open faces</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять открытые грани</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1841"/>
         <source>Extensive stitching</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенное сшивание</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1921"/>
         <source>Black Magick</source>
-        <translation type="unfinished"></translation>
+        <translation>Особые режимы</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1940"/>
         <source>Spiralize the outer contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Спиральный внешний контур</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="1954"/>
         <source>Only follow mesh surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Только по поверхности сетки</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2034"/>
         <source>Coasting</source>
-        <translation type="unfinished"></translation>
+        <translation>Движение по инерции</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2056"/>
         <source>Coasting Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить движение по инерции</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2070"/>
         <source>Coasting Volume (mm3) </source>
-        <translation type="unfinished"></translation>
+        <translation>Объём движения по инерции (mm3) </translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2087"/>
         <source>Minimum Volume Before Coasting (mm3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимальный объём перед движением по инерции (mm3)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2098"/>
         <source>Coasting Speed (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость движения по инерции (%)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2178"/>
         <source>Adaptive Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Адаптивные слои</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2200"/>
         <source>Use Adaptive Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать адаптивные слои</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2214"/>
         <source>Adaptive Layers Higher Resolution (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Адаптивные слои: высокое разрешение (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2228"/>
         <source>Adaptive Layers Lower Resolution (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Адаптивные слои: низкое разрешение (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2242"/>
         <source>Adaptive Layers Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Адаптивные слои: порог</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2324"/>
         <source>Dual extrusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Двойная экструзия</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2372"/>
         <source>Enable Prime Tower</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить черновую башню</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2393"/>
         <source>Prime Tower Size (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер черновой башни (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2408"/>
         <source>Prime Tower Minimum Volume (mm3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимальный объём черновой башни (mm3)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2423"/>
         <source>Prime Tower X Position (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение черновой башни по X (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2438"/>
         <source>Prime Tower Y Position (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение черновой башни по Y (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2453"/>
         <source>Prime Tower Flow (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Поток черновой башни (%)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2468"/>
         <source>Prime Tower Line Width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина линии черновой башни (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ExpertConfig.ui" line="2496"/>
         <source>Enable Ooze Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить защиту от подтёков</translation>
     </message>
 </context>
 <context>
@@ -1442,27 +1460,27 @@ Filament Info: %3</source>
     <message>
         <location filename="../../src/view/GLWidget.cpp" line="51"/>
         <source>OpenGL features missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Не хватает функций OpenGL</translation>
     </message>
     <message>
         <location filename="../../src/view/GLWidget.cpp" line="52"/>
         <source>Failed to resolve OpenGL functions required to run this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить функции OpenGL, нужные этой программе.</translation>
     </message>
     <message>
         <location filename="../../src/view/GLWidgetEdits.cpp" line="399"/>
         <source>Splitting the model into parts...</source>
-        <translation type="unfinished"></translation>
+        <translation>Разделение модели на части...</translation>
     </message>
     <message>
         <location filename="../../src/view/GLWidgetEdits.cpp" line="401"/>
         <source>Please Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите</translation>
     </message>
     <message>
         <location filename="../../src/view/GLWidgetFrame.cpp" line="537"/>
         <source>Loading toolpath for visualization...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка траектории для отображения...</translation>
     </message>
 </context>
 <context>
@@ -1470,473 +1488,479 @@ Filament Info: %3</source>
     <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="111"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="113"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторить</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="129"/>
         <source>&lt;&lt; Dashboard machine</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Панель машины</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="212"/>
         <source>CONTROL</source>
-        <translation type="unfinished"></translation>
+        <translation>УПРАВЛЕНИЕ</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="227"/>
         <source>CAMERA</source>
-        <translation type="unfinished"></translation>
+        <translation>КАМЕРА</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="278"/>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="292"/>
         <source>Failed to open %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть %1
+%2</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="285"/>
         <source>Error writing to %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка записи в %1
+%2</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="297"/>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="304"/>
         <source>Error reading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка чтения %1</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="20"/>
         <source>Korvalinder desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalinder desktop</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="65"/>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="69"/>
         <source>Recent projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Недавние проекты</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="74"/>
         <source>Recent models</source>
-        <translation type="unfinished"></translation>
+        <translation>Недавние модели</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="107"/>
         <source>Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Машина</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="116"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="121"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="128"/>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Эксперт</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="139"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="160"/>
         <source>Save G-Code...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить G-code...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="165"/>
         <source>Show slice engine log...</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать журнал движка слайсинга...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="170"/>
         <source>Import profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Импортировать профиль...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="175"/>
         <source>Load profile from G-Code...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить профиль из G-code...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="180"/>
         <source>Export profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспортировать профиль...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="185"/>
         <source>Reset profile to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить профиль по умолчанию</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="190"/>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры программы...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="195"/>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Опции...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="200"/>
         <source>Save profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить профиль...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="205"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="214"/>
         <source>Wifi...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="219"/>
         <source>Cable...</source>
-        <translation type="unfinished"></translation>
+        <translation>Кабель...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="224"/>
         <source>Open expert settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть экспертные настройки...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="229"/>
         <source>Install default firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Установить стандартную прошивку</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="234"/>
         <source>Install custom firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Установить свою прошивку</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="239"/>
         <source>Run first run wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить мастер первого запуска</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="244"/>
         <source>Online Documentation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Документация в сети...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="249"/>
         <source>Report a porblem...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщить о проблеме...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="254"/>
         <source>Check for update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить обновления...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="259"/>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="262"/>
         <source>About Korvalinder Zozevod</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе Korvalinder Zozevod</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="267"/>
         <location filename="../../forms/MainWindow.ui" line="270"/>
         <source>Run Bed Leveling Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить мастер выравнивания стола</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="279"/>
         <source>Send G-Code...</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить G-code...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="288"/>
         <source>Load model file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить файл модели...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="291"/>
         <source>Load model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить файл модели</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="296"/>
         <source>Save model</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить модель</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="299"/>
         <source>Save model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить файл модели</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="304"/>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="307"/>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="316"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="319"/>
         <source>New project</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый проект</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="324"/>
         <source>Delete profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить профиль...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="327"/>
         <source>Delete predefined settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить предустановленные настройки</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="336"/>
         <source>Video...</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="339"/>
         <source>Show video stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать видеопоток</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="348"/>
         <source>Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить проект</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="353"/>
         <source>Open project...</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть проект...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="362"/>
         <source>Save project as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить проект как...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="367"/>
         <source>www</source>
-        <translation type="unfinished"></translation>
+        <translation>www</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="375"/>
         <source>Korvalinder</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalinder</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="383"/>
         <source>Korvalinder +</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalinder +</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="391"/>
         <source>Korvalinder dual +</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalinder dual +</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="396"/>
         <source>Encrypt G-Code...</source>
-        <translation type="unfinished"></translation>
+        <translation>Зашифровать G-code...</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="401"/>
         <source>Encrypt model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Зашифровать модель...</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowActions.cpp" line="180"/>
         <source>&amp;%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;%1 %2</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowActions.cpp" line="278"/>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowActions.cpp" line="279"/>
         <source>This operation will clear the platform.
 Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта операция очистит стол.
+Продолжить?</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowActions.cpp" line="293"/>
         <source>Profile reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс профиля</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowActions.cpp" line="294"/>
         <source>This will reset all profile settings to defaults.
 Unless you have saved your current profile, all settings will be lost!
 Do you really want to reset?</source>
-        <translation type="unfinished"></translation>
+        <translation>Все настройки профиля будут сброшены к значениям по умолчанию.
+Если текущий профиль не сохранён, все настройки будут потеряны!
+Действительно сбросить?</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowActions.cpp" line="334"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowActions.cpp" line="335"/>
         <source>Korvalinder Zozevod Version %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvalinder Zozevod, версия %1 %2</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowActions.cpp" line="335"/>
         <source>(portable)</source>
-        <translation type="unfinished"></translation>
+        <translation>(портативная)</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="29"/>
         <source>Save G-code file</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить файл G-code</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="41"/>
         <source>Saving G-Code...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение G-code...</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="52"/>
         <source>G-Code was prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code подготовлен.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="52"/>
         <source>Failed to prepare G-Code for sending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось подготовить G-code к отправке.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="57"/>
         <source>G-Code was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code сохранён.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="57"/>
         <source>Failed to save G-Code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить G-code.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="85"/>
         <source>Saving encoded G-Code...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение зашифрованного G-code...</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="94"/>
         <source>G-Code was encrypted and saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code зашифрован и сохранён.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="94"/>
         <source>Failed to encrypt G-Code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось зашифровать G-code.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="25"/>
         <source>Open a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="55"/>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="203"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="55"/>
         <source>The stl file is encrypted,
 please enter the password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл STL зашифрован,
+введите пароль:</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="62"/>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="208"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="62"/>
         <source>Unable open STL file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл STL.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="75"/>
         <source>Loading model...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка модели...</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="101"/>
         <source>Failed to load model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить модель.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="116"/>
         <source>Model was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель загружена.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="125"/>
         <source>Save a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить файл</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="161"/>
         <source>Model: %1 saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель: %1 сохранена</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="162"/>
         <source>Model was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель сохранена.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="167"/>
         <source>Failed to save model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить модель.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="203"/>
         <source>Enter the password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите пароль:</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="208"/>
         <source>The password must have at least 6 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль должен содержать не менее 6 символов.</translation>
     </message>
 </context>
 <context>
@@ -1944,17 +1968,17 @@ please enter the password:</source>
     <message>
         <location filename="../../src/model/MeshLoader.cpp" line="50"/>
         <source>Mesh files (</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы сеток (</translation>
     </message>
     <message>
         <location filename="../../src/model/MeshLoader.cpp" line="58"/>
         <source>%1 Files (*.%2 *.%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы %1 (*.%2 *.%3)</translation>
     </message>
     <message>
         <location filename="../../src/model/MeshLoader.cpp" line="66"/>
         <source>%1 Files (*.%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы %1 (*.%2)</translation>
     </message>
 </context>
 <context>
@@ -1962,7 +1986,7 @@ please enter the password:</source>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="148"/>
         <source>Connection refused</source>
-        <translation type="unfinished"></translation>
+        <translation>В подключении отказано</translation>
     </message>
 </context>
 <context>
@@ -1970,263 +1994,265 @@ please enter the password:</source>
     <message>
         <location filename="../../src/printer/CLanScaning.cpp" line="119"/>
         <source>Failed: there are no LAN or WLAN connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка: нет подключений LAN или WLAN.</translation>
     </message>
     <message>
         <location filename="../../src/printer/CLanScaning.cpp" line="129"/>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменено</translation>
     </message>
     <message>
         <location filename="../../src/printer/CLanScaning.cpp" line="152"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="144"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение...</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="243"/>
         <source>Wait for acceptance...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание подтверждения...</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="264"/>
         <location filename="../../src/printer/CSendThread.cpp" line="277"/>
         <source>Protocol error </source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка протокола </translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="293"/>
         <source>Refused </source>
-        <translation type="unfinished"></translation>
+        <translation>Отклонено </translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="306"/>
         <source>Paused </source>
-        <translation type="unfinished"></translation>
+        <translation>Приостановлено </translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="312"/>
         <location filename="../../src/printer/CSendThread.cpp" line="428"/>
         <source>Canceled </source>
-        <translation type="unfinished"></translation>
+        <translation>Отменено </translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="444"/>
         <source>Sending data... </source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка данных... </translation>
     </message>
     <message>
         <location filename="../../src/profiles/defaultProfileLoader.cpp" line="191"/>
         <source>Qualité Fine
 Qualité Normale
 Qualité Grossière</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокое качество
+Обычное качество
+Черновое качество</translation>
     </message>
     <message>
         <location filename="../../src/profiles/defaultProfileLoader.cpp" line="194"/>
         <source>Default Settings (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки по умолчанию (%1)</translation>
     </message>
     <message>
         <location filename="../../src/profiles/profileOptionLists.cpp" line="65"/>
         <source>PLA,215,60,25,0,1240; PLA - HR,240,60,25,0,1240; PETG,0,0,25,0,1270; PP,215,60,40,0,900; ABS,240,110,25,0,1040; PC,260,110,40,0,1300; PA-CF,260,60,40,0,1190; PVA,215,60,40,0,1190; Hips,0,0,35,0,1030</source>
-        <translation type="unfinished"></translation>
+        <translation>PLA,215,60,25,0,1240; PLA - HR,240,60,25,0,1240; PETG,0,0,25,0,1270; PP,215,60,40,0,900; ABS,240,110,25,0,1040; PC,260,110,40,0,1300; PA-CF,260,60,40,0,1190; PVA,215,60,40,0,1190; Hips,0,0,35,0,1030</translation>
     </message>
     <message>
         <location filename="../../src/profiles/profileOptionLists.cpp" line="72"/>
         <source>None; Everywhere; Touching buildplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет; Везде; Только от стола</translation>
     </message>
     <message>
         <location filename="../../src/profiles/profileOptionLists.cpp" line="74"/>
         <source>None; Brim; Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет; Кайма; Подложка</translation>
     </message>
     <message>
         <location filename="../../src/profiles/profileOptionLists.cpp" line="75"/>
         <source>skirt; brim; raft</source>
-        <translation type="unfinished"></translation>
+        <translation>skirt; brim; raft</translation>
     </message>
     <message>
         <location filename="../../src/profiles/profileOptionLists.cpp" line="76"/>
         <source>triangle; square; hexagon; circle</source>
-        <translation type="unfinished"></translation>
+        <translation>треугольник; квадрат; шестиугольник; круг</translation>
     </message>
     <message>
         <location filename="../../src/profiles/profileOptionLists.cpp" line="77"/>
         <source>Off; All; No Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл.; Везде; Кроме оболочки</translation>
     </message>
     <message>
         <location filename="../../src/profiles/profileOptionLists.cpp" line="78"/>
         <source>off; all; noskin</source>
-        <translation type="unfinished"></translation>
+        <translation>off; all; noskin</translation>
     </message>
     <message>
         <location filename="../../src/profiles/profileOptionLists.cpp" line="79"/>
         <source>Grid; Lines; Triangles; Concentric; Concentric 3D; Zig Zag; Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетка; Линии; Треугольники; Концентрический; Концентрический 3D; Зигзаг; Крест</translation>
     </message>
     <message>
         <location filename="../../src/profiles/profileOptionLists.cpp" line="81"/>
         <source>Grid; Lines; Triangles; Tri-Hexagon; Cubic; Cubic Subdivision; Octet; Quarter Cubic; Concentric; Concentric 3D; Zig Zag; Cross; Cross 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетка; Линии; Треугольники; Тришестиугольник; Кубический; Кубическое подразделение; Октет; Четвертькубический; Концентрический; Концентрический 3D; Зигзаг; Крест; Крест 3D</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="28"/>
         <source>Change settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение настроек</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="83"/>
         <source>Change expert settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение экспертных настроек</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="119"/>
         <source>Set sectional shape (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать форму сечения (%1)</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="122"/>
         <source>Set base diameter (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать диаметр основания (%1)</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="125"/>
         <source>Set base height (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать высоту основания (%1)</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="128"/>
         <source>Set head diameter (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать диаметр головки (%1)</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="131"/>
         <source>Set head height (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать высоту головки (%1)</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="134"/>
         <source>Set rod diameter (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать диаметр стержня (%1)</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="137"/>
         <source>Set distance between rod (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать расстояние между стержнями (%1)</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="189"/>
         <source>Change preference settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение параметров программы</translation>
     </message>
     <message>
         <location filename="../../src/profiles/settingsCommands.cpp" line="216"/>
         <source>Delete predefined settings (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаление предустановленных настроек (%1)</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CMergeCommands.cpp" line="60"/>
         <source>merge parts</source>
-        <translation type="unfinished"></translation>
+        <translation>объединение частей</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CMergeCommands.cpp" line="142"/>
         <source>unmerge part</source>
-        <translation type="unfinished"></translation>
+        <translation>разъединение части</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CMergeCommands.cpp" line="196"/>
         <source>split object (ID: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>разделение объекта (ID: %1)</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="132"/>
         <source>move of the object (ID: %1) to %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>перемещение объекта (ID: %1) в %2, %3</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="138"/>
         <source>rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>поворот</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="139"/>
         <source>rotation of the object (ID: %1) by %2 degrees around %3</source>
-        <translation type="unfinished"></translation>
+        <translation>поворот объекта (ID: %1) на %2 град. вокруг %3</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="145"/>
         <source>scaling factor</source>
-        <translation type="unfinished"></translation>
+        <translation>масштаб</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="146"/>
         <source>the object (ID: %1) scaling factor of %2 along %3</source>
-        <translation type="unfinished"></translation>
+        <translation>масштаб %2 объекта (ID: %1) по %3</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="151"/>
         <source>reset position</source>
-        <translation type="unfinished"></translation>
+        <translation>сброс положения</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="152"/>
         <source>reset rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>сброс поворота</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="153"/>
         <source>reset scaling factor</source>
-        <translation type="unfinished"></translation>
+        <translation>сброс масштаба</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="154"/>
         <source>lay flat</source>
-        <translation type="unfinished"></translation>
+        <translation>положить плашмя</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="155"/>
         <source>scale to max</source>
-        <translation type="unfinished"></translation>
+        <translation>масштаб до максимума</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="250"/>
         <source>load file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>загрузка файла %1</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="252"/>
         <source>multiply object (ID: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>размножение объекта (ID: %1)</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="313"/>
         <source>delete object (ID: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>удаление объекта (ID: %1)</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="315"/>
         <source>clear platform</source>
-        <translation type="unfinished"></translation>
+        <translation>очистка стола</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSupportCommands.cpp" line="131"/>
         <location filename="../../src/workspace/CSupportCommands.cpp" line="138"/>
         <source>add support</source>
-        <translation type="unfinished"></translation>
+        <translation>добавление поддержек</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSupportCommands.cpp" line="163"/>
         <location filename="../../src/workspace/CSupportCommands.cpp" line="170"/>
         <source>remove support</source>
-        <translation type="unfinished"></translation>
+        <translation>удаление поддержек</translation>
     </message>
 </context>
 <context>
@@ -2234,52 +2260,52 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/ScaleModelForm.ui" line="20"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../../forms/ScaleModelForm.ui" line="48"/>
         <source>To MAX</source>
-        <translation type="unfinished"></translation>
+        <translation>До МАКС</translation>
     </message>
     <message>
         <location filename="../../forms/ScaleModelForm.ui" line="58"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <location filename="../../forms/ScaleModelForm.ui" line="75"/>
         <source>Scale X</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб X</translation>
     </message>
     <message>
         <location filename="../../forms/ScaleModelForm.ui" line="92"/>
         <source>Scale Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб Y</translation>
     </message>
     <message>
         <location filename="../../forms/ScaleModelForm.ui" line="109"/>
         <source>Scale Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб Z</translation>
     </message>
     <message>
         <location filename="../../forms/ScaleModelForm.ui" line="133"/>
         <source>Scale X (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер X (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ScaleModelForm.ui" line="150"/>
         <source>Scale Y (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер Y (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ScaleModelForm.ui" line="167"/>
         <source>Scale Z (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер Z (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/ScaleModelForm.ui" line="191"/>
         <source>Uniform scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Равномерный масштаб</translation>
     </message>
 </context>
 <context>
@@ -2287,42 +2313,42 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/ScanForm.ui" line="17"/>
         <source>Scaning LAN</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск в локальной сети</translation>
     </message>
     <message>
         <location filename="../../forms/ScanForm.ui" line="23"/>
         <source>Scaning...</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск...</translation>
     </message>
     <message>
         <location filename="../../forms/ScanForm.ui" line="39"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <location filename="../../forms/ScanForm.ui" line="48"/>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <location filename="../../forms/ScanForm.ui" line="68"/>
         <source>Fast scanning</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрый поиск</translation>
     </message>
     <message>
         <location filename="../../forms/ScanForm.ui" line="93"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Искать</translation>
     </message>
     <message>
         <location filename="../../forms/ScanForm.ui" line="100"/>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать</translation>
     </message>
     <message>
         <location filename="../../forms/ScanForm.ui" line="107"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
@@ -2330,84 +2356,84 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="14"/>
         <source>SettingsForm</source>
-        <translation type="unfinished"></translation>
+        <translation>SettingsForm</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="43"/>
         <source>Print setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка печати</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="63"/>
         <source>Print parts one by one</source>
-        <translation type="unfinished"></translation>
+        <translation>Печатать части по одной</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="83"/>
         <source>Auto-level before printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Выравнивание перед печатью</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="119"/>
         <source>Filament type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип филамента</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="133"/>
         <source>Printing temp. (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Темп. печати (°C)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="153"/>
         <source>Table surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Поверхность стола</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="167"/>
         <location filename="../../forms/SettingsForm2.ui" line="867"/>
         <source>Layer thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота слоя</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="181"/>
         <source>Heatbed temp. (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Темп. стола (°C)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="221"/>
         <location filename="../../forms/SettingsForm2.ui" line="1160"/>
         <source>Infill</source>
-        <translation type="unfinished"></translation>
+        <translation>Заполнение</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="260"/>
         <source>25%</source>
-        <translation type="unfinished"></translation>
+        <translation>25%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="297"/>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="337"/>
         <source>50%</source>
-        <translation type="unfinished"></translation>
+        <translation>50%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="374"/>
         <source>75%</source>
-        <translation type="unfinished"></translation>
+        <translation>75%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="414"/>
         <source>10%</source>
-        <translation type="unfinished"></translation>
+        <translation>10%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="490"/>
         <source>Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>Подложка</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="513"/>
@@ -2417,190 +2443,190 @@ Qualité Grossière</source>
         <location filename="../../forms/SettingsForm2.ui" line="1288"/>
         <location filename="../../forms/SettingsForm2.ui" line="1402"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="547"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддержки</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="560"/>
         <source>:</source>
-        <translation type="unfinished"></translation>
+        <translation>:</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="593"/>
         <source>Angle : </source>
-        <translation type="unfinished"></translation>
+        <translation>Угол : </translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="644"/>
         <source>Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключение</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="667"/>
         <source>Shutdown after printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключить после печати</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="717"/>
         <location filename="../../forms/SettingsForm2.ui" line="1389"/>
         <source>Print cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Обдув</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="740"/>
         <location filename="../../forms/SettingsForm2.ui" line="1452"/>
         <source>Fan speed : </source>
-        <translation type="unfinished"></translation>
+        <translation>Вентилятор : </translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="754"/>
         <location filename="../../forms/SettingsForm2.ui" line="1468"/>
         <source>0%</source>
-        <translation type="unfinished"></translation>
+        <translation>0%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="811"/>
         <source>Advanced Print setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенная настройка печати</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="844"/>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Качество</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="887"/>
         <source>Initial layer thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота первого слоя</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="907"/>
         <source>Shell thicness</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина стенки</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="927"/>
         <source>Nozzle size</source>
-        <translation type="unfinished"></translation>
+        <translation>Диаметр сопла</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="967"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="990"/>
         <source>Bottom layer speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Первый слой (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1000"/>
         <source>Travel speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1010"/>
         <source>Inner shell speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренняя стенка (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1020"/>
         <source>Top/Bottom layer speed (mm/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Верх/низ (mm/s</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1030"/>
         <source>Outer shell speed (mm/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Внешняя стенка (mm/s</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1040"/>
         <source>Infill speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Заполнение (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1070"/>
         <source>Retractation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ретракт</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1113"/>
         <source>Speed(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость(mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1123"/>
         <source>Distance (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1183"/>
         <source>Hollow</source>
-        <translation type="unfinished"></translation>
+        <translation>Полая</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1219"/>
         <source>Bottom/Top thickness (Nbr layer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Низ/верх (число слоёв)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1248"/>
         <source>(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>(mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1275"/>
         <source>Adaptive Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Адаптивные слои</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1318"/>
         <source>Higher Resolution (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокое разрешение (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1338"/>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Порог</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1352"/>
         <source>Lower Resolution (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Низкое разрешение (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1432"/>
         <source>Start cooling layer :</source>
-        <translation type="unfinished"></translation>
+        <translation>Обдув со слоя :</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1442"/>
         <source>Minimal layer time (sec) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Мин. время слоя (с) :</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1477"/>
         <source>Lift Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Поднять голову</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1531"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1538"/>
         <source>Advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные настройки</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1558"/>
         <source>Save settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить настройки...</translation>
     </message>
 </context>
 <context>
@@ -2608,38 +2634,38 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="14"/>
         <source>SettingsForm</source>
-        <translation type="unfinished"></translation>
+        <translation>SettingsForm</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="52"/>
         <source>Print setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка печати</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="73"/>
         <source>Print parts one by one</source>
-        <translation type="unfinished"></translation>
+        <translation>Печатать части по одной</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="93"/>
         <source>Auto-level before printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Выравнивание перед печатью</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="129"/>
         <location filename="../../forms/SettingsFormDual.ui" line="1029"/>
         <source>Layer thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота слоя</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="143"/>
         <source>Table surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Поверхность стола</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="157"/>
         <source>Heatbed temp. (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Темп. стола (°C)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="191"/>
@@ -2650,7 +2676,7 @@ Qualité Grossière</source>
         <location filename="../../forms/SettingsFormDual.ui" line="1689"/>
         <location filename="../../forms/SettingsFormDual.ui" line="1825"/>
         <source>Filament L</source>
-        <translation type="unfinished"></translation>
+        <translation>Филамент Л</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="205"/>
@@ -2665,7 +2691,7 @@ Qualité Grossière</source>
         <location filename="../../forms/SettingsFormDual.ui" line="1679"/>
         <location filename="../../forms/SettingsFormDual.ui" line="1815"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="222"/>
@@ -2676,278 +2702,278 @@ Qualité Grossière</source>
         <location filename="../../forms/SettingsFormDual.ui" line="1699"/>
         <location filename="../../forms/SettingsFormDual.ui" line="1835"/>
         <source>Filament R</source>
-        <translation type="unfinished"></translation>
+        <translation>Филамент П</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="243"/>
         <location filename="../../forms/SettingsFormDual.ui" line="257"/>
         <source>Filament type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип филамента</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="250"/>
         <location filename="../../forms/SettingsFormDual.ui" line="264"/>
         <source>Printing temp. (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Темп. печати (°C)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="337"/>
         <location filename="../../forms/SettingsFormDual.ui" line="1377"/>
         <source>Infill</source>
-        <translation type="unfinished"></translation>
+        <translation>Заполнение</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="397"/>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="437"/>
         <source>75%</source>
-        <translation type="unfinished"></translation>
+        <translation>75%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="477"/>
         <source>50%</source>
-        <translation type="unfinished"></translation>
+        <translation>50%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="514"/>
         <source>25%</source>
-        <translation type="unfinished"></translation>
+        <translation>25%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="551"/>
         <source>10%</source>
-        <translation type="unfinished"></translation>
+        <translation>10%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="618"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддержки</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="632"/>
         <source>:</source>
-        <translation type="unfinished"></translation>
+        <translation>:</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="665"/>
         <source>Angle : </source>
-        <translation type="unfinished"></translation>
+        <translation>Угол : </translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="716"/>
         <source>Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключение</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="740"/>
         <source>Shutdown after printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключить после печати</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="774"/>
         <source>Raft</source>
-        <translation type="unfinished"></translation>
+        <translation>Подложка</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="848"/>
         <location filename="../../forms/SettingsFormDual.ui" line="1801"/>
         <source>Print cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Обдув</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="872"/>
         <source>Fan speed L: </source>
-        <translation type="unfinished"></translation>
+        <translation>Вентилятор Л: </translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="886"/>
         <location filename="../../forms/SettingsFormDual.ui" line="914"/>
         <location filename="../../forms/SettingsFormDual.ui" line="1881"/>
         <source>0%</source>
-        <translation type="unfinished"></translation>
+        <translation>0%</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="900"/>
         <source>Fan speed R: </source>
-        <translation type="unfinished"></translation>
+        <translation>Вентилятор П: </translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="971"/>
         <source>Advanced Print setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенная настройка печати</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1005"/>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Качество</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1049"/>
         <source>Initial layer thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота первого слоя</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1069"/>
         <source>Shell thicness</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина стенки</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1089"/>
         <source>Nozzle size</source>
-        <translation type="unfinished"></translation>
+        <translation>Диаметр сопла</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1129"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1186"/>
         <source>Travel speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1196"/>
         <source>Infill speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Заполнение (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1206"/>
         <source>Bottom layer speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Первый слой (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1216"/>
         <source>Top/Bottom layer speed (mm/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Верх/низ (mm/s</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1226"/>
         <source>Inner shell speed (mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренняя стенка (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1236"/>
         <source>Outer shell speed (mm/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Внешняя стенка (mm/s</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1266"/>
         <source>Retractation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ретракт</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1330"/>
         <source>Distance (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1347"/>
         <source>Speed(mm/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость(mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1434"/>
         <source>Hollow</source>
-        <translation type="unfinished"></translation>
+        <translation>Полая</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1470"/>
         <source>Bottom/Top thickness (Nbr layer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Низ/верх (число слоёв)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1499"/>
         <source>(mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>(mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1526"/>
         <source>Adaptive Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Адаптивные слои</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1570"/>
         <source>Higher Resolution (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокое разрешение (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1590"/>
         <source>Lower Resolution (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Низкое разрешение (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1610"/>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Порог</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1644"/>
         <source>Prime Tower</source>
-        <translation type="unfinished"></translation>
+        <translation>Черновая башня</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1665"/>
         <source>Enable Ooze Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить защиту от подтёков</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1729"/>
         <source>Prime Tower Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер черновой башни</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1743"/>
         <source>Prime Tower Min Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Мин. объём башни</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1753"/>
         <source>X Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение X</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1767"/>
         <source>Y Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение Y</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1865"/>
         <source>Fan speed  L: </source>
-        <translation type="unfinished"></translation>
+        <translation>Вентилятор  Л: </translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1890"/>
         <source>Lift Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Поднять голову</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1897"/>
         <source>Start cooling layer :</source>
-        <translation type="unfinished"></translation>
+        <translation>Обдув со слоя :</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1907"/>
         <source>Minimal layer time (sec) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Мин. время слоя (с) :</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1964"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1971"/>
         <source>Advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные настройки</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1991"/>
         <source>Save settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить настройки...</translation>
     </message>
 </context>
 <context>
@@ -2955,62 +2981,62 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="43"/>
         <source>Support All Overhangs</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддержать все нависания</translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="53"/>
         <source>Add Rod</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить стержень</translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="66"/>
         <source>Remove All Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить все поддержки</translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="76"/>
         <source>Remove Rod</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить стержень</translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="95"/>
         <source>- Sectional Shape </source>
-        <translation type="unfinished"></translation>
+        <translation>- Форма сечения </translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="105"/>
         <source>- Rod Diameter (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>- Диаметр стержня (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="122"/>
         <source>- Distance between the rods (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>- Расстояние между стержнями (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="139"/>
         <source>- Base Diameter (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>- Диаметр основания (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="156"/>
         <source>- Base Height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>- Высота основания (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="173"/>
         <source>- Head Diameter (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>- Диаметр головки (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="190"/>
         <source>- Head Height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>- Высота головки (mm)</translation>
     </message>
 </context>
 <context>
@@ -3018,32 +3044,32 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/TranslateModelForm.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../../forms/TranslateModelForm.ui" line="42"/>
         <source>Lay flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Положить плашмя</translation>
     </message>
     <message>
         <location filename="../../forms/TranslateModelForm.ui" line="52"/>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>В центр</translation>
     </message>
     <message>
         <location filename="../../forms/TranslateModelForm.ui" line="76"/>
         <source>Translation X (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение X (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/TranslateModelForm.ui" line="87"/>
         <source>Translation Y (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение Y (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/TranslateModelForm.ui" line="98"/>
         <source>Translation Z (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение Z (mm)</translation>
     </message>
 </context>
 <context>
@@ -3051,73 +3077,73 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/connectionForm.ui" line="17"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="25"/>
         <source>Use static or private IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать статический или частный IP-адрес</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="35"/>
         <source>Scan...</source>
-        <translation type="unfinished"></translation>
+        <translation>Искать...</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="42"/>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP:</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="53"/>
         <location filename="../../forms/connectionForm.ui" line="71"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключить</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="60"/>
         <source>Serial port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Последовательный порт:</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="78"/>
         <source>UID:</source>
-        <translation type="unfinished"></translation>
+        <translation>UID:</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="89"/>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль:</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="100"/>
         <source>Use predefined port numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать стандартные номера портов</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="107"/>
         <source>RPC</source>
-        <translation type="unfinished"></translation>
+        <translation>RPC</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="124"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="141"/>
         <source>FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="158"/>
         <source>File transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Передача файлов</translation>
     </message>
     <message>
         <location filename="../../forms/connectionForm.ui" line="244"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
@@ -3125,92 +3151,92 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/controlForm.ui" line="20"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="56"/>
         <source>Dashboard machine &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель машины &gt;&gt;</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="153"/>
         <source>LED</source>
-        <translation type="unfinished"></translation>
+        <translation>LED</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="184"/>
         <source>PRE-HEAT</source>
-        <translation type="unfinished"></translation>
+        <translation>ПРЕДНАГРЕВ</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="202"/>
         <source>PARAMETER</source>
-        <translation type="unfinished"></translation>
+        <translation>ПАРАМЕТР</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="331"/>
         <source>WI-FI</source>
-        <translation type="unfinished"></translation>
+        <translation>WI-FI</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="390"/>
         <source>SD CARD</source>
-        <translation type="unfinished"></translation>
+        <translation>SD-КАРТА</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="641"/>
         <source>TIME REMAINS</source>
-        <translation type="unfinished"></translation>
+        <translation>ОСТАЛОСЬ</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="681"/>
         <source>00:00:00</source>
-        <translation type="unfinished"></translation>
+        <translation>00:00:00</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="949"/>
         <source>DEFAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>ПО УМОЛЧАНИЮ</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="1001"/>
         <source>SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>СОХРАНИТЬ</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="1139"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Левый</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="1160"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Правый</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="1203"/>
         <source>ABS</source>
-        <translation type="unfinished"></translation>
+        <translation>ABS</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="1230"/>
         <source>PLA</source>
-        <translation type="unfinished"></translation>
+        <translation>PLA</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="1419"/>
         <source>OPEN</source>
-        <translation type="unfinished"></translation>
+        <translation>ОТКРЫТЬ</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="1437"/>
         <source>REMOVE</source>
-        <translation type="unfinished"></translation>
+        <translation>УДАЛИТЬ</translation>
     </message>
     <message>
         <location filename="../../forms/controlForm.ui" line="1537"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600; color:#3cbcbc;&quot;&gt;G-code&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600; color:#3cbcbc;&quot;&gt;G-code&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -3218,27 +3244,27 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/CDeletePredefineDialog.ui" line="17"/>
         <source>Delete Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить профиль</translation>
     </message>
     <message>
         <location filename="../../forms/CDeletePredefineDialog.ui" line="30"/>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <location filename="../../forms/CDeletePredefineDialog.ui" line="40"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Удалить</translation>
     </message>
     <message>
         <location filename="../../forms/CDeletePredefineDialog.ui" line="66"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <location filename="../../forms/CDeletePredefineDialog.ui" line="73"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
@@ -3246,33 +3272,33 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/encryptDialog.ui" line="17"/>
         <source>Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Шифрование</translation>
     </message>
     <message>
         <location filename="../../forms/encryptDialog.ui" line="25"/>
         <source>G-Code file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла G-code</translation>
     </message>
     <message>
         <location filename="../../forms/encryptDialog.ui" line="39"/>
         <source>Output file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя выходного файла</translation>
     </message>
     <message>
         <location filename="../../forms/encryptDialog.ui" line="49"/>
         <location filename="../../forms/encryptDialog.ui" line="66"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location filename="../../forms/encryptDialog.ui" line="56"/>
         <source>Public key file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла открытого ключа</translation>
     </message>
     <message>
         <location filename="../../forms/encryptDialog.ui" line="73"/>
         <source>Number of copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Число копий</translation>
     </message>
 </context>
 <context>
@@ -3280,17 +3306,17 @@ Qualité Grossière</source>
     <message>
         <location filename="../../forms/engineLogDialog.ui" line="17"/>
         <source>Engine log...</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал движка...</translation>
     </message>
     <message>
         <location filename="../../forms/engineLogDialog.ui" line="23"/>
         <source>The slicing engine reported the following</source>
-        <translation type="unfinished"></translation>
+        <translation>Движок слайсинга сообщил следующее</translation>
     </message>
     <message>
         <location filename="../../forms/engineLogDialog.ui" line="65"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3298,237 +3324,240 @@ Qualité Grossière</source>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="145"/>
         <source>Isometric view</source>
-        <translation type="unfinished"></translation>
+        <translation>Изометрия</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="146"/>
         <source>Front view</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид спереди</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="147"/>
         <source>Right view</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид справа</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="148"/>
         <source>Left view</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид слева</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="149"/>
         <source>Top view</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид сверху</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="150"/>
         <source>Bottom view</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид снизу</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="151"/>
         <source>Behind view</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид сзади</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="152"/>
         <source>Zoom +</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб +</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="153"/>
         <source>Zoom -</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб -</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="154"/>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб вида</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="170"/>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычный</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="171"/>
         <source>Overhang</source>
-        <translation type="unfinished"></translation>
+        <translation>Нависания</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="172"/>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Прозрачный</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="173"/>
         <source>X-Ray</source>
-        <translation type="unfinished"></translation>
+        <translation>Рентген</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="174"/>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Слои</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="183"/>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="184"/>
         <source>View mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим просмотра</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="196"/>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="197"/>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="198"/>
         <source>rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>поворот</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="199"/>
         <source>90&lt;sup&gt;0&lt;/sup&gt; x</source>
-        <translation type="unfinished"></translation>
+        <translation>90&lt;sup&gt;0&lt;/sup&gt; x</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="201"/>
         <source>90&lt;sup&gt;0&lt;/sup&gt; z</source>
-        <translation type="unfinished"></translation>
+        <translation>90&lt;sup&gt;0&lt;/sup&gt; z</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="202"/>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Размножить</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="203"/>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Разделить</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="204"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддержки</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="205"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="205"/>
         <source>Delete selected model</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранную модель</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="206"/>
         <source>Clear platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить стол</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="207"/>
         <source>Arrange models</source>
-        <translation type="unfinished"></translation>
+        <translation>Расставить модели</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="207"/>
         <source>Arrange models on the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Расставить модели на столе</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="208"/>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Объединить</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="209"/>
         <source>Unmerge</source>
-        <translation type="unfinished"></translation>
+        <translation>Разъединить</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="211"/>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструменты</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="226"/>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="229"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="227"/>
         <source>Start/End G-Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальный/конечный G-code</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="233"/>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="234"/>
         <source>Gcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Gcode</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="235"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="252"/>
         <source>Filament L</source>
-        <translation type="unfinished"></translation>
+        <translation>Филамент Л</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="253"/>
         <source>Filament R</source>
-        <translation type="unfinished"></translation>
+        <translation>Филамент П</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="127"/>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="128"/>
         <source>This operation will remove the supports.
 Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта операция удалит поддержки.
+Продолжить?</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="155"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="180"/>
         <source>Rendering layers done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отображение слоёв завершено.</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="181"/>
         <source>Preparing layers for rendering done</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка слоёв к отображению завершена</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="108"/>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание!</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="134"/>
         <source>Impossible to print all parts one by one.
 Would you like to software tried to arrange the parts automatically?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно напечатать все части по одной.
+Попробовать расставить части автоматически?
+</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="138"/>
@@ -3536,33 +3565,36 @@ Would you like to software tried to arrange the parts automatically?
 
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось расставить части для печати по одной. Некоторые части будут напечатаны одновременно.
+
+
+</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="209"/>
         <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="220"/>
         <source>Slicing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Слайсинг...</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="219"/>
         <source>Slicing done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слайсинг завершён.</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="86"/>
         <source>Preparing overhanging areas...</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка нависающих областей...</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="112"/>
         <source>add support</source>
-        <translation type="unfinished"></translation>
+        <translation>добавление поддержек</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="119"/>
         <source>Adding support...</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавление поддержек...</translation>
     </message>
 </context>
 <context>
@@ -3570,7 +3602,7 @@ Would you like to software tried to arrange the parts automatically?
     <message>
         <location filename="../../forms/jogControl.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../../forms/jogControl.ui" line="122"/>
@@ -3582,7 +3614,14 @@ border-image: url(:/jog/images/plus.png);
 QPushButton:pressed, QPushButton:disabled{
 border-image: url(:/jog/images/plus_on.png);
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image: url(:/jog/images/plus.png);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/jog/images/plus_on.png);
+}</translation>
     </message>
     <message>
         <location filename="../../forms/jogControl.ui" line="160"/>
@@ -3594,7 +3633,14 @@ border-image: url(:/jog/images/home_position.png);
 QPushButton:pressed, QPushButton:disabled{
 border-image: url(:/jog/images/home_position_on.png);
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image: url(:/jog/images/home_position.png);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/jog/images/home_position_on.png);
+}</translation>
     </message>
     <message>
         <location filename="../../forms/jogControl.ui" line="195"/>
@@ -3606,7 +3652,14 @@ border-image: url(:/jog/images/minus.png);
 QPushButton:pressed, QPushButton:disabled{
 border-image: url(:/jog/images/minus_on.png);
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image: url(:/jog/images/minus.png);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/jog/images/minus_on.png);
+}</translation>
     </message>
 </context>
 <context>
@@ -3614,12 +3667,12 @@ border-image: url(:/jog/images/minus_on.png);
     <message>
         <location filename="../../src/ftp/QFtp.cpp" line="68"/>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная ошибка</translation>
     </message>
     <message>
         <location filename="../../src/ftp/QFtp.cpp" line="264"/>
         <source>Line break or NUL in a command argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевод строки или NUL в аргументе команды</translation>
     </message>
 </context>
 <context>
@@ -3628,12 +3681,12 @@ border-image: url(:/jog/images/minus_on.png);
         <location filename="../../src/ftp/QFtpDTP.cpp" line="219"/>
         <location filename="../../src/ftp/QFtpDTP.cpp" line="228"/>
         <source>Listing line too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком длинная строка списка</translation>
     </message>
     <message>
         <location filename="../../src/ftp/QFtpDTP.cpp" line="241"/>
         <source>Too many directory entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком много элементов в папке</translation>
     </message>
 </context>
 <context>
@@ -3641,7 +3694,7 @@ border-image: url(:/jog/images/minus_on.png);
     <message>
         <location filename="../../src/model/mesh.cpp" line="67"/>
         <source>Could not allocate memory for part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно памяти для части.</translation>
     </message>
 </context>
 <context>
@@ -3649,12 +3702,12 @@ border-image: url(:/jog/images/minus_on.png);
     <message>
         <location filename="../../forms/multiplyForm.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../../forms/multiplyForm.ui" line="23"/>
         <source>Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Копии</translation>
     </message>
 </context>
 <context>
@@ -3662,384 +3715,384 @@ border-image: url(:/jog/images/minus_on.png);
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="7"/>
         <source>Preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры программы</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="21"/>
         <source>GUI Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Интерфейс</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="38"/>
         <source>Base settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Основные</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="53"/>
         <source>Use custom style</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать свой стиль</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="62"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="72"/>
         <source>Use dot as the decimal mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка как десятичный разделитель</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="81"/>
         <source>Use animation in the layer view mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Анимация в режиме просмотра слоёв</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="90"/>
         <source>Debug mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим отладки</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="119"/>
         <source>Mouse control settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление мышью</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="136"/>
         <source>Mouse button</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка мыши</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="141"/>
         <source>Modifier key</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиша-модификатор</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="146"/>
         <source>Pan 3D view</source>
-        <translation type="unfinished"></translation>
+        <translation>Сдвиг 3D-вида</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="159"/>
         <source>Rotate viewpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Поворот точки обзора</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="172"/>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб вида</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="185"/>
         <source>Select part &amp; drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор части &amp; перетаскивание</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="198"/>
         <source>Select part &amp; merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор части &amp; объединение</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="211"/>
         <source>Select multiple parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор нескольких частей</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="224"/>
         <source>Rotate part</source>
-        <translation type="unfinished"></translation>
+        <translation>Поворот части</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="237"/>
         <source>Scale part</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб части</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="262"/>
         <source>Draw the model box-shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Рисовать тень габаритов модели</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="275"/>
         <source>Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвета</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="291"/>
         <source>Model colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет модели</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="303"/>
         <source>Model colour 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет модели 2</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="315"/>
         <source>Model colour 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет модели 3</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="327"/>
         <source>Model colour 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет модели 4</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="339"/>
         <source>Support colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет поддержек</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="350"/>
         <source>Colour of the outline of the selected part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет контура выбранной части.</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="381"/>
         <location filename="../../forms/preferenceSettingsForm.ui" line="839"/>
         <location filename="../../forms/preferenceSettingsForm.ui" line="978"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="395"/>
         <source>Machine Se</source>
-        <translation type="unfinished"></translation>
+        <translation>Машина</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="412"/>
         <source>Machine settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки машины</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="428"/>
         <source>Extruder count</source>
-        <translation type="unfinished"></translation>
+        <translation>Число экструдеров</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="440"/>
         <source>Heated bed</source>
-        <translation type="unfinished"></translation>
+        <translation>Нагреваемый стол</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="449"/>
         <source>E-Steps per 1mm filament</source>
-        <translation type="unfinished"></translation>
+        <translation>Шагов E на 1mm филамента</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="461"/>
         <source>The size of the print area</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер области печати</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="466"/>
         <source>Width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="477"/>
         <source>Depth (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Глубина (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="488"/>
         <source>Height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="500"/>
         <source>The minimum distance between the parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимальное расстояние между частями</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="505"/>
         <source>Along X axis (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>По оси X (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="514"/>
         <source>Along Y axis (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>По оси Y (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="543"/>
         <source>Printer head size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер печатающей головки</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="558"/>
         <source>Head size towards X min (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер головки к X мин (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="567"/>
         <source>Head size towards Y min (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер головки к Y мин (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="578"/>
         <source>Head size towards X max (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер головки к X макс (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="587"/>
         <source>Head size towards Y max (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер головки к Y макс (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="596"/>
         <source>Printer gantry height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота портала (mm)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="628"/>
         <source>Extruder 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Экструдер 2</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="641"/>
         <location filename="../../forms/preferenceSettingsForm.ui" line="680"/>
         <location filename="../../forms/preferenceSettingsForm.ui" line="719"/>
         <source>Offset X</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение X</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="650"/>
         <location filename="../../forms/preferenceSettingsForm.ui" line="689"/>
         <location filename="../../forms/preferenceSettingsForm.ui" line="728"/>
         <source>Offset Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение Y</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="667"/>
         <source>Extruder 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Экструдер 3</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="706"/>
         <source>Extruder 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Экструдер 4</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="757"/>
         <source>Filament settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки филамента</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="773"/>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Материал</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="782"/>
         <source>Density (kg/m3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Плотность (kg/m3)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="795"/>
         <source>Cost (price/kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоимость (цена/kg)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="807"/>
         <source>Cost (price/m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоимость (цена/m)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="853"/>
         <source>Communication Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Связь</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="870"/>
         <source>Serial settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Последовательный порт</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="885"/>
         <source>Serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="894"/>
         <source>Baudrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость (бод)</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="923"/>
         <source>Wifi settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки Wi-Fi</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="938"/>
         <source>IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP:</translation>
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="947"/>
         <source>Connection Timeout (sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Тайм-аут подключения (с)</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="107"/>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="108"/>
         <source>AUTO</source>
-        <translation type="unfinished"></translation>
+        <translation>AUTO</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="110"/>
         <source>Base; Mouse control; View</source>
-        <translation type="unfinished"></translation>
+        <translation>Основные; Управление мышью; Вид</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="111"/>
         <source>Machine; Printer head size; Extruder offset; Filament</source>
-        <translation type="unfinished"></translation>
+        <translation>Машина; Размер печатающей головки; Смещение экструдеров; Филамент</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="112"/>
         <source>WIFI</source>
-        <translation type="unfinished"></translation>
+        <translation>WI-FI</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="153"/>
         <source>Mouse wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Колесо мыши</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="154"/>
         <source>Left button</source>
-        <translation type="unfinished"></translation>
+        <translation>Левая кнопка</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="154"/>
         <source>Right button</source>
-        <translation type="unfinished"></translation>
+        <translation>Правая кнопка</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="154"/>
         <source>Middle button</source>
-        <translation type="unfinished"></translation>
+        <translation>Средняя кнопка</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="159"/>
         <source>System Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык системы</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="311"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="312"/>
         <source>The debugging mode will be activated after the restart. All debugging information will be saved to a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим отладки включится после перезапуска. Вся отладочная информация будет сохраняться в файл.</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="314"/>
         <source>The debugging mode will be disabled after the restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим отладки выключится после перезапуска.</translation>
     </message>
 </context>
 <context>
@@ -4047,7 +4100,7 @@ border-image: url(:/jog/images/minus_on.png);
     <message>
         <location filename="../../forms/preheatControl.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../../forms/preheatControl.ui" line="122"/>
@@ -4061,7 +4114,16 @@ QPushButton:pressed, QPushButton:disabled{
 border-image: url(:/preheat/Images/bouton_pl_on.png);
 color:rgba(0,122,190,128);
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image:  url(:/preheat/Images/bouton_pl.png);
+color:rgb(255,255,255);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/preheat/Images/bouton_pl_on.png);
+color:rgba(0,122,190,128);
+}</translation>
     </message>
     <message>
         <location filename="../../forms/preheatControl.ui" line="162"/>
@@ -4075,7 +4137,16 @@ QPushButton:pressed, QPushButton:disabled{
 border-image: url(:/preheat/Images/bouton_mn_on.png);
 color:rgba(0,122,190,128);
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image:  url(:/preheat/Images/bouton_mn.png);
+color:rgb(255,255,255);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/preheat/Images/bouton_mn_on.png);
+color:rgba(0,122,190,128);
+}</translation>
     </message>
 </context>
 <context>
@@ -4083,17 +4154,17 @@ color:rgba(0,122,190,128);
     <message>
         <location filename="../../forms/progressDialog.ui" line="17"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location filename="../../forms/progressDialog.ui" line="23"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <location filename="../../forms/progressDialog.ui" line="75"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отмена</translation>
     </message>
 </context>
 <context>
@@ -4101,37 +4172,37 @@ color:rgba(0,122,190,128);
     <message>
         <location filename="../../forms/rotateModelForm.ui" line="20"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../../forms/rotateModelForm.ui" line="51"/>
         <source>Lay flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Положить плашмя</translation>
     </message>
     <message>
         <location filename="../../forms/rotateModelForm.ui" line="61"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <location filename="../../forms/rotateModelForm.ui" line="75"/>
         <source>Rotate around X</source>
-        <translation type="unfinished"></translation>
+        <translation>Поворот вокруг X</translation>
     </message>
     <message>
         <location filename="../../forms/rotateModelForm.ui" line="98"/>
         <source>Rotate around Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Поворот вокруг Y</translation>
     </message>
     <message>
         <location filename="../../forms/rotateModelForm.ui" line="121"/>
         <source>Rotate around Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Поворот вокруг Z</translation>
     </message>
     <message>
         <location filename="../../src/workspace/popups/rotateModelForm.cpp" line="12"/>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Поворот</translation>
     </message>
 </context>
 <context>
@@ -4139,7 +4210,7 @@ color:rgba(0,122,190,128);
     <message>
         <location filename="../../src/workspace/popups/scaleModelForm.cpp" line="11"/>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб</translation>
     </message>
 </context>
 <context>
@@ -4147,12 +4218,12 @@ color:rgba(0,122,190,128);
     <message>
         <location filename="../../src/model/scene.cpp" line="435"/>
         <source>(%1 parts)</source>
-        <translation type="unfinished"></translation>
+        <translation>(частей: %1)</translation>
     </message>
     <message>
         <location filename="../../src/model/scene.cpp" line="438"/>
         <source>undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>не задано</translation>
     </message>
 </context>
 <context>
@@ -4160,52 +4231,52 @@ color:rgba(0,122,190,128);
     <message>
         <location filename="../../forms/sendFileForm.ui" line="7"/>
         <source>Send </source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить </translation>
     </message>
     <message>
         <location filename="../../forms/sendFileForm.ui" line="9"/>
         <source>Sending the data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка данных...</translation>
     </message>
     <message>
         <location filename="../../forms/sendFileForm.ui" line="12"/>
         <source>Delay the printing start</source>
-        <translation type="unfinished"></translation>
+        <translation>Отложить начало печати</translation>
     </message>
     <message>
         <location filename="../../forms/sendFileForm.ui" line="12"/>
         <source>for</source>
-        <translation type="unfinished"></translation>
+        <translation>на</translation>
     </message>
     <message>
         <location filename="../../forms/sendFileForm.ui" line="12"/>
         <source>hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm:ss</translation>
     </message>
     <message>
         <location filename="../../forms/sendFileForm.ui" line="18"/>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить</translation>
     </message>
     <message>
         <location filename="../../forms/sendFileForm.ui" line="18"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <location filename="../../forms/sendFileForm.ui" line="18"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <location filename="../../forms/sendFileForm.ui" line="18"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <location filename="../../forms/sendFileForm.ui" line="18"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
@@ -4213,7 +4284,7 @@ color:rgba(0,122,190,128);
     <message>
         <location filename="../../forms/speedControl.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../../forms/speedControl.ui" line="122"/>
@@ -4225,7 +4296,14 @@ border-image: url(:/jog/images/plus.png);
 QPushButton:pressed, QPushButton:disabled{
 border-image: url(:/jog/images/plus_on.png);
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image: url(:/jog/images/plus.png);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/jog/images/plus_on.png);
+}</translation>
     </message>
     <message>
         <location filename="../../forms/speedControl.ui" line="160"/>
@@ -4237,7 +4315,14 @@ border-image: url(:/jog/images/minus.png);
 QPushButton:pressed, QPushButton:disabled{
 border-image: url(:/jog/images/minus_on.png);
 }</source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image: url(:/jog/images/minus.png);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/jog/images/minus_on.png);
+}</translation>
     </message>
 </context>
 <context>
@@ -4245,7 +4330,7 @@ border-image: url(:/jog/images/minus_on.png);
     <message>
         <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="58"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -4253,7 +4338,7 @@ border-image: url(:/jog/images/minus_on.png);
     <message>
         <location filename="../../src/workspace/popups/translateModelForm.cpp" line="14"/>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение</translation>
     </message>
 </context>
 </TS>
