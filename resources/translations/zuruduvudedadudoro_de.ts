@@ -734,7 +734,7 @@ Sie können sich in etwa 2-3 Minuten wieder verbinden.</translation>
     <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="46"/>
         <source>Printing sheet</source>
-        <translation>Druckplatte</translation>
+        <translation>Druckfolie</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="48"/>
@@ -777,7 +777,7 @@ Sie können sich in etwa 2-3 Minuten wieder verbinden.</translation>
     <message>
         <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="37"/>
         <source>Printing sheet</source>
-        <translation>Druckplatte</translation>
+        <translation>Druckfolie</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="39"/>

@@ -734,7 +734,7 @@ Vous pourrez vous reconnecter dans 2-3 minutes environ.</translation>
     <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="46"/>
         <source>Printing sheet</source>
-        <translation>Plaque d&apos;impression</translation>
+        <translation>Feuille d&apos;impression</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="48"/>
@@ -777,7 +777,7 @@ Vous pourrez vous reconnecter dans 2-3 minutes environ.</translation>
     <message>
         <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="37"/>
         <source>Printing sheet</source>
-        <translation>Plaque d&apos;impression</translation>
+        <translation>Feuille d&apos;impression</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="39"/>
