@@ -264,7 +264,7 @@ El UID o la contraseña no son correctos:
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="791"/>
         <source>TIME REMAINS TO START PRINTING</source>
-        <translation>TIEMPO HASTA EL INICIO DE LA IMPRESIÓN</translation>
+        <translation>TIEMPO HASTA IMPRIMIR</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="791"/>

@@ -231,7 +231,7 @@ L&apos;UID ou le mot de passe est incorrect :
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="306"/>
         <source>BLINCK LED</source>
-        <translation>FAIRE CLIGNOTER LED</translation>
+        <translation>CLIGNOTER LED</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="312"/>
@@ -264,7 +264,7 @@ L&apos;UID ou le mot de passe est incorrect :
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="791"/>
         <source>TIME REMAINS TO START PRINTING</source>
-        <translation>TEMPS AVANT LE DÉBUT DE L&apos;IMPRESSION</translation>
+        <translation>TEMPS AVANT IMPRESSION</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="791"/>

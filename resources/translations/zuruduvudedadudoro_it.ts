@@ -264,7 +264,7 @@ UID o password non corretti:
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="791"/>
         <source>TIME REMAINS TO START PRINTING</source>
-        <translation>TEMPO ALL&apos;INIZIO DELLA STAMPA</translation>
+        <translation>TEMPO ALLA STAMPA</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="791"/>
