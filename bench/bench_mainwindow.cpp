@@ -2,6 +2,7 @@
 // e.g. xvfb-run): loading many models, the GUI thread's lateness during a big
 // load, saving and enciphering a big "temp.gcode", and saving a big plate.
 #include "CEncryptGcodeForm.h"
+#include "bigTempGCode.h"
 #include "CGlobalSettings.h"
 #include "CVertexBuffer.h"
 #include "GLWidget.h"
@@ -10,12 +11,16 @@
 #include "mainWindowAccess.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <functional>
 
 namespace {
 
@@ -45,10 +50,12 @@ QString stlOf(int facets)
     return file;
 }
 
+// Sleeps in the event loop, as the window does, until the jobs are done:
+// the overload with a time limit would spin and take the job's core.
 void waitIdle()
 {
     while (access().busy() || !access().pending().isEmpty())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void clearPlate()
@@ -71,6 +78,7 @@ void BM_LoadModels(benchmark::State& state)
     QStringList files;
     for (int i = 0; i < state.range(0); ++i)
         files << stlOf(50000);
+    const qint64 meshBytes = qint64(files.size()) * (50000 / 12 * 12) * 3 * 2 * 3 * sizeof(float);
     qint64 uploaded = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -78,56 +86,107 @@ void BM_LoadModels(benchmark::State& state)
         const qint64 before = CVertexBuffer::uploadedBytes();
         state.ResumeTiming();
         loadFiles(files);
-        access().workspace()->getGLWidget()->repaint(); // the first frame uploads what is new
+        // The frames upload what is new, a slice each.
+        for (int frame = 0; frame < 1000 && CVertexBuffer::uploadedBytes() - before < meshBytes; ++frame)
+            access().workspace()->getGLWidget()->repaint();
         uploaded = CVertexBuffer::uploadedBytes() - before;
     }
-    const double meshBytes = double(files.size()) * (50000 / 12 * 12) * 3 * 2 * 3 * sizeof(float);
-    state.counters["gpu_per_mesh_byte"] = double(uploaded) / meshBytes;
+    state.counters["gpu_per_mesh_byte"] = double(uploaded) / double(meshBytes);
     clearPlate();
 }
 BENCHMARK(BM_LoadModels)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-// The longest lateness of a 10 ms timer on the GUI thread while 2,000,000 facets load.
+// Calls back on each event of one type reaching a widget.
+class EventSpy : public QObject
+{
+public:
+    EventSpy(QObject* target, QEvent::Type type, std::function<void()> seen)
+        : m_target(target), m_type(type), m_seen(std::move(seen))
+    {
+        target->installEventFilter(this);
+    }
+    ~EventSpy() override { m_target->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == m_type)
+            m_seen();
+        return false;
+    }
+
+private:
+    QObject* m_target;
+    QEvent::Type m_type;
+    std::function<void()> m_seen;
+};
+
+// The longest lateness of a 10 ms timer on the GUI thread while 2,000,000
+// facets load, and then while the mesh goes up to the GPU, in the window's
+// own event loop; beside them, the time of a frame of the loaded plate.
 void BM_LoadLateness(benchmark::State& state)
 {
     const QString file = stlOf(2000000);
-    double worst = 0;
+    const qint64 meshBytes = qint64(2000000 / 12 * 12) * 3 * 2 * 3 * sizeof(float);
+    GLWidget* view = access().workspace()->getGLWidget();
+    // The window's first job lays out its progress bar once: not measured.
+    loadFiles({stlOf(50000)});
+    double worstLoad = 0, worstUpload = 0, frame = 0;
     for (auto _ : state) {
         state.PauseTiming();
         clearPlate();
+        view->repaint();
+        const qint64 before = CVertexBuffer::uploadedBytes();
         state.ResumeTiming();
+        QEventLoop loop;
         QElapsedTimer clock;
         qint64 last = 0;
+        double* worst = &worstLoad;
         QTimer tick;
         tick.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&tick, &QTimer::timeout, [&] {
+        auto late = [&] {
             const qint64 now = clock.nsecsElapsed();
-            worst = qMax(worst, (now - last) / 1e6 - 10.0);
+            *worst = qMax(*worst, (now - last) / 1e6 - 10.0);
             last = now;
+        };
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            late();
+            if (!access().busy())
+                worst = &worstUpload;
+            if (CVertexBuffer::uploadedBytes() - before >= meshBytes)
+                loop.quit();
+        });
+        // The phase ends with the last upload, at the latest as the first
+        // frame drawing the whole mesh begins.
+        EventSpy paints(view, QEvent::Paint, [&] {
+            if (CVertexBuffer::uploadedBytes() - before < meshBytes || !loop.isRunning())
+                return;
+            late();
+            tick.stop();
+            loop.quit();
+        });
+        MainWindow::setFileDialogs({}, [file](QWidget*, const QString&, const QString&, const QString&) {
+            return QStringList{file};
         });
         clock.start();
         tick.start(10);
-        loadFiles({file});
-        tick.stop();
+        access().ui()->actionLoadModel->trigger();
+        loop.exec();
+        state.PauseTiming();
+        QElapsedTimer block;
+        block.start();
+        view->repaint();
+        frame = qMax(frame, block.nsecsElapsed() / 1e6);
+        state.ResumeTiming();
     }
-    state.counters["worst_lateness_ms"] = worst;
+    state.counters["worst_lateness_ms"] = worstLoad;
+    state.counters["upload_lateness_ms"] = worstUpload;
+    state.counters["plate_frame_ms"] = frame;
 }
 BENCHMARK(BM_LoadLateness)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 // A 300 MB "temp.gcode" through Save G-Code (0) and Encrypt G-Code (1).
 void BM_GCodeJobs(benchmark::State& state)
 {
-    const QString temp = CGlobalSettings::tempDir + "/temp.gcode";
-    if (QFileInfo(temp).size() < 300000000) {
-        QFile file(temp);
-        file.open(QIODevice::WriteOnly);
-        file.write(";FLAVOR:Marlin\n;Print time: #P_TIME#\n;Filament used: #F_AMNT#m #F_WGHT#g\n");
-        QByteArray block;
-        for (int i = 0; i < 20000; ++i)
-            block += QString("G1 X%1.25 Y%2.5 E%3.12345\n").arg(i % 200).arg(i % 150).arg(i).toLatin1();
-        while (file.size() < 300000000)
-            file.write(block);
-    }
+    const QString temp = bigTempGCode();
     const bool encrypt = state.range(0) == 1;
     static const TestRsaKey key = TestRsaKey::generate(2048);
     writeFile(path("k.pkey"), keyFile({key.spkiPem}, "7:1"));
@@ -200,6 +259,8 @@ BENCHMARK(BM_SavePlate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iteratio
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // As the program runs outside its debug mode.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     CGlobalSettings::initFolders();
     QTemporaryDir dir;
     s_dir = &dir;

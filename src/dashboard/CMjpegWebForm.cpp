@@ -1,16 +1,166 @@
 #include "CMjpegWebForm.h"
 
-CMjpegWebForm::CMjpegWebForm(QWidget* parent)
-    : QWidget(parent)
+#include "CCameraWebPage.h"
+#include "ui_WebViewWidget.h"
+
+#include <QMessageBox>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+#include <QtWebKit/QWebElement>
+#include <QtWebKit/QWebSettings>
+#include <QtWebKitWidgets/QWebFrame>
+
+namespace {
+
+const QString kSnapshotQuery = QStringLiteral("/?action=snapshot");
+
+} // namespace
+
+CMjpegWebForm::CMjpegWebForm(QWidget* parent) : QWidget(parent), ui(new Ui::WebViewWidget)
 {
+    buildForm();
+    ui->label->setFixedSize(kPictureWidth / 2, kPictureHeight / 2);
+    ui->webView->setFixedSize(kPictureWidth / 2, kPictureHeight / 2);
+    ui->progressBar->hide();
+    ui->webView->setZoomFactor(0.5);
+    resize((width() - kPictureWidth) / 2, height() / 2);
+}
+
+CMjpegWebForm::CMjpegWebForm(const QString& url, QWidget* parent)
+    : QWidget(parent), ui(new Ui::WebViewWidget), m_sUrl(url)
+{
+    buildForm();
+    ui->webView->setZoomFactor(1);
+    resize(width() - kPictureWidth, height());
+    QTimer::singleShot(500, this, &CMjpegWebForm::loadStream);
+}
+
+CMjpegWebForm::~CMjpegWebForm()
+{
+    // The page stops a running load as it goes; that end reaches no slot of ours.
+    ui->webView->disconnect(this);
+    m_pPage->mainFrame()->disconnect(this);
+    delete ui;
+}
+
+void CMjpegWebForm::buildForm()
+{
+    ui->setupUi(this);
+    m_pPage = new CCameraWebPage(ui->webView);
+    ui->webView->setPage(m_pPage);
+    ui->webView->hide();
+    ui->webView->settings()->setAttribute(QWebSettings::JavascriptEnabled, true);
+}
+
+void CMjpegWebForm::setUrl(const QString& url)
+{
+    m_sUrl = url;
 }
 
 void CMjpegWebForm::loadStream()
 {
-    m_bStreaming = true;
+    ui->progressBar->show();
+    connect(ui->webView, &QWebView::loadProgress, ui->progressBar, &QProgressBar::setValue, Qt::UniqueConnection);
+    connect(ui->webView, &QWebView::loadFinished, this, &CMjpegWebForm::streamLoaded, Qt::UniqueConnection);
+    connect(m_pPage->mainFrame(), &QWebFrame::initialLayoutCompleted, this, &CMjpegWebForm::streamLayoutCompleted,
+            Qt::UniqueConnection);
+    m_sUrl.remove(QLatin1Char('\n'));
+    const QUrl url(m_sUrl, QUrl::TolerantMode);
+    m_pPage->setCameraUrl(url);
+    ui->webView->load(url);
+}
+
+void CMjpegWebForm::reloadStream()
+{
+    ui->webView->reload();
+    QPalette palette = m_pPage->palette();
+    palette.setBrush(QPalette::Base, QBrush(Qt::transparent));
+    m_pPage->setPalette(palette);
+    ui->webView->setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 void CMjpegWebForm::stopStream()
 {
-    m_bStreaming = false;
+    disconnect(ui->webView, &QWebView::loadProgress, ui->progressBar, &QProgressBar::setValue);
+    disconnect(ui->webView, &QWebView::loadFinished, this, &CMjpegWebForm::streamLoaded);
+    disconnect(m_pPage->mainFrame(), &QWebFrame::initialLayoutCompleted, this,
+               &CMjpegWebForm::streamLayoutCompleted);
+    m_bSnapshot = false;
+    ui->webView->stop();
+    if (!ui->webView->isHidden()) {
+        ui->webView->hide();
+        ui->label->show();
+    }
+}
+
+void CMjpegWebForm::streamLoaded(bool bLoaded)
+{
+    if (!bLoaded) {
+        failView();
+        return;
+    }
+    if (pageSaysNotFound()) {
+        m_sUrl += kSnapshotQuery;
+        if (m_bSnapshot) {
+            failView();
+            return;
+        }
+        m_bSnapshot = true;
+        ui->webView->load(QUrl(m_sUrl, QUrl::TolerantMode));
+        return;
+    }
+    ui->progressBar->hide();
+    if (m_bSnapshot) {
+        QTimer::singleShot(1000, this, &CMjpegWebForm::reloadStream);
+        showSnapshot();
+    } else {
+        showStreamPage();
+    }
+}
+
+void CMjpegWebForm::streamLayoutCompleted()
+{
+    if (!m_bSnapshot && !pageSaysNotFound())
+        showStreamPage();
+}
+
+bool CMjpegWebForm::pageSaysNotFound() const
+{
+    return m_pPage->mainFrame()->toPlainText().contains(QLatin1String("Not Found"), Qt::CaseInsensitive);
+}
+
+void CMjpegWebForm::showStreamPage()
+{
+    ui->progressBar->hide();
+    if (ui->webView->isHidden()) {
+        ui->label->hide();
+        ui->webView->show();
+    }
+}
+
+void CMjpegWebForm::showSnapshot()
+{
+    // The element's geometry is scaled by the zoom; the picture's own size is not.
+    QWebElement image = m_pPage->mainFrame()->findFirstElement(QStringLiteral("img"));
+    const QSize natural(image.evaluateJavaScript(QStringLiteral("this.naturalWidth")).toInt(),
+                        image.evaluateJavaScript(QStringLiteral("this.naturalHeight")).toInt());
+    if (image.isNull() || natural != QSize(kPictureWidth, kPictureHeight))
+        return;
+    QImage picture(natural, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    const qreal zoom = ui->webView->zoomFactor();
+    painter.scale(1 / zoom, 1 / zoom);
+    image.render(&painter);
+    painter.end();
+    ui->label->setPixmap(QPixmap::fromImage(picture));
+}
+
+void CMjpegWebForm::failView()
+{
+    QPointer<CMjpegWebForm> self(this);
+    QMessageBox::warning(nullptr, tr("Warning"), QString(), QMessageBox::Ok);
+    if (self)
+        QTimer::singleShot(100, this, &QWidget::close);
 }

@@ -15,8 +15,7 @@
 #include "scene.h"
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QDebug>
+#include <QDir>
 #include <QDockWidget>
 #include <QFile>
 #include <QLocale>
@@ -34,11 +33,18 @@ static void initStyleResource()
     Q_INIT_RESOURCE(style);
 }
 
+// The program's languages, ":/lang/<code>".
+static void initLanguageResource()
+{
+    Q_INIT_RESOURCE(lang);
+}
+
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent, Qt::WindowFlags())
     , ui(new Ui::MainWindow)
 {
     ui->setupUi(this);
+    initLanguageResource();
     setWindowIcon(QIcon(QStringLiteral(":/new/prefix/Images/icon.png")));
     if (!CGlobalSettings::numberLocaleName.isEmpty())
         setLocale(QLocale(CGlobalSettings::numberLocaleName));
@@ -76,6 +82,8 @@ MainWindow::~MainWindow()
     if (m_pMeshLoader)
         deletePrintableObject(m_pMeshLoader->getObject());
     delete m_pMeshLoader;
+    for (const OpenedPart& part : qAsConst(m_openedParts))
+        deletePrintableObject(part.obj);
     deletePrintableObject(m_pSaveObject);
     emit fileSaved();
     setStlPassword(QString());
@@ -95,7 +103,8 @@ MainWindow::~MainWindow()
     delete m_pProfileWatcher;
     delete m_pProfile;
     delete m_pPrinterController;
-    CGlobalSettings::removeTempDir();
+    if (!CGlobalSettings::tempDir.isEmpty()) // QDir("") would be the working folder
+        removeFolderContents(QDir(CGlobalSettings::tempDir));
 }
 
 glWidgetContainer* MainWindow::workspace() const
@@ -248,58 +257,10 @@ void MainWindow::applyStyle()
     qApp->setStyleSheet(QString::fromLatin1(end < 0 ? text : text.left(end)));
 }
 
-void MainWindow::openFileOnStart()
-{
-    const QStringList arguments = QCoreApplication::arguments();
-    for (int i = 0; i < arguments.size(); ++i)
-        qDebug() << "The" << i << "th argument is" << arguments.at(i);
-}
-
-void MainWindow::onSetNewLanguage(QString langName) {}
-
 void MainWindow::onShowDebugModeMessage()
 {
     QMessageBox::information(nullptr, QString(),
                              QStringLiteral("Debugging information will be stored to the file:\n%1")
                                  .arg(CGlobalSettings::debugLogFileName),
                              QMessageBox::Ok);
-}
-
-QString MainWindow::windowSettingsPath() const
-{
-    return CGlobalSettings::dataDir + "/windows" + "/" + "mwsettings.dat";
-}
-
-// "mwsettings.dat": one length byte, the geometry block, then the window state.
-void MainWindow::saveWindowSettings()
-{
-    QFile file(windowSettingsPath());
-    if (!file.open(QIODevice::WriteOnly)) {
-        qDebug() << tr("Failed to open %1\n%2").arg(file.fileName(), file.errorString());
-        return;
-    }
-    const QByteArray geometry = saveGeometry();
-    const QByteArray state = saveState(0);
-    const char length = static_cast<char>(geometry.size() & 0xff);
-    if (!file.putChar(length) || file.write(geometry) != geometry.size() || file.write(state) != state.size())
-        qDebug() << tr("Error writing to %1\n%2").arg(file.fileName(), file.errorString());
-}
-
-void MainWindow::restoreWindowSettings()
-{
-    QFile file(windowSettingsPath());
-    if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << tr("Failed to open %1\n%2").arg(file.fileName(), file.errorString());
-        return;
-    }
-    char length = 0;
-    if (!file.getChar(&length)) {
-        qDebug() << tr("Error reading %1").arg(file.fileName());
-        return;
-    }
-    const int geometrySize = static_cast<unsigned char>(length);
-    const QByteArray geometry = file.read(geometrySize);
-    const QByteArray state = file.readAll();
-    if (geometry.size() < geometrySize || state.isEmpty() || !restoreGeometry(geometry) || !restoreState(state, 0))
-        qDebug() << tr("Error reading %1").arg(file.fileName());
 }

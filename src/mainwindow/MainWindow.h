@@ -9,6 +9,8 @@
 #include <functional>
 
 class CControlForm;
+struct baseSettings;
+struct expertSettings;
 class CMjpegWebForm;
 class CPrintableObject;
 class CPrinterController;
@@ -17,6 +19,8 @@ class CProfileWatcher;
 class CSlicer;
 class MeshLoader;
 class QAction;
+class QDialog;
+class QDir;
 class QMenu;
 class QProgressBar;
 class QPushButton;
@@ -25,6 +29,7 @@ class QUndoStack;
 class glWidgetContainer;
 class profileLoader;
 class scene;
+struct StartFiles;
 
 namespace Ui {
 class MainWindow;
@@ -41,6 +46,8 @@ public:
     ~MainWindow() override;
 
     void loadModelFile(QString path);
+    // Opens a ".kvpro" project: asks to clear the plate, then unpacks and loads it.
+    void openProjectFile(const QString& fileName);
     static void addRecentFile(QString path, bool isProject);
 
     // File dialogs: (parent, caption, start path, filter) -> the chosen
@@ -114,8 +121,15 @@ public slots:
     void setProfileName(QString name);
     void onShowDebugModeMessage();
 
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private slots:
     void saveModelFinished();
+    void saveProjectFinished();
     // The plate changed or a slice started: "temp.gcode" is no longer the plate's.
     void gcodeOutdated();
     void sliceFinished(bool bOk);
@@ -140,8 +154,14 @@ private:
                        void (MainWindow::*endSlot)());
     // Busy off, progress bar hidden.
     void endJob();
+    // The G-code copy of "temp.gcode" to target, ending in saveGCodeFinished.
+    void startGCodeCopy(const QString& startText, const QString& target);
     QString saveFileName(const QString& caption, const QString& path, const QString& filter);
     QStringList openFileNames(const QString& caption, const QString& path, const QString& filter);
+    // One file; a test's open dialog gives its first entry.
+    QString openFileName(const QString& caption, const QString& path, const QString& filter);
+    // The plate margin of extruder 0's adhesion type, in single precision.
+    static float plateMargin(const baseSettings& base, const expertSettings& expert);
     void reportOutcome(bool ok, const QString& okText, const QString& failText);
     // Starts the next queued model file; hides the bar when none is left.
     void loadNextPendingModel();
@@ -157,9 +177,36 @@ private:
     QString strippedName(const QString& path) const;
     QString tempGCodeFile() const;
 
+    // New's question and its clearing, apart: opening a project asks first
+    // and clears only once the project has been read.
+    bool askToClearPlate();
+    void clearPlate();
+
+    // Projects: the work folder is written on the GUI thread, packed and
+    // unpacked in jobs; opening changes nothing until every mesh has loaded.
+    void saveProjectTo(const QString& projectFile);
+    bool saveProjectFolder(const QString& folder, const QString& projectFile);
+    bool packProjectFile(const QString& folder, const QString& projectFile);
+    bool unpackProjectFile(const QString& projectFile, const QString& folder);
+    bool readProjectIndex(QStringList* meshes, QString* profile) const;
+    void loadProjectModels();
+    void finishOpening();
+    void failOpening(bool meshFailed);
+    // The printer dialogs: no parent, the number locale, connections for exec() only.
+    void prepareDialog(QDialog* dialog) const;
+    void runConnectionDialog(bool bWifi);
+    void runSendDialog(int fileType, const QString& fileName);
+
     QString windowSettingsPath() const;
     void saveWindowSettings();
     void restoreWindowSettings();
+
+    // Queues the models or opens the first project; a project waits for no
+    // running job. Returns whether the files were taken.
+    bool openStartFiles(const StartFiles& files);
+    // Empties and removes a folder; links are removed, never followed.
+    void removeFolderContents(QDir dir);
+    bool loadLanguage(QString code);
 
     Ui::MainWindow* ui;
     CProfile* m_pProfile = nullptr;
@@ -190,6 +237,19 @@ private:
     CPrintableObject* m_pSaveObject = nullptr;
     QString m_sSaveFileName;
     bool m_bSaveRemember = false;
+
+    // The project being saved or opened, its work folder, and the opening's
+    // profile and loaded meshes (merge: joins the object before it).
+    struct OpenedPart
+    {
+        CPrintableObject* obj;
+        bool merge;
+    };
+    QString m_sSavingProject;
+    QString m_sOpeningProject;
+    QString m_sOpeningProfile;
+    QString m_sWorkFolder;
+    QList<OpenedPart> m_openedParts;
 
     static SaveFileDialog s_saveFileDialog;
     static OpenFilesDialog s_openFilesDialog;

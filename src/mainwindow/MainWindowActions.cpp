@@ -211,6 +211,15 @@ void MainWindow::addRecentFile(QString path, bool isProject)
 
 // ---- preferences, machine, new job, reset
 
+float MainWindow::plateMargin(const baseSettings& base, const expertSettings& expert)
+{
+    if (base.platformAdhesionType == 2)
+        return static_cast<float>(expert.ExtraMargin);
+    if (base.platformAdhesionType == 1)
+        return static_cast<float>(expert.BrimLineAmount * base.ShellThickness);
+    return static_cast<float>(static_cast<float>(expert.LineCount * base.ShellThickness) + expert.StartDistance);
+}
+
 void MainWindow::updateGuiAfterChangePreference()
 {
     const preferenceSettings& prefs = m_pProfile->m_PreferenceSettings;
@@ -226,16 +235,8 @@ void MainWindow::updateGuiAfterChangePreference()
     }
 
     baseSettings* base = m_pProfile->getBaseSettings(0);
-    const expertSettings* expert = m_pProfile->getExpertSettings(0);
     base->numExtrusion = prefs.ExtruderCount;
-    float margin;
-    if (base->platformAdhesionType == 2)
-        margin = static_cast<float>(expert->ExtraMargin);
-    else if (base->platformAdhesionType == 1)
-        margin = static_cast<float>(expert->BrimLineAmount * base->ShellThickness);
-    else
-        margin = static_cast<float>(static_cast<float>(expert->LineCount * base->ShellThickness) + expert->StartDistance);
-
+    const float margin = plateMargin(*base, *m_pProfile->getExpertSettings(0));
     m_pScene->setPrinterHeadSize(prefs.HeadSizeXmin + margin, prefs.HeadSizeXmax + margin, prefs.HeadSizeYmin + margin,
                                  prefs.HeadSizeYmax + margin, prefs.GantryHeight);
     m_pScene->setPlatformSize(prefs.MachineWidth, prefs.MachineDepth, prefs.MachineHeight);
@@ -275,11 +276,23 @@ void MainWindow::onNewJob()
 {
     if (m_pScene->getObjectCount() == 0 || m_bBusy)
         return;
+    if (askToClearPlate())
+        clearPlate();
+}
+
+// True for an empty plate or a yes.
+bool MainWindow::askToClearPlate()
+{
+    if (m_pScene->getObjectCount() == 0)
+        return true;
     const auto answer = QMessageBox::question(nullptr, tr("Attention"),
                                               tr("This operation will clear the platform.\nDo you want to continue?"),
                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes)
-        return;
+    return answer == QMessageBox::Yes;
+}
+
+void MainWindow::clearPlate()
+{
     m_sProjectFileName.clear();
     workspace()->getGLWidget()->clearPlatform();
     m_pUndoStack->clear();

@@ -35,12 +35,35 @@ void MainWindow::onSaveGCode()
         return;
     m_bSendAfterSave = false;
     CGlobalSettings::setLastDir(1, QFileInfo(name).absolutePath());
+    startGCodeCopy(tr("Saving G-Code..."), name);
+}
+
+// The send copy is prepared in its own folder, so it is never the engine's
+// "temp.gcode" itself, whatever the plate is called.
+void MainWindow::onPrint()
+{
+    if (m_bBusy)
+        return;
+    bool single = false;
+    const QString names = m_pScene->getObjectsName(&single, true);
+    if (!QFileInfo::exists(tempGCodeFile()) || names.isEmpty()) {
+        m_sSendFileName.clear();
+        onOpenSendingFileDialog();
+        return;
+    }
+    const QString folder = CGlobalSettings::tempDir + QStringLiteral("/send");
+    QDir().mkpath(folder);
+    m_sSendFileName = folder + QDir::separator() + names + ".gcode";
+    startGCodeCopy(tr("Prepareing G-Code for sending..."), m_sSendFileName);
+    m_bSendAfterSave = true;
+}
+
+void MainWindow::startGCodeCopy(const QString& startText, const QString& target)
+{
     const QString source = tempGCodeFile();
     const bool dual = m_pProfile->m_PreferenceSettings.ExtruderCount > 1;
     startGCodeJob(
-        tr("Saving G-Code..."), [name, source, dual](profileLoader* loader) {
-            return loader->saveGCode(name, source, dual);
-        },
+        startText, [target, source, dual](profileLoader* loader) { return loader->saveGCode(target, source, dual); },
         &MainWindow::saveGCodeFinished);
 }
 

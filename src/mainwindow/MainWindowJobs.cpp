@@ -35,6 +35,13 @@ QStringList MainWindow::openFileNames(const QString& caption, const QString& pat
     return QFileDialog::getOpenFileNames(this, caption, path, filter, &selected);
 }
 
+QString MainWindow::openFileName(const QString& caption, const QString& path, const QString& filter)
+{
+    if (s_openFilesDialog)
+        return s_openFilesDialog(this, caption, path, filter).value(0);
+    return QFileDialog::getOpenFileName(this, caption, path, filter, nullptr);
+}
+
 // A job touches only what it is handed; everything else waits for endSlot.
 void MainWindow::startJob(std::function<bool()> job, void (MainWindow::*endSlot)())
 {
@@ -74,8 +81,9 @@ void MainWindow::reportOutcome(bool ok, const QString& okText, const QString& fa
     }
 }
 
+// The slot is free again: models queued meanwhile start now.
 void MainWindow::endJob()
 {
     setBusy(false);
-    m_pProgressBar->hide();
+    loadNextPendingModel();
 }

@@ -109,14 +109,14 @@ void MainWindow::loadModelFinished()
     workspace()->changeObjectCount(LoadFile, 0, obj);
     GLWidget* view = workspace()->getGLWidget();
     view->updateObjectBuffers();
+    view->uploadInSlices(obj);
     view->setCurrentObject(obj);
     view->updateGL();
     CGlobalSettings::setLastDir(0, QFileInfo(file).absolutePath());
     addRecentFile(file, false);
     reportOutcome(true, tr("Model was loaded."), QString());
     updateFileMenu(true);
-    setBusy(false);
-    loadNextPendingModel();
+    endJob();
 }
 
 QString MainWindow::askModelFileName()

@@ -1,22 +1,154 @@
-// Printer connection, sending, dashboard and camera commands.
+// Printer connection, dashboard, sending and camera commands.
 #include "MainWindow.h"
+#include "ui_MainWindow.h"
 
-void MainWindow::onPrint() {}
+#include "CConnectionForm.h"
+#include "CControlForm.h"
+#include "CGlobalSettings.h"
+#include "CMjpegWebDlg.h"
+#include "CMjpegWebForm.h"
+#include "CPrinterController.h"
+#include "CProfile.h"
+#include "CSendFileMainForm.h"
+#include "dashboardWiring.h"
 
-void MainWindow::onOpenSendingFileDialog() {}
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPushButton>
+#include <QTimer>
 
-void MainWindow::onWifi() {}
+namespace {
 
-void MainWindow::onCable() {}
+QString printerAddress()
+{
+    return CGlobalSettings::useSshConnection ? CGlobalSettings::IPR : CGlobalSettings::IP;
+}
 
-void MainWindow::onShowVideo() {}
+QString cameraAddress()
+{
+    return QStringLiteral("http://%1:%2").arg(printerAddress()).arg(CGlobalSettings::getMjpegStreamerPort());
+}
 
-void MainWindow::onInstallDefaultMarlin() {}
+} // namespace
 
-void MainWindow::connectionEstablished(bool bWifi, bool bConnect, QString statStr) {}
+void MainWindow::prepareDialog(QDialog* dialog) const
+{
+    if (!CGlobalSettings::numberLocaleName.isEmpty())
+        dialog->setLocale(QLocale(CGlobalSettings::numberLocaleName));
+}
 
-void MainWindow::onHideControlForm() {}
+void MainWindow::runConnectionDialog(bool bWifi)
+{
+    auto* dialog = new CConnectionForm(m_pProfile->m_PreferenceSettings.UsingStyle, bWifi, nullptr);
+    prepareDialog(dialog);
+    CPrinterController* printer = m_pPrinterController;
+    QList<QMetaObject::Connection> links = {
+        connect(dialog, &CConnectionForm::ConnectToPrinter, printer, &CPrinterController::connectToPrinter),
+        connect(printer, &CPrinterController::ConnectionEstablished, dialog, &CConnectionForm::connectionEstablished),
+    };
+    if (bWifi)
+        links << connect(printer, &CPrinterController::FileHadSent, dialog, &QDialog::accept)
+              << connect(printer, &CPrinterController::WifiConnectionProblem, dialog,
+                         &CConnectionForm::wifiConnectionProblem);
+    dialog->exec();
+    for (const QMetaObject::Connection& link : links)
+        disconnect(link);
+    delete dialog;
+}
 
-void MainWindow::hideControlFormTimeout() {}
+void MainWindow::onWifi()
+{
+    runConnectionDialog(true);
+}
 
-void MainWindow::onShowControlForm() {}
+void MainWindow::onCable()
+{
+    runConnectionDialog(false);
+}
+
+void MainWindow::connectionEstablished(bool bWifi, bool bConnect, QString statStr)
+{
+    (bWifi ? CGlobalSettings::bWifiConnected : CGlobalSettings::bUsbConnected) = bConnect;
+    (bWifi ? ui->actionCable : ui->actionWifi)->setEnabled(!bConnect);
+    for (QAction* action : {ui->actionVideo, ui->actionInstallDefaultMarlin, ui->actionPrint})
+        action->setEnabled(bConnect);
+    if (bConnect)
+        if (CRpcController* commands = m_pPrinterController->commandController())
+            connectDashboard(m_pControlForm, commands);
+    m_pControlForm->setConnection(bConnect);
+    if (bConnect) {
+        m_pCameraForm->setUrl(cameraAddress());
+        m_pControlForm->setFtpParameters(printerAddress(), CGlobalSettings::Password, CGlobalSettings::getFtpPort());
+        m_pDashboardButton->setVisible(true);
+    } else {
+        m_pControlForm->hideCameraForm();
+        emit hideControlForm();
+        m_pDashboardButton->setVisible(false);
+    }
+}
+
+void MainWindow::onShowControlForm()
+{
+    m_pDashboardButton->setVisible(false);
+    emit showControlForm();
+    QTimer::singleShot(1000, m_pControlForm, &CControlForm::showCameraForm);
+}
+
+void MainWindow::onHideControlForm()
+{
+    QTimer::singleShot(10, this, &MainWindow::hideControlFormTimeout);
+}
+
+void MainWindow::hideControlFormTimeout()
+{
+    m_pControlForm->hideCameraForm();
+    emit hideControlForm();
+    m_pDashboardButton->setChecked(false);
+    m_pDashboardButton->setVisible(true);
+}
+
+void MainWindow::runSendDialog(int fileType, const QString& fileName)
+{
+    auto* dialog = new CSendFileMainForm(m_pProfile->m_PreferenceSettings.UsingStyle, fileType, fileName, nullptr);
+    prepareDialog(dialog);
+    CPrinterController* printer = m_pPrinterController;
+    QList<QMetaObject::Connection> links = {
+        connect(dialog, &CSendFileMainForm::SendFileToPrinter, printer, &CPrinterController::sendFileToPrinter),
+    };
+    if (fileType == 0)
+        links << connect(printer, &CPrinterController::FileHadSent, dialog, &QDialog::accept);
+    dialog->exec();
+    for (const QMetaObject::Connection& link : links)
+        disconnect(link);
+    delete dialog;
+}
+
+// The prepared copy goes when the chooser closes, sent or not.
+void MainWindow::onOpenSendingFileDialog()
+{
+    runSendDialog(0, m_sSendFileName);
+    if (!m_sSendFileName.isEmpty() && QFileInfo::exists(m_sSendFileName))
+        QFile::remove(m_sSendFileName);
+    m_sSendFileName.clear();
+}
+
+void MainWindow::onInstallDefaultMarlin()
+{
+    if (m_bBusy)
+        return;
+    runSendDialog(1, QString());
+}
+
+void MainWindow::onShowVideo()
+{
+    const QString address = cameraAddress();
+    qDebug() << "Load video:" << address;
+    auto* dialog = new CMjpegWebDlg(address);
+    prepareDialog(dialog);
+    emit stopVideoInDock();
+    dialog->exec();
+    emit playVideoInDock();
+    dialog->deleteLater();
+}

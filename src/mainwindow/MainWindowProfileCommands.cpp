@@ -1,14 +1,175 @@
-// Profile, settings and preference commands.
+// Profile, settings and preference commands. Every dialog works on copies;
+// the profile watcher turns an accepted change into an undo step.
 #include "MainWindow.h"
 
-void MainWindow::onOpenProfile() {}
+#include "CDeletePredefineDialog.h"
+#include "CExpertSettingsForm.h"
+#include "CGlobalSettings.h"
+#include "CProfile.h"
+#include "CProfileWatcher.h"
+#include "glWidgetContainer.h"
+#include "preferenceSettingsForm.h"
+#include "profileLoader.h"
+#include "savePredefinedDialog.h"
+#include "scene.h"
+#include "settingsCopy.h"
 
-void MainWindow::onSaveProfile() {}
+#include <QDebug>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStatusBar>
 
-void MainWindow::onPreference() {}
+namespace {
 
-void MainWindow::onSaveCurrentSettings() {}
+// Number fields follow the language the translators were loaded for.
+void applyNumberLocale(QDialog* dialog)
+{
+    if (!CGlobalSettings::numberLocaleName.isEmpty())
+        dialog->setLocale(QLocale(CGlobalSettings::numberLocaleName));
+}
 
-void MainWindow::onDeletePredefenedSettings() {}
+// The user-saved settings names, without the leading "default".
+QStringList savedSettingsNames()
+{
+    QStringList names;
+    profileLoader().getPredefinedSettingsList(&names);
+    names.removeFirst();
+    return names;
+}
 
-void MainWindow::onOpenExpertSettings() {}
+} // namespace
+
+void MainWindow::onOpenProfile()
+{
+    if (m_bBusy)
+        return;
+    profileLoader loader;
+    const QString file = openFileName(tr("Import profile"), CGlobalSettings::getLastDir(3),
+                                      QStringLiteral("*") + loader.getProfileExtension());
+    if (file.isEmpty())
+        return;
+    // A file that would not load as saved settings would leave preset 0's values.
+    if (!loader.checkSettingsFile(file)) {
+        QMessageBox::warning(this, tr("Warning"), tr("Unable to import the profile file."));
+        return;
+    }
+    m_pProfileWatcher->LoadPredefinedSettings(file);
+    const QFileInfo info(file);
+    CGlobalSettings::setLastDir(3, info.absolutePath());
+    statusBar()->showMessage(tr("Profile: %1 loaded").arg(info.baseName()), 2000);
+    workspace()->showMessage(tr("Profile was loaded."), -1);
+}
+
+void MainWindow::onSaveProfile()
+{
+    if (m_bBusy)
+        return;
+    const QString extension = profileLoader().getProfileExtension();
+    const QString folder = CGlobalSettings::getLastDir(3);
+    qDebug().noquote() << folder;
+    QString file = saveFileName(tr("Export current profile"), folder, QStringLiteral("*") + extension);
+    if (file.isEmpty())
+        return;
+    if (!file.contains(extension))
+        file += extension;
+    if (!m_pProfileWatcher->saveSettingsToProject(file)) {
+        QMessageBox::warning(this, tr("Warning"), tr("Unable to export the profile file."));
+        return;
+    }
+    const QFileInfo info(file);
+    CGlobalSettings::setLastDir(3, info.absolutePath());
+    statusBar()->showMessage(tr("Profile: %1 saved").arg(info.baseName()), 2000);
+    workspace()->showMessage(tr("Profile was saved."), 5000);
+}
+
+void MainWindow::onPreference()
+{
+    if (m_bBusy)
+        return;
+    preferenceSettings record;
+    copyPreferenceSettings(&record, &m_pProfile->m_PreferenceSettings);
+    QMap<QString, materialProperties> materials;
+    copyMaterialMap(&materials, &m_pProfile->m_mMaterials);
+
+    auto* dialog = new preferenceSettingsForm(m_pProfile->m_PreferenceSettings.UsingStyle, nullptr);
+    applyNumberLocale(dialog);
+    dialog->setAll(&record);
+    dialog->setMaterials(&materials, m_pProfile->getBaseSettings(0)->Material);
+    if (dialog->exec() == QDialog::Accepted) {
+        dialog->getAll();
+        dialog->getMaterials();
+        // The material texts are built from the edited map.
+        m_pProfile->m_mMaterials.swap(materials);
+        record.Density = m_pProfile->updateDensityText();
+        record.CostKg = m_pProfile->updateCostKgText();
+        record.CostM = m_pProfile->updateCostMText();
+        m_pProfile->m_mMaterials.swap(materials);
+
+        if (m_pProfileWatcher->setPreferenceSettings(&record, &materials)) {
+            copyMaterialMap(&m_pProfile->m_mMaterials, &materials);
+            updateGuiAfterChangePreference();
+        }
+        if (dialog->isLanguageChanged())
+            QMessageBox::information(this, QString(),
+                                     tr("The language change will take effect after a restart of korvalinderdesktop."),
+                                     QMessageBox::Ok);
+        else if (dialog->isDecimalMarkChanged())
+            QMessageBox::information(
+                this, QString(), tr("The decimal mark change will take effect after a restart of korvalinderdesktop."),
+                QMessageBox::Ok);
+    }
+    delete dialog;
+}
+
+void MainWindow::onSaveCurrentSettings()
+{
+    if (m_bBusy)
+        return;
+    auto* dialog = new savePredefinedDialog(m_pProfile->m_PreferenceSettings.UsingStyle, QString(),
+                                            savedSettingsNames(), nullptr);
+    applyNumberLocale(dialog);
+    if (dialog->exec() == QDialog::Accepted)
+        emit saveSettings(dialog->getName());
+    delete dialog;
+}
+
+void MainWindow::onDeletePredefenedSettings()
+{
+    if (m_bBusy)
+        return;
+    auto* dialog = new CDeletePredefineDialog(m_pProfile->m_PreferenceSettings.UsingStyle, savedSettingsNames(),
+                                              nullptr);
+    applyNumberLocale(dialog);
+    // "Exit" ends the dialog rejected and deletes the names collected; "Cancel" accepts it.
+    if (dialog->exec() == QDialog::Rejected)
+        emit deletePredefinedSettings(dialog->getNames());
+    delete dialog;
+}
+
+void MainWindow::onOpenExpertSettings()
+{
+    if (m_bBusy)
+        return;
+    profileLoader loader;
+    expertSettings min, max, left, right;
+    loader.getExpertSettingsLimits(&min, &max);
+    copyExpertSettings(&left, m_pProfile->getExpertSettings(0));
+    copyExpertSettings(&right, m_pProfile->getExpertSettings(1));
+
+    const preferenceSettings& prefs = m_pProfile->m_PreferenceSettings;
+    auto* dialog = new CExpertSettingsForm(prefs.UsingStyle, loader.getStructureTypes(false),
+                                           loader.getCombingTypes(false), nullptr);
+    dialog->setAll(prefs.ExtruderCount, &min, &max, &left, &right);
+    applyNumberLocale(dialog);
+    if (dialog->exec() == QDialog::Accepted) {
+        const baseSettings& base = *m_pProfile->getBaseSettings(0);
+        const float newMargin = plateMargin(base, left);
+        const float oldMargin = plateMargin(base, *m_pProfile->getExpertSettings(0));
+        m_pProfileWatcher->setExpertSettings({&left, &right});
+        if (newMargin != oldMargin)
+            m_pScene->setPrinterHeadSize(prefs.HeadSizeXmin + newMargin, prefs.HeadSizeXmax + newMargin,
+                                         prefs.HeadSizeYmin + newMargin, prefs.HeadSizeYmax + newMargin,
+                                         prefs.GantryHeight);
+    }
+    delete dialog;
+}

@@ -1,14 +1,387 @@
-// Project save and open.
+// Projects: Save and Save As write a work folder and pack it in a job;
+// opening unpacks in a job, reads the index, checks the profile and loads
+// one mesh per job, and changes the plate only when everything succeeded.
 #include "MainWindow.h"
+#include "ui_MainWindow.h"
 
-void MainWindow::onLoadProjectFile() {}
+#include "CGlobalSettings.h"
+#include "CPrintableObject.h"
+#include "CProfileWatcher.h"
+#include "CProjectContainer.h"
+#include "GLWidget.h"
+#include "InstanceTempDir.h"
+#include "MeshLoader.h"
+#include "ProjectIndex.h"
+#include "StlLoader.h"
+#include "profileLoader.h"
+#include "scene.h"
 
-void MainWindow::onSaveProjectFile() {}
+#include <QAction>
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QRectF>
+#include <QSet>
+#include <QStatusBar>
+#include <QTemporaryDir>
 
-void MainWindow::onSaveAsProjectFile() {}
+namespace {
 
-void MainWindow::onOpenRecentProjectFile() {}
+const char kProjectExtension[] = ".kvpro";
+// A larger index is no index this program wrote.
+constexpr qint64 kMaxIndexSize = 16 << 20;
 
-void MainWindow::unpackProjecFinished() {}
+QString meshFileName(const QString& base, int meshIndex)
+{
+    return meshIndex == 0 ? base + QLatin1String(".stl") : QStringLiteral("%1__%2.stl").arg(base).arg(meshIndex);
+}
 
-void MainWindow::loadProjectFinished() {}
+// The object's name up to its first dot, with "_2", "_3", ... appended
+// until none of its files is used yet in this save.
+QString uniqueBase(const CPrintableObject* obj, QSet<QString>* used)
+{
+    QString stem = QFileInfo(obj->m_sName).baseName();
+    if (stem.isEmpty())
+        stem = QStringLiteral("model");
+    QString base = stem;
+    for (int n = 2;; ++n) {
+        QStringList names{(base + QLatin1String(".sup")).toLower()};
+        for (int m = 0; m < obj->getMeshCount(); ++m)
+            names << meshFileName(base, m).toLower();
+        bool free = true;
+        for (const QString& name : qAsConst(names))
+            free = free && !used->contains(name);
+        if (free) {
+            for (const QString& name : qAsConst(names))
+                used->insert(name);
+            return base;
+        }
+        base = QStringLiteral("%1_%2").arg(stem).arg(n);
+    }
+}
+
+QRectF footprint(const CPrintableObject* obj)
+{
+    float x = 0, y = 0, width = 0, depth = 0;
+    obj->getPosition(&x, &y);
+    obj->getSize(&width, &depth, nullptr);
+    return QRectF(x - width / 2, y - depth / 2, width, depth);
+}
+
+// A fresh folder of its own inside the projects folder; "" when none can be made.
+QString makeWorkFolder()
+{
+    const QString projects = CGlobalSettings::getProjectsDir();
+    QDir().mkpath(projects);
+    QTemporaryDir dir(projects + QLatin1String("/work-XXXXXX"));
+    dir.setAutoRemove(false);
+    return dir.isValid() ? dir.path() : QString();
+}
+
+void removeWorkFolder(QString* folder)
+{
+    if (!folder->isEmpty())
+        InstanceTempDir::remove(*folder);
+    folder->clear();
+}
+
+} // namespace
+
+// ---- saving
+
+void MainWindow::onSaveAsProjectFile()
+{
+    if (m_pScene->getObjectCount() == 0 || m_bBusy)
+        return;
+    QString proposed = CGlobalSettings::getLastDir(6);
+    bool single = false;
+    const QString names = m_pScene->getObjectsName(&single, true);
+    if (!names.isEmpty())
+        proposed += QDir::separator() + names + QLatin1String(kProjectExtension);
+    QString name = saveFileName(tr("Save korvalinder project file"), proposed,
+                                QLatin1String("*") + QLatin1String(kProjectExtension));
+    if (name.isEmpty())
+        return;
+    if (!name.contains(QLatin1String(".kvpro")) && !name.contains(QLatin1String(".KVPRO")))
+        name += QLatin1String(kProjectExtension);
+    saveProjectTo(name);
+}
+
+void MainWindow::onSaveProjectFile()
+{
+    if (m_pScene->getObjectCount() == 0 || m_bBusy)
+        return;
+    if (m_sProjectFileName.isEmpty())
+        onSaveAsProjectFile();
+    else
+        saveProjectTo(m_sProjectFileName);
+}
+
+// The GUI thread writes the work folder; a job packs it.
+void MainWindow::saveProjectTo(const QString& projectFile)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_sWorkFolder = makeWorkFolder();
+    const bool written = !m_sWorkFolder.isEmpty() && saveProjectFolder(m_sWorkFolder, projectFile);
+    QApplication::restoreOverrideCursor();
+    if (!written) {
+        removeWorkFolder(&m_sWorkFolder);
+        QMessageBox::warning(nullptr, tr("Warning"), tr("Unable save korvalinder project file."), QMessageBox::Ok);
+        return;
+    }
+    m_sSavingProject = projectFile;
+    m_pProgressBar->setValue(0);
+    m_pProgressBar->show();
+    connect(this, &MainWindow::progress, m_pProgressBar, &QProgressBar::setValue, Qt::UniqueConnection);
+    const QString folder = m_sWorkFolder;
+    startJob([this, folder, projectFile] { return packProjectFile(folder, projectFile); },
+             &MainWindow::saveProjectFinished);
+}
+
+bool MainWindow::saveProjectFolder(const QString& folder, const QString& projectFile)
+{
+    const QDir work(folder);
+    if (!work.mkpath(QStringLiteral("files")))
+        return false;
+    const QString files = work.filePath(QStringLiteral("files")) + QLatin1Char('/');
+    QString index;
+    QSet<QString> used;
+    for (int i = 0; i < m_pScene->getObjectCount(); ++i) {
+        CPrintableObject* obj = m_pScene->getObject(i);
+        const QString base = uniqueBase(obj, &used);
+        for (int m = 0; m < obj->getMeshCount(); ++m) {
+            const QString name = meshFileName(base, m);
+            index += ProjectIndex::meshLine(name, obj->getExtruder(m), m);
+            if (!saveMeshAsStl(obj, m, files + name)) {
+                qDebug() << "Error saving mesh";
+                return false;
+            }
+        }
+        if (!obj->saveSupports(files + base + QLatin1String(".sup")))
+            return false;
+    }
+    const QString profile = QFileInfo(projectFile).baseName() + profileLoader().getProfileExtension();
+    if (!m_pProfileWatcher->saveSettingsToProject(files + profile))
+        return false;
+    index += ProjectIndex::profileLine(profile);
+    QFile file(work.filePath(QFileInfo(projectFile).fileName()));
+    const QByteArray bytes = index.toUtf8();
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+bool MainWindow::packProjectFile(const QString& folder, const QString& projectFile)
+{
+    CProjectContainer container;
+    connect(&container, &CProjectContainer::progress, this, &MainWindow::progress);
+    return container.pack(folder, projectFile);
+}
+
+void MainWindow::saveProjectFinished()
+{
+    removeWorkFolder(&m_sWorkFolder);
+    endJob();
+    const QString file = m_sSavingProject;
+    m_sSavingProject.clear();
+    if (!m_future.result()) {
+        QMessageBox::warning(nullptr, tr("Warning"), tr("Unable save korvalinder project file."), QMessageBox::Ok);
+        return;
+    }
+    m_sProjectFileName = file;
+    CGlobalSettings::setLastDir(6, QFileInfo(file).absolutePath());
+    addRecentFile(file, true);
+    statusBar()->showMessage(tr("Project: %1 saved.").arg(QFileInfo(file).baseName()), 2000);
+    workspace()->showMessage(tr("Project was saved."), -1);
+}
+
+// ---- opening
+
+void MainWindow::onLoadProjectFile()
+{
+    if (m_bBusy)
+        return;
+    const QString file = openFileName(tr("Open korvalinder project file"), CGlobalSettings::getLastDir(6), tr("*.kvpro"));
+    if (!file.isEmpty())
+        openProjectFile(file);
+}
+
+void MainWindow::onOpenRecentProjectFile()
+{
+    if (m_bBusy)
+        return;
+    if (auto* action = qobject_cast<QAction*>(sender()))
+        openProjectFile(action->data().toString());
+}
+
+void MainWindow::openProjectFile(const QString& fileName)
+{
+    if (m_bBusy || !askToClearPlate())
+        return;
+    // One wait cursor for the whole chain.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_sOpeningProject = fileName;
+    m_sWorkFolder = makeWorkFolder();
+    if (m_sWorkFolder.isEmpty()) {
+        failOpening(false);
+        return;
+    }
+    m_pProgressBar->setValue(0);
+    connect(this, &MainWindow::progress, m_pProgressBar, &QProgressBar::setValue, Qt::UniqueConnection);
+    statusBar()->showMessage(tr("Unpacking project file..."), 2000);
+    workspace()->showMessage(tr("Unpacking project file..."), -1);
+    const QString folder = m_sWorkFolder;
+    startJob([this, fileName, folder] { return unpackProjectFile(fileName, folder); },
+             &MainWindow::unpackProjecFinished);
+}
+
+bool MainWindow::unpackProjectFile(const QString& projectFile, const QString& folder)
+{
+    CProjectContainer container;
+    connect(&container, &CProjectContainer::progress, this, &MainWindow::progress);
+    return container.unpack(projectFile, folder);
+}
+
+void MainWindow::unpackProjecFinished()
+{
+    if (!m_future.result()) {
+        qDebug() << "Error unpacking project";
+        failOpening(false);
+        return;
+    }
+    workspace()->showMessage(tr("Loading korvalinder project file..."), -1);
+    QStringList meshes;
+    if (!readProjectIndex(&meshes, &m_sOpeningProfile) || !profileLoader().checkSettingsFile(m_sOpeningProfile)) {
+        failOpening(false);
+        return;
+    }
+    m_pMeshLoader = new MeshLoader(meshes);
+    connect(m_pMeshLoader, &MeshLoader::progress, m_pProgressBar, &QProgressBar::setValue);
+    m_pProgressBar->show();
+    loadProjectModels();
+}
+
+// The index is named like the project file; a renamed project's index is
+// the one file at the top of the work folder.
+bool MainWindow::readProjectIndex(QStringList* meshes, QString* profile) const
+{
+    const QDir work(m_sWorkFolder);
+    QString index = work.filePath(QFileInfo(m_sOpeningProject).fileName());
+    if (!QFileInfo(index).isFile()) {
+        const QStringList top = work.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+        if (top.size() != 1)
+            return false;
+        index = work.filePath(top.first());
+    }
+    QFile file(index);
+    if (file.size() > kMaxIndexSize || !file.open(QIODevice::ReadOnly))
+        return false;
+    return ProjectIndex::read(file.readAll(), work.filePath(QStringLiteral("files")), meshes, profile);
+}
+
+void MainWindow::loadProjectModels()
+{
+    CPrintableObject* obj = createPrintableObject(m_pMeshLoader->getNextFile());
+    if (!obj) {
+        qDebug() << "Error create printable object";
+        failOpening(true);
+        return;
+    }
+    obj->setExtruder(0, m_pMeshLoader->takeNextExtruder());
+    m_pProgressBar->setValue(0);
+    MeshLoader* loader = m_pMeshLoader;
+    startJob([loader, obj] { return loader->loadNext(obj); }, &MainWindow::loadProjectFinished);
+}
+
+void MainWindow::loadProjectFinished()
+{
+    CPrintableObject* obj = m_pMeshLoader->getObject();
+    if (!m_future.result()) {
+        qDebug() << "Error loading mesh";
+        deletePrintableObject(obj);
+        failOpening(true);
+        return;
+    }
+    m_openedParts.append({obj, m_pMeshLoader->takeNextMergeFlag() != 0});
+    statusBar()->showMessage(tr("Model: %1 loaded").arg(QFileInfo(m_pMeshLoader->getCurrentFile()).baseName()), 2000);
+    workspace()->showMessage(tr("Model was loaded."), 5000);
+    if (m_pMeshLoader->getNextFile().isEmpty())
+        finishOpening();
+    else
+        loadProjectModels();
+}
+
+// Everything was read: the plate, the undo stack, the settings and the
+// project name change here in one go.
+void MainWindow::finishOpening()
+{
+    delete m_pMeshLoader;
+    m_pMeshLoader = nullptr;
+    clearPlate();
+    m_pProfileWatcher->LoadPredefinedSettings(m_sOpeningProfile);
+    statusBar()->showMessage(tr("Profile: %1 loaded").arg(QFileInfo(m_sOpeningProfile).baseName()), 2000);
+
+    // Parts join the object before them; each finished object is one add step.
+    CPrintableObject* current = nullptr;
+    for (const OpenedPart& part : qAsConst(m_openedParts)) {
+        CPrintableObject* obj = part.obj;
+        if (!part.merge || !current) {
+            if (current)
+                workspace()->changeObjectCount(LoadFile, 0, current);
+            workspace()->prepareAddingObject();
+            current = obj;
+        }
+        m_pScene->addObject(obj, true);
+        float x = 0, y = 0;
+        obj->getPosition(&x, &y);
+        obj->setPosition(x, y, true);
+        if (obj != current) {
+            // The merged object stands where its parts stood together.
+            const QPointF centre = footprint(current).united(footprint(obj)).center();
+            m_pScene->mergeObjects(current, obj);
+            m_pScene->removeObject(obj, true);
+            current->setPosition(float(centre.x()), float(centre.y()), true);
+        }
+    }
+    if (current)
+        workspace()->changeObjectCount(LoadFile, 0, current);
+    m_openedParts.clear();
+
+    m_sProjectFileName = m_sOpeningProject;
+    m_sOpeningProject.clear();
+    removeWorkFolder(&m_sWorkFolder);
+    QApplication::restoreOverrideCursor();
+    CGlobalSettings::setLastDir(6, QFileInfo(m_sProjectFileName).absolutePath());
+    addRecentFile(m_sProjectFileName, true);
+    statusBar()->showMessage(tr("Project: %1 loaded.").arg(QFileInfo(m_sProjectFileName).baseName()), 2000);
+    m_pProgressBar->hide();
+    workspace()->showMessage(tr("Project was loaded."), 5000);
+    updateFileMenu(true);
+    m_pScene->profileChanged();
+    GLWidget* view = workspace()->getGLWidget();
+    view->updateObjectBuffers();
+    view->setCurrentObject(current);
+    view->updateGL();
+    endJob();
+}
+
+// Nothing of the user's plate, settings or project name has changed yet.
+void MainWindow::failOpening(bool meshFailed)
+{
+    for (const OpenedPart& part : qAsConst(m_openedParts))
+        deletePrintableObject(part.obj);
+    m_openedParts.clear();
+    delete m_pMeshLoader;
+    m_pMeshLoader = nullptr;
+    m_sOpeningProject.clear();
+    removeWorkFolder(&m_sWorkFolder);
+    QApplication::restoreOverrideCursor();
+    workspace()->closeMessage();
+    endJob();
+    if (meshFailed)
+        workspace()->showWarning(tr("Failed to load project."));
+    else
+        QMessageBox::warning(nullptr, tr("Warning"), tr("Unable open korvalinder project file."), QMessageBox::Ok);
+}

@@ -112,16 +112,16 @@ void mesh::copyFrom(const mesh* source, int first, int last)
         first = 0;
     last = std::min(last, source->m_vertices.size());
     const int count = std::max(last - first, 0);
-    const int at = m_vertices.size();
-    m_vertices.resize(at + count);
-    m_transformedVertices.resize(at + count);
-    m_normals.resize(at + count);
-    if (count > 0) {
-        std::copy_n(source->m_vertices.constData() + first, count, m_vertices.data() + at);
-        std::copy_n(source->m_transformedVertices.constData() + first, count,
-                    m_transformedVertices.data() + at);
-        std::copy_n(source->m_normals.constData() + first, count, m_normals.data() + at);
-    }
+    // Each array is written once: reserved, then appended to.
+    auto append = [first, count](QVector<glm::vec3>* to, const QVector<glm::vec3>& from) {
+        to->reserve(to->size() + count);
+        const glm::vec3* range = from.constData() + first;
+        for (int i = 0; i < count; ++i)
+            to->append(range[i]);
+    };
+    append(&m_vertices, source->m_vertices);
+    append(&m_transformedVertices, source->m_transformedVertices);
+    append(&m_normals, source->m_normals);
     m_iVertexCount = m_iWrittenCount = count;
     ++m_changeCount;
     ++m_transformedChangeCount;

@@ -6,13 +6,18 @@
 
 #include <algorithm>
 
-void applySplitOrder(CPrintableObject* obj, const QVector<glm::vec3>& ordered)
+void applySplitOrder(CPrintableObject* obj, QVector<glm::vec3>* ordered, int keep)
 {
     mesh* m = obj->getMesh(0);
-    if (!m || ordered.size() > m->getVertices().size())
+    if (!m || ordered->size() > m->getVertices().size())
         return;
-    std::copy(ordered.cbegin(), ordered.cend(), m->getVertices().begin());
+    QVector<glm::vec3>& vertices = m->getVertices();
+    if (ordered->size() == vertices.size())
+        vertices.swap(*ordered);
+    else
+        std::copy(ordered->cbegin(), ordered->cend(), vertices.begin());
     m->computeNormals();
+    m->setVertexCount(keep);
     obj->update();
 }
 

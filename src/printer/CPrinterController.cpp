@@ -75,9 +75,10 @@ void CPrinterController::connectSerial()
         emit ConnectionEstablished(false, false, tr("Disconnected: Failed to autodetect serial port"));
         return;
     }
-    emit ConnectionEstablished(false, true, tr("Connected to: %1").arg(m_pUsbThread->portName()));
+    // The command controller exists before the report, so the dashboard can be wired to it.
     m_pRpcController = new CRpcController(m_sUID, m_sPassword);
     m_pRpcController->connectUsb(m_pUsbThread);
+    emit ConnectionEstablished(false, true, tr("Connected to: %1").arg(m_pUsbThread->portName()));
 }
 
 void CPrinterController::connectionEstablished(bool bConnect, int iCode)

@@ -154,7 +154,7 @@ void profileLoader::getPredefinedSettingsList(QStringList* list)
 
 QString profileLoader::getProfileExtension()
 {
-    return QString();
+    return QStringLiteral(".veduv");
 }
 
 bool profileLoader::loadPreset(int preset, const profileLoaderStruct& settings)
@@ -207,6 +207,12 @@ void profileLoader::importSettings(const QString& path, const profileLoaderStruc
     txtProfileLoader loader;
     loader.importSettings(path, extruder0, extruder1);
     m_sSettingsName = loader.m_sSettingsName;
+}
+
+bool profileLoader::checkSettingsFile(const QString& path)
+{
+    txtProfileLoader loader;
+    return loader.checkSettingsFile(path);
 }
 
 void profileLoader::deleteUserSettings(const QStringList& names)

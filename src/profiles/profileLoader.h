@@ -41,6 +41,7 @@ public:
 
     // "default" followed by the user-saved names, sorted.
     void getPredefinedSettingsList(QStringList* list);
+    // Extension of exported profile files; the profile folder's own files carry none.
     QString getProfileExtension();
 
     // One extruder: quality preset, then the material file of iMaterial
@@ -57,6 +58,9 @@ public:
     // Imports a settings file once and loads both extruders from it.
     void importSettings(const QString& path, const profileLoaderStruct& extruder0,
                         const profileLoaderStruct& extruder1);
+    // True when the file at path would load as a user-saved settings file
+    // for both extruders; changes nothing.
+    bool checkSettingsFile(const QString& path);
     void deleteUserSettings(const QStringList& names);
     void restoreUserSettings(const QStringList& names);
     void getBaseSettingsLimits(baseSettings* min, baseSettings* max);

@@ -176,6 +176,24 @@ template<class Record> void takeMaterialValues(const Record& read, const Record&
         read, preset0, *target);
 }
 
+// One extruder's sections, the support section and both G-code blocks of a
+// user-saved file; false when any of them is unusable. The G-code lists are
+// replaced only once the sections before them were usable.
+bool readUserSettings(QString text, const profileLoaderStruct& settings)
+{
+    QTextStream stream(&text, QIODevice::ReadOnly);
+    if (!readRecordSections(&stream, 0, settings) || !seekSection(&stream, kSupportDef))
+        return false;
+    const bool supportRead = readSupportSettings(&stream, settings.pSupportSettings);
+    clampLoadedSupport(settings.pSupportSettings);
+    if (!supportRead || !settings.pStartGCode || !settings.pEndGCode)
+        return false;
+    settings.pStartGCode->clear();
+    settings.pEndGCode->clear();
+    return readGCodeList(&stream, settings.pStartGCode, kStartGCode)
+           && readGCodeList(&stream, settings.pEndGCode, kFinishGCode);
+}
+
 } // namespace
 
 txtProfileLoader::~txtProfileLoader()
@@ -524,28 +542,28 @@ void txtProfileLoader::loadSettings(const QString& name, const profileLoaderStru
             getDefaultGCode(settings.pStartGCode, settings.pEndGCode);
         return;
     }
-    QTextStream stream(&text, QIODevice::ReadOnly);
-    bool ok = readRecordSections(&stream, 0, settings) && seekSection(&stream, kSupportDef);
-    if (ok) {
-        ok = readSupportSettings(&stream, settings.pSupportSettings);
-        clampLoadedSupport(settings.pSupportSettings);
-    }
-    if (ok && settings.pStartGCode && settings.pEndGCode) {
-        // The lists are replaced only once the sections before them were usable.
-        settings.pStartGCode->clear();
-        settings.pEndGCode->clear();
-        ok = readGCodeList(&stream, settings.pStartGCode, kStartGCode)
-             && readGCodeList(&stream, settings.pEndGCode, kFinishGCode);
-    } else {
-        ok = false;
-    }
-    if (ok) {
+    if (readUserSettings(text, settings)) {
         m_sSettingsName = name;
     } else {
         profileLoaderStruct target = settings;
         defaultProfileLoader::getPresetSettings(0, &target);
     }
     clampLoadedBase(settings.pBaseSettings);
+}
+
+bool txtProfileLoader::checkSettingsFile(const QString& path)
+{
+    QString text;
+    if (!TextFiles::read(path, &text))
+        return false;
+    for (int e = 0; e < 2; ++e) {
+        recordSet records;
+        supportSettings support;
+        QStringList start, end;
+        if (!readUserSettings(text, {&records.base, &records.advanced, &records.expert, &support, &start, &end, e}))
+            return false;
+    }
+    return true;
 }
 
 QStringList txtProfileLoader::getPredefinedSettingsNames()

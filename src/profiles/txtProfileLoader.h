@@ -37,6 +37,9 @@ public:
                            const profileLoaderStruct& extruder1) override;
     // One extruder of the user-saved settings with fall-backs to preset 0.
     void loadSettings(const QString& name, const profileLoaderStruct& settings) override;
+    // Whether loading the settings file at path as a user-saved file would
+    // succeed for both extruders; reads into scratch records only.
+    bool checkSettingsFile(const QString& path);
     // Refuses names holding "/", "\" or control characters.
     bool saveUserSettings(const QString& name, const profileLoaderStruct& extruder0,
                           const profileLoaderStruct& extruder1) override;

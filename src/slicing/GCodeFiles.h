@@ -5,7 +5,8 @@
 #include <QSaveFile>
 #include <QString>
 
-// The engine's G-code, read line by line as UTF-8 text.
+// The engine's G-code, read in large blocks and handed out line by line as
+// UTF-8 text.
 class GCodeSource
 {
 public:
@@ -22,7 +23,14 @@ public:
     bool failed() const { return m_file.error() != QFileDevice::NoError; }
 
 private:
+    // Moves the unread rest to the front of the block and appends the next
+    // bytes of the file.
+    void fillBlock();
+
     QFile m_file;
+    QByteArray m_block;
+    int m_iPos = 0; // the first unread byte of the block
+    bool m_bAtEnd = false;
     qint64 m_iRead = 0;
 };
 
@@ -36,6 +44,8 @@ public:
 
     bool open();
     void writeLine(const QString& line);
+    // A line that is ASCII already, without its "\n".
+    void writeLine(const char* bytes, int length);
     // False when any write failed; the destination then stays untouched.
     bool commit();
 

@@ -21,35 +21,43 @@ GCodeLineFilter::GCodeLineFilter(const QString& printTimeText, const QString& fi
 
 bool GCodeLineFilter::process(QString* line)
 {
-    if (!m_bGeneratedSeen && line->contains(QLatin1String(";Generated"))) {
+    // Every text looked for, the markers aside, begins with ';': a line
+    // without one, most moves, needs no search.
+    bool comment = line->contains(QLatin1Char(';'));
+    if (comment && !m_bGeneratedSeen && line->contains(QLatin1String(";Generated"))) {
         m_bGeneratedSeen = true;
         return false;
     }
-    if (m_bDropEngineHeader && m_iHeaderState < kEngineHeaderLines
+    if (comment && m_bDropEngineHeader && m_iHeaderState < kEngineHeaderLines
         && line->contains(QLatin1String(kEngineHeader[m_iHeaderState]))) {
         ++m_iHeaderState;
         return false;
     }
-    fillMarkers(line);
-    splitTravel(line);
+    if (fillMarkers(line))
+        comment = line->contains(QLatin1Char(';'));
+    splitTravel(line, comment);
     return true;
 }
 
-void GCodeLineFilter::fillMarkers(QString* line)
+bool GCodeLineFilter::fillMarkers(QString* line)
 {
+    if ((m_bTimeFilled && m_bFilamentFilled) || !line->contains(QLatin1Char('#')))
+        return false;
+    bool filled = false;
     if (!m_bTimeFilled && line->contains(kTimeMarker)) {
         line->replace(kTimeMarker, m_sPrintTimeText);
-        m_bTimeFilled = true;
+        m_bTimeFilled = filled = true;
     }
     if (!m_bFilamentFilled && line->contains(kFilamentMarker)) {
         line->replace(kFilamentMarker, m_sFilamentText);
-        m_bFilamentFilled = true;
+        m_bFilamentFilled = filled = true;
     }
+    return filled;
 }
 
-void GCodeLineFilter::splitTravel(QString* line)
+void GCodeLineFilter::splitTravel(QString* line, bool comment)
 {
-    const bool layerZero = line->contains(QLatin1String(";LAYER:0"));
+    const bool layerZero = comment && line->contains(QLatin1String(";LAYER:0"));
     if (layerZero && !m_bLayerZeroSeen) {
         m_bLayerZeroSeen = true;
         return;

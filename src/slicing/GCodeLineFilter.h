@@ -17,8 +17,10 @@ public:
     bool process(QString* line);
 
 private:
-    void fillMarkers(QString* line);
-    void splitTravel(QString* line);
+    // True when a marker was filled.
+    bool fillMarkers(QString* line);
+    // comment: the line holds a ';'.
+    void splitTravel(QString* line, bool comment);
 
     QString m_sPrintTimeText;
     QString m_sFilamentText;

@@ -6,6 +6,7 @@
 #include <openssl/rc4.h>
 
 #include <algorithm>
+#include <cstring>
 
 Rc4Key Rc4Key::fromText(const QString& text)
 {
@@ -21,6 +22,11 @@ Rc4Key Rc4Key::fromBytes(const QByteArray& bytes)
 {
     Rc4Key key;
     key.m_bytes = bytes;
+    if (!bytes.isEmpty()) {
+        RC4_KEY state;
+        RC4_set_key(&state, bytes.size(), reinterpret_cast<const unsigned char*>(bytes.constData()));
+        key.m_schedule = QByteArray(reinterpret_cast<const char*>(&state), int(sizeof state));
+    }
     return key;
 }
 
@@ -29,7 +35,7 @@ void Rc4Key::apply(void* bytes, int length) const
     if (isEmpty() || !bytes || length <= 0)
         return;
     RC4_KEY state;
-    RC4_set_key(&state, m_bytes.size(), reinterpret_cast<const unsigned char*>(m_bytes.constData()));
+    std::memcpy(&state, m_schedule.constData(), sizeof state);
     auto* data = static_cast<unsigned char*>(bytes);
     RC4(&state, size_t(length), data, data);
 }

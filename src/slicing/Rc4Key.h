@@ -26,4 +26,7 @@ public:
 
 private:
     QByteArray m_bytes;
+    // The cipher state right after the key schedule, so that a fresh
+    // keystream costs a copy.
+    QByteArray m_schedule;
 };

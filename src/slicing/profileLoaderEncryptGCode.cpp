@@ -7,7 +7,9 @@
 #include "rc4.h"
 #include "rsaCrypt.h"
 
+#include <QLoggingCategory>
 #include <QDebug>
+#include <QByteArray>
 #include <QFile>
 #include <QStringList>
 
@@ -60,7 +62,8 @@ bool readKeyFile(QFile* file, int copies, KeyFileContent* content)
 // The engine's G-code as an ".ecode" file: the version marker, the key
 // file's id and key count, the password of a fresh RC4 key enciphered with
 // each public key, then every G-code line enciphered with that RC4 key on
-// its own. The key is this job's own, never the process-wide one.
+// its own. The key is this job's own, never the process-wide one. Debug
+// builds log every line with its cipher text.
 bool profileLoader::encryptGCode(QString gcodeFile, QString outFile, QString keyFile, int copies)
 {
     emit progress(3);
@@ -97,21 +100,31 @@ bool profileLoader::encryptGCode(QString gcodeFile, QString outFile, QString key
     }
 
     const Rc4Key rc4 = Rc4Key::fromText(keyText);
+    if (rc4.isEmpty())
+        return fail();
     const qint64 total = source.size();
     qint64 last = 0;
     GCodeLineFilter filter(m_sPrintTimeText, m_sFilamentText, false);
     QString line;
+    QByteArray enciphered;
+    enciphered.reserve(4096); // kept between lines
+    // Formatting a log line per G-code line costs more than enciphering it.
+    const bool logLines = QLoggingCategory::defaultCategory()->isDebugEnabled();
     while (source.readLine(&line)) {
         if (!filter.process(&line))
             continue;
-        const QStringList pieces = line.split(QLatin1Char('\n'));
-        for (const QString& piece : pieces) {
-            bool ok = false;
-            const QString enciphered = rc4EncryptString(rc4, piece, &ok);
-            if (!ok)
-                return fail();
-            output.writeLine(enciphered);
-            qDebug().noquote() << piece << enciphered;
+        // Each piece of a split travel move is a line of its own.
+        for (int from = 0;;) {
+            const int newline = line.indexOf(QLatin1Char('\n'), from);
+            const int end = newline < 0 ? line.size() : newline;
+            enciphered.resize(0);
+            rc4AppendEncrypted(rc4, line.constData() + from, end - from, &enciphered);
+            output.writeLine(enciphered.constData(), enciphered.size());
+            if (logLines)
+                qDebug().noquote() << line.mid(from, end - from) << QString::fromLatin1(enciphered);
+            if (newline < 0)
+                break;
+            from = newline + 1;
         }
         const qint64 p = total > 0 ? qMin<qint64>(source.charactersRead() * 94 / total, 94) : 94;
         if (p != last) {

@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QtEndian>
 
 #include <openssl/rand.h>
 
@@ -109,22 +110,37 @@ QString rc4EncryptString(const Rc4Key& key, const QString& text, bool* ok)
         qDebug() << "RC4: Failed to encrypt, key is empty";
         return QString();
     }
-    QByteArray data;
+    QByteArray hex;
     try {
-        data.resize(text.size() * 2);
+        rc4AppendEncrypted(key, text.constData(), text.size(), &hex);
     } catch (const std::bad_alloc&) {
         qDebug() << "RC4: Failed to allocate the memory for output buffer";
         return QString();
     }
-    for (int i = 0; i < text.size(); ++i) {
-        const ushort u = text.at(i).unicode();
-        data[2 * i] = char(u & 0xff);
-        data[2 * i + 1] = char(u >> 8);
-    }
-    key.apply(data.data(), data.size());
     if (ok)
         *ok = true;
-    return toHexString(data.constData(), data.size());
+    return QString::fromLatin1(hex);
+}
+
+void rc4AppendEncrypted(const Rc4Key& key, const QChar* text, int length, QByteArray* hex)
+{
+    if (length <= 0)
+        return;
+    // Four digits per code unit. The enciphered bytes (two per code unit,
+    // low byte first) sit in the second half of the new room; turning them
+    // into digits from the front never overwrites a byte not yet read.
+    const int start = hex->size();
+    hex->resize(start + 4 * length);
+    char* out = hex->data() + start;
+    auto* bytes = reinterpret_cast<unsigned char*>(out + 2 * length);
+    qToLittleEndian<quint16>(text, length, bytes);
+    key.apply(bytes, 2 * length);
+    static const char digits[] = "0123456789ABCDEF";
+    for (int i = 0; i < 2 * length; ++i) {
+        const unsigned char b = bytes[i];
+        out[2 * i] = digits[b >> 4];
+        out[2 * i + 1] = digits[b & 0xf];
+    }
 }
 
 QString rc4DecryptString(const QString& hex, bool* ok)

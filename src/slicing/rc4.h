@@ -23,5 +23,8 @@ bool rc4Crypt(void* bytes, int length);
 QString rc4EncryptString(const QString& text, bool* ok);
 // The same with a key of the caller's own.
 QString rc4EncryptString(const Rc4Key& key, const QString& text, bool* ok);
+// Appends that hexadecimal text, as bytes, for length code units of text;
+// the key must not be empty.
+void rc4AppendEncrypted(const Rc4Key& key, const QChar* text, int length, QByteArray* hex);
 // The inverse of rc4EncryptString, up to the first zero code unit.
 QString rc4DecryptString(const QString& hex, bool* ok);

@@ -81,8 +81,59 @@ void CVertexBuffer::create(const VertexArrays& a, quint64 revision)
     }
 }
 
+qint64 CVertexBuffer::uploadSlice(const VertexArrays& a, quint64 revision, qint64 budget)
+{
+    if (!hasSlicesLeft())
+        return budget;
+    if (m_slices.empty()) {
+        const qint64 bytes = qint64(a.vertexCount) * (a.normals ? 24 : 12);
+        if (bytes <= budget) { // small enough to go at once
+            m_iPendingFrom = -1;
+            create(a, revision);
+            return budget - bytes;
+        }
+        m_revision = revision;
+        m_iVertexCount = a.vertexCount;
+        m_bHasNormals = a.normals != nullptr;
+        m_context = QOpenGLContext::currentContext();
+        m_bUsesBufferObjects = m_context && checkGLExtensions();
+        if (!m_bUsesBufferObjects) {
+            m_iPendingFrom = -1; // drawn from the client arrays
+            return budget;
+        }
+    } else if (revision != m_revision) {
+        joinSlices(a, revision); // the arrays changed under the upload
+        return 0;
+    }
+    const qint64 stride = m_bHasNormals ? 24 : 12;
+    const int first = m_iPendingFrom;
+    // Whole triangles: each slice is drawn on its own.
+    const int count = int(std::min<qint64>(m_iVertexCount - first, std::max<qint64>(budget, 0) / stride / 3 * 3));
+    if (count > 0) {
+        VertexArrays part;
+        part.vertices = a.vertices + 3 * qint64(first);
+        part.normals = m_bHasNormals ? a.normals + 3 * qint64(first) : nullptr;
+        part.vertexCount = count;
+        m_slices.emplace_back(new CVertexBuffer);
+        m_slices.back()->create(part, revision);
+    }
+    m_iPendingFrom = first + count;
+    return budget - count * stride;
+}
+
+void CVertexBuffer::joinSlices(const VertexArrays& a, quint64 revision)
+{
+    deleteBuffers();
+    m_iPendingFrom = -1;
+    create(a, revision);
+}
+
 bool CVertexBuffer::updateBuffers(const VertexArrays& a)
 {
+    if (!m_slices.empty()) {
+        joinSlices(a, m_revision);
+        return true;
+    }
     const qint64 count = m_iVertexCount;
     upload(GL_ARRAY_BUFFER, m_vertexBuffer, count * 12, a.vertices, true);
     if (m_bHasNormals)
@@ -102,6 +153,10 @@ bool CVertexBuffer::refresh(const VertexArrays& current, quint64 revision)
     ContextGuard guard(m_context);
     if (!guard.isValid())
         return false;
+    if (!m_slices.empty()) {
+        joinSlices(current, revision);
+        return true;
+    }
     // A count above the storage made at creation needs new storage.
     if (current.vertexCount > m_iVertexCount) {
         m_iVertexCount = current.vertexCount;
@@ -135,8 +190,28 @@ void CVertexBuffer::setColorSet(int index)
     m_iColorSet = index >= 0 && index < m_iColorSetCount ? index : 0;
 }
 
+// Each slice draws its share of the vertex count.
+void CVertexBuffer::drawSlices(GLenum mode)
+{
+    int left = m_iVertexCount;
+    for (const auto& slice : m_slices) {
+        const int stored = slice->m_iVertexCount;
+        slice->m_iVertexCount = std::min(stored, left);
+        if (slice->m_iVertexCount > 0)
+            slice->draw(mode);
+        left -= slice->m_iVertexCount;
+        slice->m_iVertexCount = stored;
+    }
+}
+
 void CVertexBuffer::draw(GLenum mode, const VertexArrays& current)
 {
+    if (m_iPendingFrom >= 0)
+        return;
+    if (!m_slices.empty()) {
+        drawSlices(mode);
+        return;
+    }
     glEnableClientState(GL_VERTEX_ARRAY);
     if (m_bUsesBufferObjects) {
         glFunctions.glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
@@ -186,6 +261,13 @@ void CVertexBuffer::deleteBuffers()
     if (!m_bUsesBufferObjects)
         return;
     m_bUsesBufferObjects = false;
+    if (!m_slices.empty()) {
+        for (const auto& slice : m_slices)
+            slice->deleteBuffers();
+        m_slices.clear();
+        m_iPendingFrom = -1;
+        return;
+    }
     ContextGuard guard(m_context);
     if (!guard.isValid()) {
         delete[] m_colorBuffers;

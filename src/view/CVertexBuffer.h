@@ -4,6 +4,8 @@
 #include <QPointer>
 
 #include <atomic>
+#include <memory>
+#include <vector>
 
 class QOpenGLContext;
 
@@ -35,6 +37,15 @@ public:
     // Needs a current context, which the buffer remembers; revision names the
     // state of the arrays uploaded.
     void create(const VertexArrays& arrays, quint64 revision = 0);
+    // Leaves the upload to uploadSlice(), frame by frame, each slice in
+    // buffers of its own; nothing is drawn until finishUpload().
+    void createInSlices() { m_iPendingFrom = 0; }
+    bool isUploadPending() const { return m_iPendingFrom >= 0; }
+    bool hasSlicesLeft() const { return m_iPendingFrom >= 0 && (m_slices.empty() || m_iPendingFrom < m_iVertexCount); }
+    void finishUpload() { m_iPendingFrom = -1; }
+    // Uploads the next vertices and normals, at most budget bytes of them (a
+    // current context is needed); returns the budget left.
+    qint64 uploadSlice(const VertexArrays& arrays, quint64 revision, qint64 budget);
     // Without buffer objects only the client arrays of current are used.
     void draw(GLenum mode, const VertexArrays& current = VertexArrays());
     void setColorSet(int index);
@@ -60,6 +71,9 @@ public:
 
 private:
     void upload(GLenum target, GLuint name, qint64 bytes, const void* data, bool sub);
+    // One buffer for all the arrays, instead of the slices.
+    void joinSlices(const VertexArrays& arrays, quint64 revision);
+    void drawSlices(GLenum mode);
 
     int m_iVertexCount = 0;
     int m_iIndexCount = 0;
@@ -74,6 +88,8 @@ private:
     GLuint m_indexBuffer = 0;
     GLuint* m_colorBuffers = nullptr;
     quint64 m_revision = 0;
+    int m_iPendingFrom = -1; // the first vertex not uploaded yet; -1 when all are
+    std::vector<std::unique_ptr<CVertexBuffer>> m_slices;
     QPointer<QOpenGLContext> m_context;
 
     static std::atomic<qint64> s_uploadedBytes;

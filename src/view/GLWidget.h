@@ -59,6 +59,9 @@ public:
     // after every layer it adds.
     void layerLinesAdded();
     void updateObjectBuffers();
+    // The object's meshes go up to the GPU over the next frames, a slice a
+    // frame, instead of all in the frame that first draws them.
+    void uploadInSlices(CPrintableObject* obj);
 
     CLayerMesh* getLayerMeshView() const { return m_pLayerMesh; }
     CTopLayerMesh* getTopLayerView() const { return m_pTopLayerMesh; }
@@ -271,6 +274,8 @@ protected:
     QElapsedTimer m_frameClock;
     qint64 m_iLastFrameEndNs = 0;
     qint64 m_iLastFrameNs = 0;
+    qint64 m_iUploadBudget = 0; // bytes a frame may still upload in slices
+    bool m_bSliceFrameQueued = false;
     bool m_bObjectMovedByMouse = false;
     QVector<CPrintableObject*> m_selection;
     int m_iLastX = -1;

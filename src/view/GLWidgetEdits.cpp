@@ -417,12 +417,11 @@ void GLWidget::applySplitResult(CPrintableObject* obj)
     const QVector<int> b = m_splitBoundaries;
     mesh* first = obj->getMesh(0);
     QVector<CPrintableObject*> objects{obj};
-    applySplitOrder(obj, m_splitVertices);
+    // The parts come from the reordered mesh's data behind its new count.
+    applySplitOrder(obj, &m_splitVertices, b[1]);
     QVector<CPrintableObject*> parts;
     for (int k = 1; k + 1 < b.size(); ++k)
         parts.append(makeSplitPart(obj, b[k], b[k + 1]));
-    first->setVertexCount(b[1]);
-    obj->update();
     if (CVertexBuffer* buffer = first->getVertexBuffer())
         buffer->setDrawCount(b[1], false);
     parts.removeAll(nullptr);

@@ -20,6 +20,7 @@
 #include <QGLShaderProgram>
 #include <QMatrix3x3>
 #include <QOpenGLContext>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +29,8 @@
 namespace {
 
 const float kPi = 3.1415927f;
+// What one frame uploads of the meshes that go up in slices.
+const qint64 kUploadSliceBytes = 2 << 20;
 
 VertexArrays meshArrays(const mesh* m, bool plateSpace)
 {
@@ -65,8 +68,35 @@ CVertexBuffer* GLWidget::meshBuffer(mesh* m, bool plateSpace)
         buffer->create(meshArrays(view, plateSpace),
                        plateSpace ? view->transformedChangeCount() : view->changeCount());
         m->setVertexBuffer(buffer);
+    } else if (buffer->isUploadPending()) {
+        const mesh* view = m;
+        if (buffer->hasSlicesLeft())
+            m_iUploadBudget = buffer->uploadSlice(meshArrays(view, plateSpace),
+                                                  plateSpace ? view->transformedChangeCount() : view->changeCount(),
+                                                  m_iUploadBudget);
+        else if (m_iUploadBudget == kUploadSliceBytes)
+            buffer->finishUpload(); // drawn from a frame that uploads nothing
+        if (buffer->isUploadPending() && !m_bSliceFrameQueued) {
+            m_bSliceFrameQueued = true;
+            QTimer::singleShot(0, this, [this] {
+                m_bSliceFrameQueued = false;
+                update();
+            });
+        }
     }
     return buffer;
+}
+
+void GLWidget::uploadInSlices(CPrintableObject* obj)
+{
+    for (int i = 0; i < obj->getMeshCount(); ++i) {
+        mesh* m = obj->getMesh(i);
+        if (!m->getVertexBuffer()) {
+            auto* buffer = new CVertexBuffer;
+            buffer->createInSlices();
+            m->setVertexBuffer(buffer);
+        }
+    }
 }
 
 void GLWidget::refreshMeshBuffer(mesh* m, bool plateSpace)
@@ -118,6 +148,7 @@ void GLWidget::paintGL()
             view->m_iLastFrameNs = view->m_iLastFrameEndNs - start;
         }
     } frameTimer{this};
+    m_iUploadBudget = kUploadSliceBytes;
     // The GPU copy of line-view arrays released or reserved anew goes at once.
     if (!m_lineBuffer.isCurrentFor(m_pLineView))
         m_lineBuffer.release();

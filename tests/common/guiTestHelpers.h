@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QColor>
 #include <QDialog>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <QtOpenGL/qgl.h>
 #include <QtTest>
@@ -55,6 +57,28 @@ inline void answerNextModalDialog(int result, int interval = 10)
 {
     answerNextModalDialog(result, nullptr, interval);
 }
+
+// Collects the title and text of every message box that opens while it
+// lives, answering each with OK.
+class BoxWatch
+{
+public:
+    BoxWatch() { arm(); }
+    ~BoxWatch() { delete m_timer; }
+    QStringList texts;
+
+private:
+    void arm()
+    {
+        m_timer = answerNextModalDialog(QDialog::Accepted, [this](QDialog* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            texts << (box ? box->windowTitle() + QLatin1Char('|') + box->text() : QStringLiteral("?"));
+            QTimer::singleShot(0, &m_context, [this] { arm(); });
+        });
+    }
+    QObject m_context;
+    QPointer<QTimer> m_timer;
+};
 
 // The colour of one pixel of the current GL read buffer, x and y from the
 // bottom-left corner.

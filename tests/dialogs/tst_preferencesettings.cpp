@@ -138,28 +138,6 @@ QStringList differences(const preferenceSettings& a, const preferenceSettings& b
     return names;
 }
 
-// Collects the title and text of every message box that opens while it
-// lives, answering each with OK.
-class BoxWatch
-{
-public:
-    BoxWatch() { arm(); }
-    ~BoxWatch() { delete m_timer; }
-    QStringList texts;
-
-private:
-    void arm()
-    {
-        m_timer = answerNextModalDialog(QDialog::Accepted, [this](QDialog* dialog) {
-            auto* box = qobject_cast<QMessageBox*>(dialog);
-            texts << (box ? box->windowTitle() + QLatin1Char('|') + box->text() : QStringLiteral("?"));
-            QTimer::singleShot(0, &m_context, [this] { arm(); });
-        });
-    }
-    QObject m_context;
-    QPointer<QTimer> m_timer;
-};
-
 } // namespace
 
 void tst_preferenceSettings::initTestCase()

@@ -7,13 +7,16 @@
 #include "CProfileWatcher.h"
 #include "CSlicer.h"
 #include "MainWindow.h"
+#include "MainWindowStartup.h"
 #include "MeshLoader.h"
 #include "StlCipher.h"
 #include "scene.h"
 #include "ui_MainWindow.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTimer>
 #include <QUndoStack>
 #include <QtEndian>
@@ -39,6 +42,14 @@ struct MainWindowAccess
     QString& projectFileName() const { return w->m_sProjectFileName; }
     bool jobRunning() const { return w->m_pFutureWatcher && !w->m_future.isFinished(); }
     int fileSavedReceivers() const { return w->receivers(SIGNAL(fileSaved())); }
+    CPrinterController* printer() const { return w->m_pPrinterController; }
+    CControlForm* controlForm() const { return w->m_pControlForm; }
+    CMjpegWebForm* cameraForm() const { return w->m_pCameraForm; }
+    QString sendFileName() const { return w->m_sSendFileName; }
+    QPushButton* dashboardButton() const { return w->m_pDashboardButton; }
+    bool openStartFiles(const StartFiles& files) { return w->openStartFiles(files); }
+    void removeFolderContents(const QString& dir) { w->removeFolderContents(QDir(dir)); }
+    bool loadLanguage(const QString& code) { return w->loadLanguage(code); }
 };
 
 // The twelve facets of an axis-aligned box from lo to hi.

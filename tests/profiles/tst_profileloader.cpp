@@ -53,7 +53,7 @@ void tst_profileLoader::firstListRequestWritesListSettings()
     front.getMaterialList(&list, false);
     QCOMPARE(list, (QStringList{"PLA", "PLA - HR", "PETG", "PP", "ABS", "PC", "PA-CF", "PVA", "Hips"}));
     front.getMaterialList(nullptr, false);
-    QCOMPARE(front.getProfileExtension(), QString());
+    QCOMPARE(front.getProfileExtension(), QStringLiteral(".veduv"));
 }
 
 void tst_profileLoader::sectionalShapesComeWithAnotherList()

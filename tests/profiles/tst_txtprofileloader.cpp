@@ -26,6 +26,8 @@ private slots:
     void predefinedNamesAreSorted();
     void markRestoreAndPurge();
     void importNamesTheCopyAndMarksIt();
+    void checkSettingsFile_data();
+    void checkSettingsFile();
     void materialFile();
     void materialFileTakesChangedValues_data();
     void materialFileTakesChangedValues();
@@ -427,6 +429,53 @@ void tst_txtProfileLoader::importNamesTheCopyAndMarksIt()
     QCOMPARE(folder.files().filter(QStringLiteral("job")),
              (QStringList{QStringLiteral("_@b$M_job"), QStringLiteral("_@b$M_job(1)"),
                           QStringLiteral("_del__@b$M_job(2)"), QStringLiteral("_del__@b$M_job(3)")}));
+}
+
+void tst_txtProfileLoader::checkSettingsFile_data()
+{
+    QTest::addColumn<QByteArray>("cut");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("whole file") << QByteArray() << true;
+    QTest::newRow("no second extruder") << QByteArray("BASE_SETTINGS_DEF_0_1") << false;
+    QTest::newRow("no second expert") << QByteArray("EXPERT_SETTINGS_DEF_0_1") << false;
+    QTest::newRow("no support") << QByteArray("SUPPORT_SETTINGS_DEF_0") << false;
+    QTest::newRow("no start G-code") << QByteArray("START_GCODE_0") << false;
+    QTest::newRow("no finish G-code") << QByteArray("FINISH_GCODE_0") << false;
+    QTest::newRow("second finish block only") << QByteArray("FINISH_GCODE_1") << true;
+}
+
+// The check answers as loading the file for both extruders would, and
+// touches neither the profile folder nor the file.
+void tst_txtProfileLoader::checkSettingsFile()
+{
+    QFETCH(QByteArray, cut);
+    QFETCH(bool, usable);
+    profileFolder folder;
+    folder.installFixtures();
+    liveSettings live;
+    fillDistinct(&live);
+    QVERIFY(profileLoader().saveSettingsFile(folder.path(QStringLiteral("job")), live.bundle(0), live.bundle(1)));
+    const QByteArray file = cut.isEmpty() ? folder.read(QStringLiteral("job"))
+                                          : withoutSection(folder.read(QStringLiteral("job")), cut);
+    folder.write(QStringLiteral("job"), file);
+    const QStringList before = folder.files();
+
+    QCOMPARE(profileLoader().checkSettingsFile(folder.path(QStringLiteral("job"))), usable);
+    QCOMPARE(folder.files(), before);
+    QCOMPARE(folder.read(QStringLiteral("job")), file);
+
+    // Loading agrees: names the settings only when both extruders load.
+    folder.write(QStringLiteral("_@b$M_job"), file);
+    liveSettings loaded;
+    profileLoader front;
+    front.loadSettings(QStringLiteral("job"), loaded.bundle(0));
+    const bool first = front.m_sSettingsName == QLatin1String("job");
+    front.loadSettings(QStringLiteral("job"), loaded.bundle(1));
+    QCOMPARE(first && front.m_sSettingsName == QLatin1String("job"), usable);
+
+    QVERIFY(!profileLoader().checkSettingsFile(folder.path(QStringLiteral("missing"))));
+    folder.write(QStringLiteral("empty"), QByteArray());
+    QVERIFY(!profileLoader().checkSettingsFile(folder.path(QStringLiteral("empty"))));
 }
 
 void tst_txtProfileLoader::materialFile()

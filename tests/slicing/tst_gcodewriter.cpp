@@ -95,6 +95,19 @@ void tst_gcodewriter::copy_data()
     QTest::newRow("non-ASCII as question marks")
         << QString::fromUtf8(u8"M117 Temp 21\u00b0C \u00fcber\nM117 \U0001F600!\n").toUtf8()
         << QByteArray("M117 Temp 21?C ?ber\nM117 ?!\n");
+
+    // The source is read in blocks of 1 MiB: lines and characters that
+    // straddle a block end, and a line longer than a block.
+    QByteArray across, acrossExpected;
+    for (int i = 0; across.size() < 3 * (1 << 20); ++i) {
+        const QByteArray move = "G1 X" + QByteArray::number(i) + " Y" + QByteArray::number(i % 97);
+        across += i % 7 == 0 ? "M117 Gr\xc3\xbc\xc3\x9f" + move + "\r\n" : move + "\n";
+        acrossExpected += i % 7 == 0 ? "M117 Gr??" + move + "\n" : move + "\n";
+    }
+    QTest::newRow("lines across read blocks") << across << acrossExpected;
+    const QByteArray longLine = "M117 " + QByteArray(2500000, 'x');
+    QTest::newRow("a line longer than a read block")
+        << QByteArray("G28\n" + longLine + "\r\nG1 X1") << QByteArray("G28\n" + longLine + "\nG1 X1\n");
 }
 
 void tst_gcodewriter::copy()

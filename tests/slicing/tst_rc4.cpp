@@ -150,24 +150,32 @@ void tst_rc4::randomKey()
 
 void tst_rc4::encryptString_data()
 {
+    // The cipher text of the UTF-16LE code units under the key's first 14 characters.
     QTest::addColumn<QString>("text");
-    QTest::newRow("empty") << QString();
-    QTest::newRow("ascii") << QStringLiteral("G1 X10 Y20 E0.5");
-    QTest::newRow("beyond Latin-1") << QString::fromUtf8("\xe2\x82\xac \xd0\x96 \xf0\x9f\x98\x80");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("ascii") << QStringLiteral("G1 X10 Y20 E0.5")
+                           << QStringLiteral("3465FA5F8855442C8F03B18669BF0FD813EA97DD85D160A2214E6E8CC4EC");
+    QTest::newRow("beyond Latin-1") << QString::fromUtf8("\xe2\x82\xac \xd0\x96 \xf0\x9f\x98\x80")
+                                    << QStringLiteral("DF45EB5FBE513C2C83DB8158");
 }
 
 void tst_rc4::encryptString()
 {
     QFETCH(QString, text);
+    QFETCH(QString, expected);
     rc4SetKey(QStringLiteral("k3y-text-15chrs"));
     bool ok = false;
     const QString hex = rc4EncryptString(text, &ok);
     QVERIFY(ok);
-    QCOMPARE(hex.size(), 4 * text.size());
-    QVERIFY(!hex.contains(QRegularExpression("[^0-9A-F]")));
+    QCOMPARE(hex, expected);
     ok = false;
     QCOMPARE(rc4DecryptString(hex, &ok), text);
     QVERIFY(ok);
+    // Appended behind what the buffer holds, as the G-code writer does.
+    QByteArray appended("AB");
+    rc4AppendEncrypted(Rc4Key::fromText(rc4GetKey()), text.constData(), text.size(), &appended);
+    QCOMPARE(appended, "AB" + expected.toLatin1());
 }
 
 void tst_rc4::encryptStringWithoutKey()

@@ -69,6 +69,7 @@ private slots:
     void placementChangesUploadNothing();
     void turnedObjectDrawnAtItsPlateVertices();
     void viewDeletedBeforeScene();
+    void objectUploadedInSlicesDrawnAfterLastSlice();
 
 private:
     std::unique_ptr<scene> m_scene;
@@ -474,4 +475,33 @@ void tst_glwidget::viewDeletedBeforeScene()
 }
 
 QTEST_MAIN(tst_glwidget)
+// About 26 MB of vertices and normals: a dozen slices, then a frame that draws.
+void tst_glwidget::objectUploadedInSlicesDrawnAfterLastSlice()
+{
+    CPrintableObject* sphere = add(makeSphereObject(0, 0, 30, 300));
+    const qint64 meshBytes = qint64(sphere->getMesh(0)->getVertexCount()) * 24;
+    const qint64 before = CVertexBuffer::uploadedBytes();
+    m_view.reset(new ProbeView);
+    m_view->uploadInSlices(sphere);
+    m_view->setScene(m_scene.get());
+    m_view->setProfile(m_profile.get());
+    m_view->resize(kSize, kSize);
+    m_view->onTopView();
+    auto drawn = [this] {
+        const QColor c = pixelAt(*m_view, m_view->project(0, 0, 30));
+        return c.red() > 200 && c.blue() < 30;
+    };
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    // Nothing shows up to the frame of the last slice included.
+    do {
+        m_view->paintFrame();
+        QVERIFY(!drawn());
+    } while (CVertexBuffer::uploadedBytes() - before < meshBytes);
+    m_view->paintFrame();
+    QVERIFY(drawn());
+    // Once, beside the view's own small drawables.
+    QVERIFY(CVertexBuffer::uploadedBytes() - before < meshBytes + meshBytes / 100);
+}
+
 #include "tst_glwidget.moc"

@@ -45,6 +45,7 @@ private slots:
     void indexedDrawLeavesNoBufferBound();
     void deleteAfterContextIsGone();
     void deleteInOtherContext();
+    void uploadsInSlices();
 };
 
 void tst_vertexbuffer::resolvesOnMesa()
@@ -143,6 +144,64 @@ void tst_vertexbuffer::deleteInOtherContext()
     buffer.deleteBuffers();
     // The buffer's own context was used and the current one restored.
     QCOMPARE(QOpenGLContext::currentContext(), current);
+}
+
+// A quad covering the window, uploaded a triangle a call.
+void tst_vertexbuffer::uploadsInSlices()
+{
+    QScopedPointer<QGLWidget> w(openContext());
+    const QVector<float> quad = {-1, -1, 0, 1, -1, 0, -1, 1, 0, 1, -1, 0, 1, 1, 0, -1, 1, 0};
+    VertexArrays a;
+    a.vertices = quad.constData();
+    a.vertexCount = 6;
+    glViewport(0, 0, 64, 64);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    auto drawn = [](CVertexBuffer& buffer, int x, int y) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glColor4f(1, 1, 1, 1);
+        buffer.draw(GL_TRIANGLES);
+        return readGLPixel(x, y) == QColor(Qt::white);
+    };
+
+    const qint64 before = CVertexBuffer::uploadedBytes();
+    CVertexBuffer buffer;
+    buffer.createInSlices();
+    QVERIFY(buffer.isUploadPending());
+    QVERIFY(!drawn(buffer, 8, 8));
+    QCOMPARE(buffer.uploadSlice(a, 1, 40), qint64(4)); // one triangle
+    QCOMPARE(CVertexBuffer::uploadedBytes() - before, qint64(36));
+    QVERIFY(!drawn(buffer, 8, 8));
+    QCOMPARE(buffer.uploadSlice(a, 1, 30), qint64(30)); // less than a triangle: nothing
+    QVERIFY(buffer.hasSlicesLeft());
+    buffer.uploadSlice(a, 1, 36);
+    QVERIFY(!buffer.hasSlicesLeft());
+    QCOMPARE(CVertexBuffer::uploadedBytes() - before, qint64(72));
+    QVERIFY(!drawn(buffer, 56, 56)); // all up, not drawn before finishUpload()
+    buffer.finishUpload();
+    QVERIFY(drawn(buffer, 8, 8));
+    QVERIFY(drawn(buffer, 56, 56));
+    // The draw count spans the slices: the first triangle alone.
+    buffer.setDrawCount(3, false);
+    QVERIFY(drawn(buffer, 8, 8));
+    QVERIFY(!drawn(buffer, 56, 56));
+    // New arrays go up at once, in one buffer.
+    buffer.setDrawCount(6, false);
+    QVERIFY(buffer.refresh(a, 2));
+    QCOMPARE(CVertexBuffer::uploadedBytes() - before, qint64(72 * 2));
+    QVERIFY(drawn(buffer, 56, 56));
+    buffer.deleteBuffers();
+
+    // What fits the budget goes at once and draws.
+    CVertexBuffer small;
+    small.createInSlices();
+    QCOMPARE(small.uploadSlice(a, 1, 100), qint64(100 - 72));
+    QVERIFY(!small.isUploadPending());
+    QVERIFY(drawn(small, 56, 56));
+    small.deleteBuffers();
 }
 
 QTEST_MAIN(tst_vertexbuffer)

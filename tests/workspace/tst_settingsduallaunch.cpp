@@ -4,8 +4,7 @@
 #include "CProfileWatcher.h"
 #include "CSettingsDualForm.h"
 #include "profileLoader.h"
-#include "profileTestFiles.h"
-#include "settingsCopy.h"
+#include "profileSnapshot.h"
 #include "settingsPopupTestHelpers.h"
 #include "workspaceFixture.h"
 
@@ -33,9 +32,7 @@ private:
     // Runs the Settings action; prepare acts in the shown pop-up, which is
     // then closed with result unless prepare closed it.
     void runSettings(int result, std::function<void(CSettingsDualForm*)> prepare);
-    // The profile's records of both extruders, support record and lists.
-    void snapshot(liveSettings& out) const;
-    bool profileEquals(const liveSettings& expected) const;
+    liveSettings snapshot() const { return snapshotOf(&m_setup->profile); }
 
     std::unique_ptr<profileFolder> m_folder;
     std::unique_ptr<WorkspaceSetup> m_setup;
@@ -104,41 +101,14 @@ void tst_settingsduallaunch::runSettings(int result, std::function<void(CSetting
     ws.m_pSettingsAction->trigger();
 }
 
-void tst_settingsduallaunch::snapshot(liveSettings& out) const
-{
-    CProfile& profile = m_setup->profile;
-    for (int e : {0, 1}) {
-        copyBaseSettings(&out.base[e], profile.getBaseSettings(e));
-        copyAdvancedSettings(&out.advanced[e], profile.getAdvancedSettings(e));
-        copyExpertSettings(&out.expert[e], profile.getExpertSettings(e));
-    }
-    copySupportSettings(&out.support, &profile.m_SupportSettings);
-    out.start = profile.m_lStartGCode;
-    out.end = profile.m_lEndGCode;
-}
-
-bool tst_settingsduallaunch::profileEquals(const liveSettings& expected) const
-{
-    liveSettings now;
-    snapshot(now);
-    for (int e : {0, 1}) {
-        if (differs(now.base[e], expected.base[e]) || differs(now.advanced[e], expected.advanced[e])
-            || differs(now.expert[e], expected.expert[e]))
-            return false;
-    }
-    return now.support.RodDiameter == expected.support.RodDiameter && now.start == expected.start
-        && now.end == expected.end;
-}
-
 void tst_settingsduallaunch::browsingAndClosingChangesNothing()
 {
-    liveSettings before;
-    snapshot(before);
+    const liveSettings before = snapshot();
     runSettings(QDialog::Rejected, [](CSettingsDualForm* popup) {
         popup->findChild<QComboBox*>("comboBoxSettings")->setCurrentIndex(2);
         popup->findChild<QComboBox*>("comboBoxFilamentTypeR")->setCurrentIndex(1);
     });
-    QVERIFY(profileEquals(before));
+    QVERIFY(sameSettings(snapshot(), before));
     QCOMPARE(m_setup->stack->count(), 0);
     QVERIFY(m_events.isEmpty());
     QCOMPARE(CGlobalSettings::getLastMaterial(1), QStringLiteral("old 1"));
@@ -146,8 +116,7 @@ void tst_settingsduallaunch::browsingAndClosingChangesNothing()
 
 void tst_settingsduallaunch::printIsOneUndoStepOfBothExtruders()
 {
-    liveSettings before;
-    snapshot(before);
+    const liveSettings before = snapshot();
     QString materials[2];
     int abs = -1;
     runSettings(QDialog::Accepted, [&](CSettingsDualForm* popup) {
@@ -165,9 +134,9 @@ void tst_settingsduallaunch::printIsOneUndoStepOfBothExtruders()
     CProfile& profile = m_setup->profile;
     QVERIFY(profile.m_lStartGCode != before.start); // the preset's own G-code
     QCOMPARE(profile.getBaseSettings(1)->Material, abs);
-    QVERIFY(!profileEquals(before));
+    QVERIFY(!sameSettings(snapshot(), before));
     m_setup->stack->undo();
-    QVERIFY(profileEquals(before));
+    QVERIFY(sameSettings(snapshot(), before));
 }
 
 void tst_settingsduallaunch::saveAsSavesUnderTheName()

@@ -1,0 +1,258 @@
+// Projects in the real window (run under a display, e.g. xvfb-run), a plate
+// of 8 objects with 2,000,000 facets in all:
+// - Save: 200 MB written sequentially to the same disk and synced (0) against Save As (1),
+//   with memory growth and the GUI thread's longest block;
+// - unpacking the saved container into a RAM-backed folder: MB/s, memory
+//   growth, progress signals;
+// - the STL reader on the 8 meshes (0) against opening the project (1), with
+//   the GUI thread's longest block during the chain and the final block.
+#include "CGlobalSettings.h"
+#include "CProjectContainer.h"
+#include "InstanceTempDir.h"
+#include "mainWindowAccess.h"
+#include "processMemory.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QtConcurrent>
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int kObjects = 8;
+constexpr int kFacetsPerObject = 2000000 / kObjects;
+
+QTemporaryDir* s_dir = nullptr;
+MainWindow* s_window = nullptr;
+
+MainWindowAccess access() { return MainWindowAccess{s_window}; }
+
+QString path(const QString& name) { return s_dir->filePath(name); }
+
+// Object i: small boxes on a grid, kFacetsPerObject facets.
+QString modelFile(int i)
+{
+    const QString file = path(QString("part%1.stl").arg(i));
+    if (QFile::exists(file))
+        return file;
+    const int boxes = kFacetsPerObject / 12;
+    QByteArray bytes(80, '\0');
+    char count[4];
+    qToLittleEndian<qint32>(boxes * 12, count);
+    bytes.append(count, 4);
+    for (int b = 0; b < boxes; ++b) {
+        const float x = float(b % 60) * 0.5f, y = float(b / 60 % 60) * 0.5f, z = float(b / 3600) * 0.5f + i;
+        bytes.append(binaryStlOf(boxFacets(x, y, z, x + 0.4f, y + 0.4f, z + 0.4f)).mid(84));
+    }
+    writeFile(file, bytes);
+    return file;
+}
+
+void waitIdle()
+{
+    while (access().busy() || !access().pending().isEmpty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+}
+
+void ensurePlate()
+{
+    if (access().plate()->getObjectCount() == kObjects)
+        return;
+    for (int i = 0; i < kObjects; ++i) {
+        s_window->loadModelFile(modelFile(i));
+        waitIdle();
+    }
+}
+
+// The longest lateness of a 10 ms timer on the GUI thread; the block in which
+// the window stops being busy is counted apart.
+struct Lateness
+{
+    QElapsedTimer clock;
+    QTimer tick;
+    qint64 last = 0;
+    double worst = 0;
+    double finalBlock = 0;
+    bool finished = false;
+    Lateness()
+    {
+        tick.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&tick, &QTimer::timeout, [this] {
+            const qint64 now = clock.nsecsElapsed();
+            const double late = (now - last) / 1e6 - 10.0;
+            last = now;
+            if (!finished && !access().busy()) {
+                finished = true;
+                finalBlock = late;
+            } else if (!finished) {
+                worst = qMax(worst, late);
+            }
+        });
+        clock.start();
+        tick.start(10);
+    }
+};
+
+void BM_ProjectSave(benchmark::State& state)
+{
+    ensurePlate();
+    // Software GL redraws the 2,000,000 facets whenever the status bar
+    // changes; the save is measured without the view.
+    s_window->hide();
+    const QString out = path("plate.kvpro");
+    double growth = 0, guiBlock = 0;
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            // On the disk, as the save's commit syncs its file.
+            QFile file(path("sequential.bin"));
+            file.open(QIODevice::WriteOnly);
+            const QByteArray block(1 << 20, 'x');
+            for (int i = 0; i < 200; ++i)
+                file.write(block);
+            file.flush();
+            fdatasync(file.handle());
+            file.close();
+            continue;
+        }
+        MainWindow::setFileDialogs([out](QWidget*, const QString&, const QString&, const QString&) { return out; }, {});
+        resetPeak();
+        const qint64 before = statusKiB("VmRSS");
+        QElapsedTimer block;
+        block.start();
+        access().ui()->actionSaveProjectAs->trigger(); // the work folder is written here
+        guiBlock = qMax(guiBlock, block.nsecsElapsed() / 1e6);
+        waitIdle();
+        growth = qMax(growth, (statusKiB("VmHWM") - before) / 1024.0);
+    }
+    if (state.range(0) == 1) {
+        state.counters["gui_block_ms"] = guiBlock;
+        state.counters["memory_growth_MB"] = growth;
+        state.counters["container_MB"] = QFileInfo(out).size() / 1e6;
+    }
+    QFile::remove(path("sequential.bin"));
+    s_window->show();
+}
+BENCHMARK(BM_ProjectSave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// Into a folder in /dev/shm.
+void BM_ProjectUnpack(benchmark::State& state)
+{
+    const QString project = path("plate.kvpro");
+    if (!QFile::exists(project)) {
+        state.SkipWithError("BM_ProjectSave/1 makes the container");
+        return;
+    }
+    QTemporaryDir ram(QStringLiteral("/dev/shm/korv-bench-XXXXXX"));
+    int emitted = 0;
+    double growth = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString work = ram.filePath("work");
+        InstanceTempDir::remove(work);
+        QDir().mkpath(work);
+        CProjectContainer container;
+        emitted = 0;
+        QObject::connect(&container, &CProjectContainer::progress, [&emitted] { ++emitted; });
+        resetPeak();
+        const qint64 before = statusKiB("VmRSS");
+        state.ResumeTiming();
+        if (!container.unpack(project, work))
+            state.SkipWithError("unpacking failed");
+        growth = qMax(growth, (statusKiB("VmHWM") - before) / 1024.0);
+    }
+    state.counters["MB_per_s"] =
+        benchmark::Counter(QFileInfo(project).size() / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["memory_growth_MB"] = growth;
+    state.counters["progress_signals"] = emitted;
+}
+BENCHMARK(BM_ProjectUnpack)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// Timed to the finished plate ("Project: ... loaded."), before the view draws
+// it; the block that ends the chain, the first frame included, is reported apart.
+void BM_ProjectOpen(benchmark::State& state)
+{
+    const QString project = path("plate.kvpro");
+    if (!QFile::exists(project)) {
+        state.SkipWithError("BM_ProjectSave/1 makes the container");
+        return;
+    }
+    double worst = 0, finalBlock = 0;
+    QElapsedTimer clock;
+    qint64 loaded = 0;
+    QObject::connect(s_window->statusBar(), &QStatusBar::messageChanged, [&](const QString& text) {
+        if (text.startsWith("Project: "))
+            loaded = clock.nsecsElapsed();
+    });
+    // The reader gets the very files the project holds.
+    const QString unpacked = path("reader");
+    QStringList meshes;
+    if (state.range(0) == 0) {
+        InstanceTempDir::remove(unpacked);
+        QDir().mkpath(unpacked);
+        CProjectContainer().unpack(project, unpacked);
+        for (const QString& name : QDir(unpacked + "/files").entryList({"*.stl"}, QDir::Files, QDir::Name))
+            meshes << unpacked + "/files/" + name;
+    }
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            QList<CPrintableObject*> objects;
+            clock.start();
+            // On a pool thread, as the loads of an opening run.
+            for (const QString& mesh : qAsConst(meshes)) {
+                CPrintableObject* obj = createPrintableObject(mesh);
+                objects << obj;
+                QtConcurrent::run([obj, mesh] { return MeshLoader().load(obj, mesh, QStringLiteral("stl")); })
+                    .waitForFinished();
+            }
+            state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+            for (CPrintableObject* obj : objects)
+                deletePrintableObject(obj);
+            continue;
+        }
+        s_window->setVisible(state.range(0) == 1);
+        while (access().plate()->getObjectCount() > 0)
+            access().plate()->removeObject(access().plate()->getObject(0), false);
+        access().undoStack()->clear();
+        QCoreApplication::processEvents();
+        Lateness lateness;
+        clock.start();
+        s_window->openProjectFile(project);
+        waitIdle();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        state.SetIterationTime(loaded / 1e9);
+        worst = qMax(worst, lateness.worst);
+        finalBlock = qMax(finalBlock, lateness.finalBlock);
+    }
+    if (state.range(0) > 0) {
+        state.counters["gui_worst_block_ms"] = worst;
+        state.counters["final_block_ms"] = finalBlock;
+    }
+    s_window->show();
+}
+// 0 the STL reader, 1 opening in the shown window, 2 opening with the window
+// hidden (software GL draws every balloon and status change over the view).
+BENCHMARK(BM_ProjectOpen)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    CGlobalSettings::initFolders();
+    QTemporaryDir dir;
+    s_dir = &dir;
+    s_window = new MainWindow();
+    s_window->show();
+    // No engine: only the jobs are measured.
+    QObject::disconnect(access().plate(), &scene::StartSlicer, access().slicer(), &CSlicer::runSlicer);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    delete s_window;
+    return 0;
+}

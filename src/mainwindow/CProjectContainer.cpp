@@ -1,0 +1,206 @@
+#include "CProjectContainer.h"
+
+#include "SaveFileCommit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QTextCodec>
+#include <QtEndian>
+
+namespace {
+
+const char kMagic[] = "korvalinder_project_file";
+constexpr qint64 kHeaderSize = 100;
+// Data moves in blocks of at most this size, never as whole records.
+constexpr qint64 kBlockSize = 1 << 20;
+
+QByteArray number(qint64 value)
+{
+    char bytes[8];
+    qToLittleEndian<qint64>(value, bytes);
+    return QByteArray(bytes, 8);
+}
+
+// A record as the packer writes it; path is empty for a folder record.
+struct Record
+{
+    QString path;
+    QByteArray name;
+    qint64 size = 0;
+};
+
+// Appends the files of dir; false for a file the format cannot hold: an
+// empty one (it would read back as a folder) or one with a long name.
+bool appendFiles(const QDir& dir, QList<Record>* records)
+{
+    const QFileInfoList files =
+        dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted);
+    for (const QFileInfo& file : files) {
+        Record record{file.filePath(), file.fileName().toUtf8(), file.size()};
+        if (record.size <= 0 || record.name.size() > CProjectContainer::MaxNameLength)
+            return false;
+        records->append(record);
+    }
+    return true;
+}
+
+bool isBareName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
+} // namespace
+
+CProjectContainer::CProjectContainer(QObject* parent) : QObject(parent) {}
+
+QByteArray CProjectContainer::header()
+{
+    QByteArray bytes = QByteArray(kMagic) + '\n' + "version_2.0" + '\n' + '\0';
+    return bytes + QByteArray(kHeaderSize - bytes.size(), '\n');
+}
+
+QString CProjectContainer::decodeName(const QByteArray& bytes)
+{
+    QTextCodec::ConverterState state;
+    const QString utf8 = QTextCodec::codecForMib(106)->toUnicode(bytes.constData(), bytes.size(), &state);
+    return state.invalidChars == 0 && state.remainingChars == 0 ? utf8 : QString::fromLatin1(bytes);
+}
+
+void CProjectContainer::report(qint64 done, qint64 size)
+{
+    const int percent = size > 0 ? int(done * 100 / size) : 100;
+    if (percent != m_iLastPercent) {
+        m_iLastPercent = percent;
+        emit progress(percent);
+    }
+}
+
+bool CProjectContainer::pack(const QString& folder, const QString& file)
+{
+    m_iLastPercent = -1;
+    const QDir top(folder);
+    QList<Record> records;
+    if (!top.exists() || !appendFiles(top, &records))
+        return false;
+    const QStringList subFolders =
+        top.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted);
+    for (const QString& sub : subFolders) {
+        records.append(Record{QString(), sub.toUtf8(), 0});
+        if (records.last().name.size() > MaxNameLength || !appendFiles(QDir(top.filePath(sub)), &records))
+            return false;
+    }
+    qint64 total = kHeaderSize;
+    for (const Record& record : qAsConst(records))
+        total += 16 + record.name.size() + record.size;
+
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    qint64 done = 0;
+    auto put = [&](const QByteArray& bytes) {
+        if (out.write(bytes) != bytes.size())
+            return false;
+        done += bytes.size();
+        report(done, total);
+        return true;
+    };
+    bool ok = put(header());
+    QByteArray block(kBlockSize, Qt::Uninitialized);
+    for (const Record& record : qAsConst(records)) {
+        ok = ok && put(number(record.name.size())) && put(record.name) && put(number(record.size));
+        if (!ok || record.path.isEmpty())
+            continue;
+        QFile in(record.path);
+        ok = in.open(QIODevice::ReadOnly);
+        for (qint64 left = record.size; ok && left > 0;) {
+            const qint64 read = in.read(block.data(), qMin(left, kBlockSize));
+            ok = read > 0 && put(QByteArray::fromRawData(block.constData(), int(read)));
+            left -= read;
+        }
+        // A file that grew since it was measured would break the records after it.
+        ok = ok && in.atEnd();
+    }
+    return commitSaveFile(out, ok);
+}
+
+bool CProjectContainer::unpack(const QString& file, const QString& folder)
+{
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) && unpack(&in, folder);
+}
+
+bool CProjectContainer::unpack(QIODevice* in, const QString& folder)
+{
+    m_iLastPercent = -1;
+    const qint64 size = in->size();
+    const QByteArray head = in->read(kHeaderSize);
+    if (head.size() != kHeaderSize)
+        return false;
+    report(kHeaderSize, size);
+    const int end = head.indexOf('\0');
+    if (!QString::fromLatin1(head.left(end)).contains(QLatin1String(kMagic)))
+        return false;
+
+    const QDir root(folder);
+    if (!root.exists())
+        return false;
+    QDir current = root;
+    // Allocated for the first file record only, so that lengths alone cost nothing.
+    QByteArray block;
+    qint64 remaining = size - kHeaderSize;
+    auto consumed = [&](qint64 bytes) {
+        remaining -= bytes;
+        report(size - remaining, size);
+    };
+    auto readNumber = [&](qint64* value) {
+        const QByteArray bytes = in->read(8);
+        if (bytes.size() != 8)
+            return false;
+        consumed(8);
+        *value = qFromLittleEndian<qint64>(bytes.constData());
+        return true;
+    };
+
+    while (remaining > 0) {
+        qint64 nameLength = 0;
+        if (!readNumber(&nameLength) || nameLength < 0 || nameLength > remaining || nameLength > MaxNameLength)
+            return false;
+        QByteArray rawName = in->read(nameLength);
+        if (rawName.size() != nameLength)
+            return false;
+        consumed(nameLength);
+        const int nul = rawName.indexOf('\0');
+        if (nul >= 0)
+            rawName.truncate(nul);
+        const QString name = decodeName(rawName);
+        qint64 dataLength = 0;
+        if (!isBareName(name) || !readNumber(&dataLength) || dataLength < 0 || dataLength > remaining)
+            return false;
+
+        if (dataLength == 0) {
+            // Folders sit directly in the top folder; each comes once.
+            if (!root.mkdir(name))
+                return false;
+            current.setPath(root.filePath(name));
+            continue;
+        }
+        QFile out(current.filePath(name));
+        if (!out.open(QIODevice::WriteOnly))
+            return false;
+        for (qint64 left = dataLength; left > 0;) {
+            if (block.isEmpty())
+                block.resize(int(kBlockSize));
+            const qint64 read = in->read(block.data(), qMin(left, kBlockSize));
+            if (read <= 0 || out.write(block.constData(), read) != read)
+                return false;
+            left -= read;
+            consumed(read);
+        }
+        if (!out.flush())
+            return false;
+    }
+    return true;
+}

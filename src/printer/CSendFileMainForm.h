@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+
+namespace Ui {
+class sendFileMainForm;
+}
+
+// Asks which file goes to the printer: the G-code just prepared, or a G-code
+// or firmware file the user picks. Send emits SendFileToPrinter; the dialog
+// stays open until Exit, the close box or its owner closes it.
+class CSendFileMainForm : public QDialog
+{
+    Q_OBJECT
+public:
+    // fileType: 0 G-code, 1 firmware, other none. An empty fileName means
+    // the temporary folder's "temp.gcode".
+    CSendFileMainForm(bool bUseStyle, int fileType, const QString& fileName, QWidget* parent = nullptr);
+    ~CSendFileMainForm() override;
+
+    // The open-file dialog: (parent) -> the chosen path, empty when
+    // cancelled. Tests replace it; an empty function restores the real one.
+    using FileDialog = std::function<QString(QWidget*)>;
+    static void setFileDialog(FileDialog dialog);
+
+signals:
+    void SendFileToPrinter(bool bGCode, QString fileName);
+
+public slots:
+    void onBrowseFile();
+    void onOpenFile();
+    void onSendFile();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    Ui::sendFileMainForm* ui;
+    QString m_sFilePath;
+    bool m_bGCode = false;
+};

@@ -1,0 +1,144 @@
+// The whole road of a print through the program's window, with the real
+// engine, the printer peer and a real FTP server: connect through the
+// network dialog, open the dashboard and see the dock's camera, print a file
+// from the printer's storage, pause and stop it, then slice a plate and send
+// it with Print.
+#include "CControlForm.h"
+#include "CFtpControl.h"
+#include "CGlobalSettings.h"
+#include "CConnectionForm.h"
+#include "CMjpegWebForm.h"
+#include "CRoundButtons.h"
+#include "CSendFileMainForm.h"
+#include "PyFtpServer.h"
+#include "guiTestHelpers.h"
+#include "mainWindowAccess.h"
+#include "printerWindowFixture.h"
+#include "ui_controlForm.h"
+#include "uploadFixtures.h"
+
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+using namespace printerWindow;
+
+class tst_printer_endtoend : public QObject
+{
+    Q_OBJECT
+private slots:
+    void wholeRoadOfAPrint();
+};
+
+void tst_printer_endtoend::wholeRoadOfAPrint()
+{
+    constexpr int kWaitMs = 20000;
+    if (QStandardPaths::findExecutable(QStringLiteral("CuraEngine")).isEmpty())
+        QFAIL("CuraEngine is not installed: run scripts/install-deps.sh");
+    CGlobalSettings::initFolders();
+    CGlobalSettings::appDir = QStringLiteral(KORV_PROGRAM_DIR);
+    QDir().mkpath(CGlobalSettings::tempDir + "/projects");
+    QTemporaryDir dir, storage;
+    QVERIFY(QDir(storage.path()).mkpath("sd/PART1"));
+    QVERIFY(writeFile(storage.filePath("sd/PART1/cube.gcode"), "G28\n"));
+    PyFtpServer ftp;
+    QVERIFY2(ftp.start(storage.path()), qPrintable(ftp.errorText()));
+    PeerProcess peer({"--rpc", "0", "--xfer", "0", "--cam", "0"}, PyFtpServer::password());
+    QVERIFY(peer.start());
+    peer.applySettings();
+    CGlobalSettings::setFtpPort(false, ftp.port());
+    QVERIFY(peer.set({{"state", 5}}));
+
+    MainWindow window;
+    MainWindowAccess a{&window};
+    window.resize(1400, 1000);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // Connect through the network dialog, to the address typed in.
+    CGlobalSettings::IP = "10.9.9.9";
+    driveModals([](QWidget* modal) {
+        auto* form = qobject_cast<CConnectionForm*>(modal);
+        if (!form)
+            return false;
+        child<QLineEdit>(form, "lineEditIP")->setText("127.0.0.1");
+        clickLater(form, "pushButtonConnectWifi");
+        return true;
+    });
+    a.ui()->actionWifi->trigger();
+    QVERIFY(CGlobalSettings::bWifiConnected);
+    QVERIFY(a.dashboardButton()->isVisible());
+
+    // A report box would hold the run up: close it.
+    QTimer* boxWatch = driveModals([](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            box->reject();
+        return false;
+    });
+
+    // The dashboard with the camera sector on: the dock shows the running stream.
+    CControlForm* panel = a.controlForm();
+    Ui::controlForm* ui = panel->form();
+    a.dashboardButton()->click();
+    QVERIFY(window.findChild<QDockWidget*>("controlDock")->isVisible());
+    panel->roundButtons()->setChecked(6, true);
+    emit panel->roundButtons()->clicked(6);
+    QTRY_VERIFY_WITH_TIMEOUT(child<QWidget>(a.cameraForm(), "webView")->isVisible(), kWaitMs);
+
+    // A file from the printer's storage: select, Print, Pause, Stop.
+    ui->pushButtonSD->click();
+    auto* list = panel->ftpControl()->findChild<QTreeWidget*>();
+    QTRY_VERIFY_WITH_TIMEOUT(list->currentItem() && list->currentItem()->text(0) == "cube.gcode", kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(ui->pushButtonOpenFile->isEnabled(), kWaitMs);
+    ui->pushButtonOpenFile->click();
+    QTRY_VERIFY_WITH_TIMEOUT(ui->labelProgName->text().contains(">CUBE<") && ui->pushButtonPrint->isEnabled(), kWaitMs);
+    ui->pushButtonPrint->click();
+    QTRY_VERIFY_WITH_TIMEOUT(ui->pushButtonPause->isEnabled() && !ui->pushButtonPause->isChecked(), kWaitMs);
+    ui->pushButtonPause->click();
+    QTRY_VERIFY_WITH_TIMEOUT(ui->pushButtonPause->isChecked() && ui->pushButtonPause->isEnabled(), kWaitMs);
+    ui->pushButtonStop->click();
+    QTRY_VERIFY_WITH_TIMEOUT(ui->pushButtonPrint->isEnabled(), kWaitMs);
+    QCOMPARE(rpcMethods(peer).count("select_file"), 1);
+    QCOMPARE(rpcMethods(peer).count("printing"), 3);
+
+    // Slice a plate and send it with Print.
+    const QString cube = dir.filePath("cube.stl");
+    QVERIFY(writeFile(cube, binaryStlOf(boxFacets(0, 0, 0, 20, 20, 20))));
+    MainWindow::setFileDialogs({}, [cube](QWidget*, const QString&, const QString&, const QString&) {
+        return QStringList{cube};
+    });
+    QSignalSpy sliced(a.slicer(), &CSlicer::SliceDone);
+    a.ui()->actionLoadModel->trigger();
+    QVERIFY(sliced.wait(240000));
+    QCOMPARE(sliced.first().at(0).toBool(), true);
+    QTRY_VERIFY_WITH_TIMEOUT(a.ui()->actionPrint->isEnabled() && !a.busy(), 60000);
+    QByteArray sent;
+    UploadSteps upload;
+    bool chooserSeen = false;
+    driveModals([&](QWidget* modal) {
+        if (auto* chooser = qobject_cast<CSendFileMainForm*>(modal)) {
+            if (!chooserSeen) {
+                chooserSeen = true;
+                sent = readFile(a.sendFileName());
+                clickLater(chooser, "pushButtonSend");
+            }
+            return false;
+        }
+        auto* form = qobject_cast<CSendFileForm*>(modal);
+        return form && upload.step(form, true);
+    });
+    a.ui()->actionPrint->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(chooserSeen && !QApplication::activeModalWidget() && a.sendFileName().isEmpty(), 60000);
+    QVERIFY(sent.contains(";LAYER:0"));
+    QCOMPARE(uploadFixtures::peerFiles(peer).value("cube.gcode"), uploadFixtures::sha256(sent));
+    QTRY_COMPARE_WITH_TIMEOUT(rpcMethods(peer).count("printing"), 4, kWaitMs);
+    delete boxWatch;
+    MainWindow::setFileDialogs({}, {});
+}
+
+QTEST_MAIN(tst_printer_endtoend)
+#include "tst_printer_endtoend.moc"

@@ -1,0 +1,546 @@
+// The main window's printer commands against the printer peer: the
+// connection dialogs, the dashboard's wiring and docks, Send G-Code, the
+// firmware chooser and the camera window.
+#include "CControlForm.h"
+#include "CFtpControl.h"
+#include "CRpcController.h"
+#include "CGlobalSettings.h"
+#include "CJogControl.h"
+#include "CMjpegWebDlg.h"
+#include "CConnectionForm.h"
+#include "CPrinterController.h"
+#include "CRoundButtons.h"
+#include "CSendFileMainForm.h"
+#include "CUsbSendThread.h"
+#include "PyFtpServer.h"
+#include "guiTestHelpers.h"
+#include "mainWindowAccess.h"
+#include "printerWindowFixture.h"
+#include "ui_controlForm.h"
+#include "uploadFixtures.h"
+
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+using namespace printerWindow;
+
+namespace {
+
+constexpr int kWaitMs = 15000;
+constexpr int kCameraSector = 6;
+
+QPushButton* jogPlus(CControlForm* panel)
+{
+    return panel->findChildren<CJogControl*>().at(0)->findChild<QPushButton*>("pushButtonPlus");
+}
+
+} // namespace
+
+class tst_printercommands : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void networkLink_data();
+    void networkLink();
+    void cableLink();
+    void docks();
+    void sendGCode();
+    void sendWithoutPreparation();
+    void failedPreparationOpensNoChooser();
+    void plateNamedTempKeepsTheEngineFile();
+    void firmware();
+    void cameraWindow();
+    void maintenanceKeys_data();
+    void maintenanceKeys();
+
+private:
+    QDockWidget* dock(const char* name) const { return m_window->findChild<QDockWidget*>(name); }
+    // The link through the window's network or cable dialog, as the user opens it;
+    // dialogReceivers() while the dialog ran.
+    QList<int> connectThroughDialog(bool bWifi);
+    bool connectDirectly(bool bWifi);
+    // Receivers of the printer controller's ConnectionEstablished, FileHadSent and WifiConnectionProblem.
+    QList<int> dialogReceivers() const;
+    void loadPlate(const QString& stl);
+    void writeTempGCode(const QByteArray& text);
+    int cameraRequests() { return received(*m_peer, "cam").size(); }
+
+    std::unique_ptr<PeerProcess> m_peer;
+    QTemporaryDir m_storage;
+    PyFtpServer m_ftp;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ConnectWarningGuard> m_guard;
+    MainWindow* m_window = nullptr;
+    MainWindowAccess a{nullptr};
+};
+
+void tst_printercommands::initTestCase()
+{
+    CGlobalSettings::initFolders();
+    m_peer = std::make_unique<PeerProcess>(QStringList{"--rpc", "0", "--xfer", "0", "--cam", "0", "--serial"},
+                                           PyFtpServer::password(), 600);
+    QVERIFY(m_peer->start());
+    QVERIFY(QDir(m_storage.path()).mkpath("sd/PART1"));
+    QVERIFY(writeFile(m_storage.filePath("sd/PART1/cube.gcode"), "G28\n"));
+    QVERIFY2(m_ftp.start(m_storage.path(), 600), qPrintable(m_ftp.errorText()));
+}
+
+void tst_printercommands::init()
+{
+    QCOMPARE(m_peer->control({{"cmd", "reset"}}).value("ok"), QJsonValue(true));
+    m_peer->applySettings();
+    CGlobalSettings::setFtpPort(false, m_ftp.port());
+    CGlobalSettings::rpcConnectionTimeout = 3000;
+    CGlobalSettings::UID = "K-1";
+    CGlobalSettings::bWifiConnected = CGlobalSettings::bUsbConnected = false;
+    CUsbSendThread::setPortProvider([tty = m_peer->ttyPath()] { return QStringList{tty}; });
+    QDir().mkpath(CGlobalSettings::tempDir + "/projects");
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_guard = std::make_unique<ConnectWarningGuard>();
+    m_window = new MainWindow();
+    a.w = m_window;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    disconnect(a.plate(), &scene::StartSlicer, a.slicer(), &CSlicer::runSlicer);
+    // Polls stay out of the way of the requests under test.
+    CControlForm::Timing timing;
+    timing.pollMs = 60000;
+    a.controlForm()->setTiming(timing);
+}
+
+void tst_printercommands::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+    m_guard.reset();
+    MainWindow::setFileDialogs({}, {});
+    CSendFileMainForm::setFileDialog({});
+    CUsbSendThread::setPortProvider({});
+    CGlobalSettings::useSshConnection = false;
+    QFile::remove(CGlobalSettings::tempDir + "/temp.gcode");
+    m_dir.reset();
+}
+
+QList<int> tst_printercommands::dialogReceivers() const
+{
+    QList<int> counts;
+    for (const char* signal : {SIGNAL(ConnectionEstablished(bool, bool, QString)), SIGNAL(FileHadSent()),
+                               SIGNAL(WifiConnectionProblem(int))})
+        counts << SignalReceivers::count(a.printer(), signal);
+    return counts;
+}
+
+QList<int> tst_printercommands::connectThroughDialog(bool bWifi)
+{
+    QList<int> during;
+    driveModals([&](QWidget* modal) {
+        auto* form = qobject_cast<CConnectionForm*>(modal);
+        if (!form)
+            return false;
+        during = dialogReceivers();
+        if (bWifi)
+            child<QLineEdit>(form, "lineEditIP")->setText("127.0.0.1");
+        clickLater(form, bWifi ? "pushButtonConnectWifi" : "pushButtonConnectSerial");
+        return true;
+    });
+    (bWifi ? a.ui()->actionWifi : a.ui()->actionCable)->trigger();
+    return during;
+}
+
+bool tst_printercommands::connectDirectly(bool bWifi)
+{
+    QSignalSpy reported(a.printer(), &CPrinterController::ConnectionEstablished);
+    a.printer()->connectToPrinter("uid", CGlobalSettings::Password, bWifi, true);
+    if (reported.isEmpty() && !reported.wait(kWaitMs))
+        return false;
+    return reported.last().at(1).toBool();
+}
+
+void tst_printercommands::loadPlate(const QString& stl)
+{
+    QVERIFY(writeFile(stl, binaryStlOf(boxFacets(0, 0, 0, 20, 20, 20))));
+    MainWindow::setFileDialogs({}, [stl](QWidget*, const QString&, const QString&, const QString&) {
+        return QStringList{stl};
+    });
+    a.ui()->actionLoadModel->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!a.busy() && a.plate()->getObjectCount() == 1, 60000);
+}
+
+void tst_printercommands::writeTempGCode(const QByteArray& text)
+{
+    QVERIFY(writeFile(CGlobalSettings::tempDir + "/temp.gcode", text));
+    emit a.slicer()->SliceDone(true);
+}
+
+// ---- connection
+
+void tst_printercommands::networkLink_data()
+{
+    QTest::addColumn<bool>("ssh");
+    QTest::newRow("local, through the dialog") << false;
+    QTest::newRow("route address") << true;
+}
+
+void tst_printercommands::networkLink()
+{
+    QFETCH(bool, ssh);
+    Ui::MainWindow* ui = a.ui();
+    if (ssh) {
+        // Anything sent to the local address would be refused by the loopback guard.
+        CGlobalSettings::useSshConnection = true;
+        CGlobalSettings::IP = "192.168.1.1";
+        CGlobalSettings::IPR = "127.0.0.1";
+        CGlobalSettings::setRemoteControlPort(true, m_peer->port("rpc"));
+        CGlobalSettings::setMjpegStreamerPort(true, m_peer->port("cam"));
+        CGlobalSettings::setFtpPort(true, m_ftp.port());
+        QVERIFY(connectDirectly(true));
+    } else {
+        // The dialog's four connections exist only while it runs.
+        QCOMPARE(connectThroughDialog(true), QList<int>({2, 1, 1}));
+        QCOMPARE(dialogReceivers(), QList<int>({1, 0, 0}));
+        QVERIFY(CGlobalSettings::bWifiConnected);
+    }
+    QVERIFY(!ui->actionCable->isEnabled());
+    QVERIFY(ui->actionWifi->isEnabled());
+    for (QAction* action : {ui->actionVideo, ui->actionInstallDefaultMarlin, ui->actionPrint})
+        QVERIFY(action->isEnabled());
+    QVERIFY(a.dashboardButton()->isVisible());
+    QVERIFY(a.controlForm()->isPolling());
+
+    // A second report of the same link wires nothing twice: one jog, one move.
+    emit a.printer()->ConnectionEstablished(true, true, "Connected");
+    QSignalSpy moved(a.printer()->commandController(), &CRpcController::ResponseMoveAxis);
+    jogPlus(a.controlForm())->click();
+    QVERIFY(moved.wait(kWaitMs));
+    QTest::qWait(100);
+    QCOMPARE(rpcMethods(*m_peer).count("move_axis"), 1);
+    QCOMPARE(moved.count(), 1);
+
+    // The camera and the storage browser reach the printer's address.
+    a.controlForm()->roundButtons()->setChecked(kCameraSector, true);
+    a.dashboardButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(cameraRequests() > 0, kWaitMs);
+    QVERIFY(received(*m_peer, "cam").first().startsWith("GET / HTTP/1.1"));
+    a.controlForm()->form()->pushButtonSD->click();
+    auto* list = a.controlForm()->ftpControl()->findChild<QTreeWidget*>();
+    QTRY_VERIFY_WITH_TIMEOUT(list->currentItem() && list->currentItem()->text(0) == "cube.gcode", kWaitMs);
+
+    // Losing the link closes everything again.
+    a.printer()->connectToPrinter("uid", CGlobalSettings::Password, true, false);
+    QVERIFY(!CGlobalSettings::bWifiConnected);
+    QVERIFY(!dock("controlDock")->isVisible() && !dock("cameraDock")->isVisible());
+    QVERIFY(!a.dashboardButton()->isVisible());
+    QVERIFY(ui->actionCable->isEnabled());
+    for (QAction* action : {ui->actionVideo, ui->actionInstallDefaultMarlin, ui->actionPrint})
+        QVERIFY(!action->isEnabled());
+    QVERIFY(!a.controlForm()->isPolling());
+}
+
+// The serial link: its dialog has two connections, and the dashboard's
+// requests travel over the terminal.
+void tst_printercommands::cableLink()
+{
+    Ui::MainWindow* ui = a.ui();
+    QCOMPARE(connectThroughDialog(false), QList<int>({2, 0, 0}));
+    QCOMPARE(dialogReceivers(), QList<int>({1, 0, 0}));
+    QVERIFY(CGlobalSettings::bUsbConnected);
+    QVERIFY(!ui->actionWifi->isEnabled());
+    QVERIFY(ui->actionCable->isEnabled());
+    QVERIFY(ui->actionPrint->isEnabled());
+    QVERIFY(a.dashboardButton()->isVisible());
+
+    jogPlus(a.controlForm())->click();
+    QTRY_COMPARE_WITH_TIMEOUT(countContaining(received(*m_peer, "serial"), "move_axis"), 1, kWaitMs);
+
+    a.printer()->connectToPrinter("uid", CGlobalSettings::Password, false, false);
+    QVERIFY(!CGlobalSettings::bUsbConnected);
+    QVERIFY(ui->actionWifi->isEnabled());
+    QVERIFY(!a.dashboardButton()->isVisible());
+}
+
+void tst_printercommands::docks()
+{
+    QVERIFY(connectDirectly(true));
+    QSignalSpy showCamera(a.controlForm(), &CControlForm::ShowCameraForm);
+    QSignalSpy hideCamera(a.controlForm(), &CControlForm::HideCameraForm);
+    QElapsedTimer clock;
+    clock.start();
+    a.dashboardButton()->click();
+    QVERIFY(!a.dashboardButton()->isVisible());
+    QVERIFY(dock("controlDock")->isVisible() && dock("cameraDock")->isVisible());
+    // The camera sector is off: no camera.
+    QTest::qWait(1200);
+    QCOMPARE(showCamera.count(), 0);
+
+    emit a.controlForm()->HideMe();
+    QVERIFY(dock("controlDock")->isVisible());
+    QTRY_VERIFY(!dock("controlDock")->isVisible() && !dock("cameraDock")->isVisible());
+    QVERIFY(a.dashboardButton()->isVisible());
+    QVERIFY(!a.dashboardButton()->isChecked());
+
+    a.controlForm()->roundButtons()->setChecked(kCameraSector, true);
+    clock.restart();
+    a.dashboardButton()->click();
+    QVERIFY(showCamera.wait(kWaitMs));
+    QVERIFY(clock.elapsed() >= 990);
+    emit a.controlForm()->HideMe();
+    QVERIFY(hideCamera.wait(kWaitMs));
+    QTRY_VERIFY(a.dashboardButton()->isVisible());
+}
+
+// ---- sending
+
+void tst_printercommands::sendGCode()
+{
+    loadPlate(m_dir->filePath("cube.stl"));
+    writeTempGCode(";Print time: #P_TIME#\n;LAYER:0\nG1 X10 Y10 E1\n");
+    QVERIFY(connectDirectly(true));
+    QSignalSpy messages(m_window->statusBar(), &QStatusBar::messageChanged);
+    QString prepared;
+    QByteArray bytes;
+    int stage = 0;
+    UploadSteps upload;
+    driveModals([&](QWidget* modal) {
+        auto* chooser = qobject_cast<CSendFileMainForm*>(modal);
+        auto* form = qobject_cast<CSendFileForm*>(modal);
+        switch (stage) {
+        case 0: // the chooser: Send
+        case 2: // the chooser again after an upload without Print
+            if (!chooser)
+                return false;
+            if (stage == 0) {
+                prepared = a.sendFileName();
+                bytes = readFile(prepared);
+            }
+            clickLater(chooser, "pushButtonSend");
+            ++stage;
+            return false;
+        case 1:
+            if (form && upload.step(form, false))
+                ++stage;
+            return false;
+        default:
+            return form && upload.step(form, true, QTime(0, 30));
+        }
+    });
+    a.ui()->actionPrint->trigger();
+    QVERIFY(a.busy());
+    QTRY_VERIFY_WITH_TIMEOUT(!a.busy() && stage == 3, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget() && a.sendFileName().isEmpty(), kWaitMs);
+
+    QCOMPARE(messages.first().at(0).toString(), QString("Prepareing G-Code for sending..."));
+    QCOMPARE(prepared, CGlobalSettings::tempDir + "/send/cube.gcode");
+    QVERIFY(bytes.contains(";LAYER:0") && !bytes.contains("#P_TIME#"));
+    QVERIFY(!QFile::exists(prepared));
+    QCOMPARE(uploadFixtures::peerFiles(*m_peer).value("cube.gcode"), uploadFixtures::sha256(bytes));
+    QTRY_VERIFY_WITH_TIMEOUT(countContaining(received(*m_peer, "rpc"), "\"start\" : 1800") == 1, kWaitMs);
+    QCOMPARE(rpcMethods(*m_peer).count("printing"), 1);
+}
+
+// Nothing to prepare: the chooser opens at once on the engine's file, and
+// closing it deletes nothing.
+void tst_printercommands::sendWithoutPreparation()
+{
+    QVERIFY(connectDirectly(true));
+    writeTempGCode("G28\n");
+    QString label;
+    QString line;
+    bool busyMeanwhile = true;
+    driveModals([&](QWidget* modal) {
+        auto* chooser = qobject_cast<CSendFileMainForm*>(modal);
+        if (!chooser)
+            return false;
+        label = child<QLabel>(chooser, "labelCurrentFile")->text();
+        line = child<QLineEdit>(chooser, "lineEditOpenFile")->text();
+        busyMeanwhile = a.busy();
+        chooser->reject();
+        return true;
+    });
+    a.ui()->actionPrint->trigger();
+    QCOMPARE(label, QString("Current Parts"));
+    QCOMPARE(line, CGlobalSettings::tempDir + "/temp.gcode");
+    QVERIFY(!busyMeanwhile);
+    QVERIFY(QFile::exists(CGlobalSettings::tempDir + "/temp.gcode"));
+}
+
+void tst_printercommands::failedPreparationOpensNoChooser()
+{
+    loadPlate(m_dir->filePath("cube.stl"));
+    writeTempGCode("G28\n");
+    // A file in the way of the send folder.
+    QVERIFY(writeFile(CGlobalSettings::tempDir + "/send", "x"));
+    QSignalSpy messages(m_window->statusBar(), &QStatusBar::messageChanged);
+    bool opened = false;
+    QTimer* watch = driveModals([&](QWidget* modal) {
+        opened = opened || qobject_cast<CSendFileMainForm*>(modal);
+        return false;
+    });
+    m_window->onPrint();
+    QTRY_VERIFY_WITH_TIMEOUT(!a.busy(), kWaitMs);
+    QTest::qWait(100);
+    delete watch;
+    QVERIFY(!opened);
+    QVERIFY(std::any_of(messages.begin(), messages.end(), [](const QList<QVariant>& m) {
+        return m.at(0).toString() == "Failed to prepare G-Code for sending.";
+    }));
+    QVERIFY(QFile::remove(CGlobalSettings::tempDir + "/send"));
+}
+
+void tst_printercommands::plateNamedTempKeepsTheEngineFile()
+{
+    loadPlate(m_dir->filePath("temp.stl"));
+    const QByteArray engine = ";LAYER:0\nG1 X1 Y1 E1\n";
+    writeTempGCode(engine);
+    for (int round = 0; round < 2; ++round) {
+        QString prepared;
+        driveModals([&](QWidget* modal) {
+            auto* chooser = qobject_cast<CSendFileMainForm*>(modal);
+            if (!chooser)
+                return false;
+            prepared = a.sendFileName();
+            chooser->findChild<QPushButton*>("pushButtonExit")->click();
+            return true;
+        });
+        m_window->onPrint();
+        QTRY_VERIFY_WITH_TIMEOUT(!prepared.isEmpty() && !QApplication::activeModalWidget(), kWaitMs);
+        QCOMPARE(prepared, CGlobalSettings::tempDir + "/send/temp.gcode");
+        QVERIFY(!QFile::exists(prepared));
+        QCOMPARE(readFile(CGlobalSettings::tempDir + "/temp.gcode"), engine);
+    }
+    const QString saved = m_dir->filePath("saved.gcode");
+    MainWindow::setFileDialogs([saved](QWidget*, const QString&, const QString&, const QString&) { return saved; },
+                               {});
+    m_window->onSaveGCode();
+    QTRY_VERIFY_WITH_TIMEOUT(!a.busy(), kWaitMs);
+    QVERIFY(readFile(saved).contains(";LAYER:0"));
+}
+
+void tst_printercommands::firmware()
+{
+    QVERIFY(connectDirectly(true));
+    const QString board = m_dir->filePath("board.sbin");
+    QVERIFY(writeFile(board, uploadFixtures::patternBytes(5000)));
+    CSendFileMainForm::setFileDialog([board](QWidget*) { return board; });
+
+    bool opened = false;
+    QTimer* watch = driveModals([&](QWidget* modal) {
+        opened = opened || modal;
+        return false;
+    });
+    a.setBusy(true);
+    m_window->onInstallDefaultMarlin();
+    QTest::qWait(50);
+    delete watch;
+    QVERIFY(!opened);
+    a.setBusy(false);
+
+    int stage = 0;
+    QString legend;
+    UploadSteps upload;
+    driveModals([&](QWidget* modal) {
+        if (auto* chooser = qobject_cast<CSendFileMainForm*>(modal)) {
+            if (stage == 0) {
+                legend = child<QLabel>(chooser, "labelLegend")->text();
+                chooser->findChild<QPushButton*>("pushButtonOpenFile")->click();
+                clickLater(chooser, "pushButtonSend");
+                stage = 1;
+            } else if (stage == 2) {
+                chooser->accept();
+                return true;
+            }
+        } else if (auto* form = qobject_cast<CSendFileForm*>(modal)) {
+            if (stage == 1 && upload.step(form, true))
+                stage = 2;
+        }
+        return false;
+    });
+    a.ui()->actionInstallDefaultMarlin->trigger();
+    QCOMPARE(stage, 2);
+    QCOMPARE(legend, QString("Firmware File:"));
+    QCOMPARE(uploadFixtures::peerFiles(*m_peer).value("board.sbin"),
+             uploadFixtures::sha256(uploadFixtures::patternBytes(5000)));
+    QTest::qWait(100);
+    QCOMPARE(rpcMethods(*m_peer).count("printing"), 0);
+    QVERIFY(QFile::exists(board));
+}
+
+// ---- camera window
+
+void tst_printercommands::cameraWindow()
+{
+    QVERIFY(connectDirectly(true));
+    a.controlForm()->roundButtons()->setChecked(kCameraSector, true);
+    a.dashboardButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(cameraRequests() > 0, kWaitMs);
+    QSignalSpy showCamera(a.controlForm(), &CControlForm::ShowCameraForm);
+    QSignalSpy hideCamera(a.controlForm(), &CControlForm::HideCameraForm);
+    bool stoppedMeanwhile = false;
+    QPointer<CMjpegWebDlg> opened;
+    QElapsedTimer shown;
+    driveModals([&](QWidget* modal) {
+        auto* dialog = qobject_cast<CMjpegWebDlg*>(modal);
+        if (!dialog)
+            return false;
+        if (!opened) {
+            opened = dialog;
+            shown.start();
+        }
+        stoppedMeanwhile = hideCamera.count() == 1 && showCamera.isEmpty();
+        // Past the dialog's own start of the stream.
+        if (shown.elapsed() < 800)
+            return false;
+        dialog->reject();
+        return true;
+    });
+    a.ui()->actionVideo->trigger();
+    QVERIFY(stoppedMeanwhile);
+    QCOMPARE(showCamera.count(), 1);
+    QVERIFY(opened);
+    QTRY_VERIFY(opened.isNull());
+}
+
+// ---- keys
+
+void tst_printercommands::maintenanceKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("method");
+    QTest::newRow("Shift+Q") << int(Qt::Key_Q) << "shutdown";
+    QTest::newRow("Shift+R") << int(Qt::Key_R) << "reboot";
+    QTest::newRow("Shift+M") << int(Qt::Key_M) << "reset_main_board";
+    QTest::newRow("Shift+V") << int(Qt::Key_V) << "reset_camera";
+}
+
+void tst_printercommands::maintenanceKeys()
+{
+    QFETCH(int, key);
+    QFETCH(QString, method);
+    QVERIFY(connectDirectly(true));
+    // The dashboard reports the printer's answer in a message box.
+    QTimer* boxes = driveModals([](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            box->reject();
+        return false;
+    });
+    QTest::keyClick(m_window, Qt::Key(key), Qt::ShiftModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(rpcMethods(*m_peer).count(method), 1, kWaitMs);
+    QTest::qWait(100);
+    delete boxes;
+}
+
+QTEST_MAIN(tst_printercommands)
+#include "tst_printercommands.moc"

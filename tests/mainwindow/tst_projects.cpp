@@ -1,0 +1,456 @@
+// Projects in the real window: Save, Save As, opening, the recent menu, and
+// openings that fail without touching the plate.
+#include "CBalloonTip.h"
+#include "CGlobalSettings.h"
+#include "CProjectContainer.h"
+#include "CSupportObject.h"
+#include "GLWidget.h"
+#include "fileSizeLimit.h"
+#include "glWidgetContainer.h"
+#include "guiTestHelpers.h"
+#include "mainWindowAccess.h"
+
+#include <QAbstractButton>
+#include <QDirIterator>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+void clickInNextMessageBox(QMessageBox::StandardButton button, QString* text = nullptr)
+{
+    answerNextModalDialog(QDialog::Rejected, [button, text](QDialog* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        QVERIFY(box);
+        if (text)
+            *text = box->text();
+        box->button(button)->click();
+    });
+}
+
+// What a test compares of an object: parts with extruders, position, rods.
+QString describe(CPrintableObject* obj)
+{
+    float x = 0, y = 0;
+    obj->getPosition(&x, &y);
+    QString text = QString("at %1,%2 parts").arg(x, 0, 'f', 2).arg(y, 0, 'f', 2);
+    for (int m = 0; m < obj->getMeshCount(); ++m)
+        text += QString(" %1").arg(obj->getExtruder(m));
+    text += " rods";
+    for (int r = 0; r < obj->getSupportCount(); ++r) {
+        float p[2];
+        obj->getSupport(r)->getPosition(p);
+        text += QString(" %1,%2").arg(p[0], 0, 'f', 2).arg(p[1], 0, 'f', 2);
+    }
+    return text;
+}
+
+QStringList describe(scene* plate)
+{
+    QStringList objects;
+    for (int i = 0; i < plate->getObjectCount(); ++i)
+        objects << describe(plate->getObject(i));
+    return objects;
+}
+
+// Files below root with their sizes' presence, relative and sorted.
+QStringList files(const QString& root)
+{
+    QStringList names;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names << QDir(root).relativeFilePath(it.next());
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class tst_projects : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void twoPartObjectRoundTrip();
+    void copiesKeepTheirPlacesAndRods();
+    void saveWritesTheKnownFileWithoutDialog();
+    void handMadeIndexes_data();
+    void handMadeIndexes();
+    void failedOpeningChangesNothing_data();
+    void failedOpeningChangesNothing();
+    void failedSaveKeepsTheOldProject_data();
+    void failedSaveKeepsTheOldProject();
+    void dotNamesOpenAgain();
+
+private:
+    QString path(const QString& name) const { return m_dir->filePath(name); }
+    void waitIdle();
+    void loadModels(const QStringList& models);
+    // Saves the plate through Save As under name.
+    void saveAs(const QString& name);
+    // Opens a project, answering the clear question with yes.
+    void open(const QString& file);
+    // Unpacks a project into a folder, lets edit change it and packs it again.
+    void rewrite(const QString& project, const QString& target, const std::function<void(const QDir&)>& edit);
+    bool showed(const QString& text) const;
+    QList<CBalloonTip*> warnings() const;
+    // The plate of the first test: one object of two parts with a rod, at (30, -20).
+    void buildTwoPartObject();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ConnectWarningGuard> m_guard;
+    std::unique_ptr<QSignalSpy> m_messages;
+    MainWindow* m_window = nullptr;
+    MainWindowAccess a{nullptr};
+    int m_saveDialogs = 0;
+    QString m_saveName;
+};
+
+void tst_projects::initTestCase()
+{
+    CGlobalSettings::initFolders();
+}
+
+void tst_projects::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(writeFile(path("cube.stl"), binaryStlOf(boxFacets(0, 0, 0, 20, 20, 20))));
+    QVERIFY(writeFile(path("bar.stl"), binaryStlOf(boxFacets(0, 0, 0, 30, 8, 5))));
+    m_guard = std::make_unique<ConnectWarningGuard>();
+    m_window = new MainWindow();
+    a.w = m_window;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    disconnect(a.plate(), &scene::StartSlicer, a.slicer(), &CSlicer::runSlicer);
+    m_messages = std::make_unique<QSignalSpy>(m_window->statusBar(), &QStatusBar::messageChanged);
+    m_saveDialogs = 0;
+    MainWindow::setFileDialogs(
+        [this](QWidget*, const QString&, const QString&, const QString&) {
+            ++m_saveDialogs;
+            return m_saveName;
+        },
+        {});
+}
+
+void tst_projects::cleanup()
+{
+    m_messages.reset();
+    delete m_window;
+    m_window = nullptr;
+    MainWindow::setFileDialogs({}, {});
+    m_guard.reset();
+    QVERIFY(!QApplication::overrideCursor());
+    // Every work folder is gone.
+    QCOMPARE(QDir(CGlobalSettings::getProjectsDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    m_dir.reset();
+}
+
+void tst_projects::waitIdle()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!a.busy() && a.pending().isEmpty(), 60000);
+}
+
+bool tst_projects::showed(const QString& text) const
+{
+    for (const QList<QVariant>& message : *m_messages)
+        if (message.at(0).toString() == text)
+            return true;
+    return false;
+}
+
+QList<CBalloonTip*> tst_projects::warnings() const
+{
+    QList<CBalloonTip*> open;
+    for (CBalloonTip* balloon : a.workspace()->findChildren<CBalloonTip*>())
+        if (balloon->isVisible() && balloon != a.workspace()->getInfoBalloon())
+            open << balloon;
+    return open;
+}
+
+void tst_projects::loadModels(const QStringList& models)
+{
+    for (const QString& model : models) {
+        m_window->loadModelFile(model);
+        waitIdle();
+    }
+}
+
+void tst_projects::saveAs(const QString& name)
+{
+    m_saveName = name;
+    a.ui()->actionSaveProjectAs->trigger();
+    waitIdle();
+}
+
+void tst_projects::open(const QString& file)
+{
+    if (a.plate()->getObjectCount() > 0)
+        clickInNextMessageBox(QMessageBox::Yes);
+    m_window->openProjectFile(file);
+    waitIdle();
+}
+
+void tst_projects::rewrite(const QString& project, const QString& target,
+                           const std::function<void(const QDir&)>& edit)
+{
+    QTemporaryDir work;
+    QVERIFY(CProjectContainer().unpack(project, work.path()));
+    edit(QDir(work.path()));
+    QVERIFY(CProjectContainer().pack(work.path(), target));
+}
+
+void tst_projects::buildTwoPartObject()
+{
+    loadModels({path("cube.stl"), path("bar.stl")});
+    CPrintableObject* obj = a.plate()->getObject(0);
+    a.plate()->mergeObjects(obj, a.plate()->getObject(1));
+    a.plate()->removeObject(a.plate()->getObject(1), true);
+    obj->setExtruder(1, 1);
+    obj->setPosition(30, -20, true);
+    QVERIFY(obj->addSupport(glm::vec4(32, -18, 4, 0), a.profile()));
+    a.undoStack()->clear();
+}
+
+// ---- tests
+
+void tst_projects::twoPartObjectRoundTrip()
+{
+    buildTwoPartObject();
+    const QStringList plate = describe(a.plate());
+    QVERIFY(plate.first().startsWith("at 30.00,-20.00 parts 0 1 rods "));
+
+    saveAs(path("job"));
+    const QString project = path("job.kvpro");
+    QVERIFY(showed("Project: job saved."));
+    QCOMPARE(a.projectFileName(), project);
+    QCOMPARE(CGlobalSettings::getRecentFiles(6).value(0), project);
+
+    QTemporaryDir inside;
+    QVERIFY(CProjectContainer().unpack(project, inside.path()));
+    QCOMPARE(files(inside.path()),
+             QStringList({"files/cube.stl", "files/cube.sup", "files/cube__1.stl", "files/job.veduv", "job.kvpro"}));
+    QCOMPARE(readFile(inside.filePath("job.kvpro")), QByteArray("/cube.stl:0:0\n/cube__1.stl:1:1\n/job.veduv\n"));
+
+    // Opened from the recent menu over a changed plate and settings.
+    baseSettings* base = a.profile()->getBaseSettings(0);
+    const double layer = base->LayerHeight;
+    base->LayerHeight = layer + 0.05;
+    a.plate()->getObject(0)->setPosition(-40, 10, true);
+    a.projectFileName().clear();
+    clickInNextMessageBox(QMessageBox::Yes);
+    a.recentProjects()[0]->trigger();
+    waitIdle();
+    QCOMPARE(describe(a.plate()), plate);
+    QCOMPARE(base->LayerHeight, layer);
+    QCOMPARE(a.projectFileName(), project);
+    QVERIFY(showed("Project: job loaded."));
+    QCOMPARE(a.undoStack()->count(), 1);
+
+    // Undo all and redo all give the plate as opened, parts not doubled.
+    a.undoStack()->setIndex(0);
+    QCOMPARE(a.plate()->getObjectCount(), 0);
+    a.undoStack()->setIndex(a.undoStack()->count());
+    QCOMPARE(describe(a.plate()), plate);
+}
+
+void tst_projects::copiesKeepTheirPlacesAndRods()
+{
+    loadModels({path("cube.stl"), path("cube.stl")});
+    a.plate()->getObject(0)->setPosition(-30, 0, true);
+    a.plate()->getObject(1)->setPosition(30, 10, true);
+    QVERIFY(a.plate()->getObject(1)->addSupport(glm::vec4(31, 11, 3, 0), a.profile()));
+    const QStringList plate = describe(a.plate());
+    saveAs(path("two.kvpro"));
+    QTemporaryDir inside;
+    QVERIFY(CProjectContainer().unpack(path("two.kvpro"), inside.path()));
+    QCOMPARE(files(inside.path()), QStringList({"files/cube.stl", "files/cube.sup", "files/cube_2.stl",
+                                                "files/cube_2.sup", "files/two.veduv", "two.kvpro"}));
+    open(path("two.kvpro"));
+    QCOMPARE(describe(a.plate()), plate);
+    QCOMPARE(a.undoStack()->count(), 2);
+}
+
+void tst_projects::saveWritesTheKnownFileWithoutDialog()
+{
+    loadModels({path("cube.stl"), path("bar.stl")});
+    saveAs(path("p.kvpro"));
+    QCOMPARE(m_saveDialogs, 1);
+    QVERIFY(showed("Project: p saved."));
+
+    // A second save of a smaller plate holds no stale file.
+    a.plate()->removeObject(a.plate()->getObject(1), false);
+    a.ui()->actionSaveProject->trigger();
+    waitIdle();
+    QCOMPARE(m_saveDialogs, 1);
+    QTemporaryDir first;
+    QVERIFY(CProjectContainer().unpack(path("p.kvpro"), first.path()));
+    QCOMPARE(files(first.path()), QStringList({"files/cube.stl", "files/cube.sup", "files/p.veduv", "p.kvpro"}));
+
+    // After opening, Save writes the opened file.
+    QVERIFY(QFile::copy(path("p.kvpro"), path("q.kvpro")));
+    open(path("q.kvpro"));
+    a.plate()->getObject(0)->setPosition(12, 13, true);
+    const QByteArray before = readFile(path("q.kvpro"));
+    a.ui()->actionSaveProject->trigger();
+    waitIdle();
+    QCOMPARE(m_saveDialogs, 1);
+    QVERIFY(readFile(path("q.kvpro")) != before);
+    open(path("q.kvpro"));
+    QVERIFY(describe(a.plate()).first().startsWith("at 12.00,13.00"));
+}
+
+void tst_projects::handMadeIndexes_data()
+{
+    QTest::addColumn<QString>("openedAs");
+    QTest::addColumn<QByteArray>("index"); // empty: as saved
+    QTest::addColumn<QStringList>("plate"); // parts per object
+    QTest::newRow("renamed project") << "renamed.kvpro" << QByteArray() << QStringList{"0 1", "0"};
+    QTest::newRow("backslashes") << "job.kvpro" << QByteArray("\\cube.stl:0:0\n\\cube__1.stl:1:1\n\\bar.stl:0:0\n\\job.veduv\n")
+                                 << QStringList{"0 1", "0"};
+    QTest::newRow("index 2 after index 1") << "job.kvpro"
+                                           << QByteArray("/cube.stl:0:0\n/cube__1.stl:1:1\n/bar.stl:1:2\n/job.veduv\n")
+                                           << QStringList{"0 1 1"};
+}
+
+void tst_projects::handMadeIndexes()
+{
+    QFETCH(QString, openedAs);
+    QFETCH(QByteArray, index);
+    QFETCH(QStringList, plate);
+    buildTwoPartObject();
+    loadModels({path("bar.stl")});
+    saveAs(path("job.kvpro"));
+    rewrite(path("job.kvpro"), path(openedAs), [&](const QDir& work) {
+        if (!index.isEmpty())
+            QVERIFY(writeFile(work.filePath("job.kvpro"), index));
+    });
+    open(path(openedAs));
+    QCOMPARE(a.projectFileName(), path(openedAs));
+    QStringList parts;
+    for (const QString& object : describe(a.plate()))
+        parts << object.section(" parts ", 1).section(" rods", 0, 0);
+    QCOMPARE(parts, plate);
+    QCOMPARE(a.undoStack()->count(), plate.size());
+}
+
+void tst_projects::failedOpeningChangesNothing_data()
+{
+    QTest::addColumn<QString>("broken"); // the file inside the container to spoil
+    QTest::addColumn<bool>("meshFails");
+    QTest::newRow("container") << "" << false;
+    QTest::newRow("profile") << "files/job.veduv" << false;
+    QTest::newRow("second mesh") << "files/bar.stl" << true;
+    QTest::newRow("index") << "job.kvpro" << false;
+}
+
+void tst_projects::failedOpeningChangesNothing()
+{
+    QFETCH(QString, broken);
+    QFETCH(bool, meshFails);
+    loadModels({path("cube.stl"), path("bar.stl")});
+    saveAs(path("job.kvpro"));
+    if (broken.isEmpty()) {
+        QVERIFY(writeFile(path("bad.kvpro"), readFile(path("job.kvpro")).left(300)));
+    } else {
+        rewrite(path("job.kvpro"), path("bad.kvpro"), [&](const QDir& work) {
+            QVERIFY(writeFile(work.filePath(broken), broken.endsWith(".kvpro") ? "/../x.stl:0:0\n/job.veduv\n\n"
+                                                                                : "not what it should be"));
+        });
+    }
+
+    // The user's state: one object, two undo steps, changed settings, the project name.
+    a.plate()->removeObject(a.plate()->getObject(1), false);
+    a.plate()->getObject(0)->setPosition(5, 6, true);
+    baseSettings* base = a.profile()->getBaseSettings(0);
+    base->LayerHeight += 0.05;
+    const double layer = base->LayerHeight;
+    const QStringList plate = describe(a.plate());
+    const int steps = a.undoStack()->count();
+
+    QString text;
+    clickInNextMessageBox(QMessageBox::Yes);
+    if (!meshFails)
+        clickInNextMessageBox(QMessageBox::Ok, &text);
+    m_window->openProjectFile(path("bad.kvpro"));
+    waitIdle();
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(describe(a.plate()), plate);
+    QCOMPARE(a.undoStack()->count(), steps);
+    QCOMPARE(base->LayerHeight, layer);
+    QCOMPARE(a.projectFileName(), path("job.kvpro"));
+    if (meshFails)
+        QCOMPARE(warnings().size(), 1);
+    else
+        QCOMPARE(text, QString("Unable open korvalinder project file."));
+    QVERIFY(!a.progressBar()->isVisible());
+}
+
+void tst_projects::failedSaveKeepsTheOldProject_data()
+{
+    QTest::addColumn<bool>("containerFails");
+    QTest::newRow("the container") << true;
+    QTest::newRow("the profile file") << false;
+}
+
+void tst_projects::failedSaveKeepsTheOldProject()
+{
+    QFETCH(bool, containerFails);
+    // Two large meshes: the work folder's files fit under the limit, the
+    // container does not. Or a small mesh and a limit the profile file exceeds.
+    QVector<float> facets;
+    for (int i = 0; i < 2000; ++i)
+        facets += boxFacets(0, 0, 0, 20, 20, 20 + i % 7);
+    const QByteArray big = binaryStlOf(facets);
+    QVERIFY(writeFile(path("big.stl"), big));
+    if (containerFails)
+        loadModels({path("big.stl"), path("big.stl")});
+    else
+        loadModels({path("cube.stl")});
+    const QByteArray old("the old project");
+    QVERIFY(writeFile(path("old.kvpro"), old));
+    a.projectFileName() = "earlier.kvpro";
+    QString text;
+    clickInNextMessageBox(QMessageBox::Ok, &text);
+    {
+        FileSizeLimit limit(containerFails ? big.size() + 4096 : 1024);
+        saveAs(path("old.kvpro"));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+    }
+    QCOMPARE(text, QString("Unable save korvalinder project file."));
+    QCOMPARE(readFile(path("old.kvpro")), old);
+    QCOMPARE(files(m_dir->path()), QStringList({"bar.stl", "big.stl", "cube.stl", "old.kvpro"}));
+    QCOMPARE(a.projectFileName(), QString("earlier.kvpro"));
+    QVERIFY(!CGlobalSettings::getRecentFiles(6).contains(path("old.kvpro")));
+    QVERIFY(!showed("Project: old saved."));
+}
+
+// Neither name gives the work folder: both open, and the temporary folder keeps its other files.
+void tst_projects::dotNamesOpenAgain()
+{
+    QVERIFY(QDir().mkpath(CGlobalSettings::tempDir));
+    const QString marker = CGlobalSettings::tempDir + "/keep.me";
+    QVERIFY(writeFile(marker, "x"));
+    loadModels({path("cube.stl")});
+    const QStringList plate = describe(a.plate());
+    for (const QString name : {"...kvpro", ".kvpro"}) {
+        saveAs(path(name));
+        QVERIFY(QFile::exists(path(name)));
+        open(path(name));
+        QCOMPARE(describe(a.plate()), plate);
+        QCOMPARE(a.projectFileName(), path(name));
+    }
+    QVERIFY(QFile::exists(marker));
+    QVERIFY(QDir(CGlobalSettings::getProjectsDir()).exists());
+}
+
+QTEST_MAIN(tst_projects)
+#include "tst_projects.moc"
