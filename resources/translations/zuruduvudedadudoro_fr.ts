@@ -548,6 +548,14 @@ Vous pourrez vous reconnecter dans 2-3 minutes environ.</translation>
     </message>
 </context>
 <context>
+    <name>CMjpegWebForm</name>
+    <message>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="163"/>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+</context>
+<context>
     <name>CMultiplyForm</name>
     <message>
         <location filename="../../src/workspace/popups/CMultiplyForm.cpp" line="8"/>
@@ -592,7 +600,7 @@ Vous pourrez vous reconnecter dans 2-3 minutes environ.</translation>
     <message>
         <location filename="../../src/printer/CPrinterController.cpp" line="51"/>
         <location filename="../../src/printer/CPrinterController.cpp" line="68"/>
-        <location filename="../../src/printer/CPrinterController.cpp" line="97"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="98"/>
         <source>Disconnected</source>
         <translation>Déconnecté</translation>
     </message>
@@ -602,12 +610,12 @@ Vous pourrez vous reconnecter dans 2-3 minutes environ.</translation>
         <translation>Déconnecté : port série non détecté automatiquement</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CPrinterController.cpp" line="78"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="81"/>
         <source>Connected to: %1</source>
         <translation>Connecté à : %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CPrinterController.cpp" line="93"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="94"/>
         <source>Connected</source>
         <translation>Connecté</translation>
     </message>
@@ -704,6 +712,19 @@ Vous pourrez vous reconnecter dans 2-3 minutes environ.</translation>
         <location filename="../../src/printer/CSendFileForm.cpp" line="208"/>
         <source>...closing...</source>
         <translation>...fermeture...</translation>
+    </message>
+</context>
+<context>
+    <name>CSendFileMainForm</name>
+    <message>
+        <location filename="../../src/printer/CSendFileMainForm.cpp" line="39"/>
+        <source>Firmware File:</source>
+        <translation>Fichier du micrologiciel :</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendFileMainForm.cpp" line="43"/>
+        <source>G-Code File:</source>
+        <translation>Fichier G-code :</translation>
     </message>
 </context>
 <context>
@@ -1478,7 +1499,7 @@ Pièces trouvées : %1.</translation>
         <translation>Veuillez patienter</translation>
     </message>
     <message>
-        <location filename="../../src/view/GLWidgetFrame.cpp" line="537"/>
+        <location filename="../../src/view/GLWidgetFrame.cpp" line="568"/>
         <source>Loading toolpath for visualization...</source>
         <translation>Chargement de la trajectoire pour l&apos;affichage...</translation>
     </message>
@@ -1486,48 +1507,48 @@ Pièces trouvées : %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="111"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="120"/>
         <source>&amp;Undo</source>
         <translation>&amp;Annuler</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="113"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="122"/>
         <source>&amp;Redo</source>
         <translation>&amp;Rétablir</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="129"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="138"/>
         <source>&lt;&lt; Dashboard machine</source>
         <translation>&lt;&lt; Tableau de bord machine</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="212"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="221"/>
         <source>CONTROL</source>
         <translation>COMMANDE</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="227"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="236"/>
         <source>CAMERA</source>
         <translation>CAMÉRA</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="278"/>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="292"/>
+        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="28"/>
+        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="42"/>
         <source>Failed to open %1
 %2</source>
         <translation>Impossible d&apos;ouvrir %1
 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="285"/>
+        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="35"/>
         <source>Error writing to %1
 %2</source>
         <translation>Erreur d&apos;écriture dans %1
 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="297"/>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="304"/>
+        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="47"/>
+        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="54"/>
         <source>Error reading %1</source>
         <translation>Erreur de lecture de %1</translation>
     </message>
@@ -1803,24 +1824,24 @@ Pièces trouvées : %1.</translation>
         <translation>&amp;%1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="278"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="288"/>
         <source>Attention</source>
         <translation>Attention</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="279"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="289"/>
         <source>This operation will clear the platform.
 Do you want to continue?</source>
         <translation>Cette opération va vider le plateau.
 Voulez-vous continuer ?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="293"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="306"/>
         <source>Profile reset</source>
         <translation>Réinitialisation du profil</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="294"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="307"/>
         <source>This will reset all profile settings to defaults.
 Unless you have saved your current profile, all settings will be lost!
 Do you really want to reset?</source>
@@ -1829,17 +1850,17 @@ Si vous n&apos;avez pas enregistré votre profil actuel, tous les paramètres se
 Voulez-vous vraiment réinitialiser ?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="334"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="347"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="335"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="348"/>
         <source>Korvalinder Zozevod Version %1 %2</source>
         <translation>Korvalinder Zozevod version %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="335"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="348"/>
         <source>(portable)</source>
         <translation>(portable)</translation>
     </message>
@@ -1849,42 +1870,47 @@ Voulez-vous vraiment réinitialiser ?</translation>
         <translation>Enregistrer le fichier G-code</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="41"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="38"/>
         <source>Saving G-Code...</source>
         <translation>Enregistrement du G-code...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="52"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="57"/>
+        <source>Prepareing G-Code for sending...</source>
+        <translation>Préparation du G-code pour l&apos;envoi...</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="75"/>
         <source>G-Code was prepared.</source>
         <translation>Le G-code est prêt.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="52"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="75"/>
         <source>Failed to prepare G-Code for sending.</source>
         <translation>Impossible de préparer le G-code pour l&apos;envoi.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="57"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="80"/>
         <source>G-Code was saved.</source>
         <translation>Le G-code a été enregistré.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="57"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="80"/>
         <source>Failed to save G-Code.</source>
         <translation>Impossible d&apos;enregistrer le G-code.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="85"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="108"/>
         <source>Saving encoded G-Code...</source>
         <translation>Enregistrement du G-code chiffré...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="94"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="117"/>
         <source>G-Code was encrypted and saved.</source>
         <translation>Le G-code a été chiffré et enregistré.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="94"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="117"/>
         <source>Failed to encrypt G-Code.</source>
         <translation>Impossible de chiffrer le G-code.</translation>
     </message>
@@ -1909,6 +1935,11 @@ veuillez saisir le mot de passe :</translation>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="62"/>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="208"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="53"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="76"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="133"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="190"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="386"/>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
@@ -1928,7 +1959,8 @@ veuillez saisir le mot de passe :</translation>
         <translation>Impossible de charger le modèle.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="116"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="117"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="309"/>
         <source>Model was loaded.</source>
         <translation>Le modèle a été chargé.</translation>
     </message>
@@ -1961,6 +1993,129 @@ veuillez saisir le mot de passe :</translation>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="208"/>
         <source>The password must have at least 6 characters.</source>
         <translation>Le mot de passe doit comporter au moins 6 caractères.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="47"/>
+        <source>Import profile</source>
+        <translation>Importer un profil</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="53"/>
+        <source>Unable to import the profile file.</source>
+        <translation>Impossible d&apos;importer le fichier de profil.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="59"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="324"/>
+        <source>Profile: %1 loaded</source>
+        <translation>Profil : %1 chargé</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="60"/>
+        <source>Profile was loaded.</source>
+        <translation>Le profil a été chargé.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="70"/>
+        <source>Export current profile</source>
+        <translation>Exporter le profil actuel</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="76"/>
+        <source>Unable to export the profile file.</source>
+        <translation>Impossible d&apos;exporter le fichier de profil.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="81"/>
+        <source>Profile: %1 saved</source>
+        <translation>Profil : %1 enregistré</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="82"/>
+        <source>Profile was saved.</source>
+        <translation>Le profil a été enregistré.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="114"/>
+        <source>The language change will take effect after a restart of korvalinderdesktop.</source>
+        <translation>Le changement de langue prendra effet au prochain démarrage de korvalinderdesktop.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="118"/>
+        <source>The decimal mark change will take effect after a restart of korvalinderdesktop.</source>
+        <translation>Le changement de séparateur décimal prendra effet au prochain démarrage de korvalinderdesktop.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="105"/>
+        <source>Save korvalinder project file</source>
+        <translation>Enregistrer le fichier de projet korvalinder</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="133"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="190"/>
+        <source>Unable save korvalinder project file.</source>
+        <translation>Impossible d&apos;enregistrer le fichier de projet korvalinder.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="196"/>
+        <source>Project: %1 saved.</source>
+        <translation>Projet : %1 enregistré.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="197"/>
+        <source>Project was saved.</source>
+        <translation>Le projet a été enregistré.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="206"/>
+        <source>Open korvalinder project file</source>
+        <translation>Ouvrir un fichier de projet korvalinder</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="206"/>
+        <source>*.kvpro</source>
+        <translation>*.kvpro</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="233"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="234"/>
+        <source>Unpacking project file...</source>
+        <translation>Décompression du fichier de projet...</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="254"/>
+        <source>Loading korvalinder project file...</source>
+        <translation>Chargement du fichier de projet korvalinder...</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="308"/>
+        <source>Model: %1 loaded</source>
+        <translation>Modèle : %1 chargé</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="358"/>
+        <source>Project: %1 loaded.</source>
+        <translation>Projet : %1 chargé.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="360"/>
+        <source>Project was loaded.</source>
+        <translation>Le projet a été chargé.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="384"/>
+        <source>Failed to load project.</source>
+        <translation>Impossible de charger le projet.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="386"/>
+        <source>Unable open korvalinder project file.</source>
+        <translation>Impossible d&apos;ouvrir le fichier de projet korvalinder.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowStartup.cpp" line="62"/>
+        <source>Wait until the current job has ended.</source>
+        <translation>Attendez la fin de l&apos;opération en cours.</translation>
     </message>
 </context>
 <context>
@@ -3070,6 +3225,19 @@ Qualité grossière</translation>
         <location filename="../../forms/TranslateModelForm.ui" line="98"/>
         <source>Translation Z (mm)</source>
         <translation>Déplacement Z (mm)</translation>
+    </message>
+</context>
+<context>
+    <name>WebViewWidget</name>
+    <message>
+        <location filename="../../forms/WebViewWidget.ui" line="14"/>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <location filename="../../forms/WebViewWidget.ui" line="85"/>
+        <source>about:blank</source>
+        <translation>about:blank</translation>
     </message>
 </context>
 <context>
@@ -4276,6 +4444,40 @@ color:rgba(0,122,190,128);
     <message>
         <location filename="../../forms/sendFileForm.ui" line="18"/>
         <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>sendFileMainForm</name>
+    <message>
+        <location filename="../../forms/sendFileMainForm.ui" line="17"/>
+        <location filename="../../forms/sendFileMainForm.ui" line="95"/>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <location filename="../../forms/sendFileMainForm.ui" line="23"/>
+        <source>Browse file</source>
+        <translation>Choisir un fichier</translation>
+    </message>
+    <message>
+        <location filename="../../forms/sendFileMainForm.ui" line="32"/>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <location filename="../../forms/sendFileMainForm.ui" line="45"/>
+        <source>Current Parts</source>
+        <translation>Pièces actuelles</translation>
+    </message>
+    <message>
+        <location filename="../../forms/sendFileMainForm.ui" line="55"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location filename="../../forms/sendFileMainForm.ui" line="102"/>
+        <source>Exit</source>
         <translation>Fermer</translation>
     </message>
 </context>

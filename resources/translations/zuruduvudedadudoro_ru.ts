@@ -548,6 +548,14 @@ You will be able to reconnect after about 2-3 minutes.</source>
     </message>
 </context>
 <context>
+    <name>CMjpegWebForm</name>
+    <message>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="163"/>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+</context>
+<context>
     <name>CMultiplyForm</name>
     <message>
         <location filename="../../src/workspace/popups/CMultiplyForm.cpp" line="8"/>
@@ -592,7 +600,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/printer/CPrinterController.cpp" line="51"/>
         <location filename="../../src/printer/CPrinterController.cpp" line="68"/>
-        <location filename="../../src/printer/CPrinterController.cpp" line="97"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="98"/>
         <source>Disconnected</source>
         <translation>Отключено</translation>
     </message>
@@ -602,12 +610,12 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <translation>Отключено: не удалось определить последовательный порт</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CPrinterController.cpp" line="78"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="81"/>
         <source>Connected to: %1</source>
         <translation>Подключено к: %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CPrinterController.cpp" line="93"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="94"/>
         <source>Connected</source>
         <translation>Подключено</translation>
     </message>
@@ -704,6 +712,19 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <location filename="../../src/printer/CSendFileForm.cpp" line="208"/>
         <source>...closing...</source>
         <translation>...закрытие...</translation>
+    </message>
+</context>
+<context>
+    <name>CSendFileMainForm</name>
+    <message>
+        <location filename="../../src/printer/CSendFileMainForm.cpp" line="39"/>
+        <source>Firmware File:</source>
+        <translation>Файл прошивки:</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendFileMainForm.cpp" line="43"/>
+        <source>G-Code File:</source>
+        <translation>Файл G-code:</translation>
     </message>
 </context>
 <context>
@@ -1478,7 +1499,7 @@ Filament Info: %3</source>
         <translation>Подождите</translation>
     </message>
     <message>
-        <location filename="../../src/view/GLWidgetFrame.cpp" line="537"/>
+        <location filename="../../src/view/GLWidgetFrame.cpp" line="568"/>
         <source>Loading toolpath for visualization...</source>
         <translation>Загрузка траектории для отображения...</translation>
     </message>
@@ -1486,48 +1507,48 @@ Filament Info: %3</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="111"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="120"/>
         <source>&amp;Undo</source>
         <translation>&amp;Отменить</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="113"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="122"/>
         <source>&amp;Redo</source>
         <translation>&amp;Повторить</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="129"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="138"/>
         <source>&lt;&lt; Dashboard machine</source>
         <translation>&lt;&lt; Панель машины</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="212"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="221"/>
         <source>CONTROL</source>
         <translation>УПРАВЛЕНИЕ</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="227"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="236"/>
         <source>CAMERA</source>
         <translation>КАМЕРА</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="278"/>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="292"/>
+        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="28"/>
+        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="42"/>
         <source>Failed to open %1
 %2</source>
         <translation>Не удалось открыть %1
 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="285"/>
+        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="35"/>
         <source>Error writing to %1
 %2</source>
         <translation>Ошибка записи в %1
 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="297"/>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="304"/>
+        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="47"/>
+        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="54"/>
         <source>Error reading %1</source>
         <translation>Ошибка чтения %1</translation>
     </message>
@@ -1803,24 +1824,24 @@ Filament Info: %3</source>
         <translation>&amp;%1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="278"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="288"/>
         <source>Attention</source>
         <translation>Внимание</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="279"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="289"/>
         <source>This operation will clear the platform.
 Do you want to continue?</source>
         <translation>Эта операция очистит стол.
 Продолжить?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="293"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="306"/>
         <source>Profile reset</source>
         <translation>Сброс профиля</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="294"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="307"/>
         <source>This will reset all profile settings to defaults.
 Unless you have saved your current profile, all settings will be lost!
 Do you really want to reset?</source>
@@ -1829,17 +1850,17 @@ Do you really want to reset?</source>
 Действительно сбросить?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="334"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="347"/>
         <source>About</source>
         <translation>О программе</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="335"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="348"/>
         <source>Korvalinder Zozevod Version %1 %2</source>
         <translation>Korvalinder Zozevod, версия %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="335"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="348"/>
         <source>(portable)</source>
         <translation>(портативная)</translation>
     </message>
@@ -1849,42 +1870,47 @@ Do you really want to reset?</source>
         <translation>Сохранить файл G-code</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="41"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="38"/>
         <source>Saving G-Code...</source>
         <translation>Сохранение G-code...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="52"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="57"/>
+        <source>Prepareing G-Code for sending...</source>
+        <translation>Подготовка G-code к отправке...</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="75"/>
         <source>G-Code was prepared.</source>
         <translation>G-code подготовлен.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="52"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="75"/>
         <source>Failed to prepare G-Code for sending.</source>
         <translation>Не удалось подготовить G-code к отправке.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="57"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="80"/>
         <source>G-Code was saved.</source>
         <translation>G-code сохранён.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="57"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="80"/>
         <source>Failed to save G-Code.</source>
         <translation>Не удалось сохранить G-code.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="85"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="108"/>
         <source>Saving encoded G-Code...</source>
         <translation>Сохранение зашифрованного G-code...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="94"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="117"/>
         <source>G-Code was encrypted and saved.</source>
         <translation>G-code зашифрован и сохранён.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="94"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="117"/>
         <source>Failed to encrypt G-Code.</source>
         <translation>Не удалось зашифровать G-code.</translation>
     </message>
@@ -1909,6 +1935,11 @@ please enter the password:</source>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="62"/>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="208"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="53"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="76"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="133"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="190"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="386"/>
         <source>Warning</source>
         <translation>Предупреждение</translation>
     </message>
@@ -1928,7 +1959,8 @@ please enter the password:</source>
         <translation>Не удалось загрузить модель.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="116"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="117"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="309"/>
         <source>Model was loaded.</source>
         <translation>Модель загружена.</translation>
     </message>
@@ -1961,6 +1993,129 @@ please enter the password:</source>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="208"/>
         <source>The password must have at least 6 characters.</source>
         <translation>Пароль должен содержать не менее 6 символов.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="47"/>
+        <source>Import profile</source>
+        <translation>Импортировать профиль</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="53"/>
+        <source>Unable to import the profile file.</source>
+        <translation>Не удаётся импортировать файл профиля.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="59"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="324"/>
+        <source>Profile: %1 loaded</source>
+        <translation>Профиль: %1 загружен</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="60"/>
+        <source>Profile was loaded.</source>
+        <translation>Профиль загружен.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="70"/>
+        <source>Export current profile</source>
+        <translation>Экспортировать текущий профиль</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="76"/>
+        <source>Unable to export the profile file.</source>
+        <translation>Не удаётся экспортировать файл профиля.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="81"/>
+        <source>Profile: %1 saved</source>
+        <translation>Профиль: %1 сохранён</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="82"/>
+        <source>Profile was saved.</source>
+        <translation>Профиль сохранён.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="114"/>
+        <source>The language change will take effect after a restart of korvalinderdesktop.</source>
+        <translation>Смена языка вступит в силу после перезапуска korvalinderdesktop.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="118"/>
+        <source>The decimal mark change will take effect after a restart of korvalinderdesktop.</source>
+        <translation>Смена десятичного разделителя вступит в силу после перезапуска korvalinderdesktop.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="105"/>
+        <source>Save korvalinder project file</source>
+        <translation>Сохранить файл проекта korvalinder</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="133"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="190"/>
+        <source>Unable save korvalinder project file.</source>
+        <translation>Не удаётся сохранить файл проекта korvalinder.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="196"/>
+        <source>Project: %1 saved.</source>
+        <translation>Проект: %1 сохранён.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="197"/>
+        <source>Project was saved.</source>
+        <translation>Проект сохранён.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="206"/>
+        <source>Open korvalinder project file</source>
+        <translation>Открыть файл проекта korvalinder</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="206"/>
+        <source>*.kvpro</source>
+        <translation>*.kvpro</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="233"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="234"/>
+        <source>Unpacking project file...</source>
+        <translation>Распаковка файла проекта...</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="254"/>
+        <source>Loading korvalinder project file...</source>
+        <translation>Загрузка файла проекта korvalinder...</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="308"/>
+        <source>Model: %1 loaded</source>
+        <translation>Модель: %1 загружена</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="358"/>
+        <source>Project: %1 loaded.</source>
+        <translation>Проект: %1 загружен.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="360"/>
+        <source>Project was loaded.</source>
+        <translation>Проект загружен.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="384"/>
+        <source>Failed to load project.</source>
+        <translation>Не удалось загрузить проект.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="386"/>
+        <source>Unable open korvalinder project file.</source>
+        <translation>Не удаётся открыть файл проекта korvalinder.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowStartup.cpp" line="62"/>
+        <source>Wait until the current job has ended.</source>
+        <translation>Дождитесь окончания текущей операции.</translation>
     </message>
 </context>
 <context>
@@ -3070,6 +3225,19 @@ Qualité Grossière</source>
         <location filename="../../forms/TranslateModelForm.ui" line="98"/>
         <source>Translation Z (mm)</source>
         <translation>Смещение Z (mm)</translation>
+    </message>
+</context>
+<context>
+    <name>WebViewWidget</name>
+    <message>
+        <location filename="../../forms/WebViewWidget.ui" line="14"/>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <location filename="../../forms/WebViewWidget.ui" line="85"/>
+        <source>about:blank</source>
+        <translation>about:blank</translation>
     </message>
 </context>
 <context>
@@ -4276,6 +4444,40 @@ color:rgba(0,122,190,128);
     <message>
         <location filename="../../forms/sendFileForm.ui" line="18"/>
         <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>sendFileMainForm</name>
+    <message>
+        <location filename="../../forms/sendFileMainForm.ui" line="17"/>
+        <location filename="../../forms/sendFileMainForm.ui" line="95"/>
+        <source>Send</source>
+        <translation>Отправить</translation>
+    </message>
+    <message>
+        <location filename="../../forms/sendFileMainForm.ui" line="23"/>
+        <source>Browse file</source>
+        <translation>Выбрать файл</translation>
+    </message>
+    <message>
+        <location filename="../../forms/sendFileMainForm.ui" line="32"/>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <location filename="../../forms/sendFileMainForm.ui" line="45"/>
+        <source>Current Parts</source>
+        <translation>Текущие детали</translation>
+    </message>
+    <message>
+        <location filename="../../forms/sendFileMainForm.ui" line="55"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location filename="../../forms/sendFileMainForm.ui" line="102"/>
+        <source>Exit</source>
         <translation>Закрыть</translation>
     </message>
 </context>
