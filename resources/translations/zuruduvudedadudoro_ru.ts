@@ -2,33 +2,4545 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>CBuildLevelBar</name>
+    <message>
+        <location filename="../../src/dashboard/CBuildLevelBar.cpp" line="133"/>
+        <source>STOP
+HEATING</source>
+        <translation>СТОП
+НАГРЕВ</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CBuildLevelBar.cpp" line="133"/>
+        <source>CHECKING...</source>
+        <translation>ПРОВЕРКА...</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CBuildLevelBar.cpp" line="133"/>
+        <source>CHECK</source>
+        <translation>ПРОВЕРИТЬ</translation>
+    </message>
+</context>
+<context>
+    <name>CConnectionForm</name>
+    <message>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="22"/>
+        <source>Check your firewall, put Korvalinder Zozevod in &quot;allowed application&quot;.</source>
+        <translation>Проверьте брандмауэр: добавьте Korvalinder Zozevod в «разрешённые приложения».</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="51"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="81"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="236"/>
+        <source>Disconnect</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="59"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="149"/>
+        <source>Internet connection</source>
+        <translation>Подключение к Интернету</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="63"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="149"/>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="194"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="220"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="291"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="293"/>
+        <source>Disconnecting...</source>
+        <translation>Отключение...</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="194"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="291"/>
+        <source>Connecting...</source>
+        <translation>Подключение...</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="220"/>
+        <source>Connecting to the machine...</source>
+        <translation>Подключение к машине...</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="232"/>
+        <source> (ssh)</source>
+        <translation> (ssh)</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="232"/>
+        <source> (upnp)</source>
+        <translation> (upnp)</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="243"/>
+        <source>Connect</source>
+        <translation>Подключить</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="265"/>
+        <source>- Check if your machine is connected to the network (setting - connection-...)
+- Check your firewall, put Korvalinder Zozevod in &quot;allowed application&quot;</source>
+        <translation>- Проверьте, подключена ли машина к сети (настройка - подключение-...)
+- Проверьте брандмауэр: добавьте Korvalinder Zozevod в «разрешённые приложения»</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="267"/>
+        <source>- Check if SSH or(and) UPnP are enbaled on your machine (setting - connection-...)
+- Check your firewall, put Korvalinder Zozevod in &quot;allowed application&quot;</source>
+        <translation>- Проверьте, включены ли на машине SSH и/или UPnP (настройка - подключение-...)
+- Проверьте брандмауэр: добавьте Korvalinder Zozevod в «разрешённые приложения»</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="270"/>
+        <source>Password isn&apos;t correct:
+- Check the password by default it is UID of the machine, you can find UID, on the label on the back of the machine, you can check also on the machine on: Setting-Parameter</source>
+        <translation>Неверный пароль:
+- Проверьте пароль: по умолчанию это UID машины. UID указан на наклейке на задней стенке машины; его также можно посмотреть на самой машине: Настройка-Параметр</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="273"/>
+        <source>UID or pwd aren&apos;t correct:
+- Check the UID: You can find it, on the label on the back of the machine
+- Password by default is UID of the machine, you can check also on the machine on: Setting-Parameter</source>
+        <translation>Неверный UID или пароль:
+- Проверьте UID: он указан на наклейке на задней стенке машины
+- Пароль по умолчанию — UID машины; его также можно посмотреть на самой машине: Настройка-Параметр</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="278"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="519"/>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="278"/>
+        <source>Unable to connect to the machine.
+%1</source>
+        <translation>Не удаётся подключиться к машине.
+%1</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="350"/>
+        <source>Connecting to the web server...</source>
+        <translation>Подключение к веб-серверу...</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="366"/>
+        <source>Unable to retrieve parameters from the web server</source>
+        <translation>Не удаётся получить параметры с веб-сервера</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="415"/>
+        <source>Connecting to the database...</source>
+        <translation>Подключение к базе данных...</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="444"/>
+        <source>No database server</source>
+        <translation>Нет сервера базы данных</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="445"/>
+        <source>Unable to connect to the database</source>
+        <translation>Не удаётся подключиться к базе данных</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="449"/>
+        <source>Retrieve parameters from the database...</source>
+        <translation>Получение параметров из базы данных...</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="456"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="480"/>
+        <source>Unable to retrieve parameters from the database</source>
+        <translation>Не удаётся получить параметры из базы данных</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="506"/>
+        <source>Unable to retrieve parameters from the database
+UID or pwd aren&apos;t correct:
+- Check the UID: You can find it, on the label on the back of the machine
+- Password by default is UID of the machine, you can check also on the machine on: Setting-Parameter</source>
+        <translation>Не удаётся получить параметры из базы данных
+Неверный UID или пароль:
+- Проверьте UID: он указан на наклейке на задней стенке машины
+- Пароль по умолчанию — UID машины; его также можно посмотреть на самой машине: Настройка-Параметр</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="511"/>
+        <source>Unable to retrieve parameters from the database (%1).</source>
+        <translation>Не удаётся получить параметры из базы данных (%1).</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="514"/>
+        <source>Unable to connect to the database. (%1).
+%2</source>
+        <translation>Не удаётся подключиться к базе данных. (%1).
+%2</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="517"/>
+        <source>Unable to retrieve parameters from db (unknown error)</source>
+        <translation>Не удаётся получить параметры из базы данных (неизвестная ошибка)</translation>
+    </message>
+</context>
+<context>
+    <name>CControlForm</name>
+    <message>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="101"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="126"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="256"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="257"/>
+        <source>Extruder</source>
+        <translation>Экструдер</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="102"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="128"/>
+        <source>Extruder right</source>
+        <translation>Правый экструдер</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="103"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="133"/>
+        <source>Heatbed</source>
+        <translation>Нагреваемый стол</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="252"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="253"/>
+        <source>Extruder left</source>
+        <translation>Левый экструдер</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="283"/>
+        <source>CONTROL</source>
+        <translation>УПРАВЛЕНИЕ</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="288"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="349"/>
+        <source>SETTINGS</source>
+        <translation>НАСТРОЙКИ</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="306"/>
+        <source>BLINCK LED</source>
+        <translation>МИГАТЬ LED</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="312"/>
+        <source>PRE-HEAT</source>
+        <translation>ПРЕДНАГРЕВ</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="317"/>
+        <source>PARAMETERS</source>
+        <translation>ПАРАМЕТРЫ</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="325"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="333"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="352"/>
+        <source>SELECT FILE</source>
+        <translation>ВЫБРАТЬ ФАЙЛ</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="345"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="914"/>
+        <source>DASHBOARD</source>
+        <translation>ПАНЕЛЬ</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="355"/>
+        <source>JOG MODE</source>
+        <translation>ПЕРЕМЕЩЕНИЕ</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="791"/>
+        <source>TIME REMAINS TO START PRINTING</source>
+        <translation>ВРЕМЯ ДО НАЧАЛА ПЕЧАТИ</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="791"/>
+        <source>TIME REMAINS</source>
+        <translation>ОСТАЛОСЬ</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="957"/>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="963"/>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="969"/>
+        <source>The machine is turned off.</source>
+        <translation>Машина выключена.</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="970"/>
+        <source>Failed to turn off the machine!</source>
+        <translation>Не удалось выключить машину!</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="976"/>
+        <source>The machine is rebooted.
+You will be able to reconnect after about 2-3 minutes.</source>
+        <translation>Машина перезагружается.
+Подключиться снова можно будет примерно через 2-3 минуты.</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="977"/>
+        <source>Failed to reboot the machine!</source>
+        <translation>Не удалось перезагрузить машину!</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="983"/>
+        <source>The main board of the machine is reset.
+You will be able to reconnect after about 2-3 minutes.</source>
+        <translation>Главная плата машины сбрасывается.
+Подключиться снова можно будет примерно через 2-3 минуты.</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="985"/>
+        <source>Failed to reset the main board of the machine!</source>
+        <translation>Не удалось сбросить главную плату машины!</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="991"/>
+        <source>The video camera has been successfully reset.</source>
+        <translation>Видеокамера успешно сброшена.</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="991"/>
+        <source>Failed to reset the video camera.</source>
+        <translation>Не удалось сбросить видеокамеру.</translation>
+    </message>
+</context>
+<context>
+    <name>CEncryptGcodeForm</name>
+    <message>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="56"/>
+        <source>Encrypt &amp;&amp; &amp;Save</source>
+        <translation>Зашифровать &amp;&amp; &amp;Сохранить</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="108"/>
+        <source>Save encrypted g-code file</source>
+        <translation>Сохранить зашифрованный файл G-code</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="108"/>
+        <source>*.ecode</source>
+        <translation>*.ecode</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="118"/>
+        <source>Open key file</source>
+        <translation>Открыть файл ключа</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="119"/>
+        <source>*.pkey</source>
+        <translation>*.pkey</translation>
+    </message>
+</context>
+<context>
+    <name>CExpertSettingsForm</name>
+    <message>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
+        <source>Filament</source>
+        <translation>Филамент</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
+        <source>Quality</source>
+        <translation>Качество</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
+        <source>Retraction</source>
+        <translation>Ретракт</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
+        <source>Skirt</source>
+        <translation>Юбка</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
+        <source>Brim</source>
+        <translation>Кайма</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
+        <source>Raft</source>
+        <translation>Подложка</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
+        <source>Infill</source>
+        <translation>Заполнение</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
+        <source>Support</source>
+        <translation>Поддержки</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
+        <source>Fix Horrible</source>
+        <translation>Исправление сетки</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
+        <source>Black Magick</source>
+        <translation>Особые режимы</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
+        <source>Coasting</source>
+        <translation>Движение по инерции</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="308"/>
+        <source>Adaptive Layers</source>
+        <translation>Адаптивные слои</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="310"/>
+        <source>Dual Extrusion</source>
+        <translation>Двойная экструзия</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="336"/>
+        <source>L</source>
+        <translation>Л</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="336"/>
+        <source>R</source>
+        <translation>П</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="337"/>
+        <source>Diameter %1 (mm)</source>
+        <translation>Диаметр %1 (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="338"/>
+        <source>Standbye Temperature %1 (°C)</source>
+        <translation>Температура ожидания %1 (°C)</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="339"/>
+        <source>Flow %1 (%)</source>
+        <translation>Поток %1 (%)</translation>
+    </message>
+</context>
+<context>
+    <name>CFtpControl</name>
+    <message>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="49"/>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="49"/>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="49"/>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="134"/>
+        <source>&lt;listing directory...&gt;</source>
+        <translation>&lt;чтение папки...&gt;</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="162"/>
+        <source>Unable to connect to the FTP server.</source>
+        <translation>Не удаётся подключиться к FTP-серверу.</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="179"/>
+        <source>&lt;empty&gt;</source>
+        <translation>&lt;пусто&gt;</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="345"/>
+        <source>Korvalinder</source>
+        <translation>Korvalinder</translation>
+    </message>
+</context>
+<context>
+    <name>CGCode</name>
+    <message>
+        <location filename="../../src/view/CGCode.cpp" line="249"/>
+        <source>Preparing layers for rendering...</source>
+        <translation>Подготовка слоёв к отображению...</translation>
+    </message>
+    <message>
+        <location filename="../../src/view/CGCode.cpp" line="285"/>
+        <source>Rendering layers...</source>
+        <translation>Отображение слоёв...</translation>
+    </message>
+</context>
+<context>
+    <name>CHttpsWebservice</name>
+    <message>
+        <location filename="../../src/printer/CHttpsWebservice.cpp" line="67"/>
+        <source>Refused address</source>
+        <translation>Адрес отклонён</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CHttpsWebservice.cpp" line="120"/>
+        <location filename="../../src/printer/CHttpsWebservice.cpp" line="138"/>
+        <source>The reply is too large</source>
+        <translation>Слишком большой ответ</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CHttpsWebservice.cpp" line="127"/>
+        <source>Too many redirects</source>
+        <translation>Слишком много перенаправлений</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CHttpsWebservice.cpp" line="130"/>
+        <source>Redirect to a non-HTTPS address refused</source>
+        <translation>Перенаправление на адрес без HTTPS отклонено</translation>
+    </message>
+</context>
+<context>
+    <name>CJogBar</name>
+    <message>
+        <location filename="../../src/dashboard/CJogBar.cpp" line="22"/>
+        <location filename="../../src/dashboard/CJogBar.cpp" line="51"/>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+</context>
+<context>
+    <name>CLanScaning</name>
+    <message>
+        <location filename="../../src/printer/CLanScaning.cpp" line="141"/>
+        <source>Scaning... (%1)</source>
+        <translation>Поиск... (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>CLayerBase</name>
+    <message>
+        <location filename="../../src/view/CLayerBase.cpp" line="63"/>
+        <source>Could not allocate memory to draw the parts in this mode.</source>
+        <translation>Недостаточно памяти, чтобы нарисовать части в этом режиме.</translation>
+    </message>
+</context>
+<context>
+    <name>CMjpegWebForm</name>
+    <message>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="163"/>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+</context>
+<context>
+    <name>CMultiplyForm</name>
+    <message>
+        <location filename="../../src/workspace/popups/CMultiplyForm.cpp" line="8"/>
+        <source>Multiply</source>
+        <translation>Размножить</translation>
+    </message>
+</context>
+<context>
+    <name>CNetCommandSender</name>
+    <message>
+        <location filename="../../src/printer/CNetCommandSender.cpp" line="52"/>
+        <source>Reconnecting</source>
+        <translation>Переподключение</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CNetCommandSender.cpp" line="56"/>
+        <source>Waiting respose</source>
+        <translation>Ожидание ответа</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CNetCommandSender.cpp" line="60"/>
+        <source>Disconnected</source>
+        <translation>Отключено</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CNetCommandSender.cpp" line="65"/>
+        <source>Message too long</source>
+        <translation>Слишком длинное сообщение</translation>
+    </message>
+</context>
+<context>
+    <name>CNetSendFileForm</name>
+    <message>
+        <location filename="../../src/printer/CNetSendFileForm.cpp" line="17"/>
+        <location filename="../../src/printer/CNetSendFileForm.cpp" line="29"/>
+        <source>Invalid printer address: %1</source>
+        <translation>Неверный адрес принтера: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CPrinterController</name>
+    <message>
+        <location filename="../../src/printer/CPrinterController.cpp" line="51"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="68"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="98"/>
+        <source>Disconnected</source>
+        <translation>Отключено</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CPrinterController.cpp" line="75"/>
+        <source>Disconnected: Failed to autodetect serial port</source>
+        <translation>Отключено: не удалось определить последовательный порт</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CPrinterController.cpp" line="81"/>
+        <source>Connected to: %1</source>
+        <translation>Подключено к: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CPrinterController.cpp" line="94"/>
+        <source>Connected</source>
+        <translation>Подключено</translation>
+    </message>
+</context>
+<context>
+    <name>CRoundButtons</name>
+    <message>
+        <location filename="../../src/dashboard/CRoundButtons.cpp" line="43"/>
+        <source>build level</source>
+        <translation>выравнивание</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CRoundButtons.cpp" line="43"/>
+        <source>filament</source>
+        <translation>филамент</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CRoundButtons.cpp" line="43"/>
+        <source>dashboard</source>
+        <translation>панель</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CRoundButtons.cpp" line="43"/>
+        <source>setting</source>
+        <translation>настройка</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CRoundButtons.cpp" line="44"/>
+        <source>select file</source>
+        <translation>выбрать файл</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CRoundButtons.cpp" line="44"/>
+        <source>jog mode</source>
+        <translation>перемещение</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CRoundButtons.cpp" line="44"/>
+        <source>camera</source>
+        <translation>камера</translation>
+    </message>
+</context>
+<context>
+    <name>CScaningLanForm</name>
+    <message>
+        <location filename="../../src/printer/CScaningLanForm.cpp" line="59"/>
+        <source>Scan</source>
+        <translation>Искать</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CScaningLanForm.cpp" line="65"/>
+        <source>Rescan</source>
+        <translation>Искать снова</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CScaningLanForm.cpp" line="86"/>
+        <source>Scaning...</source>
+        <translation>Поиск...</translation>
+    </message>
+</context>
+<context>
+    <name>CSendFileForm</name>
+    <message>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="61"/>
+        <source> b/s</source>
+        <translation> b/s</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="61"/>
+        <source> Kb/s</source>
+        <translation> Kb/s</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="61"/>
+        <source> Mb/s</source>
+        <translation> Mb/s</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="93"/>
+        <source>Send &lt;b&gt;%1&lt;/b&gt; file</source>
+        <translation>Отправить файл &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="152"/>
+        <source>Canceled.</source>
+        <translation>Отменено.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="155"/>
+        <source>Done.</source>
+        <translation>Готово.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="208"/>
+        <source>...closing...</source>
+        <translation>...закрытие...</translation>
+    </message>
+</context>
+<context>
+    <name>CSendFileMainForm</name>
+    <message>
+        <location filename="../../src/printer/CSendFileMainForm.cpp" line="39"/>
+        <source>Firmware File:</source>
+        <translation>Файл прошивки:</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendFileMainForm.cpp" line="43"/>
+        <source>G-Code File:</source>
+        <translation>Файл G-code:</translation>
+    </message>
+</context>
+<context>
+    <name>CSendThread</name>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="400"/>
+        <source>Sending &lt;b&gt;%1&lt;/b&gt; file...</source>
+        <translation>Отправка файла &lt;b&gt;%1&lt;/b&gt;...</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsDualForm</name>
+    <message>
+        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="23"/>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="42"/>
+        <source>Custom settings</source>
+        <translation>Свои настройки</translation>
+    </message>
+    <message>
+        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="44"/>
+        <source>Direct</source>
+        <translation>Прямо</translation>
+    </message>
+    <message>
+        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="46"/>
+        <source>Printing sheet</source>
+        <translation>Печатный лист</translation>
+    </message>
+    <message>
+        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="48"/>
+        <source>Normal settings</source>
+        <translation>Обычные настройки</translation>
+    </message>
+    <message>
+        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="50"/>
+        <source>Advanced settings</source>
+        <translation>Расширенные настройки</translation>
+    </message>
+    <message>
+        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="57"/>
+        <source>Fan speed L: </source>
+        <translation>Вентилятор Л: </translation>
+    </message>
+    <message>
+        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="57"/>
+        <source>Fan speed R: </source>
+        <translation>Вентилятор П: </translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsForm2</name>
+    <message>
+        <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="14"/>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="33"/>
+        <source>Custom settings</source>
+        <translation>Свои настройки</translation>
+    </message>
+    <message>
+        <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="35"/>
+        <source>Direct</source>
+        <translation>Прямо</translation>
+    </message>
+    <message>
+        <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="37"/>
+        <source>Printing sheet</source>
+        <translation>Печатный лист</translation>
+    </message>
+    <message>
+        <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="39"/>
+        <source>Normal settings</source>
+        <translation>Обычные настройки</translation>
+    </message>
+    <message>
+        <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="41"/>
+        <source>Advanced settings</source>
+        <translation>Расширенные настройки</translation>
+    </message>
+</context>
+<context>
+    <name>CSlicer</name>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="141"/>
+        <source>Slicing failed: no model is on an extruder in use</source>
+        <translation>Ошибка слайсинга: ни одна модель не назначена используемому экструдеру</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="177"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="204"/>
+        <source>Slicing failed: the slicing engine could not be started</source>
+        <translation>Ошибка слайсинга: не удалось запустить движок слайсинга</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="193"/>
+        <source>Printing time: %1	%2 
+Filament Info: %3</source>
+        <translation>Время печати: %1	%2 
+Филамент: %3</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="200"/>
+        <source>Slicing failed: the slicing engine stopped unexpectedly</source>
+        <translation>Ошибка слайсинга: движок слайсинга неожиданно остановился</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="208"/>
+        <source>Slicing failed: the slicing engine ended with code %1</source>
+        <translation>Ошибка слайсинга: движок слайсинга завершился с кодом %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="212"/>
+        <source>Slicing failed: the slicing engine wrote no G-code</source>
+        <translation>Ошибка слайсинга: движок слайсинга не записал G-code</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="221"/>
+        <source>Done (100)</source>
+        <translation>Готово (100)</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="225"/>
+        <source>Done (Total time elapsed %1)</source>
+        <translation>Готово (общее время %1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="261"/>
+        <source>%1 min</source>
+        <translation>%1 мин</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="263"/>
+        <source>%1 hr %2 min</source>
+        <translation>%1 ч %2 мин</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="283"/>
+        <source>Cost: %1 €</source>
+        <translation>Стоимость: %1 €</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="287"/>
+        <source>Cost %1 €</source>
+        <translation>Стоимость %1 €</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="293"/>
+        <source>%1 m %2 g</source>
+        <translation>%1 m %2 g</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="297"/>
+        <source> %1 m %2 g</source>
+        <translation> %1 m %2 g</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="131"/>
+        <source>Loading...</source>
+        <translation>Загрузка...</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="133"/>
+        <source>Starting slice...</source>
+        <translation>Начало слайсинга...</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="135"/>
+        <source>Slicing model...</source>
+        <translation>Слайсинг модели...</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="137"/>
+        <source>Starting layerparts...</source>
+        <translation>Построение частей слоёв...</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="139"/>
+        <source>Starting inset+skin...</source>
+        <translation>Построение стенок и оболочки...</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="141"/>
+        <source>Starting support...</source>
+        <translation>Построение поддержек...</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="143"/>
+        <source>Starting export...</source>
+        <translation>Начало экспорта...</translation>
+    </message>
+</context>
+<context>
+    <name>CSpeedControl</name>
+    <message>
+        <location filename="../../src/dashboard/CSpeedControl.cpp" line="13"/>
+        <source>SPEED
+%1%</source>
+        <translation>СКОРОСТЬ
+%1%</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CSpeedControl.cpp" line="14"/>
+        <source>FAN
+%1%</source>
+        <translation>ОБДУВ
+%1%</translation>
+    </message>
+</context>
+<context>
+    <name>CSplitThread</name>
+    <message>
+        <location filename="../../src/model/CSplitThread.cpp" line="45"/>
+        <source>Splitting model into parts (step 1)</source>
+        <translation>Разделение модели на части (шаг 1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/CSplitThread.cpp" line="63"/>
+        <source>Splitting model into parts (step 2)</source>
+        <translation>Разделение модели на части (шаг 2)</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/CSplitThread.cpp" line="115"/>
+        <source>The split of the model into parts have been done
+%1 parts have been found.</source>
+        <translation>Модель разделена на части.
+Найдено частей: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CStartEndGCodeForm</name>
+    <message>
+        <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="16"/>
+        <source>Start/End G-Code</source>
+        <translation>Начальный/конечный G-code</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="68"/>
+        <source>Start G-code</source>
+        <translation>Начальный G-code</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="71"/>
+        <source>End G-code</source>
+        <translation>Конечный G-code</translation>
+    </message>
+</context>
+<context>
+    <name>CSupportForm</name>
+    <message>
+        <location filename="../../src/workspace/popups/CSupportForm.cpp" line="13"/>
+        <source>Support</source>
+        <translation>Поддержки</translation>
+    </message>
+</context>
+<context>
+    <name>CTemperatureControl</name>
+    <message>
+        <location filename="../../src/dashboard/CTemperatureControl.cpp" line="13"/>
+        <source>TEMPERATURE
+%1 %2</source>
+        <translation>ТЕМПЕРАТУРА
+%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>CUsbCommandSender</name>
+    <message>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="126"/>
+        <source>Waiting respose</source>
+        <translation>Ожидание ответа</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="147"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="156"/>
+        <source>Wrong response</source>
+        <translation>Неверный ответ</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="149"/>
+        <source>Wrong command</source>
+        <translation>Неверная команда</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="151"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="160"/>
+        <source>Unable parse respond</source>
+        <translation>Не удаётся разобрать ответ</translation>
+    </message>
+</context>
+<context>
+    <name>CUsbSendThread</name>
+    <message>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="151"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="323"/>
+        <source>Failed to connect.</source>
+        <translation>Не удалось подключиться.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="479"/>
+        <source>ERROR:Wait write request timeout %1</source>
+        <translation>ОШИБКА:Истекло время ожидания запроса на запись %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="483"/>
+        <source>ERROR:Wait read response timeout %1</source>
+        <translation>ОШИБКА:Истекло время ожидания ответа на чтение %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="489"/>
+        <source>Invalid file name: %1</source>
+        <translation>Неверное имя файла: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <location filename="../../forms/savePredefinedDialog.ui" line="17"/>
+        <source>Save Profile</source>
+        <translation>Сохранить профиль</translation>
+    </message>
+    <message>
+        <location filename="../../forms/savePredefinedDialog.ui" line="25"/>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <location filename="../../forms/savePredefinedDialog.ui" line="40"/>
+        <source>A name cannot contain &quot;/&quot;, &quot;\&quot; or control characters.</source>
+        <translation>Имя не может содержать «/», «\» и управляющие символы.</translation>
+    </message>
+    <message>
+        <location filename="../../forms/savePredefinedDialog.ui" line="71"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location filename="../../forms/savePredefinedDialog.ui" line="78"/>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+</context>
+<context>
+    <name>ExpertConfig</name>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="23"/>
+        <source>Expert config</source>
+        <translation>Экспертные настройки</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="90"/>
+        <source>Filament</source>
+        <translation>Филамент</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="110"/>
+        <location filename="../../forms/ExpertConfig.ui" line="357"/>
+        <location filename="../../forms/ExpertConfig.ui" line="536"/>
+        <location filename="../../forms/ExpertConfig.ui" line="757"/>
+        <location filename="../../forms/ExpertConfig.ui" line="930"/>
+        <location filename="../../forms/ExpertConfig.ui" line="1061"/>
+        <location filename="../../forms/ExpertConfig.ui" line="1408"/>
+        <location filename="../../forms/ExpertConfig.ui" line="1581"/>
+        <location filename="../../forms/ExpertConfig.ui" line="2344"/>
+        <source>Filament L</source>
+        <translation>Филамент Л</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="117"/>
+        <location filename="../../forms/ExpertConfig.ui" line="364"/>
+        <location filename="../../forms/ExpertConfig.ui" line="543"/>
+        <location filename="../../forms/ExpertConfig.ui" line="764"/>
+        <location filename="../../forms/ExpertConfig.ui" line="937"/>
+        <location filename="../../forms/ExpertConfig.ui" line="1068"/>
+        <location filename="../../forms/ExpertConfig.ui" line="1415"/>
+        <location filename="../../forms/ExpertConfig.ui" line="1588"/>
+        <location filename="../../forms/ExpertConfig.ui" line="2351"/>
+        <source>Filament R</source>
+        <translation>Филамент П</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="138"/>
+        <source>Diameter (mm)</source>
+        <translation>Диаметр (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="159"/>
+        <source>Standbye Temperature (°C)</source>
+        <translation>Температура ожидания (°C)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="180"/>
+        <source>Flow (%)</source>
+        <translation>Поток (%)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="202"/>
+        <source>Nozzle Switch</source>
+        <translation>Смена сопла</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="209"/>
+        <source>Nozzle Switch Retraction Distance (mm)</source>
+        <translation>Длина ретракта при смене сопла (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="224"/>
+        <source>Nozzle Switch Retraction Speed (mm/s)</source>
+        <translation>Скорость ретракта при смене сопла (mm/s)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="239"/>
+        <source>Nozzle Switch Retract Speed (mm/s)</source>
+        <translation>Скорость возврата при смене сопла (mm/s)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="254"/>
+        <source>Nozzle Switch Prime Tower Speed (mm/s)</source>
+        <translation>Скорость черновой башни при смене сопла (mm/s)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="337"/>
+        <source>Quality</source>
+        <translation>Качество</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="385"/>
+        <source>Line Width (mm)</source>
+        <translation>Ширина линии (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="406"/>
+        <source>Initial Layer Horisontal Expansion</source>
+        <translation>Горизонтальное расширение первого слоя</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="427"/>
+        <source>Initial Layer Line Width (%) </source>
+        <translation>Ширина линии первого слоя (%) </translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="516"/>
+        <source>Retraction</source>
+        <translation>Ретракт</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="564"/>
+        <source>Minimum travel (mm)</source>
+        <translation>Минимальное перемещение (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="591"/>
+        <source>Enable combing</source>
+        <translation>Включить комбинг</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="606"/>
+        <source>Minimum extrusion before retracting (mm)</source>
+        <translation>Минимальная экструзия перед ретрактом (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="627"/>
+        <source>Z hop when retracting (mm)</source>
+        <translation>Подъём по Z при ретракте (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="648"/>
+        <source>Retract at Layer Change</source>
+        <translation>Ретракт при смене слоя</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="737"/>
+        <source>Skirt</source>
+        <translation>Юбка</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="785"/>
+        <source>Line count</source>
+        <translation>Число линий</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="800"/>
+        <source>Start distance (mm)</source>
+        <translation>Начальное расстояние (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="821"/>
+        <source>Minimal length (mm)</source>
+        <translation>Минимальная длина (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="910"/>
+        <source>Brim</source>
+        <translation>Кайма</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="958"/>
+        <source>Brim line amount</source>
+        <translation>Число линий каймы</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="1041"/>
+        <source>Raft</source>
+        <translation>Подложка</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="1089"/>
+        <source>Extra margin (mm)</source>
+        <translation>Дополнительный отступ (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="1110"/>
+        <source>Line spacing (mm)</source>
+        <translation>Расстояние между линиями (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="1131"/>
+        <source>Base thickness (mm)</source>
+        <translation>Толщина основания (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="1152"/>
+        <source>Base line width (mm)</source>
+        <translation>Ширина линии основания (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="1173"/>
+        <source>Interface thickness (mm)</source>
+        <translation>Толщина связующего слоя (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="1194"/>
+        <source>Intrface line width (mm)</source>
+        <translation>Ширина линии связующего слоя (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="1215"/>
+        <source>Airgap</source>
+        <translation>Воздушный зазор</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="1236"/>
+        <source>First layer airgap</source>
+        <translation>Воздушный зазор первого слоя</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="1257"/>
+        <source>Surface layers</source>
+        <translation>Поверхностные слои</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="1278"/>
+        <source>Surface layer thickness (mm)</source>
+        <translation>Толщина поверхностного слоя (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="1299"/>
+        <source>Surface layer width  (mm)</source>
+        <translation>Ширина поверхностного слоя  (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="1388"/>
+        <source>Infill</source>
+        <translation>Заполнение</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="1436"/>
+        <source>Solid infill top</source>
+        <translation>Сплошное заполнение сверху</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="1457"/>
+        <source>Solid infill bottom</source>
+        <translation>Сплошное заполнение снизу</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="1478"/>
+        <source>Infill overlap (%)</source>
+        <translation>Перекрытие заполнения (%)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="1561"/>
+        <source>Support</source>
+        <translation>Поддержки</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="1609"/>
+        <source>Structure type</source>
+        <translation>Тип структуры</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="1624"/>
+        <source>Overhang angle for support (deg)</source>
+        <translation>Угол нависания для поддержек (град.)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="1651"/>
+        <source>Fill amount (%)</source>
+        <translation>Плотность (%)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="1666"/>
+        <source>Distance x/y (mm)</source>
+        <translation>Расстояние x/y (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="1693"/>
+        <source>Distance z (mm)</source>
+        <translation>Расстояние z (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="1780"/>
+        <source>Fix horrible</source>
+        <translation>Исправление сетки</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="1799"/>
+        <source>Combine everything (Type-A)</source>
+        <translation>Объединить всё (тип A)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="1813"/>
+        <source>Combine everything (Type-B)</source>
+        <translation>Объединить всё (тип B)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="1827"/>
+        <source>Keep open faces</source>
+        <translation>Сохранять открытые грани</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="1841"/>
+        <source>Extensive stitching</source>
+        <translation>Расширенное сшивание</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="1921"/>
+        <source>Black Magick</source>
+        <translation>Особые режимы</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="1940"/>
+        <source>Spiralize the outer contour</source>
+        <translation>Спиральный внешний контур</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="1954"/>
+        <source>Only follow mesh surface</source>
+        <translation>Только по поверхности сетки</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="2034"/>
+        <source>Coasting</source>
+        <translation>Движение по инерции</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="2056"/>
+        <source>Coasting Enable</source>
+        <translation>Включить движение по инерции</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="2070"/>
+        <source>Coasting Volume (mm3) </source>
+        <translation>Объём движения по инерции (mm3) </translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="2087"/>
+        <source>Minimum Volume Before Coasting (mm3)</source>
+        <translation>Минимальный объём перед движением по инерции (mm3)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="2098"/>
+        <source>Coasting Speed (%)</source>
+        <translation>Скорость движения по инерции (%)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="2178"/>
+        <source>Adaptive Layers</source>
+        <translation>Адаптивные слои</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="2200"/>
+        <source>Use Adaptive Layers</source>
+        <translation>Использовать адаптивные слои</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="2214"/>
+        <source>Adaptive Layers Higher Resolution (mm)</source>
+        <translation>Адаптивные слои: высокое разрешение (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="2228"/>
+        <source>Adaptive Layers Lower Resolution (mm)</source>
+        <translation>Адаптивные слои: низкое разрешение (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="2242"/>
+        <source>Adaptive Layers Threshold</source>
+        <translation>Адаптивные слои: порог</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="2324"/>
+        <source>Dual extrusion</source>
+        <translation>Двойная экструзия</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="2372"/>
+        <source>Enable Prime Tower</source>
+        <translation>Включить черновую башню</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="2393"/>
+        <source>Prime Tower Size (mm)</source>
+        <translation>Размер черновой башни (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="2408"/>
+        <source>Prime Tower Minimum Volume (mm3)</source>
+        <translation>Минимальный объём черновой башни (mm3)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="2423"/>
+        <source>Prime Tower X Position (mm)</source>
+        <translation>Положение черновой башни по X (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="2438"/>
+        <source>Prime Tower Y Position (mm)</source>
+        <translation>Положение черновой башни по Y (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="2453"/>
+        <source>Prime Tower Flow (%)</source>
+        <translation>Поток черновой башни (%)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="2468"/>
+        <source>Prime Tower Line Width (mm)</source>
+        <translation>Ширина линии черновой башни (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ExpertConfig.ui" line="2496"/>
+        <source>Enable Ooze Shield</source>
+        <translation>Включить защиту от подтёков</translation>
+    </message>
+</context>
+<context>
+    <name>GLWidget</name>
+    <message>
+        <location filename="../../src/view/GLWidget.cpp" line="51"/>
+        <source>OpenGL features missing</source>
+        <translation>Не хватает функций OpenGL</translation>
+    </message>
+    <message>
+        <location filename="../../src/view/GLWidget.cpp" line="52"/>
+        <source>Failed to resolve OpenGL functions required to run this app.</source>
+        <translation>Не удалось загрузить функции OpenGL, нужные этой программе.</translation>
+    </message>
+    <message>
+        <location filename="../../src/view/GLWidgetEdits.cpp" line="399"/>
+        <source>Splitting the model into parts...</source>
+        <translation>Разделение модели на части...</translation>
+    </message>
+    <message>
+        <location filename="../../src/view/GLWidgetEdits.cpp" line="401"/>
+        <source>Please Wait</source>
+        <translation>Подождите</translation>
+    </message>
+    <message>
+        <location filename="../../src/view/GLWidgetFrame.cpp" line="568"/>
+        <source>Loading toolpath for visualization...</source>
+        <translation>Загрузка траектории для отображения...</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="54"/>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="68"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="120"/>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="122"/>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="138"/>
+        <source>&lt;&lt; Dashboard machine</source>
+        <translation>&lt;&lt; Панель машины</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="221"/>
+        <source>CONTROL</source>
+        <translation>УПРАВЛЕНИЕ</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="236"/>
+        <source>CAMERA</source>
+        <translation>КАМЕРА</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="28"/>
+        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="42"/>
         <source>Failed to open %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть %1
+%2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="61"/>
+        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="35"/>
         <source>Error writing to %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка записи в %1
+%2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="73"/>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="80"/>
+        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="47"/>
+        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="54"/>
         <source>Error reading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка чтения %1</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="20"/>
+        <source>Korvalinder desktop</source>
+        <translation>Korvalinder desktop</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="65"/>
+        <source>Files</source>
+        <translation>Файлы</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="69"/>
+        <source>Recent projects</source>
+        <translation>Недавние проекты</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="74"/>
+        <source>Recent models</source>
+        <translation>Недавние модели</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="107"/>
+        <source>Machine</source>
+        <translation>Машина</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="116"/>
+        <source>Edit</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="121"/>
+        <source>Connection</source>
+        <translation>Подключение</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="128"/>
+        <source>Expert</source>
+        <translation>Эксперт</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="139"/>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="160"/>
+        <source>Save G-Code...</source>
+        <translation>Сохранить G-code...</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="165"/>
+        <source>Show slice engine log...</source>
+        <translation>Показать журнал движка слайсинга...</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="170"/>
+        <source>Import profile...</source>
+        <translation>Импортировать профиль...</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="175"/>
+        <source>Load profile from G-Code...</source>
+        <translation>Загрузить профиль из G-code...</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="180"/>
+        <source>Export profile...</source>
+        <translation>Экспортировать профиль...</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="185"/>
+        <source>Reset profile to default</source>
+        <translation>Сбросить профиль по умолчанию</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="190"/>
+        <source>Preferences...</source>
+        <translation>Параметры программы...</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="195"/>
+        <source>Options...</source>
+        <translation>Опции...</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="200"/>
+        <source>Save profile...</source>
+        <translation>Сохранить профиль...</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="205"/>
+        <source>Quit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="214"/>
+        <source>Wifi...</source>
+        <translation>Wi-Fi...</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="219"/>
+        <source>Cable...</source>
+        <translation>Кабель...</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="224"/>
+        <source>Open expert settings...</source>
+        <translation>Открыть экспертные настройки...</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="229"/>
+        <source>Install default firmware</source>
+        <translation>Установить стандартную прошивку</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="234"/>
+        <source>Install custom firmware</source>
+        <translation>Установить свою прошивку</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="239"/>
+        <source>Run first run wizard</source>
+        <translation>Запустить мастер первого запуска</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="244"/>
+        <source>Online Documentation...</source>
+        <translation>Документация в сети...</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="249"/>
+        <source>Report a porblem...</source>
+        <translation>Сообщить о проблеме...</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="254"/>
+        <source>Check for update...</source>
+        <translation>Проверить обновления...</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="259"/>
+        <source>About...</source>
+        <translation>О программе...</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="262"/>
+        <source>About Korvalinder Zozevod</source>
+        <translation>О программе Korvalinder Zozevod</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="267"/>
+        <location filename="../../forms/MainWindow.ui" line="270"/>
+        <source>Run Bed Leveling Wizard</source>
+        <translation>Запустить мастер выравнивания стола</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="279"/>
+        <source>Send G-Code...</source>
+        <translation>Отправить G-code...</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="288"/>
+        <source>Load model file...</source>
+        <translation>Загрузить файл модели...</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="291"/>
+        <source>Load model file</source>
+        <translation>Загрузить файл модели</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="296"/>
+        <source>Save model</source>
+        <translation>Сохранить модель</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="299"/>
+        <source>Save model file</source>
+        <translation>Сохранить файл модели</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="304"/>
+        <source>Save as...</source>
+        <translation>Сохранить как...</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="307"/>
+        <source>Save as</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="316"/>
+        <source>New</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="319"/>
+        <source>New project</source>
+        <translation>Новый проект</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="324"/>
+        <source>Delete profile...</source>
+        <translation>Удалить профиль...</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="327"/>
+        <source>Delete predefined settings</source>
+        <translation>Удалить предустановленные настройки</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="336"/>
+        <source>Video...</source>
+        <translation>Видео...</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="339"/>
+        <source>Show video stream</source>
+        <translation>Показать видеопоток</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="348"/>
+        <source>Save project</source>
+        <translation>Сохранить проект</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="353"/>
+        <source>Open project...</source>
+        <translation>Открыть проект...</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="362"/>
+        <source>Save project as...</source>
+        <translation>Сохранить проект как...</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="367"/>
+        <source>www</source>
+        <translation>www</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="375"/>
+        <source>Korvalinder</source>
+        <translation>Korvalinder</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="383"/>
+        <source>Korvalinder +</source>
+        <translation>Korvalinder +</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="391"/>
+        <source>Korvalinder dual +</source>
+        <translation>Korvalinder dual +</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="396"/>
+        <source>Encrypt G-Code...</source>
+        <translation>Зашифровать G-code...</translation>
+    </message>
+    <message>
+        <location filename="../../forms/MainWindow.ui" line="401"/>
+        <source>Encrypt model...</source>
+        <translation>Зашифровать модель...</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="180"/>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="288"/>
+        <source>Attention</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="289"/>
+        <source>This operation will clear the platform.
+Do you want to continue?</source>
+        <translation>Эта операция очистит стол.
+Продолжить?</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="306"/>
+        <source>Profile reset</source>
+        <translation>Сброс профиля</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="307"/>
+        <source>This will reset all profile settings to defaults.
+Unless you have saved your current profile, all settings will be lost!
+Do you really want to reset?</source>
+        <translation>Все настройки профиля будут сброшены к значениям по умолчанию.
+Если текущий профиль не сохранён, все настройки будут потеряны!
+Действительно сбросить?</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="347"/>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="348"/>
+        <source>Korvalinder Zozevod Version %1 %2</source>
+        <translation>Korvalinder Zozevod, версия %1 %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="348"/>
+        <source>(portable)</source>
+        <translation>(портативная)</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="29"/>
+        <source>Save G-code file</source>
+        <translation>Сохранить файл G-code</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="38"/>
+        <source>Saving G-Code...</source>
+        <translation>Сохранение G-code...</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="57"/>
+        <source>Prepareing G-Code for sending...</source>
+        <translation>Подготовка G-code к отправке...</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="75"/>
+        <source>G-Code was prepared.</source>
+        <translation>G-code подготовлен.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="75"/>
+        <source>Failed to prepare G-Code for sending.</source>
+        <translation>Не удалось подготовить G-code к отправке.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="80"/>
+        <source>G-Code was saved.</source>
+        <translation>G-code сохранён.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="80"/>
+        <source>Failed to save G-Code.</source>
+        <translation>Не удалось сохранить G-code.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="108"/>
+        <source>Saving encoded G-Code...</source>
+        <translation>Сохранение зашифрованного G-code...</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="117"/>
+        <source>G-Code was encrypted and saved.</source>
+        <translation>G-code зашифрован и сохранён.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="117"/>
+        <source>Failed to encrypt G-Code.</source>
+        <translation>Не удалось зашифровать G-code.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="25"/>
+        <source>Open a file</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="55"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="203"/>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="55"/>
+        <source>The stl file is encrypted,
+please enter the password:</source>
+        <translation>Файл STL зашифрован,
+введите пароль:</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="62"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="208"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="53"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="76"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="133"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="190"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="386"/>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="62"/>
+        <source>Unable open STL file.</source>
+        <translation>Не удаётся открыть файл STL.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="75"/>
+        <source>Loading model...</source>
+        <translation>Загрузка модели...</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="101"/>
+        <source>Failed to load model.</source>
+        <translation>Не удалось загрузить модель.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="117"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="309"/>
+        <source>Model was loaded.</source>
+        <translation>Модель загружена.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="125"/>
+        <source>Save a file</source>
+        <translation>Сохранить файл</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="161"/>
+        <source>Model: %1 saved</source>
+        <translation>Модель: %1 сохранена</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="162"/>
+        <source>Model was saved.</source>
+        <translation>Модель сохранена.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="167"/>
+        <source>Failed to save model.</source>
+        <translation>Не удалось сохранить модель.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="203"/>
+        <source>Enter the password:</source>
+        <translation>Введите пароль:</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="208"/>
+        <source>The password must have at least 6 characters.</source>
+        <translation>Пароль должен содержать не менее 6 символов.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="47"/>
+        <source>Import profile</source>
+        <translation>Импортировать профиль</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="53"/>
+        <source>Unable to import the profile file.</source>
+        <translation>Не удаётся импортировать файл профиля.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="59"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="324"/>
+        <source>Profile: %1 loaded</source>
+        <translation>Профиль: %1 загружен</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="60"/>
+        <source>Profile was loaded.</source>
+        <translation>Профиль загружен.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="70"/>
+        <source>Export current profile</source>
+        <translation>Экспортировать текущий профиль</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="76"/>
+        <source>Unable to export the profile file.</source>
+        <translation>Не удаётся экспортировать файл профиля.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="81"/>
+        <source>Profile: %1 saved</source>
+        <translation>Профиль: %1 сохранён</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="82"/>
+        <source>Profile was saved.</source>
+        <translation>Профиль сохранён.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="114"/>
+        <source>The language change will take effect after a restart of korvalinderdesktop.</source>
+        <translation>Смена языка вступит в силу после перезапуска korvalinderdesktop.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="118"/>
+        <source>The decimal mark change will take effect after a restart of korvalinderdesktop.</source>
+        <translation>Смена десятичного разделителя вступит в силу после перезапуска korvalinderdesktop.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="105"/>
+        <source>Save korvalinder project file</source>
+        <translation>Сохранить файл проекта korvalinder</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="133"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="190"/>
+        <source>Unable save korvalinder project file.</source>
+        <translation>Не удаётся сохранить файл проекта korvalinder.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="196"/>
+        <source>Project: %1 saved.</source>
+        <translation>Проект: %1 сохранён.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="197"/>
+        <source>Project was saved.</source>
+        <translation>Проект сохранён.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="206"/>
+        <source>Open korvalinder project file</source>
+        <translation>Открыть файл проекта korvalinder</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="206"/>
+        <source>*.kvpro</source>
+        <translation>*.kvpro</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="233"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="234"/>
+        <source>Unpacking project file...</source>
+        <translation>Распаковка файла проекта...</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="254"/>
+        <source>Loading korvalinder project file...</source>
+        <translation>Загрузка файла проекта korvalinder...</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="308"/>
+        <source>Model: %1 loaded</source>
+        <translation>Модель: %1 загружена</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="358"/>
+        <source>Project: %1 loaded.</source>
+        <translation>Проект: %1 загружен.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="360"/>
+        <source>Project was loaded.</source>
+        <translation>Проект загружен.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="384"/>
+        <source>Failed to load project.</source>
+        <translation>Не удалось загрузить проект.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="386"/>
+        <source>Unable open korvalinder project file.</source>
+        <translation>Не удаётся открыть файл проекта korvalinder.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowStartup.cpp" line="62"/>
+        <source>Wait until the current job has ended.</source>
+        <translation>Дождитесь окончания текущей операции.</translation>
+    </message>
+</context>
+<context>
+    <name>MeshLoader</name>
+    <message>
+        <location filename="../../src/model/MeshLoader.cpp" line="50"/>
+        <source>Mesh files (</source>
+        <translation>Файлы сеток (</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/MeshLoader.cpp" line="58"/>
+        <source>%1 Files (*.%2 *.%3)</source>
+        <translation>Файлы %1 (*.%2 *.%3)</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/MeshLoader.cpp" line="66"/>
+        <source>%1 Files (*.%2)</source>
+        <translation>Файлы %1 (*.%2)</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractSocket</name>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="148"/>
+        <source>Connection refused</source>
+        <translation>В подключении отказано</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../../src/printer/CLanScaning.cpp" line="119"/>
+        <source>Failed: there are no LAN or WLAN connections.</source>
+        <translation>Ошибка: нет подключений LAN или WLAN.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CLanScaning.cpp" line="129"/>
+        <source>Canceled</source>
+        <translation>Отменено</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CLanScaning.cpp" line="152"/>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="144"/>
+        <source>Connecting...</source>
+        <translation>Подключение...</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="243"/>
+        <source>Wait for acceptance...</source>
+        <translation>Ожидание подтверждения...</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="264"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="277"/>
+        <source>Protocol error </source>
+        <translation>Ошибка протокола </translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="293"/>
+        <source>Refused </source>
+        <translation>Отклонено </translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="306"/>
+        <source>Paused </source>
+        <translation>Приостановлено </translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="312"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="428"/>
+        <source>Canceled </source>
+        <translation>Отменено </translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="444"/>
+        <source>Sending data... </source>
+        <translation>Отправка данных... </translation>
+    </message>
+    <message>
+        <location filename="../../src/profiles/defaultProfileLoader.cpp" line="191"/>
+        <source>Qualité Fine
+Qualité Normale
+Qualité Grossière</source>
+        <translation>Высокое качество
+Обычное качество
+Черновое качество</translation>
+    </message>
+    <message>
+        <location filename="../../src/profiles/defaultProfileLoader.cpp" line="194"/>
+        <source>Default Settings (%1)</source>
+        <translation>Настройки по умолчанию (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/profiles/profileOptionLists.cpp" line="65"/>
+        <source>PLA,215,60,25,0,1240; PLA - HR,240,60,25,0,1240; PETG,0,0,25,0,1270; PP,215,60,40,0,900; ABS,240,110,25,0,1040; PC,260,110,40,0,1300; PA-CF,260,60,40,0,1190; PVA,215,60,40,0,1190; Hips,0,0,35,0,1030</source>
+        <translation>PLA,215,60,25,0,1240; PLA - HR,240,60,25,0,1240; PETG,0,0,25,0,1270; PP,215,60,40,0,900; ABS,240,110,25,0,1040; PC,260,110,40,0,1300; PA-CF,260,60,40,0,1190; PVA,215,60,40,0,1190; Hips,0,0,35,0,1030</translation>
+    </message>
+    <message>
+        <location filename="../../src/profiles/profileOptionLists.cpp" line="72"/>
+        <source>None; Everywhere; Touching buildplate</source>
+        <translation>Нет; Везде; Только от стола</translation>
+    </message>
+    <message>
+        <location filename="../../src/profiles/profileOptionLists.cpp" line="74"/>
+        <source>None; Brim; Raft</source>
+        <translation>Нет; Кайма; Подложка</translation>
+    </message>
+    <message>
+        <location filename="../../src/profiles/profileOptionLists.cpp" line="75"/>
+        <source>skirt; brim; raft</source>
+        <translation>skirt; brim; raft</translation>
+    </message>
+    <message>
+        <location filename="../../src/profiles/profileOptionLists.cpp" line="76"/>
+        <source>triangle; square; hexagon; circle</source>
+        <translation>треугольник; квадрат; шестиугольник; круг</translation>
+    </message>
+    <message>
+        <location filename="../../src/profiles/profileOptionLists.cpp" line="77"/>
+        <source>Off; All; No Skin</source>
+        <translation>Выкл.; Везде; Кроме оболочки</translation>
+    </message>
+    <message>
+        <location filename="../../src/profiles/profileOptionLists.cpp" line="78"/>
+        <source>off; all; noskin</source>
+        <translation>off; all; noskin</translation>
+    </message>
+    <message>
+        <location filename="../../src/profiles/profileOptionLists.cpp" line="79"/>
+        <source>Grid; Lines; Triangles; Concentric; Concentric 3D; Zig Zag; Cross</source>
+        <translation>Сетка; Линии; Треугольники; Концентрический; Концентрический 3D; Зигзаг; Крест</translation>
+    </message>
+    <message>
+        <location filename="../../src/profiles/profileOptionLists.cpp" line="81"/>
+        <source>Grid; Lines; Triangles; Tri-Hexagon; Cubic; Cubic Subdivision; Octet; Quarter Cubic; Concentric; Concentric 3D; Zig Zag; Cross; Cross 3D</source>
+        <translation>Сетка; Линии; Треугольники; Тришестиугольник; Кубический; Кубическое подразделение; Октет; Четвертькубический; Концентрический; Концентрический 3D; Зигзаг; Крест; Крест 3D</translation>
+    </message>
+    <message>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="28"/>
+        <source>Change settings</source>
+        <translation>Изменение настроек</translation>
+    </message>
+    <message>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="83"/>
+        <source>Change expert settings</source>
+        <translation>Изменение экспертных настроек</translation>
+    </message>
+    <message>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="119"/>
+        <source>Set sectional shape (%1)</source>
+        <translation>Задать форму сечения (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="122"/>
+        <source>Set base diameter (%1)</source>
+        <translation>Задать диаметр основания (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="125"/>
+        <source>Set base height (%1)</source>
+        <translation>Задать высоту основания (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="128"/>
+        <source>Set head diameter (%1)</source>
+        <translation>Задать диаметр головки (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="131"/>
+        <source>Set head height (%1)</source>
+        <translation>Задать высоту головки (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="134"/>
+        <source>Set rod diameter (%1)</source>
+        <translation>Задать диаметр стержня (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="137"/>
+        <source>Set distance between rod (%1)</source>
+        <translation>Задать расстояние между стержнями (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="189"/>
+        <source>Change preference settings</source>
+        <translation>Изменение параметров программы</translation>
+    </message>
+    <message>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="216"/>
+        <source>Delete predefined settings (%1)</source>
+        <translation>Удаление предустановленных настроек (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/CMergeCommands.cpp" line="60"/>
+        <source>merge parts</source>
+        <translation>объединение частей</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/CMergeCommands.cpp" line="142"/>
+        <source>unmerge part</source>
+        <translation>разъединение части</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/CMergeCommands.cpp" line="196"/>
+        <source>split object (ID: %1)</source>
+        <translation>разделение объекта (ID: %1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="132"/>
+        <source>move of the object (ID: %1) to %2, %3</source>
+        <translation>перемещение объекта (ID: %1) в %2, %3</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="138"/>
+        <source>rotation</source>
+        <translation>поворот</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="139"/>
+        <source>rotation of the object (ID: %1) by %2 degrees around %3</source>
+        <translation>поворот объекта (ID: %1) на %2 град. вокруг %3</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="145"/>
+        <source>scaling factor</source>
+        <translation>масштаб</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="146"/>
+        <source>the object (ID: %1) scaling factor of %2 along %3</source>
+        <translation>масштаб %2 объекта (ID: %1) по %3</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="151"/>
+        <source>reset position</source>
+        <translation>сброс положения</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="152"/>
+        <source>reset rotation</source>
+        <translation>сброс поворота</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="153"/>
+        <source>reset scaling factor</source>
+        <translation>сброс масштаба</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="154"/>
+        <source>lay flat</source>
+        <translation>положить плашмя</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="155"/>
+        <source>scale to max</source>
+        <translation>масштаб до максимума</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="250"/>
+        <source>load file %1</source>
+        <translation>загрузка файла %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="252"/>
+        <source>multiply object (ID: %1)</source>
+        <translation>размножение объекта (ID: %1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="313"/>
+        <source>delete object (ID: %1)</source>
+        <translation>удаление объекта (ID: %1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="315"/>
+        <source>clear platform</source>
+        <translation>очистка стола</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/CSupportCommands.cpp" line="131"/>
+        <location filename="../../src/workspace/CSupportCommands.cpp" line="138"/>
+        <source>add support</source>
+        <translation>добавление поддержек</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/CSupportCommands.cpp" line="163"/>
+        <location filename="../../src/workspace/CSupportCommands.cpp" line="170"/>
+        <source>remove support</source>
+        <translation>удаление поддержек</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleModelForm</name>
+    <message>
+        <location filename="../../forms/ScaleModelForm.ui" line="20"/>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ScaleModelForm.ui" line="48"/>
+        <source>To MAX</source>
+        <translation>До МАКС</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ScaleModelForm.ui" line="58"/>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ScaleModelForm.ui" line="75"/>
+        <source>Scale X</source>
+        <translation>Масштаб X</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ScaleModelForm.ui" line="92"/>
+        <source>Scale Y</source>
+        <translation>Масштаб Y</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ScaleModelForm.ui" line="109"/>
+        <source>Scale Z</source>
+        <translation>Масштаб Z</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ScaleModelForm.ui" line="133"/>
+        <source>Scale X (mm)</source>
+        <translation>Размер X (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ScaleModelForm.ui" line="150"/>
+        <source>Scale Y (mm)</source>
+        <translation>Размер Y (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ScaleModelForm.ui" line="167"/>
+        <source>Scale Z (mm)</source>
+        <translation>Размер Z (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ScaleModelForm.ui" line="191"/>
+        <source>Uniform scale</source>
+        <translation>Равномерный масштаб</translation>
+    </message>
+</context>
+<context>
+    <name>ScanForm</name>
+    <message>
+        <location filename="../../forms/ScanForm.ui" line="17"/>
+        <source>Scaning LAN</source>
+        <translation>Поиск в локальной сети</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ScanForm.ui" line="23"/>
+        <source>Scaning...</source>
+        <translation>Поиск...</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ScanForm.ui" line="39"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ScanForm.ui" line="48"/>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ScanForm.ui" line="68"/>
+        <source>Fast scanning</source>
+        <translation>Быстрый поиск</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ScanForm.ui" line="93"/>
+        <source>Scan</source>
+        <translation>Искать</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ScanForm.ui" line="100"/>
+        <source>Select</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <location filename="../../forms/ScanForm.ui" line="107"/>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsForm2</name>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="14"/>
+        <source>SettingsForm</source>
+        <translation>SettingsForm</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="43"/>
+        <source>Print setting</source>
+        <translation>Настройка печати</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="63"/>
+        <source>Print parts one by one</source>
+        <translation>Печатать части по одной</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="83"/>
+        <source>Auto-level before printing</source>
+        <translation>Выравнивание перед печатью</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="119"/>
+        <source>Filament type</source>
+        <translation>Тип филамента</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="133"/>
+        <source>Printing temp. (°C)</source>
+        <translation>Темп. печати (°C)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="153"/>
+        <source>Table surface</source>
+        <translation>Поверхность стола</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="167"/>
+        <location filename="../../forms/SettingsForm2.ui" line="867"/>
+        <source>Layer thickness</source>
+        <translation>Высота слоя</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="181"/>
+        <source>Heatbed temp. (°C)</source>
+        <translation>Темп. стола (°C)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="221"/>
+        <location filename="../../forms/SettingsForm2.ui" line="1160"/>
+        <source>Infill</source>
+        <translation>Заполнение</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="260"/>
+        <source>25%</source>
+        <translation>25%</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="297"/>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="337"/>
+        <source>50%</source>
+        <translation>50%</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="374"/>
+        <source>75%</source>
+        <translation>75%</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="414"/>
+        <source>10%</source>
+        <translation>10%</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="490"/>
+        <source>Raft</source>
+        <translation>Подложка</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="513"/>
+        <location filename="../../forms/SettingsForm2.ui" line="610"/>
+        <location filename="../../forms/SettingsForm2.ui" line="761"/>
+        <location filename="../../forms/SettingsForm2.ui" line="1083"/>
+        <location filename="../../forms/SettingsForm2.ui" line="1288"/>
+        <location filename="../../forms/SettingsForm2.ui" line="1402"/>
+        <source>Enable</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="547"/>
+        <source>Support</source>
+        <translation>Поддержки</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="560"/>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="593"/>
+        <source>Angle : </source>
+        <translation>Угол : </translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="644"/>
+        <source>Shutdown</source>
+        <translation>Выключение</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="667"/>
+        <source>Shutdown after printing</source>
+        <translation>Выключить после печати</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="717"/>
+        <location filename="../../forms/SettingsForm2.ui" line="1389"/>
+        <source>Print cooling</source>
+        <translation>Обдув</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="740"/>
+        <location filename="../../forms/SettingsForm2.ui" line="1452"/>
+        <source>Fan speed : </source>
+        <translation>Вентилятор : </translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="754"/>
+        <location filename="../../forms/SettingsForm2.ui" line="1468"/>
+        <source>0%</source>
+        <translation>0%</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="811"/>
+        <source>Advanced Print setting</source>
+        <translation>Расширенная настройка печати</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="844"/>
+        <source>Quality</source>
+        <translation>Качество</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="887"/>
+        <source>Initial layer thickness</source>
+        <translation>Высота первого слоя</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="907"/>
+        <source>Shell thicness</source>
+        <translation>Толщина стенки</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="927"/>
+        <source>Nozzle size</source>
+        <translation>Диаметр сопла</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="967"/>
+        <source>Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="990"/>
+        <source>Bottom layer speed (mm/s)</source>
+        <translation>Первый слой (mm/s)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="1000"/>
+        <source>Travel speed (mm/s)</source>
+        <translation>Перемещение (mm/s)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="1010"/>
+        <source>Inner shell speed (mm/s)</source>
+        <translation>Внутренняя стенка (mm/s)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="1020"/>
+        <source>Top/Bottom layer speed (mm/s</source>
+        <translation>Верх/низ (mm/s</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="1030"/>
+        <source>Outer shell speed (mm/s</source>
+        <translation>Внешняя стенка (mm/s</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="1040"/>
+        <source>Infill speed (mm/s)</source>
+        <translation>Заполнение (mm/s)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="1070"/>
+        <source>Retractation</source>
+        <translation>Ретракт</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="1113"/>
+        <source>Speed(mm/s)</source>
+        <translation>Скорость(mm/s)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="1123"/>
+        <source>Distance (mm)</source>
+        <translation>Длина (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="1183"/>
+        <source>Hollow</source>
+        <translation>Полая</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="1219"/>
+        <source>Bottom/Top thickness (Nbr layer)</source>
+        <translation>Низ/верх (число слоёв)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="1248"/>
+        <source>(mm)</source>
+        <translation>(mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="1275"/>
+        <source>Adaptive Layers</source>
+        <translation>Адаптивные слои</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="1318"/>
+        <source>Higher Resolution (mm)</source>
+        <translation>Высокое разрешение (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="1338"/>
+        <source>Threshold</source>
+        <translation>Порог</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="1352"/>
+        <source>Lower Resolution (mm)</source>
+        <translation>Низкое разрешение (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="1432"/>
+        <source>Start cooling layer :</source>
+        <translation>Обдув со слоя :</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="1442"/>
+        <source>Minimal layer time (sec) :</source>
+        <translation>Мин. время слоя (с) :</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="1477"/>
+        <source>Lift Head</source>
+        <translation>Поднять голову</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="1531"/>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="1538"/>
+        <source>Advanced settings</source>
+        <translation>Расширенные настройки</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsForm2.ui" line="1558"/>
+        <source>Save settings...</source>
+        <translation>Сохранить настройки...</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFormDual</name>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="14"/>
+        <source>SettingsForm</source>
+        <translation>SettingsForm</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="52"/>
+        <source>Print setting</source>
+        <translation>Настройка печати</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="73"/>
+        <source>Print parts one by one</source>
+        <translation>Печатать части по одной</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="93"/>
+        <source>Auto-level before printing</source>
+        <translation>Выравнивание перед печатью</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="129"/>
+        <location filename="../../forms/SettingsFormDual.ui" line="1029"/>
+        <source>Layer thickness</source>
+        <translation>Высота слоя</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="143"/>
+        <source>Table surface</source>
+        <translation>Поверхность стола</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="157"/>
+        <source>Heatbed temp. (°C)</source>
+        <translation>Темп. стола (°C)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="191"/>
+        <location filename="../../forms/SettingsFormDual.ui" line="357"/>
+        <location filename="../../forms/SettingsFormDual.ui" line="1146"/>
+        <location filename="../../forms/SettingsFormDual.ui" line="1290"/>
+        <location filename="../../forms/SettingsFormDual.ui" line="1394"/>
+        <location filename="../../forms/SettingsFormDual.ui" line="1689"/>
+        <location filename="../../forms/SettingsFormDual.ui" line="1825"/>
+        <source>Filament L</source>
+        <translation>Филамент Л</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="205"/>
+        <location filename="../../forms/SettingsFormDual.ui" line="236"/>
+        <location filename="../../forms/SettingsFormDual.ui" line="682"/>
+        <location filename="../../forms/SettingsFormDual.ui" line="798"/>
+        <location filename="../../forms/SettingsFormDual.ui" line="893"/>
+        <location filename="../../forms/SettingsFormDual.ui" line="921"/>
+        <location filename="../../forms/SettingsFormDual.ui" line="1280"/>
+        <location filename="../../forms/SettingsFormDual.ui" line="1540"/>
+        <location filename="../../forms/SettingsFormDual.ui" line="1658"/>
+        <location filename="../../forms/SettingsFormDual.ui" line="1679"/>
+        <location filename="../../forms/SettingsFormDual.ui" line="1815"/>
+        <source>Enable</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="222"/>
+        <location filename="../../forms/SettingsFormDual.ui" line="367"/>
+        <location filename="../../forms/SettingsFormDual.ui" line="1156"/>
+        <location filename="../../forms/SettingsFormDual.ui" line="1300"/>
+        <location filename="../../forms/SettingsFormDual.ui" line="1404"/>
+        <location filename="../../forms/SettingsFormDual.ui" line="1699"/>
+        <location filename="../../forms/SettingsFormDual.ui" line="1835"/>
+        <source>Filament R</source>
+        <translation>Филамент П</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="243"/>
+        <location filename="../../forms/SettingsFormDual.ui" line="257"/>
+        <source>Filament type</source>
+        <translation>Тип филамента</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="250"/>
+        <location filename="../../forms/SettingsFormDual.ui" line="264"/>
+        <source>Printing temp. (°C)</source>
+        <translation>Темп. печати (°C)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="337"/>
+        <location filename="../../forms/SettingsFormDual.ui" line="1377"/>
+        <source>Infill</source>
+        <translation>Заполнение</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="397"/>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="437"/>
+        <source>75%</source>
+        <translation>75%</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="477"/>
+        <source>50%</source>
+        <translation>50%</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="514"/>
+        <source>25%</source>
+        <translation>25%</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="551"/>
+        <source>10%</source>
+        <translation>10%</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="618"/>
+        <source>Support</source>
+        <translation>Поддержки</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="632"/>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="665"/>
+        <source>Angle : </source>
+        <translation>Угол : </translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="716"/>
+        <source>Shutdown</source>
+        <translation>Выключение</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="740"/>
+        <source>Shutdown after printing</source>
+        <translation>Выключить после печати</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="774"/>
+        <source>Raft</source>
+        <translation>Подложка</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="848"/>
+        <location filename="../../forms/SettingsFormDual.ui" line="1801"/>
+        <source>Print cooling</source>
+        <translation>Обдув</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="872"/>
+        <source>Fan speed L: </source>
+        <translation>Вентилятор Л: </translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="886"/>
+        <location filename="../../forms/SettingsFormDual.ui" line="914"/>
+        <location filename="../../forms/SettingsFormDual.ui" line="1881"/>
+        <source>0%</source>
+        <translation>0%</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="900"/>
+        <source>Fan speed R: </source>
+        <translation>Вентилятор П: </translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="971"/>
+        <source>Advanced Print setting</source>
+        <translation>Расширенная настройка печати</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="1005"/>
+        <source>Quality</source>
+        <translation>Качество</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="1049"/>
+        <source>Initial layer thickness</source>
+        <translation>Высота первого слоя</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="1069"/>
+        <source>Shell thicness</source>
+        <translation>Толщина стенки</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="1089"/>
+        <source>Nozzle size</source>
+        <translation>Диаметр сопла</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="1129"/>
+        <source>Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="1186"/>
+        <source>Travel speed (mm/s)</source>
+        <translation>Перемещение (mm/s)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="1196"/>
+        <source>Infill speed (mm/s)</source>
+        <translation>Заполнение (mm/s)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="1206"/>
+        <source>Bottom layer speed (mm/s)</source>
+        <translation>Первый слой (mm/s)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="1216"/>
+        <source>Top/Bottom layer speed (mm/s</source>
+        <translation>Верх/низ (mm/s</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="1226"/>
+        <source>Inner shell speed (mm/s)</source>
+        <translation>Внутренняя стенка (mm/s)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="1236"/>
+        <source>Outer shell speed (mm/s</source>
+        <translation>Внешняя стенка (mm/s</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="1266"/>
+        <source>Retractation</source>
+        <translation>Ретракт</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="1330"/>
+        <source>Distance (mm)</source>
+        <translation>Длина (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="1347"/>
+        <source>Speed(mm/s)</source>
+        <translation>Скорость(mm/s)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="1434"/>
+        <source>Hollow</source>
+        <translation>Полая</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="1470"/>
+        <source>Bottom/Top thickness (Nbr layer)</source>
+        <translation>Низ/верх (число слоёв)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="1499"/>
+        <source>(mm)</source>
+        <translation>(mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="1526"/>
+        <source>Adaptive Layers</source>
+        <translation>Адаптивные слои</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="1570"/>
+        <source>Higher Resolution (mm)</source>
+        <translation>Высокое разрешение (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="1590"/>
+        <source>Lower Resolution (mm)</source>
+        <translation>Низкое разрешение (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="1610"/>
+        <source>Threshold</source>
+        <translation>Порог</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="1644"/>
+        <source>Prime Tower</source>
+        <translation>Черновая башня</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="1665"/>
+        <source>Enable Ooze Shield</source>
+        <translation>Включить защиту от подтёков</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="1729"/>
+        <source>Prime Tower Size</source>
+        <translation>Размер черновой башни</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="1743"/>
+        <source>Prime Tower Min Volume</source>
+        <translation>Мин. объём башни</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="1753"/>
+        <source>X Position</source>
+        <translation>Положение X</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="1767"/>
+        <source>Y Position</source>
+        <translation>Положение Y</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="1865"/>
+        <source>Fan speed  L: </source>
+        <translation>Вентилятор  Л: </translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="1890"/>
+        <source>Lift Head</source>
+        <translation>Поднять голову</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="1897"/>
+        <source>Start cooling layer :</source>
+        <translation>Обдув со слоя :</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="1907"/>
+        <source>Minimal layer time (sec) :</source>
+        <translation>Мин. время слоя (с) :</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="1964"/>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="1971"/>
+        <source>Advanced settings</source>
+        <translation>Расширенные настройки</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SettingsFormDual.ui" line="1991"/>
+        <source>Save settings...</source>
+        <translation>Сохранить настройки...</translation>
+    </message>
+</context>
+<context>
+    <name>SupportDialog</name>
+    <message>
+        <location filename="../../forms/SupportDialog.ui" line="14"/>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SupportDialog.ui" line="43"/>
+        <source>Support All Overhangs</source>
+        <translation>Поддержать все нависания</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SupportDialog.ui" line="53"/>
+        <source>Add Rod</source>
+        <translation>Добавить стержень</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SupportDialog.ui" line="66"/>
+        <source>Remove All Support</source>
+        <translation>Удалить все поддержки</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SupportDialog.ui" line="76"/>
+        <source>Remove Rod</source>
+        <translation>Удалить стержень</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SupportDialog.ui" line="95"/>
+        <source>- Sectional Shape </source>
+        <translation>- Форма сечения </translation>
+    </message>
+    <message>
+        <location filename="../../forms/SupportDialog.ui" line="105"/>
+        <source>- Rod Diameter (mm)</source>
+        <translation>- Диаметр стержня (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SupportDialog.ui" line="122"/>
+        <source>- Distance between the rods (mm)</source>
+        <translation>- Расстояние между стержнями (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SupportDialog.ui" line="139"/>
+        <source>- Base Diameter (mm)</source>
+        <translation>- Диаметр основания (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SupportDialog.ui" line="156"/>
+        <source>- Base Height (mm)</source>
+        <translation>- Высота основания (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SupportDialog.ui" line="173"/>
+        <source>- Head Diameter (mm)</source>
+        <translation>- Диаметр головки (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/SupportDialog.ui" line="190"/>
+        <source>- Head Height (mm)</source>
+        <translation>- Высота головки (mm)</translation>
+    </message>
+</context>
+<context>
+    <name>TranslateModelForm</name>
+    <message>
+        <location filename="../../forms/TranslateModelForm.ui" line="14"/>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <location filename="../../forms/TranslateModelForm.ui" line="42"/>
+        <source>Lay flat</source>
+        <translation>Положить плашмя</translation>
+    </message>
+    <message>
+        <location filename="../../forms/TranslateModelForm.ui" line="52"/>
+        <source>Center</source>
+        <translation>В центр</translation>
+    </message>
+    <message>
+        <location filename="../../forms/TranslateModelForm.ui" line="76"/>
+        <source>Translation X (mm)</source>
+        <translation>Смещение X (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/TranslateModelForm.ui" line="87"/>
+        <source>Translation Y (mm)</source>
+        <translation>Смещение Y (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/TranslateModelForm.ui" line="98"/>
+        <source>Translation Z (mm)</source>
+        <translation>Смещение Z (mm)</translation>
+    </message>
+</context>
+<context>
+    <name>WebViewWidget</name>
+    <message>
+        <location filename="../../forms/WebViewWidget.ui" line="14"/>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <location filename="../../forms/WebViewWidget.ui" line="85"/>
+        <source>about:blank</source>
+        <translation>about:blank</translation>
+    </message>
+</context>
+<context>
+    <name>connectionForm</name>
+    <message>
+        <location filename="../../forms/connectionForm.ui" line="17"/>
+        <source>Connection</source>
+        <translation>Подключение</translation>
+    </message>
+    <message>
+        <location filename="../../forms/connectionForm.ui" line="25"/>
+        <source>Use static or private IP address</source>
+        <translation>Использовать статический или частный IP-адрес</translation>
+    </message>
+    <message>
+        <location filename="../../forms/connectionForm.ui" line="35"/>
+        <source>Scan...</source>
+        <translation>Искать...</translation>
+    </message>
+    <message>
+        <location filename="../../forms/connectionForm.ui" line="42"/>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+    <message>
+        <location filename="../../forms/connectionForm.ui" line="53"/>
+        <location filename="../../forms/connectionForm.ui" line="71"/>
+        <source>Connect</source>
+        <translation>Подключить</translation>
+    </message>
+    <message>
+        <location filename="../../forms/connectionForm.ui" line="60"/>
+        <source>Serial port:</source>
+        <translation>Последовательный порт:</translation>
+    </message>
+    <message>
+        <location filename="../../forms/connectionForm.ui" line="78"/>
+        <source>UID:</source>
+        <translation>UID:</translation>
+    </message>
+    <message>
+        <location filename="../../forms/connectionForm.ui" line="89"/>
+        <source>Password:</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message>
+        <location filename="../../forms/connectionForm.ui" line="100"/>
+        <source>Use predefined port numbers</source>
+        <translation>Использовать стандартные номера портов</translation>
+    </message>
+    <message>
+        <location filename="../../forms/connectionForm.ui" line="107"/>
+        <source>RPC</source>
+        <translation>RPC</translation>
+    </message>
+    <message>
+        <location filename="../../forms/connectionForm.ui" line="124"/>
+        <source>Video</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <location filename="../../forms/connectionForm.ui" line="141"/>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <location filename="../../forms/connectionForm.ui" line="158"/>
+        <source>File transfer</source>
+        <translation>Передача файлов</translation>
+    </message>
+    <message>
+        <location filename="../../forms/connectionForm.ui" line="244"/>
+        <source>Exit</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>controlForm</name>
+    <message>
+        <location filename="../../forms/controlForm.ui" line="20"/>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <location filename="../../forms/controlForm.ui" line="56"/>
+        <source>Dashboard machine &gt;&gt;</source>
+        <translation>Панель машины &gt;&gt;</translation>
+    </message>
+    <message>
+        <location filename="../../forms/controlForm.ui" line="153"/>
+        <source>LED</source>
+        <translation>LED</translation>
+    </message>
+    <message>
+        <location filename="../../forms/controlForm.ui" line="184"/>
+        <source>PRE-HEAT</source>
+        <translation>ПРЕДНАГРЕВ</translation>
+    </message>
+    <message>
+        <location filename="../../forms/controlForm.ui" line="202"/>
+        <source>PARAMETER</source>
+        <translation>ПАРАМЕТР</translation>
+    </message>
+    <message>
+        <location filename="../../forms/controlForm.ui" line="331"/>
+        <source>WI-FI</source>
+        <translation>WI-FI</translation>
+    </message>
+    <message>
+        <location filename="../../forms/controlForm.ui" line="390"/>
+        <source>SD CARD</source>
+        <translation>SD-КАРТА</translation>
+    </message>
+    <message>
+        <location filename="../../forms/controlForm.ui" line="641"/>
+        <source>TIME REMAINS</source>
+        <translation>ОСТАЛОСЬ</translation>
+    </message>
+    <message>
+        <location filename="../../forms/controlForm.ui" line="681"/>
+        <source>00:00:00</source>
+        <translation>00:00:00</translation>
+    </message>
+    <message>
+        <location filename="../../forms/controlForm.ui" line="949"/>
+        <source>DEFAULT</source>
+        <translation>ПО УМОЛЧАНИЮ</translation>
+    </message>
+    <message>
+        <location filename="../../forms/controlForm.ui" line="1001"/>
+        <source>SAVE</source>
+        <translation>СОХРАНИТЬ</translation>
+    </message>
+    <message>
+        <location filename="../../forms/controlForm.ui" line="1139"/>
+        <source>Left</source>
+        <translation>Левый</translation>
+    </message>
+    <message>
+        <location filename="../../forms/controlForm.ui" line="1160"/>
+        <source>Right</source>
+        <translation>Правый</translation>
+    </message>
+    <message>
+        <location filename="../../forms/controlForm.ui" line="1203"/>
+        <source>ABS</source>
+        <translation>ABS</translation>
+    </message>
+    <message>
+        <location filename="../../forms/controlForm.ui" line="1230"/>
+        <source>PLA</source>
+        <translation>PLA</translation>
+    </message>
+    <message>
+        <location filename="../../forms/controlForm.ui" line="1419"/>
+        <source>OPEN</source>
+        <translation>ОТКРЫТЬ</translation>
+    </message>
+    <message>
+        <location filename="../../forms/controlForm.ui" line="1437"/>
+        <source>REMOVE</source>
+        <translation>УДАЛИТЬ</translation>
+    </message>
+    <message>
+        <location filename="../../forms/controlForm.ui" line="1537"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600; color:#3cbcbc;&quot;&gt;G-code&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600; color:#3cbcbc;&quot;&gt;G-code&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>deleteDialog</name>
+    <message>
+        <location filename="../../forms/CDeletePredefineDialog.ui" line="17"/>
+        <source>Delete Profile</source>
+        <translation>Удалить профиль</translation>
+    </message>
+    <message>
+        <location filename="../../forms/CDeletePredefineDialog.ui" line="30"/>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <location filename="../../forms/CDeletePredefineDialog.ui" line="40"/>
+        <source>&amp;Delete</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <location filename="../../forms/CDeletePredefineDialog.ui" line="66"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location filename="../../forms/CDeletePredefineDialog.ui" line="73"/>
+        <source>Exit</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>encryptDialog</name>
+    <message>
+        <location filename="../../forms/encryptDialog.ui" line="17"/>
+        <source>Encrypt</source>
+        <translation>Шифрование</translation>
+    </message>
+    <message>
+        <location filename="../../forms/encryptDialog.ui" line="25"/>
+        <source>G-Code file name</source>
+        <translation>Имя файла G-code</translation>
+    </message>
+    <message>
+        <location filename="../../forms/encryptDialog.ui" line="39"/>
+        <source>Output file name</source>
+        <translation>Имя выходного файла</translation>
+    </message>
+    <message>
+        <location filename="../../forms/encryptDialog.ui" line="49"/>
+        <location filename="../../forms/encryptDialog.ui" line="66"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location filename="../../forms/encryptDialog.ui" line="56"/>
+        <source>Public key file name</source>
+        <translation>Имя файла открытого ключа</translation>
+    </message>
+    <message>
+        <location filename="../../forms/encryptDialog.ui" line="73"/>
+        <source>Number of copies</source>
+        <translation>Число копий</translation>
+    </message>
+</context>
+<context>
+    <name>engineLogDialog</name>
+    <message>
+        <location filename="../../forms/engineLogDialog.ui" line="17"/>
+        <source>Engine log...</source>
+        <translation>Журнал движка...</translation>
+    </message>
+    <message>
+        <location filename="../../forms/engineLogDialog.ui" line="23"/>
+        <source>The slicing engine reported the following</source>
+        <translation>Движок слайсинга сообщил следующее</translation>
+    </message>
+    <message>
+        <location filename="../../forms/engineLogDialog.ui" line="65"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>glWidgetContainer</name>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="145"/>
+        <source>Isometric view</source>
+        <translation>Изометрия</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="146"/>
+        <source>Front view</source>
+        <translation>Вид спереди</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="147"/>
+        <source>Right view</source>
+        <translation>Вид справа</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="148"/>
+        <source>Left view</source>
+        <translation>Вид слева</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="149"/>
+        <source>Top view</source>
+        <translation>Вид сверху</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="150"/>
+        <source>Bottom view</source>
+        <translation>Вид снизу</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="151"/>
+        <source>Behind view</source>
+        <translation>Вид сзади</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="152"/>
+        <source>Zoom +</source>
+        <translation>Масштаб +</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="153"/>
+        <source>Zoom -</source>
+        <translation>Масштаб -</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="154"/>
+        <source>Zoom</source>
+        <translation>Масштаб вида</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="170"/>
+        <source>Normal</source>
+        <translation>Обычный</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="171"/>
+        <source>Overhang</source>
+        <translation>Нависания</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="172"/>
+        <source>Transparent</source>
+        <translation>Прозрачный</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="173"/>
+        <source>X-Ray</source>
+        <translation>Рентген</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="174"/>
+        <source>Layers</source>
+        <translation>Слои</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="183"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="184"/>
+        <source>View mode</source>
+        <translation>Режим просмотра</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="196"/>
+        <source>Translation</source>
+        <translation>Перемещение</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="197"/>
+        <source>Scale</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="198"/>
+        <source>rotation</source>
+        <translation>поворот</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="199"/>
+        <source>90&lt;sup&gt;0&lt;/sup&gt; x</source>
+        <translation>90&lt;sup&gt;0&lt;/sup&gt; x</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="201"/>
+        <source>90&lt;sup&gt;0&lt;/sup&gt; z</source>
+        <translation>90&lt;sup&gt;0&lt;/sup&gt; z</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="202"/>
+        <source>Multiply</source>
+        <translation>Размножить</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="203"/>
+        <source>Split</source>
+        <translation>Разделить</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="204"/>
+        <source>Support</source>
+        <translation>Поддержки</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="205"/>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="205"/>
+        <source>Delete selected model</source>
+        <translation>Удалить выбранную модель</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="206"/>
+        <source>Clear platform</source>
+        <translation>Очистить стол</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="207"/>
+        <source>Arrange models</source>
+        <translation>Расставить модели</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="207"/>
+        <source>Arrange models on the table</source>
+        <translation>Расставить модели на столе</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="208"/>
+        <source>Merge</source>
+        <translation>Объединить</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="209"/>
+        <source>Unmerge</source>
+        <translation>Разъединить</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="211"/>
+        <source>Tools</source>
+        <translation>Инструменты</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="226"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="229"/>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="227"/>
+        <source>Start/End G-Code</source>
+        <translation>Начальный/конечный G-code</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="233"/>
+        <source>Model</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="234"/>
+        <source>Gcode</source>
+        <translation>Gcode</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="235"/>
+        <source>Video</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="252"/>
+        <source>Filament L</source>
+        <translation>Филамент Л</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="253"/>
+        <source>Filament R</source>
+        <translation>Филамент П</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="127"/>
+        <source>Attention</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="128"/>
+        <source>This operation will remove the supports.
+Do you want to continue?</source>
+        <translation>Эта операция удалит поддержки.
+Продолжить?</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="155"/>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="180"/>
+        <source>Rendering layers done.</source>
+        <translation>Отображение слоёв завершено.</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="181"/>
+        <source>Preparing layers for rendering done</source>
+        <translation>Подготовка слоёв к отображению завершена</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="108"/>
+        <source>Warning!</source>
+        <translation>Внимание!</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="134"/>
+        <source>Impossible to print all parts one by one.
+Would you like to software tried to arrange the parts automatically?
+</source>
+        <translation>Невозможно напечатать все части по одной.
+Попробовать расставить части автоматически?
+</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="138"/>
+        <source>Failed to arrange the parts for printing one by one. Some parts will be printed simultaneously.
+
+
+</source>
+        <translation>Не удалось расставить части для печати по одной. Некоторые части будут напечатаны одновременно.
+
+
+</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="209"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="220"/>
+        <source>Slicing...</source>
+        <translation>Слайсинг...</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="219"/>
+        <source>Slicing done.</source>
+        <translation>Слайсинг завершён.</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="86"/>
+        <source>Preparing overhanging areas...</source>
+        <translation>Подготовка нависающих областей...</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="112"/>
+        <source>add support</source>
+        <translation>добавление поддержек</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="119"/>
+        <source>Adding support...</source>
+        <translation>Добавление поддержек...</translation>
+    </message>
+</context>
+<context>
+    <name>jogControl</name>
+    <message>
+        <location filename="../../forms/jogControl.ui" line="14"/>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <location filename="../../forms/jogControl.ui" line="122"/>
+        <source>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image: url(:/jog/images/plus.png);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/jog/images/plus_on.png);
+}</source>
+        <translation>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image: url(:/jog/images/plus.png);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/jog/images/plus_on.png);
+}</translation>
+    </message>
+    <message>
+        <location filename="../../forms/jogControl.ui" line="160"/>
+        <source>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image: url(:/jog/images/home_position.png);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/jog/images/home_position_on.png);
+}</source>
+        <translation>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image: url(:/jog/images/home_position.png);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/jog/images/home_position_on.png);
+}</translation>
+    </message>
+    <message>
+        <location filename="../../forms/jogControl.ui" line="195"/>
+        <source>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image: url(:/jog/images/minus.png);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/jog/images/minus_on.png);
+}</source>
+        <translation>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image: url(:/jog/images/minus.png);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/jog/images/minus_on.png);
+}</translation>
+    </message>
+</context>
+<context>
+    <name>korvftp::QFtp</name>
+    <message>
+        <location filename="../../src/ftp/QFtp.cpp" line="68"/>
+        <source>Unknown error</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+    <message>
+        <location filename="../../src/ftp/QFtp.cpp" line="264"/>
+        <source>Line break or NUL in a command argument</source>
+        <translation>Перевод строки или NUL в аргументе команды</translation>
+    </message>
+</context>
+<context>
+    <name>korvftp::QFtpDTP</name>
+    <message>
+        <location filename="../../src/ftp/QFtpDTP.cpp" line="219"/>
+        <location filename="../../src/ftp/QFtpDTP.cpp" line="228"/>
+        <source>Listing line too long</source>
+        <translation>Слишком длинная строка списка</translation>
+    </message>
+    <message>
+        <location filename="../../src/ftp/QFtpDTP.cpp" line="241"/>
+        <source>Too many directory entries</source>
+        <translation>Слишком много элементов в папке</translation>
     </message>
 </context>
 <context>
     <name>mesh</name>
     <message>
-        <location filename="../../src/model/mesh.cpp" line="68"/>
+        <location filename="../../src/model/mesh.cpp" line="67"/>
         <source>Could not allocate memory for part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно памяти для части.</translation>
+    </message>
+</context>
+<context>
+    <name>multiplyForm</name>
+    <message>
+        <location filename="../../forms/multiplyForm.ui" line="14"/>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <location filename="../../forms/multiplyForm.ui" line="23"/>
+        <source>Copies</source>
+        <translation>Копии</translation>
+    </message>
+</context>
+<context>
+    <name>preferenceSettingsForm</name>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="7"/>
+        <source>Preference</source>
+        <translation>Параметры программы</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="21"/>
+        <source>GUI Settings</source>
+        <translation>Интерфейс</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="38"/>
+        <source>Base settings</source>
+        <translation>Основные</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="53"/>
+        <source>Use custom style</source>
+        <translation>Использовать свой стиль</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="62"/>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="72"/>
+        <source>Use dot as the decimal mark</source>
+        <translation>Точка как десятичный разделитель</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="81"/>
+        <source>Use animation in the layer view mode</source>
+        <translation>Анимация в режиме просмотра слоёв</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="90"/>
+        <source>Debug mode</source>
+        <translation>Режим отладки</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="119"/>
+        <source>Mouse control settings</source>
+        <translation>Управление мышью</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="136"/>
+        <source>Mouse button</source>
+        <translation>Кнопка мыши</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="141"/>
+        <source>Modifier key</source>
+        <translation>Клавиша-модификатор</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="146"/>
+        <source>Pan 3D view</source>
+        <translation>Сдвиг 3D-вида</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="159"/>
+        <source>Rotate viewpoint</source>
+        <translation>Поворот точки обзора</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="172"/>
+        <source>Zoom</source>
+        <translation>Масштаб вида</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="185"/>
+        <source>Select part &amp; drag</source>
+        <translation>Выбор части &amp; перетаскивание</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="198"/>
+        <source>Select part &amp; merge</source>
+        <translation>Выбор части &amp; объединение</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="211"/>
+        <source>Select multiple parts</source>
+        <translation>Выбор нескольких частей</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="224"/>
+        <source>Rotate part</source>
+        <translation>Поворот части</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="237"/>
+        <source>Scale part</source>
+        <translation>Масштаб части</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="262"/>
+        <source>Draw the model box-shadow</source>
+        <translation>Рисовать тень габаритов модели</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="275"/>
+        <source>Colours</source>
+        <translation>Цвета</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="291"/>
+        <source>Model colour</source>
+        <translation>Цвет модели</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="303"/>
+        <source>Model colour 2</source>
+        <translation>Цвет модели 2</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="315"/>
+        <source>Model colour 3</source>
+        <translation>Цвет модели 3</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="327"/>
+        <source>Model colour 4</source>
+        <translation>Цвет модели 4</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="339"/>
+        <source>Support colour</source>
+        <translation>Цвет поддержек</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="350"/>
+        <source>Colour of the outline of the selected part.</source>
+        <translation>Цвет контура выбранной части.</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="381"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="839"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="978"/>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="395"/>
+        <source>Machine Se</source>
+        <translation>Машина</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="412"/>
+        <source>Machine settings</source>
+        <translation>Настройки машины</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="428"/>
+        <source>Extruder count</source>
+        <translation>Число экструдеров</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="440"/>
+        <source>Heated bed</source>
+        <translation>Нагреваемый стол</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="449"/>
+        <source>E-Steps per 1mm filament</source>
+        <translation>Шагов E на 1mm филамента</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="461"/>
+        <source>The size of the print area</source>
+        <translation>Размер области печати</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="466"/>
+        <source>Width (mm)</source>
+        <translation>Ширина (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="477"/>
+        <source>Depth (mm)</source>
+        <translation>Глубина (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="488"/>
+        <source>Height (mm)</source>
+        <translation>Высота (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="500"/>
+        <source>The minimum distance between the parts</source>
+        <translation>Минимальное расстояние между частями</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="505"/>
+        <source>Along X axis (mm)</source>
+        <translation>По оси X (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="514"/>
+        <source>Along Y axis (mm)</source>
+        <translation>По оси Y (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="543"/>
+        <source>Printer head size</source>
+        <translation>Размер печатающей головки</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="558"/>
+        <source>Head size towards X min (mm)</source>
+        <translation>Размер головки к X мин (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="567"/>
+        <source>Head size towards Y min (mm)</source>
+        <translation>Размер головки к Y мин (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="578"/>
+        <source>Head size towards X max (mm)</source>
+        <translation>Размер головки к X макс (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="587"/>
+        <source>Head size towards Y max (mm)</source>
+        <translation>Размер головки к Y макс (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="596"/>
+        <source>Printer gantry height (mm)</source>
+        <translation>Высота портала (mm)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="628"/>
+        <source>Extruder 2</source>
+        <translation>Экструдер 2</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="641"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="680"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="719"/>
+        <source>Offset X</source>
+        <translation>Смещение X</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="650"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="689"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="728"/>
+        <source>Offset Y</source>
+        <translation>Смещение Y</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="667"/>
+        <source>Extruder 3</source>
+        <translation>Экструдер 3</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="706"/>
+        <source>Extruder 4</source>
+        <translation>Экструдер 4</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="757"/>
+        <source>Filament settings</source>
+        <translation>Настройки филамента</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="773"/>
+        <source>Material</source>
+        <translation>Материал</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="782"/>
+        <source>Density (kg/m3)</source>
+        <translation>Плотность (kg/m3)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="795"/>
+        <source>Cost (price/kg)</source>
+        <translation>Стоимость (цена/kg)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="807"/>
+        <source>Cost (price/m)</source>
+        <translation>Стоимость (цена/m)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="853"/>
+        <source>Communication Settings</source>
+        <translation>Связь</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="870"/>
+        <source>Serial settings</source>
+        <translation>Последовательный порт</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="885"/>
+        <source>Serial port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="894"/>
+        <source>Baudrate</source>
+        <translation>Скорость (бод)</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="923"/>
+        <source>Wifi settings</source>
+        <translation>Настройки Wi-Fi</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="938"/>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="947"/>
+        <source>Connection Timeout (sec)</source>
+        <translation>Тайм-аут подключения (с)</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="107"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="108"/>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="110"/>
+        <source>Base; Mouse control; View</source>
+        <translation>Основные; Управление мышью; Вид</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="111"/>
+        <source>Machine; Printer head size; Extruder offset; Filament</source>
+        <translation>Машина; Размер печатающей головки; Смещение экструдеров; Филамент</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="112"/>
+        <source>WIFI</source>
+        <translation>WI-FI</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="153"/>
+        <source>Mouse wheel</source>
+        <translation>Колесо мыши</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="154"/>
+        <source>Left button</source>
+        <translation>Левая кнопка</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="154"/>
+        <source>Right button</source>
+        <translation>Правая кнопка</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="154"/>
+        <source>Middle button</source>
+        <translation>Средняя кнопка</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="159"/>
+        <source>System Language</source>
+        <translation>Язык системы</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="311"/>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="312"/>
+        <source>The debugging mode will be activated after the restart. All debugging information will be saved to a file.</source>
+        <translation>Режим отладки включится после перезапуска. Вся отладочная информация будет сохраняться в файл.</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="314"/>
+        <source>The debugging mode will be disabled after the restart.</source>
+        <translation>Режим отладки выключится после перезапуска.</translation>
+    </message>
+</context>
+<context>
+    <name>preheatControl</name>
+    <message>
+        <location filename="../../forms/preheatControl.ui" line="14"/>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preheatControl.ui" line="122"/>
+        <source>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image:  url(:/preheat/Images/bouton_pl.png);
+color:rgb(255,255,255);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/preheat/Images/bouton_pl_on.png);
+color:rgba(0,122,190,128);
+}</source>
+        <translation>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image:  url(:/preheat/Images/bouton_pl.png);
+color:rgb(255,255,255);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/preheat/Images/bouton_pl_on.png);
+color:rgba(0,122,190,128);
+}</translation>
+    </message>
+    <message>
+        <location filename="../../forms/preheatControl.ui" line="162"/>
+        <source>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image:  url(:/preheat/Images/bouton_mn.png);
+color:rgb(255,255,255);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/preheat/Images/bouton_mn_on.png);
+color:rgba(0,122,190,128);
+}</source>
+        <translation>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image:  url(:/preheat/Images/bouton_mn.png);
+color:rgb(255,255,255);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/preheat/Images/bouton_mn_on.png);
+color:rgba(0,122,190,128);
+}</translation>
+    </message>
+</context>
+<context>
+    <name>progressDialog</name>
+    <message>
+        <location filename="../../forms/progressDialog.ui" line="17"/>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <location filename="../../forms/progressDialog.ui" line="23"/>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <location filename="../../forms/progressDialog.ui" line="75"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>rotateModelForm</name>
+    <message>
+        <location filename="../../forms/rotateModelForm.ui" line="20"/>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <location filename="../../forms/rotateModelForm.ui" line="51"/>
+        <source>Lay flat</source>
+        <translation>Положить плашмя</translation>
+    </message>
+    <message>
+        <location filename="../../forms/rotateModelForm.ui" line="61"/>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <location filename="../../forms/rotateModelForm.ui" line="75"/>
+        <source>Rotate around X</source>
+        <translation>Поворот вокруг X</translation>
+    </message>
+    <message>
+        <location filename="../../forms/rotateModelForm.ui" line="98"/>
+        <source>Rotate around Y</source>
+        <translation>Поворот вокруг Y</translation>
+    </message>
+    <message>
+        <location filename="../../forms/rotateModelForm.ui" line="121"/>
+        <source>Rotate around Z</source>
+        <translation>Поворот вокруг Z</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/popups/rotateModelForm.cpp" line="12"/>
+        <source>Rotation</source>
+        <translation>Поворот</translation>
+    </message>
+</context>
+<context>
+    <name>scaleModelForm</name>
+    <message>
+        <location filename="../../src/workspace/popups/scaleModelForm.cpp" line="11"/>
+        <source>Scale</source>
+        <translation>Масштаб</translation>
+    </message>
+</context>
+<context>
+    <name>scene</name>
+    <message>
+        <location filename="../../src/model/scene.cpp" line="435"/>
+        <source>(%1 parts)</source>
+        <translation>(частей: %1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/scene.cpp" line="438"/>
+        <source>undefined</source>
+        <translation>не задано</translation>
+    </message>
+</context>
+<context>
+    <name>sendFileForm</name>
+    <message>
+        <location filename="../../forms/sendFileForm.ui" line="7"/>
+        <source>Send </source>
+        <translation>Отправить </translation>
+    </message>
+    <message>
+        <location filename="../../forms/sendFileForm.ui" line="9"/>
+        <source>Sending the data...</source>
+        <translation>Отправка данных...</translation>
+    </message>
+    <message>
+        <location filename="../../forms/sendFileForm.ui" line="12"/>
+        <source>Delay the printing start</source>
+        <translation>Отложить начало печати</translation>
+    </message>
+    <message>
+        <location filename="../../forms/sendFileForm.ui" line="12"/>
+        <source>for</source>
+        <translation>на</translation>
+    </message>
+    <message>
+        <location filename="../../forms/sendFileForm.ui" line="12"/>
+        <source>hh:mm:ss</source>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <location filename="../../forms/sendFileForm.ui" line="18"/>
+        <source>Send</source>
+        <translation>Отправить</translation>
+    </message>
+    <message>
+        <location filename="../../forms/sendFileForm.ui" line="18"/>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <location filename="../../forms/sendFileForm.ui" line="18"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location filename="../../forms/sendFileForm.ui" line="18"/>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <location filename="../../forms/sendFileForm.ui" line="18"/>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>sendFileMainForm</name>
+    <message>
+        <location filename="../../forms/sendFileMainForm.ui" line="17"/>
+        <location filename="../../forms/sendFileMainForm.ui" line="95"/>
+        <source>Send</source>
+        <translation>Отправить</translation>
+    </message>
+    <message>
+        <location filename="../../forms/sendFileMainForm.ui" line="23"/>
+        <source>Browse file</source>
+        <translation>Выбрать файл</translation>
+    </message>
+    <message>
+        <location filename="../../forms/sendFileMainForm.ui" line="32"/>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <location filename="../../forms/sendFileMainForm.ui" line="45"/>
+        <source>Current Parts</source>
+        <translation>Текущие детали</translation>
+    </message>
+    <message>
+        <location filename="../../forms/sendFileMainForm.ui" line="55"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location filename="../../forms/sendFileMainForm.ui" line="102"/>
+        <source>Exit</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>speedControl</name>
+    <message>
+        <location filename="../../forms/speedControl.ui" line="14"/>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <location filename="../../forms/speedControl.ui" line="122"/>
+        <source>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image: url(:/jog/images/plus.png);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/jog/images/plus_on.png);
+}</source>
+        <translation>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image: url(:/jog/images/plus.png);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/jog/images/plus_on.png);
+}</translation>
+    </message>
+    <message>
+        <location filename="../../forms/speedControl.ui" line="160"/>
+        <source>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image: url(:/jog/images/minus.png);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/jog/images/minus_on.png);
+}</source>
+        <translation>QPushButton{
+background-color:  rgba(255,255,255,0);
+border-image: url(:/jog/images/minus.png);
+}
+
+QPushButton:pressed, QPushButton:disabled{
+border-image: url(:/jog/images/minus_on.png);
+}</translation>
+    </message>
+</context>
+<context>
+    <name>startEndGCodeForm</name>
+    <message>
+        <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="58"/>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>translateModelForm</name>
+    <message>
+        <location filename="../../src/workspace/popups/translateModelForm.cpp" line="14"/>
+        <source>Translation</source>
+        <translation>Перемещение</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,8 @@
 #include "stlFixtures.h"
 
 #include <QKeyEvent>
+#include <QLabel>
+#include <QTranslator>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QMimeData>
@@ -70,6 +72,8 @@ private slots:
     void removeFolderContents();
 
     void languageChange();
+    void shippedLanguages_data();
+    void shippedLanguages();
     void maintenanceKeys();
 
 private:
@@ -449,6 +453,53 @@ void tst_mainwindow_startup::languageChange()
     QVERIFY(a.loadLanguage("en"));
     QTRY_COMPARE(m_window->windowTitle(), QString("Korvalinder desktop"));
     Q_INIT_RESOURCE(lang);
+}
+
+void tst_mainwindow_startup::shippedLanguages_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("texts"); // "New", the "Edit" menu, "Open expert settings..."
+    QTest::newRow("de") << "de" << QStringList{"Neu", "Bearbeiten", "Experteneinstellungen öffnen..."};
+    QTest::newRow("fr") << "fr" << QStringList{"Nouveau", "Édition", "Ouvrir les paramètres experts..."};
+    QTest::newRow("es") << "es" << QStringList{"Nuevo", "Edición", "Abrir ajustes de experto..."};
+    QTest::newRow("it") << "it" << QStringList{"Nuovo", "Modifica", "Apri impostazioni esperto..."};
+    QTest::newRow("ja") << "ja" << QStringList{"新規", "編集", "エキスパート設定を開く..."};
+    QTest::newRow("ru") << "ru" << QStringList{"Создать", "Правка", "Открыть экспертные настройки..."};
+}
+
+// The embedded languages: the window opens translated and no button or label
+// text is wider than the room its layout gives it.
+void tst_mainwindow_startup::shippedLanguages()
+{
+    QFETCH(QString, code);
+    QFETCH(QStringList, texts);
+    // The test's own ":/lang/de" steps aside for the program's.
+    Q_CLEANUP_RESOURCE(testlang);
+    QTranslator translator;
+    const bool loaded = translator.load(":/lang/" + code);
+    Q_INIT_RESOURCE(testlang);
+    QVERIFY(loaded);
+    QCoreApplication::installTranslator(&translator);
+    newWindow();
+    showWindow();
+    QCOMPARE(a.ui()->actionNew->text(), texts[0]);
+    QCOMPARE(a.ui()->menuEdit->title(), texts[1]);
+    QCOMPARE(a.ui()->actionOpenExperts->text(), texts[2]);
+    QStringList cut;
+    const auto check = [&cut](QWidget* widget, const QString& text) {
+        if (widget->isVisible() && !text.isEmpty() && widget->width() < widget->sizeHint().width())
+            cut << QStringLiteral("%1 \"%2\" %3 < %4")
+                       .arg(widget->objectName(), text)
+                       .arg(widget->width())
+                       .arg(widget->sizeHint().width());
+    };
+    for (QAbstractButton* button : m_window->findChildren<QAbstractButton*>())
+        check(button, button->text());
+    for (QLabel* label : m_window->findChildren<QLabel*>())
+        if (!label->wordWrap())
+            check(label, label->text());
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
 }
 
 void tst_mainwindow_startup::maintenanceKeys()
