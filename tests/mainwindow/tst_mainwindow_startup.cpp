@@ -4,6 +4,7 @@
 #include "CGlobalSettings.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
+#include "preferenceSettingsForm.h"
 #include "stlFixtures.h"
 
 #include <QKeyEvent>
@@ -458,13 +459,14 @@ void tst_mainwindow_startup::languageChange()
 void tst_mainwindow_startup::shippedLanguages_data()
 {
     QTest::addColumn<QString>("code");
-    QTest::addColumn<QStringList>("texts"); // "New", the "Edit" menu, "Open expert settings..."
-    QTest::newRow("de") << "de" << QStringList{"Neu", "Bearbeiten", "Experteneinstellungen öffnen..."};
-    QTest::newRow("fr") << "fr" << QStringList{"Nouveau", "Édition", "Ouvrir les paramètres experts..."};
-    QTest::newRow("es") << "es" << QStringList{"Nuevo", "Edición", "Abrir ajustes de experto..."};
-    QTest::newRow("it") << "it" << QStringList{"Nuovo", "Modifica", "Apri impostazioni esperto..."};
-    QTest::newRow("ja") << "ja" << QStringList{"新規", "編集", "エキスパート設定を開く..."};
-    QTest::newRow("ru") << "ru" << QStringList{"Создать", "Правка", "Открыть экспертные настройки..."};
+    // "New", the "Edit" menu, "Open expert settings...", the preferences' title
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("de") << "de" << QStringList{"Neu", "Bearbeiten", "Experteneinstellungen öffnen...", "Einstellungen"};
+    QTest::newRow("fr") << "fr" << QStringList{"Nouveau", "Édition", "Ouvrir les paramètres experts...", "Préférences"};
+    QTest::newRow("es") << "es" << QStringList{"Nuevo", "Edición", "Abrir ajustes de experto...", "Preferencias"};
+    QTest::newRow("it") << "it" << QStringList{"Nuovo", "Modifica", "Apri impostazioni esperto...", "Preferenze"};
+    QTest::newRow("ja") << "ja" << QStringList{"新規", "編集", "エキスパート設定を開く...", "環境設定"};
+    QTest::newRow("ru") << "ru" << QStringList{"Создать", "Правка", "Открыть экспертные настройки...", "Параметры программы"};
 }
 
 // The embedded languages: the window opens translated and no button or label
@@ -485,6 +487,10 @@ void tst_mainwindow_startup::shippedLanguages()
     QCOMPARE(a.ui()->actionNew->text(), texts[0]);
     QCOMPARE(a.ui()->menuEdit->title(), texts[1]);
     QCOMPARE(a.ui()->actionOpenExperts->text(), texts[2]);
+    preferenceSettingsForm preferences(false);
+    preferences.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preferences));
+    QCOMPARE(preferences.windowTitle(), texts[3]);
     QStringList cut;
     const auto check = [&cut](QWidget* widget, const QString& text) {
         if (widget->isVisible() && !text.isEmpty() && widget->width() < widget->sizeHint().width())
@@ -493,11 +499,13 @@ void tst_mainwindow_startup::shippedLanguages()
                        .arg(widget->width())
                        .arg(widget->sizeHint().width());
     };
-    for (QAbstractButton* button : m_window->findChildren<QAbstractButton*>())
-        check(button, button->text());
-    for (QLabel* label : m_window->findChildren<QLabel*>())
-        if (!label->wordWrap())
-            check(label, label->text());
+    for (QWidget* window : {static_cast<QWidget*>(m_window), static_cast<QWidget*>(&preferences)}) {
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            check(button, button->text());
+        for (QLabel* label : window->findChildren<QLabel*>())
+            if (!label->wordWrap())
+                check(label, label->text());
+    }
     QCoreApplication::removeTranslator(&translator);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
 }
