@@ -192,8 +192,9 @@ private:
     void loadProjectModels();
     void finishOpening();
     void failOpening(bool meshFailed);
-    // The printer dialogs: no parent, the number locale, connections for exec() only.
+    // A window's dialog: number fields follow the number locale.
     void prepareDialog(QDialog* dialog) const;
+    // The printer dialogs: no parent, connections for exec() only.
     void runConnectionDialog(bool bWifi);
     void runSendDialog(int fileType, const QString& fileName);
 

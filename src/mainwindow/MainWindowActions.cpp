@@ -320,8 +320,7 @@ void MainWindow::onShowSliceEngineLog()
 {
     auto* dialog = new CEngineLogDialog(m_pProfile->m_PreferenceSettings.UsingStyle,
                                         m_pSlicer->getEngineLog().join("\r\n"), nullptr);
-    if (!CGlobalSettings::numberLocaleName.isEmpty())
-        dialog->setLocale(QLocale(CGlobalSettings::numberLocaleName));
+    prepareDialog(dialog);
     dialog->exec();
     delete dialog;
 }

@@ -2,10 +2,13 @@
 #include "MainWindow.h"
 #include "ui_MainWindow.h"
 
+#include "CGlobalSettings.h"
 #include "CSlicer.h"
 #include "profileLoader.h"
 
+#include <QDialog>
 #include <QFileDialog>
+#include <QLocale>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QThreadPool>
@@ -86,4 +89,10 @@ void MainWindow::endJob()
 {
     setBusy(false);
     loadNextPendingModel();
+}
+
+void MainWindow::prepareDialog(QDialog* dialog) const
+{
+    if (!CGlobalSettings::numberLocaleName.isEmpty())
+        dialog->setLocale(QLocale(CGlobalSettings::numberLocaleName));
 }

@@ -15,7 +15,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 
@@ -32,12 +31,6 @@ QString cameraAddress()
 }
 
 } // namespace
-
-void MainWindow::prepareDialog(QDialog* dialog) const
-{
-    if (!CGlobalSettings::numberLocaleName.isEmpty())
-        dialog->setLocale(QLocale(CGlobalSettings::numberLocaleName));
-}
 
 void MainWindow::runConnectionDialog(bool bWifi)
 {

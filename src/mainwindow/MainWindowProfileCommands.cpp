@@ -21,13 +21,6 @@
 
 namespace {
 
-// Number fields follow the language the translators were loaded for.
-void applyNumberLocale(QDialog* dialog)
-{
-    if (!CGlobalSettings::numberLocaleName.isEmpty())
-        dialog->setLocale(QLocale(CGlobalSettings::numberLocaleName));
-}
-
 // The user-saved settings names, without the leading "default".
 QStringList savedSettingsNames()
 {
@@ -92,7 +85,7 @@ void MainWindow::onPreference()
     copyMaterialMap(&materials, &m_pProfile->m_mMaterials);
 
     auto* dialog = new preferenceSettingsForm(m_pProfile->m_PreferenceSettings.UsingStyle, nullptr);
-    applyNumberLocale(dialog);
+    prepareDialog(dialog);
     dialog->setAll(&record);
     dialog->setMaterials(&materials, m_pProfile->getBaseSettings(0)->Material);
     if (dialog->exec() == QDialog::Accepted) {
@@ -127,7 +120,7 @@ void MainWindow::onSaveCurrentSettings()
         return;
     auto* dialog = new savePredefinedDialog(m_pProfile->m_PreferenceSettings.UsingStyle, QString(),
                                             savedSettingsNames(), nullptr);
-    applyNumberLocale(dialog);
+    prepareDialog(dialog);
     if (dialog->exec() == QDialog::Accepted)
         emit saveSettings(dialog->getName());
     delete dialog;
@@ -139,7 +132,7 @@ void MainWindow::onDeletePredefenedSettings()
         return;
     auto* dialog = new CDeletePredefineDialog(m_pProfile->m_PreferenceSettings.UsingStyle, savedSettingsNames(),
                                               nullptr);
-    applyNumberLocale(dialog);
+    prepareDialog(dialog);
     // "Exit" ends the dialog rejected and deletes the names collected; "Cancel" accepts it.
     if (dialog->exec() == QDialog::Rejected)
         emit deletePredefinedSettings(dialog->getNames());
@@ -160,7 +153,7 @@ void MainWindow::onOpenExpertSettings()
     auto* dialog = new CExpertSettingsForm(prefs.UsingStyle, loader.getStructureTypes(false),
                                            loader.getCombingTypes(false), nullptr);
     dialog->setAll(prefs.ExtruderCount, &min, &max, &left, &right);
-    applyNumberLocale(dialog);
+    prepareDialog(dialog);
     if (dialog->exec() == QDialog::Accepted) {
         const baseSettings& base = *m_pProfile->getBaseSettings(0);
         const float newMargin = plateMargin(base, left);
