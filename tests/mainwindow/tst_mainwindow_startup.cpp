@@ -4,12 +4,9 @@
 #include "CGlobalSettings.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
-#include "preferenceSettingsForm.h"
 #include "stlFixtures.h"
 
 #include <QKeyEvent>
-#include <QLabel>
-#include <QTranslator>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QMimeData>
@@ -73,8 +70,6 @@ private slots:
     void removeFolderContents();
 
     void languageChange();
-    void shippedLanguages_data();
-    void shippedLanguages();
     void maintenanceKeys();
 
 private:
@@ -454,60 +449,6 @@ void tst_mainwindow_startup::languageChange()
     QVERIFY(a.loadLanguage("en"));
     QTRY_COMPARE(m_window->windowTitle(), QString("Korvalinder desktop"));
     Q_INIT_RESOURCE(lang);
-}
-
-void tst_mainwindow_startup::shippedLanguages_data()
-{
-    QTest::addColumn<QString>("code");
-    // "New", the "Edit" menu, "Open expert settings...", the preferences' title
-    QTest::addColumn<QStringList>("texts");
-    QTest::newRow("de") << "de" << QStringList{"Neu", "Bearbeiten", "Experteneinstellungen öffnen...", "Einstellungen"};
-    QTest::newRow("fr") << "fr" << QStringList{"Nouveau", "Édition", "Ouvrir les paramètres experts...", "Préférences"};
-    QTest::newRow("es") << "es" << QStringList{"Nuevo", "Edición", "Abrir ajustes de experto...", "Preferencias"};
-    QTest::newRow("it") << "it" << QStringList{"Nuovo", "Modifica", "Apri impostazioni esperto...", "Preferenze"};
-    QTest::newRow("ja") << "ja" << QStringList{"新規", "編集", "エキスパート設定を開く...", "環境設定"};
-    QTest::newRow("ru") << "ru" << QStringList{"Создать", "Правка", "Открыть экспертные настройки...", "Параметры программы"};
-}
-
-// The embedded languages: the window opens translated and no button or label
-// text is wider than the room its layout gives it.
-void tst_mainwindow_startup::shippedLanguages()
-{
-    QFETCH(QString, code);
-    QFETCH(QStringList, texts);
-    // The test's own ":/lang/de" steps aside for the program's.
-    Q_CLEANUP_RESOURCE(testlang);
-    QTranslator translator;
-    const bool loaded = translator.load(":/lang/" + code);
-    Q_INIT_RESOURCE(testlang);
-    QVERIFY(loaded);
-    QCoreApplication::installTranslator(&translator);
-    newWindow();
-    showWindow();
-    QCOMPARE(a.ui()->actionNew->text(), texts[0]);
-    QCOMPARE(a.ui()->menuEdit->title(), texts[1]);
-    QCOMPARE(a.ui()->actionOpenExperts->text(), texts[2]);
-    preferenceSettingsForm preferences(false);
-    preferences.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&preferences));
-    QCOMPARE(preferences.windowTitle(), texts[3]);
-    QStringList cut;
-    const auto check = [&cut](QWidget* widget, const QString& text) {
-        if (widget->isVisible() && !text.isEmpty() && widget->width() < widget->sizeHint().width())
-            cut << QStringLiteral("%1 \"%2\" %3 < %4")
-                       .arg(widget->objectName(), text)
-                       .arg(widget->width())
-                       .arg(widget->sizeHint().width());
-    };
-    for (QWidget* window : {static_cast<QWidget*>(m_window), static_cast<QWidget*>(&preferences)}) {
-        for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
-            check(button, button->text());
-        for (QLabel* label : window->findChildren<QLabel*>())
-            if (!label->wordWrap())
-                check(label, label->text());
-    }
-    QCoreApplication::removeTranslator(&translator);
-    QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
 }
 
 void tst_mainwindow_startup::maintenanceKeys()

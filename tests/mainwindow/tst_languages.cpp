@@ -1,0 +1,295 @@
+// The embedded languages: every window, dialog and pop-up opens translated,
+// its spin boxes show the language's decimal mark, and no button or label
+// text is wider than the room its layout gives it.
+#include "CApplication.h"
+#include "CControlForm.h"
+#include "CGlobalSettings.h"
+#include "CPopupFormBase.h"
+#include "CSettingsDualForm.h"
+#include "CSettingsForm2.h"
+#include "guiTestHelpers.h"
+#include "mainWindowAccess.h"
+#include "settingsPopupTestHelpers.h"
+
+#include <QDockWidget>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTranslator>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// The widgets the table names, in the order of its texts: window, object.
+const QList<QPair<QString, QString>> kShownTexts = {
+    {"main", "actionNew"},
+    {"main", "menuEdit"},
+    {"main", "actionOpenExperts"},
+    {"preferences", "preferenceSettingsForm"},
+    {"expert", "ExpertConfig"},
+    {"expert", "label_23"},
+    {"settings", "label_5"},
+    {"settings", "checkBoxAutoLevel"},
+    {"settingsDual", "label_29"},
+    {"settingsDual", "checkBoxFilamentL"},
+    {"rotate", "rotateModelForm"},
+    {"rotate", "pushButtonLayFlat"},
+    {"scale", "pushButtonToMax"},
+    {"translate", "pushButtonReset"},
+    {"support", "pushButtonSupportAll"},
+    {"multiply", "label"},
+    {"dashboard", "pushButtonPreHeat"},
+    {"dashboard", "labelTimeLegend"},
+};
+
+// A menu's title, a window's title, else the object's text.
+QString shownText(QObject* object)
+{
+    if (auto* menu = qobject_cast<QMenu*>(object))
+        return menu->title();
+    if (object->isWidgetType() && static_cast<QWidget*>(object)->isWindow())
+        return static_cast<QWidget*>(object)->windowTitle();
+    return object->property("text").toString();
+}
+
+// Turns every page of every stacked widget (tab widgets hold one too) into
+// view in turn, its outer stacks turned to it, and runs check on each; the
+// stacks' signals are blocked, so nothing but the view changes.
+void forEachPage(QWidget* window, const std::function<void()>& check)
+{
+    check();
+    for (QStackedWidget* stack : window->findChildren<QStackedWidget*>()) {
+        for (QWidget* w = stack; w != window; w = w->parentWidget())
+            if (auto* outer = qobject_cast<QStackedWidget*>(w->parentWidget())) {
+                const QSignalBlocker blocker(outer);
+                outer->setCurrentWidget(w);
+            }
+        for (int i = 0; i < stack->count(); ++i) {
+            const QSignalBlocker blocker(stack);
+            stack->setCurrentIndex(i);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            check();
+        }
+    }
+}
+
+} // namespace
+
+class tst_languages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void windows_data();
+    void windows();
+    void typedNumberKeepsThePointInFiles();
+
+private:
+    // Checks one window: the table's texts of its widgets, the decimal mark
+    // of its spin boxes, and that no shown text is cut.
+    void checkWindow(const QString& name, QWidget* window);
+
+    QStringList m_texts;
+    QChar m_mark;
+    QStringList m_faults;
+};
+
+void tst_languages::init()
+{
+    QDir().mkpath(CGlobalSettings::tempDir + "/projects");
+}
+
+void tst_languages::cleanup()
+{
+    CGlobalSettings::numberLocaleName.clear();
+    m_faults.clear();
+}
+
+void tst_languages::windows_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QChar>("mark");
+    QTest::addColumn<QStringList>("texts"); // those of kShownTexts
+    QTest::newRow("de") << "de" << QChar(',')
+                        << QStringList{"Neu", "Bearbeiten", "Experteneinstellungen öffnen...", "Einstellungen",
+                                       "Experteneinstellungen", "Qualität", "Schichtdicke",
+                                       "Vor dem Druck nivellieren", "Filament L", "Aktivieren", "Drehen",
+                                       "Flach legen", "Auf MAX", "Zentrieren", "Alle Überhänge stützen", "Kopien",
+                                       "VORHEIZEN", "RESTZEIT"};
+    QTest::newRow("fr") << "fr" << QChar(',')
+                        << QStringList{"Nouveau", "Édition", "Ouvrir les paramètres experts...", "Préférences",
+                                       "Paramètres experts", "Qualité", "Épaisseur de couche",
+                                       "Nivellement avant l'impression", "Filament G", "Activer", "Rotation",
+                                       "Poser à plat", "Au MAX", "Centrer", "Supporter tous les surplombs", "Copies",
+                                       "PRÉCHAUFFE", "TEMPS RESTANT"};
+    QTest::newRow("es") << "es" << QChar(',')
+                        << QStringList{"Nuevo", "Edición", "Abrir ajustes de experto...", "Preferencias",
+                                       "Ajustes de experto", "Calidad", "Altura de capa", "Nivelar antes de imprimir",
+                                       "Filamento I", "Activar", "Girar", "Apoyar plano", "Al MÁX", "Centrar",
+                                       "Soportar todos los voladizos", "Copias", "PRECALENTAR", "TIEMPO RESTANTE"};
+    QTest::newRow("it") << "it" << QChar(',')
+                        << QStringList{"Nuovo", "Modifica", "Apri impostazioni esperto...", "Preferenze",
+                                       "Impostazioni esperto", "Qualità", "Altezza strato",
+                                       "Livella prima della stampa", "Filamento S", "Attiva", "Rotazione",
+                                       "Appoggia in piano", "Al MAX", "Centra", "Supporta tutti gli sbalzi", "Copie",
+                                       "PRERISCALDA", "TEMPO RIMANENTE"};
+    QTest::newRow("ja") << "ja" << QChar('.')
+                        << QStringList{"新規", "編集", "エキスパート設定を開く...", "環境設定", "エキスパート設定",
+                                       "品質", "レイヤー高さ", "印刷前にオートレベリング", "フィラメント 左", "有効",
+                                       "回転", "平らに置く", "最大", "中央へ", "すべてのオーバーハングをサポート",
+                                       "コピー数", "予熱", "残り時間"};
+    QTest::newRow("ru") << "ru" << QChar(',')
+                        << QStringList{"Создать", "Правка", "Открыть экспертные настройки...", "Параметры программы",
+                                       "Экспертные настройки", "Качество", "Высота слоя",
+                                       "Выравнивание перед печатью", "Филамент Л", "Включить", "Поворот",
+                                       "Положить плашмя", "До МАКС", "В центр", "Поддержать все нависания", "Копии",
+                                       "ПРЕДНАГРЕВ", "ОСТАЛОСЬ"};
+}
+
+// As the application object sets it up for a language with a translation
+// and the dot mark off: the translator installed and the number locale set
+// before the window is built.
+void tst_languages::windows()
+{
+    QFETCH(QString, code);
+    QFETCH(QChar, mark);
+    QFETCH(QStringList, texts);
+    QCOMPARE(texts.size(), kShownTexts.size());
+    m_texts = texts;
+    m_mark = mark;
+    QTranslator translator;
+    QVERIFY(translator.load(":/lang/" + code));
+    QCoreApplication::installTranslator(&translator);
+    CGlobalSettings::numberLocaleName = code;
+
+    MainWindow window;
+    MainWindowAccess a{&window};
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    checkWindow("main", &window);
+
+    for (const auto& [name, action] : {std::pair{"preferences", a.ui()->actionPreferences},
+                                       std::pair{"expert", a.ui()->actionOpenExperts}}) {
+        bool seen = false;
+        answerNextModalDialog(QDialog::Rejected, [&, name = QString(name)](QDialog* dialog) {
+            seen = true;
+            checkWindow(name, dialog);
+        });
+        action->trigger();
+        QVERIFY2(seen, name);
+    }
+
+    for (const char* name : {"rotate", "scale", "translate", "support", "multiply", "settings", "settingsDual"}) {
+        static const QMap<QString, QString> objects = {
+            {"rotate", "rotateModelForm"},   {"scale", "ScaleModelForm"},        {"translate", "TranslateModelForm"},
+            {"support", "SupportDialog"},    {"multiply", "multiplyForm"},       {"settings", "SettingsForm2"},
+            {"settingsDual", "SettingsFormDual"}};
+        auto* popup = a.workspace()->findChild<CPopupFormBase*>(objects.value(name));
+        QVERIFY2(popup, name);
+        popup->show();
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        checkWindow(name, popup);
+        popup->hide();
+    }
+
+    // The pop-ups' forms fix the decimal point; the number locale replaces it.
+    auto* layer = a.workspace()->findChild<CSettingsForm2*>()->findChild<QDoubleSpinBox*>("doubleSpinBoxLayerThickness");
+    layer->setValue(0.2);
+    QCOMPARE(layer->cleanText(), QString("0") + mark + "20");
+
+    // The dashboard of a two-extruder machine shows the most.
+    a.controlForm()->machineTypeChanged(2, true);
+    auto* dock = window.findChild<QDockWidget*>("controlDock");
+    dock->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dock));
+    checkWindow("dashboard", a.controlForm());
+
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(m_faults.isEmpty(), qPrintable(m_faults.join("\n")));
+}
+
+// A number typed with the language's mark into the quick settings pop-up is
+// saved with a point.
+void tst_languages::typedNumberKeepsThePointInFiles()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(":/lang/de"));
+    QCoreApplication::installTranslator(&translator);
+    CGlobalSettings::numberLocaleName = "de";
+    MainWindow window;
+    MainWindowAccess a{&window};
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::removeTranslator(&translator);
+    disconnect(a.plate(), &scene::StartSlicer, a.slicer(), &CSlicer::runSlicer); // no engine here
+
+    QAction* settings = nullptr;
+    for (QAction* action : a.workspace()->findChildren<QAction*>())
+        if (action->isCheckable() && action->text() == "Einstellungen")
+            settings = action;
+    QVERIFY(settings);
+    auto* popup = a.workspace()->findChild<CSettingsForm2*>();
+    answerNextModalDialog(QDialog::Accepted, [popup](QDialog*) {
+        auto* layer = popup->findChild<QDoubleSpinBox*>("doubleSpinBoxLayerThickness");
+        auto* edit = layer->findChild<QLineEdit*>();
+        edit->selectAll();
+        QTest::keyClicks(edit, "0,25");
+        layer->interpretText();
+        QCOMPARE(layer->value(), 0.25);
+        answerNextSaveDialog("Komma");
+        popup->findChild<QPushButton*>("pushButtonSave")->click();
+    });
+    settings->trigger();
+    const QByteArray saved = readFile(CGlobalSettings::dataDir + "/profile/_@b$M_Komma");
+    QVERIFY2(saved.contains("LayerHeight: 0.25\n"), saved.constData());
+    QVERIFY(!saved.contains("0,25"));
+}
+
+void tst_languages::checkWindow(const QString& name, QWidget* window)
+{
+    for (int i = 0; i < kShownTexts.size(); ++i) {
+        if (kShownTexts[i].first != name)
+            continue;
+        const QString object = kShownTexts[i].second;
+        QObject* found = window->objectName() == object ? window : window->findChild<QObject*>(object);
+        const QString shown = found ? shownText(found) : QString("(missing)");
+        if (shown != m_texts[i])
+            m_faults << QString("%1 %2: \"%3\", not \"%4\"").arg(name, object, shown, m_texts[i]);
+    }
+    for (QDoubleSpinBox* box : window->findChildren<QDoubleSpinBox*>())
+        if (box->locale().decimalPoint() != m_mark)
+            m_faults << QString("%1 %2: decimal mark %3").arg(name, box->objectName(), box->locale().decimalPoint());
+
+    QSet<QString> cut;
+    const auto fits = [&](QWidget* widget, const QString& text) {
+        if (widget->isVisible() && !text.isEmpty() && widget->width() < widget->sizeHint().width())
+            cut << QString("%1 %2 \"%3\" cut: %4 < %5")
+                       .arg(name, widget->objectName(), text)
+                       .arg(widget->width())
+                       .arg(widget->sizeHint().width());
+    };
+    forEachPage(window, [&] {
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            fits(button, button->text());
+        for (QLabel* label : window->findChildren<QLabel*>())
+            if (!label->wordWrap())
+                fits(label, label->text());
+    });
+    m_faults += cut.values();
+}
+
+int main(int argc, char** argv)
+{
+    CGlobalSettings::initFolders();
+    CApplication app(argc, argv);
+    tst_languages test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_languages.moc"
