@@ -1,17 +1,31 @@
 // Runs the program's start-up and shutdown; closes the window shortly after it
-// is shown. "--no-gl" takes the path of a machine without OpenGL 1.5.
+// is shown. "--no-gl" takes the path of a machine without OpenGL 1.5;
+// "--shown" prints the first menu's title and the quick settings pop-up's
+// layer height set to 0.2, as "shown: <title>|<layer height>".
 #include "MainWindow.h"
 #include "ProgramStart.h"
 
 #include <QDebug>
+#include <QDoubleSpinBox>
+#include <QMenuBar>
+#include <cstdio>
 #include <cstring>
 
 int main(int argc, char* argv[])
 {
     StartOptions<MainWindow> options;
+    const bool shown = argc > 1 && std::strcmp(argv[1], "--shown") == 0;
     if (argc > 1 && std::strcmp(argv[1], "--no-gl") == 0)
         options.hasOpenGL15 = [] { return false; };
-    options.onShown = [](MainWindow& window) {
+    options.onShown = [shown](MainWindow& window) {
+        if (shown) {
+            auto* layer = window.findChild<QWidget*>("SettingsForm2")->findChild<QDoubleSpinBox*>(
+                "doubleSpinBoxLayerThickness");
+            layer->setValue(0.2);
+            const QString line = window.menuBar()->actions().first()->text() + '|' + layer->cleanText();
+            std::printf("shown: %s\n", line.toUtf8().constData());
+            std::fflush(stdout);
+        }
         // A diagnostic sent while the window is taken down, after the log is closed.
         QObject::connect(&window, &QObject::destroyed, [] { qDebug() << "window destroyed"; });
         QTimer::singleShot(300, &window, [&window] {

@@ -27,12 +27,12 @@ Run runProbe(const QStringList& args = {}, const QString& tempRoot = QString(), 
         env.insert("TMPDIR", tempRoot);
     probe.setProcessEnvironment(env);
     probe.setWorkingDirectory(workDir);
-    probe.start(QCoreApplication::applicationDirPath() + "/startup_probe", args);
+    probe.start(QStringLiteral(KORV_STARTUP_PROBE), args);
     Run run;
     if (!probe.waitForFinished(120000))
         return {-1000, "timed out"};
     run.exitCode = probe.exitStatus() == QProcess::NormalExit ? probe.exitCode() : -2000;
-    run.output = QString::fromLocal8Bit(probe.readAll());
+    run.output = QString::fromUtf8(probe.readAll());
     return run;
 }
 
@@ -132,7 +132,7 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("KORVALINDER_DATA_DIR");
         env.insert("XDG_DATA_HOME", dataHome.path());
-        const QString programDir = QCoreApplication::applicationDirPath();
+        const QString programDir = QFileInfo(QStringLiteral(KORV_STARTUP_PROBE)).absolutePath();
         const QStringList before = tree(programDir);
         const Run run = runProbe({}, QString(), QString(), env);
         QVERIFY2(run.exitCode == 0, qPrintable(run.output));
@@ -141,6 +141,39 @@ private slots:
         QVERIFY(QFile::exists(data + "/machine/curPreference"));
         QVERIFY(QFile::exists(data + "/windows/gsettings.ini"));
         QVERIFY(QDir(data + "/profile/materials").exists());
+    }
+
+    // The language "sys" takes the system's: the window comes up in it and,
+    // with the dot mark off, spin boxes show the language's decimal mark.
+    void systemLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("dotMark");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("de") << "de_DE.UTF-8" << false << "Dateien|0,20";
+        QTest::newRow("fr") << "fr_FR.UTF-8" << false << "Fichiers|0,20";
+        QTest::newRow("es") << "es_ES.UTF-8" << false << "Archivos|0,20";
+        QTest::newRow("it") << "it_IT.UTF-8" << false << "File|0,20";
+        QTest::newRow("ja") << "ja_JP.UTF-8" << false << QString::fromUtf8("ファイル|0.20");
+        QTest::newRow("ru") << "ru_RU.UTF-8" << false << QString::fromUtf8("Файлы|0,20");
+        QTest::newRow("de, dot mark") << "de_DE.UTF-8" << true << "Dateien|0.20";
+    }
+
+    void systemLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(bool, dotMark);
+        QFETCH(QString, shown);
+        preferenceSettings record;
+        QCOMPARE(record.Language, QString("sys"));
+        record.UsingDotDecimalMark = dotMark;
+        preferenceLoader().saveCurrentPreference(&record);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LC_ALL", locale);
+        env.insert("LANG", locale);
+        const Run run = runProbe({"--shown"}, QString(), QString(), env);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        QVERIFY2(run.output.contains("shown: " + shown + "\n"), qPrintable(run.output));
     }
 
     void debugModeWritesTheLog()
