@@ -173,16 +173,21 @@ void tst_languages::windows()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     checkWindow("main", &window);
 
-    for (const auto& [name, action] : {std::pair{"preferences", a.ui()->actionPreferences},
-                                       std::pair{"expert", a.ui()->actionOpenExperts}}) {
+    const auto checkDialog = [&](const QString& name, QAction* action) {
         bool seen = false;
-        answerNextModalDialog(QDialog::Rejected, [&, name = QString(name)](QDialog* dialog) {
+        answerNextModalDialog(QDialog::Rejected, [&](QDialog* dialog) {
             seen = true;
             checkWindow(name, dialog);
         });
         action->trigger();
-        QVERIFY2(seen, name);
-    }
+        QVERIFY2(seen, qPrintable(name));
+    };
+    checkDialog("preferences", a.ui()->actionPreferences);
+    checkDialog("expert", a.ui()->actionOpenExperts);
+    // That of a two-extruder machine shows the nozzle switch too.
+    a.profile()->m_PreferenceSettings.ExtruderCount = 2;
+    checkDialog("expert", a.ui()->actionOpenExperts);
+    a.profile()->m_PreferenceSettings.ExtruderCount = 1;
 
     for (const char* name : {"rotate", "scale", "translate", "support", "multiply", "settings", "settingsDual"}) {
         static const QMap<QString, QString> objects = {
