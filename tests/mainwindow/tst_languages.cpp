@@ -219,7 +219,7 @@ void tst_languages::windows()
 }
 
 // A number typed with the language's mark into the quick settings pop-up is
-// saved with a point.
+// saved, and reaches the G-code and the engine, with a point.
 void tst_languages::typedNumberKeepsThePointInFiles()
 {
     QTranslator translator;
@@ -253,6 +253,10 @@ void tst_languages::typedNumberKeepsThePointInFiles()
     const QByteArray saved = readFile(CGlobalSettings::dataDir + "/profile/_@b$M_Komma");
     QVERIFY2(saved.contains("LayerHeight: 0.25\n"), saved.constData());
     QVERIFY(!saved.contains("0,25"));
+    // The G-code texts and the engine's arguments made from it.
+    QCOMPARE(a.profile()->fillPlaceholders("{layer_height}"), QString("0.25"));
+    const QString arguments = a.profile()->getSettingsList(2).join(' ');
+    QVERIFY2(arguments.contains("layer_height=0.25") && !arguments.contains("0,25"), qPrintable(arguments));
 }
 
 void tst_languages::checkWindow(const QString& name, QWidget* window)
