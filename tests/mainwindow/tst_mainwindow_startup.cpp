@@ -5,6 +5,7 @@
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
 #include "preferenceSettingsForm.h"
+#include "qtStandardTexts.h"
 #include "stlFixtures.h"
 
 #include <QKeyEvent>
@@ -73,6 +74,8 @@ private slots:
     void removeFolderContents();
 
     void languageChange();
+    void qtTexts_data();
+    void qtTexts();
     void shippedLanguages_data();
     void shippedLanguages();
     void maintenanceKeys();
@@ -454,6 +457,24 @@ void tst_mainwindow_startup::languageChange()
     QVERIFY(a.loadLanguage("en"));
     QTRY_COMPARE(m_window->windowTitle(), QString("Korvalinder desktop"));
     Q_INIT_RESOURCE(lang);
+}
+
+void tst_mainwindow_startup::qtTexts_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const char* code : {"de", "fr", "es", "it", "ja", "ru", "en"})
+        QTest::newRow(code) << code;
+}
+
+// Qt's own buttons and dialogs follow a language switch, and back to English.
+void tst_mainwindow_startup::qtTexts()
+{
+    QFETCH(QString, code);
+    newWindow();
+    QVERIFY(a.loadLanguage(code));
+    QCOMPARE(qtStandardTexts(), installedQtStandardTexts(code));
+    if (code != "en")
+        QVERIFY(qtStandardTexts()[1] != "Cancel");
 }
 
 void tst_mainwindow_startup::shippedLanguages_data()
