@@ -1560,7 +1560,7 @@ Pièces trouvées : %1.</translation>
     <message>
         <location filename="../../forms/MainWindow.ui" line="65"/>
         <source>Files</source>
-        <translation>Fichiers</translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="69"/>
@@ -3669,7 +3669,7 @@ Qualité grossière</translation>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="234"/>
         <source>Gcode</source>
-        <translation>Gcode</translation>
+        <translation>G-code</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="235"/>

@@ -1560,7 +1560,7 @@ Filament Info: %3</source>
     <message>
         <location filename="../../forms/MainWindow.ui" line="65"/>
         <source>Files</source>
-        <translation>Файлы</translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="69"/>
@@ -2635,7 +2635,7 @@ Qualité Grossière</source>
         <location filename="../../forms/SettingsForm2.ui" line="740"/>
         <location filename="../../forms/SettingsForm2.ui" line="1452"/>
         <source>Fan speed : </source>
-        <translation>Вентилятор : </translation>
+        <translation>Вентилятор: </translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="754"/>
@@ -3669,7 +3669,7 @@ Qualité Grossière</source>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="234"/>
         <source>Gcode</source>
-        <translation>Gcode</translation>
+        <translation>G-code</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="235"/>
