@@ -828,7 +828,7 @@ Vous pourrez vous reconnecter dans 2-3 minutes environ.</translation>
         <location filename="../../src/slicing/CSlicer.cpp" line="193"/>
         <source>Printing time: %1	%2 
 Filament Info: %3</source>
-        <translation>Durée d&apos;impression : %1	%2 
+        <translation>Durée d&apos;impression : %1 	%2 
 Filament : %3</translation>
     </message>
     <message>

@@ -750,7 +750,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="44"/>
         <source>Direct</source>
-        <translation>Прямо</translation>
+        <translation>Прямо на стол</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="46"/>
@@ -793,7 +793,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="35"/>
         <source>Direct</source>
-        <translation>Прямо</translation>
+        <translation>Прямо на стол</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="37"/>
