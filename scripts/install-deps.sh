@@ -11,7 +11,7 @@ packages=(
   qttools5-dev qttools5-dev-tools qttranslations5-l10n libqt5svg5-dev
   libglm-dev libssl-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri locales-all
-  breeze-icon-theme fonts-dejavu-core fonts-liberation2 python3-pyftpdlib
+  breeze-icon-theme fonts-dejavu-core fonts-liberation2 fonts-noto-cjk python3-pyftpdlib
   cura-engine qt5-style-plugins python3 openssl mariadb-server-core mariadb-client-core
 )
 [ -f scripts/packages.extra ] && mapfile -t -O "${#packages[@]}" packages < <(grep -v '^#' scripts/packages.extra | grep -v '^$')

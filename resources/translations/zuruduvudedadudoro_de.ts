@@ -1560,7 +1560,7 @@ Gefundene Teile: %1.</translation>
     <message>
         <location filename="../../forms/MainWindow.ui" line="65"/>
         <source>Files</source>
-        <translation>Dateien</translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="69"/>
@@ -2635,7 +2635,7 @@ Grobe Qualität</translation>
         <location filename="../../forms/SettingsForm2.ui" line="740"/>
         <location filename="../../forms/SettingsForm2.ui" line="1452"/>
         <source>Fan speed : </source>
-        <translation>Lüfter : </translation>
+        <translation>Lüfter: </translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="754"/>
@@ -3669,7 +3669,7 @@ Grobe Qualität</translation>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="234"/>
         <source>Gcode</source>
-        <translation>Gcode</translation>
+        <translation>G-Code</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="235"/>

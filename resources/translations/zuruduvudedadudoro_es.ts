@@ -1560,7 +1560,7 @@ Piezas encontradas: %1.</translation>
     <message>
         <location filename="../../forms/MainWindow.ui" line="65"/>
         <source>Files</source>
-        <translation>Archivos</translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="69"/>
@@ -2635,7 +2635,7 @@ Calidad gruesa</translation>
         <location filename="../../forms/SettingsForm2.ui" line="740"/>
         <location filename="../../forms/SettingsForm2.ui" line="1452"/>
         <source>Fan speed : </source>
-        <translation>Ventilador : </translation>
+        <translation>Ventilador: </translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="754"/>
@@ -3669,7 +3669,7 @@ Calidad gruesa</translation>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="234"/>
         <source>Gcode</source>
-        <translation>Gcode</translation>
+        <translation>G-code</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="235"/>

@@ -828,7 +828,7 @@ Vous pourrez vous reconnecter dans 2-3 minutes environ.</translation>
         <location filename="../../src/slicing/CSlicer.cpp" line="193"/>
         <source>Printing time: %1	%2 
 Filament Info: %3</source>
-        <translation>Durée d&apos;impression : %1	%2 
+        <translation>Durée d&apos;impression : %1 	%2 
 Filament : %3</translation>
     </message>
     <message>
@@ -1560,7 +1560,7 @@ Pièces trouvées : %1.</translation>
     <message>
         <location filename="../../forms/MainWindow.ui" line="65"/>
         <source>Files</source>
-        <translation>Fichiers</translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="69"/>
@@ -3669,7 +3669,7 @@ Qualité grossière</translation>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="234"/>
         <source>Gcode</source>
-        <translation>Gcode</translation>
+        <translation>G-code</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="235"/>

@@ -2635,7 +2635,7 @@ Qualità grossolana</translation>
         <location filename="../../forms/SettingsForm2.ui" line="740"/>
         <location filename="../../forms/SettingsForm2.ui" line="1452"/>
         <source>Fan speed : </source>
-        <translation>Ventola : </translation>
+        <translation>Ventola: </translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="754"/>
@@ -3669,7 +3669,7 @@ Qualità grossolana</translation>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="234"/>
         <source>Gcode</source>
-        <translation>Gcode</translation>
+        <translation>G-code</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="235"/>

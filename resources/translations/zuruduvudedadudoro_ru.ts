@@ -750,7 +750,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="44"/>
         <source>Direct</source>
-        <translation>Прямо</translation>
+        <translation>Прямо на стол</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="46"/>
@@ -793,7 +793,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="35"/>
         <source>Direct</source>
-        <translation>Прямо</translation>
+        <translation>Прямо на стол</translation>
     </message>
     <message>
         <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="37"/>
@@ -1560,7 +1560,7 @@ Filament Info: %3</source>
     <message>
         <location filename="../../forms/MainWindow.ui" line="65"/>
         <source>Files</source>
-        <translation>Файлы</translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <location filename="../../forms/MainWindow.ui" line="69"/>
@@ -2635,7 +2635,7 @@ Qualité Grossière</source>
         <location filename="../../forms/SettingsForm2.ui" line="740"/>
         <location filename="../../forms/SettingsForm2.ui" line="1452"/>
         <source>Fan speed : </source>
-        <translation>Вентилятор : </translation>
+        <translation>Вентилятор: </translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="754"/>
@@ -3669,7 +3669,7 @@ Qualité Grossière</source>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="234"/>
         <source>Gcode</source>
-        <translation>Gcode</translation>
+        <translation>G-code</translation>
     </message>
     <message>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="235"/>

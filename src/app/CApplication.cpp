@@ -8,19 +8,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
-namespace {
-
-// Loads Qt's own translation from the program's folder, or from the system's
-// Qt translations when the program carries none.
-void loadQtTranslation(QTranslator& translator, const QString& programFile, const QString& fileName)
-{
-    if (QFile::exists(programFile))
-        translator.load(programFile);
-    else
-        translator.load(fileName, QLibraryInfo::location(QLibraryInfo::TranslationsPath));
-}
-
-} // namespace
+#include <utility>
 
 CApplication::CApplication(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -51,25 +39,44 @@ QTranslator* CApplication::getTranslator(int type)
 void CApplication::loadTranslations(const QString& language, bool dotDecimalMark)
 {
     CGlobalSettings::scanTranslations();
-    QString code = language;
-    if (language == QLatin1String("sys")) {
-        code = QLocale::system().name();
-        const int underscore = code.indexOf('_');
-        if (underscore > 0)
-            code.truncate(underscore);
-    }
+    const QString code = languageCode(language);
     const QString dir = CGlobalSettings::getTranslationsDir();
     const QString appFile = QStringLiteral("%1%2_%3.qm").arg(dir, QStringLiteral("zuruduvudedadudoro"), code);
     if (!QFile::exists(appFile))
         return;
     m_appTranslator.load(appFile);
     installTranslator(&m_appTranslator);
-    loadQtTranslation(m_qtTranslator, QStringLiteral("%1Qt%2qt_%3.qm").arg(dir, QDir::separator(), code),
-                      "qt_" + code);
-    installTranslator(&m_qtTranslator);
-    loadQtTranslation(m_qtBaseTranslator, QStringLiteral("%1Qt%2qtbase_%3.qm").arg(dir, QDir::separator(), code),
-                      "qtbase_" + code);
-    installTranslator(&m_qtBaseTranslator);
+    loadQtTranslations(code);
     if (!dotDecimalMark)
         CGlobalSettings::numberLocaleName = code;
+}
+
+// Qt's own files come from the translations folder's "Qt" sub-folder, else
+// from the system's Qt translations. Loading empties a translator first, so a
+// language without Qt's files drops the last one's; each translator is
+// installed again whether or not its file loaded.
+void CApplication::loadQtTranslations(const QString& code)
+{
+    const QString programDir = CGlobalSettings::getTranslationsDir() + QStringLiteral("Qt") + QDir::separator();
+    const std::pair<QTranslator*, const char*> files[] = {{&m_qtTranslator, "qt_"}, {&m_qtBaseTranslator, "qtbase_"}};
+    for (const auto& [translator, prefix] : files) {
+        removeTranslator(translator);
+        const QString name = prefix + code;
+        if (QFile::exists(programDir + name + ".qm"))
+            translator->load(programDir + name + ".qm");
+        else
+            translator->load(name, QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+        installTranslator(translator);
+    }
+}
+
+QString CApplication::languageCode(const QString& language)
+{
+    if (language != QLatin1String("sys"))
+        return language;
+    QString code = QLocale::system().name();
+    const int underscore = code.indexOf('_');
+    if (underscore > 0)
+        code.truncate(underscore);
+    return code;
 }

@@ -15,6 +15,10 @@ public:
     static CApplication* getInstance();
     QTranslator* getTranslator(int type);
     void loadTranslations(const QString& language, bool dotDecimalMark);
+    // Loads and installs Qt's own translations ("qt_", "qtbase_") of a language.
+    void loadQtTranslations(const QString& code);
+    // The code of a language preference: "sys" stands for the system's language.
+    static QString languageCode(const QString& language);
 
 private:
     QTranslator m_appTranslator;

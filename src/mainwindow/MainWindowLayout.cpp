@@ -70,16 +70,20 @@ void MainWindow::changeEvent(QEvent* event)
 
 // The program's languages are embedded as ":/lang/<code>"; any other code
 // looks for the system locale's file among the installed translations.
-// Installing the translator again sends the language change.
+// Qt's own dialogs and buttons follow the same language. Installing the
+// translator again sends the language change.
 bool MainWindow::loadLanguage(QString code)
 {
     static const QStringList embedded = {"en", "fr", "de", "it", "es", "ja", "ru"};
-    const QString file = embedded.contains(code)
+    const bool isEmbedded = embedded.contains(code);
+    const QString file = isEmbedded
                              ? ":/lang/" + code
                              : CGlobalSettings::getTranslationsDir() + "zuruduvudedadudoro_" + QLocale::system().name();
-    QTranslator* translator = CApplication::getInstance()->getTranslator(0);
+    CApplication* application = CApplication::getInstance();
+    QTranslator* translator = application->getTranslator(0);
     QCoreApplication::removeTranslator(translator);
     translator->load(file);
+    application->loadQtTranslations(isEmbedded ? code : CApplication::languageCode(QStringLiteral("sys")));
     QCoreApplication::installTranslator(translator);
     return true;
 }

@@ -1,8 +1,10 @@
 // Builds the application object with the given language preference and prints
-// what it installed: "<translated Hello>|<numberLocaleName>|<codes>|<qtbase loaded>".
+// what it installed: "<translated Hello>|<numberLocaleName>|<codes>|<qtbase loaded>|<Qt's texts>",
+// Qt's standard texts joined by "/".
 #include "CApplication.h"
 #include "CGlobalSettings.h"
 #include "preferenceLoader.h"
+#include "qtStandardTexts.h"
 
 #include <cstdio>
 
@@ -14,10 +16,10 @@ int main(int argc, char* argv[])
     record.UsingDotDecimalMark = QByteArray(argv[2]) == "1";
     preferenceLoader().saveCurrentPreference(&record);
     CApplication app(argc, argv);
-    const QString line = QStringLiteral("%1|%2|%3|%4")
+    const QString line = QStringLiteral("%1|%2|%3|%4|%5")
                              .arg(QCoreApplication::translate("Probe", "Hello"), CGlobalSettings::numberLocaleName,
                                   CGlobalSettings::languageCodes.join(','),
-                                  app.getTranslator(2)->isEmpty() ? "0" : "1");
+                                  app.getTranslator(2)->isEmpty() ? "0" : "1", qtStandardTexts().join('/'));
     std::printf("%s\n", line.toUtf8().constData());
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "CGlobalSettings.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
+#include "qtStandardTexts.h"
 #include "stlFixtures.h"
 
 #include <QKeyEvent>
@@ -70,6 +71,8 @@ private slots:
     void removeFolderContents();
 
     void languageChange();
+    void qtTexts_data();
+    void qtTexts();
     void maintenanceKeys();
 
 private:
@@ -449,6 +452,24 @@ void tst_mainwindow_startup::languageChange()
     QVERIFY(a.loadLanguage("en"));
     QTRY_COMPARE(m_window->windowTitle(), QString("Korvalinder desktop"));
     Q_INIT_RESOURCE(lang);
+}
+
+void tst_mainwindow_startup::qtTexts_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const char* code : {"de", "fr", "es", "it", "ja", "ru", "en"})
+        QTest::newRow(code) << code;
+}
+
+// Qt's own buttons and dialogs follow a language switch, and back to English.
+void tst_mainwindow_startup::qtTexts()
+{
+    QFETCH(QString, code);
+    newWindow();
+    QVERIFY(a.loadLanguage(code));
+    QCOMPARE(qtStandardTexts(), installedQtStandardTexts(code));
+    if (code != "en")
+        QVERIFY(qtStandardTexts()[1] != "Cancel");
 }
 
 void tst_mainwindow_startup::maintenanceKeys()

@@ -150,13 +150,13 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<bool>("dotMark");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("de") << "de_DE.UTF-8" << false << "Dateien|0,20";
-        QTest::newRow("fr") << "fr_FR.UTF-8" << false << "Fichiers|0,20";
-        QTest::newRow("es") << "es_ES.UTF-8" << false << "Archivos|0,20";
+        QTest::newRow("de") << "de_DE.UTF-8" << false << "Datei|0,20";
+        QTest::newRow("fr") << "fr_FR.UTF-8" << false << "Fichier|0,20";
+        QTest::newRow("es") << "es_ES.UTF-8" << false << "Archivo|0,20";
         QTest::newRow("it") << "it_IT.UTF-8" << false << "File|0,20";
         QTest::newRow("ja") << "ja_JP.UTF-8" << false << QString::fromUtf8("ファイル|0.20");
-        QTest::newRow("ru") << "ru_RU.UTF-8" << false << QString::fromUtf8("Файлы|0,20");
-        QTest::newRow("de, dot mark") << "de_DE.UTF-8" << true << "Dateien|0.20";
+        QTest::newRow("ru") << "ru_RU.UTF-8" << false << QString::fromUtf8("Файл|0,20");
+        QTest::newRow("de, dot mark") << "de_DE.UTF-8" << true << "Datei|0.20";
     }
 
     void systemLanguage()
