@@ -1,13 +1,18 @@
 #include "CStartEndGCodeForm.h"
 #include "CSyntaxHighlighter.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -51,6 +56,12 @@ struct Editor
         edit()->moveCursor(QTextCursor::End);
         QTest::keyClicks(edit(), keys);
     }
+    CSyntaxHighlighter* highlighter() const { return edit()->document()->findChild<CSyntaxHighlighter*>(); }
+    // Puts the cursor at the start of the line.
+    void toLine(int line)
+    {
+        edit()->setTextCursor(QTextCursor(edit()->document()->findBlockByNumber(line)));
+    }
 
     CStartEndGCodeForm form{nullptr};
     QSignalSpy spy;
@@ -84,7 +95,46 @@ QString colours(const QTextBlock& block)
     return letters;
 }
 
+// The lines whose colours or state differ from a full highlight of the text.
+QList<int> staleLines(const QTextDocument* document)
+{
+    Document full;
+    full.setPlainText(document->toPlainText());
+    QList<int> stale;
+    for (QTextBlock block = document->begin(), expected = full.begin(); block.isValid();
+         block = block.next(), expected = expected.next()) {
+        if (colours(block) != colours(expected) || block.userState() != expected.userState())
+            stale << block.blockNumber();
+    }
+    return stale;
+}
+
+// A few placeholders, one over two lines, at the start and at the end and
+// none between: a brace typed between changes every line down to the end.
+QString longText(int lines)
+{
+    QStringList text;
+    for (int i = 0; i < lines; ++i)
+        text << QString("G1 X%1 Y%2 ; line %3").arg(i % 200).arg(i % 180).arg(i);
+    text[0] = "M104 S{temp} ; {heat}";
+    text[1] = "M109 {wait";
+    text[2] = "} G28";
+    text[lines - 2] = "M140 S{bed";
+    text[lines - 1] = "} ; {end}";
+    return text.join('\n');
+}
+
+// Waits for the idle pass to colour the last line.
+bool passDone(QSignalSpy& done)
+{
+    return done.wait(30000);
+}
+
+using Steps = std::function<void(Editor&)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Steps)
 
 class tst_startendgcode : public QObject
 {
@@ -100,6 +150,9 @@ private slots:
     void highlighting_data();
     void highlighting();
     void openingBraceRehighlightsFollowingLines();
+    void braceColoursTheViewAtOnceAndTheRestWhenIdle();
+    void editsDuringTheIdlePass_data();
+    void editsDuringTheIdlePass();
 };
 
 void tst_startendgcode::asBuilt()
@@ -265,6 +318,115 @@ void tst_startendgcode::openingBraceRehighlightsFollowingLines()
     QCOMPARE(colours(document.findBlockByNumber(0)), QString("GGG"));
     QCOMPARE(colours(document.findBlockByNumber(1)), QString("BB"));
     QCOMPARE(document.findBlockByNumber(2).userState(), 0);
+}
+
+void tst_startendgcode::braceColoursTheViewAtOnceAndTheRestWhenIdle()
+{
+    Editor editor;
+    editor.highlighter()->setIdlePass(16, 0);
+    QSignalSpy done(editor.highlighter(), &CSyntaxHighlighter::highlightingDone);
+    const QString text = longText(2000);
+    editor.form.setAll({text}, {"M104 S0"});
+    QVERIFY(passDone(done));
+    QCOMPARE(staleLines(editor.edit()->document()), QList<int>());
+
+    editor.toLine(3);
+    QTest::keyClick(editor.edit(), Qt::Key_BraceLeft);
+
+    // Every visible line is right at once, the end of the template not yet.
+    const QTextDocument* document = editor.edit()->document();
+    const int lastShown = editor.edit()->cursorForPosition(editor.edit()->viewport()->rect().bottomLeft()).blockNumber();
+    QVERIFY(lastShown > 5);
+    const QList<int> stale = staleLines(document);
+    QVERIFY(!stale.isEmpty());
+    QVERIFY2(stale.first() > lastShown, qPrintable(QString::number(stale.first())));
+    QVERIFY(stale.contains(1998));
+
+    // Scrolled to the end, the lines there get their colours from the pass.
+    QScrollBar* bar = editor.edit()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QVERIFY(passDone(done));
+    QCOMPARE(staleLines(document), QList<int>());
+    // Colouring is not a text change: one keystroke, one announcement.
+    QCOMPARE(editor.spy.count(), 1);
+    QCOMPARE(editor.spy.last().at(2).toString(), editor.edit()->toPlainText());
+}
+
+void tst_startendgcode::editsDuringTheIdlePass_data()
+{
+    QTest::addColumn<Steps>("steps");
+
+    const auto typeAt = [](Editor& editor, int line, const QString& keys) {
+        editor.toLine(line);
+        QTest::keyClicks(editor.edit(), keys);
+    };
+    const auto turn = [] { QCoreApplication::processEvents(); };
+
+    QTest::newRow("brace typed twice") << Steps([=](Editor& e) {
+        typeAt(e, 3, "{");
+        turn();
+        typeAt(e, 1200, "{");
+    });
+    QTest::newRow("brace closed further down") << Steps([=](Editor& e) {
+        typeAt(e, 3, "{");
+        turn();
+        turn();
+        typeAt(e, 300, "}");
+    });
+    QTest::newRow("brace undone") << Steps([=](Editor& e) {
+        typeAt(e, 3, "{");
+        turn();
+        QTest::keyClick(e.edit(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e.edit()->toPlainText(), longText(2000));
+    });
+    QTest::newRow("many lines pasted") << Steps([=](Editor& e) {
+        typeAt(e, 3, "{");
+        turn();
+        QGuiApplication::clipboard()->setText(longText(700));
+        e.toLine(10);
+        QTest::keyClick(e.edit(), Qt::Key_V, Qt::ControlModifier);
+    });
+    const auto removeLines = [](Editor& editor, int from, int to) {
+        QTextCursor cursor(editor.edit()->document()->findBlockByNumber(from));
+        cursor.setPosition(editor.edit()->document()->findBlockByNumber(to).position(), QTextCursor::KeepAnchor);
+        editor.edit()->setTextCursor(cursor);
+        QTest::keyClick(editor.edit(), Qt::Key_Delete);
+    };
+    QTest::newRow("lines removed, changing the rest") << Steps([=](Editor& e) {
+        typeAt(e, 3, ";{");
+        for (int i = 0; i < 3; ++i)
+            turn();
+        removeLines(e, 4, 400);
+    });
+    // The lines the pass has not reached move up before its position.
+    QTest::newRow("lines removed behind the pass, the rest unchanged") << Steps([=](Editor& e) {
+        typeAt(e, 3, "{");
+        QList<int> stale;
+        while (!(stale = staleLines(e.edit()->document())).isEmpty() && stale.first() < 100)
+            turn();
+        QVERIFY(!stale.isEmpty());
+        removeLines(e, stale.first() - 40, stale.first() - 10);
+    });
+}
+
+// However edits and pass turns interleave, the pass ends with the colours
+// of a full highlight.
+void tst_startendgcode::editsDuringTheIdlePass()
+{
+    QFETCH(Steps, steps);
+    Editor editor;
+    editor.highlighter()->setIdlePass(16, 0);
+    QSignalSpy done(editor.highlighter(), &CSyntaxHighlighter::highlightingDone);
+    editor.form.setAll({longText(2000)}, {"M104 S0"});
+    QVERIFY(passDone(done));
+    done.clear();
+
+    steps(editor);
+
+    QVERIFY(!staleLines(editor.edit()->document()).isEmpty());
+    QVERIFY(passDone(done));
+    QCOMPARE(staleLines(editor.edit()->document()), QList<int>());
+    QCOMPARE(editor.spy.last().at(2).toString(), editor.edit()->toPlainText());
 }
 
 QTEST_MAIN(tst_startendgcode)
