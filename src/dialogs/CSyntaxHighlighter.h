@@ -37,7 +37,6 @@ protected:
     void highlightBlock(const QString& text) override;
 
 private:
-    void colour(const QString& text);
     bool colouredAtOnce(int blockNumber) const;
     // Starts or moves back the idle pass to the line blockNumber.
     void passFrom(int blockNumber);
@@ -48,6 +47,4 @@ private:
     int m_iBlocksPerTurn = 50;
     // Every line before it has its final colours; -1 while no pass is due.
     int m_iPassFrom = -1;
-    // While a pass turn runs: the first line it leaves to the next turn.
-    int m_iTurnEnd = -1;
 };
