@@ -12,6 +12,7 @@
 #include <QTextLayout>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -153,6 +154,7 @@ private slots:
     void braceColoursTheViewAtOnceAndTheRestWhenIdle();
     void editsDuringTheIdlePass_data();
     void editsDuringTheIdlePass();
+    void idlePassKeepsTheTextBeingComposed();
 };
 
 void tst_startendgcode::asBuilt()
@@ -427,6 +429,37 @@ void tst_startendgcode::editsDuringTheIdlePass()
     QVERIFY(passDone(done));
     QCOMPARE(staleLines(editor.edit()->document()), QList<int>());
     QCOMPARE(editor.spy.last().at(2).toString(), editor.edit()->toPlainText());
+}
+
+// An edit away from the cursor is coloured by the pass, which passes over
+// the line where an input method is composing without dropping its formats.
+void tst_startendgcode::idlePassKeepsTheTextBeingComposed()
+{
+    Editor editor;
+    editor.highlighter()->setIdlePass(16, 0);
+    QSignalSpy done(editor.highlighter(), &CSyntaxHighlighter::highlightingDone);
+    editor.form.setAll({longText(2000)}, {"M104 S0"});
+    QVERIFY(passDone(done));
+    editor.toLine(1500);
+    QTextCharFormat underline;
+    underline.setFontUnderline(true);
+    QInputMethodEvent composing("ab", {{QInputMethodEvent::TextFormat, 0, 2, underline}});
+    QCoreApplication::sendEvent(editor.edit(), &composing);
+
+    QTextCursor(editor.edit()->document()->findBlockByNumber(3)).insertText("{");
+
+    QVERIFY(staleLines(editor.edit()->document()).contains(3));
+    QVERIFY(passDone(done));
+    const QTextLayout* layout = editor.edit()->document()->findBlockByNumber(1500).layout();
+    QCOMPARE(layout->preeditAreaText(), QString("ab"));
+    const QVector<QTextLayout::FormatRange> formats = layout->formats();
+    const auto has = [&formats](const std::function<bool(const QTextCharFormat&)>& test) {
+        return std::any_of(formats.begin(), formats.end(),
+                           [&test](const QTextLayout::FormatRange& range) { return test(range.format); });
+    };
+    QVERIFY(has([](const QTextCharFormat& format) { return format.fontUnderline(); }));
+    QVERIFY(has([](const QTextCharFormat& format) { return format.foreground().color() == Qt::darkGreen; }));
+    QCOMPARE(editor.edit()->document()->findBlockByNumber(1500).userState(), 1);
 }
 
 QTEST_MAIN(tst_startendgcode)
