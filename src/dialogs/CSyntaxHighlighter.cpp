@@ -106,8 +106,8 @@ void CSyntaxHighlighter::highlightBlock(const QString& text)
             setFormat(start, count, colour);
         }));
     }
-    // Lines before an edit keep their numbers; the lines from it on may
-    // hold stale colours.
+    // A due pass starts again at the edit: the lines after it may have
+    // moved, stale ones among them to before the pass's position.
     if (!now || m_iPassFrom >= 0)
         passFrom(block);
 }
