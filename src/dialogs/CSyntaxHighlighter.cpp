@@ -80,7 +80,7 @@ int colourDirectly(QTextBlock block, int previous)
 
 } // namespace
 
-CSyntaxHighlighter::CSyntaxHighlighter(QTextDocument* doc) : QSyntaxHighlighter(doc)
+CSyntaxHighlighter::CSyntaxHighlighter(QTextDocument* doc) : QSyntaxHighlighter(doc), m_iLineCount(doc->blockCount())
 {
     connect(&m_passTimer, &QTimer::timeout, this, &CSyntaxHighlighter::passTurn);
 }
@@ -99,17 +99,21 @@ void CSyntaxHighlighter::setIdlePass(int blocksPerTurn, int intervalMs)
 void CSyntaxHighlighter::highlightBlock(const QString& text)
 {
     const int block = currentBlock().blockNumber();
+    // Lines removed by an edit move the lines after it up, stale ones among
+    // them maybe to before a due pass's position: the pass starts again at
+    // the edit, the first line an edit colours.
+    const int lines = document()->blockCount();
+    if (m_iPassFrom >= 0 && lines < m_iLineCount)
+        passFrom(block);
+    m_iLineCount = lines;
     // A line left uncoloured keeps its state, so the colouring stops there.
-    const bool now = colouredAtOnce(block);
-    if (now) {
+    if (colouredAtOnce(block)) {
         setCurrentBlockState(colourLine(text, previousBlockState(), [this](int start, int count, const QColor& colour) {
             setFormat(start, count, colour);
         }));
-    }
-    // A due pass starts again at the edit: the lines after it may have
-    // moved, stale ones among them to before the pass's position.
-    if (!now || m_iPassFrom >= 0)
+    } else {
         passFrom(block);
+    }
 }
 
 bool CSyntaxHighlighter::colouredAtOnce(int blockNumber) const

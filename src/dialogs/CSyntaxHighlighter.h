@@ -47,4 +47,6 @@ private:
     int m_iBlocksPerTurn = 50;
     // Every line before it has its final colours; -1 while no pass is due.
     int m_iPassFrom = -1;
+    // The document's line count when a line was last coloured.
+    int m_iLineCount;
 };

@@ -400,14 +400,29 @@ void tst_startendgcode::editsDuringTheIdlePass_data()
             turn();
         removeLines(e, 4, 400);
     });
+    // The first line the pass has not reached yet.
+    const auto passReached = [=](Editor& editor, int line) {
+        QList<int> stale;
+        while (!(stale = staleLines(editor.edit()->document())).isEmpty() && stale.first() < line)
+            turn();
+        return stale.isEmpty() ? -1 : stale.first();
+    };
     // The lines the pass has not reached move up before its position.
     QTest::newRow("lines removed behind the pass, the rest unchanged") << Steps([=](Editor& e) {
         typeAt(e, 3, "{");
-        QList<int> stale;
-        while (!(stale = staleLines(e.edit()->document())).isEmpty() && stale.first() < 100)
-            turn();
-        QVERIFY(!stale.isEmpty());
-        removeLines(e, stale.first() - 40, stale.first() - 10);
+        const int pass = passReached(e, 100);
+        QVERIFY(pass > 0);
+        removeLines(e, pass - 40, pass - 10);
+    });
+    QTest::newRow("lines typed behind the pass, the rest unchanged") << Steps([=](Editor& e) {
+        typeAt(e, 3, "{");
+        const int pass = passReached(e, 100);
+        QVERIFY(pass > 0);
+        e.toLine(pass - 40);
+        for (const char* line : {"G1 X1", "G1 X2"}) {
+            QTest::keyClicks(e.edit(), line);
+            QTest::keyClick(e.edit(), Qt::Key_Return);
+        }
     });
 }
 
