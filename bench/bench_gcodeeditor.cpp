@@ -4,8 +4,10 @@
 // by scripts/bench.sh under Xvfb on one core). Each keystroke, with the
 // events it posts, is timed in a pair with the same keystroke in a bare
 // editor holding the same text. After the runs the median time of a
-// keystroke is printed against its target, with the median ratio.
+// keystroke is printed against its target, with the median ratio, and the
+// median time until the idle pass has coloured the template's last line.
 #include "CGlobalSettings.h"
+#include "CSyntaxHighlighter.h"
 #include "editorWiring.h"
 
 #include <benchmark/benchmark.h>
@@ -105,12 +107,35 @@ void BM_TypeLetter(benchmark::State& state)
 }
 BENCHMARK(BM_TypeLetter)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(400);
 
-// "{" at the template's start colours all 2,000 lines again; so does its removal.
+// "{" at the template's start changes the colours of all 2,000 lines; so
+// does its removal.
 void BM_TypeOpeningBrace(benchmark::State& state)
 {
     typing(state, {Qt::Key_BraceLeft, Qt::Key_Backspace}, atStart);
 }
 BENCHMARK(BM_TypeOpeningBrace)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(200);
+
+// The same keys, each timed until the last line has its new colours.
+void BM_OpeningBraceColoured(benchmark::State& state)
+{
+    Editors& e = editors();
+    atStart(*e.wiring.edit());
+    QSignalSpy done(e.wiring.edit()->document()->findChild<CSyntaxHighlighter*>(),
+                    &CSyntaxHighlighter::highlightingDone);
+    std::vector<double> times;
+    size_t n = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        QTest::keyClick(e.wiring.edit(), n++ % 2 ? Qt::Key_Backspace : Qt::Key_BraceLeft, Qt::NoModifier);
+        if (!done.wait(10000))
+            std::abort();
+        const double time = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(time);
+        times.push_back(time * 1000);
+    }
+    state.counters["coloured ms"] = median(times);
+}
+BENCHMARK(BM_OpeningBraceColoured)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
 
 // Prints each run's median keystroke time against the target.
 class KeystrokeReporter : public benchmark::ConsoleReporter
@@ -119,8 +144,12 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            m_rows.push_back({run.benchmark_name(), run.counters.at("ms").value, run.counters.at("ratio").value});
+        for (const Run& run : runs) {
+            if (run.counters.count("coloured ms"))
+                m_coloured.push_back({run.benchmark_name(), run.counters.at("coloured ms").value, 0});
+            else
+                m_rows.push_back({run.benchmark_name(), run.counters.at("ms").value, run.counters.at("ratio").value});
+        }
     }
 
     void print() const
@@ -129,6 +158,9 @@ public:
         for (const Row& row : m_rows)
             std::printf("  %-50s %8.3f ms %8.2f x%s\n", row.name.c_str(), row.ms, row.ratio,
                         row.ms <= kTargetMs ? "" : "  over");
+        std::printf("Median time in ms until the last line has its colours:\n");
+        for (const Row& row : m_coloured)
+            std::printf("  %-50s %8.3f ms\n", row.name.c_str(), row.ms);
     }
 
 private:
@@ -139,6 +171,7 @@ private:
         double ratio;
     };
     std::vector<Row> m_rows;
+    std::vector<Row> m_coloured;
 };
 
 } // namespace

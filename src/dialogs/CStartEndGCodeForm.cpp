@@ -14,7 +14,7 @@ CStartEndGCodeForm::CStartEndGCodeForm(QWidget* parent) : CPopupFormBase(0, pare
     setupForm();
     m_layout.addLayout(verticalLayout, 1, 0, -1, -1);
     setTitle(tr("Start/End G-Code"));
-    new CSyntaxHighlighter(textEditStartEndGCode->document());
+    (new CSyntaxHighlighter(textEditStartEndGCode->document()))->setView(textEditStartEndGCode);
     connect(listViewStartEndGCode, &QListWidget::itemClicked, this, &CStartEndGCodeForm::selectGCode);
     connect(textEditStartEndGCode, &QTextEdit::textChanged, this, &CStartEndGCodeForm::textChanged);
     applyNumberLocale();

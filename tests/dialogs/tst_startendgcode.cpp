@@ -1,13 +1,19 @@
 #include "CStartEndGCodeForm.h"
 #include "CSyntaxHighlighter.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QtTest>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -51,6 +57,12 @@ struct Editor
         edit()->moveCursor(QTextCursor::End);
         QTest::keyClicks(edit(), keys);
     }
+    CSyntaxHighlighter* highlighter() const { return edit()->document()->findChild<CSyntaxHighlighter*>(); }
+    // Puts the cursor at the start of the line.
+    void toLine(int line)
+    {
+        edit()->setTextCursor(QTextCursor(edit()->document()->findBlockByNumber(line)));
+    }
 
     CStartEndGCodeForm form{nullptr};
     QSignalSpy spy;
@@ -84,7 +96,46 @@ QString colours(const QTextBlock& block)
     return letters;
 }
 
+// The lines whose colours or state differ from a full highlight of the text.
+QList<int> staleLines(const QTextDocument* document)
+{
+    Document full;
+    full.setPlainText(document->toPlainText());
+    QList<int> stale;
+    for (QTextBlock block = document->begin(), expected = full.begin(); block.isValid();
+         block = block.next(), expected = expected.next()) {
+        if (colours(block) != colours(expected) || block.userState() != expected.userState())
+            stale << block.blockNumber();
+    }
+    return stale;
+}
+
+// A few placeholders, one over two lines, at the start and at the end and
+// none between: a brace typed between changes every line down to the end.
+QString longText(int lines)
+{
+    QStringList text;
+    for (int i = 0; i < lines; ++i)
+        text << QString("G1 X%1 Y%2 ; line %3").arg(i % 200).arg(i % 180).arg(i);
+    text[0] = "M104 S{temp} ; {heat}";
+    text[1] = "M109 {wait";
+    text[2] = "} G28";
+    text[lines - 2] = "M140 S{bed";
+    text[lines - 1] = "} ; {end}";
+    return text.join('\n');
+}
+
+// Waits for the idle pass to colour the last line.
+bool passDone(QSignalSpy& done)
+{
+    return done.wait(30000);
+}
+
+using Steps = std::function<void(Editor&)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Steps)
 
 class tst_startendgcode : public QObject
 {
@@ -100,6 +151,10 @@ private slots:
     void highlighting_data();
     void highlighting();
     void openingBraceRehighlightsFollowingLines();
+    void braceColoursTheViewAtOnceAndTheRestWhenIdle();
+    void editsDuringTheIdlePass_data();
+    void editsDuringTheIdlePass();
+    void idlePassKeepsTheTextBeingComposed();
 };
 
 void tst_startendgcode::asBuilt()
@@ -265,6 +320,161 @@ void tst_startendgcode::openingBraceRehighlightsFollowingLines()
     QCOMPARE(colours(document.findBlockByNumber(0)), QString("GGG"));
     QCOMPARE(colours(document.findBlockByNumber(1)), QString("BB"));
     QCOMPARE(document.findBlockByNumber(2).userState(), 0);
+}
+
+void tst_startendgcode::braceColoursTheViewAtOnceAndTheRestWhenIdle()
+{
+    Editor editor;
+    editor.highlighter()->setIdlePass(16, 0);
+    QSignalSpy done(editor.highlighter(), &CSyntaxHighlighter::highlightingDone);
+    const QString text = longText(2000);
+    editor.form.setAll({text}, {"M104 S0"});
+    QVERIFY(passDone(done));
+    QCOMPARE(staleLines(editor.edit()->document()), QList<int>());
+
+    editor.toLine(3);
+    QTest::keyClick(editor.edit(), Qt::Key_BraceLeft);
+
+    // Every visible line is right at once, the end of the template not yet.
+    const QTextDocument* document = editor.edit()->document();
+    const int lastShown = editor.edit()->cursorForPosition(editor.edit()->viewport()->rect().bottomLeft()).blockNumber();
+    QVERIFY(lastShown > 5);
+    const QList<int> stale = staleLines(document);
+    QVERIFY(!stale.isEmpty());
+    QVERIFY2(stale.first() > lastShown, qPrintable(QString::number(stale.first())));
+    QVERIFY(stale.contains(1998));
+
+    // Scrolled to the end, the lines there get their colours from the pass.
+    QScrollBar* bar = editor.edit()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QVERIFY(passDone(done));
+    QCOMPARE(staleLines(document), QList<int>());
+    // Colouring is not a text change: one keystroke, one announcement.
+    QCOMPARE(editor.spy.count(), 1);
+    QCOMPARE(editor.spy.last().at(2).toString(), editor.edit()->toPlainText());
+}
+
+void tst_startendgcode::editsDuringTheIdlePass_data()
+{
+    QTest::addColumn<Steps>("steps");
+
+    const auto typeAt = [](Editor& editor, int line, const QString& keys) {
+        editor.toLine(line);
+        QTest::keyClicks(editor.edit(), keys);
+    };
+    const auto turn = [] { QCoreApplication::processEvents(); };
+
+    QTest::newRow("brace typed twice") << Steps([=](Editor& e) {
+        typeAt(e, 3, "{");
+        turn();
+        typeAt(e, 1200, "{");
+    });
+    QTest::newRow("brace closed further down") << Steps([=](Editor& e) {
+        typeAt(e, 3, "{");
+        turn();
+        turn();
+        typeAt(e, 300, "}");
+    });
+    QTest::newRow("brace undone") << Steps([=](Editor& e) {
+        typeAt(e, 3, "{");
+        turn();
+        QTest::keyClick(e.edit(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e.edit()->toPlainText(), longText(2000));
+    });
+    QTest::newRow("many lines pasted") << Steps([=](Editor& e) {
+        typeAt(e, 3, "{");
+        turn();
+        QGuiApplication::clipboard()->setText(longText(700));
+        e.toLine(10);
+        QTest::keyClick(e.edit(), Qt::Key_V, Qt::ControlModifier);
+    });
+    const auto removeLines = [](Editor& editor, int from, int to) {
+        QTextCursor cursor(editor.edit()->document()->findBlockByNumber(from));
+        cursor.setPosition(editor.edit()->document()->findBlockByNumber(to).position(), QTextCursor::KeepAnchor);
+        editor.edit()->setTextCursor(cursor);
+        QTest::keyClick(editor.edit(), Qt::Key_Delete);
+    };
+    QTest::newRow("lines removed, changing the rest") << Steps([=](Editor& e) {
+        typeAt(e, 3, ";{");
+        for (int i = 0; i < 3; ++i)
+            turn();
+        removeLines(e, 4, 400);
+    });
+    // The first line the pass has not reached yet.
+    const auto passReached = [=](Editor& editor, int line) {
+        QList<int> stale;
+        while (!(stale = staleLines(editor.edit()->document())).isEmpty() && stale.first() < line)
+            turn();
+        return stale.isEmpty() ? -1 : stale.first();
+    };
+    // The lines the pass has not reached move up before its position.
+    QTest::newRow("lines removed behind the pass, the rest unchanged") << Steps([=](Editor& e) {
+        typeAt(e, 3, "{");
+        const int pass = passReached(e, 100);
+        QVERIFY(pass > 0);
+        removeLines(e, pass - 40, pass - 10);
+    });
+    QTest::newRow("lines typed behind the pass, the rest unchanged") << Steps([=](Editor& e) {
+        typeAt(e, 3, "{");
+        const int pass = passReached(e, 100);
+        QVERIFY(pass > 0);
+        e.toLine(pass - 40);
+        for (const char* line : {"G1 X1", "G1 X2"}) {
+            QTest::keyClicks(e.edit(), line);
+            QTest::keyClick(e.edit(), Qt::Key_Return);
+        }
+    });
+}
+
+// However edits and pass turns interleave, the pass ends with the colours
+// of a full highlight.
+void tst_startendgcode::editsDuringTheIdlePass()
+{
+    QFETCH(Steps, steps);
+    Editor editor;
+    editor.highlighter()->setIdlePass(16, 0);
+    QSignalSpy done(editor.highlighter(), &CSyntaxHighlighter::highlightingDone);
+    editor.form.setAll({longText(2000)}, {"M104 S0"});
+    QVERIFY(passDone(done));
+    done.clear();
+
+    steps(editor);
+
+    QVERIFY(!staleLines(editor.edit()->document()).isEmpty());
+    QVERIFY(passDone(done));
+    QCOMPARE(staleLines(editor.edit()->document()), QList<int>());
+    QCOMPARE(editor.spy.last().at(2).toString(), editor.edit()->toPlainText());
+}
+
+// An edit away from the cursor is coloured by the pass, which passes over
+// the line where an input method is composing without dropping its formats.
+void tst_startendgcode::idlePassKeepsTheTextBeingComposed()
+{
+    Editor editor;
+    editor.highlighter()->setIdlePass(16, 0);
+    QSignalSpy done(editor.highlighter(), &CSyntaxHighlighter::highlightingDone);
+    editor.form.setAll({longText(2000)}, {"M104 S0"});
+    QVERIFY(passDone(done));
+    editor.toLine(1500);
+    QTextCharFormat underline;
+    underline.setFontUnderline(true);
+    QInputMethodEvent composing("ab", {{QInputMethodEvent::TextFormat, 0, 2, underline}});
+    QCoreApplication::sendEvent(editor.edit(), &composing);
+
+    QTextCursor(editor.edit()->document()->findBlockByNumber(3)).insertText("{");
+
+    QVERIFY(staleLines(editor.edit()->document()).contains(3));
+    QVERIFY(passDone(done));
+    const QTextLayout* layout = editor.edit()->document()->findBlockByNumber(1500).layout();
+    QCOMPARE(layout->preeditAreaText(), QString("ab"));
+    const QVector<QTextLayout::FormatRange> formats = layout->formats();
+    const auto has = [&formats](const std::function<bool(const QTextCharFormat&)>& test) {
+        return std::any_of(formats.begin(), formats.end(),
+                           [&test](const QTextLayout::FormatRange& range) { return test(range.format); });
+    };
+    QVERIFY(has([](const QTextCharFormat& format) { return format.fontUnderline(); }));
+    QVERIFY(has([](const QTextCharFormat& format) { return format.foreground().color() == Qt::darkGreen; }));
+    QCOMPARE(editor.edit()->document()->findBlockByNumber(1500).userState(), 1);
 }
 
 QTEST_MAIN(tst_startendgcode)
