@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFutureWatcher>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtConcurrent>
@@ -59,6 +61,18 @@ void ensurePlate()
         s_window->loadModelFile(modelFile(i));
         waitIdle();
     }
+}
+
+// Waits for a pool task the way the window waits for its jobs. waitForFinished()
+// would run a task that has not started yet on this thread instead.
+template <typename T>
+void waitInEventLoop(const QFuture<T>& future)
+{
+    QFutureWatcher<T> watcher;
+    QEventLoop loop;
+    QObject::connect(&watcher, &QFutureWatcher<T>::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(future);
+    loop.exec();
 }
 
 // The longest lateness of a 10 ms timer on the GUI thread; the block in which
@@ -176,7 +190,8 @@ void BM_ProjectOpen(benchmark::State& state)
     double worst = 0, finalBlock = 0;
     QElapsedTimer clock;
     qint64 loaded = 0;
-    QObject::connect(s_window->statusBar(), &QStatusBar::messageChanged, [&](const QString& text) {
+    QObject run; // ends the connection with this run's locals
+    QObject::connect(s_window->statusBar(), &QStatusBar::messageChanged, &run, [&](const QString& text) {
         if (text.startsWith("Project: "))
             loaded = clock.nsecsElapsed();
     });
@@ -191,6 +206,13 @@ void BM_ProjectOpen(benchmark::State& state)
             meshes << unpacked + "/files/" + name;
     }
     for (auto _ : state) {
+        // An empty plate, as an opening starts from; the reader waits with the
+        // window hidden, so the event loop draws nothing meanwhile.
+        s_window->setVisible(state.range(0) == 1);
+        while (access().plate()->getObjectCount() > 0)
+            access().plate()->removeObject(access().plate()->getObject(0), false);
+        access().undoStack()->clear();
+        QCoreApplication::processEvents();
         if (state.range(0) == 0) {
             QList<CPrintableObject*> objects;
             clock.start();
@@ -198,19 +220,14 @@ void BM_ProjectOpen(benchmark::State& state)
             for (const QString& mesh : qAsConst(meshes)) {
                 CPrintableObject* obj = createPrintableObject(mesh);
                 objects << obj;
-                QtConcurrent::run([obj, mesh] { return MeshLoader().load(obj, mesh, QStringLiteral("stl")); })
-                    .waitForFinished();
+                waitInEventLoop(
+                    QtConcurrent::run([obj, mesh] { return MeshLoader().load(obj, mesh, QStringLiteral("stl")); }));
             }
             state.SetIterationTime(clock.nsecsElapsed() / 1e9);
             for (CPrintableObject* obj : objects)
                 deletePrintableObject(obj);
             continue;
         }
-        s_window->setVisible(state.range(0) == 1);
-        while (access().plate()->getObjectCount() > 0)
-            access().plate()->removeObject(access().plate()->getObject(0), false);
-        access().undoStack()->clear();
-        QCoreApplication::processEvents();
         Lateness lateness;
         clock.start();
         s_window->openProjectFile(project);

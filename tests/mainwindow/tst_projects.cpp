@@ -396,32 +396,48 @@ void tst_projects::failedOpeningChangesNothing()
 
 void tst_projects::failedSaveKeepsTheOldProject_data()
 {
-    QTest::addColumn<bool>("containerFails");
-    QTest::newRow("the container") << true;
-    QTest::newRow("the profile file") << false;
+    QTest::addColumn<QString>("failing");
+    QTest::newRow("the container") << "container";
+    QTest::newRow("the profile file") << "profile";
+    QTest::newRow("the supports file") << "supports";
 }
 
 void tst_projects::failedSaveKeepsTheOldProject()
 {
-    QFETCH(bool, containerFails);
-    // Two large meshes: the work folder's files fit under the limit, the
-    // container does not. Or a small mesh and a limit the profile file exceeds.
+    QFETCH(QString, failing);
+    // Each plate and limit lets every write before the failing one through:
+    // two large meshes and a container beyond the limit; a small mesh and a
+    // profile file beyond it; a small mesh whose rods make a supports file
+    // beyond a limit that a container without that file would fit under.
     QVector<float> facets;
     for (int i = 0; i < 2000; ++i)
         facets += boxFacets(0, 0, 0, 20, 20, 20 + i % 7);
     const QByteArray big = binaryStlOf(facets);
     QVERIFY(writeFile(path("big.stl"), big));
-    if (containerFails)
+    qint64 limit = 1024;
+    if (failing == "container") {
         loadModels({path("big.stl"), path("big.stl")});
-    else
+        limit = big.size() + 4096;
+    } else {
         loadModels({path("cube.stl")});
+    }
+    if (failing == "supports") {
+        QTemporaryDir scratch;
+        QVERIFY(a.watcher()->saveSettingsToProject(scratch.filePath("p.veduv")));
+        limit = QFileInfo(scratch.filePath("p.veduv")).size() + 4096;
+        CPrintableObject* obj = a.plate()->getObject(0);
+        // 44 bytes a rod.
+        for (int r = 0; r * 44 < 2 * limit; ++r)
+            QVERIFY(obj->addSupport(glm::vec4(r % 10, r / 10 % 10, 3, 0), a.profile()));
+    }
+    const QStringList plate = describe(a.plate());
     const QByteArray old("the old project");
     QVERIFY(writeFile(path("old.kvpro"), old));
     a.projectFileName() = "earlier.kvpro";
     QString text;
     clickInNextMessageBox(QMessageBox::Ok, &text);
     {
-        FileSizeLimit limit(containerFails ? big.size() + 4096 : 1024);
+        FileSizeLimit fileLimit(limit);
         saveAs(path("old.kvpro"));
         QTRY_VERIFY(!QApplication::activeModalWidget());
     }
@@ -431,6 +447,7 @@ void tst_projects::failedSaveKeepsTheOldProject()
     QCOMPARE(a.projectFileName(), QString("earlier.kvpro"));
     QVERIFY(!CGlobalSettings::getRecentFiles(6).contains(path("old.kvpro")));
     QVERIFY(!showed("Project: old saved."));
+    QCOMPARE(describe(a.plate()), plate);
 }
 
 // Neither name gives the work folder: both open, and the temporary folder keeps its other files.

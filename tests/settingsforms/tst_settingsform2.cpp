@@ -82,7 +82,6 @@ void tst_settingsform2::loadPreset(liveSettings& live, int preset)
 {
     profileLoaderStruct b = live.bundle(0, -1);
     QVERIFY(profileLoader().loadPreset(preset, b));
-    QStringList start, end;
     profileLoader().getDefaultGCode(&live.start, &live.end);
     supportSettings min, max;
     profileLoader().getSupportSettingsLimits(&min, &max, &live.support);
@@ -91,7 +90,6 @@ void tst_settingsform2::loadPreset(liveSettings& live, int preset)
 void tst_settingsform2::saveUserSettings(const QString& name, std::function<void(liveSettings&)> edit)
 {
     liveSettings live;
-    loadPreset(live, 1);
     loadPreset(live, 1);
     copyBaseSettings(&live.base[1], &live.base[0]);
     copyAdvancedSettings(&live.advanced[1], &live.advanced[0]);
@@ -258,12 +256,24 @@ void tst_settingsform2::languageChangePutsBackTexts()
     child<QLabel>("label_33")->setText("(0.80 mm)");
     QWidget* form = child<QWidget>("stackedWidget")->parentWidget();
     form->setWindowTitle("x");
+    // A combo box that is not editable takes an empty current text only from
+    // an item with an empty text: each gets one beside a selected item.
+    const QList<QComboBox*> combos = {child<QComboBox>("comboBoxSettings"), child<QComboBox>("comboBoxFilamentType"),
+                                      child<QComboBox>("comboBoxTableSurface"),
+                                      child<QComboBox>("comboBoxLayerThickness")};
+    for (QComboBox* combo : combos) {
+        combo->addItem(QStringLiteral("x"));
+        combo->setCurrentIndex(0);
+        combo->addItem(QString());
+    }
     QEvent change(QEvent::LanguageChange);
     QApplication::sendEvent(m_popup, &change);
     QCOMPARE(child<QLabel>("labelFanSpeed_1")->text(), QStringLiteral("0%"));
     QCOMPARE(child<QLabel>("labelFanSpeed_2")->text(), QStringLiteral("0%"));
     QCOMPARE(child<QLabel>("label_33")->text(), QStringLiteral("(mm)"));
     QCOMPARE(form->windowTitle(), QStringLiteral("SettingsForm"));
+    for (QComboBox* combo : combos)
+        QVERIFY2(combo->currentText().isEmpty(), qPrintable(combo->objectName()));
 }
 
 void tst_settingsform2::densityButtonDrawsOnPicture()
