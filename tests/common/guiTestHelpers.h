@@ -32,6 +32,13 @@ private:
     static inline QtMessageHandler s_previous = nullptr;
 };
 
+// Waits for a shown window to be exposed; Xvfb on a loaded machine can take
+// longer than Qt's default five seconds.
+inline bool waitExposed(QWidget* window)
+{
+    return QTest::qWaitForWindowExposed(window, 30000);
+}
+
 // Answers the next modal dialog with done(result) once it is open; polls
 // every interval milliseconds from the event loop. prepare, when given,
 // first sees the dialog (to read its texts or set its choice). The returned

@@ -822,7 +822,7 @@ void tst_preferenceSettings::pagesShowWholeTexts()
     auto dialog = openPreferences(&record);
     dialog->setMaterials(&map, 0);
     dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QVERIFY(waitExposed(dialog.get()));
     const QWidget* d = dialog.get();
     auto* list = child<QListWidget>(d, QStringLiteral("listWidget"));
     for (int tab = 0; tab < 3; ++tab) {

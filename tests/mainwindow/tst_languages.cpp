@@ -170,7 +170,7 @@ void tst_languages::windows()
     MainWindow window;
     MainWindowAccess a{&window};
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(waitExposed(&window));
     checkWindow("main", &window);
 
     const auto checkDialog = [&](const QString& name, QAction* action) {
@@ -197,7 +197,7 @@ void tst_languages::windows()
         auto* popup = a.workspace()->findChild<CPopupFormBase*>(objects.value(name));
         QVERIFY2(popup, name);
         popup->show();
-        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        QVERIFY(waitExposed(popup));
         checkWindow(name, popup);
         popup->hide();
     }
@@ -211,7 +211,7 @@ void tst_languages::windows()
     a.controlForm()->machineTypeChanged(2, true);
     auto* dock = window.findChild<QDockWidget*>("controlDock");
     dock->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dock));
+    QVERIFY(waitExposed(dock));
     checkWindow("dashboard", a.controlForm());
 
     QCoreApplication::removeTranslator(&translator);
@@ -229,7 +229,7 @@ void tst_languages::typedNumberKeepsThePointInFiles()
     MainWindow window;
     MainWindowAccess a{&window};
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(waitExposed(&window));
     QCoreApplication::removeTranslator(&translator);
     disconnect(a.plate(), &scene::StartSlicer, a.slicer(), &CSlicer::runSlicer); // no engine here
 

@@ -153,7 +153,7 @@ void tst_mainwindow::init()
     m_window = new MainWindow();
     a.w = m_window;
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(waitExposed(m_window));
     // No engine here: slicing results are given by hand.
     disconnect(a.plate(), &scene::StartSlicer, a.slicer(), &CSlicer::runSlicer);
     m_messages = std::make_unique<QSignalSpy>(m_window->statusBar(), &QStatusBar::messageChanged);
@@ -255,7 +255,7 @@ void tst_mainwindow::docksStayHiddenWhateverTheLayoutFileHolds()
     m_window = new MainWindow();
     a.w = m_window;
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(waitExposed(m_window));
     const QStringList titles = {"CONTROL", "CAMERA"};
     for (QDockWidget* dock : m_window->findChildren<QDockWidget*>()) {
         QVERIFY(titles.contains(dock->windowTitle()));
@@ -327,7 +327,7 @@ void tst_mainwindow::oneProfileChangeSlicesOnce()
     m_window = new MainWindow();
     a.w = m_window;
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(waitExposed(m_window));
     QSignalSpy runs(a.slicer(), &CSlicer::SliceDone);
     loadThroughMenu({m_cube});
     QVERIFY(runs.wait());

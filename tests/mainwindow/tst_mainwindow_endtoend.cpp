@@ -67,7 +67,7 @@ void tst_mainwindow_endtoend::init()
     a.w = m_window;
     m_window->resize(1200, 900);
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(waitExposed(m_window));
 }
 
 void tst_mainwindow_endtoend::cleanup()

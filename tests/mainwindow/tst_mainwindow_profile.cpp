@@ -118,7 +118,7 @@ void tst_mainwindowProfile::initTestCase()
     m_window = new MainWindow();
     a.w = m_window;
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(waitExposed(m_window));
 }
 
 void tst_mainwindowProfile::cleanupTestCase()

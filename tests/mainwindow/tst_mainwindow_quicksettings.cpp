@@ -75,7 +75,7 @@ void tst_mainwindow_quicksettings::init()
     m_window = new MainWindow();
     a.w = m_window;
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(waitExposed(m_window));
     // No engine here.
     disconnect(a.plate(), &scene::StartSlicer, a.slicer(), &CSlicer::runSlicer);
     QCOMPARE(a.profile()->m_PreferenceSettings.ExtruderCount, 1);

@@ -83,7 +83,7 @@ private:
     void showWindow()
     {
         m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QVERIFY(waitExposed(m_window));
     }
     void waitIdle() { QTRY_VERIFY_WITH_TIMEOUT(!a.busy() && a.pending().isEmpty(), 60000); }
     QString layoutFile() const { return CGlobalSettings::dataDir + "/windows/mwsettings.dat"; }

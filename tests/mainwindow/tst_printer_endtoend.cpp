@@ -57,7 +57,7 @@ void tst_printer_endtoend::wholeRoadOfAPrint()
     MainWindowAccess a{&window};
     window.resize(1400, 1000);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(waitExposed(&window));
 
     // Connect through the network dialog, to the address typed in.
     CGlobalSettings::IP = "10.9.9.9";

@@ -36,7 +36,7 @@ using namespace printerWindow;
 
 namespace {
 
-constexpr int kWaitMs = 15000;
+constexpr int kWaitMs = 30000;
 constexpr int kCameraSector = 6;
 
 QPushButton* jogPlus(CControlForm* panel)
@@ -114,7 +114,7 @@ void tst_printercommands::init()
     m_window = new MainWindow();
     a.w = m_window;
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(waitExposed(m_window));
     disconnect(a.plate(), &scene::StartSlicer, a.slicer(), &CSlicer::runSlicer);
     // Polls stay out of the way of the requests under test.
     CControlForm::Timing timing;

@@ -129,7 +129,7 @@ void tst_projects::init()
     m_window = new MainWindow();
     a.w = m_window;
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(waitExposed(m_window));
     disconnect(a.plate(), &scene::StartSlicer, a.slicer(), &CSlicer::runSlicer);
     m_messages = std::make_unique<QSignalSpy>(m_window->statusBar(), &QStatusBar::messageChanged);
     m_saveDialogs = 0;

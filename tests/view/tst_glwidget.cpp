@@ -109,7 +109,7 @@ void tst_glwidget::openView(const QString& shaderFolder)
     m_view->setProfile(m_profile.get());
     m_view->resize(kSize, kSize);
     m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    QVERIFY(waitExposed(m_view.get()));
 }
 
 void tst_glwidget::cameraDefaultsAndPresets()
@@ -492,7 +492,7 @@ void tst_glwidget::objectUploadedInSlicesDrawnAfterLastSlice()
         return c.red() > 200 && c.blue() < 30;
     };
     m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    QVERIFY(waitExposed(m_view.get()));
     // Nothing shows up to the frame of the last slice included.
     do {
         m_view->paintFrame();

@@ -26,7 +26,7 @@ QGLWidget* openContext()
     auto* w = new QGLWidget;
     w->resize(64, 64);
     w->show();
-    if (!QTest::qWaitForWindowExposed(w))
+    if (!waitExposed(w))
         return w;
     w->makeCurrent();
     resolveGLFunctions(w->context());

@@ -50,7 +50,7 @@ struct ViewSetup
         view->setProfile(profile.get());
         view->resize(size, size);
         view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        QVERIFY(waitExposed(view.get()));
     }
     // What the workspace's merge command does on a merge report: merge and
     // take the merged-away object off the list, alive as a record.

@@ -13,6 +13,7 @@
 #include "scene.h"
 
 #include "../model/modelFixtures.h"
+#include "guiTestHelpers.h"
 
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -77,7 +78,7 @@ struct SceneEditFixture
         view = workspace->getGLWidget();
         workspace->resize(900, 700);
         workspace->show();
-        if (!QTest::qWaitForWindowExposed(workspace.get()))
+        if (!waitExposed(workspace.get()))
             qFatal("The workspace was not shown");
     }
     ~SceneEditFixture()

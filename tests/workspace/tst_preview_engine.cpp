@@ -9,6 +9,7 @@
 #include "CSlicer.h"
 #include "GLWidget.h"
 #include "glWidgetContainer.h"
+#include "guiTestHelpers.h"
 #include "scene.h"
 
 #include <QAction>
@@ -61,7 +62,7 @@ private slots:
         workspace.setProfile(&profile);
         workspace.resize(900, 700);
         workspace.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&workspace));
+        QVERIFY(waitExposed(&workspace));
         CSlicer slicer(&plate, &profile);
         connect(&slicer, &CSlicer::SetStatusMessage, &workspace, &glWidgetContainer::setStatusMessage);
         connect(&slicer, &CSlicer::SetLayerCount, &workspace, &glWidgetContainer::setLayerCount);

@@ -274,7 +274,7 @@ void tst_workspace::labelsAndColourButtons()
 {
     ProbeWorkspace workspace;
     workspace.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&workspace));
+    QVERIFY(waitExposed(&workspace));
     QCOMPARE(workspace.m_pToolsBar->iconSize(), QSize(24, 24));
 
     QCOMPARE(barLabel(workspace.m_pSettingsBar)->height(), 36);
@@ -332,7 +332,7 @@ void tst_workspace::resizeMovesToolPopups()
     ProbeWorkspace workspace;
     workspace.setGeometry(100, 100, 900, 700);
     workspace.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&workspace));
+    QVERIFY(waitExposed(&workspace));
     for (CPopupFormBase* popup : workspace.popups())
         popup->show();
     const QPoint settingsAt = workspace.m_pSettingsForm->pos();
@@ -354,7 +354,7 @@ void tst_workspace::offsetTakesWidestBarAfterDelay()
 {
     ProbeWorkspace workspace;
     workspace.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&workspace));
+    QVERIFY(waitExposed(&workspace));
     const int widest = workspace.widestSideToolBar();
     QVERIFY(widest != workspace.constructionOffset);
     auto placedFor = [&](int offset) {
@@ -377,7 +377,7 @@ void tst_workspace::destroyedWithEveryPopupShown()
 {
     auto* workspace = new ProbeWorkspace;
     workspace->show();
-    QVERIFY(QTest::qWaitForWindowExposed(workspace));
+    QVERIFY(waitExposed(workspace));
     QList<QPointer<QObject>> parts{workspace->m_pViewModeMenu, workspace->getGLWidget()};
     for (CPopupFormBase* popup : workspace->popups()) {
         popup->show();

@@ -147,7 +147,7 @@ private slots:
         m_workspace->setProfile(&m_profile);
         m_workspace->resize(900, 700);
         m_workspace->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_workspace.get()));
+        QVERIFY(waitExposed(m_workspace.get()));
     }
 
     void cleanup() { m_workspace.reset(); }

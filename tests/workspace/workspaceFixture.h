@@ -102,7 +102,7 @@ struct WorkspaceSetup
         ws->setScene(plate.get());
         ws->resize(900, 700);
         ws->show();
-        QVERIFY(QTest::qWaitForWindowExposed(ws.get()));
+        QVERIFY(waitExposed(ws.get()));
     }
     GLWidget* view() const { return ws->getGLWidget(); }
     bool viewMode(bool GLWidget::*mode) const { return view()->*mode; }
