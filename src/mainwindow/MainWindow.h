@@ -165,6 +165,8 @@ private:
     void reportOutcome(bool ok, const QString& okText, const QString& failText);
     // Starts the next queued model file; hides the bar when none is left.
     void loadNextPendingModel();
+    // A loaded model's folder, recent entry and outcome; ends the job.
+    void recordLoadedModel(const QString& file);
 
     // Model saves: the dialog with its extension rule, then the job.
     QString askModelFileName();

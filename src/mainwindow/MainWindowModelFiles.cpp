@@ -112,6 +112,13 @@ void MainWindow::loadModelFinished()
     view->uploadInSlices(obj);
     view->setCurrentObject(obj);
     view->updateGL();
+    // The settings store is written on a turn of its own: a frame and input
+    // come between. The slot stays busy until then.
+    QMetaObject::invokeMethod(this, [this, file] { recordLoadedModel(file); }, Qt::QueuedConnection);
+}
+
+void MainWindow::recordLoadedModel(const QString& file)
+{
     CGlobalSettings::setLastDir(0, QFileInfo(file).absolutePath());
     addRecentFile(file, false);
     reportOutcome(true, tr("Model was loaded."), QString());

@@ -381,14 +381,8 @@ void CPrintableObject::update()
     glm::vec3 hi(0.0f);
     if (const mesh* first = firstFilledMesh()) {
         lo = hi = first->getTransformedVertices().at(0);
-        for (const mesh* m : m_meshes) {
-            const glm::vec3* v = m->getTransformedVertices().constData();
-            const int n = m->processedCount();
-            for (int i = 0; i < n; ++i) {
-                lo = glm::min(lo, v[i]);
-                hi = glm::max(hi, v[i]);
-            }
-        }
+        for (const mesh* m : m_meshes)
+            m->extendBox(&lo, &hi);
     }
     m_boxMin = lo;
     m_boxMax = hi;

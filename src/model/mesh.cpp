@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QtConcurrent>
 
 #include <glm/geometric.hpp>
 #include <glm/mat4x4.hpp>
@@ -23,6 +24,29 @@ glm::vec3 faceNormal(const glm::vec3& p, const glm::vec3& q, const glm::vec3& r)
 {
     const glm::vec3 n = glm::cross(r - p, q - p);
     return n * fastInvSqrt(glm::dot(n, n));
+}
+
+// Vertices one pool thread takes at a time in the per-vertex passes.
+constexpr int kChunkVertices = 1 << 18;
+
+// Runs body(first, last, chunk) over [0, n) in chunks on the global pool, the
+// calling thread taking part; a range of one chunk runs inline.
+template <typename Body>
+void forChunks(int n, const Body& body)
+{
+    const int chunks = (n + kChunkVertices - 1) / kChunkVertices;
+    if (chunks == 0)
+        return;
+    if (chunks == 1) {
+        body(0, n, 0);
+        return;
+    }
+    QVector<int> index(chunks);
+    for (int c = 0; c < chunks; ++c)
+        index[c] = c;
+    QtConcurrent::blockingMap(index, [&body, n](int c) {
+        body(c * kChunkVertices, std::min(n, (c + 1) * kChunkVertices), c);
+    });
 }
 
 } // namespace
@@ -151,8 +175,10 @@ void mesh::translate(const glm::vec3& offset, bool fromModel)
     const int n = processedCount();
     const glm::vec3* src = fromModel ? m_vertices.constData() : m_transformedVertices.constData();
     glm::vec3* dst = m_transformedVertices.data();
-    for (int i = 0; i < n; ++i)
-        dst[i] = src[i] + offset;
+    forChunks(n, [=](int first, int last, int) {
+        for (int i = first; i < last; ++i)
+            dst[i] = src[i] + offset;
+    });
 }
 
 void mesh::transform(const float first[16], const float second[16])
@@ -163,11 +189,36 @@ void mesh::transform(const float first[16], const float second[16])
     const int n = processedCount();
     const glm::vec3* src = m_vertices.constData();
     glm::vec3* dst = m_transformedVertices.data();
-    for (int i = 0; i < n; ++i) {
-        const float x = src[i].x, y = src[i].y, z = src[i].z;
-        dst[i] = glm::vec3(e[0] * x + e[4] * y + e[8] * z + e[12],
-                           e[1] * x + e[5] * y + e[9] * z + e[13],
-                           e[2] * x + e[6] * y + e[10] * z + e[14]);
+    forChunks(n, [=](int begin, int end, int) {
+        for (int i = begin; i < end; ++i) {
+            const float x = src[i].x, y = src[i].y, z = src[i].z;
+            dst[i] = glm::vec3(e[0] * x + e[4] * y + e[8] * z + e[12],
+                               e[1] * x + e[5] * y + e[9] * z + e[13],
+                               e[2] * x + e[6] * y + e[10] * z + e[14]);
+        }
+    });
+}
+
+// Each chunk starts from the box given, and the chunks' boxes fold in order:
+// the result is that of one loop over all vertices.
+void mesh::extendBox(glm::vec3* lo, glm::vec3* hi) const
+{
+    const int n = processedCount();
+    const glm::vec3* v = m_transformedVertices.constData();
+    const int chunks = (n + kChunkVertices - 1) / kChunkVertices;
+    QVector<glm::vec3> los(chunks, *lo), his(chunks, *hi);
+    forChunks(n, [&](int first, int last, int c) {
+        glm::vec3 l = los[c], h = his[c];
+        for (int i = first; i < last; ++i) {
+            l = glm::min(l, v[i]);
+            h = glm::max(h, v[i]);
+        }
+        los[c] = l;
+        his[c] = h;
+    });
+    for (int c = 0; c < chunks; ++c) {
+        *lo = glm::min(*lo, los.at(c));
+        *hi = glm::max(*hi, his.at(c));
     }
 }
 

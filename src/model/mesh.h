@@ -30,9 +30,12 @@ public:
     // Takes source's three arrays through implicit sharing, with its counts;
     // nothing is copied and no GPU buffer comes along.
     void shareFrom(const mesh* source);
+    // The per-vertex passes run in chunks on the global thread pool for large meshes.
     void translate(const glm::vec3& offset, bool fromModel);
     // Plate-space vertex = second x first x model-space vertex (column-major).
     void transform(const float first[16], const float second[16]);
+    // Widens lo and hi to the plate-space vertices in use.
+    void extendBox(glm::vec3* lo, glm::vec3* hi) const;
     void clear();
 
     // The non-const accessors count as writes (see changeCount).

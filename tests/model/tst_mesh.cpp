@@ -8,6 +8,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <cstring>
+#include <limits>
+
 Q_DECLARE_METATYPE(glm::vec3)
 
 namespace {
@@ -46,6 +49,7 @@ private slots:
     void translate_data();
     void translate();
     void vertexCountLimitsProcessing();
+    void largeMeshPassesMatchOneLoop();
     void clearKeepsBuffer();
     void destructorReleasesBuffer();
     void changeCountFollowsModelSpaceWrites();
@@ -259,6 +263,62 @@ void tst_mesh::vertexCountLimitsProcessing()
     m.setVertexCount(1000);
     m.translate(glm::vec3(1, 1, 1), true);
     QCOMPARE(m.getTransformedVertices().at(11), m.getVertices().at(11) + glm::vec3(1));
+}
+
+// Large meshes go through the passes in chunks: the results are those of one
+// loop, a chunk's first vertex holding the minimum or a NaN included.
+void tst_mesh::largeMeshPassesMatchOneLoop()
+{
+    const int triangles = 200000;
+    mesh m;
+    QVERIFY(m.allocate(triangles));
+    quint32 seed = 1;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return float(seed >> 8) / float(1 << 24) * 200.0f - 100.0f;
+    };
+    for (int t = 0; t < triangles; ++t) {
+        float facet[9];
+        for (float& f : facet)
+            f = next();
+        m.addTriangle(facet);
+    }
+    const int count = 3 * triangles - 7;
+    m.setVertexCount(count);
+    m.getVertices()[262144] = glm::vec3(-500, -500, -500);
+    m.getVertices()[524288] = glm::vec3(std::numeric_limits<float>::quiet_NaN());
+
+    const glm::mat4 rotation = glm::rotate(glm::mat4(1.0f), 0.7f, glm::vec3(0.3f, 0.5f, 0.8f));
+    const glm::mat4 scale = glm::scale(glm::mat4(1.0f), glm::vec3(1.5f, 0.75f, 2.25f));
+    m.transform(glm::value_ptr(rotation), glm::value_ptr(scale));
+    const glm::mat4 both = scale * rotation;
+    const float* e = glm::value_ptr(both);
+    const glm::vec3 offset(3.25f, -7.5f, 0.125f);
+    QVector<glm::vec3> expected = m.getVertices();
+    for (int i = 0; i < count; ++i) {
+        const glm::vec3 v = expected.at(i);
+        expected[i] = glm::vec3(e[0] * v.x + e[4] * v.y + e[8] * v.z + e[12],
+                                e[1] * v.x + e[5] * v.y + e[9] * v.z + e[13],
+                                e[2] * v.x + e[6] * v.y + e[10] * v.z + e[14]);
+    }
+    const glm::vec3 first = expected.at(0);
+    glm::vec3 lo = first, hi = first;
+    for (int i = 0; i < count; ++i) {
+        lo = glm::min(lo, expected.at(i));
+        hi = glm::max(hi, expected.at(i));
+    }
+    glm::vec3 boxLo = first, boxHi = first;
+    m.extendBox(&boxLo, &boxHi);
+    QVERIFY(std::memcmp(&boxLo, &lo, sizeof lo) == 0);
+    QVERIFY(std::memcmp(&boxHi, &hi, sizeof hi) == 0);
+
+    m.translate(offset, false);
+    for (int i = 0; i < count; ++i)
+        expected[i] += offset;
+    const QVector<glm::vec3>& placed = m.getTransformedVertices();
+    QVERIFY(std::memcmp(placed.constData(), expected.constData(), sizeof(glm::vec3) * count) == 0);
+    // Vertices behind the count stay as they were.
+    QCOMPARE(placed.at(count), glm::vec3(0.0f));
 }
 
 void tst_mesh::clearKeepsBuffer()
