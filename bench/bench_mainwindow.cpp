@@ -41,14 +41,6 @@ QString stlOf(int facets)
     return file;
 }
 
-// Sleeps in the event loop, as the window does, until the jobs are done:
-// the overload with a time limit would spin and take the job's core.
-void waitIdle()
-{
-    while (access().busy() || !access().pending().isEmpty())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
 void clearPlate()
 {
     while (access().plate()->getObjectCount() > 0)
@@ -60,7 +52,7 @@ void loadFiles(const QStringList& files)
 {
     MainWindow::setFileDialogs({}, [files](QWidget*, const QString&, const QString&, const QString&) { return files; });
     access().ui()->actionLoadModel->trigger();
-    waitIdle();
+    access().waitIdle();
 }
 
 // 1 or 20 models of 50,000 facets in one go; GPU bytes per byte of vertices and normals.
@@ -202,7 +194,7 @@ void BM_GCodeJobs(benchmark::State& state)
         } else {
             s_window->onSaveGCode();
         }
-        waitIdle();
+        access().waitIdle();
     }
     QObject::disconnect(counting);
     state.counters["MB_per_s"] = benchmark::Counter(QFileInfo(temp).size() / 1e6, benchmark::Counter::kIsIterationInvariantRate);
@@ -237,7 +229,7 @@ void BM_SavePlate(benchmark::State& state)
             block.start();
             s_window->onSaveAsModelFile(); // the merge runs here, on the GUI thread
             gui = qMax(gui, block.nsecsElapsed() / 1e6);
-            waitIdle();
+            access().waitIdle();
         }
     }
     if (state.range(0) == 1)

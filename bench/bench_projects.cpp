@@ -47,19 +47,13 @@ QString modelFile(int i)
     return file;
 }
 
-void waitIdle()
-{
-    while (access().busy() || !access().pending().isEmpty())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
 void ensurePlate()
 {
     if (access().plate()->getObjectCount() == kObjects)
         return;
     for (int i = 0; i < kObjects; ++i) {
         s_window->loadModelFile(modelFile(i));
-        waitIdle();
+        access().waitIdle();
     }
 }
 
@@ -132,7 +126,7 @@ void BM_ProjectSave(benchmark::State& state)
         block.start();
         access().ui()->actionSaveProjectAs->trigger(); // the work folder is written here
         guiBlock = qMax(guiBlock, block.nsecsElapsed() / 1e6);
-        waitIdle();
+        access().waitIdle();
         growth = qMax(growth, (statusKiB("VmHWM") - before) / 1024.0);
     }
     if (state.range(0) == 1) {
@@ -231,7 +225,7 @@ void BM_ProjectOpen(benchmark::State& state)
         Lateness lateness;
         clock.start();
         s_window->openProjectFile(project);
-        waitIdle();
+        access().waitIdle();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         state.SetIterationTime(loaded / 1e9);
         worst = qMax(worst, lateness.worst);

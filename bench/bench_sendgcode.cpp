@@ -21,66 +21,108 @@ MainWindow* s_window = nullptr;
 
 MainWindowAccess access() { return MainWindowAccess{s_window}; }
 
-void waitIdle()
+// The 10 ms timer on the GUI thread and how late it has come at worst.
+class LatenessProbe
 {
-    while (access().busy())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+public:
+    LatenessProbe()
+    {
+        m_tick.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_tick, &QTimer::timeout, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            worst = qMax(worst, (now - m_last) / 1e6 - kIntervalMs);
+            m_last = now;
+        });
+    }
+    void start()
+    {
+        m_clock.start();
+        m_last = 0;
+        m_tick.start(kIntervalMs);
+    }
+    void stop() { m_tick.stop(); }
+
+    double worst = 0;
+
+private:
+    static constexpr int kIntervalMs = 10;
+    QTimer m_tick;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+};
+
+// The writer called directly on the engine's file; its time in ms.
+double directRun(const QString& temp)
+{
+    const QString direct = CGlobalSettings::tempDir + "/direct.gcode";
+    QElapsedTimer run;
+    run.start();
+    {
+        profileLoader loader;
+        loader.saveGCode(direct, temp, false);
+    }
+    const double ms = run.nsecsElapsed() / 1e6;
+    QFile::remove(direct);
+    return ms;
 }
 
-// Each iteration: the writer directly, then Send G-Code up to its chooser.
+// Send G-Code as the user runs it, from the command to the end of the
+// preparation, when the window's own end of the job has run; its time in ms.
+// The chooser that follows is closed unsent, which deletes the copy.
+double commandRun(LatenessProbe* probe)
+{
+    bool chooser = false;
+    answerNextModalDialog(QDialog::Rejected, [&chooser](QDialog*) { chooser = true; });
+    QElapsedTimer run;
+    double ms = 0;
+    if (probe)
+        probe->start();
+    run.start();
+    access().ui()->actionPrint->trigger();
+    QObject::connect(access().jobWatcher(), &QFutureWatcherBase::finished, [&] {
+        ms = run.nsecsElapsed() / 1e6;
+        if (probe)
+            probe->stop();
+    });
+    while (!chooser || !access().sendFileName().isEmpty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return ms;
+}
+
+// The machine's other work shifts single runs by tens of percent: the best
+// of several runs of each, in both orders by turns, so that neither always
+// reads the file right after the other wrote its copy.
 void BM_SendPreparation(benchmark::State& state)
 {
     const QString temp = bigTempGCode();
-    const QString direct = CGlobalSettings::tempDir + "/direct.gcode";
     int updates = 0;
     const auto counting =
         QObject::connect(access().progressBar(), &QProgressBar::valueChanged, [&updates] { ++updates; });
-    QElapsedTimer clock;
-    qint64 last = 0;
-    double worstLateness = 0;
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        worstLateness = qMax(worstLateness, (now - last) / 1e6 - 10.0);
-        last = now;
-    });
-    double directMs = 0, commandMs = 0;
+    // Untimed: the view's first frames of the model and the pool's thread
+    // come before any Send, as they do for the user.
+    commandRun(nullptr);
+    LatenessProbe probe;
+    double bestDirect = 1e300, bestCommand = 1e300;
     int maxUpdates = 0;
+    bool directFirst = true;
     for (auto _ : state) {
-        QElapsedTimer run;
-        run.start();
-        {
-            profileLoader loader;
-            loader.saveGCode(direct, temp, false);
-        }
-        directMs += run.nsecsElapsed() / 1e6;
-        QFile::remove(direct);
-
+        if (directFirst)
+            bestDirect = qMin(bestDirect, directRun(temp));
         updates = 0;
-        bool chooser = false;
-        answerNextModalDialog(QDialog::Rejected, [&chooser](QDialog*) { chooser = true; });
-        clock.start();
-        last = 0;
-        tick.start(10);
-        run.restart();
-        access().ui()->actionPrint->trigger();
-        waitIdle();
-        commandMs += run.nsecsElapsed() / 1e6;
-        tick.stop();
-        while (!chooser)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        bestCommand = qMin(bestCommand, commandRun(&probe));
         maxUpdates = qMax(maxUpdates, updates);
+        if (!directFirst)
+            bestDirect = qMin(bestDirect, directRun(temp));
+        directFirst = !directFirst;
     }
     QObject::disconnect(counting);
-    const double n = double(state.iterations());
-    state.counters["direct_ms"] = directMs / n;
-    state.counters["command_ms"] = commandMs / n;
-    state.counters["ratio"] = commandMs / directMs;
+    state.counters["direct_ms"] = bestDirect;
+    state.counters["command_ms"] = bestCommand;
+    state.counters["ratio"] = bestCommand / bestDirect;
     state.counters["progress_updates"] = maxUpdates;
-    state.counters["worst_lateness_ms"] = worstLateness;
+    state.counters["worst_lateness_ms"] = probe.worst;
 }
-BENCHMARK(BM_SendPreparation)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_SendPreparation)->Unit(benchmark::kMillisecond)->Iterations(8)->UseRealTime();
 
 } // namespace
 
@@ -100,7 +142,7 @@ int main(int argc, char** argv)
     });
     access().ui()->actionLoadModel->trigger();
     while (access().busy() || access().plate()->getObjectCount() == 0)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     access().ui()->actionPrint->setEnabled(true);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

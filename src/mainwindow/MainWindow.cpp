@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QLocale>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -124,13 +125,20 @@ void MainWindow::createActionsAndStatusWidgets()
     ui->menuEdit->addAction(undo);
     ui->menuEdit->addAction(redo);
 
-    m_pProgressBar = new QProgressBar(statusBar());
+    // The view beside the top row makes each widget of the row a native
+    // window, and showing or hiding one waits for the display server: the
+    // bar comes and goes inside a holder that stays shown.
+    auto* progressHolder = new QWidget;
+    auto* progressLayout = new QHBoxLayout(progressHolder);
+    progressLayout->setContentsMargins(0, 0, 0, 0);
+    m_pProgressBar = new QProgressBar(progressHolder);
     m_pProgressBar->setRange(0, 100);
     m_pProgressBar->setValue(0);
     m_pProgressBar->setOrientation(Qt::Horizontal);
     m_pProgressBar->setFixedHeight(16);
     m_pProgressBar->setFixedWidth(300);
-    workspace()->addToolBarWidget(m_pProgressBar);
+    progressLayout->addWidget(m_pProgressBar);
+    workspace()->addToolBarWidget(progressHolder);
     m_pProgressBar->hide();
 
     m_pDashboardButton = new QPushButton(this);

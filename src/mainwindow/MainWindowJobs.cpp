@@ -59,16 +59,18 @@ void MainWindow::startJob(std::function<bool()> job, void (MainWindow::*endSlot)
 void MainWindow::startGCodeJob(const QString& startText, std::function<bool(profileLoader*)> job,
                                void (MainWindow::*endSlot)())
 {
-    statusBar()->showMessage(startText, 2000);
-    workspace()->showMessage(startText, -1);
-    m_pProgressBar->show();
-    m_pProgressBar->setValue(0);
     auto* loader = new profileLoader();
     loader->m_sFilamentText = m_pSlicer->getFilamentText();
     loader->m_sPrintTimeText = m_pSlicer->getPrintTimeText();
     connect(loader, &profileLoader::progress, m_pProgressBar, &QProgressBar::setValue);
     connect(this, &MainWindow::fileSaved, loader, &profileLoader::close);
+    // The job runs first: showing its start waits for the display server.
+    // Its progress is queued to this thread, so it never comes before the 0.
     startJob([loader, job] { return job(loader); }, endSlot);
+    statusBar()->showMessage(startText, 2000);
+    workspace()->showMessage(startText, -1);
+    m_pProgressBar->show();
+    m_pProgressBar->setValue(0);
 }
 
 // The outcome of a job in the status bar and the balloons.

@@ -13,7 +13,9 @@
 #include "scene.h"
 #include "ui_MainWindow.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QProgressBar>
 #include <QPushButton>
@@ -41,6 +43,7 @@ struct MainWindowAccess
     QStringList& pending() const { return w->m_pendingModelFiles; }
     QString& projectFileName() const { return w->m_sProjectFileName; }
     bool jobRunning() const { return w->m_pFutureWatcher && !w->m_future.isFinished(); }
+    QFutureWatcher<bool>* jobWatcher() const { return w->m_pFutureWatcher; }
     int fileSavedReceivers() const { return w->receivers(SIGNAL(fileSaved())); }
     CPrinterController* printer() const { return w->m_pPrinterController; }
     CControlForm* controlForm() const { return w->m_pControlForm; }
@@ -50,6 +53,14 @@ struct MainWindowAccess
     bool openStartFiles(const StartFiles& files) { return w->openStartFiles(files); }
     void removeFolderContents(const QString& dir) { w->removeFolderContents(QDir(dir)); }
     bool loadLanguage(const QString& code) { return w->loadLanguage(code); }
+    // Sleeps in the event loop, as the window does, until the jobs and the
+    // queued model files are done: the overload with a time limit would spin
+    // and take a core from the job.
+    void waitIdle() const
+    {
+        while (busy() || !pending().isEmpty())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
 };
 
 // The twelve facets of an axis-aligned box from lo to hi.

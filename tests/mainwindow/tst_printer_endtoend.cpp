@@ -36,7 +36,9 @@ private slots:
 
 void tst_printer_endtoend::wholeRoadOfAPrint()
 {
-    constexpr int kWaitMs = 20000;
+    // Generous: the engine, the peer, the FTP server and the web view share
+    // the machine with other test programs.
+    constexpr int kWaitMs = 60000;
     if (QStandardPaths::findExecutable(QStringLiteral("CuraEngine")).isEmpty())
         QFAIL("CuraEngine is not installed: run scripts/install-deps.sh");
     CGlobalSettings::initFolders();
@@ -80,13 +82,13 @@ void tst_printer_endtoend::wholeRoadOfAPrint()
         return false;
     });
 
-    // The dashboard with the camera sector on: the dock shows the running stream.
+    // The dashboard opened with the camera sector on starts the dock's
+    // stream by itself, once: the running stream shows in the dock.
     CControlForm* panel = a.controlForm();
     Ui::controlForm* ui = panel->form();
+    panel->roundButtons()->setChecked(6, true);
     a.dashboardButton()->click();
     QVERIFY(window.findChild<QDockWidget*>("controlDock")->isVisible());
-    panel->roundButtons()->setChecked(6, true);
-    emit panel->roundButtons()->clicked(6);
     QTRY_VERIFY_WITH_TIMEOUT(child<QWidget>(a.cameraForm(), "webView")->isVisible(), kWaitMs);
 
     // A file from the printer's storage: select, Print, Pause, Stop.
