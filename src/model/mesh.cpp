@@ -16,6 +16,9 @@
 #include <limits>
 #include <new>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace {
 
 // (r - p) x (q - p), scaled to about unit length; zero for a degenerate triangle.
@@ -23,6 +26,23 @@ glm::vec3 faceNormal(const glm::vec3& p, const glm::vec3& q, const glm::vec3& r)
 {
     const glm::vec3 n = glm::cross(r - p, q - p);
     return n * fastInvSqrt(glm::dot(n, n));
+}
+
+// Maps the whole pages of [data, data + bytes) in one call, rather than one
+// fault per page at their first write; large ranges only, and where the
+// system cannot, the writes fault the pages in as usual. The contents stay.
+void mapForWriting(void* data, size_t bytes)
+{
+#ifdef MADV_POPULATE_WRITE
+    static const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    const size_t from = (reinterpret_cast<size_t>(data) + page - 1) & ~(page - 1);
+    const size_t to = (reinterpret_cast<size_t>(data) + bytes) & ~(page - 1);
+    if (to >= from + 16 * page)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(bytes);
+#endif
 }
 
 } // namespace
@@ -112,9 +132,10 @@ void mesh::copyFrom(const mesh* source, int first, int last)
         first = 0;
     last = std::min(last, source->m_vertices.size());
     const int count = std::max(last - first, 0);
-    // Each array is written once: reserved, then appended to.
+    // Each array is written once: reserved, mapped, then appended to.
     auto append = [first, count](QVector<glm::vec3>* to, const QVector<glm::vec3>& from) {
         to->reserve(to->size() + count);
+        mapForWriting(to->data() + to->size(), size_t(count) * sizeof(glm::vec3));
         const glm::vec3* range = from.constData() + first;
         for (int i = 0; i < count; ++i)
             to->append(range[i]);
