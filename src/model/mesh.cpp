@@ -1,5 +1,6 @@
 #include "mesh.h"
 #include "fastInvSqrt.h"
+#include "pageMapping.h"
 
 #include "CVertexBuffer.h"
 
@@ -16,9 +17,6 @@
 #include <limits>
 #include <new>
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 namespace {
 
 // (r - p) x (q - p), scaled to about unit length; zero for a degenerate triangle.
@@ -26,23 +24,6 @@ glm::vec3 faceNormal(const glm::vec3& p, const glm::vec3& q, const glm::vec3& r)
 {
     const glm::vec3 n = glm::cross(r - p, q - p);
     return n * fastInvSqrt(glm::dot(n, n));
-}
-
-// Maps the whole pages of [data, data + bytes) in one call, rather than one
-// fault per page at their first write; large ranges only, and where the
-// system cannot, the writes fault the pages in as usual. The contents stay.
-void mapForWriting(void* data, size_t bytes)
-{
-#ifdef MADV_POPULATE_WRITE
-    static const size_t page = size_t(sysconf(_SC_PAGESIZE));
-    const size_t from = (reinterpret_cast<size_t>(data) + page - 1) & ~(page - 1);
-    const size_t to = (reinterpret_cast<size_t>(data) + bytes) & ~(page - 1);
-    if (to >= from + 16 * page)
-        madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
-#else
-    Q_UNUSED(data);
-    Q_UNUSED(bytes);
-#endif
 }
 
 } // namespace

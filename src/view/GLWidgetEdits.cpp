@@ -10,6 +10,7 @@
 #include "mesh.h"
 #include "objectRotater.h"
 #include "objectScaler.h"
+#include "pageMapping.h"
 #include "scene.h"
 #include "splitParts.h"
 
@@ -393,8 +394,11 @@ QVector<glm::vec3> GLWidget::prepareSplit(const mesh* first)
     // The worker writes each whole triangle of its output: a buffer of the
     // view's own with room enough is reused without being cleared, and only
     // what lies behind the last whole triangle is zeroed.
-    if (!m_splitVertices.isDetached() || m_splitVertices.capacity() < source.size())
+    if (!m_splitVertices.isDetached() || m_splitVertices.capacity() < source.size()) {
         m_splitVertices = QVector<glm::vec3>();
+        m_splitVertices.reserve(source.size());
+        mapForWriting(m_splitVertices.data(), size_t(source.size()) * sizeof(glm::vec3));
+    }
     m_splitVertices.resize(source.size());
     std::fill(m_splitVertices.begin() + source.size() / 3 * 3, m_splitVertices.end(), glm::vec3(0.0f));
     m_splitBoundaries.clear();
