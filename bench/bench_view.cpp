@@ -267,37 +267,43 @@ struct SplitPlate
 };
 
 // The view's own work after the split worker (reordering, normals, cutting,
-// adding and placing the parts) against the worker's time.
+// adding and placing the parts) against the worker's time. Besides the median
+// ratio the counters give the median times in ms of the worker, of that work
+// and of the view's preparation before the worker (on a new view, the
+// worker's output is new memory, as at a first split).
 void BM_Split(benchmark::State& state)
 {
     g_workload.reset();
     g_workloadName.clear();
-    std::vector<double> ratios;
+    std::vector<double> ratios, prepareTimes, workerTimes, viewTimes;
     for (auto _ : state) {
         state.PauseTiming();
         SplitPlate p;
-        double workerTime = 0;
         {
-            const mesh* first = p.obj->getMesh(0);
-            const QVector<glm::vec3> source = first->getVertices().mid(0, first->getVertexCount());
-            p.view->m_splitVertices.fill(glm::vec3(0.0f), source.size());
-            p.view->m_splitBoundaries.clear();
+            QVector<glm::vec3> source;
+            prepareTimes.push_back(seconds([&] { source = p.view->prepareSplit(p.obj->getMesh(0)); }));
             CSplitThread worker(&source, &p.view->m_splitVertices, &p.view->m_splitBoundaries);
-            workerTime = seconds([&] {
+            workerTimes.push_back(seconds([&] {
                 worker.start();
                 worker.wait();
-            });
+            }));
         }
-        const double viewTime = seconds([&] { p.view->applySplitResult(p.obj); });
-        state.SetIterationTime(viewTime);
-        ratios.push_back(viewTime / workerTime);
+        viewTimes.push_back(seconds([&] { p.view->applySplitResult(p.obj); }));
+        state.SetIterationTime(viewTimes.back());
+        ratios.push_back(viewTimes.back() / workerTimes.back());
         state.counters["parts"] = double(p.plate.getObjectCount());
         state.ResumeTiming();
     }
-    std::sort(ratios.begin(), ratios.end());
-    state.counters["ratio"] = ratios.empty() ? 0.0 : ratios[ratios.size() / 2];
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    state.counters["ratio"] = median(ratios);
+    state.counters["prepare_ms"] = 1e3 * median(prepareTimes);
+    state.counters["worker_ms"] = 1e3 * median(workerTimes);
+    state.counters["view_ms"] = 1e3 * median(viewTimes);
 }
-BENCHMARK(BM_Split)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_Split)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 // Concentric square loops of the given number of segments in each layer.
 QVector<GCodeLayer> makeLayers(long long segments, int layers)
@@ -486,6 +492,15 @@ private:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The first window shown may start the platform's accessibility, which can
+    // fork a helper; every page alive at a fork takes a fault at its next
+    // write. Shown before any workload, that costs no measured run.
+    {
+        QWidget first;
+        first.show();
+        if (!QTest::qWaitForWindowExposed(&first))
+            std::abort();
+    }
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -1,5 +1,6 @@
 #include "mesh.h"
 #include "fastInvSqrt.h"
+#include "pageMapping.h"
 
 #include "CVertexBuffer.h"
 
@@ -136,9 +137,10 @@ void mesh::copyFrom(const mesh* source, int first, int last)
         first = 0;
     last = std::min(last, source->m_vertices.size());
     const int count = std::max(last - first, 0);
-    // Each array is written once: reserved, then appended to.
+    // Each array is written once: reserved, mapped, then appended to.
     auto append = [first, count](QVector<glm::vec3>* to, const QVector<glm::vec3>& from) {
         to->reserve(to->size() + count);
+        mapForWriting(to->data() + to->size(), size_t(count) * sizeof(glm::vec3));
         const glm::vec3* range = from.constData() + first;
         for (int i = 0; i < count; ++i)
             to->append(range[i]);

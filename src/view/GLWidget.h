@@ -180,6 +180,9 @@ protected:
     // The scene lets obj go: no pointer of the view may keep it.
     void objectLeaving(CPrintableObject* obj);
     void selectionStep(bool multipleSelection);
+    // The vertices in use of first, with the split worker's output sized for
+    // them and its boundaries emptied.
+    QVector<glm::vec3> prepareSplit(const mesh* first);
     // Runs the split worker on the vertices in use with the progress dialog;
     // true when it finished.
     bool runSplitWorker(const mesh* first);

@@ -10,10 +10,13 @@
 #include "mesh.h"
 #include "objectRotater.h"
 #include "objectScaler.h"
+#include "pageMapping.h"
 #include "scene.h"
 #include "splitParts.h"
 
 #include <QDebug>
+
+#include <algorithm>
 
 namespace {
 
@@ -384,15 +387,30 @@ void GLWidget::splitModel()
         applySplitResult(obj);
 }
 
+QVector<glm::vec3> GLWidget::prepareSplit(const mesh* first)
+{
+    // Only the vertices in use are split; the data behind the count stays.
+    const QVector<glm::vec3> source = first->getVertices().mid(0, first->getVertexCount());
+    // The worker writes each whole triangle of its output: a buffer of the
+    // view's own with room enough is reused without being cleared, and only
+    // what lies behind the last whole triangle is zeroed.
+    if (!m_splitVertices.isDetached() || m_splitVertices.capacity() < source.size()) {
+        m_splitVertices = QVector<glm::vec3>();
+        m_splitVertices.reserve(source.size());
+        mapForWriting(m_splitVertices.data(), size_t(source.size()) * sizeof(glm::vec3));
+    }
+    m_splitVertices.resize(source.size());
+    std::fill(m_splitVertices.begin() + source.size() / 3 * 3, m_splitVertices.end(), glm::vec3(0.0f));
+    m_splitBoundaries.clear();
+    return source;
+}
+
 bool GLWidget::runSplitWorker(const mesh* first)
 {
     const bool useStyle = m_pProfile && m_pProfile->m_PreferenceSettings.UsingStyle;
     CProgressDialog dialog(useStyle, nullptr);
-    // Only the vertices in use are split; the data behind the count stays.
     // The copy shares the mesh's data and is gone before the mesh is reordered.
-    const QVector<glm::vec3> source = first->getVertices().mid(0, first->getVertexCount());
-    m_splitVertices.fill(glm::vec3(0.0f), source.size());
-    m_splitBoundaries.clear();
+    const QVector<glm::vec3> source = prepareSplit(first);
     CSplitThread worker(&source, &m_splitVertices, &m_splitBoundaries);
     const auto progress = connect(&worker, &CSplitThread::progress, &dialog, &CProgressDialog::setValue);
     const auto text = connect(&worker, &CSplitThread::setText, &dialog, &CProgressDialog::setLabelText);

@@ -83,6 +83,7 @@ public:
     using GLWidget::m_iLastX;
     using GLWidget::m_iLastY;
     using GLWidget::applySplitResult;
+    using GLWidget::prepareSplit;
     using GLWidget::m_pHoveredObject;
     using GLWidget::m_pRotater;
     using GLWidget::m_pScaler;
