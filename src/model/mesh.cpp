@@ -30,12 +30,17 @@ glm::vec3 faceNormal(const glm::vec3& p, const glm::vec3& q, const glm::vec3& r)
 // Vertices one pool thread takes at a time in the per-vertex passes.
 constexpr int kChunkVertices = 1 << 18;
 
+int chunkCount(int n)
+{
+    return (n + kChunkVertices - 1) / kChunkVertices;
+}
+
 // Runs body(first, last, chunk) over [0, n) in chunks on the global pool, the
 // calling thread taking part; a range of one chunk runs inline.
 template <typename Body>
 void forChunks(int n, const Body& body)
 {
-    const int chunks = (n + kChunkVertices - 1) / kChunkVertices;
+    const int chunks = chunkCount(n);
     if (chunks == 0)
         return;
     if (chunks == 1) {
@@ -207,7 +212,7 @@ void mesh::extendBox(glm::vec3* lo, glm::vec3* hi) const
 {
     const int n = processedCount();
     const glm::vec3* v = m_transformedVertices.constData();
-    const int chunks = (n + kChunkVertices - 1) / kChunkVertices;
+    const int chunks = chunkCount(n);
     QVector<glm::vec3> los(chunks, *lo), his(chunks, *hi);
     forChunks(n, [&](int first, int last, int c) {
         glm::vec3 l = los[c], h = his[c];
