@@ -231,7 +231,8 @@ private slots:
         QCOMPARE(boxes.boxes.first(), (QStringList{"Warning", QString()}));
         if (kind == "silent") {
             QCOMPARE(silent.connections, 1);
-            QVERIFY(clock.elapsed() >= kShortTimeoutMs);
+            // The transfer time-out runs on a coarse timer, which may fire up to 5 % early.
+            QVERIFY2(clock.elapsed() >= kShortTimeoutMs * 95 / 100, qPrintable(QString::number(clock.elapsed())));
         }
         QTRY_VERIFY(view.form->isHidden());
         QVERIFY(view.holder->isVisible());
