@@ -1,5 +1,7 @@
 #pragma once
 
+#include "testPeerLifetime.h"
+
 #include <QJsonObject>
 #include <QProcess>
 #include <QStringList>
@@ -12,12 +14,9 @@ class PeerProcess
 public:
     static constexpr int kStartTimeoutMs = 10000;
     static constexpr int kAnswerTimeoutMs = 5000;
-    // The peer ends itself after this long: past the longest test's time-out,
-    // so it outlives no test by much and dies under none that is merely slow.
-    static constexpr int kMaxSeconds = 1200;
 
     // services: for example {"--rpc", "0", "--serial"}.
-    explicit PeerProcess(const QStringList& services, const QString& password = "secret", int maxSeconds = kMaxSeconds);
+    explicit PeerProcess(const QStringList& services, const QString& password = "secret", int maxSeconds = kTestPeerMaxSeconds);
     ~PeerProcess();
     PeerProcess(const PeerProcess&) = delete;
     PeerProcess& operator=(const PeerProcess&) = delete;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "testPeerLifetime.h"
+
 #include <QProcess>
 #include <QString>
 
@@ -16,7 +18,7 @@ public:
     PyFtpServer &operator=(const PyFtpServer &) = delete;
 
     // Waits at most 10 s for the server's port; false when it did not come up.
-    bool start(const QString &root, int maxSeconds = 120);
+    bool start(const QString &root, int maxSeconds = kTestPeerMaxSeconds);
     quint16 port() const { return m_port; }
     QString errorText() const { return m_error; }
 
