@@ -92,11 +92,11 @@ void tst_printercommands::initTestCase()
 {
     CGlobalSettings::initFolders();
     m_peer = std::make_unique<PeerProcess>(QStringList{"--rpc", "0", "--xfer", "0", "--cam", "0", "--serial"},
-                                           PyFtpServer::password(), 600);
+                                           PyFtpServer::password());
     QVERIFY(m_peer->start());
     QVERIFY(QDir(m_storage.path()).mkpath("sd/PART1"));
     QVERIFY(writeFile(m_storage.filePath("sd/PART1/cube.gcode"), "G28\n"));
-    QVERIFY2(m_ftp.start(m_storage.path(), 600), qPrintable(m_ftp.errorText()));
+    QVERIFY2(m_ftp.start(m_storage.path()), qPrintable(m_ftp.errorText()));
 }
 
 void tst_printercommands::init()
