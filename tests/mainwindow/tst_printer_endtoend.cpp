@@ -39,6 +39,10 @@ void tst_printer_endtoend::wholeRoadOfAPrint()
     // Generous: the engine, the peer, the FTP server and the web view share
     // the machine with other test programs.
     constexpr int kWaitMs = 60000;
+    // When a step fails, the log tells how long each one before it took.
+    QElapsedTimer clock;
+    clock.start();
+    const auto reached = [&clock](const char* step) { qInfo("%s after %lld ms", step, clock.elapsed()); };
     if (QStandardPaths::findExecutable(QStringLiteral("CuraEngine")).isEmpty())
         QFAIL("CuraEngine is not installed: run scripts/install-deps.sh");
     CGlobalSettings::initFolders();
@@ -60,6 +64,7 @@ void tst_printer_endtoend::wholeRoadOfAPrint()
     window.resize(1400, 1000);
     window.show();
     QVERIFY(waitExposed(&window));
+    reached("window shown");
 
     // Connect through the network dialog, to the address typed in.
     CGlobalSettings::IP = "10.9.9.9";
@@ -74,6 +79,7 @@ void tst_printer_endtoend::wholeRoadOfAPrint()
     a.ui()->actionWifi->trigger();
     QVERIFY(CGlobalSettings::bWifiConnected);
     QVERIFY(a.dashboardButton()->isVisible());
+    reached("connected");
 
     // A report box would hold the run up: close it.
     QTimer* boxWatch = driveModals([](QWidget* modal) {
@@ -90,6 +96,7 @@ void tst_printer_endtoend::wholeRoadOfAPrint()
     a.dashboardButton()->click();
     QVERIFY(window.findChild<QDockWidget*>("controlDock")->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(child<QWidget>(a.cameraForm(), "webView")->isVisible(), kWaitMs);
+    reached("camera stream shown");
 
     // A file from the printer's storage: select, Print, Pause, Stop.
     ui->pushButtonSD->click();
@@ -106,6 +113,7 @@ void tst_printer_endtoend::wholeRoadOfAPrint()
     QTRY_VERIFY_WITH_TIMEOUT(ui->pushButtonPrint->isEnabled(), kWaitMs);
     QCOMPARE(rpcMethods(peer).count("select_file"), 1);
     QCOMPARE(rpcMethods(peer).count("printing"), 3);
+    reached("storage file printed and stopped");
 
     // Slice a plate and send it with Print.
     const QString cube = dir.filePath("cube.stl");
@@ -118,6 +126,7 @@ void tst_printer_endtoend::wholeRoadOfAPrint()
     QVERIFY(sliced.wait(240000));
     QCOMPARE(sliced.first().at(0).toBool(), true);
     QTRY_VERIFY_WITH_TIMEOUT(a.ui()->actionPrint->isEnabled() && !a.busy(), 60000);
+    reached("plate sliced");
     QByteArray sent;
     UploadSteps upload;
     bool chooserSeen = false;
@@ -135,6 +144,7 @@ void tst_printer_endtoend::wholeRoadOfAPrint()
     });
     a.ui()->actionPrint->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(chooserSeen && !QApplication::activeModalWidget() && a.sendFileName().isEmpty(), 60000);
+    reached("upload done");
     QVERIFY(sent.contains(";LAYER:0"));
     QCOMPARE(uploadFixtures::peerFiles(peer).value("cube.gcode"), uploadFixtures::sha256(sent));
     QTRY_COMPARE_WITH_TIMEOUT(rpcMethods(peer).count("printing"), 4, kWaitMs);
