@@ -15,6 +15,7 @@
 #include "scene.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
@@ -263,6 +264,12 @@ void MainWindow::applyStyle()
         text = sheet.readAll();
     const int end = text.indexOf('\0');
     qApp->setStyleSheet(QString::fromLatin1(end < 0 ? text : text.left(end)));
+}
+
+void MainWindow::prepareDialog(QDialog* dialog) const
+{
+    if (!CGlobalSettings::numberLocaleName.isEmpty())
+        dialog->setLocale(QLocale(CGlobalSettings::numberLocaleName));
 }
 
 void MainWindow::onShowDebugModeMessage()

@@ -2,13 +2,10 @@
 #include "MainWindow.h"
 #include "ui_MainWindow.h"
 
-#include "CGlobalSettings.h"
 #include "CSlicer.h"
 #include "profileLoader.h"
 
-#include <QDialog>
 #include <QFileDialog>
-#include <QLocale>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QThreadPool>
@@ -91,10 +88,4 @@ void MainWindow::endJob()
 {
     setBusy(false);
     loadNextPendingModel();
-}
-
-void MainWindow::prepareDialog(QDialog* dialog) const
-{
-    if (!CGlobalSettings::numberLocaleName.isEmpty())
-        dialog->setLocale(QLocale(CGlobalSettings::numberLocaleName));
 }
