@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # run-isolated.sh offscreen|xvfb [LC_ALL=C] test-binary [args...]
-# Runs one test process with private HOME, TMPDIR, XDG folders and data folder.
+# Runs one test process with private HOME, TMPDIR, XDG folders and data folder
+# (only the test functions of shard KORV_TEST_SHARD="i/n" when that is set).
 set -u
 mode=$1; shift
 extra_env=()
 if [ "${1:-}" = "LC_ALL=C" ]; then extra_env+=(LC_ALL=C LANG=C); shift; fi
 here=$(cd "$(dirname "$0")" && pwd)
+# A shard of a test program runs only its share of the test functions.
+[ -n "${KORV_TEST_SHARD:-}" ] && set -- "$here/run-shard.sh" "$@"
 
 # One run in fresh private folders; its output also goes to the file $1.
 run_once() {
