@@ -181,13 +181,13 @@ void CSendThread::fail(const QString& text)
         m_socket->abort();
 }
 
-bool CSendThread::writeAll(const QByteArray& bytes)
+bool CSendThread::writeAll(const char* data, qint64 size)
 {
     if (m_failed || !m_socket || m_socket->state() != QAbstractSocket::ConnectedState) {
         m_failed = true;
         return false;
     }
-    m_socket->write(bytes);
+    m_socket->write(data, size);
     const Timing timing = currentTiming();
     const QDeadlineTimer deadline(timing.writeMs);
     while (m_socket->bytesToWrite() > 0) {
@@ -500,10 +500,16 @@ void CSendThread::stepData()
         m_file.setFileName(m_filePath);
         m_file.open(QIODevice::ReadOnly);
     }
-    QByteArray block;
+    // The block is read straight behind its header, in one buffer kept for the whole upload.
+    const int length = int(qMin<qint64>(kBlockSize, m_fileSize - m_fileOffset));
+    if (m_dataFrame.isEmpty())
+        m_dataFrame.resize(TransferFrame::kMaxHeader + kBlockSize);
+    char* frame = m_dataFrame.data();
+    const int head = TransferFrame::header(frame, length, kData);
+    qint64 got = -1;
     if (m_file.isOpen() && (m_file.pos() == m_fileOffset || m_file.seek(m_fileOffset)))
-        block = m_file.read(qMin<qint64>(kBlockSize, m_fileSize - m_fileOffset));
-    if (block.isEmpty()) {
+        got = m_file.read(frame + head, length);
+    if (got != length) {
         // Unreadable, or shorter than announced: never tell the printer the file is whole.
         m_file.close();
         sendControl(kCancel);
@@ -514,12 +520,11 @@ void CSendThread::stepData()
         end(Upload::Outcome::Failed);
         return;
     }
-    TransferFrame frame;
-    frame.build(block, kData);
-    sendFrame(frame);
+    if (writeAll(frame, head + length))
+        emit Bytes(uint(head + length));
     if (m_failed)
         return;
-    m_fileOffset += block.size();
+    m_fileOffset += length;
     const int percent = int(m_fileOffset * 100 / m_fileSize);
     if (percent != m_lastPercent) {
         m_lastPercent = percent;

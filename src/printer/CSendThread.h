@@ -65,7 +65,8 @@ private:
     void countItem(const QString& path);
     void sendFrame(const TransferFrame& frame);
     // Writes bytes within the bounded wait; false when they were not all written.
-    bool writeAll(const QByteArray& bytes);
+    bool writeAll(const char* data, qint64 size);
+    bool writeAll(const QByteArray& bytes) { return writeAll(bytes.constData(), bytes.size()); }
     void sendControl(uchar type);
     void parseReply();
     void emitStep();
@@ -98,6 +99,7 @@ private:
 
     qint64 m_fileSize = 0; // announced in the size frame
     QFile m_file;          // open while its data is sent
+    QByteArray m_dataFrame; // one data frame, reused
     int m_lastPercent = -1;
     bool m_stepWanted = false;
     int m_queuedSteps = 0;
