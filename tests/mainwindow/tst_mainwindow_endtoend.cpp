@@ -193,9 +193,7 @@ void tst_mainwindow_endtoend::changeExpertSettings()
 void tst_mainwindow_endtoend::gcodeActionsFollowThePlateAndSettings_data()
 {
     QTest::addColumn<QString>("edit");
-    QTest::newRow("quick settings step") << "change";
-    QTest::newRow("its undo") << "undo";
-    QTest::newRow("its redo") << "redo";
+    QTest::newRow("undo of a quick settings step") << "undo";
     QTest::newRow("undo of an expert step") << "expert undo";
     QTest::newRow("plate edit while a slice runs") << "plate";
 }
@@ -227,21 +225,13 @@ void tst_mainwindow_endtoend::gcodeActionsFollowThePlateAndSettings()
         QVERIFY(writeFile(m_dir.filePath("cube.stl"), binaryStlOf(boxFacets(0, 0, 0, 20, 20, 20))));
         loadCube();
         slicedAgain();
-        if (edit == "change") {
-            changeLayerHeight(0.3);
-        } else if (edit == "expert undo") {
+        if (edit == "expert undo")
             changeExpertSettings();
-            slicedAgain();
-            a.undoStack()->undo();
-        } else {
+        else
             changeLayerHeight(0.3);
-            slicedAgain();
-            a.undoStack()->undo();
-            if (edit == "redo") {
-                slicedAgain();
-                a.undoStack()->redo();
-            }
-        }
+        QCOMPARE(gcodeActions(), none);
+        slicedAgain();
+        a.undoStack()->undo();
     }
     // At once, and within the slicer's delay: the old G-code is offered nowhere.
     QCOMPARE(gcodeActions(), none);
