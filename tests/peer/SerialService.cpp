@@ -328,8 +328,8 @@ void SerialService::sendPieces(const QByteArray& bytes)
         sendLater(bytes.mid(i * size, size), i * kPieceMs);
 }
 
-// The reply padded to "bytes" long, starting after "ms" and coming in pieces of
-// "piece" bytes, "every" ms apart.
+// The reply with a "pad" text of "bytes" characters, starting after "ms" and
+// coming in pieces of "piece" bytes, "every" ms apart.
 void SerialService::sendLongLater(const QString& method, QVariantMap result, const Fault& fault)
 {
     result.insert("pad", QString(fault.intParam("bytes", 8192), QLatin1Char('x')));

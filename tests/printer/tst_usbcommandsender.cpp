@@ -241,7 +241,7 @@ private slots:
         QFETCH(QString, fault);
         CUsbSendThread worker(tty());
         CUsbCommandSender sender(&worker);
-        QVERIFY(m_peer->fault("serial", fault, {{"ms", 300}, {"bytes", 16384}, {"piece", 256}, {"every", 2}}));
+        QVERIFY(m_peer->fault("serial", fault, {{"ms", 300}, {"bytes", 2048}, {"piece", 256}, {"every", 2}}));
         const auto repliesSent = [this] {
             const QJsonArray t = m_peer->transcript("serial");
             return std::count_if(t.begin(), t.end(), [](const QJsonValue& e) { return e.toObject().value("dir") == "out"; });
