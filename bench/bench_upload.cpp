@@ -89,7 +89,7 @@ void BM_TcpUpload(benchmark::State& state)
     QFile source(path);
     source.open(QIODevice::ReadOnly);
     const QByteArray data = source.readAll();
-    double baselineS = 0, uploadS = 0, clientCpu = 0, peerCpu = 0;
+    double baselineS = 0, uploadS = 0, baselineCpu = 0, clientCpu = 0, peerCpu = 0;
     qint64 memoryGrowthKiB = 0;
     for (auto _ : state) {
         // Baseline: the same bytes through one socket in 4 KiB writes, each waited for.
@@ -98,6 +98,7 @@ void BM_TcpUpload(benchmark::State& state)
         socket.waitForConnected(5000);
         QElapsedTimer clock;
         clock.start();
+        const double baselineBefore = ownCpuSeconds();
         for (int at = 0; at < data.size(); at += 4096) {
             socket.write(data.constData() + at, qMin(4096, data.size() - at));
             socket.waitForBytesWritten(-1);
@@ -108,6 +109,7 @@ void BM_TcpUpload(benchmark::State& state)
         spinUntil([&] { return peer.control({{"cmd", "stats"}, {"service", "sink"}}).value("bytes").toDouble() >= double(data.size()); },
                   30000);
         baselineS += clock.nsecsElapsed() / 1e9;
+        baselineCpu += ownCpuSeconds() - baselineBefore;
 
         // The upload.
         QStandardItemModel entries;
@@ -149,6 +151,8 @@ void BM_TcpUpload(benchmark::State& state)
     state.counters["upload_MiB_s"] = mib * n / uploadS;
     state.counters["ratio"] = baselineS / uploadS;
     state.counters["client_cpu_s"] = clientCpu / n;
+    state.counters["baseline_cpu_s"] = baselineCpu / n;
+    state.counters["cpu_ratio"] = clientCpu / baselineCpu;
     state.counters["peer_cpu_s"] = peerCpu / n;
     state.counters["memory_growth_MiB"] = double(memoryGrowthKiB) / 1024;
 }

@@ -619,6 +619,11 @@ Sie können sich in etwa 2-3 Minuten wieder verbinden.</translation>
         <source>Connected</source>
         <translation>Verbunden</translation>
     </message>
+    <message>
+        <location filename="../../src/printer/CPrinterController.cpp"/>
+        <source>Disconnected: %1</source>
+        <translation>Getrennt: %1</translation>
+    </message>
 </context>
 <context>
     <name>CRoundButtons</name>
@@ -733,6 +738,11 @@ Sie können sich in etwa 2-3 Minuten wieder verbinden.</translation>
         <location filename="../../src/printer/CSendThread.cpp" line="400"/>
         <source>Sending &lt;b&gt;%1&lt;/b&gt; file...</source>
         <translation>Datei &lt;b&gt;%1&lt;/b&gt; wird gesendet...</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp"/>
+        <source>Error reading %1</source>
+        <translation>Fehler beim Lesen von %1</translation>
     </message>
 </context>
 <context>
@@ -1042,6 +1052,11 @@ Gefundene Teile: %1.</translation>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="489"/>
         <source>Invalid file name: %1</source>
         <translation>Ungültiger Dateiname: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CUsbSendThread.cpp"/>
+        <source>Error reading %1</source>
+        <translation>Fehler beim Lesen von %1</translation>
     </message>
 </context>
 <context>

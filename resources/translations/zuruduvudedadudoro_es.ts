@@ -619,6 +619,11 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
         <source>Connected</source>
         <translation>Conectado</translation>
     </message>
+    <message>
+        <location filename="../../src/printer/CPrinterController.cpp"/>
+        <source>Disconnected: %1</source>
+        <translation>Desconectado: %1</translation>
+    </message>
 </context>
 <context>
     <name>CRoundButtons</name>
@@ -733,6 +738,11 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
         <location filename="../../src/printer/CSendThread.cpp" line="400"/>
         <source>Sending &lt;b&gt;%1&lt;/b&gt; file...</source>
         <translation>Enviando el archivo &lt;b&gt;%1&lt;/b&gt;...</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp"/>
+        <source>Error reading %1</source>
+        <translation>Error al leer %1</translation>
     </message>
 </context>
 <context>
@@ -1042,6 +1052,11 @@ Piezas encontradas: %1.</translation>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="489"/>
         <source>Invalid file name: %1</source>
         <translation>Nombre de archivo no válido: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CUsbSendThread.cpp"/>
+        <source>Error reading %1</source>
+        <translation>Error al leer %1</translation>
     </message>
 </context>
 <context>

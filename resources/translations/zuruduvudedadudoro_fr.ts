@@ -619,6 +619,11 @@ Vous pourrez vous reconnecter dans 2-3 minutes environ.</translation>
         <source>Connected</source>
         <translation>Connecté</translation>
     </message>
+    <message>
+        <location filename="../../src/printer/CPrinterController.cpp"/>
+        <source>Disconnected: %1</source>
+        <translation>Déconnecté : %1</translation>
+    </message>
 </context>
 <context>
     <name>CRoundButtons</name>
@@ -733,6 +738,11 @@ Vous pourrez vous reconnecter dans 2-3 minutes environ.</translation>
         <location filename="../../src/printer/CSendThread.cpp" line="400"/>
         <source>Sending &lt;b&gt;%1&lt;/b&gt; file...</source>
         <translation>Envoi du fichier &lt;b&gt;%1&lt;/b&gt;...</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp"/>
+        <source>Error reading %1</source>
+        <translation>Erreur de lecture de %1</translation>
     </message>
 </context>
 <context>
@@ -1042,6 +1052,11 @@ Pièces trouvées : %1.</translation>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="489"/>
         <source>Invalid file name: %1</source>
         <translation>Nom de fichier non valide : %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CUsbSendThread.cpp"/>
+        <source>Error reading %1</source>
+        <translation>Erreur de lecture de %1</translation>
     </message>
 </context>
 <context>

@@ -619,6 +619,11 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
         <source>Connected</source>
         <translation>Connesso</translation>
     </message>
+    <message>
+        <location filename="../../src/printer/CPrinterController.cpp"/>
+        <source>Disconnected: %1</source>
+        <translation>Disconnesso: %1</translation>
+    </message>
 </context>
 <context>
     <name>CRoundButtons</name>
@@ -733,6 +738,11 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
         <location filename="../../src/printer/CSendThread.cpp" line="400"/>
         <source>Sending &lt;b&gt;%1&lt;/b&gt; file...</source>
         <translation>Invio del file &lt;b&gt;%1&lt;/b&gt;...</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp"/>
+        <source>Error reading %1</source>
+        <translation>Errore di lettura di %1</translation>
     </message>
 </context>
 <context>
@@ -1042,6 +1052,11 @@ Parti trovate: %1.</translation>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="489"/>
         <source>Invalid file name: %1</source>
         <translation>Nome file non valido: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CUsbSendThread.cpp"/>
+        <source>Error reading %1</source>
+        <translation>Errore di lettura di %1</translation>
     </message>
 </context>
 <context>

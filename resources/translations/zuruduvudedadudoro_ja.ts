@@ -619,6 +619,11 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <source>Connected</source>
         <translation>接続済み</translation>
     </message>
+    <message>
+        <location filename="../../src/printer/CPrinterController.cpp"/>
+        <source>Disconnected: %1</source>
+        <translation>切断: %1</translation>
+    </message>
 </context>
 <context>
     <name>CRoundButtons</name>
@@ -733,6 +738,11 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <location filename="../../src/printer/CSendThread.cpp" line="400"/>
         <source>Sending &lt;b&gt;%1&lt;/b&gt; file...</source>
         <translation>ファイル &lt;b&gt;%1&lt;/b&gt; を送信中...</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp"/>
+        <source>Error reading %1</source>
+        <translation>%1 の読み込みエラー</translation>
     </message>
 </context>
 <context>
@@ -1042,6 +1052,11 @@ Filament Info: %3</source>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="489"/>
         <source>Invalid file name: %1</source>
         <translation>無効なファイル名: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CUsbSendThread.cpp"/>
+        <source>Error reading %1</source>
+        <translation>%1 の読み込みエラー</translation>
     </message>
 </context>
 <context>

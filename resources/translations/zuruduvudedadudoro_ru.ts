@@ -619,6 +619,11 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <source>Connected</source>
         <translation>Подключено</translation>
     </message>
+    <message>
+        <location filename="../../src/printer/CPrinterController.cpp"/>
+        <source>Disconnected: %1</source>
+        <translation>Отключено: %1</translation>
+    </message>
 </context>
 <context>
     <name>CRoundButtons</name>
@@ -733,6 +738,11 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <location filename="../../src/printer/CSendThread.cpp" line="400"/>
         <source>Sending &lt;b&gt;%1&lt;/b&gt; file...</source>
         <translation>Отправка файла &lt;b&gt;%1&lt;/b&gt;...</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp"/>
+        <source>Error reading %1</source>
+        <translation>Ошибка чтения %1</translation>
     </message>
 </context>
 <context>
@@ -1042,6 +1052,11 @@ Filament Info: %3</source>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="489"/>
         <source>Invalid file name: %1</source>
         <translation>Неверное имя файла: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CUsbSendThread.cpp"/>
+        <source>Error reading %1</source>
+        <translation>Ошибка чтения %1</translation>
     </message>
 </context>
 <context>

@@ -857,18 +857,23 @@ void CControlForm::applyPreheatTargets(float T0, float T1, float T_abs, float T_
     }
 }
 
-void CControlForm::responseGetPreheatNozzleTemp(bool, float T0, float T1, float T_abs, float T_pla)
+// A refused request carries no targets: what is shown stays.
+void CControlForm::responseGetPreheatNozzleTemp(bool bOk, float T0, float T1, float T_abs, float T_pla)
 {
     releaseGroup(3);
-    applyPreheatTargets(T0, T1, T_abs, T_pla);
+    if (bOk)
+        applyPreheatTargets(T0, T1, T_abs, T_pla);
 }
 
 void CControlForm::responseSetPreheatNozzleTemp(bool bOk, float T0, float T1, float T_abs, float T_pla)
 {
     releaseGroup(3);
-    applyPreheatTargets(T0, T1, T_abs, T_pla);
-    if (!bOk)
-        emit GetPreheatNozzleTemp();
+    if (bOk) {
+        applyPreheatTargets(T0, T1, T_abs, T_pla);
+        return;
+    }
+    // Asked once this reply has been handled: the sender is still busy with it now.
+    QMetaObject::invokeMethod(this, &CControlForm::GetPreheatNozzleTemp, Qt::QueuedConnection);
 }
 
 void CControlForm::responseSetSpeed(bool, int)

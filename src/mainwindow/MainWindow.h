@@ -113,6 +113,7 @@ public slots:
     void onProgressBarTimer();
     void updateGuiAfterChangePreference();
     void updateFileMenu(bool bEnabled);
+    void updateSendAction();
     void connectionEstablished(bool bWifi, bool bConnect, QString statStr);
     void onHideControlForm();
     void hideControlFormTimeout();

@@ -104,6 +104,15 @@ void MainWindow::updateFileMenu(bool bEnabled)
         const bool gcode = action == ui->actionSaveGCode || action == ui->actionEncryptGCode;
         action->setEnabled(bEnabled && (!gcode || m_bGCodeCurrent));
     }
+    updateSendAction();
+}
+
+// "Send G-Code..." sends "temp.gcode" only while it is the plate's; with an
+// empty plate it offers any file. A printer must be connected.
+void MainWindow::updateSendAction()
+{
+    const bool offered = m_pScene->getObjectCount() == 0 || m_bGCodeCurrent;
+    ui->actionPrint->setEnabled(ui->actionVideo->isEnabled() && offered);
 }
 
 void MainWindow::setBusy(bool busy)
@@ -124,6 +133,7 @@ void MainWindow::gcodeOutdated()
     m_bGCodeCurrent = false;
     ui->actionSaveGCode->setEnabled(false);
     ui->actionEncryptGCode->setEnabled(false);
+    updateSendAction();
 }
 
 void MainWindow::sliceFinished(bool bOk)
@@ -148,8 +158,7 @@ void MainWindow::showProgressBar()
 void MainWindow::hideProgressBar(bool bOk)
 {
     m_pProgressTimer->start(bOk ? 2000 : 100);
-    if (ui->actionVideo->isEnabled())
-        ui->actionPrint->setEnabled(true);
+    updateSendAction();
     if (m_pScene && m_pScene->getObjectCount() > 0 && m_bGCodeCurrent) {
         ui->actionSaveGCode->setEnabled(true);
         ui->actionEncryptGCode->setEnabled(true);

@@ -42,7 +42,8 @@ void MainWindow::onSaveGCode()
 // "temp.gcode" itself, whatever the plate is called.
 void MainWindow::onPrint()
 {
-    if (m_bBusy)
+    // The action's own gate, also for a trigger that bypasses it.
+    if (m_bBusy || (m_pScene->getObjectCount() > 0 && !m_bGCodeCurrent))
         return;
     bool single = false;
     const QString names = m_pScene->getObjectsName(&single, true);

@@ -65,8 +65,9 @@ void MainWindow::connectionEstablished(bool bWifi, bool bConnect, QString statSt
 {
     (bWifi ? CGlobalSettings::bWifiConnected : CGlobalSettings::bUsbConnected) = bConnect;
     (bWifi ? ui->actionCable : ui->actionWifi)->setEnabled(!bConnect);
-    for (QAction* action : {ui->actionVideo, ui->actionInstallDefaultMarlin, ui->actionPrint})
+    for (QAction* action : {ui->actionVideo, ui->actionInstallDefaultMarlin})
         action->setEnabled(bConnect);
+    updateSendAction();
     if (bConnect)
         if (CRpcController* commands = m_pPrinterController->commandController())
             connectDashboard(m_pControlForm, commands);

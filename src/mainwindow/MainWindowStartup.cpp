@@ -121,6 +121,6 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     CRpcController* controller = m_pPrinterController->commandController();
-    if (event->modifiers().testFlag(Qt::ShiftModifier) && ui->actionPrint->isEnabled() && controller)
+    if (event->modifiers().testFlag(Qt::ShiftModifier) && ui->actionVideo->isEnabled() && controller)
         (controller->*request)();
 }

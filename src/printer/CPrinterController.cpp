@@ -96,6 +96,8 @@ void CPrinterController::connectionEstablished(bool bConnect, int iCode)
             g_problemCode = iCode;
     } else {
         text = tr("Disconnected");
+        if (m_pRpcController && !m_pRpcController->loginError().isEmpty())
+            text = tr("Disconnected: %1").arg(m_pRpcController->loginError());
         if (iCode != 0)
             g_problemCode = iCode;
         const int code = g_problemCode;

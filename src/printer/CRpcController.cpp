@@ -378,6 +378,16 @@ void CRpcController::responseCommand(QString method, QVariant params)
 void CRpcController::responseErrorCommand(QString method, QString params)
 {
     qCDebug(lcCommandSender) << params << method;
+    if (method == QLatin1String("echo") && m_netSender && m_connecting) {
+        // A login answered with an error ends the link; the sender must not log in again.
+        if (auto* net = qobject_cast<CNetCommandSender*>(m_netSender))
+            net->stopReconnecting();
+        m_loginError = params;
+        m_connecting = false;
+        m_responseTimer.stop();
+        emit Connected(false, 0);
+        return;
+    }
     const float t = kNoTemperature;
     if (method == "get_temperature")
         emit ResponseGetTemperature(t, t, t, false, false, false);

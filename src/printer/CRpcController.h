@@ -31,6 +31,8 @@ public:
     void connectNet(QString host, int port);
     void connectUsb(CUsbSendThread* worker);
     void sendCommand(QString method, QVariant params, bool armTimer);
+    // The printer's text when it answered the login with an error.
+    QString loginError() const { return m_loginError; }
 
 signals:
     void Disconnected();
@@ -127,6 +129,7 @@ private:
     QString m_uid;
     QString m_password;
     int m_linkCode = 0;
+    QString m_loginError;
     int m_lastState = 0;
     QString m_lastStateStr;
     QString m_lastProgram;

@@ -149,7 +149,9 @@ void CSendFileForm::threadFinished()
     ui->pushButtonPause->setEnabled(false);
     ui->pushButtonCancel->setEnabled(false);
     if (m_outcome != Upload::Outcome::Done) {
-        ui->labelStatus->setText(tr("Canceled."));
+        // A failure keeps the worker's own account of it.
+        if (m_outcome == Upload::Outcome::Cancelled)
+            ui->labelStatus->setText(tr("Canceled."));
         return;
     }
     ui->labelStatus->setText(tr("Done."));

@@ -1,6 +1,7 @@
 #include "CSendThread.h"
 
 #include "LoopbackGuard.h"
+#include "TcpHalfClose.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -75,6 +76,11 @@ qint64 offsetOf(const QByteArray& text)
         if (c < '0' || c > '9')
             return -1;
     return text.toLongLong();
+}
+
+QString remoteClosedText()
+{
+    return QCoreApplication::translate("QAbstractSocket", "The remote host closed the connection");
 }
 
 QByteArray withZero(quint64 n)
@@ -160,7 +166,9 @@ void CSendThread::end(Upload::Outcome outcome)
     if (m_ended)
         return;
     m_ended = true;
-    m_outcome = m_failed ? Upload::Outcome::Failed : outcome;
+    // A cancel from here that stopped a write is no failure of the link.
+    const bool stopped = outcome == Upload::Outcome::Cancelled && m_writeStopped;
+    m_outcome = m_failed && !stopped ? Upload::Outcome::Failed : outcome;
     exit(0);
 }
 
@@ -173,13 +181,13 @@ void CSendThread::fail(const QString& text)
         m_socket->abort();
 }
 
-bool CSendThread::writeAll(const QByteArray& bytes)
+bool CSendThread::writeAll(const char* data, qint64 size)
 {
     if (m_failed || !m_socket || m_socket->state() != QAbstractSocket::ConnectedState) {
         m_failed = true;
         return false;
     }
-    m_socket->write(bytes);
+    m_socket->write(data, size);
     const Timing timing = currentTiming();
     const QDeadlineTimer deadline(timing.writeMs);
     while (m_socket->bytesToWrite() > 0) {
@@ -196,6 +204,7 @@ bool CSendThread::writeAll(const QByteArray& bytes)
             ++m_ownTimeouts;
         if (m_abort && m_socket->bytesToWrite() > 0) {
             m_failed = true;
+            m_writeStopped = true;
             return false;
         }
     }
@@ -295,8 +304,11 @@ void CSendThread::parseReply()
             end(Upload::Outcome::Failed);
             break;
         case kClose:
+            // After the last frame the printer's close is its receipt.
+            if (!m_closing)
+                emit SetText(QObject::tr("Canceled "));
             m_socket->close();
-            end(Upload::Outcome::Failed);
+            end(m_closing ? Upload::Outcome::Done : Upload::Outcome::Failed);
             break;
         case kResume:
             m_paused = false;
@@ -366,11 +378,81 @@ void CSendThread::stepItem()
     if (m_entryIndex >= m_entries->rowCount()) {
         frame.build(nullptr, 0, kAllSent);
         sendFrame(frame);
-        m_socket->close();
-        end(Upload::Outcome::Done);
+        if (!m_failed)
+            awaitPrinterClose();
         return;
     }
-    handleEntry(QFileInfo(m_entries->item(m_entryIndex++)->text()));
+    const QFileInfo info(m_entries->item(m_entryIndex++)->text());
+    if (!info.exists() || (info.isFile() && !info.isReadable()))
+        failEntry(info);
+    else
+        handleEntry(info);
+}
+
+// A chosen file that is gone or unreadable is never reported sent.
+void CSendThread::failEntry(const QFileInfo& info)
+{
+    sendControl(kCancel);
+    fail(tr("Error reading %1").arg(info.fileName()));
+    end(Upload::Outcome::Failed);
+}
+
+// The frames may still sit in the socket buffers: the upload is done only once the
+// printer closed its side after reading them, or answered, or kept silent (some
+// printers keep the link open) for the bounded wait.
+void CSendThread::awaitPrinterClose()
+{
+    m_closing = true;
+    ReadyRead();
+    if (m_ended || m_failed)
+        return;
+    const qintptr fd = m_socket->socketDescriptor();
+    if (!TcpHalfClose::shutdownWrite(fd)) {
+        lose(m_socket->errorString());
+        return;
+    }
+    const Timing timing = currentTiming();
+    const QDeadlineTimer deadline(timing.closeWaitMs);
+    while (!m_ended && !m_failed && !deadline.hasExpired()) {
+        if (m_abort) {
+            m_socket->abort();
+            end(Upload::Outcome::Cancelled);
+            return;
+        }
+        const int slice = int(qMin<qint64>(timing.sliceMs, deadline.remainingTime()));
+        switch (TcpHalfClose::wait(fd, slice)) {
+        case TcpHalfClose::Event::Nothing:
+            break;
+        case TcpHalfClose::Event::Data: {
+            QByteArray bytes(TransferFrame::kMaxReplyFrame, Qt::Uninitialized);
+            const qint64 got = TcpHalfClose::read(fd, bytes.data(), bytes.size());
+            if (got < 0) {
+                lose(remoteClosedText());
+                return;
+            }
+            m_buffer += bytes.left(int(got));
+            parseReply();
+            break;
+        }
+        case TcpHalfClose::Event::Closed:
+            m_socket->abort();
+            end(Upload::Outcome::Done);
+            return;
+        case TcpHalfClose::Event::Lost:
+            lose(remoteClosedText());
+            return;
+        }
+    }
+    if (m_ended)
+        return;
+    m_socket->abort();
+    end(Upload::Outcome::Done); // failed when a reply was malformed
+}
+
+void CSendThread::lose(const QString& text)
+{
+    fail(text);
+    end(Upload::Outcome::Failed);
 }
 
 // An entry that is gone, a link to a folder, or neither file nor folder is skipped.
@@ -418,26 +500,31 @@ void CSendThread::stepData()
         m_file.setFileName(m_filePath);
         m_file.open(QIODevice::ReadOnly);
     }
-    QByteArray block;
+    // The block is read straight behind its header, in one buffer kept for the whole upload.
+    const int length = int(qMin<qint64>(kBlockSize, m_fileSize - m_fileOffset));
+    if (m_dataFrame.isEmpty())
+        m_dataFrame.resize(TransferFrame::kMaxHeader + kBlockSize);
+    char* frame = m_dataFrame.data();
+    const int head = TransferFrame::header(frame, length, kData);
+    qint64 got = -1;
     if (m_file.isOpen() && (m_file.pos() == m_fileOffset || m_file.seek(m_fileOffset)))
-        block = m_file.read(qMin<qint64>(kBlockSize, m_fileSize - m_fileOffset));
-    if (block.isEmpty()) {
+        got = m_file.read(frame + head, length);
+    if (got != length) {
         // Unreadable, or shorter than announced: never tell the printer the file is whole.
         m_file.close();
         sendControl(kCancel);
-        emit SetText(QObject::tr("Canceled "));
+        emit SetText(tr("Error reading %1").arg(m_fileName));
         if (m_socket)
             m_socket->close();
         m_failed = true;
         end(Upload::Outcome::Failed);
         return;
     }
-    TransferFrame frame;
-    frame.build(block, kData);
-    sendFrame(frame);
+    if (writeAll(frame, head + length))
+        emit Bytes(uint(head + length));
     if (m_failed)
         return;
-    m_fileOffset += block.size();
+    m_fileOffset += length;
     const int percent = int(m_fileOffset * 100 / m_fileSize);
     if (percent != m_lastPercent) {
         m_lastPercent = percent;

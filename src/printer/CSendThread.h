@@ -25,6 +25,7 @@ public:
     struct Timing {
         int writeMs = 30000; // one frame write at most
         int sliceMs = 100;   // a write wait looks at the abort request this often
+        int closeWaitMs = 3000; // after the last frame, the wait for the printer's close
     };
 
     CSendThread(QString host, quint16 port, QStandardItemModel* entries, QObject* parent = nullptr);
@@ -64,13 +65,17 @@ private:
     void countItem(const QString& path);
     void sendFrame(const TransferFrame& frame);
     // Writes bytes within the bounded wait; false when they were not all written.
-    bool writeAll(const QByteArray& bytes);
+    bool writeAll(const char* data, qint64 size);
+    bool writeAll(const QByteArray& bytes) { return writeAll(bytes.constData(), bytes.size()); }
     void sendControl(uchar type);
     void parseReply();
     void emitStep();
     void stepItem();
     void stepData();
     void handleEntry(const QFileInfo& info);
+    void failEntry(const QFileInfo& info);
+    void awaitPrinterClose();
+    void lose(const QString& text);
     void announceFile(const QFileInfo& info);
     void endFile();
     void fail(const QString& text);
@@ -94,11 +99,14 @@ private:
 
     qint64 m_fileSize = 0; // announced in the size frame
     QFile m_file;          // open while its data is sent
+    QByteArray m_dataFrame; // one data frame, reused
     int m_lastPercent = -1;
     bool m_stepWanted = false;
     int m_queuedSteps = 0;
     bool m_failed = false; // a write or the link failed
+    bool m_writeStopped = false; // a write gave up on an abort request
     bool m_ended = false;
+    bool m_closing = false; // every frame is sent; the printer's close is awaited
     int m_ownTimeouts = 0; // time-outs of write slices, not errors
     Upload::Outcome m_outcome = Upload::Outcome::Failed;
     std::atomic<bool> m_abort{false};

@@ -52,11 +52,29 @@ QByteArray replyStart(const QByteArray& bytes)
     return bytes.mid(from);
 }
 
-// Reads what the port holds now; returns it so stale bytes can be logged.
-QByteArray drain(QSerialPort& port)
+// Reads what the port holds now, and a reply still arriving to its end as a
+// command reply would be read (within the collection bound, at most
+// kMaxReplyBytes); returns the start of it so stale bytes can be logged.
+QByteArray drain(QSerialPort& port, const CUsbSendThread::Timing& timing)
 {
+    using State = CUsbSendThread::ReplyState;
     port.waitForReadyRead(0);
-    return port.readAll();
+    QByteArray bytes = port.read(CUsbSendThread::kMaxReplyBytes);
+    const QByteArray head = bytes.left(64);
+    const QDeadlineTimer bound(timing.collectMs);
+    while (bytes.size() < CUsbSendThread::kMaxReplyBytes && !bound.hasExpired()) {
+        const QByteArray last = bytes.mid(bytes.lastIndexOf('\n') + 1);
+        if (last.isEmpty())
+            break;
+        const State state = CUsbSendThread::replyState(last, CUsbSendThread::ReplyKind::Command);
+        if (state == State::Complete)
+            break;
+        const qint64 left = qMax<qint64>(0, bound.remainingTime());
+        if (!port.waitForReadyRead(int(state == State::EndsOnSilence ? qMin<qint64>(timing.gapMs, left) : left)))
+            break;
+        bytes += port.read(CUsbSendThread::kMaxReplyBytes - bytes.size());
+    }
+    return head;
 }
 
 } // namespace
@@ -210,7 +228,7 @@ bool CUsbSendThread::probe(const QString& name)
     const int wait = timing().handshakeMs;
     bool found = false;
     if (openPort(port)) {
-        const QByteArray stale = drain(port);
+        const QByteArray stale = drain(port, timing());
         if (!stale.isEmpty())
             qCDebug(lcUsbLink) << "Stale input before handshake:" << stale.left(64);
         bool got = false;
@@ -359,7 +377,7 @@ void CUsbSendThread::run()
 
 void CUsbSendThread::exchangeCommand(QSerialPort& port, int waitTimeout, const QByteArray& command)
 {
-    const QByteArray stale = drain(port);
+    const QByteArray stale = drain(port, timing());
     if (!stale.isEmpty())
         qCDebug(lcUsbLink) << "Stale input dropped:" << stale.left(64);
     const auto now = [] { return QTime::currentTime().toString(QStringLiteral("hh:mm:ss")); };
@@ -490,6 +508,14 @@ void CUsbSendThread::uploadFile(QSerialPort& port, int waitTimeout, const QStrin
         endUpload(0, Upload::Outcome::Failed);
         return;
     }
+    // Opened before the start line, so a file that cannot be read never leaves the printer inside an upload.
+    QFile file(fileName);
+    // Unbuffered, so a file cut short meanwhile is seen as short.
+    if (!file.open(binary ? QIODevice::ReadOnly | QIODevice::Unbuffered : QIODevice::ReadOnly)) {
+        emit SetText(tr("Error reading %1").arg(name));
+        endUpload(0, Upload::Outcome::Failed);
+        return;
+    }
     QByteArray reply;
     if (!writeLine(port, "FILE_START:" + name.toLocal8Bit() + '\n', waitTimeout)) {
         if (!quitRequested())
@@ -503,8 +529,8 @@ void CUsbSendThread::uploadFile(QSerialPort& port, int waitTimeout, const QStrin
         endUpload(0, Upload::Outcome::Failed);
         return;
     }
-    QFile file(fileName);
-    if (!reply.startsWith("OK") || !file.open(QIODevice::ReadOnly)) {
+    if (!reply.startsWith("OK")) {
+        emit SetText(QObject::tr("Refused "));
         endUpload(0, Upload::Outcome::Failed);
         return;
     }
@@ -527,16 +553,21 @@ void CUsbSendThread::uploadFile(QSerialPort& port, int waitTimeout, const QStrin
     for (;;) {
         QByteArray line;
         if (binary) {
-            const qint64 read = file.read(block.data(), kBinaryBlock);
+            // The size read at the start is what is sent: a file that shrank meanwhile is not whole.
+            const qint64 read = done < total ? file.read(block.data(), qMin<qint64>(kBinaryBlock, total - done)) : 0;
             if (read <= 0) {
-                reachedEnd = read == 0;
+                reachedEnd = read == 0 && done == total;
+                if (!reachedEnd)
+                    emit SetText(tr("Error reading %1").arg(name));
                 break;
             }
             line = binaryBodyLine(block.constData(), int(read));
             done += read;
         } else {
-            if (text.atEnd()) {
-                reachedEnd = true;
+            if (text.atEnd() || done == total) {
+                reachedEnd = done == total;
+                if (!reachedEnd)
+                    emit SetText(tr("Error reading %1").arg(name));
                 break;
             }
             line = textBodyLine(text.readLine());
@@ -563,6 +594,8 @@ void CUsbSendThread::uploadFile(QSerialPort& port, int waitTimeout, const QStrin
             }
             if (!reply.startsWith("RESPOND")) {
                 cancelled = reply.startsWith("CANCEL");
+                if (!cancelled)
+                    emit SetText(QObject::tr("Refused "));
                 break;
             }
             --repeatsLeft;

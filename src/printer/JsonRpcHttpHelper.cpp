@@ -31,13 +31,22 @@ void HttpHelper::onReadyRequestMessage(QByteArray json)
     QNetworkRequest request(m_url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json-rpc"));
     request.setRawHeader("Accept", "application/json-rpc");
-    m_manager->post(request, json);
+    QNetworkReply* reply = m_manager->post(request, json);
+    // A body beyond the bound is not downloaded any further.
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+        if (received > kMaxBodySize || total > kMaxBodySize)
+            reply->abort();
+    });
 }
 
 void HttpHelper::replyFinished(QNetworkReply* reply)
 {
     reply->deleteLater();
-    const QByteArray body = reply->readAll();
+    const QByteArray body = reply->read(kMaxBodySize + 1);
+    if (body.size() > kMaxBodySize || reply->error() == QNetworkReply::OperationCanceledError) {
+        emit error(QNetworkReply::ProtocolFailure);
+        return;
+    }
     if (reply->error() == QNetworkReply::NoError) {
         m_peer->handleMessage(body);
         return;

@@ -15,6 +15,9 @@ class HttpHelper : public QObject
 {
     Q_OBJECT
 public:
+    // The largest reply body read; a longer one fails as too large.
+    static constexpr int kMaxBodySize = 65535;
+
     explicit HttpHelper(QObject* parent = nullptr);
 
     QUrl url() const { return m_url; }

@@ -1,5 +1,7 @@
 #include "TransferFrame.h"
 
+#include <cstring>
+
 namespace {
 
 int digitCount(qint64 n)
@@ -43,12 +45,35 @@ void TransferFrame::build(const char* data, int length, uchar frameType)
         return;
     }
     payloadLength = length;
-    const int base = digitCount(length) + length + 4;
-    total = base + digitCount(base);
-    if (digitCount(total) > digitCount(base))
-        ++total;
     payload = QByteArray(data, length);
-    bytes = QByteArray::number(total) + '\t' + QByteArray::number(length) + '\n' + char(type) + '\0' + payload;
+    char head[kMaxHeader];
+    const int size = header(head, length, type);
+    total = size + length;
+    bytes.resize(total);
+    memcpy(bytes.data(), head, size_t(size));
+    memcpy(bytes.data() + size, data, size_t(length));
+}
+
+int TransferFrame::header(char* out, int length, uchar frameType)
+{
+    const int base = digitCount(length) + length + 4;
+    int frameTotal = base + digitCount(base);
+    if (digitCount(frameTotal) > digitCount(base))
+        ++frameTotal;
+    char* at = out;
+    const auto decimalTo = [&at](int n) {
+        const int digits = digitCount(n);
+        for (int i = digits - 1; i >= 0; --i, n /= 10)
+            at[i] = char('0' + n % 10);
+        at += digits;
+    };
+    decimalTo(frameTotal);
+    *at++ = '\t';
+    decimalTo(length);
+    *at++ = '\n';
+    *at++ = char(frameType);
+    *at++ = '\0';
+    return int(at - out);
 }
 
 TransferFrame::Take TransferFrame::take(QByteArray& buffer, TransferFrame* frame)

@@ -17,6 +17,12 @@ public:
     QByteArray bytes;
     uchar type = 0;
 
+    // The longest header: two ten-digit numbers, tab, newline, type and zero.
+    static constexpr int kMaxHeader = 24;
+    // Writes the header of a frame with a payload of length bytes (length > 0)
+    // to out, which holds kMaxHeader bytes; returns its size.
+    static int header(char* out, int length, uchar type);
+
     // Fills the frame for sending; a null data gives the short form. Type 0 builds nothing.
     void build(const char* data, int length, uchar type);
     void build(const QByteArray& data, uchar type) { build(data.constData(), data.size(), type); }

@@ -215,6 +215,9 @@ void CProfileWatcher::notifyChanged(int kind, int extruder)
         if (kind == 6)
             emit setGCode(*m_pStartGCode, *m_pEndGCode);
         break;
+    case 7:
+        emit updateScene();
+        break;
     default:
         break;
     }
@@ -298,8 +301,7 @@ void CProfileWatcher::setExpertSettings(QVector<expertSettings*> Settings)
     if (!changed)
         return;
 
-    m_pUndoStack->push(new CChangeExpertSettings(this, &current, &Settings));
-    emit updateScene();
+    m_pUndoStack->push(new CChangeExpertSettings(this, &current, &Settings)); // announces it
     for (int i = 0; i < Settings.size(); ++i)
         copyExpertSettings(current[i], Settings[i]);
 }
@@ -308,7 +310,7 @@ void CProfileWatcher::setSettings2(QVector<profileLoaderStruct*> Settings)
 {
     profileLoaderStruct current[2] = {bundle(0, true, 0), bundle(1, false, 0)};
     QVector<profileLoaderStruct*> oldSettings = {&current[0], &current[1]};
-    m_pUndoStack->push(new CChangeSettings(this, &oldSettings, &Settings));
+    m_pUndoStack->push(new CChangeSettings(this, &oldSettings, &Settings)); // announces it
 
     for (int i = 0; i < qMin(Settings.size(), 2); ++i) {
         copyExpertSettings(current[i].pExpertSettings, Settings[i]->pExpertSettings);
@@ -316,7 +318,6 @@ void CProfileWatcher::setSettings2(QVector<profileLoaderStruct*> Settings)
         copyAdvancedSettings(current[i].pAdvancedSettings, Settings[i]->pAdvancedSettings);
     }
     m_pProfile->publishLayerHeights();
-    emit updateScene();
 }
 
 void CProfileWatcher::gcodeChanged(int type, int extruderInd, QString gcodeLst)

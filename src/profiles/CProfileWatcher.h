@@ -42,7 +42,8 @@ public:
     // The settings name; for a built-in preset ("@$@$%_2") the preset's own name.
     QString getDisplayName();
     // Called by the undo commands after they changed the profile:
-    // 3 preferences, 4 support, 5 deleted settings, 6 support and G-code.
+    // 3 preferences, 4 support, 5 deleted settings, 6 support and G-code,
+    // 7 print settings (the plate is sliced again).
     void notifyChanged(int kind, int extruder);
     // Position of the extruder's last material in the engine material list.
     static int getMaterialIndex(int extruder, profileLoader* loader);

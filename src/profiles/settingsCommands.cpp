@@ -52,12 +52,14 @@ void CChangeSettings::apply(const expertSettings* expert, const baseSettings* ba
         copyAdvancedSettings(profile->getAdvancedSettings(i), &advanced[i]);
     }
     profile->publishLayerHeights();
-    if (!m_bShared)
-        return;
-    copySupportSettings(&profile->m_SupportSettings, &shared.support);
-    profile->m_lStartGCode = shared.start;
-    profile->m_lEndGCode = shared.end;
-    m_pWatcher->notifyChanged(6, -1);
+    if (m_bShared) {
+        copySupportSettings(&profile->m_SupportSettings, &shared.support);
+        profile->m_lStartGCode = shared.start;
+        profile->m_lEndGCode = shared.end;
+        m_pWatcher->notifyChanged(6, -1);
+    }
+    // Every step, undone or done again, changes what the plate is sliced with.
+    m_pWatcher->notifyChanged(7, -1);
 }
 
 void CChangeSettings::redo()
@@ -87,6 +89,7 @@ void CChangeExpertSettings::apply(const expertSettings* records)
 {
     for (int i = 0; i < m_iCount; ++i)
         copyExpertSettings(m_pWatcher->profile()->getExpertSettings(i), &records[i]);
+    m_pWatcher->notifyChanged(7, -1);
 }
 
 void CChangeExpertSettings::redo()

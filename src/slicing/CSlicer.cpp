@@ -70,8 +70,8 @@ void CSlicer::checkSlicer()
 
 void CSlicer::runSlicer()
 {
-    if (m_timer.isActive())
-        m_timer.stop();
+    // A run of the plate or settings as they were must not report a result for them as they are now.
+    killSlicer();
     m_timer.start();
 }
 

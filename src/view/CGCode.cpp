@@ -148,6 +148,7 @@ void CGCode::parseAndCache()
     QFile file(m_sGCodePath);
     if (!file.open(QIODevice::ReadOnly)) {
         qDebug() << m_sGCodePath << "doesn't exist";
+        m_bStoppedRun = true; // nothing parsed is no completed run
         return;
     }
     const bool wholeFile = readsWholeFile(file.size());

@@ -711,7 +711,7 @@ private slots:
         QCOMPARE(preheat(1)->dial()->value(), 26);
         QCOMPARE(preheat(2)->dial()->value(), 50);
 
-        panel().responseGetPreheatNozzleTemp(false, 205, -273, -273, 65);
+        panel().responseGetPreheatNozzleTemp(true, 205, -273, -273, 65);
         QCOMPARE(preheat(0)->dial()->maximum(), 205);
         QCOMPARE(preheat(2)->dial()->maximum(), 65);
         panel().responseGetPreheatNozzleTemp(true, -273, -273, 110, -273);
@@ -743,9 +743,15 @@ private slots:
         PanelSpies spies(panel());
         panel().responseSetPreheatNozzleTemp(true, 200, 200, 100, 60);
         QVERIFY(spies.emitted().isEmpty());
-        panel().responseSetPreheatNozzleTemp(false, -273, -273, -273, -273);
-        QCOMPARE(spies.emitted(), QStringList{"GetPreheatNozzleTemp"});
+        // A bare refusal reads as zeros: they are no targets, and the re-read waits for the reply's end.
+        panel().responseSetPreheatNozzleTemp(false, 0, 0, 0, 0);
+        QVERIFY(spies.emitted().isEmpty());
+        QCOMPARE(preheat(0)->dial()->maximum(), 200);
+        QCOMPARE(preheat(2)->dial()->maximum(), 60);
+        QTRY_COMPARE(spies.emitted(), QStringList{"GetPreheatNozzleTemp"});
         QCOMPARE(spies["GetPreheatNozzleTemp"].size(), 1);
+        panel().responseGetPreheatNozzleTemp(false, 0, 0, 0, 0);
+        QCOMPARE(preheat(1)->dial()->maximum(), 200);
     }
 
     void timeoutReleasesAllButFiles()

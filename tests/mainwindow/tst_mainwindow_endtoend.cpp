@@ -41,10 +41,17 @@ private slots:
     void cleanup();
     void loadSliceSaveAndClose();
     void closingDuringASliceLeavesNoEngine();
+    void gcodeActionsFollowThePlateAndSettings_data();
+    void gcodeActionsFollowThePlateAndSettings();
 
 private:
     // Loads the cube through the menu command; returns the window's status texts meanwhile.
     QStringList loadCube();
+    // Save, Encrypt and Send (a printer being connected), each enabled or not.
+    QList<bool> gcodeActions() const;
+    // One quick-settings step: the first extruder's layer height.
+    void changeLayerHeight(double height);
+    void changeExpertSettings();
 
     QTemporaryDir m_dir;
     MainWindow* m_window = nullptr;
@@ -154,6 +161,94 @@ void tst_mainwindow_endtoend::closingDuringASliceLeavesNoEngine()
     delete m_window;
     m_window = nullptr;
     QVERIFY(enginesUsing(temp).isEmpty());
+}
+
+QList<bool> tst_mainwindow_endtoend::gcodeActions() const
+{
+    return {a.ui()->actionSaveGCode->isEnabled(), a.ui()->actionEncryptGCode->isEnabled(),
+            a.ui()->actionPrint->isEnabled()};
+}
+
+void tst_mainwindow_endtoend::changeLayerHeight(double height)
+{
+    CProfile* profile = a.profile();
+    baseSettings base = *profile->getBaseSettings(0);
+    advancedSettings advanced = *profile->getAdvancedSettings(0);
+    expertSettings expert = *profile->getExpertSettings(0);
+    base.LayerHeight = height;
+    profileLoaderStruct bundle{&base, &advanced, &expert};
+    a.watcher()->setSettings2({&bundle});
+}
+
+void tst_mainwindow_endtoend::changeExpertSettings()
+{
+    expertSettings expert = *a.profile()->getExpertSettings(0);
+    expert.LineCount += 1;
+    a.watcher()->setExpertSettings({&expert});
+}
+
+// Every edit of the plate or the settings, done, undone or done again, takes
+// Save, Encrypt and Send away at once; they come back only with the G-code of
+// the plate and settings as they are now.
+void tst_mainwindow_endtoend::gcodeActionsFollowThePlateAndSettings_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("undo of a quick settings step") << "undo";
+    QTest::newRow("undo of an expert step") << "expert undo";
+    QTest::newRow("plate edit while a slice runs") << "plate";
+}
+void tst_mainwindow_endtoend::gcodeActionsFollowThePlateAndSettings()
+{
+    QFETCH(QString, edit);
+    const QList<bool> none{false, false, false}, all{true, true, true};
+    a.ui()->actionVideo->setEnabled(true); // as when a printer is connected
+    QSignalSpy done(a.slicer(), &CSlicer::SliceDone);
+    QSignalSpy started(a.slicer(), &CSlicer::SliceStarted);
+    const auto slicedAgain = [&] {
+        done.clear();
+        QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty() && done.last().at(0).toBool(), 240000);
+        QTRY_COMPARE_WITH_TIMEOUT(gcodeActions(), all, 60000);
+    };
+    if (edit == "plate") {
+        // Enough fine layers to keep the engine busy while the plate is edited.
+        a.profile()->getBaseSettings(0)->LayerHeight = 0.05;
+        QVERIFY(writeFile(m_dir.filePath("cube.stl"), binaryStlOf(boxFacets(0, 0, 0, 100, 100, 120))));
+        loadCube();
+        QVERIFY(started.wait(30000));
+        QTRY_VERIFY_WITH_TIMEOUT(!enginesUsing(CGlobalSettings::tempDir).isEmpty(), 20000);
+        QCOMPARE(gcodeActions(), none);
+        // The run after the edit is a quick one.
+        a.profile()->getBaseSettings(0)->LayerHeight = 0.3;
+        done.clear();
+        a.plate()->arrangeModels();
+    } else {
+        QVERIFY(writeFile(m_dir.filePath("cube.stl"), binaryStlOf(boxFacets(0, 0, 0, 20, 20, 20))));
+        loadCube();
+        slicedAgain();
+        if (edit == "expert undo")
+            changeExpertSettings();
+        else
+            changeLayerHeight(0.3);
+        QCOMPARE(gcodeActions(), none);
+        slicedAgain();
+        a.undoStack()->undo();
+    }
+    // At once, and within the slicer's delay: the old G-code is offered nowhere.
+    QCOMPARE(gcodeActions(), none);
+    a.ui()->actionPrint->trigger();
+    QVERIFY(!QApplication::activeModalWidget());
+    QTest::qWait(500);
+    QCOMPARE(gcodeActions(), none);
+    // A run stopped by the edit enables nothing; the next one does.
+    bool early = false;
+    QMetaObject::Connection watch = connect(a.slicer(), &CSlicer::SliceDone, this, [&] {
+        early = early || (started.isEmpty() && gcodeActions() != none);
+    });
+    started.clear();
+    slicedAgain();
+    disconnect(watch);
+    QVERIFY(!early);
+    QCOMPARE(started.size(), 1);
 }
 
 QTEST_MAIN(tst_mainwindow_endtoend)

@@ -475,7 +475,7 @@ void tst_mainwindow_startup::qtTexts()
 void tst_mainwindow_startup::maintenanceKeys()
 {
     newWindow();
-    a.ui()->actionPrint->setEnabled(true); // as when connected, but no command controller here
+    a.ui()->actionVideo->setEnabled(true); // as when connected, but no command controller here
     for (int key : {Qt::Key_Q, Qt::Key_R, Qt::Key_M, Qt::Key_V}) {
         for (Qt::KeyboardModifiers modifiers :
              {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier),

@@ -37,14 +37,15 @@ struct PeerServices
 //   {"cmd": "reset"}
 //
 // Fault kinds, by service ("method" in the params limits a reply fault to one method):
-//   rpc:    delay{ms} refuse no_reply reply_twice foreign_id error{code} garbage empty_frame trickle
+//   rpc:    delay{ms} refuse{bare} no_reply reply_twice foreign_id error{code, message} garbage empty_frame trickle
 //           two_frames{hex} short_frame request{name} raw{hex, stream} keep_open no_read
 //           heating{seconds} stop_listening{seconds} close_after{requests}
 //   xfer:   refuse offset{offset} step skip no_tab zero_total non_numeric_total long_payload
-//           negative_offset raw{hex}; at byte {at}: pause{ms} cancel done_early close stop_reading
+//           negative_offset raw{hex}; at byte {at}: pause{ms} cancel done_early close reset stop_reading
 //   cam:    small_snapshot snapshot_not_found close delay_headers{ms}
 //   serial: handshake_silent handshake_lower handshake_late{ms} handshake_pieces handshake_no_newline
-//           three_fields wrong_method{name} error_reply{text} garbage late{ms} pieces no_newline
+//           three_fields wrong_method{name} error_reply{text} garbage late{ms} late_long{ms, bytes, piece, every}
+//           pieces no_newline
 //           stray_cr second_line value{key, hex} chatter{lines, ms} pace{baud};
 //           at body line {line}: respond{times} cancel silence; refuse_start
 class PeerControl : public QObject

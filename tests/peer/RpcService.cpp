@@ -193,6 +193,9 @@ void RpcService::reply(Connection* c, const QVariant& id, QVariantMap result, co
     m_transcript.note(c->id, "fault " + fault.kind);
     const QString& kind = fault.kind;
     if (kind == "refuse") {
+        // A bare refusal carries nothing but "ok".
+        if (fault.params.value("bare").toBool())
+            result = QVariantMap();
         result.insert("ok", false);
         send(c, frame(replyText(id, result)));
     } else if (kind == "delay") {
@@ -208,7 +211,8 @@ void RpcService::reply(Connection* c, const QVariant& id, QVariantMap result, co
     } else if (kind == "foreign_id") {
         send(c, frame(replyText("{00000000-0000-0000-0000-000000000000}", result)));
     } else if (kind == "error") {
-        send(c, frame(errorText(id, fault.intParam("code", -32601), "The method does not exist / is not available.")));
+        send(c, frame(errorText(id, fault.intParam("code", -32601),
+                                fault.params.value("message", "The method does not exist / is not available.").toString())));
     } else if (kind == "garbage") {
         send(c, frame("this is { not json"));
     } else if (kind == "empty_frame") {

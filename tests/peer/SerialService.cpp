@@ -17,7 +17,7 @@ namespace {
 const QStringList kHandshakeFaults = {"handshake_silent", "handshake_lower", "handshake_late",
                                       "handshake_pieces", "handshake_no_newline"};
 const QStringList kCommandFaults = {"three_fields", "wrong_method", "error_reply", "garbage", "late",
-                                    "pieces", "no_newline", "stray_cr", "second_line", "value"};
+                                    "late_long", "pieces", "no_newline", "stray_cr", "second_line", "value"};
 constexpr int kPieceMs = 20;
 constexpr int kPieces = 3;
 
@@ -199,6 +199,8 @@ void SerialService::reply(const QString& method, const QVariantMap& result)
         send("#@!garbage%&\n");
     else if (kind == "late")
         sendLater(line, fault.intParam("ms", 300));
+    else if (kind == "late_long")
+        sendLongLater(method, result, fault);
     else if (kind == "pieces")
         sendPieces(line);
     else if (kind == "no_newline")
@@ -324,6 +326,19 @@ void SerialService::sendPieces(const QByteArray& bytes)
     const int size = (bytes.size() + kPieces - 1) / kPieces;
     for (int i = 0; i < kPieces; ++i)
         sendLater(bytes.mid(i * size, size), i * kPieceMs);
+}
+
+// The reply with a "pad" text of "bytes" characters, starting after "ms" and
+// coming in pieces of "piece" bytes, "every" ms apart.
+void SerialService::sendLongLater(const QString& method, QVariantMap result, const Fault& fault)
+{
+    result.insert("pad", QString(fault.intParam("bytes", 8192), QLatin1Char('x')));
+    const QByteArray line = commandReply(method, result);
+    const int piece = std::max(1, fault.intParam("piece", 512));
+    const int start = fault.intParam("ms", 300);
+    const int every = fault.intParam("every", 2);
+    for (int at = 0, i = 0; at < line.size(); at += piece, ++i)
+        sendLater(line.mid(at, piece), start + i * every);
 }
 
 void SerialService::sendLater(const QByteArray& bytes, int delayMs)

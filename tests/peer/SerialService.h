@@ -47,6 +47,7 @@ private:
     void send(const QByteArray& bytes);
     void write(const QByteArray& bytes);
     void sendPieces(const QByteArray& bytes);
+    void sendLongLater(const QString& method, QVariantMap result, const Fault& fault);
     void sendLater(const QByteArray& bytes, int delayMs);
     // Time the given number of bytes take at the paced baud rate; 0 when not paced.
     int pacedMs(int bytes) const;

@@ -6,6 +6,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <sys/socket.h>
+
 namespace {
 
 // Replies a fault puts in place of the next reply frame.
@@ -72,6 +74,9 @@ void XferService::onNewConnection()
         c->socket = socket;
         c->id = m_nextConnection++;
         socket->setParent(this);
+        // Read as a device would, a bounded amount at a time: a close with frames
+        // still on their way leaves them unread and resets the link.
+        socket->setReadBufferSize(kReadBuffer);
         m_transcript.note(c->id, "connected");
         connect(socket, &QObject::destroyed, [c] { delete c; });
         connect(socket, &QTcpSocket::readyRead, this, [this, c] { onReadyRead(c); });
@@ -208,7 +213,8 @@ void XferService::receiveData(Connection* c, const QByteArray& data)
     const qint64 received = c->received;
     Fault fault;
     const auto reached = [received](const Fault& f) { return received >= f.params.value("at").toLongLong(); };
-    if (!m_context.faults.takeIf("xfer", {"pause", "cancel", "done_early", "close", "stop_reading"}, &fault, reached))
+    if (!m_context.faults.takeIf("xfer", {"pause", "cancel", "done_early", "close", "reset", "stop_reading"}, &fault,
+                                 reached))
         return;
     m_transcript.note(c->id, "fault " + fault.kind);
     if (fault.kind == "pause") {
@@ -224,6 +230,12 @@ void XferService::receiveData(Connection* c, const QByteArray& data)
         send(c, frame(0x15));
     } else if (fault.kind == "close") {
         close(c, "closed mid-file");
+    } else if (fault.kind == "reset") {
+        // No linger: the close is a reset.
+        const linger now{1, 0};
+        ::setsockopt(int(c->socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &now, sizeof now);
+        c->file.reset();
+        c->socket->abort();
     } else {
         c->socket->setReadBufferSize(1);
         disconnect(c->socket, &QTcpSocket::readyRead, this, nullptr);

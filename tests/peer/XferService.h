@@ -42,6 +42,7 @@ private:
     };
 
     static constexpr int kMaxFrame = 1 << 20;
+    static constexpr int kReadBuffer = 64 << 10;
 
     void onNewConnection();
     void onReadyRead(Connection* c);

@@ -88,6 +88,33 @@ private slots:
             QCOMPARE(failures.at(0).at(0).value<QNetworkReply::NetworkError>(),
                      QNetworkReply::InternalServerError);
     }
+
+    // A body beyond the bound fails, whether its length is announced or not; one at the bound is read.
+    void bodiesAreBounded_data()
+    {
+        QTest::addColumn<int>("padding");
+        QTest::addColumn<bool>("delivered");
+        const int frame = int(QByteArray("{ \"id\" : 3, \"jsonrpc\" : \"2.0\", \"result\" : \"\" }").size());
+        QTest::newRow("at the bound") << JsonRPC::HttpHelper::kMaxBodySize - frame << true;
+        QTest::newRow("one beyond") << JsonRPC::HttpHelper::kMaxBodySize - frame + 1 << false;
+        QTest::newRow("megabytes") << (8 << 20) << false;
+    }
+    void bodiesAreBounded()
+    {
+        QFETCH(int, padding);
+        QFETCH(bool, delivered);
+        Responder responder("200 OK", "{ \"id\" : 3, \"jsonrpc\" : \"2.0\", \"result\" : \"" + QByteArray(padding, 'x')
+                                          + "\" }");
+        JsonRPC::HttpHelper helper;
+        helper.setUrl(responder.url());
+        QSignalSpy results(&helper, &JsonRPC::HttpHelper::readyResponse);
+        QSignalSpy failures(&helper, &JsonRPC::HttpHelper::error);
+        QVERIFY(helper.call("state", QVariant(), 3));
+        QTRY_COMPARE_WITH_TIMEOUT(results.size() + failures.size(), 1, 10000);
+        QCOMPARE(results.size(), delivered ? 1 : 0);
+        if (!delivered)
+            QCOMPARE(failures.at(0).at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::ProtocolFailure);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestJsonRpcHttp)

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -47,14 +48,18 @@ QString statusOf(QWidget* form)
     return form->findChild<QLabel*>("labelStatus")->text();
 }
 
-// Drives the next upload dialog: presses Send, and once the upload has ended
+// Drives the next upload dialog: presses Send, calls tick on every look until
+// ended says the upload is over (by default: "Done." or "Canceled."), then
 // hands the dialog to atEnd, which closes it.
-void driveNextUpload(std::function<void(CSendFileForm*)> atEnd)
+void driveNextUpload(std::function<void(CSendFileForm*)> atEnd, std::function<bool(CSendFileForm*)> ended = {},
+                     std::function<void(CSendFileForm*)> tick = {})
 {
+    if (!ended)
+        ended = [](CSendFileForm* form) { return statusOf(form) == "Done." || statusOf(form) == "Canceled."; };
     auto* timer = new QTimer(qApp);
     timer->setInterval(10);
     auto sent = std::make_shared<bool>(false);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, sent, atEnd] {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, sent, atEnd, ended, tick] {
         auto* form = qobject_cast<CSendFileForm*>(QApplication::activeModalWidget());
         if (!form)
             return;
@@ -63,8 +68,9 @@ void driveNextUpload(std::function<void(CSendFileForm*)> atEnd)
             form->findChild<QPushButton*>("pushButtonSend")->click();
             return;
         }
-        const QString status = statusOf(form);
-        if (status == "Done." || status == "Canceled.") {
+        if (tick)
+            tick(form);
+        if (ended(form)) {
             timer->stop();
             timer->deleteLater();
             atEnd(form);
@@ -166,14 +172,26 @@ private slots:
         QCOMPARE(recorder.events.last(), QList<QVariant>({"link", true, true, "Connected"}));
     }
 
+    // A login refused with "ok": false or with an error object ends the link at
+    // once; the next Connect connects.
+    void aRefusedLoginEndsTheLinkAtOnce_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<Signals>("events");
+        QTest::newRow("refused") << "refuse" << Signals({{"problem", 2}, {"link", true, false, "Disconnected"}});
+        QTest::newRow("error object") << "error"
+                                      << Signals({{"link", true, false, "Disconnected: Login refused"}});
+    }
     void aRefusedLoginEndsTheLinkAtOnce()
     {
-        QVERIFY(m_peer->fault("rpc", "refuse", {{"method", "echo"}}));
+        QFETCH(QString, fault);
+        QFETCH(Signals, events);
+        QVERIFY(m_peer->fault("rpc", fault, {{"method", "echo"}, {"code", -32000}, {"message", "Login refused"}}));
         CPrinterController controller;
         Recorder recorder(controller);
         controller.connectToPrinter("uid", "wrong", true, true);
-        QVERIFY(waitFor([&] { return recorder.events.size() == 2; }));
-        QCOMPARE(recorder.events, Signals({{"problem", 2}, {"link", true, false, "Disconnected"}}));
+        QVERIFY(waitFor([&] { return recorder.events.size() == events.size(); }));
+        QCOMPARE(recorder.events, events);
         QVERIFY(!controller.commandController());
         QVERIFY(waitFor([&] { return rpcEvent("disconnected"); }));
         // The next link starts without the old problem.
@@ -256,33 +274,63 @@ private slots:
         CPrinterController controller;
         Recorder recorder(controller);
         QVERIFY(openNet(controller, recorder));
-        writeFile(m_dir->filePath("part.gcode"), patternBytes(10000));
-        driveNextUpload([delay](CSendFileForm* form) { pressPrint(form, delay); });
+        // Large enough to outlast the socket buffers: "Done." waits for the printer's close.
+        m_peer->control({{"cmd", "bench"}, {"on", true}});
+        writeFile(m_dir->filePath("part.gcode"), patternBytes(16 << 20));
+        driveNextUpload([this, delay](CSendFileForm* form) {
+            m_peer->control({{"cmd", "bench"}, {"on", false}}); // the print start is kept whole
+            pressPrint(form, delay);
+        });
         controller.sendFileToPrinter(gcode, m_dir->filePath("part.gcode"));
         if (start.isEmpty()) {
             QTest::qWait(200);
             QVERIFY(!rpcRequestContains("\"printing\""));
             QVERIFY(!recorder.events.contains({"sent"}));
-        } else {
-            QVERIFY(waitFor([&] { return rpcRequestContains(start); }));
-            QCOMPARE(recorder.events.last(), QList<QVariant>({"sent"}));
+            return;
         }
+        QVERIFY(waitFor([&] { return rpcRequestContains(start); }));
+        QCOMPARE(recorder.events.last(), QList<QVariant>({"sent"}));
+        // The print start never overtakes the file: it comes after the printer read the last frame.
+        double lastFrameMs = -1, printMs = -1;
+        for (const QJsonValue& e : m_peer->transcript("xfer"))
+            if (e.toObject().value("dir") == "in")
+                lastFrameMs = e.toObject().value("ms").toDouble();
+        for (const QJsonValue& e : m_peer->transcript("rpc"))
+            if (e.toObject().value("dir") == "in"
+                && QByteArray::fromHex(e.toObject().value("hex").toString().toLatin1()).contains("\"printing\""))
+                printMs = e.toObject().value("ms").toDouble();
+        QVERIFY2(lastFrameMs >= 0 && printMs >= lastFrameMs, qPrintable(QString("%1 %2").arg(lastFrameMs).arg(printMs)));
     }
 
+    // Every way an upload fails: the dialog's last text tells it, Print is never
+    // offered and no print start reaches the printer.
     void aFailedUploadStartsNoPrint_data()
     {
         QTest::addColumn<bool>("serial");
         QTest::addColumn<QString>("fault");
-        QTest::newRow("refused") << false << "refuse";
-        QTest::newRow("printer cancels") << false << "cancel";
-        QTest::newRow("serial start refused") << true << "refuse_start";
-        QTest::newRow("serial cancel") << true << "cancel";
-        QTest::newRow("serial silence") << true << "silence";
+        QTest::addColumn<QString>("change"); // what happens to the file: "removed" before Send, "shrunk" meanwhile
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("text"); // the start of the dialog's last text
+        const QString closed = "The remote host closed the connection";
+        QTest::newRow("refused") << false << "refuse" << "" << (32 << 20) << "Refused ";
+        QTest::newRow("printer cancels") << false << "cancel" << "" << (32 << 20) << "Canceled.";
+        QTest::newRow("closed after 1 of 3 MiB") << false << "close" << "" << (3 << 20) << closed;
+        QTest::newRow("reset after 1 of 3 MiB") << false << "reset" << "" << (3 << 20) << closed;
+        QTest::newRow("file removed") << false << "" << "removed" << (1 << 20) << "Error reading part.gcode";
+        QTest::newRow("file shrunk") << false << "pause" << "shrunk" << (8 << 20) << "Error reading part.gcode";
+        QTest::newRow("serial start refused") << true << "refuse_start" << "" << 2048 << "Refused ";
+        QTest::newRow("serial cancel") << true << "cancel" << "" << 2048 << "Canceled.";
+        QTest::newRow("serial silence") << true << "silence" << "" << 2048 << "ERROR:Wait read response timeout";
+        QTest::newRow("serial file removed") << true << "" << "removed" << 2048 << "Error reading part.gcode";
+        QTest::newRow("serial file shrunk") << true << "pace" << "shrunk" << 8192 << "Error reading part.gcode";
     }
     void aFailedUploadStartsNoPrint()
     {
         QFETCH(bool, serial);
         QFETCH(QString, fault);
+        QFETCH(QString, change);
+        QFETCH(int, size);
+        QFETCH(QString, text);
         CPrinterController controller;
         Recorder recorder(controller);
         if (serial)
@@ -290,15 +338,34 @@ private slots:
         else
             QVERIFY(openNet(controller, recorder));
         m_peer->control({{"cmd", "bench"}, {"on", true}});
-        writeFile(m_dir->filePath("part.gcode"), patternBytes(serial ? 2048 : 32 << 20));
-        QVERIFY(m_peer->fault(serial ? "serial" : "xfer", fault, {{"at", 4096}, {"line", 2}}));
-        bool sawPrint = true;
-        driveNextUpload([&](CSendFileForm* form) {
-            sawPrint = !form->findChild<QPushButton*>("pushButtonPrint")->isHidden() || statusOf(form) == "Done.";
-            pressPrint(form, QTime());
-        });
-        controller.sendFileToPrinter(true, m_dir->filePath("part.gcode"));
-        QVERIFY(!sawPrint);
+        const QString file = writeFile(m_dir->filePath("part.gcode"), patternBytes(size));
+        if (!fault.isEmpty())
+            QVERIFY(m_peer->fault(serial ? "serial" : "xfer", fault,
+                                  {{"at", fault == "pause" ? 4096 : 1 << 20}, {"ms", 300}, {"line", 2}}));
+        if (change == "removed")
+            QVERIFY(QFile::remove(file));
+        QString lastText;
+        bool offered = true;
+        const auto ended = [&](CSendFileForm* form) {
+            const bool over = form->findChild<QPushButton*>("pushButtonSend")->isEnabled();
+            return over || statusOf(form).startsWith(text);
+        };
+        const auto shrink = [&](CSendFileForm* form) {
+            if (change == "shrunk" && form->findChild<QProgressBar*>("progressBar")->value() > 0)
+                QFile::resize(file, 1000);
+        };
+        driveNextUpload(
+            [&](CSendFileForm* form) {
+                // A failed link may still wait for Close; give a finished upload its last word.
+                QTest::qWait(50);
+                lastText = statusOf(form);
+                offered = !form->findChild<QPushButton*>("pushButtonPrint")->isHidden();
+                pressPrint(form, QTime());
+            },
+            ended, shrink);
+        controller.sendFileToPrinter(true, file);
+        QVERIFY2(lastText.startsWith(text), qPrintable(lastText));
+        QVERIFY(!offered);
         QTest::qWait(200);
         QVERIFY(!recorder.events.contains({"sent"}));
         QVERIFY(!rpcRequestContains("\"printing\""));

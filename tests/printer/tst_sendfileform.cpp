@@ -139,7 +139,7 @@ private slots:
         QTest::newRow("g-code done") << true << int(Upload::Outcome::Done) << "Done." << true;
         QTest::newRow("firmware done") << false << int(Upload::Outcome::Done) << "Done." << false;
         QTest::newRow("cancelled") << true << int(Upload::Outcome::Cancelled) << "Canceled." << false;
-        QTest::newRow("failed") << true << int(Upload::Outcome::Failed) << "Canceled." << false;
+        QTest::newRow("failed keeps the worker's text") << true << int(Upload::Outcome::Failed) << "Refused " << false;
     }
     void offersPrintOnlyForDoneGCode()
     {
@@ -148,6 +148,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, print);
         CSendFileForm form(gcode);
+        form.statusString("Refused ");
         form.uploadEnded(Upload::Outcome(outcome));
         form.threadFinished();
         QCOMPARE(status(&form), text);

@@ -228,17 +228,36 @@ private slots:
         QCOMPARE(ask(sender, "state", QVariantMap()).second.toMap().value("state").toInt(), 7);
     }
 
-    // A reply later than the wait is dropped, not read as the next one.
+    // A reply later than the wait is dropped, not read as the next one: also a
+    // long one that is still arriving when the next command is due.
+    void lateReplyIsNotTakenForTheNext_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("late line") << "late";
+        QTest::newRow("long reply still arriving") << "late_long";
+    }
     void lateReplyIsNotTakenForTheNext()
     {
+        QFETCH(QString, fault);
         CUsbSendThread worker(tty());
         CUsbCommandSender sender(&worker);
-        QVERIFY(m_peer->fault("serial", "late", {{"ms", 300}}));
+        QVERIFY(m_peer->fault("serial", fault, {{"ms", 300}, {"bytes", 2048}, {"piece", 256}, {"every", 2}}));
+        const auto repliesSent = [this] {
+            const QJsonArray t = m_peer->transcript("serial");
+            return std::count_if(t.begin(), t.end(), [](const QJsonValue& e) { return e.toObject().value("dir") == "out"; });
+        };
+        const auto before = repliesSent();
         const auto late = ask(sender, "state", QVariantMap());
         QVERIFY(late.second.toString().contains(QRegularExpression("^ERROR:Wait read response timeout \\d\\d:\\d\\d:\\d\\d$")));
-        QTest::qWait(400);
         QVERIFY(m_peer->set({{"state", 4}}));
-        QCOMPARE(ask(sender, "state", QVariantMap()).second.toMap().value("state").toInt(), 4);
+        if (fault == "late")
+            QTest::qWait(400);
+        else // the next command goes while the late reply's pieces come in
+            QVERIFY(QTest::qWaitFor([&] { return repliesSent() > before; }, kWaitMs));
+        const auto next = ask(sender, "state", QVariantMap());
+        QCOMPARE(next.first, QString("state"));
+        QCOMPARE(next.second.toMap().value("state").toInt(), 4);
+        QVERIFY(!next.second.toMap().contains("pad"));
     }
 
     void strayCarriageReturn()

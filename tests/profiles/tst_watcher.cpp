@@ -377,12 +377,13 @@ void tst_watcher::expertSettingsChangeAndUndo()
     QCOMPARE(m_profile->getExpertSettings(1)->SupportAngle, 33.0);
     QCOMPARE(m_profile->getExpertSettings(0)->SupportAngle, oldAngle);
 
+    // Undo and redo each announce the change, so the plate is sliced again.
     log.order.clear();
     m_stack->undo();
     QCOMPARE(m_profile->getExpertSettings(1)->SupportAngle, oldAngle);
     m_stack->redo();
     QCOMPARE(m_profile->getExpertSettings(1)->SupportAngle, 33.0);
-    QVERIFY(log.order.isEmpty());
+    QCOMPARE(log.order, (QStringList{"updateScene", "updateScene"}));
 }
 
 void tst_watcher::settings2AlwaysPushesAndUndoesPerExtruder()
@@ -488,7 +489,7 @@ void tst_watcher::settings2CarriesSupportAndGCode()
 
     log.order.clear();
     m_stack->undo();
-    QCOMPARE(log.order, (QStringList{"updateGUI", "setSupportSettings", "setGCode"}));
+    QCOMPARE(log.order, (QStringList{"updateGUI", "setSupportSettings", "setGCode", "updateScene"}));
     QCOMPARE(m_profile->m_SupportSettings.RodDiameter, oldRod);
     QCOMPARE(m_profile->m_lStartGCode, (QStringList{"START A\n", "START B\n"}));
     QCOMPARE(m_profile->m_lEndGCode, (QStringList{"END A\n", "END B\n"}));

@@ -203,6 +203,10 @@ private slots:
         QVERIFY(writeFile(gcodePath(), "G1 X1 Y1 E1\nG1 X2 Y2 E2\n"));
         QCOMPARE(runToEnd(&gcode, true), completedParse);
         QCOMPARE(fileBytes(cachePath()), QByteArray(4, '\0'));
+
+        // A missing "temp.gcode" parses nothing: no completed run.
+        QVERIFY(QFile::remove(gcodePath()));
+        QCOMPARE(runToEnd(&gcode, true), (QList<QVariant>{true, false}));
     }
 
     // From the cache and, without one, from the G-code: the same feed.
