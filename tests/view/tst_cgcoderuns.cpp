@@ -197,6 +197,8 @@ private slots:
         QVERIFY(fileBytes(cachePath()) == expected);
         // Nothing is fed by this run.
         QVERIFY(receiver.layerNumbers.isEmpty());
+        // The status comes queued from the preview thread, maybe after the run's end.
+        QVERIFY(QTest::qWaitFor([&] { return !receiver.events.isEmpty(); }, 10000));
         QCOMPARE(receiver.events.first(), QString("status Preparing layers for rendering..."));
 
         // Without ";LAYER:" the cache holds a count of 0.
