@@ -384,7 +384,8 @@ void GLWidget::mergeModels()
 
 void GLWidget::unmergeModels()
 {
-    if (!m_pCurrentObject)
+    // An object of one part has nothing to give back.
+    if (!m_pCurrentObject || m_pCurrentObject->getMeshCount() < 2)
         return;
     qDebug() << "Unmerge model";
     emit ChangeModel(Unmerge, float(m_pCurrentObject->getSelectedMesh()), 0, 0, 0, nullptr);

@@ -913,6 +913,7 @@ void tst_sceneedits::editsThatChangeNothingLeaveTheStack()
              f.workspace->onRotateModel();
          }},
         {"reset rotation of an upright object", [&] { f.view->resetRotation(); }},
+        {"unmerge of a one-part object", [&] { f.view->unmergeModels(); }},
         {"right-button turn", [&] { f.turn(overA, Qt::RightButton); }}, // last: the camera moves
     };
     for (const auto& edit : edits) {
