@@ -345,6 +345,8 @@ private slots:
         receiver.answerLayers = false;
         QCOMPARE(runToEnd(&gcode, false), stoppedLoad);
         QVERIFY(sawMessage("Wait time out. Rendering layer i= 0 from: 33"));
+        // The layer comes queued, maybe after the run's end.
+        QVERIFY(QTest::qWaitFor([&] { return !receiver.layerNumbers.isEmpty(); }, 10000));
         QCOMPARE(receiver.layerNumbers, QList<int>{1});
     }
 
