@@ -185,15 +185,31 @@ void MainWindow::onSaveAsModelFile()
         saveModelTo(name, true);
 }
 
-// One model from a plain file goes back to it; an enciphered source is never
-// overwritten in the clear.
+namespace {
+
+// A source file Save may write back to: one that still exists and lies
+// outside the program's own temporary folders (a project's models come from
+// its work folder, gone once the project is open).
+bool isUserFile(const QString& name)
+{
+    const QFileInfo file(name);
+    if (name.isEmpty() || !file.exists())
+        return false;
+    const QString own = QFileInfo(CGlobalSettings::tempDir).canonicalFilePath();
+    return own.isEmpty() || !file.canonicalFilePath().startsWith(own + QLatin1Char('/'));
+}
+
+} // namespace
+
+// One model from a plain file of the user's goes back to it; an enciphered
+// source is never overwritten in the clear.
 void MainWindow::onSaveModelFile()
 {
     if (m_pScene->getObjectCount() == 0 || m_bBusy)
         return;
     bool single = false;
     const QString name = m_pScene->getObjectsName(&single, false);
-    if (single && !name.isEmpty() && !isEncryptedStl(name, MeshLoader::fileSuffix(name)))
+    if (single && isUserFile(name) && !isEncryptedStl(name, MeshLoader::fileSuffix(name)))
         saveModelTo(name, false);
     else
         onSaveAsModelFile();

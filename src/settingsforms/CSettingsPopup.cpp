@@ -423,8 +423,11 @@ void CSettingsPopup::onSupportEnable()
 void CSettingsPopup::showTopBottom(const profileLoaderStruct& bundle)
 {
     const double height = bundle.pBaseSettings->LayerHeight;
-    m_controls.topBottomLayers->setValue(bundle.pBaseSettings->BottomTopThickness / height);
+    // The minimum for this height first: the one of the height shown before
+    // would clamp the count.
     onSetTopBottomLayerThicknessMinVal(height);
+    m_controls.topBottomLayers->setValue(bundle.pBaseSettings->BottomTopThickness / height);
+    m_controls.topBottomMillimetres->setText(millimetreText(m_controls.topBottomLayers->value() * height));
 }
 
 void CSettingsPopup::commitTopBottom(const profileLoaderStruct& bundle) const

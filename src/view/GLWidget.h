@@ -90,6 +90,13 @@ public:
     void getCurrentObjectCenter(float* x, float* y, float* z) const;
 
     void setCurrentObject(CPrintableObject* obj);
+    // The current object as the user changes it. An open rotation or
+    // scaling tool reports the old object's state as its edit's end and the
+    // new object's as the start of the next, so the edits of each object
+    // are undone on that object.
+    void changeCurrentObject(CPrintableObject* obj);
+    // Merge has a partner: the current object and a selected object other than it.
+    bool canMerge() const;
     void setRotationMode(bool on);
     void setTranslationMode(bool on);
     void setScalingMode(bool on);
@@ -180,6 +187,9 @@ protected:
     // The scene lets obj go: no pointer of the view may keep it.
     void objectLeaving(CPrintableObject* obj);
     void selectionStep(bool multipleSelection);
+    // The current object's rotation or scale, for undo.
+    void reportRotation();
+    void reportScale();
     // The vertices in use of first, with the split worker's output sized for
     // them and its boundaries emptied.
     QVector<glm::vec3> prepareSplit(const mesh* first);

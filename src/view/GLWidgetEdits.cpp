@@ -63,6 +63,40 @@ void GLWidget::setCurrentObject(CPrintableObject* obj)
     obj->setSelectedMesh(-1);
 }
 
+void GLWidget::changeCurrentObject(CPrintableObject* obj)
+{
+    if (!m_pCurrentObject || obj == m_pCurrentObject || !(m_bRotationMode || m_bScalingMode)) {
+        setCurrentObject(obj);
+        return;
+    }
+    void (GLWidget::*setMode)(bool) = m_bRotationMode ? &GLWidget::setRotationMode : &GLWidget::setScalingMode;
+    (this->*setMode)(false);
+    setCurrentObject(obj);
+    (this->*setMode)(true);
+}
+
+bool GLWidget::canMerge() const
+{
+    return m_pCurrentObject
+        && std::any_of(m_selection.begin(), m_selection.end(),
+                       [this](const CPrintableObject* obj) { return obj != m_pCurrentObject; });
+}
+
+void GLWidget::reportRotation()
+{
+    float ax, ay, az, q[4] = {0, 0, 0, 1};
+    m_pCurrentObject->getRotation(&ax, &ay, &az);
+    m_pCurrentObject->getQuaternion(q);
+    emit ChangeModel(Rotate, ax, ay, az, 'a', q);
+}
+
+void GLWidget::reportScale()
+{
+    float sx, sy, sz;
+    m_pCurrentObject->getScale(&sx, &sy, &sz);
+    emit ChangeModel(ChangeObject::Scale, sx, sy, sz, 'a', nullptr);
+}
+
 void GLWidget::setRotationMode(bool on)
 {
     if (!m_pCurrentObject)
@@ -126,12 +160,21 @@ void GLWidget::rotateModel(float val, char axis)
     if (!m_pCurrentObject)
         return;
     qDebug() << "rotation angle of " << val << "degree around " << axis << "axis";
+    // A value typed into the open tool is reported before and after; the
+    // handle's drag is reported by the press and the release.
+    const bool byHandle = sender() == m_pRotater;
+    const bool typed = m_bRotationMode && !byHandle;
+    if (typed)
+        reportRotation();
     m_pCurrentObject->rotate(val, axis, false);
     updateGL();
-    if (sender() == m_pRotater)
+    if (byHandle) {
         emit Rotation(val, axis);
-    else
-        updateGL();
+        return;
+    }
+    updateGL();
+    if (typed && m_pCurrentObject)
+        reportRotation();
 }
 
 void GLWidget::layFlat()
@@ -190,6 +233,10 @@ void GLWidget::scaleModel(double val, char axis)
     if (!m_pCurrentObject)
         return;
     qDebug() << "Model was scaled on " << val << "along " << axis << "axis";
+    const bool byHandle = sender() == m_pScaler;
+    const bool typed = m_bScalingMode && !byHandle;
+    if (typed)
+        reportScale();
     const bool uniform = axis == 'A' || axis == 'a';
     m_pCurrentObject->setScaleAxis(float(val), axis, uniform, false);
     float size[3], prev[3], factor[3];
@@ -202,8 +249,10 @@ void GLWidget::scaleModel(double val, char axis)
         box[i] = size[i] / (prev[i] == 0.0f ? 1.0f : prev[i]) * factor[i];
     m_pScaler->setSize(box[0], box[1], box[2]);
     updateGL();
-    if (sender() == m_pScaler)
+    if (byHandle)
         emit Scale(val, val, val);
+    else if (typed && m_pCurrentObject)
+        reportScale();
 }
 
 void GLWidget::resetScale()
@@ -291,7 +340,8 @@ void GLWidget::clearPlatform()
 
 void GLWidget::mergeModel(bool bFromMenu)
 {
-    if (!m_pCurrentObject || !m_pMergePartner)
+    // An object merged with itself is no merge.
+    if (!m_pCurrentObject || !m_pMergePartner || m_pMergePartner == m_pCurrentObject)
         return;
     qDebug() << "Dual extrusion merge";
     emit ChangeModel(bFromMenu ? Merge : MergeReplacingLast, 0, 0, 0, 0, nullptr);
@@ -306,7 +356,7 @@ void GLWidget::mergeModel(bool bFromMenu)
 
 void GLWidget::mergeModels()
 {
-    if (!m_pCurrentObject || m_selection.isEmpty())
+    if (!canMerge())
         return;
     m_pMergePartner = nullptr;
     const bool hoveredSelected = m_pHoveredObject && m_selection.contains(m_pHoveredObject);
@@ -334,7 +384,8 @@ void GLWidget::mergeModels()
 
 void GLWidget::unmergeModels()
 {
-    if (!m_pCurrentObject)
+    // An object of one part has nothing to give back.
+    if (!m_pCurrentObject || m_pCurrentObject->getMeshCount() < 2)
         return;
     qDebug() << "Unmerge model";
     emit ChangeModel(Unmerge, float(m_pCurrentObject->getSelectedMesh()), 0, 0, 0, nullptr);

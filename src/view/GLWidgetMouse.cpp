@@ -204,6 +204,9 @@ void GLWidget::editSupport(int phase)
         return;
     }
     if (m_iSupportControlType == 3) {
+        // A click beside the rods removes nothing.
+        if (!m_pHoveredRod)
+            return;
         emit ChangeSupport(false, m_pSupportTarget, m_pHoveredRod);
         if (m_pSupportTarget)
             m_pSupportTarget->removeSupport(m_pHoveredRod);
@@ -256,12 +259,13 @@ void GLWidget::mousePressEvent(QMouseEvent* event)
     m_iLastY = qRound(event->localPos().y());
     m_pPressedObject = m_pHoveredObject;
     m_pPressedRod = m_pHoveredRod;
-    if (m_bSupportMode && !m_bEditLocked)
+    // Rods are edited by the left button alone: other presses start camera turns.
+    if (m_bSupportMode && !m_bEditLocked && event->button() == Qt::LeftButton)
         editSupport(0);
     const int mask = actionMask(int(event->buttons()), event->modifiers());
     m_pMergePartner = m_pHoveredObject;
     if (m_pHoveredObject && (mask & (8 | 128)) && !m_bEditLocked && !m_bSupportMode) {
-        setCurrentObject(m_pHoveredObject);
+        changeCurrentObject(m_pHoveredObject);
         float x = 0, y = 0;
         if (m_pCurrentObject)
             m_pCurrentObject->getPosition(&x, &y);
@@ -446,7 +450,7 @@ void GLWidget::mouseReleaseEvent(QMouseEvent* event)
         update();
     }
     if (m_bRightButtonPressed) {
-        const bool bMerge = !m_selection.isEmpty() && m_pCurrentObject
+        const bool bMerge = canMerge()
             && (m_pHoveredObject == m_pCurrentObject || m_selection.contains(m_pHoveredObject));
         const bool bUnmerge = m_pCurrentObject && m_pCurrentObject->getMeshCount() > 1;
         emit ShowContextMenu(event->globalPos(), m_pHoveredObject != nullptr, bMerge, bUnmerge);
@@ -460,7 +464,7 @@ void GLWidget::selectionStep(bool multipleSelection)
     if (multipleSelection && hovered) {
         if (hovered == m_pCurrentObject) {
             if (!m_selection.isEmpty()) {
-                m_pCurrentObject = m_selection.takeFirst();
+                changeCurrentObject(m_selection.takeFirst());
                 update();
             }
         } else if (m_selection.contains(hovered)) {

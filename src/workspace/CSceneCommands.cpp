@@ -59,7 +59,8 @@ CChangeObjectInScene::CChangeObjectInScene(ChangeObject kind, float x, float y, 
     if (obj) {
         switch (kind) {
         case Move:
-            obj->getPosition(&m_newPosition[0], &m_newPosition[1]);
+            obj->getPosition(&m_oldPosition[0], &m_oldPosition[1]);
+            std::copy(m_oldPosition, m_oldPosition + 2, m_newPosition);
             if (a != 1)
                 m_newPosition[0] = x;
             if (a != 0)
@@ -110,6 +111,26 @@ CChangeObjectInScene::CChangeObjectInScene(ChangeObject kind, float x, float y, 
     }
     m_redoPositions = m_undoPositions = platePositions(workspace->getScene());
     updateText();
+}
+
+bool CChangeObjectInScene::changesObject() const
+{
+    if (m_iObjectId == 0)
+        return false;
+    switch (m_kind) {
+    case Move:
+        return !std::equal(m_oldPosition, m_oldPosition + 2, m_newPosition);
+    case Rotate:
+    case ResetRotation:
+    case LayFlat:
+        return !std::equal(m_oldAngles, m_oldAngles + 3, m_newAngles)
+            || !std::equal(m_oldQuaternion, m_oldQuaternion + 4, m_newQuaternion);
+    case Scale:
+    case ResetScale:
+        return !std::equal(m_oldScale, m_oldScale + 3, m_newScale);
+    default:
+        return true; // the new state is worked out by the edit itself
+    }
 }
 
 bool CChangeObjectInScene::isRotation() const
@@ -218,10 +239,13 @@ bool CChangeObjectInScene::mergeWith(const QUndoCommand* other)
     std::copy(change->m_newScale, change->m_newScale + 3, m_newScale);
     std::copy(change->m_newAngles, change->m_newAngles + 3, m_newAngles);
     std::copy(change->m_newQuaternion, change->m_newQuaternion + 4, m_newQuaternion);
+    m_redoPositions = change->m_redoPositions;
     m_iReselectId = change->m_iReselectId;
     m_iObjectId = change->m_iObjectId;
     m_pWorkspace = change->m_pWorkspace;
     updateText();
+    // Edits that end where they began leave no step.
+    setObsolete(!changesObject());
     return true;
 }
 

@@ -29,6 +29,8 @@ public:
 
     // A move of the object with this ID.
     bool isMoveOf(int objectId) const { return m_kind == Move && m_iObjectId == objectId; }
+    // The object's new state differs from the one it had.
+    bool changesObject() const;
 
 private:
     bool isRotation() const;
@@ -37,6 +39,7 @@ private:
 
     ChangeObject m_kind;
     char m_axis;
+    float m_oldPosition[2] = {0.0f, 0.0f};
     float m_newPosition[2] = {0.0f, 0.0f};
     float m_newScale[3] = {1.0f, 1.0f, 1.0f};
     float m_oldScale[3] = {1.0f, 1.0f, 1.0f};

@@ -3,6 +3,7 @@
 #include "CGCode.h"
 #include "CGlobalSettings.h"
 #include "CMultiplyForm.h"
+#include "CSceneSteps.h"
 #include "CSettingsDualForm.h"
 #include "CSettingsForm2.h"
 #include "CStartEndGCodeForm.h"
@@ -70,7 +71,7 @@ template<class Layout> Layout* newBoxLayout()
 
 int glWidgetContainer::s_iPopupsPosDelay = 500;
 
-glWidgetContainer::glWidgetContainer(QWidget* parent) : QWidget(parent)
+glWidgetContainer::glWidgetContainer(QWidget* parent) : QWidget(parent), m_pSteps(new CSceneSteps(this))
 {
     createCameraToolBar();
     createToolsToolBar();

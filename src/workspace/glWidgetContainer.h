@@ -24,6 +24,7 @@ class CMultiplyForm;
 class CPopupFormBase;
 class CProfile;
 class CSettingsDualForm;
+class CSceneSteps;
 class CSettingsForm2;
 class CStartEndGCodeForm;
 class CSupportForm;
@@ -68,7 +69,7 @@ public:
 
     // Services to the main window.
     void setProfile(CProfile* profile);
-    void setUndoStack(QUndoStack* stack) { m_pUndoStack = stack; }
+    void setUndoStack(QUndoStack* stack);
     void setScene(scene* s);
     // The build volume in mm, for the view and the transform pop-ups.
     void setPlatformSize(float x, float y, float z);
@@ -198,8 +199,6 @@ protected:
     // mode 4, the line view otherwise.
     void clearLayerViews();
     void showFileName(QString path);
-    // Undoes the top step when it is a move of obj: a drag ending in a merge.
-    void takeBackDragMove(const CPrintableObject* obj);
     // Where the balloons point, in global coordinates.
     QPoint balloonPoint(int y) const;
     CBalloonTip* newWarningBalloon(const QString& text);
@@ -212,6 +211,7 @@ protected:
     void placePopup(CPopupFormBase* popup, const QRect& saved);
 
     QUndoStack* m_pUndoStack = nullptr;
+    CSceneSteps* m_pSteps;
     QToolBar* m_pCameraBar = nullptr;
     QToolBar* m_pToolsBar = nullptr;
     QToolBar* m_pSettingsBar = nullptr;

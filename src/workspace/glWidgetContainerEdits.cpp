@@ -3,6 +3,7 @@
 
 #include "CMergeCommands.h"
 #include "CSceneCommands.h"
+#include "CSceneSteps.h"
 #include "CSupportCommands.h"
 #include "GLWidget.h"
 #include "scene.h"
@@ -29,32 +30,40 @@ void glWidgetContainer::changeModel(ChangeObject type, float x, float y, float z
         Q_FALLTHROUGH();
     case DeleteObject:
         prepareAddingObject();
-        m_pUndoStack->push(new CUndoDeleteObjectFromScene(type, m_positionSnapshot, this));
+        m_pSteps->push(new CUndoDeleteObjectFromScene(type, m_positionSnapshot, this));
         break;
     case MergeReplacingLast:
-        takeBackDragMove(current);
+        // The drag that ends in the merge is no move of its own.
+        m_pSteps->takeBackMoveOf(current->m_iId);
         Q_FALLTHROUGH();
     case Merge:
         prepareAddingObject();
-        m_pUndoStack->push(new CUndoMergeObject(m_positionSnapshot, this));
+        m_pSteps->push(new CUndoMergeObject(m_positionSnapshot, this));
         break;
     case Unmerge:
         prepareAddingObject();
-        m_pUndoStack->push(new CUndoUnmergeObject(m_positionSnapshot, int(x), this));
+        m_pSteps->push(new CUndoUnmergeObject(m_positionSnapshot, int(x), this));
         break;
-    default:
-        m_pUndoStack->push(
-            new CChangeObjectInScene(type, x, y, z, int(axis), this, static_cast<const float*>(pVoid)));
+    case Move:
+    case Rotate:
+    case ChangeObject::Scale:
+        m_pSteps->report(std::make_unique<CChangeObjectInScene>(type, x, y, z, int(axis), this,
+                                                                static_cast<const float*>(pVoid)));
         break;
+    default: {
+        auto change = std::make_unique<CChangeObjectInScene>(type, x, y, z, int(axis), this,
+                                                             static_cast<const float*>(pVoid));
+        if (change->changesObject())
+            m_pSteps->push(change.release());
+        break;
+    }
     }
 }
 
-void glWidgetContainer::takeBackDragMove(const CPrintableObject* obj)
+void glWidgetContainer::setUndoStack(QUndoStack* stack)
 {
-    const int top = m_pUndoStack->index() - 1;
-    const auto* move = dynamic_cast<const CChangeObjectInScene*>(top >= 0 ? m_pUndoStack->command(top) : nullptr);
-    if (move && move->isMoveOf(obj->m_iId))
-        m_pUndoStack->undo();
+    m_pUndoStack = stack;
+    m_pSteps->setStack(stack);
 }
 
 void glWidgetContainer::prepareAddingObject()
@@ -66,7 +75,7 @@ void glWidgetContainer::changeObjectCount(ChangeObject type, uint curClone, CPri
 {
     if (!m_pUndoStack || !m_pScene || !pObj)
         return;
-    m_pUndoStack->push(new changeAddObjectToScene(type, curClone, pObj, m_positionSnapshot, this));
+    m_pSteps->push(new changeAddObjectToScene(type, curClone, pObj, m_positionSnapshot, this));
     const int count = m_pScene->getObjectCount();
     showFileName(count > 0 ? m_pScene->getObject(count - 1)->m_sName : QString());
 }
@@ -75,7 +84,7 @@ void glWidgetContainer::changeSplitModel(QVector<CPrintableObject*> Objects, QVe
 {
     if (!m_pUndoStack || !m_pScene || Objects.isEmpty())
         return;
-    m_pUndoStack->push(new CChangeSplitObject(Objects, objPosInArray, m_positionSnapshot, this));
+    m_pSteps->push(new CChangeSplitObject(Objects, objPosInArray, m_positionSnapshot, this));
 }
 
 void glWidgetContainer::changeSupport(bool bAdd, CPrintableObject* pObj, CSupportObject* pSupObj)
@@ -94,11 +103,13 @@ void glWidgetContainer::changeSupport(bool bAdd, CPrintableObject* pObj, CSuppor
         // A click that placed nothing, and the generated rods (recorded by
         // the support tool once placed), are no step here.
         if (pObj && pSupObj)
-            m_pUndoStack->push(new changeAddSupport(this, pObj, pSupObj));
+            m_pSteps->push(new changeAddSupport(this, pObj, pSupObj));
         return;
     }
     if (pObj) {
-        m_pUndoStack->push(new changeDeleteSupport(this, pObj, pSupObj));
+        // A click that removed no rod is no step.
+        if (pSupObj)
+            m_pSteps->push(new changeDeleteSupport(this, pObj, pSupObj));
         return;
     }
     // "Remove all rods" takes those of the current object and the selection.
@@ -116,7 +127,7 @@ void glWidgetContainer::changeSupport(bool bAdd, CPrintableObject* pObj, CSuppor
             records.append(ObjectSupportRecord::of(obj));
     }
     if (!records.isEmpty())
-        m_pUndoStack->push(new changeDeleteSupport(this, records));
+        m_pSteps->push(new changeDeleteSupport(this, records));
 }
 
 bool glWidgetContainer::confirmSupportRemoval()
@@ -131,7 +142,7 @@ bool glWidgetContainer::confirmSupportRemoval()
     if (s_runQuestion(box) != QMessageBox::Yes)
         return true;
     if (m_pUndoStack)
-        m_pUndoStack->push(new changeDeleteSupport(this, current, nullptr));
+        m_pSteps->push(new changeDeleteSupport(this, current, nullptr));
     current->removeAllSupports();
     return false;
 }

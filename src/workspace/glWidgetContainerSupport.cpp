@@ -2,6 +2,7 @@
 
 #include "CBalloonTip.h"
 #include "CProfile.h"
+#include "CSceneSteps.h"
 #include "CSupportCommands.h"
 #include "CSupportForm.h"
 #include "GLWidget.h"
@@ -171,7 +172,7 @@ void glWidgetContainer::pushSupportStep()
     std::unique_ptr<QUndoCommand> step = std::move(m_pSupportStep);
     // Nothing removed and nothing placed is no step.
     if (step->childCount() > 0 && m_pUndoStack)
-        m_pUndoStack->push(step.release());
+        m_pSteps->push(step.release());
 }
 
 void glWidgetContainer::supportAllDone()

@@ -196,7 +196,7 @@ void glWidgetContainer::selectNextObject()
             next = (i + 1) % count;
             break;
         }
-    m_pGLWidget->setCurrentObject(m_pScene->getObject(next));
+    m_pGLWidget->changeCurrentObject(m_pScene->getObject(next));
     m_pGLWidget->updateGL();
 }
 

@@ -4,6 +4,9 @@
 #include "CBalloonTip.h"
 #include "CEncryptGcodeForm.h"
 #include "CGlobalSettings.h"
+#include "CProfile.h"
+#include "CProfileWatcher.h"
+#include "CSupportObject.h"
 #include "GLWidget.h"
 #include "ecodeDecoder.h"
 #include "fileSizeLimit.h"
@@ -13,6 +16,9 @@
 #include "preferenceLoader.h"
 
 #include <QDesktopServices>
+#include <QMouseEvent>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QDockWidget>
@@ -25,6 +31,10 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/mat4x4.hpp>
+
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -110,6 +120,8 @@ private slots:
     void encryptGCodeWritesNothingWithoutKeyOrCopies();
 
     void closingDuringLoadAndWithObjects();
+
+    void undoStackHoldsOnlyChanges();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -690,16 +702,21 @@ void tst_mainwindow::saveWritesTheSourceOrAsks()
     QVERIFY(writeFile(copy + ".old", readFile(copy)));
     loadThroughMenu({copy});
     CGlobalSettings::setLastDir(0, "/elsewhere");
-    QFile::remove(copy);
+    QVERIFY(writeFile(copy, "stale"));
     a.ui()->actionSaveModel->trigger();
     waitIdle();
     QCOMPARE(asked, 0);
-    QVERIFY(QFile::exists(copy));
+    QCOMPARE(readFile(copy).size(), 84 + 12 * 50);
     QCOMPARE(CGlobalSettings::getLastDir(0), QString("/elsewhere"));
+    // A source gone since the loading is no place to save to.
+    QFile::remove(copy);
+    a.ui()->actionSaveModel->trigger();
+    QCOMPARE(asked, 1);
+    QVERIFY(!QFile::exists(copy));
 
     loadThroughMenu({m_cube});
     a.ui()->actionSaveModel->trigger();
-    QCOMPARE(asked, 1); // two objects
+    QCOMPARE(asked, 2); // two objects
 
     clickInNextMessageBox(QMessageBox::Yes);
     a.ui()->actionNew->trigger();
@@ -710,7 +727,7 @@ void tst_mainwindow::saveWritesTheSourceOrAsks()
     QCOMPARE(a.plate()->getObjectCount(), 1);
     a.ui()->actionSaveModel->trigger();
     waitIdle();
-    QCOMPARE(asked, 2); // an enciphered source is never overwritten in the clear
+    QCOMPARE(asked, 3); // an enciphered source is never overwritten in the clear
     QCOMPARE(readFile(path("enc.stl")), enciphered);
 }
 
@@ -953,6 +970,164 @@ void tst_mainwindow::closingDuringLoadAndWithObjects()
     delete m_window; // waits for the load, drops the new object, frees the plate
     m_window = nullptr;
     QVERIFY(!QDir(temp).exists());
+}
+
+// ---- the undo stack of a session
+
+namespace {
+
+// The 3D view of the window, driven as a user's mouse does.
+struct ViewUser : GLWidget
+{
+    static void paintFrame(GLWidget* v)
+    {
+        (v->*(&ViewUser::setAutoBufferSwap))(false);
+        v->repaint();
+        v->makeCurrent();
+    }
+    // Widget position of a plate point in the last frame.
+    static QPoint at(const GLWidget* v, float x, float y, float z)
+    {
+        const glm::vec4 clip = glm::make_mat4(v->getProjectionMatrix()) * glm::make_mat4(v->getModelviewMatrix())
+            * glm::vec4(x, y, z, 1.0f);
+        const int* vp = v->getViewport();
+        const int gx = int(std::lround(vp[0] + (clip.x / clip.w + 1) / 2 * vp[2] - 0.5));
+        const int gy = int(std::lround(vp[1] + (clip.y / clip.w + 1) / 2 * vp[3] - 0.5));
+        return QPoint(gx, v->height() - gy);
+    }
+    static void send(GLWidget* v, QEvent::Type type, const QPoint& p, Qt::MouseButton button,
+                     Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QMouseEvent event(type, QPointF(p), v->mapToGlobal(p), button, buttons, modifiers);
+        QCoreApplication::sendEvent(v, &event);
+    }
+    // A left press at from, moves to to, release there (a click when they are one place).
+    static void drag(GLWidget* v, const QPoint& from, const QPoint& to, Qt::KeyboardModifiers modifiers)
+    {
+        send(v, QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+        paintFrame(v);
+        send(v, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton, modifiers);
+        for (int i = 1; i <= 4; ++i)
+            send(v, QEvent::MouseMove, from + (to - from) * i / 4, Qt::NoButton, Qt::LeftButton, modifiers);
+        send(v, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton, modifiers);
+    }
+};
+
+// What an undo step may change: the objects and their rods, and the rod settings.
+QStringList sessionState(scene* plate, CProfile* profile)
+{
+    QStringList lines{QString("rods %1 %2").arg(profile->m_SupportSettings.RodDiameter)
+                          .arg(profile->m_SupportSettings.HeadDiameter)};
+    for (int i = 0; i < plate->getObjectCount(); ++i) {
+        const CPrintableObject* obj = plate->getObject(i);
+        float x, y, ax, ay, az;
+        obj->getPosition(&x, &y);
+        obj->getRotation(&ax, &ay, &az);
+        lines << QString("id %1 at %2,%3 turn %4,%5,%6 rods %7")
+                     .arg(obj->m_iId)
+                     .arg(x, 0, 'f', 3)
+                     .arg(y, 0, 'f', 3)
+                     .arg(ax)
+                     .arg(ay)
+                     .arg(az)
+                     .arg(obj->getSupportCount());
+    }
+    return lines;
+}
+
+} // namespace
+
+// A seeded session of loads, clicks, drags, rod edits, tool switches and
+// settings changes: every step on the stack changes something, and undoing
+// them all gives back the empty plate and the first settings.
+void tst_mainwindow::undoStackHoldsOnlyChanges()
+{
+    GLWidget* view = a.workspace()->getGLWidget();
+    QUndoStack* stack = a.undoStack();
+    // Opening the rotation tool over rods removes them.
+    glWidgetContainer::s_runQuestion = [](QMessageBox&) { return int(QMessageBox::Yes); };
+    const auto restore = qScopeGuard([] { glWidgetContainer::s_runQuestion = [](QMessageBox& box) { return box.exec(); }; });
+    const QStringList first = sessionState(a.plate(), a.profile());
+    view->onTopView();
+    ViewUser::paintFrame(view);
+    QRandomGenerator random(20261213);
+    auto pick = [&]() -> CPrintableObject* {
+        const int n = a.plate()->getObjectCount();
+        return n ? a.plate()->getObject(random.bounded(n)) : nullptr;
+    };
+    auto over = [&](const CPrintableObject* obj) {
+        float x, y;
+        obj->getPosition(&x, &y);
+        return ViewUser::at(view, x, y, 10);
+    };
+    QStringList script;
+    for (int step = 0; step < 60; ++step) {
+        CPrintableObject* obj = pick();
+        int edit = random.bounded(11);
+        if (!obj || (edit == 0 && a.plate()->getObjectCount() < 4))
+            edit = 0;
+        script << QString::number(edit);
+        switch (edit) {
+        case 0:
+            loadThroughMenu({m_cube});
+            break;
+        case 1: // a click that selects
+            ViewUser::drag(view, over(obj), over(obj), Qt::NoModifier);
+            break;
+        case 2:
+            ViewUser::drag(view, over(obj), over(obj), Qt::ShiftModifier);
+            break;
+        case 3: // a click on the empty plate
+            ViewUser::drag(view, ViewUser::at(view, 0, 95, 0), ViewUser::at(view, 0, 95, 0), Qt::NoModifier);
+            break;
+        case 4: {
+            const QPoint from = over(obj);
+            ViewUser::drag(view, from, from + QPoint(random.bounded(-60, 60), random.bounded(-60, 60)),
+                           Qt::NoModifier);
+            break;
+        }
+        case 5: {
+            float x, y;
+            obj->getPosition(&x, &y);
+            CSupportObject* rod = obj->addSupport(glm::vec4(x + 2, y + 2, 6, 0), a.profile());
+            a.workspace()->changeSupport(true, obj, rod);
+            break;
+        }
+        case 6: // "remove all rods" of the current object: a step only when it had rods
+            ViewUser::drag(view, over(obj), over(obj), Qt::NoModifier);
+            view->setSupportControl(4);
+            break;
+        case 7: // the rotation tool opened, the object switched, the tool closed
+            ViewUser::drag(view, over(obj), over(obj), Qt::NoModifier);
+            a.workspace()->onRotateModel();
+            a.workspace()->selectNextObject();
+            a.workspace()->onRotateModel();
+            break;
+        case 8:
+            a.watcher()->setRodDiameter(a.profile()->m_SupportSettings.RodDiameter + 0.1);
+            break;
+        case 9:
+            a.watcher()->setHeadDiameter(a.profile()->m_SupportSettings.HeadDiameter + 0.1);
+            break;
+        default:
+            stack->undo();
+            break;
+        }
+        waitIdle();
+    }
+    const QString where = script.join(' ');
+    QVERIFY2(stack->count() > 10, qPrintable(where));
+    stack->setIndex(stack->count());
+    QStringList after = sessionState(a.plate(), a.profile());
+    for (int i = stack->count(); i > 0; --i) {
+        stack->setIndex(i - 1);
+        const QStringList before = sessionState(a.plate(), a.profile());
+        QVERIFY2(before != after, qPrintable(QString("step %1 \"%2\" changes nothing; script %3")
+                                                 .arg(i - 1).arg(stack->text(i - 1), where)));
+        after = before;
+    }
+    QCOMPARE(a.plate()->getObjectCount(), 0);
+    QCOMPARE(sessionState(a.plate(), a.profile()), first);
 }
 
 QTEST_MAIN(tst_mainwindow)

@@ -90,6 +90,7 @@ private slots:
     void failedSaveKeepsTheOldProject_data();
     void failedSaveKeepsTheOldProject();
     void dotNamesOpenAgain();
+    void saveModelAfterOpeningAsksForAName();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -467,6 +468,21 @@ void tst_projects::dotNamesOpenAgain()
     }
     QVERIFY(QFile::exists(marker));
     QVERIFY(QDir(CGlobalSettings::getProjectsDir()).exists());
+}
+
+// The opened objects' files lay in the project's work folder: Save of the
+// model asks where to write it.
+void tst_projects::saveModelAfterOpeningAsksForAName()
+{
+    loadModels({path("cube.stl")});
+    saveAs(path("m.kvpro"));
+    open(path("m.kvpro"));
+    QCOMPARE(a.plate()->getObjectCount(), 1);
+    m_saveName = path("back.stl");
+    a.ui()->actionSaveModel->trigger();
+    waitIdle();
+    QCOMPARE(m_saveDialogs, 2);
+    QCOMPARE(readFile(path("back.stl")).size(), 84 + 12 * 50);
 }
 
 QTEST_MAIN(tst_projects)

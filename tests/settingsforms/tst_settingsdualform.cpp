@@ -61,6 +61,8 @@ private slots:
     void touchingBuildplateEntryMatches();
     void keyboardFanStepReachesTheCommittedSlider();
     void topBottomLabelAfterShowing();
+    void pickedPresetStoresItsTopBottom_data();
+    void pickedPresetStoresItsTopBottom();
 
 private:
     template<class T> T* child(const char* name) const
@@ -666,6 +668,36 @@ void tst_settingsdualform::topBottomLabelAfterShowing()
     child<QPushButton>("pushButtonPrint")->click();
     QCOMPARE(live.base[0].BottomTopThickness, 0.8);
     QCOMPARE(live.base[1].BottomTopThickness, 0.8);
+}
+
+// Every pair of built-in entries, one shown and then one picked: "Print"
+// stores the thickness the picked entry stores when shown by itself,
+// whatever the entry shown before.
+void tst_settingsdualform::pickedPresetStoresItsTopBottom_data()
+{
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("picked");
+    for (int shown = 0; shown < 3; ++shown)
+        for (int picked = 0; picked < 3; ++picked)
+            QTest::addRow("%d then %d", shown, picked) << shown << picked;
+}
+
+void tst_settingsdualform::pickedPresetStoresItsTopBottom()
+{
+    QFETCH(int, shown);
+    QFETCH(int, picked);
+    liveSettings reference;
+    loadPreset(reference, picked);
+    show(reference, QStringLiteral("@$@$%_%1").arg(picked));
+    child<QPushButton>("pushButtonPrint")->click();
+
+    liveSettings live;
+    loadPreset(live, shown);
+    show(live, QStringLiteral("@$@$%_%1").arg(shown));
+    child<QComboBox>("comboBoxSettings")->setCurrentIndex(picked);
+    child<QPushButton>("pushButtonPrint")->click();
+    for (int e : {0, 1})
+        QCOMPARE(live.base[e].BottomTopThickness, reference.base[e].BottomTopThickness);
 }
 
 QTEST_MAIN(tst_settingsdualform)

@@ -53,6 +53,8 @@ private slots:
     void touchingBuildplateEntryMatches();
     void keyboardFanStepReachesEverything();
     void topBottomLabelAfterShowing();
+    void pickedPresetStoresItsTopBottom_data();
+    void pickedPresetStoresItsTopBottom();
 
 private:
     template<class T> T* child(const char* name) const
@@ -594,6 +596,35 @@ void tst_settingsform2::topBottomLabelAfterShowing()
     QCOMPARE(child<QLabel>("label_33")->text(), QStringLiteral("(0.80 mm)"));
     child<QPushButton>("pushButtonPrint")->click();
     QCOMPARE(live.base[0].BottomTopThickness, 0.8);
+}
+
+// Every pair of built-in entries, one shown and then one picked: "Print"
+// stores the thickness the picked entry stores when shown by itself,
+// whatever the entry shown before.
+void tst_settingsform2::pickedPresetStoresItsTopBottom_data()
+{
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("picked");
+    for (int shown = 0; shown < 3; ++shown)
+        for (int picked = 0; picked < 3; ++picked)
+            QTest::addRow("%d then %d", shown, picked) << shown << picked;
+}
+
+void tst_settingsform2::pickedPresetStoresItsTopBottom()
+{
+    QFETCH(int, shown);
+    QFETCH(int, picked);
+    liveSettings reference;
+    loadPreset(reference, picked);
+    show(reference, QStringLiteral("@$@$%_%1").arg(picked));
+    child<QPushButton>("pushButtonPrint")->click();
+
+    liveSettings live;
+    loadPreset(live, shown);
+    show(live, QStringLiteral("@$@$%_%1").arg(shown));
+    child<QComboBox>("comboBoxSettings")->setCurrentIndex(picked);
+    child<QPushButton>("pushButtonPrint")->click();
+    QCOMPARE(live.base[0].BottomTopThickness, reference.base[0].BottomTopThickness);
 }
 
 QTEST_MAIN(tst_settingsform2)

@@ -197,6 +197,8 @@ private slots:
         QVERIFY(fileBytes(cachePath()) == expected);
         // Nothing is fed by this run.
         QVERIFY(receiver.layerNumbers.isEmpty());
+        // The status comes queued from the preview thread, maybe after the run's end.
+        QVERIFY(QTest::qWaitFor([&] { return !receiver.events.isEmpty(); }, 10000));
         QCOMPARE(receiver.events.first(), QString("status Preparing layers for rendering..."));
 
         // Without ";LAYER:" the cache holds a count of 0.
@@ -347,6 +349,8 @@ private slots:
         receiver.answerLayers = false;
         QCOMPARE(runToEnd(&gcode, false), stoppedLoad);
         QVERIFY(sawMessage("Wait time out. Rendering layer i= 0 from: 33"));
+        // The layer comes queued, maybe after the run's end.
+        QVERIFY(QTest::qWaitFor([&] { return !receiver.layerNumbers.isEmpty(); }, 10000));
         QCOMPARE(receiver.layerNumbers, QList<int>{1});
     }
 

@@ -30,6 +30,7 @@
 struct ViewAccess : GLWidget
 {
     static CPrintableObject*& mergePartner(GLWidget* v) { return v->*(&ViewAccess::m_pMergePartner); }
+    static QVector<CPrintableObject*>& selection(GLWidget* v) { return v->*(&ViewAccess::m_selection); }
     static void bufferSwap(GLWidget* v, bool on) { (v->*(&ViewAccess::setAutoBufferSwap))(on); }
 };
 
@@ -141,6 +142,25 @@ struct SceneEditFixture
     {
         QMouseEvent event(type, QPointF(p), view->mapToGlobal(p), button, buttons, modifiers);
         QCoreApplication::sendEvent(view, &event);
+    }
+    // A press and a release in one place, over what the frame before shows.
+    void click(const QPoint& p, Qt::MouseButton button = Qt::LeftButton,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        send(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        paintFrame();
+        send(QEvent::MouseButtonPress, p, button, button, modifiers);
+        send(QEvent::MouseButtonRelease, p, button, Qt::NoButton, modifiers);
+    }
+    // A camera turn with the button, starting at p.
+    void turn(const QPoint& p, Qt::MouseButton button)
+    {
+        send(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        paintFrame();
+        send(QEvent::MouseButtonPress, p, button, button, Qt::NoModifier);
+        for (int i = 1; i <= 5; ++i)
+            send(QEvent::MouseMove, p + QPoint(8 * i, 3 * i), Qt::NoButton, button, Qt::NoModifier);
+        send(QEvent::MouseButtonRelease, p + QPoint(40, 15), button, Qt::NoButton, Qt::NoModifier);
     }
     // A left drag; between press and release runs duringDrag when given.
     void drag(const QPoint& from, const QPoint& to, Qt::KeyboardModifiers modifiers = Qt::NoModifier,

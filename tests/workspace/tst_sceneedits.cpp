@@ -4,8 +4,11 @@
 #include "StlCipher.h"
 #include "StlLoader.h"
 #include "guiTestHelpers.h"
+#include "rotateModelForm.h"
+#include "scaleModelForm.h"
 #include "sceneEditFixture.h"
 
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
@@ -40,6 +43,20 @@ QVector<int> recordIds(const CPrintableObject* obj)
     for (int i = 0; i < obj->getMergedObjectCount(); ++i)
         ids << obj->getMergedObject(i)->m_iId;
     return ids;
+}
+
+// The rods of an object, in an order of their own.
+QStringList rodSet(const CPrintableObject* obj)
+{
+    QStringList rods;
+    for (int i = 0; i < obj->getSupportCount(); ++i) {
+        const CSupportObject* rod = obj->getSupport(i);
+        float p[2];
+        rod->getPosition(p);
+        rods << QString("%1,%2 %3-%4").arg(p[0]).arg(p[1]).arg(rod->getTopZ()).arg(rod->getBottomZ());
+    }
+    rods.sort();
+    return rods;
 }
 
 // A settings change of the profile watcher's kind, for the stack's top.
@@ -88,6 +105,12 @@ private slots:
     void supportQuestion();
     void mergeWithRodsAnsweredYes();
     void randomEditsUndoAndRedoClean();
+    void rodClicks_data();
+    void rodClicks();
+    void switchWithToolOpen_data();
+    void switchWithToolOpen();
+    void editsThatChangeNothingLeaveTheStack();
+    void mergeWithItselfIsNoStepNorOffered();
 
 private:
     std::unique_ptr<SceneEditFixture> m_f;
@@ -192,6 +215,7 @@ void tst_sceneedits::changeTexts()
     SceneEditFixture& f = *m_f;
     CPrintableObject* obj = f.add(makePlacedBox(0, 0, 20));
     obj->m_iId = 3;
+    obj->rotate(30, 'Z', true); // so that a reset changes something
     f.view->setCurrentObject(obj);
     f.workspace->changeModel(ChangeObject(kind), x, y, 0, axis, nullptr);
     QCOMPARE(f.stack.text(0), text);
@@ -395,8 +419,8 @@ void tst_sceneedits::dragMergeKeepsAnotherTopStep()
     f.paintFrame();
     f.drag(f.at(-50, 0, 10), f.at(50, 5, 10), Qt::ControlModifier, [&] { f.stack.push(new OtherStep); });
     QCOMPARE(b->getMeshCount(), 2);
-    QCOMPARE(stackTexts(f.stack).mid(1), QStringList({"settings change", "merge parts"}));
-    QCOMPARE(f.stack.index(), 3);
+    QCOMPARE(stackTexts(f.stack), QStringList({"settings change", "merge parts"}));
+    QCOMPARE(f.stack.index(), 2);
 }
 
 void tst_sceneedits::unmergeOnePartUndone()
@@ -725,6 +749,213 @@ void tst_sceneedits::randomEditsUndoAndRedoClean()
     f.stack.setIndex(f.stack.count());
     QCOMPARE(plateState(f.plate), last);
     QCOMPARE(stackTexts(f.stack), texts);
+}
+
+// Rod clicks in "Add Rod" (1) and "Remove Rod" (3) mode on a table with two
+// rods, seen from below to add and from the front to remove (the rods' open
+// ends show nothing): only a left click that adds or removes a rod is a step.
+void tst_sceneedits::rodClicks_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<float>("x"); // relative to the table's position
+    QTest::addColumn<float>("z"); // 10 on a rod's axis
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("rods");
+    QTest::newRow("add, beside the table") << 1 << 80.0f << 0.0f << int(Qt::LeftButton) << 2;
+    QTest::newRow("add, under the top") << 1 << 0.0f << 20.0f << int(Qt::LeftButton) << 3;
+    QTest::newRow("add, right-button turn over the top") << 1 << 0.0f << 20.0f << int(Qt::RightButton) << 2;
+    QTest::newRow("add, middle-button turn over the top") << 1 << 0.0f << 20.0f << int(Qt::MiddleButton) << 2;
+    QTest::newRow("remove, beside the rods") << 3 << 0.0f << 20.0f << int(Qt::LeftButton) << 2;
+    QTest::newRow("remove, on a rod") << 3 << 10.0f << 10.0f << int(Qt::LeftButton) << 1;
+    QTest::newRow("remove, right-button turn over a rod") << 3 << 10.0f << 10.0f << int(Qt::RightButton) << 2;
+}
+
+void tst_sceneedits::rodClicks()
+{
+    QFETCH(int, mode);
+    QFETCH(float, x);
+    QFETCH(float, z);
+    QFETCH(int, button);
+    QFETCH(int, rods);
+    SceneEditFixture& f = *m_f;
+    CPrintableObject* table = f.add(makeTable());
+    QSignalSpy prepared(table, &CPrintableObject::supportOperationDone);
+    table->createSupportHelpers(true);
+    table->startPrepareOverhang();
+    QVERIFY(prepared.wait(20000));
+    const QPointF at = positionOf(table);
+    supportSettings& shape = f.profile.m_SupportSettings;
+    shape.RodDiameter = 3;
+    shape.BaseDiameter = shape.HeadDiameter = 1;
+    shape.BaseHeight = shape.HeadHeight = 2;
+    for (float rodX : {10.0f, 18.0f})
+        QVERIFY(table->addSupport(glm::vec4(float(at.x()) + rodX, float(at.y()), 20, 0), &f.profile));
+    const QStringList before = rodSet(table);
+    mode == 1 ? f.view->onBottomView() : f.view->onFrontView();
+    f.view->setCurrentObject(table);
+    f.view->setSupportMode(true);
+    f.view->setSupportControl(mode);
+    f.view->updateObjectBuffers();
+    f.paintFrame();
+
+    const QPoint p = f.at(float(at.x()) + x, float(at.y()), z);
+    f.send(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    f.paintFrame();
+    QCOMPARE(f.view->getHoveredRod() != nullptr, z == 10.0f);
+    if (button == Qt::LeftButton)
+        f.click(p);
+    else
+        f.turn(p, Qt::MouseButton(button));
+    QCOMPARE(table->getSupportCount(), rods);
+    QCOMPARE(f.stack.count(), rods == 2 ? 0 : 1);
+    const QStringList after = rodSet(table);
+    f.stack.undo();
+    QCOMPARE(rodSet(table), before);
+    f.stack.redo();
+    QCOMPARE(rodSet(table), after);
+}
+
+// The current object changes while the rotation or scaling tool is open;
+// a value typed then is one step of the new object, undone on it.
+void tst_sceneedits::switchWithToolOpen_data()
+{
+    QTest::addColumn<bool>("rotation");
+    QTest::addColumn<QString>("how");
+    for (bool rotation : {true, false})
+        for (const char* how : {"Tab", "Shift-click", "click"})
+            QTest::addRow("%s, %s", rotation ? "rotation" : "scaling", how) << rotation << QString(how);
+}
+
+void tst_sceneedits::switchWithToolOpen()
+{
+    QFETCH(bool, rotation);
+    QFETCH(QString, how);
+    SceneEditFixture& f = *m_f;
+    CPrintableObject* a = f.add(makePlacedBox(-50, 0, 20));
+    CPrintableObject* b = f.add(makePlacedBox(50, 0, 20));
+    f.view->onTopView();
+    f.paintFrame();
+    const QPointF pa = positionOf(a), pb = positionOf(b);
+    f.view->setCurrentObject(a);
+    if (how == "Shift-click")
+        f.click(f.at(float(pb.x()), float(pb.y()), 10), Qt::LeftButton, Qt::ShiftModifier);
+    rotation ? f.workspace->onRotateModel() : f.workspace->onScaleModel();
+    const QStringList start = plateState(f.plate);
+    QSignalSpy index(f.view, &GLWidget::ChangeModelIndex);
+
+    if (how == "Tab")
+        QTest::keyClick(f.workspace.get(), Qt::Key_Tab);
+    else if (how == "Shift-click") // on the current object: the selected one becomes current
+        f.click(f.at(float(pa.x()), float(pa.y()), 10), Qt::LeftButton, Qt::ShiftModifier);
+    else
+        f.click(f.at(float(pb.x()), float(pb.y()), 10));
+    QCOMPARE(f.view->getCurrentObject(), b);
+    QVERIFY(!index.isEmpty());
+    QCOMPARE(index.last().at(0).toInt(), 1);
+    QCOMPARE(plateState(f.plate), start);
+    QCOMPARE(f.stack.count(), 0);
+
+    if (rotation)
+        f.workspace->findChild<rotateModelForm*>()->findChild<QDoubleSpinBox*>("spinBoxRotateZ")->setValue(40);
+    else
+        f.workspace->findChild<scaleModelForm*>()->findChild<QDoubleSpinBox*>("doubleSpinBoxX")->setValue(1.5);
+    QVERIFY(plateState(f.plate) != start);
+    QCOMPARE(f.stack.count(), 1);
+    f.stack.undo();
+    QCOMPARE(plateState(f.plate), start);
+    f.stack.redo();
+    // Closing the tool applies the edit in full: no step of its own.
+    rotation ? f.workspace->onRotateModel() : f.workspace->onScaleModel();
+    QCOMPARE(f.stack.count(), 1);
+    const QStringList typed = plateState(f.plate);
+    QCOMPARE(typed.first(), start.first());
+    f.stack.undo();
+    QCOMPARE(plateState(f.plate), start);
+    f.stack.redo();
+    QCOMPARE(plateState(f.plate), typed);
+}
+
+// Clicks that only select, and edits that end where they began, leave the
+// stack as it was, its redo part too.
+void tst_sceneedits::editsThatChangeNothingLeaveTheStack()
+{
+    SceneEditFixture& f = *m_f;
+    CPrintableObject* a = f.add(makePlacedBox(-50, 0, 20));
+    f.add(makePlacedBox(50, 0, 20));
+    f.view->onTopView();
+    f.paintFrame();
+    const QPointF pa = positionOf(a);
+    f.move(a, float(pa.x()), 40);
+    const QStringList moved = plateState(f.plate);
+    f.stack.undo();
+    const QStringList start = plateState(f.plate);
+    const QPoint overA = f.at(float(pa.x()), float(pa.y()), 10), overB = f.at(50, 0, 10);
+    const QList<QPair<QString, std::function<void()>>> edits = {
+        {"click on an object", [&] { f.click(overA); }},
+        {"click on another object", [&] { f.click(overB); }},
+        {"click on the current object", [&] { f.click(overB); }},
+        {"Shift-click on another object", [&] { f.click(overA, Qt::LeftButton, Qt::ShiftModifier); }},
+        {"Shift-click on the current object", [&] { f.click(overB, Qt::LeftButton, Qt::ShiftModifier); }},
+        {"click on the plate", [&] { f.click(f.at(0, 80, 0)); }},
+        {"rotation tool opened and closed", [&] {
+             f.workspace->onRotateModel();
+             f.click(overB);
+             f.workspace->onRotateModel();
+         }},
+        {"scaling tool opened and closed", [&] {
+             f.workspace->onScaleModel();
+             f.click(overA);
+             f.workspace->onScaleModel();
+         }},
+        {"Tab with the rotation tool open", [&] {
+             f.workspace->onRotateModel();
+             QTest::keyClick(f.workspace.get(), Qt::Key_Tab);
+             f.workspace->onRotateModel();
+         }},
+        {"reset rotation of an upright object", [&] { f.view->resetRotation(); }},
+        {"unmerge of a one-part object", [&] { f.view->unmergeModels(); }},
+        {"right-button turn", [&] { f.turn(overA, Qt::RightButton); }}, // last: the camera moves
+    };
+    for (const auto& edit : edits) {
+        edit.second();
+        QVERIFY2(f.stack.count() == 1 && f.stack.index() == 0, qPrintable(edit.first));
+        QVERIFY2(plateState(f.plate) == start, qPrintable(edit.first));
+    }
+    f.stack.redo();
+    QCOMPARE(plateState(f.plate), moved);
+}
+
+// The selection holds the current object only: Merge has no partner, is
+// not offered and pushes nothing.
+void tst_sceneedits::mergeWithItselfIsNoStepNorOffered()
+{
+    SceneEditFixture& f = *m_f;
+    CPrintableObject* a = f.add(makePlacedBox(-50, 0, 20));
+    CPrintableObject* b = f.add(makePlacedBox(50, 0, 20));
+    f.view->onTopView();
+    f.paintFrame();
+    QObject::disconnect(f.view, &GLWidget::ShowContextMenu, f.workspace.get(), &glWidgetContainer::showContextMenu);
+    QSignalSpy menus(f.view, &GLWidget::ShowContextMenu);
+    const QPoint overA = f.at(-50, 0, 10), overB = f.at(50, 0, 10);
+    f.view->setCurrentObject(a);
+    f.click(overB, Qt::LeftButton, Qt::ShiftModifier);
+    f.click(overA, Qt::RightButton);
+    QCOMPARE(menus.count(), 1);
+    QCOMPARE(menus.last().at(2).toBool(), true); // a with b selected
+
+    QTest::keyClick(f.workspace.get(), Qt::Key_Tab);
+    QCOMPARE(f.view->getCurrentObject(), b);
+    QCOMPARE(ViewAccess::selection(f.view), QVector<CPrintableObject*>({b}));
+    f.click(overB, Qt::RightButton);
+    QCOMPARE(menus.count(), 2);
+    QCOMPARE(menus.last().at(2).toBool(), false);
+
+    const QStringList start = plateState(f.plate);
+    f.workspace->onMergeDualExtrusion();
+    ViewAccess::mergePartner(f.view) = b;
+    f.view->mergeModel(true);
+    QCOMPARE(f.stack.count(), 0);
+    QCOMPARE(plateState(f.plate), start);
 }
 
 QTEST_MAIN(tst_sceneedits)

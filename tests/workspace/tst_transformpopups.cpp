@@ -51,7 +51,7 @@ private slots:
     void lengthSteps();
     void zeroSizesStoredAsOne();
     void resetsSignalOnlyReset();
-    void translationRangesFromConstructorPlate();
+    void translationRangesFollowThePlate();
     void escapeAsksToCloseAndStaysVisible();
     void enterInNumberFieldPressesNoButton();
     void numberLocale_data();
@@ -266,22 +266,32 @@ void tst_transformpopups::resetsSignalOnlyReset()
     QCOMPARE(translateValues.count() + rotateValues.count() + scaleValues.count(), 0);
 }
 
-void tst_transformpopups::translationRangesFromConstructorPlate()
+void tst_transformpopups::translationRangesFollowThePlate()
 {
     translateModelForm popup(kPlateX, kPlateY, kPlateZ, nullptr);
-    popup.setPlatformSize(300, 300, 300);
     QSignalSpy values(&popup, &translateModelForm::SetValue);
-
-    const double half[] = {112.5, 101.5, 110};
     const char* names[] = {"doubleSpinBoxXmm", "doubleSpinBoxYmm", "doubleSpinBoxZmm"};
-    for (int i = 0; i < 3; ++i) {
-        QCOMPARE(box(&popup, names[i])->minimum(), -half[i]);
-        QCOMPARE(box(&popup, names[i])->maximum(), half[i]);
-    }
+    auto checkHalves = [&](const QVector<double>& half) {
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(box(&popup, names[i])->minimum(), -half[i]);
+            QCOMPARE(box(&popup, names[i])->maximum(), half[i]);
+        }
+    };
+    checkHalves({112.5, 101.5, 110});
 
-    box(&popup, "doubleSpinBoxYmm")->setValue(12.25);
+    // A larger plate: positions beyond the small plate's can be typed.
+    popup.setPlatformSize(300, 400, 300);
+    checkHalves({150, 200, 150});
+    box(&popup, "doubleSpinBoxYmm")->setValue(180.5);
     QCOMPARE(values.count(), 1);
+    QCOMPARE(values.at(0).at(0).toDouble(), 180.5);
     QCOMPARE(values.at(0).at(1).value<char>(), 'y');
+
+    // Back to the small plate: the clamped position is shown, not sent.
+    popup.setPlatformSize(kPlateX, kPlateY, kPlateZ);
+    checkHalves({112.5, 101.5, 110});
+    QCOMPARE(box(&popup, "doubleSpinBoxYmm")->value(), 101.5);
+    QCOMPARE(values.count(), 1);
 }
 
 void tst_transformpopups::escapeAsksToCloseAndStaysVisible()

@@ -114,8 +114,8 @@ private slots:
         box->getRotation(&angles[0], &angles[1], &angles[2]);
         if (axis != 'y') // the object keeps its Y angle negated
             QCOMPARE(angles[axis == 'x' ? 0 : 2], float(to));
-        // Not undoable; an open rotation tool leaves its own step when it closes.
-        QCOMPARE(s.stack->count(), popupOpen ? 1 : 0);
+        // Not undoable; an open rotation tool closed unchanged leaves no step.
+        QCOMPARE(s.stack->count(), 0);
     }
 
     void supportQuestionAnsweredNo_data()

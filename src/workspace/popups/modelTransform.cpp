@@ -20,6 +20,7 @@ void modelTransform::setPlatformSize(double x, double y, double z)
     m_dPlatformX = nonZero(x);
     m_dPlatformY = nonZero(y);
     m_dPlatformZ = nonZero(z);
+    platformSizeChanged();
 }
 
 void modelTransform::setObjectSize(double x, double y, double z)

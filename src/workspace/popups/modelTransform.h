@@ -27,6 +27,8 @@ public slots:
     void reject() override;
 
 protected:
+    // Called once the build volume has changed.
+    virtual void platformSizeChanged() {}
     // 0, 1 or 2 for 'x', 'y' or 'z' in either case; -1 for any other character.
     static int axisIndex(char axis);
     static char axisName(int index) { return "xyz"[index]; }

@@ -38,8 +38,17 @@ void translateModelForm::setAxisRange(double min, double max, char axis)
 
 void translateModelForm::setRanges()
 {
+    // A position clamped by a smaller plate is shown, not sent.
+    const bool emitting = m_bEmit;
+    m_bEmit = false;
     for (int i = 0; i < 3; ++i)
         setAxisRange(-platformSize(i) / 2, platformSize(i) / 2, axisName(i));
+    m_bEmit = emitting;
+}
+
+void translateModelForm::platformSizeChanged()
+{
+    setRanges();
 }
 
 void translateModelForm::setTranslation(double x, double y, double z)

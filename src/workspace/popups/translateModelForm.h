@@ -19,7 +19,7 @@ public:
     ~translateModelForm() override;
 
     void setAxisRange(double min, double max, char axis);
-    // Half the constructor's build volume either side of the centre.
+    // Half the build volume either side of the centre.
     void setRanges();
 
 signals:
@@ -36,6 +36,7 @@ private slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void platformSizeChanged() override;
 
 private:
     QDoubleSpinBox* positionBox(int index) const;
