@@ -30,6 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const QByteArray frame = parser.takeFrame();
         if (frame.size() > maxFrame || (frames > 0) == frame.isEmpty())
             std::abort();
+        if (frame.isEmpty())
+            continue;
         const QImage shown = MjpegFrame::decode(frame, 0.5, QSize(320, 240));
         if (shown.width() > 320 || shown.height() > 240)
             std::abort();

@@ -15,6 +15,8 @@ QSize shownSize(const QSize& size, qreal zoom, const QSize& box)
 
 QImage decode(const QByteArray& jpeg, qreal zoom, const QSize& box)
 {
+    if (jpeg.isEmpty())
+        return {};
     QBuffer buffer;
     buffer.setData(jpeg);
     buffer.open(QIODevice::ReadOnly);
