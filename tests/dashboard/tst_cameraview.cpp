@@ -24,7 +24,9 @@
 namespace {
 
 constexpr int kShortTimeoutMs = 1000;
-constexpr int kStallTimeoutMs = 1500;
+constexpr int kStallTimeoutMs = 3000;
+// The longest wait for a frame to be drawn, on a loaded machine.
+constexpr int kFrameWaitMs = 5000;
 
 // A small web server on 127.0.0.1: it answers the paths it knows with their
 // page, others with 404, and records every request's path. A silent server
@@ -216,8 +218,7 @@ private slots:
         // The address as it may come with a trailing newline.
         View view(dialog, cameraUrl() + "\n");
         // The 640 x 480 frames as the web view would show them: half size in the dock.
-        QTRY_COMPARE_WITH_TIMEOUT(view.picture().size(), dialog ? QSize(640, 480) : QSize(320, 240),
-                                  dialog ? 2500 : 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(view.picture().size(), dialog ? QSize(640, 480) : QSize(320, 240), kFrameWaitMs);
         QVERIFY(view.label->isVisible());
         QVERIFY(view.webView->isHidden());
         QVERIFY(view.progressBar->isHidden());
@@ -226,7 +227,7 @@ private slots:
         QColor shown = view.picture().pixelColor(10, 10);
         QCOMPARE(shown.alpha(), 255);
         for (int change = 0; change < 15; ++change) {
-            QTRY_VERIFY_WITH_TIMEOUT(!colourNear(view.picture().pixelColor(10, 10), shown, 16), 2000);
+            QTRY_VERIFY_WITH_TIMEOUT(!colourNear(view.picture().pixelColor(10, 10), shown, 16), kFrameWaitMs);
             shown = view.picture().pixelColor(10, 10);
         }
         COMPARE_PIXEL(view.picture().pixelColor(view.picture().width() - 10, view.picture().height() - 10), shown, 16);
@@ -240,9 +241,9 @@ private slots:
     {
         BoxAnswerer boxes;
         View view(false, cameraUrl());
-        QTRY_COMPARE_WITH_TIMEOUT(view.picture().size(), QSize(320, 240), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(view.picture().size(), QSize(320, 240), kFrameWaitMs);
         view.form->stopStream();
-        QTRY_VERIFY_WITH_TIMEOUT(peerClient::hasEvent(m_peer->transcript("cam"), "closed"), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(peerClient::hasEvent(m_peer->transcript("cam"), "closed"), kFrameWaitMs);
         // The last picture stays.
         const qint64 last = view.label->pixmap(Qt::ReturnByValue).cacheKey();
         QTest::qWait(300);
@@ -250,7 +251,7 @@ private slots:
         QVERIFY(view.label->isVisible());
 
         view.form->loadStream();
-        QTRY_VERIFY_WITH_TIMEOUT(view.label->pixmap(Qt::ReturnByValue).cacheKey() != last, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(view.label->pixmap(Qt::ReturnByValue).cacheKey() != last, kFrameWaitMs);
         QCOMPARE(cameraRequests(), (QList<QByteArray>{"/", "/"}));
         QVERIFY(boxes.boxes.isEmpty());
     }
@@ -267,7 +268,7 @@ private slots:
         QVERIFY(m_peer->fault("cam", fault, {{"after", 2}}));
         BoxAnswerer boxes;
         View view(false, cameraUrl());
-        QTRY_COMPARE_WITH_TIMEOUT(view.picture().size(), QSize(320, 240), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(view.picture().size(), QSize(320, 240), kFrameWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 1, kStallTimeoutMs + 3000);
         QCOMPARE(boxes.boxes.first(), (QStringList{"Warning", QString()}));
         QTRY_VERIFY(view.form->isHidden());

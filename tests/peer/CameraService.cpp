@@ -175,10 +175,12 @@ void CameraService::trickle(QTcpSocket* socket, int connection)
 
 const QByteArray& CameraService::streamPicture(int counter)
 {
-    if (m_pictures.isEmpty())
-        for (int i = 1; i <= kStreamPictures; ++i)
-            m_pictures.append(picture(m_size.width(), m_size.height(), i));
-    return m_pictures.at((counter - 1) % kStreamPictures);
+    const int index = (counter - 1) % kStreamPictures;
+    if (m_pictures.size() <= index)
+        m_pictures.resize(index + 1);
+    if (m_pictures.at(index).isEmpty())
+        m_pictures[index] = picture(m_size.width(), m_size.height(), index + 1);
+    return m_pictures.at(index);
 }
 
 QByteArray CameraService::picture(int width, int height, int counter)

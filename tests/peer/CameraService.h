@@ -34,7 +34,7 @@ private:
     static constexpr int kMaxHeader = 64 * 1024;
     static constexpr int kFrameIntervalMs = 100;
     static constexpr int kTrickleMs = 200;
-    // The stream cycles through this many pictures, encoded once.
+    // The stream cycles through this many pictures, each encoded when first sent.
     static constexpr int kStreamPictures = 12;
 
     void onNewConnection();
