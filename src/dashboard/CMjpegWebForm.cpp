@@ -1,6 +1,8 @@
 #include "CMjpegWebForm.h"
 
 #include "CCameraWebPage.h"
+#include "CMjpegStreamReader.h"
+#include "MjpegFrame.h"
 #include "ui_WebViewWidget.h"
 
 #include <QMessageBox>
@@ -39,6 +41,7 @@ CMjpegWebForm::CMjpegWebForm(const QString& url, QWidget* parent)
 CMjpegWebForm::~CMjpegWebForm()
 {
     // The page stops a running load as it goes; that end reaches no slot of ours.
+    m_pReader->stop();
     ui->webView->disconnect(this);
     m_pPage->mainFrame()->disconnect(this);
     delete ui;
@@ -49,6 +52,10 @@ void CMjpegWebForm::buildForm()
     ui->setupUi(this);
     m_pPage = new CCameraWebPage(ui->webView);
     ui->webView->setPage(m_pPage);
+    m_pReader = new CMjpegStreamReader(m_pPage->networkAccessManager(), this);
+    connect(m_pReader, &CMjpegStreamReader::notAStream, this, &CMjpegWebForm::loadPage);
+    connect(m_pReader, &CMjpegStreamReader::frameReady, this, &CMjpegWebForm::scheduleFrame);
+    connect(m_pReader, &CMjpegStreamReader::failed, this, &CMjpegWebForm::failView);
     ui->webView->hide();
     ui->webView->settings()->setAttribute(QWebSettings::JavascriptEnabled, true);
 }
@@ -68,7 +75,30 @@ void CMjpegWebForm::loadStream()
     m_sUrl.remove(QLatin1Char('\n'));
     const QUrl url(m_sUrl, QUrl::TolerantMode);
     m_pPage->setCameraUrl(url);
-    ui->webView->load(url);
+    m_pReader->start(url);
+}
+
+void CMjpegWebForm::loadPage()
+{
+    ui->webView->load(QUrl(m_sUrl, QUrl::TolerantMode));
+}
+
+void CMjpegWebForm::scheduleFrame()
+{
+    if (m_bFrameScheduled)
+        return;
+    m_bFrameScheduled = true;
+    QTimer::singleShot(0, this, &CMjpegWebForm::showFrame);
+}
+
+void CMjpegWebForm::showFrame()
+{
+    m_bFrameScheduled = false;
+    const QImage frame = MjpegFrame::decode(m_pReader->takeFrame(), ui->webView->zoomFactor(), ui->label->size());
+    if (frame.isNull())
+        return;
+    ui->progressBar->hide();
+    ui->label->setPixmap(QPixmap::fromImage(frame));
 }
 
 void CMjpegWebForm::reloadStream()
@@ -87,6 +117,7 @@ void CMjpegWebForm::stopStream()
     disconnect(m_pPage->mainFrame(), &QWebFrame::initialLayoutCompleted, this,
                &CMjpegWebForm::streamLayoutCompleted);
     m_bSnapshot = false;
+    m_pReader->stop();
     ui->webView->stop();
     if (!ui->webView->isHidden()) {
         ui->webView->hide();

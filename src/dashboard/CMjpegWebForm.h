@@ -7,10 +7,12 @@ namespace Ui {
 class WebViewWidget;
 }
 class CCameraWebPage;
+class CMjpegStreamReader;
 
-// The printer camera's page in a web view. When the camera only serves single
-// pictures ("Not Found" on its page), the view reloads the snapshot page every
-// second and shows each 640 x 480 picture in its label.
+// The printer's camera. An MJPEG stream is read here and its newest frame
+// drawn in the label; any other answer is shown in a web view. When the camera
+// only serves single pictures ("Not Found" on its page), the view reloads the
+// snapshot page every second and shows each 640 x 480 picture in its label.
 class CMjpegWebForm : public QWidget
 {
     Q_OBJECT
@@ -33,6 +35,12 @@ public slots:
 private slots:
     // A running stream never finishes loading: its page is shown at its first layout.
     void streamLayoutCompleted();
+    // The address answered with a page, not a stream: the web view loads it.
+    void loadPage();
+    // Draws the newest frame once the events before it are done; frames that
+    // come meanwhile replace it.
+    void scheduleFrame();
+    void showFrame();
 
 private:
     static constexpr int kPictureWidth = 640;
@@ -49,4 +57,6 @@ private:
     QString m_sUrl;
     bool m_bSnapshot = false;
     CCameraWebPage* m_pPage = nullptr;
+    CMjpegStreamReader* m_pReader = nullptr;
+    bool m_bFrameScheduled = false;
 };

@@ -1,7 +1,10 @@
 #include "CCameraNetworkManager.h"
 #include "CMjpegWebDlg.h"
 #include "CMjpegWebForm.h"
+#include "CMjpegStreamParser.h"
+#include "CMjpegStreamReader.h"
 #include "PeerProcess.h"
+#include "processMemory.h"
 #include "controlFormFixture.h"
 #include "guiTestHelpers.h"
 #include "../peer/peerClient.h"
@@ -21,6 +24,9 @@
 namespace {
 
 constexpr int kShortTimeoutMs = 1000;
+constexpr int kStallTimeoutMs = 3000;
+// The longest wait for a frame to be drawn, on a loaded machine.
+constexpr int kFrameWaitMs = 5000;
 
 // A small web server on 127.0.0.1: it answers the paths it knows with their
 // page, others with 404, and records every request's path. A silent server
@@ -118,46 +124,171 @@ private:
         return targets;
     }
 
-    void setMode(const QString& mode)
+    void setMode(const QString& mode, int intervalMs = 100)
     {
-        QVERIFY(m_peer->control({{"cmd", "camera"}, {"mode", mode}}).value("ok").toBool());
+        QVERIFY(m_peer->control({{"cmd", "camera"}, {"mode", mode}, {"interval_ms", intervalMs}}).value("ok").toBool());
     }
+
+    // The stream's parts the camera has written so far.
+    int framesSent() { return m_peer->control({{"cmd", "stats"}, {"service", "cam"}}).value("frames").toInt(); }
 
 private slots:
     void initTestCase()
     {
         // A running stream must outlive the shortened time-out: only silence ends a transfer.
         CCameraNetworkManager::setDefaultTimeout(kShortTimeoutMs);
+        CMjpegStreamReader::setDefaultStallTimeout(kStallTimeoutMs);
         m_peer = std::make_unique<PeerProcess>(QStringList{"--cam", "0"});
         QVERIFY(m_peer->start());
     }
     void init() { QVERIFY(m_peer->control({{"cmd", "reset"}}).value("ok").toBool()); }
     void cleanupTestCase() { m_peer.reset(); }
 
-    void streamShowsThePageWhileItRuns_data()
+    void streamParser_data()
+    {
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("maxFrame");
+        QTest::addColumn<QList<QByteArray>>("frames");
+        QTest::addColumn<int>("state");
+        const int running = int(CMjpegStreamParser::State::Running);
+        const int ended = int(CMjpegStreamParser::State::Ended);
+        const int failed = int(CMjpegStreamParser::State::Failed);
+        const QByteArray type = "multipart/x-mixed-replace;boundary=b";
+        QTest::newRow("lengths") << type
+                                 << QByteArray("--b\r\nContent-Type: image/jpeg\r\nContent-Length: 8\r\n\r\nab\r\n--bc\r\n"
+                                               "--b\r\ncontent-length:2\r\n\r\nde\r\n")
+                                 << 64 << QList<QByteArray>{"ab\r\n--bc", "de"} << running;
+        QTest::newRow("no lengths") << type << QByteArray("--b\r\n\r\nab\r\n--b\r\nContent-Length: x\r\n\r\nde\r\n--b")
+                                    << 64 << QList<QByteArray>{"ab", "de"} << running;
+        QTest::newRow("preamble, bare line feeds, dashed and quoted boundary")
+            << QByteArray("Multipart/X-Mixed-Replace; charset=x; boundary=\"--b\"")
+            << QByteArray("junk\n----b \nContent-Length: 1\n\nx\n--b\n\ny\n--b\n") << 64
+            << QList<QByteArray>{"x", "y"} << running;
+        QTest::newRow("closing delimiter") << type << QByteArray("--b\r\n\r\nab\r\n--b--\r\n--b\r\n\r\ncd\r\n--b")
+                                           << 64 << QList<QByteArray>{"ab"} << ended;
+        QTest::newRow("length over the cap") << type << QByteArray("--b\r\nContent-Length: 65\r\n\r\n") << 64
+                                             << QList<QByteArray>{} << failed;
+        QTest::newRow("part over the cap") << type << QByteArray("--b\r\n\r\n") + QByteArray(65, 'x') << 64
+                                           << QList<QByteArray>{} << failed;
+        QTest::newRow("no boundary within the cap") << type << QByteArray(80, '-') << 64 << QList<QByteArray>{}
+                                                    << failed;
+        QTest::newRow("headers without end") << type << "--b\r\n" + QByteArray(20000, 'h') << 64
+                                             << QList<QByteArray>{} << failed;
+        QTest::newRow("no boundary named") << QByteArray("multipart/x-mixed-replace") << QByteArray("--\r\n\r\nab")
+                                           << 64 << QList<QByteArray>{} << failed;
+    }
+    // Whole, then a byte at a time: the same frames, only the newest kept.
+    void streamParser()
+    {
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, body);
+        QFETCH(int, maxFrame);
+        QFETCH(QList<QByteArray>, frames);
+        QFETCH(int, state);
+        const QByteArray boundary = CMjpegStreamParser::boundaryOf(contentType);
+        CMjpegStreamParser whole(boundary, maxFrame);
+        QCOMPARE(whole.feed(body), frames.size());
+        QCOMPARE(whole.takeFrame(), frames.value(frames.size() - 1));
+        QCOMPARE(int(whole.state()), state);
+        QVERIFY(whole.takeFrame().isEmpty());
+
+        CMjpegStreamParser bytewise(boundary, maxFrame);
+        QList<QByteArray> taken;
+        for (char byte : body) {
+            bytewise.feed(QByteArray(1, byte));
+            if (const QByteArray frame = bytewise.takeFrame(); !frame.isEmpty())
+                taken << frame;
+        }
+        QCOMPARE(taken, frames);
+        QCOMPARE(int(bytewise.state()), state);
+        QVERIFY(CMjpegStreamParser::boundaryOf("text/html; boundary=b").isEmpty());
+    }
+
+    void streamDrawsItsFramesInTheLabel_data()
     {
         QTest::addColumn<bool>("dialog");
         QTest::newRow("dock") << false;
         QTest::newRow("dialog") << true;
     }
-    void streamShowsThePageWhileItRuns()
+    void streamDrawsItsFramesInTheLabel()
     {
         QFETCH(bool, dialog);
         BoxAnswerer boxes;
         // The address as it may come with a trailing newline.
         View view(dialog, cameraUrl() + "\n");
-        QTRY_VERIFY_WITH_TIMEOUT(view.webView->isVisible(), dialog ? 2500 : 2000);
-        QVERIFY(view.label->isHidden());
+        // The 640 x 480 frames as the web view would show them: half size in the dock.
+        QTRY_COMPARE_WITH_TIMEOUT(view.picture().size(), dialog ? QSize(640, 480) : QSize(320, 240), kFrameWaitMs);
+        QVERIFY(view.label->isVisible());
+        QVERIFY(view.webView->isHidden());
         QVERIFY(view.progressBar->isHidden());
-        QCOMPARE(view.webView->url(), QUrl(cameraUrl() + "/"));
-        QCOMPARE(cameraRequests().value(0), QByteArray("/"));
-        QVERIFY(cameraRequests().contains("/?action=stream"));
 
-        // The frames go on past the transfer time-out.
-        const int sent = m_peer->transcript("cam").size();
-        QTRY_VERIFY_WITH_TIMEOUT(m_peer->transcript("cam").size() > sent + 25, 10000);
+        // Frame after frame another colour, on past the transfer time-out.
+        QColor shown = view.picture().pixelColor(10, 10);
+        QCOMPARE(shown.alpha(), 255);
+        for (int change = 0; change < 15; ++change) {
+            QTRY_VERIFY_WITH_TIMEOUT(!colourNear(view.picture().pixelColor(10, 10), shown, 16), kFrameWaitMs);
+            shown = view.picture().pixelColor(10, 10);
+        }
+        COMPARE_PIXEL(view.picture().pixelColor(view.picture().width() - 10, view.picture().height() - 10), shown, 16);
+        // One request, read by the view itself.
+        QCOMPARE(cameraRequests(), QList<QByteArray>{"/"});
         QVERIFY(boxes.boxes.isEmpty());
-        QVERIFY(view.webView->isVisible());
+        QVERIFY(view.form->isVisible());
+    }
+
+    void stopEndsTheRequestAndARestartReadsAgain()
+    {
+        BoxAnswerer boxes;
+        View view(false, cameraUrl());
+        QTRY_COMPARE_WITH_TIMEOUT(view.picture().size(), QSize(320, 240), kFrameWaitMs);
+        view.form->stopStream();
+        QTRY_VERIFY_WITH_TIMEOUT(peerClient::hasEvent(m_peer->transcript("cam"), "closed"), kFrameWaitMs);
+        // The last picture stays.
+        const qint64 last = view.label->pixmap(Qt::ReturnByValue).cacheKey();
+        QTest::qWait(300);
+        QCOMPARE(view.label->pixmap(Qt::ReturnByValue).cacheKey(), last);
+        QVERIFY(view.label->isVisible());
+
+        view.form->loadStream();
+        QTRY_VERIFY_WITH_TIMEOUT(view.label->pixmap(Qt::ReturnByValue).cacheKey() != last, kFrameWaitMs);
+        QCOMPARE(cameraRequests(), (QList<QByteArray>{"/", "/"}));
+        QVERIFY(boxes.boxes.isEmpty());
+    }
+
+    void brokenStreamWarnsAndClosesTheView_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("ends") << QStringLiteral("end");
+        QTest::newRow("stalls while bytes still come") << QStringLiteral("stall");
+    }
+    void brokenStreamWarnsAndClosesTheView()
+    {
+        QFETCH(QString, fault);
+        QVERIFY(m_peer->fault("cam", fault, {{"after", 2}}));
+        BoxAnswerer boxes;
+        View view(false, cameraUrl());
+        QTRY_COMPARE_WITH_TIMEOUT(view.picture().size(), QSize(320, 240), kFrameWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 1, kStallTimeoutMs + 3000);
+        QCOMPARE(boxes.boxes.first(), (QStringList{"Warning", QString()}));
+        QTRY_VERIFY(view.form->isHidden());
+        QVERIFY(view.holder->isVisible());
+    }
+
+    // Whatever the camera sends, the view keeps its newest frame only.
+    void memoryStaysFlatOverSixHundredFrames()
+    {
+        setMode("stream", 5);
+        BoxAnswerer boxes;
+        View view(false, cameraUrl());
+        QTRY_VERIFY_WITH_TIMEOUT(framesSent() >= 100, 10000);
+        const qint64 before = statusKiB("VmRSS");
+        const int sent = framesSent();
+        QTRY_VERIFY_WITH_TIMEOUT(framesSent() >= sent + 600, 30000);
+        const qint64 grown = statusKiB("VmRSS") - before;
+        QVERIFY2(before > 0 && grown < 4 * 1024, qPrintable(QString("grew by %1 KiB").arg(grown)));
+        QVERIFY(boxes.boxes.isEmpty());
+        QVERIFY(view.webView->isHidden());
     }
 
     void notFoundSwitchesToSnapshots_data()
@@ -277,7 +408,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(view.webView->isVisible(), 2000);
         QCOMPARE(view.webView->url(), QUrl(cameraUrl() + "/?action=snapshot"));
         QTest::qWait(1200);
-        QCOMPARE(cameraRequests(), QList<QByteArray>{"/?action=snapshot"});
+        // The view's look at the answer, then the web view's load.
+        QCOMPARE(cameraRequests(), (QList<QByteArray>{"/?action=snapshot", "/?action=snapshot"}));
 
         // A new address brings the plain page back.
         view.form->stopStream();
@@ -312,7 +444,7 @@ private slots:
         }
         // The link on the camera is followed, the others lead nowhere.
         QTRY_COMPARE_WITH_TIMEOUT(webView->url(), QUrl(camera.url() + "/next"), 2000);
-        QCOMPARE(camera.paths, (QList<QByteArray>{"/", "/next"}));
+        QCOMPARE(camera.paths, (QList<QByteArray>{"/", "/", "/next"}));
         QCOMPARE(elsewhere.connections, 0);
         QCOMPARE(QApplication::topLevelWidgets().size(), windows);
         QVERIFY(boxes.boxes.isEmpty());

@@ -20,6 +20,7 @@
 #include "uploadFixtures.h"
 
 #include <QDockWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -235,6 +236,9 @@ void tst_printercommands::networkLink()
     a.dashboardButton()->click();
     QTRY_VERIFY_WITH_TIMEOUT(cameraRequests() > 0, kWaitMs);
     QVERIFY(received(*m_peer, "cam").first().startsWith("GET / HTTP/1.1"));
+    // The dock draws the stream's frames at half size.
+    auto* cameraLabel = dock("cameraDock")->findChild<QLabel*>(QStringLiteral("label"));
+    QTRY_COMPARE_WITH_TIMEOUT(cameraLabel->pixmap(Qt::ReturnByValue).size(), QSize(320, 240), kWaitMs);
     a.controlForm()->form()->pushButtonSD->click();
     auto* list = a.controlForm()->ftpControl()->findChild<QTreeWidget*>();
     QTRY_VERIFY_WITH_TIMEOUT(list->currentItem() && list->currentItem()->text(0) == "cube.gcode", kWaitMs);

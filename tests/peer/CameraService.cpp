@@ -39,10 +39,20 @@ bool CameraService::listen(quint16 port)
     return true;
 }
 
+void CameraService::setStream(int intervalMs, const QSize& size)
+{
+    m_intervalMs = qMax(1, intervalMs);
+    if (size != m_size)
+        m_pictures.clear();
+    m_size = size;
+}
+
 void CameraService::reset()
 {
     m_transcript.clear();
     m_notFound = false;
+    m_framesSent = 0;
+    setStream(kFrameIntervalMs, QSize(640, 480));
 }
 
 void CameraService::onNewConnection()
@@ -109,32 +119,68 @@ QByteArray CameraService::response(const QByteArray& target, bool* stream, int c
     }
     if (m_notFound)
         return notFound();
-    if (query.startsWith("action=stream")) {
+    if (query.startsWith("action=stream") || (path == "/" && query.isEmpty())) {
         *stream = true;
         return "HTTP/1.0 200 OK\r\nContent-Type: multipart/x-mixed-replace;boundary=" + kBoundary
             + "\r\nCache-Control: no-cache\r\n\r\n";
     }
-    if (path == "/" && query.isEmpty())
-        return httpResponse("200 OK", "text/html",
-                            "<html><head><title>Camera</title></head><body>"
-                            "<img src=\"/?action=stream\" width=\"640\" height=\"480\"></body></html>");
     return notFound();
 }
 
+// Faults taken at the start of a stream: "end" closes it after some frames,
+// "stall" then goes on sending a part that never ends, one byte at a time.
 void CameraService::streamFrames(QTcpSocket* socket, int connection)
 {
+    Fault fault;
+    const bool end = m_context.faults.take("cam", {"end"}, &fault);
+    const bool stall = !end && m_context.faults.take("cam", {"stall"}, &fault);
+    const int last = end || stall ? fault.intParam("after", 3) : -1;
     auto* timer = new QTimer(socket);
     auto counter = std::make_shared<int>(0);
-    connect(timer, &QTimer::timeout, socket, [this, socket, connection, counter] {
+    connect(socket, &QTcpSocket::disconnected, this, [this, connection] {
+        m_transcript.note(connection, "closed");
+    });
+    connect(timer, &QTimer::timeout, socket, [this, socket, connection, counter, timer, last, end] {
+        if (*counter == last) {
+            timer->stop();
+            if (end)
+                socket->disconnectFromHost();
+            else
+                trickle(socket, connection);
+            return;
+        }
         // Frames wait while the client does not read; the stream ends with the connection.
         if (socket->bytesToWrite() > 4 * 1024 * 1024)
             return;
-        const QByteArray jpeg = picture(640, 480, ++*counter);
+        const QByteArray& jpeg = streamPicture(++*counter);
         const QByteArray part = "--" + kBoundary + "\r\nContent-Type: image/jpeg\r\nContent-Length: "
             + QByteArray::number(jpeg.size()) + "\r\n\r\n";
         send(socket, connection, part + jpeg + "\r\n", part.size());
+        ++m_framesSent;
     });
-    timer->start(kFrameIntervalMs);
+    timer->start(m_intervalMs);
+}
+
+void CameraService::trickle(QTcpSocket* socket, int connection)
+{
+    const QByteArray part = "--" + kBoundary + "\r\nContent-Type: image/jpeg\r\n\r\n" + streamPicture(1);
+    auto* timer = new QTimer(socket);
+    auto sent = std::make_shared<int>(0);
+    connect(timer, &QTimer::timeout, socket, [this, socket, connection, part, sent] {
+        send(socket, connection, part.mid(*sent % part.size(), 1), 1);
+        ++*sent;
+    });
+    timer->start(kTrickleMs);
+}
+
+const QByteArray& CameraService::streamPicture(int counter)
+{
+    const int index = (counter - 1) % kStreamPictures;
+    if (m_pictures.size() <= index)
+        m_pictures.resize(index + 1);
+    if (m_pictures.at(index).isEmpty())
+        m_pictures[index] = picture(m_size.width(), m_size.height(), index + 1);
+    return m_pictures.at(index);
 }
 
 QByteArray CameraService::picture(int width, int height, int counter)

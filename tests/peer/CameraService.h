@@ -4,13 +4,17 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QTcpServer>
+#include <QVariantMap>
+#include <QVector>
 
 class QTcpSocket;
 struct PeerContext;
 
-// The printer's camera over HTTP. Stream mode: "/" is a page whose image is
-// the MJPEG stream. Not-found mode: "/" answers 404 and only snapshots are served.
+// The printer's camera over HTTP. Stream mode: "/" (and "/?action=stream")
+// answers with an MJPEG stream of solid frames, each another colour and with
+// its number. Not-found mode: "/" answers 404 and only snapshots are served.
 class CameraService : public QObject
 {
     Q_OBJECT
@@ -21,16 +25,24 @@ public:
     quint16 port() const { return m_port; }
     Transcript& transcript() { return m_transcript; }
     void setNotFoundMode(bool on) { m_notFound = on; }
+    QVariantMap stats() const { return {{"frames", m_framesSent}}; }
+    // The stream's pace and picture size.
+    void setStream(int intervalMs, const QSize& size);
     void reset();
 
 private:
     static constexpr int kMaxHeader = 64 * 1024;
     static constexpr int kFrameIntervalMs = 100;
+    static constexpr int kTrickleMs = 200;
+    // The stream cycles through this many pictures, each encoded when first sent.
+    static constexpr int kStreamPictures = 12;
 
     void onNewConnection();
     void answer(QTcpSocket* socket, int connection, const QByteArray& target);
     QByteArray response(const QByteArray& target, bool* stream, int connection);
     void streamFrames(QTcpSocket* socket, int connection);
+    void trickle(QTcpSocket* socket, int connection);
+    const QByteArray& streamPicture(int counter);
     static QByteArray picture(int width, int height, int counter);
     // Answers are recorded by their headers and sizes only.
     void send(QTcpSocket* socket, int connection, const QByteArray& bytes, int headerBytes);
@@ -40,5 +52,10 @@ private:
     quint16 m_port = 0;
     Transcript m_transcript;
     bool m_notFound = false;
+    int m_intervalMs = kFrameIntervalMs;
+    QSize m_size{640, 480};
+    QVector<QByteArray> m_pictures;
     int m_nextConnection = 1;
+    // Stream parts written since the last reset.
+    qint64 m_framesSent = 0;
 };

@@ -8,6 +8,8 @@
 #include "SinkService.h"
 #include "XferService.h"
 
+#include <QSize>
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -99,6 +101,8 @@ QVariantMap PeerControl::handle(const QVariantMap& request)
             stats = m_services.rpc->stats();
         else if (service == "sink" && m_services.sink)
             stats = m_services.sink->stats();
+        else if (service == "cam" && m_services.cam)
+            stats = m_services.cam->stats();
         else
             return failure("no statistics for " + service);
         stats.insert("ok", true);
@@ -106,6 +110,8 @@ QVariantMap PeerControl::handle(const QVariantMap& request)
     }
     if (cmd == "camera" && m_services.cam) {
         m_services.cam->setNotFoundMode(request.value("mode").toString() == "not_found");
+        m_services.cam->setStream(request.value("interval_ms", 100).toInt(),
+                                  QSize(request.value("width", 640).toInt(), request.value("height", 480).toInt()));
         return {{"ok", true}};
     }
     if (cmd == "bench") {

@@ -31,8 +31,8 @@ struct PeerServices
 //   {"cmd": "fault", "service": "rpc", "kind": "delay", "params": {"ms": 300}, "count": 1}  (count -1: always)
 //   {"cmd": "transcript", "service": "rpc"}      -> "entries": conn, dir, ms, size, hex (or head)
 //   {"cmd": "files"}                             -> "root", "files": path, size, sha256
-//   {"cmd": "stats", "service": "rpc"|"sink"}    -> replies and median_us, or bytes and connections
-//   {"cmd": "camera", "mode": "stream"|"not_found"}
+//   {"cmd": "stats", "service": "rpc"|"sink"|"cam"} -> replies and median_us, bytes and connections, or frames
+//   {"cmd": "camera", "mode": "stream"|"not_found", "interval_ms": 100, "width": 640, "height": 480}
 //   {"cmd": "bench", "on": true}                 (no hashing; transcripts keep headers and sizes)
 //   {"cmd": "reset"}
 //
@@ -42,7 +42,7 @@ struct PeerServices
 //           heating{seconds} stop_listening{seconds} close_after{requests}
 //   xfer:   refuse offset{offset} step skip no_tab zero_total non_numeric_total long_payload
 //           negative_offset raw{hex}; at byte {at}: pause{ms} cancel done_early close reset stop_reading
-//   cam:    small_snapshot snapshot_not_found close delay_headers{ms}
+//   cam:    small_snapshot snapshot_not_found close delay_headers{ms}; stream: end{after} stall{after}
 //   serial: handshake_silent handshake_lower handshake_late{ms} handshake_pieces handshake_no_newline
 //           three_fields wrong_method{name} error_reply{text} garbage late{ms} late_long{ms, bytes, piece, every}
 //           pieces no_newline

@@ -42,6 +42,38 @@ private:
         return split(readUntilClosed(socket));
     }
 
+    // The pictures of the stream at target, until count came or the peer closed.
+    QList<QImage> streamFrames(const QByteArray& target, int count, bool* closed = nullptr)
+    {
+        QTcpSocket socket;
+        if (!connectTo(socket, m_peer->port("cam")))
+            return {};
+        socket.write("GET " + target + " HTTP/1.1\r\n\r\n");
+        QByteArray bytes;
+        QList<QImage> frames;
+        const QDeadlineTimer deadline(kWaitMs);
+        while (frames.size() < count && !deadline.hasExpired()) {
+            if (!socket.waitForReadyRead(int(deadline.remainingTime())) && socket.state() != QTcpSocket::ConnectedState)
+                break;
+            bytes += socket.readAll();
+            // Each part: boundary, headers with the length, blank line, picture.
+            while (frames.size() < count) {
+                const int part = bytes.indexOf("Content-Length: ", bytes.indexOf("--korvframe"));
+                const int body = bytes.indexOf("\r\n\r\n", part);
+                if (part < 0 || body < 0)
+                    break;
+                const int length = bytes.mid(part + 16, bytes.indexOf("\r\n", part) - part - 16).toInt();
+                if (bytes.size() < body + 4 + length)
+                    break;
+                frames.append(jpeg(bytes.mid(body + 4, length)));
+                bytes.remove(0, body + 4 + length);
+            }
+        }
+        if (closed)
+            *closed = socket.state() != QTcpSocket::ConnectedState;
+        return frames;
+    }
+
     void setMode(const QString& mode)
     {
         QCOMPARE(m_peer->control({{"cmd", "camera"}, {"mode", mode}}).value("ok"), QJsonValue(true));
@@ -56,37 +88,46 @@ private slots:
     void init() { QCOMPARE(m_peer->control({{"cmd", "reset"}}).value("ok"), QJsonValue(true)); }
     void cleanupTestCase() { m_peer.reset(); }
 
-    void streamModeServesThePageAndFrames()
+    void streamModeServesFramesAtTheAddress()
     {
-        const Answer page = get("/");
-        QVERIFY(page.head.startsWith("HTTP/1.0 200"));
-        QVERIFY(page.body.contains("<img src=\"/?action=stream\""));
-
-        QTcpSocket socket;
-        QVERIFY(connectTo(socket, m_peer->port("cam")));
-        socket.write("GET /?action=stream HTTP/1.1\r\n\r\n");
-        QByteArray bytes;
-        QList<QImage> frames;
-        const QDeadlineTimer deadline(kWaitMs);
-        while (frames.size() < 2 && !deadline.hasExpired() && socket.waitForReadyRead(int(deadline.remainingTime()))) {
-            bytes += socket.readAll();
-            // Each part: boundary, headers with the length, blank line, picture.
-            const int part = bytes.indexOf("Content-Length: ", bytes.indexOf("--korvframe"));
-            const int body = bytes.indexOf("\r\n\r\n", part);
-            if (part < 0 || body < 0)
-                continue;
-            const int length = bytes.mid(part + 16, bytes.indexOf("\r\n", part) - part - 16).toInt();
-            if (bytes.size() < body + 4 + length)
-                continue;
-            frames.append(jpeg(bytes.mid(body + 4, length)));
-            bytes.remove(0, body + 4 + length);
+        for (const QByteArray target : {"/", "/?action=stream"}) {
+            bool closed = false;
+            const QList<QImage> frames = streamFrames(target, 2, &closed);
+            QCOMPARE(frames.size(), 2);
+            QCOMPARE(frames[0].size(), QSize(640, 480));
+            QVERIFY(frames[0].pixelColor(10, 10) != frames[1].pixelColor(10, 10));
+            QVERIFY(!closed);
         }
-        QCOMPARE(frames.size(), 2);
-        QCOMPARE(frames[0].size(), QSize(640, 480));
-        QVERIFY(frames[0] != frames[1]);
         // Answers are kept in the transcript by their headers and sizes only.
         for (const QJsonValue& entry : m_peer->transcript("cam"))
             QVERIFY(!entry.toObject().contains("hex") || entry.toObject().value("dir") == "in");
+
+        QVERIFY(m_peer->control({{"cmd", "camera"}, {"mode", "stream"}, {"interval_ms", 5}, {"width", 1280},
+                                 {"height", 720}})
+                    .value("ok")
+                    .toBool());
+        const QList<QImage> large = streamFrames("/", 3);
+        QCOMPARE(large.size(), 3);
+        QCOMPARE(large.first().size(), QSize(1280, 720));
+    }
+
+    void streamFaults()
+    {
+        // "end": the peer closes the stream after its frames.
+        QVERIFY(m_peer->fault("cam", "end", {{"after", 2}}));
+        bool closed = false;
+        QCOMPARE(streamFrames("/", 5, &closed).size(), 2);
+        QVERIFY(closed);
+        // "stall": after its frames, a part that never ends comes a byte at a time.
+        QVERIFY(m_peer->fault("cam", "stall", {{"after", 1}}));
+        QTcpSocket socket;
+        QVERIFY(connectTo(socket, m_peer->port("cam")));
+        socket.write("GET / HTTP/1.1\r\n\r\n");
+        QByteArray bytes;
+        QTRY_VERIFY_WITH_TIMEOUT((bytes += socket.readAll()).count("--korvframe") == 2, 5000);
+        const int size = bytes.size();
+        QTRY_VERIFY_WITH_TIMEOUT((bytes += socket.readAll()).size() >= size + 2, 2000);
+        QCOMPARE(bytes.count("--korvframe"), 2);
     }
 
     void notFoundModeServesSnapshots()
