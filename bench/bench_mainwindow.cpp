@@ -9,6 +9,7 @@
 #include "ecodeDecoder.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
+#include "requireGL.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -242,6 +243,8 @@ BENCHMARK(BM_SavePlate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iteratio
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    if (!requireGL(argv[0]))
+        return 1;
     // As the program runs outside its debug mode.
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     CGlobalSettings::initFolders();

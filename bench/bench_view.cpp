@@ -12,6 +12,7 @@
 #include "GLFunctionTable.h"
 #include "glViewFixtures.h"
 #include "scene.h"
+#include "requireGL.h"
 
 #include <benchmark/benchmark.h>
 
@@ -492,6 +493,8 @@ private:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    if (!requireGL(argv[0]))
+        return 1;
     // The first window shown may start the platform's accessibility, which can
     // fork a helper; every page alive at a fork takes a fault at its next
     // write. Shown before any workload, that costs no measured run.
