@@ -135,17 +135,19 @@ void BM_LoadLateness(benchmark::State& state)
             late();
             if (!access().busy())
                 worst = &worstUpload;
-            if (CVertexBuffer::uploadedBytes() - before >= meshBytes)
-                loop.quit();
         });
-        // The phase ends with the last upload, at the latest as the first
-        // frame drawing the whole mesh begins.
+        // The phase ends once the first frame drawing the whole mesh (with
+        // its selection) has been drawn.
+        bool ending = false;
         EventSpy paints(view, QEvent::Paint, [&] {
-            if (CVertexBuffer::uploadedBytes() - before < meshBytes || !loop.isRunning())
+            if (ending || CVertexBuffer::uploadedBytes() - before < meshBytes || !loop.isRunning())
                 return;
-            late();
-            tick.stop();
-            loop.quit();
+            ending = true;
+            QTimer::singleShot(0, &loop, [&] {
+                late();
+                tick.stop();
+                loop.quit();
+            });
         });
         MainWindow::setFileDialogs({}, [file](QWidget*, const QString&, const QString&, const QString&) {
             return QStringList{file};

@@ -33,8 +33,10 @@ namespace {
 
 const float kPi = 3.1415927f;
 // What one frame uploads of the meshes that go up in slices: what the last
-// slices' rate sends in kUploadFrameNs, and never less than kUploadSliceBytes.
+// slice's rate sends in kUploadFrameNs, within kUploadSliceBytes and
+// kUploadMaxBytes (a fast small slice must not promise a slow large one).
 const qint64 kUploadSliceBytes = 2 << 20;
+const qint64 kUploadMaxBytes = 32 << 20;
 const qint64 kUploadFrameNs = 40000000;
 
 VertexArrays meshArrays(const mesh* m, bool plateSpace)
@@ -158,7 +160,7 @@ void GLWidget::paintGL()
             view->m_iLastFrameNs = view->m_iLastFrameEndNs - start;
         }
     } frameTimer{this};
-    m_iFrameUploadBudget = std::max(kUploadSliceBytes, qint64(m_fUploadBytesPerNs * kUploadFrameNs));
+    m_iFrameUploadBudget = qBound(kUploadSliceBytes, qint64(m_fUploadBytesPerNs * kUploadFrameNs), kUploadMaxBytes);
     m_iUploadBudget = m_iFrameUploadBudget;
     // The GPU copy of line-view arrays released or reserved anew goes at once.
     if (!m_lineBuffer.isCurrentFor(m_pLineView))
