@@ -96,21 +96,30 @@ void parseListing(benchmark::State &state)
 
 } // namespace
 
-// As on a desktop: no TZ, so every local date-time asks the C library for the zone.
+// As on a desktop: the process starts without TZ (the first parser may then name the zone).
 static void BM_ParseListing_TzUnset(benchmark::State &state)
 {
-    unsetenv("TZ");
-    tzset();
+    static const bool started = [] {
+        unsetenv("TZ");
+        tzset();
+        return true;
+    }();
+    (void)started;
     parseListing(state);
 }
 BENCHMARK(BM_ParseListing_TzUnset)->Unit(benchmark::kMillisecond);
 
 static void BM_ParseListing_TzSet(benchmark::State &state)
 {
+    const QByteArray before = qgetenv("TZ");
+    const bool hadTz = qEnvironmentVariableIsSet("TZ");
     setenv("TZ", "Europe/Berlin", 1);
     tzset();
     parseListing(state);
-    unsetenv("TZ");
+    if (hadTz)
+        setenv("TZ", before.constData(), 1);
+    else
+        unsetenv("TZ");
     tzset();
 }
 BENCHMARK(BM_ParseListing_TzSet)->Unit(benchmark::kMillisecond);

@@ -9,6 +9,7 @@
 #include "CGlobalSettings.h"
 #include "CSyntaxHighlighter.h"
 #include "editorWiring.h"
+#include "requireGL.h"
 
 #include <benchmark/benchmark.h>
 
@@ -181,6 +182,8 @@ int main(int argc, char** argv)
     QTemporaryDir data;
     qputenv("KORVALINDER_DATA_DIR", data.path().toLocal8Bit());
     QApplication app(argc, argv);
+    if (!requireGL(argv[0]))
+        return 1;
     CGlobalSettings::initFolders();
     benchmark::Initialize(&argc, argv);
     KeystrokeReporter reporter;

@@ -1,28 +1,37 @@
-// A cube's slice through the launcher against CuraEngine called directly,
-// and the launcher's own work (definitions and argument adaptation).
+// A slice through the launcher against CuraEngine called directly (a cube,
+// and a model with a large output), the launcher's post-run pass against a
+// plain line count of the same file, and the launcher's own work
+// (definitions and argument adaptation).
 #include "EngineArguments.h"
 #include "EngineDefinitions.h"
+#include "EngineLogFilter.h"
 #include "launcherFixtures.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
+// 0: a 20 mm cube; 1: a 60 mm block 80 mm tall in 0.1 mm layers, tens of MB of G-code.
 struct CubeRun {
     QTemporaryDir dir;
     QStringList args;
 
-    CubeRun()
+    explicit CubeRun(int size = 0)
     {
         const QString defs = dir.path() + "/resources";
         QDir().mkpath(defs);
         copyEngineDefinitions(defs);
-        writeBoxStl(dir.path() + "/cube.stl", 0, 0, 20, 20);
-        args = cubeArguments(defs, dir.path() + "/temp.gcode", dir.path() + "/cube.stl");
+        writeBoxStl(dir.path() + "/cube.stl", 0, 0, size ? 60 : 20, size ? 80 : 20);
+        args = cubeArguments(defs, dir.path() + "/temp.gcode", dir.path() + "/cube.stl", 4,
+                             size ? QStringLiteral("layer_height=0.1") : QString());
     }
 };
 
@@ -56,7 +65,7 @@ BENCHMARK(BM_CubeSlice)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMilli
 // Alternating runs, so that drift in machine load hits both sides alike.
 void BM_LauncherRatio(benchmark::State& state)
 {
-    CubeRun run;
+    CubeRun run(int(state.range(0)));
     qint64 direct = 0, launched = 0;
     for (auto _ : state) {
         const qint64 d = sliceNs(QStringLiteral("CuraEngine"), run.args);
@@ -71,8 +80,62 @@ void BM_LauncherRatio(benchmark::State& state)
     state.counters["direct_ms"] = direct / 1e6 / state.iterations();
     state.counters["launcher_ms"] = launched / 1e6 / state.iterations();
     state.counters["ratio"] = static_cast<double>(launched) / direct;
+    state.counters["fixed_ms"] = (launched - direct) / 1e6 / state.iterations();
+    state.counters["gcode_MB"] = QFileInfo(run.dir.path() + "/temp.gcode").size() / 1e6;
 }
-BENCHMARK(BM_LauncherRatio)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_LauncherRatio)->Arg(0)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LauncherRatio)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The floor of the post-run pass: the lines of the file counted as `wc -l`
+// does, in large blocks.
+qint64 countLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    std::vector<char> block(1 << 20);
+    qint64 lines = 0;
+    for (qint64 n; (n = file.read(block.data(), qint64(block.size()))) > 0;)
+        lines += std::count(block.data(), block.data() + n, '\n');
+    return lines;
+}
+
+// A G-code file of bytes (range 0, MB) with a layer mark every 15000 lines.
+QString writeLayeredGCode(const QString& path, qint64 megabytes)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    QByteArray block;
+    for (int i = 0; i < 15000; ++i)
+        block += QString("G1 X%1.25 Y%2.5 E%3.12345\n").arg(i % 200).arg(i % 150).arg(i).toLatin1();
+    for (int layer = 0; file.size() < megabytes * 1000000; ++layer)
+        file.write(";LAYER:" + QByteArray::number(layer) + "\n" + block);
+    return path;
+}
+
+// countWrittenLayers against countLines, alternated; the spread of the ratios.
+void BM_PostPass(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = writeLayeredGCode(dir.path() + "/temp.gcode", state.range(0));
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        benchmark::DoNotOptimize(countLines(path));
+        const qint64 floor = timer.nsecsElapsed();
+        timer.restart();
+        benchmark::DoNotOptimize(countWrittenLayers(path));
+        const qint64 pass = timer.nsecsElapsed();
+        state.SetIterationTime(pass / 1e9);
+        ratios.push_back(double(pass) / floor);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["ratio_min"] = ratios.front();
+    state.counters["ratio_median"] = ratios[ratios.size() / 2];
+    state.counters["ratio_max"] = ratios.back();
+}
+BENCHMARK(BM_PostPass)->Arg(600)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_AdaptArguments(benchmark::State& state)
 {

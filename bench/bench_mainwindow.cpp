@@ -9,6 +9,7 @@
 #include "ecodeDecoder.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
+#include "requireGL.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -134,17 +135,19 @@ void BM_LoadLateness(benchmark::State& state)
             late();
             if (!access().busy())
                 worst = &worstUpload;
-            if (CVertexBuffer::uploadedBytes() - before >= meshBytes)
-                loop.quit();
         });
-        // The phase ends with the last upload, at the latest as the first
-        // frame drawing the whole mesh begins.
+        // The phase ends once the first frame drawing the whole mesh (with
+        // its selection) has been drawn.
+        bool ending = false;
         EventSpy paints(view, QEvent::Paint, [&] {
-            if (CVertexBuffer::uploadedBytes() - before < meshBytes || !loop.isRunning())
+            if (ending || CVertexBuffer::uploadedBytes() - before < meshBytes || !loop.isRunning())
                 return;
-            late();
-            tick.stop();
-            loop.quit();
+            ending = true;
+            QTimer::singleShot(0, &loop, [&] {
+                late();
+                tick.stop();
+                loop.quit();
+            });
         });
         MainWindow::setFileDialogs({}, [file](QWidget*, const QString&, const QString&, const QString&) {
             return QStringList{file};
@@ -242,6 +245,8 @@ BENCHMARK(BM_SavePlate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iteratio
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    if (!requireGL(argv[0]))
+        return 1;
     // As the program runs outside its debug mode.
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     CGlobalSettings::initFolders();

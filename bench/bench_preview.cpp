@@ -13,6 +13,7 @@
 #include "LayerCache.h"
 #include "glWidgetContainer.h"
 #include "processMemory.h"
+#include "requireGL.h"
 
 #include <QAction>
 #include <QApplication>
@@ -199,6 +200,8 @@ void trigger(QWidget* workspace, const QString& text)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    if (!requireGL(argv[0]))
+        return 1;
     QTemporaryDir dir;
     CGlobalSettings::tempDir = dir.path();
     CProfile profile;

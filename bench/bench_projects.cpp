@@ -11,6 +11,7 @@
 #include "InstanceTempDir.h"
 #include "mainWindowAccess.h"
 #include "processMemory.h"
+#include "requireGL.h"
 
 #include <QApplication>
 #include <QDir>
@@ -246,6 +247,8 @@ BENCHMARK(BM_ProjectOpen)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    if (!requireGL(argv[0]))
+        return 1;
     CGlobalSettings::initFolders();
     QTemporaryDir dir;
     s_dir = &dir;

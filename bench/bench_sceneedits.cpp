@@ -7,6 +7,7 @@
 #include "processMemory.h"
 #include "sceneEditFixture.h"
 #include "wavySurface.h"
+#include "requireGL.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -212,6 +213,8 @@ void splitFour()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    if (!requireGL(argv[0]))
+        return 1;
     for (void (*run)() : {clearPlate, moveOnPlate, mergeTwo, splitFour}) {
         run();
         std::fflush(stdout);

@@ -8,6 +8,7 @@
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
 #include "profileLoader.h"
+#include "requireGL.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -129,6 +130,8 @@ BENCHMARK(BM_SendPreparation)->Unit(benchmark::kMillisecond)->Iterations(8)->Use
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    if (!requireGL(argv[0]))
+        return 1;
     CGlobalSettings::initFolders();
     QTemporaryDir dir;
     s_window = new MainWindow();

@@ -12,6 +12,7 @@
 #include "mesh.h"
 #include "scene.h"
 #include "supportTable.h"
+#include "requireGL.h"
 
 #include <QAction>
 #include <QApplication>
@@ -79,6 +80,8 @@ int main(int argc, char** argv)
 {
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     QApplication app(argc, argv);
+    if (!requireGL(argv[0]))
+        return 1;
     QTemporaryDir dir;
     CGlobalSettings::tempDir = dir.path();
 

@@ -12,6 +12,7 @@
 #include "GLFunctionTable.h"
 #include "glViewFixtures.h"
 #include "scene.h"
+#include "requireGL.h"
 
 #include <benchmark/benchmark.h>
 
@@ -195,6 +196,32 @@ void plateFrame(benchmark::State& state, int mode, bool current, bool hover = fa
 
 PLATE_BENCHMARKS(LargeParts);
 PLATE_BENCHMARKS(SmallParts);
+
+// One 2 M-triangle model, as right after loading it: the frame with it
+// current against the same frame with nothing current.
+struct LargeModel : Plate
+{
+    LargeModel() : Plate(1, 707) {}
+};
+
+void BM_LargeCurrentFrame(benchmark::State& state)
+{
+    LargeModel& p = workload<LargeModel>("LargeModel");
+    CPrintableObject* obj = p.plate.getObject(0);
+    p.view->setViewMode(0);
+    pairedRuns(
+        state,
+        [&] {
+            p.view->setCurrentObject(nullptr);
+            p.view->frame();
+        },
+        [&] {
+            p.view->setCurrentObject(obj);
+            p.view->frame();
+        });
+    p.view->setCurrentObject(nullptr);
+}
+BENCHMARK(BM_LargeCurrentFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 // The small-parts plate with 20 rods on every object.
 struct RodPlate : Plate
@@ -468,7 +495,7 @@ public:
     {
         const struct { const char* part; double target; } targets[] = {
             {"_normal", 1.25}, {"_overhang", 1.25}, {"_transparent", 2.5}, {"_xray", 1.5},
-            {"_current", 2.5}, {"HoverFrame", 1.4}, {"BM_SupportModeFrame", 1.3},
+            {"_current", 2.5}, {"BM_LargeCurrentFrame", 1.5}, {"HoverFrame", 1.4}, {"BM_SupportModeFrame", 1.3},
             {"BM_Split", 1.0}, {"BM_Lines", 1.2}, {"BM_Fill/iterations:3/manual_time ratio", 2.0},
             {"allocate", 0.01},
         };
@@ -492,6 +519,8 @@ private:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    if (!requireGL(argv[0]))
+        return 1;
     // The first window shown may start the platform's accessibility, which can
     // fork a helper; every page alive at a fork takes a fault at its next
     // write. Shown before any workload, that costs no measured run.

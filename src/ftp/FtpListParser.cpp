@@ -1,5 +1,9 @@
 #include "FtpListParser.h"
 
+#include <cstdlib>
+#include <ctime>
+#include <mutex>
+
 namespace korvftp {
 
 namespace {
@@ -66,6 +70,21 @@ QDateTime FtpListParser::now() { return g_clock ? g_clock() : QDateTime::current
 FtpListParser::FtpListParser(const QDateTime &now)
     : m_nowMs(now.toMSecsSinceEpoch()), m_year(now.date().year())
 {
+    pinLocalZone();
+}
+
+// With TZ unset the C library looks for its default zone file at every local time
+// conversion. Naming that same file in TZ keeps the zone (UTC when the file is missing,
+// as before) and lets it be read once.
+void FtpListParser::pinLocalZone()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (!std::getenv("TZ")) {
+            ::setenv("TZ", ":/etc/localtime", 0);
+            ::tzset();
+        }
+    });
 }
 
 bool FtpListParser::parse(const QByteArray &line, const QString &userName, QUrlInfo *info)

@@ -27,6 +27,7 @@ public:
     bool parse(const QByteArray &line, const QString &userName, QUrlInfo *info);
 
 private:
+    static void pinLocalZone();
     bool parseUnix(const uchar *p, int n, const QString &userName, QUrlInfo *info);
     bool parseDos(const uchar *p, int n, QUrlInfo *info);
     QDateTime unixDate(const uchar *p, int monthStart, int monthEnd, int dayStart, int dayEnd,

@@ -82,6 +82,7 @@ GLWidget::~GLWidget()
     makeCurrent();
     deleteShaders();
     releaseLineBuffer();
+    m_outline.release();
     delete m_pLayerMesh;
     delete m_pTopLayerMesh;
     delete m_pSecondTopLayerMesh;

@@ -8,6 +8,7 @@
 
 #include "ChangeObject.h"
 #include "LayerLineBuffer.h"
+#include "SilhouetteOutline.h"
 
 #include <glm/vec3.hpp>
 
@@ -223,6 +224,8 @@ protected:
     void drawFootprint(CPrintableObject* obj, bool selected);
     void drawFootprints();
     void drawSelectionOutline();
+    // The window rectangle the selected objects (and their halo) may cover.
+    QRect selectionArea() const;
     void drawCaption();
     void drawAxes();
     float brightnessOf(CPrintableObject* obj) const;
@@ -288,6 +291,8 @@ protected:
     qint64 m_iLastFrameEndNs = 0;
     qint64 m_iLastFrameNs = 0;
     qint64 m_iUploadBudget = 0; // bytes a frame may still upload in slices
+    qint64 m_iFrameUploadBudget = 0; // the same at the frame's start
+    double m_fUploadBytesPerNs = 0; // the rate the last large slice went up at
     bool m_bSliceFrameQueued = false;
     bool m_bObjectMovedByMouse = false;
     QVector<CPrintableObject*> m_selection;
@@ -304,5 +309,6 @@ protected:
     QVector<int> m_splitBoundaries;
 
     LayerLineBuffer m_lineBuffer;
+    SilhouetteOutline m_outline;
     bool m_bGLInitialized = false;
 };

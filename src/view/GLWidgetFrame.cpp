@@ -22,6 +22,9 @@
 #include <QOpenGLContext>
 #include <QTimer>
 
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/mat4x4.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -29,8 +32,12 @@
 namespace {
 
 const float kPi = 3.1415927f;
-// What one frame uploads of the meshes that go up in slices.
+// What one frame uploads of the meshes that go up in slices: what the last
+// slice's rate sends in kUploadFrameNs, within kUploadSliceBytes and
+// kUploadMaxBytes (a fast small slice must not promise a slow large one).
 const qint64 kUploadSliceBytes = 2 << 20;
+const qint64 kUploadMaxBytes = 32 << 20;
+const qint64 kUploadFrameNs = 40000000;
 
 VertexArrays meshArrays(const mesh* m, bool plateSpace)
 {
@@ -70,11 +77,16 @@ CVertexBuffer* GLWidget::meshBuffer(mesh* m, bool plateSpace)
         m->setVertexBuffer(buffer);
     } else if (buffer->isUploadPending()) {
         const mesh* view = m;
-        if (buffer->hasSlicesLeft())
+        if (buffer->hasSlicesLeft()) {
+            const qint64 start = m_frameClock.nsecsElapsed();
+            const qint64 budget = m_iUploadBudget;
             m_iUploadBudget = buffer->uploadSlice(meshArrays(view, plateSpace),
                                                   plateSpace ? view->transformedChangeCount() : view->changeCount(),
                                                   m_iUploadBudget);
-        else if (m_iUploadBudget == kUploadSliceBytes)
+            const qint64 ns = m_frameClock.nsecsElapsed() - start;
+            if (budget - m_iUploadBudget >= kUploadSliceBytes && ns > 0)
+                m_fUploadBytesPerNs = double(budget - m_iUploadBudget) / double(ns);
+        } else if (m_iUploadBudget == m_iFrameUploadBudget)
             buffer->finishUpload(); // drawn from a frame that uploads nothing
         if (buffer->isUploadPending() && !m_bSliceFrameQueued) {
             m_bSliceFrameQueued = true;
@@ -148,7 +160,8 @@ void GLWidget::paintGL()
             view->m_iLastFrameNs = view->m_iLastFrameEndNs - start;
         }
     } frameTimer{this};
-    m_iUploadBudget = kUploadSliceBytes;
+    m_iFrameUploadBudget = qBound(kUploadSliceBytes, qint64(m_fUploadBytesPerNs * kUploadFrameNs), kUploadMaxBytes);
+    m_iUploadBudget = m_iFrameUploadBudget;
     // The GPU copy of line-view arrays released or reserved anew goes at once.
     if (!m_lineBuffer.isCurrentFor(m_pLineView))
         m_lineBuffer.release();
@@ -532,29 +545,67 @@ void GLWidget::drawFootprints()
     }
 }
 
+QRect GLWidget::selectionArea() const
+{
+    const QRect window(m_viewport[0], m_viewport[1], m_viewport[2], m_viewport[3]);
+    const glm::mat4 mvp = glm::make_mat4(m_projection) * glm::make_mat4(m_modelview);
+    float lo[2] = {1e30f, 1e30f}, hi[2] = {-1e30f, -1e30f};
+    QVector<CPrintableObject*> objects = m_selection;
+    objects.append(m_pCurrentObject);
+    for (CPrintableObject* obj : qAsConst(objects)) {
+        float px, py, sx, sy, sz;
+        obj->getPosition(&px, &py);
+        obj->getSize(&sx, &sy, &sz);
+        for (int c = 0; c < 8; ++c) {
+            const glm::vec4 clip = mvp * glm::vec4(px + (c & 1 ? sx : -sx) / 2, py + (c & 2 ? sy : -sy) / 2,
+                                                   c & 4 ? sz : 0.0f, 1.0f);
+            if (clip.w <= 0.0f)
+                return window;
+            for (int k = 0; k < 2; ++k) {
+                const float w = m_viewport[k] + (clip[k] / clip.w + 1) / 2 * m_viewport[k + 2];
+                lo[k] = std::min(lo[k], w);
+                hi[k] = std::max(hi[k], w);
+            }
+        }
+    }
+    const int margin = SilhouetteOutline::kRadius + 2;
+    const QRect box(QPoint(int(std::floor(lo[0])) - margin, int(std::floor(lo[1])) - margin),
+                    QPoint(int(std::ceil(hi[0])) + margin, int(std::ceil(hi[1])) + margin));
+    return box.intersected(window);
+}
+
 void GLWidget::drawSelectionOutline()
 {
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
-    glEnable(GL_STENCIL_TEST);
     glDisable(GL_BLEND);
-    glStencilFunc(GL_EQUAL, 0, 255);
-    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
-    glEnable(GL_LINE_SMOOTH);
-    glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
-    glLineWidth(4);
     const QColor& c = m_modelColors[4];
-    glColor4f(c.redF(), c.greenF(), c.blueF(), 0.5f);
-    drawObject(m_pCurrentObject, 0);
-    for (CPrintableObject* obj : qAsConst(m_selection))
-        if (obj != m_pCurrentObject)
-            drawObject(obj, 0);
+    const QColor halo = QColor::fromRgbF(c.redF(), c.greenF(), c.blueF(), 0.5);
+    const auto drawSelected = [this] {
+        drawObject(m_pCurrentObject, 0);
+        for (CPrintableObject* obj : qAsConst(m_selection))
+            if (obj != m_pCurrentObject)
+                drawObject(obj, 0);
+    };
+    // The halo shows only where no object is drawn.
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 0, 255);
+    if (m_bShadersReady && m_outline.begin(context(), QSize(m_viewport[2], m_viewport[3]), selectionArea())) {
+        drawSelected();
+        m_outline.end(halo);
+    } else {
+        // Without offscreen buffers: the edges as wide lines.
+        glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+        glLineWidth(2 * SilhouetteOutline::kRadius);
+        glColor4f(halo.redF(), halo.greenF(), halo.blueF(), halo.alphaF());
+        drawSelected();
+    }
+    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
     glLineWidth(2);
     drawFootprint(m_pCurrentObject, true);
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_CULL_FACE);
-    glDisable(GL_LINE_SMOOTH);
     glEnable(GL_DEPTH_TEST);
 }
 

@@ -3,6 +3,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <thread>
+
 #include "EngineArguments.h"
 #include "EngineDefinitions.h"
 #include "EngineLogFilter.h"
@@ -190,7 +193,7 @@ private slots:
         QCOMPARE(valueIn(run.arguments, scope, key), expected.isEmpty() ? QString() : expected);
         // Nothing the driver gave is lost or reordered.
         QCOMPARE(run.arguments.mid(0, 7), args.mid(0, 7));
-        QVERIFY(run.shiftedModels.isEmpty());
+        QVERIFY(run.modelCopies.isEmpty());
     }
 
     void nextGroups_data()
@@ -215,10 +218,11 @@ private slots:
             args << "-e0" << "-l" << QString("t_%1_0.stl").arg(g) << "-l" << QString("t_%1_0s.stl").arg(g);
         }
         const EngineRun run = adaptEngineArguments(args, m_single);
-        QCOMPARE(run.shiftedModels.size(), 4);
-        QCOMPARE(run.shiftedModels[0].source, QStringLiteral("t_0_0.stl"));
-        QCOMPARE(run.shiftedModels[3].source, QStringLiteral("t_1_0s.stl"));
-        QCOMPARE(run.shiftedModels[3].copy, QStringLiteral("t_1_0s_shifted.stl"));
+        QCOMPARE(run.modelCopies.size(), 4);
+        QCOMPARE(run.modelCopies[0].source, QStringLiteral("t_0_0.stl"));
+        QCOMPARE(run.modelCopies[3].source, QStringLiteral("t_1_0s.stl"));
+        QCOMPARE(run.modelCopies[3].copy, QStringLiteral("t_1_0s_shifted.stl"));
+        QVERIFY(run.modelCopies[3].shifted);
         QVERIFY(run.arguments.contains("t_0_0_shifted.stl"));
         QVERIFY(run.arguments.contains("t_2_0.stl"));
         QVERIFY(!run.arguments.contains("t_0_0.stl"));
@@ -309,12 +313,83 @@ private slots:
         QCOMPARE(countWrittenLayers(m_dir.path() + "/missing.gcode"), -1);
     }
 
+    // The file is read in 1 MiB blocks: a mark at the file's start, and one
+    // that every cut across a block's end splits, are counted once.
+    void writtenLayersAcrossBlocks()
+    {
+        const QString path = m_dir.path() + "/blocks.gcode";
+        for (int cut = 0; cut <= 9; ++cut) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            const QByteArray head = ";LAYER:0\n";
+            file.write(head + QByteArray((1 << 20) - head.size() - cut, 'x') + "\n;LAYER:1\nG1 X1\n;LAYER:2\n");
+            file.close();
+            QVERIFY2(countWrittenLayers(path) == 3, qPrintable(QString::number(cut)));
+        }
+    }
+
+    void pipedModels()
+    {
+        QStringList args = {"slice", "-j", m_dir.path() + "/Korvalinder.def.json", "-o", "out.gcode"};
+        args << "-e0" << "-l" << "q_0_0.bin" << "--next" << "-e0" << "-l" << "q_1_0.bin" << "-l" << "q_1_0s.stl";
+        const EngineRun run = adaptEngineArguments(args, m_single);
+        QCOMPARE(run.modelCopies.size(), 2);
+        QCOMPARE(run.modelCopies[0].copy, QStringLiteral("q_0_0_shifted.stl"));
+        QVERIFY(run.modelCopies[0].shifted);
+        QCOMPARE(run.modelCopies[1].source, QStringLiteral("q_1_0.bin"));
+        QCOMPARE(run.modelCopies[1].copy, QStringLiteral("q_1_0.stl"));
+        QVERIFY(!run.modelCopies[1].shifted);
+        QVERIFY(run.arguments.contains("q_1_0.stl") && run.arguments.contains("q_1_0s.stl"));
+        QVERIFY(!run.arguments.contains("q_0_0.bin") && !run.arguments.contains("q_1_0.bin"));
+    }
+
+    // The driver's pipe stream (count, nine floats a facet) becomes the
+    // binary STL of the same facets; a short stream or no pipe is refused.
+    void pipeStreamCopy()
+    {
+        const QString box = m_dir.path() + "/piped_box.stl";
+        QVERIFY(writeBoxStl(box, 3, 4, 10, 5));
+        QFile in(box);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        const QByteArray stl = in.readAll();
+        QByteArray stream = stl.mid(80, 4);
+        for (int f = 0; f < 12; ++f)
+            stream += stl.mid(84 + 50 * f + 12, 36);
+
+        const QString pipe = m_dir.path() + "/q_0_0.bin";
+        QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        std::thread server([&pipe, &stream] {
+            QFile out(pipe);
+            if (out.open(QIODevice::WriteOnly))
+                out.write(stream);
+        });
+        const QString copy = m_dir.path() + "/q_0_0.stl";
+        const bool written = writeModelCopy(pipe, copy, 0, 0);
+        server.join();
+        QFile::remove(pipe);
+        QVERIFY(written);
+        QFile out(copy);
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        const QByteArray copied = out.readAll();
+        QCOMPARE(copied.size(), stl.size());
+        for (int f = 0; f < 12; ++f)
+            QCOMPARE(copied.mid(84 + 50 * f + 12, 36), stl.mid(84 + 50 * f + 12, 36));
+
+        QFile shortStream(m_dir.path() + "/short.bin");
+        QVERIFY(shortStream.open(QIODevice::WriteOnly));
+        shortStream.write(stream.left(stream.size() - 1));
+        shortStream.close();
+        QVERIFY(!writeModelCopy(shortStream.fileName(), m_dir.path() + "/short_copy.stl", 0, 0));
+        QVERIFY(!writeModelCopy(m_dir.path() + "/absent.bin", m_dir.path() + "/absent.stl", 0, 0, 0));
+        QVERIFY(!QFile::exists(m_dir.path() + "/short_copy.stl"));
+    }
+
     void shiftedStl()
     {
         const QString source = m_dir.path() + "/box.stl";
         const QString target = m_dir.path() + "/box_shifted.stl";
         QVERIFY(writeBoxStl(source, -5, 2, 4, 3));
-        QVERIFY(writeShiftedStl(source, target, 112.5, 100));
+        QVERIFY(writeModelCopy(source, target, 112.5, 100));
         QFile a(source), b(target);
         QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
         const QByteArray before = a.readAll(), after = b.readAll();
@@ -336,9 +411,9 @@ private slots:
         QVERIFY(truncated.open(QIODevice::WriteOnly));
         truncated.write(before.left(before.size() - 10));
         truncated.close();
-        QVERIFY(!writeShiftedStl(truncated.fileName(), m_dir.path() + "/short_shifted.stl", 1, 1));
+        QVERIFY(!writeModelCopy(truncated.fileName(), m_dir.path() + "/short_shifted.stl", 1, 1));
         QVERIFY(!QFile::exists(m_dir.path() + "/short_shifted.stl"));
-        QVERIFY(!writeShiftedStl(m_dir.path() + "/none.stl", m_dir.path() + "/none_shifted.stl", 1, 1));
+        QVERIFY(!writeModelCopy(m_dir.path() + "/none.stl", m_dir.path() + "/none_shifted.stl", 1, 1));
     }
 };
 

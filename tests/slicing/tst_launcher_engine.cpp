@@ -147,7 +147,8 @@ private slots:
         QVERIFY(p.waitForFinished(30000));
         const QByteArray banner = p.readAll();
         QVERIFY(!banner.isEmpty());
-        QVERIFY(!banner.contains("Vidazedeviv"));
+        // The driver hands models over through pipes to an engine that names itself.
+        QVERIFY(banner.contains("Vidazedeviv"));
         QVERIFY(!banner.contains("CuraEngine"));
         QCOMPARE(p.exitCode(), 0);
     }

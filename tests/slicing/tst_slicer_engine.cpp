@@ -89,10 +89,15 @@ void tst_slicer_engine::cube()
 {
     m_scene->addObject(makePlacedBox(0, 0, 20, 20), true);
     CSlicer* slicer = makeSlicer();
-    QVERIFY(!slicer->isEngineFound());
+    // The launcher answers the probe: the model goes through a pipe, no file is written for it.
+    QVERIFY(slicer->isEngineFound());
+    QDir temp(CGlobalSettings::tempDir);
+    for (const QString& old : temp.entryList({"temp_f*", "quenda_temp_f*"}, QDir::Files | QDir::System))
+        temp.remove(old);
     QSignalSpy status(slicer, &CSlicer::SetStatusMessage);
     QSignalSpy info(slicer, &CSlicer::SetInfoString);
     QVERIFY(slice(slicer));
+    QVERIFY(temp.entryList({"temp_f*", "quenda_temp_f*"}, QDir::Files | QDir::System).isEmpty());
 
     QVERIFY2(status.last().at(0).toString().startsWith("Done (Total time elapsed "),
              qPrintable(status.last().at(0).toString()));

@@ -202,6 +202,7 @@ void tst_glwidget::xrayCountsEvenAndOdd()
 void tst_glwidget::outlineOnlyOutsideSilhouettes()
 {
     CPrintableObject* box = add(makePlacedBox(0, 0, 60));
+    add(makePlacedBox(-70, 0, 30));
     openView();
     m_view->setCurrentObject(box);
     m_view->onTopView();
@@ -212,8 +213,12 @@ void tst_glwidget::outlineOnlyOutsideSilhouettes()
     const QPoint inside = m_view->project(28, 5, 10);
     const QColor magenta(255, 0, 255);
     COMPARE_PIXEL(pixelAt(*m_view, outside), magenta, 8);
+    COMPARE_PIXEL(pixelAt(*m_view, m_view->project(5, -31, 10)), magenta, 8);
     const QColor object = pixelAt(*m_view, inside);
     QVERIFY2(object.blue() < 40 && object.red() > 200, qPrintable(object.name()));
+    // Not farther out, and not around the object that is not selected.
+    QVERIFY(!colourNear(pixelAt(*m_view, m_view->project(34, 5, 10)), magenta, 60));
+    QVERIFY(!colourNear(pixelAt(*m_view, m_view->project(-54, 5, 10)), magenta, 60));
     // Without a current object there is no halo.
     m_view->setCurrentObject(nullptr);
     m_view->paintFrame();

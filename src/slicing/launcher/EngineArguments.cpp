@@ -78,7 +78,9 @@ EngineRun Adapter::run(const QStringList& arguments)
         result.raftLayers = 2 + static_cast<int>(number(QStringLiteral("raft_surface_layers")));
     FormulaValue centred;
     const bool centreIsZero = resolve(0, QStringLiteral("machine_center_is_zero"), &centred, 0) && centred.truth();
-    if (!result.shiftedModels.isEmpty() && !centreIsZero) {
+    const bool anyShifted = std::any_of(result.modelCopies.cbegin(), result.modelCopies.cend(),
+                                        [](const ModelCopy& c) { return c.shifted; });
+    if (anyShifted && !centreIsZero) {
         result.shiftX = number(QStringLiteral("machine_width")) / 2;
         result.shiftY = number(QStringLiteral("machine_depth")) / 2;
     }
@@ -124,9 +126,11 @@ void Adapter::parse(const QStringList& arguments, EngineRun* run)
         } else if (a == QLatin1String("-l") && i + 1 < arguments.size()) {
             endGlobal();
             QString model = arguments[++i];
-            if (group < groups - 1) {
-                run->shiftedModels.append({model, shiftedModelName(model)});
-                model = shiftedModelName(model);
+            const bool shifted = group < groups - 1;
+            if (shifted || isPipeModel(model)) {
+                const QString copy = modelCopyName(model, shifted);
+                run->modelCopies.append({model, copy, shifted});
+                model = copy;
             }
             m_out << a << model;
             Scope scope;
@@ -328,10 +332,15 @@ EngineRun adaptEngineArguments(const QStringList& arguments, const EngineDefinit
     return adapter.run(arguments);
 }
 
-QString shiftedModelName(const QString& model)
+bool isPipeModel(const QString& model)
+{
+    return model.endsWith(QLatin1String(".bin"));
+}
+
+QString modelCopyName(const QString& model, bool shifted)
 {
     QString base = model;
-    if (base.endsWith(QLatin1String(".stl"), Qt::CaseInsensitive))
+    if (base.endsWith(QLatin1String(".stl"), Qt::CaseInsensitive) || isPipeModel(base))
         base.chop(4);
-    return base + QStringLiteral("_shifted.stl");
+    return base + (shifted ? QStringLiteral("_shifted.stl") : QStringLiteral(".stl"));
 }

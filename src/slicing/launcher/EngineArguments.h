@@ -6,16 +6,18 @@
 
 struct EngineDefinitions;
 
-// A model of an earlier one-at-a-time group, handed to the engine as a copy
-// moved by the plate-centre offset (the engine offsets only the last group).
-struct ShiftedModel {
+// A model the engine gets as a binary STL copy: one the driver serves through
+// a pipe (a ".bin" name), or one of an earlier one-at-a-time group, moved by
+// the plate-centre offset (the engine offsets only the last group).
+struct ModelCopy {
     QString source;
     QString copy;
+    bool shifted = false;
 };
 
 struct EngineRun {
     QStringList arguments;
-    QList<ShiftedModel> shiftedModels;
+    QList<ModelCopy> modelCopies;
     double shiftX = 0;
     double shiftY = 0;
     int raftLayers = 0; // layers the engine writes but leaves out of its layer count
@@ -26,8 +28,12 @@ struct EngineRun {
 // each extruder scope that lacks them, unsent settings whose formula names
 // a sent setting get the formula's value in that scope, "concentric_3d"
 // becomes "concentric", "support_type=none" is dropped, and the models of
-// every group but the last of a "--next" run are named by shifted copies.
+// every group but the last of a "--next" run are named by shifted copies, and
+// piped models by their copies.
 EngineRun adaptEngineArguments(const QStringList& arguments, const EngineDefinitions& definitions);
 
-// Name of the shifted copy of a model file.
-QString shiftedModelName(const QString& model);
+// A model the driver serves through a pipe: a facet count, then nine floats a facet.
+bool isPipeModel(const QString& model);
+
+// Name of the copy of a model file.
+QString modelCopyName(const QString& model, bool shifted);

@@ -2,7 +2,16 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
+
 namespace {
+
+constexpr size_t kBlockBytes = 1 << 20;
 
 bool replacePrefix(QByteArray* text, const char* prefix, const char* replacement)
 {
@@ -61,13 +70,35 @@ QList<QByteArray> EngineLogFilter::finish(int layersWritten)
 
 int countWrittenLayers(const QString& gcodePath)
 {
-    QFile file(gcodePath);
-    if (!file.open(QIODevice::ReadOnly))
+    const int fd = open(QFile::encodeName(gcodePath).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return -1;
+    posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    // A mark is a line start: the file's start counts as one, as if after a newline.
+    static const char kMark[] = "\n;LAYER:";
+    constexpr size_t kMarkBytes = sizeof kMark - 1;
+    std::vector<char> buffer(kBlockBytes + kMarkBytes);
+    buffer[0] = '\n';
+    size_t kept = 1;
     int layers = 0;
-    while (!file.atEnd()) {
-        if (file.readLine().startsWith(";LAYER:"))
+    for (;;) {
+        const ssize_t n = read(fd, buffer.data() + kept, kBlockBytes);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        const size_t length = kept + size_t(n);
+        const char* at = buffer.data();
+        const char* const end = at + length;
+        while (const void* hit = memmem(at, size_t(end - at), kMark, kMarkBytes)) {
             ++layers;
+            at = static_cast<const char*>(hit) + kMarkBytes;
+        }
+        // A mark cut by the block's end is completed by the next block; the
+        // mark holds its first byte only once, so no mark counts twice.
+        kept = std::min(length, kMarkBytes - 1);
+        std::memmove(buffer.data(), end - kept, kept);
     }
+    close(fd);
     return layers;
 }

@@ -1,13 +1,20 @@
 #include "StlShift.h"
 
+#include "EngineArguments.h"
 #include "SaveFileCommit.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSaveFile>
+#include <QThread>
 #include <QtEndian>
 #include <cstring>
 
 namespace {
+
+constexpr int kHeaderBytes = 84;
+constexpr int kFacetBytes = 50;
+constexpr int kStreamFacetBytes = 36;
 
 void shiftFloat(char* at, double delta)
 {
@@ -22,26 +29,63 @@ void shiftFloat(char* at, double delta)
     std::memcpy(at, &bits, 4);
 }
 
+bool waitForPipe(const QString& path, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!QFile::exists(path)) {
+        if (clock.hasExpired(timeoutMs))
+            return false;
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+// The facet count at the start of data, when data holds exactly that many facets.
+bool facetCount(const QByteArray& data, int header, int facetBytes, quint32* count)
+{
+    if (data.size() < header)
+        return false;
+    *count = qFromLittleEndian<quint32>(data.constData() + header - 4);
+    return static_cast<quint64>(data.size()) == header + quint64(facetBytes) * *count;
+}
+
+// A pipe stream as a binary STL: zero header, normals and attributes.
+QByteArray stlOfStream(const QByteArray& stream)
+{
+    quint32 count;
+    if (!facetCount(stream, 4, kStreamFacetBytes, &count))
+        return QByteArray();
+    QByteArray stl(kHeaderBytes + qsizetype(kFacetBytes) * count, '\0');
+    std::memcpy(stl.data() + kHeaderBytes - 4, stream.constData(), 4);
+    const char* from = stream.constData() + 4;
+    char* to = stl.data() + kHeaderBytes;
+    for (quint32 i = 0; i < count; ++i, from += kStreamFacetBytes, to += kFacetBytes)
+        std::memcpy(to + 12, from, kStreamFacetBytes);
+    return stl;
+}
+
 } // namespace
 
-bool writeShiftedStl(const QString& source, const QString& target, double dx, double dy)
+bool writeModelCopy(const QString& source, const QString& target, double dx, double dy, int pipeWaitMs)
 {
+    const bool piped = isPipeModel(source);
+    if (piped && !waitForPipe(source, pipeWaitMs))
+        return false;
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    QByteArray data = in.readAll();
-    if (data.size() < 84)
-        return false;
+    QByteArray data = piped ? stlOfStream(in.readAll()) : in.readAll();
     quint32 count;
-    std::memcpy(&count, data.constData() + 80, 4);
-    count = qFromLittleEndian(count);
-    if (static_cast<quint64>(data.size()) != 84 + 50ull * count)
+    if (!facetCount(data, kHeaderBytes, kFacetBytes, &count))
         return false;
-    char* facet = data.data() + 84;
-    for (quint32 i = 0; i < count; ++i, facet += 50) {
-        for (int v = 0; v < 3; ++v) {
-            shiftFloat(facet + 12 + 12 * v, dx);
-            shiftFloat(facet + 16 + 12 * v, dy);
+    if (dx != 0 || dy != 0) {
+        char* facet = data.data() + kHeaderBytes;
+        for (quint32 i = 0; i < count; ++i, facet += kFacetBytes) {
+            for (int v = 0; v < 3; ++v) {
+                shiftFloat(facet + 12 + 12 * v, dx);
+                shiftFloat(facet + 16 + 12 * v, dy);
+            }
         }
     }
     QSaveFile out(target);

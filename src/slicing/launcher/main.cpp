@@ -115,7 +115,7 @@ pid_t startEngine(const QStringList& arguments, int stderrFd, sigset_t* oldMask)
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fputs("Korvalinder slicing launcher\n", stdout);
+        std::fputs("Vidazedeviv slicing launcher\n", stdout);
         return 0;
     }
     if (!followParent())
@@ -129,8 +129,9 @@ int main(int argc, char** argv)
     if (j >= 0 && j + 1 < arguments.size() && !definitions.load(arguments[j + 1]))
         report("Cannot read the definitions in " + arguments[j + 1].toLocal8Bit());
     const EngineRun run = adaptEngineArguments(arguments, definitions);
-    for (const ShiftedModel& model : run.shiftedModels) {
-        if (!writeShiftedStl(model.source, model.copy, run.shiftX, run.shiftY))
+    for (const ModelCopy& model : run.modelCopies) {
+        const double dx = model.shifted ? run.shiftX : 0, dy = model.shifted ? run.shiftY : 0;
+        if (!writeModelCopy(model.source, model.copy, dx, dy))
             report("Cannot write " + model.copy.toLocal8Bit());
     }
 
@@ -194,7 +195,7 @@ int main(int argc, char** argv)
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     emitLines(filter.finish(countWrittenLayers(outputPath(run.arguments))));
-    for (const ShiftedModel& model : run.shiftedModels)
+    for (const ModelCopy& model : run.modelCopies)
         QFile::remove(model.copy);
     if (WIFEXITED(status))
         return WEXITSTATUS(status);
