@@ -202,10 +202,11 @@ void MainWindow::saveProjectFinished()
 
 // ---- quitting
 
+// The program ends with its last window, once the main window agreed to close.
 void MainWindow::onQuit()
 {
     if (close())
-        qApp->quit();
+        QApplication::closeAllWindows();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

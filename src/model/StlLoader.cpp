@@ -250,8 +250,10 @@ bool StlLoader::loadMesh(CPrintableObject* obj, const QString& file)
     }
     m_pObject = obj;
     const QFileInfo info(file);
-    if (!info.exists())
+    if (!info.exists()) {
+        logMissingFile(file);
         return fail(tr("the file does not exist"));
+    }
     if (info.isDir())
         return fail(tr("it is a folder, not a file"));
     QFile f(file);

@@ -98,8 +98,12 @@ void CRpcController::connectionTimeout()
     m_connecting = false;
 }
 
+// The link is reported gone once, however many ways it went.
 void CRpcController::onDisconnected()
 {
+    if (m_linkLost)
+        return;
+    m_linkLost = true;
     m_linkCode = 0;
     emit Disconnected();
 }
@@ -111,7 +115,6 @@ void CRpcController::linkFailed()
     if (m_connecting || m_linkLost)
         return;
     qCDebug(lcCommandSender) << "Link lost";
-    m_linkLost = true;
     m_responseTimer.stop();
     onDisconnected();
 }

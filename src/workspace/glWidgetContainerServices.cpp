@@ -1,6 +1,7 @@
 #include "glWidgetContainer.h"
 
 #include "CBalloonTip.h"
+#include "CElidedLabel.h"
 #include "CGCode.h"
 #include "CGlobalSettings.h"
 #include "CMultiplyForm.h"
@@ -16,7 +17,6 @@
 #include "translateModelForm.h"
 
 #include <QAction>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -165,19 +165,12 @@ void glWidgetContainer::onChangeExtruderColor()
     m_pGLWidget->updateGL();
 }
 
-// A long name is cut in its middle, whole in the tooltip, so the header's
-// other labels keep their room.
 void glWidgetContainer::showFileName(QString path)
 {
-    constexpr int kShownChars = 28;
     int cut = path.lastIndexOf('/');
     if (cut < 0)
         cut = path.lastIndexOf('\\');
-    const QString name = path.mid(cut + 1);
-    const QFontMetrics metrics(m_pFileNameLabel->font());
-    m_pFileNameLabel->setText(metrics.elidedText(name, Qt::ElideMiddle, kShownChars * metrics.averageCharWidth())
-                              + "\n");
-    m_pFileNameLabel->setToolTip(name);
+    m_pFileNameLabel->setFullText(path.mid(cut + 1));
 }
 
 void glWidgetContainer::setInfo(QString str)

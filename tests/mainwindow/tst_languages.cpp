@@ -308,8 +308,9 @@ void tst_languages::checkWindow(const QString& name, QWidget* window)
     forEachPage(window, [&] {
         for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
             fits(button, button->text());
+        // A label cut in its middle on purpose holds the whole text in its tooltip.
         for (QLabel* label : window->findChildren<QLabel*>())
-            if (!label->wordWrap())
+            if (!label->wordWrap() && !(label->text().contains(QChar(0x2026)) && !label->toolTip().isEmpty()))
                 fits(label, label->text());
         for (QTabBar* bar : window->findChildren<QTabBar*>())
             for (int i = 0; bar->isVisible() && i < bar->count(); ++i)

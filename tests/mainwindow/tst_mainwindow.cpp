@@ -644,9 +644,11 @@ void tst_mainwindow::headerFollowsThePlate()
     sliceDone();
     QCOMPARE(info->text(), figures);
 
-    // A change outdates the figures at once.
-    a.workspace()->toolActionsOfObject().at(3)->trigger(); // rotate 90 degrees about X
-    QTRY_COMPARE(info->text(), QString());
+    // An edit outdates the figures at once, also while its pop-up is open.
+    QAction* rotate = a.workspace()->toolActionsOfObject().at(2);
+    rotate->trigger();
+    QCOMPARE(info->text(), QString());
+    rotate->trigger();
     emit a.slicer()->SetInfoString(figures);
     sliceDone();
 
@@ -686,7 +688,8 @@ void tst_mainwindow::headerLabelsKeepApart()
         QCOMPARE(label->isVisible(), extruders == 2 || !QByteArray(object).startsWith("labelFilament"));
         if (!label->isVisible())
             continue;
-        QVERIFY2(label->width() >= label->sizeHint().width(), object);
+        // The name gives way first: it is cut, never run into.
+        QVERIFY2(label->objectName() == "labelFileName" || label->width() >= label->sizeHint().width(), object);
         row << label;
     }
     for (int i = 0; i < row.size(); ++i)

@@ -587,8 +587,13 @@ void tst_printercommands::printerGoneMidPrint()
         printer->stop();
     QVERIFY(reported.wait(kWaitMs));
     QCOMPARE(reported.last().at(1).toBool(), false);
-    if (qEnvironmentVariableIsSet("KORV_SHOT_DIR") && !hangs && wifi)
-        panel->grab().save(qEnvironmentVariable("KORV_SHOT_DIR") + "/49-dashboard-printer-gone.png");
+    if (qEnvironmentVariableIsSet("KORV_SHOT_DIR") && !hangs && wifi) {
+        const QString shots = qEnvironmentVariable("KORV_SHOT_DIR");
+        panel->grab().save(shots + "/49-dashboard-printer-gone.png");
+        form->stackedWidget->setCurrentIndex(4); // the dashboard page, which the user can no longer open
+        panel->grab().save(shots + "/49-dashboard-page-printer-gone.png");
+        form->stackedWidget->setCurrentIndex(0);
+    }
 
     QVERIFY(!CGlobalSettings::bWifiConnected && !CGlobalSettings::bUsbConnected);
     QVERIFY(!a.printer()->commandController());

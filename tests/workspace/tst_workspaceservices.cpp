@@ -4,6 +4,7 @@
 #include "../view/glViewFixtures.h"
 
 #include "CBalloonTip.h"
+#include "CElidedLabel.h"
 #include "CGCode.h"
 #include "CGlobalSettings.h"
 #include "CLayerLineArray.h"
