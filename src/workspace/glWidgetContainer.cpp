@@ -1,6 +1,5 @@
 #include "glWidgetContainer.h"
 
-#include "CElidedLabel.h"
 #include "CGCode.h"
 #include "CGlobalSettings.h"
 #include "CMultiplyForm.h"
@@ -246,7 +245,7 @@ void glWidgetContainer::createLayout()
 {
     m_pInfoLabel = new QLabel;
     m_pInfoLabel->setObjectName("labelInfo");
-    m_pFileNameLabel = new CElidedLabel(28);
+    m_pFileNameLabel = new QLabel;
     m_pFileNameLabel->setObjectName("labelFileName");
 
     m_pTopRowLayout = new QHBoxLayout;

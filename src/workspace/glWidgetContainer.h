@@ -19,7 +19,6 @@
 #include <memory>
 
 class CBalloonTip;
-class CElidedLabel;
 class CGCode;
 class CMultiplyForm;
 class CPopupFormBase;
@@ -295,7 +294,7 @@ protected:
     QVector<QPair<float, float>> m_positionSnapshot;
     // The tools the view mode shows or hides; the layer slider's action last.
     QList<QAction*> m_toolActions;
-    CElidedLabel* m_pFileNameLabel = nullptr;
+    QLabel* m_pFileNameLabel = nullptr;
     CBalloonTip* m_pInfoBalloon = nullptr;
     // The information balloon's text while it is open.
     QString m_sMessage;

@@ -1,7 +1,6 @@
 #include "glWidgetContainer.h"
 
 #include "CBalloonTip.h"
-#include "CElidedLabel.h"
 #include "CGCode.h"
 #include "CGlobalSettings.h"
 #include "CMultiplyForm.h"
@@ -17,6 +16,7 @@
 #include "translateModelForm.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -165,12 +165,19 @@ void glWidgetContainer::onChangeExtruderColor()
     m_pGLWidget->updateGL();
 }
 
+// A long name is cut in its middle, whole in the tooltip, so the header's
+// other labels keep their room.
 void glWidgetContainer::showFileName(QString path)
 {
+    constexpr int kShownChars = 28;
     int cut = path.lastIndexOf('/');
     if (cut < 0)
         cut = path.lastIndexOf('\\');
-    m_pFileNameLabel->setFullText(path.mid(cut + 1));
+    const QString name = path.mid(cut + 1);
+    const QFontMetrics metrics(m_pFileNameLabel->font());
+    m_pFileNameLabel->setText(metrics.elidedText(name, Qt::ElideMiddle, kShownChars * metrics.averageCharWidth())
+                              + "\n");
+    m_pFileNameLabel->setToolTip(name);
 }
 
 void glWidgetContainer::setInfo(QString str)

@@ -688,8 +688,7 @@ void tst_mainwindow::headerLabelsKeepApart()
         QCOMPARE(label->isVisible(), extruders == 2 || !QByteArray(object).startsWith("labelFilament"));
         if (!label->isVisible())
             continue;
-        // The name gives way first: it is cut, never run into.
-        QVERIFY2(label->objectName() == "labelFileName" || label->width() >= label->sizeHint().width(), object);
+        QVERIFY2(label->width() >= label->sizeHint().width(), object);
         row << label;
     }
     for (int i = 0; i < row.size(); ++i)

@@ -4,7 +4,6 @@
 #include "../view/glViewFixtures.h"
 
 #include "CBalloonTip.h"
-#include "CElidedLabel.h"
 #include "CGCode.h"
 #include "CGlobalSettings.h"
 #include "CLayerLineArray.h"

@@ -3,7 +3,6 @@
 // A shown workspace on a plate of small boxes, with a profile and an undo
 // stack of its own.
 
-#include "CElidedLabel.h"
 #include "CProfile.h"
 #include "GLWidget.h"
 #include "glWidgetContainer.h"
