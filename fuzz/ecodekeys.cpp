@@ -1,7 +1,9 @@
 // The printer key file of the ".ecode" writer and the public keys its lines
-// hold, read while a one-line G-code file is enciphered.
+// hold, read while a one-line G-code file is enciphered, and by the check
+// made before encrypting.
 #include "fuzzInput.h"
 
+#include "PrinterKeyFile.h"
 #include "profileLoader.h"
 
 #include <QFile>
@@ -17,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return path;
     }();
     const QString keys = fuzzInput::file(data, size, QStringLiteral("key"));
+    PrinterKeyFile::problem(keys);
     profileLoader loader;
     loader.encryptGCode(gcode, fuzzInput::folder() + QStringLiteral("/output.ecode"), keys, 3);
     return 0;

@@ -192,136 +192,137 @@ El UID o la contraseña no son correctos:
 <context>
     <name>CControlForm</name>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="101"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="126"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="256"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="257"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="102"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="127"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="287"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="288"/>
         <source>Extruder</source>
         <translation>Extrusor</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="102"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="128"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="103"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="129"/>
         <source>Extruder right</source>
         <translation>Extrusor derecho</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="103"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="133"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="104"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="134"/>
         <source>Heatbed</source>
         <translation>Cama caliente</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="252"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="253"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="283"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="284"/>
         <source>Extruder left</source>
         <translation>Extrusor izquierdo</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="283"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="314"/>
         <source>CONTROL</source>
         <translation>CONTROL</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="288"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="349"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="319"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="380"/>
         <source>SETTINGS</source>
         <translation>AJUSTES</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="306"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="337"/>
         <source>BLINCK LED</source>
         <translation>PARPADEAR LED</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="312"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="343"/>
         <source>PRE-HEAT</source>
         <translation>PRECALENTAR</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="317"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="348"/>
         <source>PARAMETERS</source>
         <translation>PARÁMETROS</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="325"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="333"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="352"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="356"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="364"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="383"/>
         <source>SELECT FILE</source>
         <translation>ELEGIR ARCHIVO</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="345"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="914"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="376"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="945"/>
         <source>DASHBOARD</source>
         <translation>PANEL</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="355"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="386"/>
         <source>JOG MODE</source>
         <translation>MOVER</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="791"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="822"/>
         <source>TIME REMAINS TO START PRINTING</source>
         <translation>TIEMPO HASTA IMPRIMIR</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="791"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="252"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="822"/>
         <source>TIME REMAINS</source>
         <translation>TIEMPO RESTANTE</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="957"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="988"/>
         <source>Information</source>
         <translation>Información</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="963"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="994"/>
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="969"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1000"/>
         <source>The machine is turned off.</source>
         <translation>La máquina está apagada.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="970"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1001"/>
         <source>Failed to turn off the machine!</source>
         <translation>¡No se pudo apagar la máquina!</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="976"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1007"/>
         <source>The machine is rebooted.
 You will be able to reconnect after about 2-3 minutes.</source>
         <translation>La máquina se está reiniciando.
 Podrá volver a conectarse en unos 2-3 minutos.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="977"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1008"/>
         <source>Failed to reboot the machine!</source>
         <translation>¡No se pudo reiniciar la máquina!</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="983"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1014"/>
         <source>The main board of the machine is reset.
 You will be able to reconnect after about 2-3 minutes.</source>
         <translation>La placa base de la máquina se está restableciendo.
 Podrá volver a conectarse en unos 2-3 minutos.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="985"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1016"/>
         <source>Failed to reset the main board of the machine!</source>
         <translation>¡No se pudo restablecer la placa base de la máquina!</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="991"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1022"/>
         <source>The video camera has been successfully reset.</source>
         <translation>La cámara de vídeo se ha restablecido correctamente.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="991"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1022"/>
         <source>Failed to reset the video camera.</source>
         <translation>No se pudo restablecer la cámara de vídeo.</translation>
     </message>
@@ -329,29 +330,34 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
 <context>
     <name>CEncryptGcodeForm</name>
     <message>
-        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="56"/>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="58"/>
         <source>Encrypt &amp;&amp; &amp;Save</source>
         <translation>Cifrar &amp;&amp; &amp;Guardar</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="108"/>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="110"/>
         <source>Save encrypted g-code file</source>
         <translation>Guardar el archivo G-code cifrado</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="108"/>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="110"/>
         <source>*.ecode</source>
         <translation>*.ecode</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="118"/>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="120"/>
         <source>Open key file</source>
         <translation>Abrir el archivo de clave</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="119"/>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="121"/>
         <source>*.pkey</source>
         <translation>*.pkey</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="146"/>
+        <source>Warning</source>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>
@@ -581,7 +587,7 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
         <translation>Desconectado</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CNetCommandSender.cpp" line="65"/>
+        <location filename="../../src/printer/CNetCommandSender.cpp" line="68"/>
         <source>Message too long</source>
         <translation>Mensaje demasiado largo</translation>
     </message>
@@ -600,7 +606,8 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
     <message>
         <location filename="../../src/printer/CPrinterController.cpp" line="51"/>
         <location filename="../../src/printer/CPrinterController.cpp" line="68"/>
-        <location filename="../../src/printer/CPrinterController.cpp" line="98"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="99"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="131"/>
         <source>Disconnected</source>
         <translation>Desconectado</translation>
     </message>
@@ -610,12 +617,12 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
         <translation>Desconectado: no se detectó el puerto serie</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CPrinterController.cpp" line="81"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="82"/>
         <source>Connected to: %1</source>
         <translation>Conectado a: %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CPrinterController.cpp" line="94"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="95"/>
         <source>Connected</source>
         <translation>Conectado</translation>
     </message>
@@ -824,75 +831,80 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
 <context>
     <name>CSlicer</name>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="141"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="256"/>
         <source>Slicing failed: no model is on an extruder in use</source>
         <translation>Error de laminado: ningún modelo está en un extrusor en uso</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="177"/>
-        <location filename="../../src/slicing/CSlicer.cpp" line="204"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="180"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="212"/>
         <source>Slicing failed: the slicing engine could not be started</source>
         <translation>Error de laminado: no se pudo iniciar el motor de laminado</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="193"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="200"/>
         <source>Printing time: %1	%2 
 Filament Info: %3</source>
         <translation>Tiempo de impresión: %1	%2 
 Filamento: %3</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="200"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="208"/>
         <source>Slicing failed: the slicing engine stopped unexpectedly</source>
         <translation>Error de laminado: el motor de laminado se detuvo inesperadamente</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="208"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="216"/>
         <source>Slicing failed: the slicing engine ended with code %1</source>
         <translation>Error de laminado: el motor de laminado terminó con el código %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="212"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="220"/>
         <source>Slicing failed: the slicing engine wrote no G-code</source>
         <translation>Error de laminado: el motor de laminado no escribió G-code</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="221"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="229"/>
         <source>Done (100)</source>
         <translation>Hecho (100)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="225"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="233"/>
         <source>Done (Total time elapsed %1)</source>
         <translation>Hecho (tiempo total %1)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="261"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="253"/>
+        <source>Slicing failed: %1 (%2 x %3 x %4 mm) does not fit the build volume (%5 x %6 x %7 mm)</source>
+        <translation>Error de laminado: %1 (%2 x %3 x %4 mm) no cabe en el volumen de impresión (%5 x %6 x %7 mm)</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="288"/>
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="263"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="290"/>
         <source>%1 hr %2 min</source>
         <translation>%1 h %2 min</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="283"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="310"/>
         <source>Cost: %1 €</source>
         <translation>Coste: %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="287"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="314"/>
         <source>Cost %1 €</source>
         <translation>Coste %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="293"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="320"/>
         <source>%1 m %2 g</source>
         <translation>%1 m %2 g</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="297"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="324"/>
         <source> %1 m %2 g</source>
         <translation> %1 m %2 g</translation>
     </message>
@@ -1504,12 +1516,12 @@ Piezas encontradas: %1.</translation>
         <translation>No se pudieron cargar las funciones de OpenGL que necesita este programa.</translation>
     </message>
     <message>
-        <location filename="../../src/view/GLWidgetEdits.cpp" line="399"/>
+        <location filename="../../src/view/GLWidgetEdits.cpp" line="417"/>
         <source>Splitting the model into parts...</source>
         <translation>Dividiendo el modelo en piezas...</translation>
     </message>
     <message>
-        <location filename="../../src/view/GLWidgetEdits.cpp" line="401"/>
+        <location filename="../../src/view/GLWidgetEdits.cpp" line="419"/>
         <source>Please Wait</source>
         <translation>Espere, por favor</translation>
     </message>
@@ -1522,27 +1534,32 @@ Piezas encontradas: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="120"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="125"/>
         <source>&amp;Undo</source>
         <translation>&amp;Deshacer</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="122"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="127"/>
         <source>&amp;Redo</source>
         <translation>&amp;Rehacer</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="138"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="150"/>
         <source>&lt;&lt; Dashboard machine</source>
         <translation>&lt;&lt; Panel de la máquina</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="221"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="236"/>
+        <source>Not on the plate, left out of the slice: %1</source>
+        <translation>Fuera de la placa, excluido del laminado: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="253"/>
         <source>CONTROL</source>
         <translation>CONTROL</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="236"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="268"/>
         <source>CAMERA</source>
         <translation>CÁMARA</translation>
     </message>
@@ -1834,29 +1851,30 @@ Piezas encontradas: %1.</translation>
         <translation>Cifrar modelo...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="180"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="176"/>
         <source>&amp;%1 %2</source>
         <translation>&amp;%1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="288"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="284"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="226"/>
         <source>Attention</source>
         <translation>Atención</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="289"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="285"/>
         <source>This operation will clear the platform.
 Do you want to continue?</source>
         <translation>Esta operación vaciará la placa.
 ¿Desea continuar?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="306"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="302"/>
         <source>Profile reset</source>
         <translation>Restablecer perfil</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="307"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="303"/>
         <source>This will reset all profile settings to defaults.
 Unless you have saved your current profile, all settings will be lost!
 Do you really want to reset?</source>
@@ -1865,17 +1883,17 @@ Si no ha guardado el perfil actual, ¡se perderán todos los ajustes!
 ¿Desea restablecerlo realmente?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="347"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="342"/>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="348"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="343"/>
         <source>Korvalinder Zozevod Version %1 %2</source>
         <translation>Korvalinder Zozevod versión %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="348"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="343"/>
         <source>(portable)</source>
         <translation>(portátil)</translation>
     </message>
@@ -1936,7 +1954,7 @@ Si no ha guardado el perfil actual, ¡se perderán todos los ajustes!
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="55"/>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="203"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="211"/>
         <source>Password</source>
         <translation>Contraseña</translation>
     </message>
@@ -1949,12 +1967,12 @@ introduzca la contraseña:</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="62"/>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="208"/>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="53"/>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="76"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="133"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="190"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="386"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="216"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="46"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="69"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="135"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="192"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="427"/>
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
@@ -1969,161 +1987,168 @@ introduzca la contraseña:</translation>
         <translation>Cargando el modelo...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="101"/>
-        <source>Failed to load model.</source>
-        <translation>No se pudo cargar el modelo.</translation>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="102"/>
+        <source>Failed to load model %1: %2.</source>
+        <translation>No se pudo cargar el modelo %1: %2.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="117"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="309"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="125"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="349"/>
         <source>Model was loaded.</source>
         <translation>El modelo se ha cargado.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="125"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="133"/>
         <source>Save a file</source>
         <translation>Guardar un archivo</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="161"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="169"/>
         <source>Model: %1 saved</source>
         <translation>Modelo: %1 guardado</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="162"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="170"/>
         <source>Model was saved.</source>
         <translation>El modelo se ha guardado.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="167"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="175"/>
         <source>Failed to save model.</source>
         <translation>No se pudo guardar el modelo.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="203"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="211"/>
         <source>Enter the password:</source>
         <translation>Introduzca la contraseña:</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="208"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="216"/>
         <source>The password must have at least 6 characters.</source>
         <translation>La contraseña debe tener al menos 6 caracteres.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="47"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="40"/>
         <source>Import profile</source>
         <translation>Importar perfil</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="53"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="46"/>
         <source>Unable to import the profile file.</source>
         <translation>No se puede importar el archivo de perfil.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="59"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="324"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="52"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="364"/>
         <source>Profile: %1 loaded</source>
         <translation>Perfil: %1 cargado</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="60"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="53"/>
         <source>Profile was loaded.</source>
         <translation>El perfil se ha cargado.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="70"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="63"/>
         <source>Export current profile</source>
         <translation>Exportar el perfil actual</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="76"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="69"/>
         <source>Unable to export the profile file.</source>
         <translation>No se puede exportar el archivo de perfil.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="81"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="74"/>
         <source>Profile: %1 saved</source>
         <translation>Perfil: %1 guardado</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="82"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="75"/>
         <source>Profile was saved.</source>
         <translation>El perfil se ha guardado.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="114"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="106"/>
         <source>The language change will take effect after a restart of korvalinderdesktop.</source>
         <translation>El cambio de idioma se aplicará tras reiniciar korvalinderdesktop.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="118"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="110"/>
         <source>The decimal mark change will take effect after a restart of korvalinderdesktop.</source>
         <translation>El cambio de separador decimal se aplicará tras reiniciar korvalinderdesktop.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="105"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="107"/>
         <source>Save korvalinder project file</source>
         <translation>Guardar archivo de proyecto korvalinder</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="133"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="190"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="135"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="192"/>
         <source>Unable save korvalinder project file.</source>
         <translation>No se puede guardar el archivo de proyecto korvalinder.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="196"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="199"/>
         <source>Project: %1 saved.</source>
         <translation>Proyecto: %1 guardado.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="197"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="200"/>
         <source>Project was saved.</source>
         <translation>El proyecto se ha guardado.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="206"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="227"/>
+        <source>The platform holds changes that are not saved in a project.
+Do you want to save them before quitting?</source>
+        <translation>La placa tiene cambios que no están guardados en un proyecto.
+¿Desea guardarlos antes de salir?</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="246"/>
         <source>Open korvalinder project file</source>
         <translation>Abrir archivo de proyecto korvalinder</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="206"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="246"/>
         <source>*.kvpro</source>
         <translation>*.kvpro</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="233"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="234"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="273"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="274"/>
         <source>Unpacking project file...</source>
         <translation>Descomprimiendo el archivo de proyecto...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="254"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="294"/>
         <source>Loading korvalinder project file...</source>
         <translation>Cargando el archivo de proyecto korvalinder...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="308"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="348"/>
         <source>Model: %1 loaded</source>
         <translation>Modelo: %1 cargado</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="358"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="398"/>
         <source>Project: %1 loaded.</source>
         <translation>Proyecto: %1 cargado.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="360"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="400"/>
         <source>Project was loaded.</source>
         <translation>El proyecto se ha cargado.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="384"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="425"/>
         <source>Failed to load project.</source>
         <translation>No se pudo cargar el proyecto.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="386"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="427"/>
         <source>Unable open korvalinder project file.</source>
         <translation>No se puede abrir el archivo de proyecto korvalinder.</translation>
     </message>
@@ -2136,19 +2161,67 @@ introduzca la contraseña:</translation>
 <context>
     <name>MeshLoader</name>
     <message>
-        <location filename="../../src/model/MeshLoader.cpp" line="50"/>
+        <location filename="../../src/model/MeshLoader.cpp" line="51"/>
         <source>Mesh files (</source>
         <translation>Archivos de malla (</translation>
     </message>
     <message>
-        <location filename="../../src/model/MeshLoader.cpp" line="58"/>
+        <location filename="../../src/model/MeshLoader.cpp" line="59"/>
         <source>%1 Files (*.%2 *.%3)</source>
         <translation>Archivos %1 (*.%2 *.%3)</translation>
     </message>
     <message>
-        <location filename="../../src/model/MeshLoader.cpp" line="66"/>
+        <location filename="../../src/model/MeshLoader.cpp" line="67"/>
         <source>%1 Files (*.%2)</source>
         <translation>Archivos %1 (*.%2)</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterKeyFile</name>
+    <message>
+        <location filename="../../src/slicing/PrinterKeyFile.cpp" line="29"/>
+        <source>The key file %1 does not exist.</source>
+        <translation>El archivo de claves %1 no existe.</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/PrinterKeyFile.cpp" line="31"/>
+        <source>The key file %1 is too large (%2 bytes) to be a printer key file.</source>
+        <translation>El archivo de claves %1 es demasiado grande (%2 bytes) para ser un archivo de claves de impresora.</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/PrinterKeyFile.cpp" line="36"/>
+        <source>The key file %1 cannot be read.</source>
+        <translation>El archivo de claves %1 no se puede leer.</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/PrinterKeyFile.cpp" line="39"/>
+        <source>The key file %1 holds a private key; a printer key file holds public keys only.</source>
+        <translation>El archivo de claves %1 contiene una clave privada; un archivo de claves de impresora solo contiene claves públicas.</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/PrinterKeyFile.cpp" line="42"/>
+        <source>The key file %1 holds a plain PEM key, not a printer key file.</source>
+        <translation>El archivo de claves %1 contiene una clave PEM simple, no un archivo de claves de impresora.</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/PrinterKeyFile.cpp" line="47"/>
+        <source>The key file %1 does not begin with the printer key header.</source>
+        <translation>El archivo de claves %1 no empieza con la cabecera de claves de impresora.</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/PrinterKeyFile.cpp" line="52"/>
+        <source>The key file %1 has no key count line.</source>
+        <translation>El archivo de claves %1 no tiene la línea con el número de claves.</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/PrinterKeyFile.cpp" line="55"/>
+        <source>Key %1 of the key file %2 is not an RSA public key.</source>
+        <translation>La clave %1 del archivo de claves %2 no es una clave pública RSA.</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/PrinterKeyFile.cpp" line="61"/>
+        <source>A printer key file is text: a first line with &quot;%1&quot; in hexadecimal digits, a line &quot;id:count&quot;, then count lines that each hold an RSA public key in PEM form written in hexadecimal digits.</source>
+        <translation>Un archivo de claves de impresora es texto: una primera línea con «%1» en dígitos hexadecimales, una línea «id:count» y después count líneas que contienen cada una una clave pública RSA en formato PEM escrita en dígitos hexadecimales.</translation>
     </message>
 </context>
 <context>
@@ -3147,6 +3220,45 @@ Calidad gruesa</translation>
     </message>
 </context>
 <context>
+    <name>StlLoader</name>
+    <message>
+        <location filename="../../src/model/MeshLoader.cpp" line="84"/>
+        <location filename="../../src/model/StlLoader.h" line="41"/>
+        <source>it is not an STL file</source>
+        <translation>no es un archivo STL</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/StlLoader.cpp" line="254"/>
+        <source>the file does not exist</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/StlLoader.cpp" line="256"/>
+        <source>it is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/StlLoader.cpp" line="260"/>
+        <source>the file cannot be read</source>
+        <translation>el archivo no se puede leer</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/StlLoader.cpp" line="263"/>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/StlLoader.h" line="42"/>
+        <source>it is damaged at facet %1</source>
+        <translation>está dañado en la faceta %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/StlLoader.h" line="43"/>
+        <source>it has too many facets to load</source>
+        <translation>tiene demasiadas facetas para cargarlo</translation>
+    </message>
+</context>
+<context>
     <name>SupportDialog</name>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="14"/>
@@ -3299,32 +3411,32 @@ Calidad gruesa</translation>
         <translation>Contraseña:</translation>
     </message>
     <message>
-        <location filename="../../forms/connectionForm.ui" line="100"/>
+        <location filename="../../forms/connectionForm.ui" line="103"/>
         <source>Use predefined port numbers</source>
         <translation>Usar los números de puerto predefinidos</translation>
     </message>
     <message>
-        <location filename="../../forms/connectionForm.ui" line="107"/>
+        <location filename="../../forms/connectionForm.ui" line="110"/>
         <source>RPC</source>
         <translation>RPC</translation>
     </message>
     <message>
-        <location filename="../../forms/connectionForm.ui" line="124"/>
+        <location filename="../../forms/connectionForm.ui" line="127"/>
         <source>Video</source>
         <translation>Vídeo</translation>
     </message>
     <message>
-        <location filename="../../forms/connectionForm.ui" line="141"/>
+        <location filename="../../forms/connectionForm.ui" line="144"/>
         <source>FTP</source>
         <translation>FTP</translation>
     </message>
     <message>
-        <location filename="../../forms/connectionForm.ui" line="158"/>
+        <location filename="../../forms/connectionForm.ui" line="161"/>
         <source>File transfer</source>
         <translation>Transferencia de archivos</translation>
     </message>
     <message>
-        <location filename="../../forms/connectionForm.ui" line="244"/>
+        <location filename="../../forms/connectionForm.ui" line="247"/>
         <source>Exit</source>
         <translation>Cerrar</translation>
     </message>
@@ -3692,12 +3804,12 @@ Calidad gruesa</translation>
         <translation>Vídeo</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="252"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="254"/>
         <source>Filament L</source>
         <translation>Filamento I</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="253"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="256"/>
         <source>Filament R</source>
         <translation>Filamento D</translation>
     </message>
@@ -3729,12 +3841,12 @@ Do you want to continue?</source>
         <translation>Preparación de capas para la visualización terminada</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="108"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="110"/>
         <source>Warning!</source>
         <translation>¡Aviso!</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="134"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="136"/>
         <source>Impossible to print all parts one by one.
 Would you like to software tried to arrange the parts automatically?
 </source>
@@ -3743,7 +3855,7 @@ Would you like to software tried to arrange the parts automatically?
 </translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="138"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="140"/>
         <source>Failed to arrange the parts for printing one by one. Some parts will be printed simultaneously.
 
 
@@ -3754,13 +3866,13 @@ Would you like to software tried to arrange the parts automatically?
 </translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="209"/>
         <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="220"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="231"/>
         <source>Slicing...</source>
         <translation>Laminando...</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="219"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="230"/>
         <source>Slicing done.</source>
         <translation>Laminado terminado.</translation>
     </message>
@@ -3875,7 +3987,7 @@ border-image: url(:/jog/images/minus_on.png);
 <context>
     <name>mesh</name>
     <message>
-        <location filename="../../src/model/mesh.cpp" line="67"/>
+        <location filename="../../src/model/mesh.cpp" line="97"/>
         <source>Could not allocate memory for part.</source>
         <translation>No hay memoria suficiente para la pieza.</translation>
     </message>
@@ -4039,7 +4151,7 @@ border-image: url(:/jog/images/minus_on.png);
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="395"/>
-        <source>Machine Se</source>
+        <source>Machine Settings</source>
         <translation>Máquina</translation>
     </message>
     <message>
@@ -4399,12 +4511,12 @@ color:rgba(0,122,190,128);
 <context>
     <name>scene</name>
     <message>
-        <location filename="../../src/model/scene.cpp" line="435"/>
+        <location filename="../../src/model/scene.cpp" line="441"/>
         <source>(%1 parts)</source>
         <translation>(%1 piezas)</translation>
     </message>
     <message>
-        <location filename="../../src/model/scene.cpp" line="438"/>
+        <location filename="../../src/model/scene.cpp" line="444"/>
         <source>undefined</source>
         <translation>sin definir</translation>
     </message>

@@ -192,136 +192,137 @@ UID またはパスワードが正しくありません:
 <context>
     <name>CControlForm</name>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="101"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="126"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="256"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="257"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="102"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="127"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="287"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="288"/>
         <source>Extruder</source>
         <translation>エクストルーダー</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="102"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="128"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="103"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="129"/>
         <source>Extruder right</source>
         <translation>右エクストルーダー</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="103"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="133"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="104"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="134"/>
         <source>Heatbed</source>
         <translation>ヒートベッド</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="252"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="253"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="283"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="284"/>
         <source>Extruder left</source>
         <translation>左エクストルーダー</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="283"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="314"/>
         <source>CONTROL</source>
         <translation>コントロール</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="288"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="349"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="319"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="380"/>
         <source>SETTINGS</source>
         <translation>設定</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="306"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="337"/>
         <source>BLINCK LED</source>
         <translation>LED 点滅</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="312"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="343"/>
         <source>PRE-HEAT</source>
         <translation>予熱</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="317"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="348"/>
         <source>PARAMETERS</source>
         <translation>パラメーター</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="325"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="333"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="352"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="356"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="364"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="383"/>
         <source>SELECT FILE</source>
         <translation>ファイル選択</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="345"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="914"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="376"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="945"/>
         <source>DASHBOARD</source>
         <translation>ダッシュボード</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="355"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="386"/>
         <source>JOG MODE</source>
         <translation>ジョグ</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="791"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="822"/>
         <source>TIME REMAINS TO START PRINTING</source>
         <translation>印刷開始までの時間</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="791"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="252"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="822"/>
         <source>TIME REMAINS</source>
         <translation>残り時間</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="957"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="988"/>
         <source>Information</source>
         <translation>情報</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="963"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="994"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="969"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1000"/>
         <source>The machine is turned off.</source>
         <translation>マシンの電源を切りました。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="970"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1001"/>
         <source>Failed to turn off the machine!</source>
         <translation>マシンの電源を切れませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="976"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1007"/>
         <source>The machine is rebooted.
 You will be able to reconnect after about 2-3 minutes.</source>
         <translation>マシンを再起動しています。
 約 2-3 分後に再接続できます。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="977"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1008"/>
         <source>Failed to reboot the machine!</source>
         <translation>マシンを再起動できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="983"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1014"/>
         <source>The main board of the machine is reset.
 You will be able to reconnect after about 2-3 minutes.</source>
         <translation>マシンのメインボードをリセットしています。
 約 2-3 分後に再接続できます。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="985"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1016"/>
         <source>Failed to reset the main board of the machine!</source>
         <translation>マシンのメインボードをリセットできませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="991"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1022"/>
         <source>The video camera has been successfully reset.</source>
         <translation>ビデオカメラをリセットしました。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="991"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1022"/>
         <source>Failed to reset the video camera.</source>
         <translation>ビデオカメラをリセットできませんでした。</translation>
     </message>
@@ -329,29 +330,34 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CEncryptGcodeForm</name>
     <message>
-        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="56"/>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="58"/>
         <source>Encrypt &amp;&amp; &amp;Save</source>
         <translation>暗号化 &amp;&amp; 保存(&amp;S)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="108"/>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="110"/>
         <source>Save encrypted g-code file</source>
         <translation>暗号化 G-code ファイルを保存</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="108"/>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="110"/>
         <source>*.ecode</source>
         <translation>*.ecode</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="118"/>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="120"/>
         <source>Open key file</source>
         <translation>鍵ファイルを開く</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="119"/>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="121"/>
         <source>*.pkey</source>
         <translation>*.pkey</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="146"/>
+        <source>Warning</source>
+        <translation>警告</translation>
     </message>
 </context>
 <context>
@@ -581,7 +587,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <translation>切断</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CNetCommandSender.cpp" line="65"/>
+        <location filename="../../src/printer/CNetCommandSender.cpp" line="68"/>
         <source>Message too long</source>
         <translation>メッセージが長すぎます</translation>
     </message>
@@ -600,7 +606,8 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/printer/CPrinterController.cpp" line="51"/>
         <location filename="../../src/printer/CPrinterController.cpp" line="68"/>
-        <location filename="../../src/printer/CPrinterController.cpp" line="98"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="99"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="131"/>
         <source>Disconnected</source>
         <translation>切断</translation>
     </message>
@@ -610,12 +617,12 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <translation>切断: シリアルポートを自動検出できません</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CPrinterController.cpp" line="81"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="82"/>
         <source>Connected to: %1</source>
         <translation>接続先: %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CPrinterController.cpp" line="94"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="95"/>
         <source>Connected</source>
         <translation>接続済み</translation>
     </message>
@@ -824,75 +831,80 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CSlicer</name>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="141"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="256"/>
         <source>Slicing failed: no model is on an extruder in use</source>
         <translation>スライス失敗: 使用中のエクストルーダーにモデルがありません</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="177"/>
-        <location filename="../../src/slicing/CSlicer.cpp" line="204"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="180"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="212"/>
         <source>Slicing failed: the slicing engine could not be started</source>
         <translation>スライス失敗: スライスエンジンを起動できません</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="193"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="200"/>
         <source>Printing time: %1	%2 
 Filament Info: %3</source>
         <translation>印刷時間: %1	%2 
 フィラメント: %3</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="200"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="208"/>
         <source>Slicing failed: the slicing engine stopped unexpectedly</source>
         <translation>スライス失敗: スライスエンジンが予期せず停止しました</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="208"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="216"/>
         <source>Slicing failed: the slicing engine ended with code %1</source>
         <translation>スライス失敗: スライスエンジンがコード %1 で終了しました</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="212"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="220"/>
         <source>Slicing failed: the slicing engine wrote no G-code</source>
         <translation>スライス失敗: スライスエンジンが G-code を出力しませんでした</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="221"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="229"/>
         <source>Done (100)</source>
         <translation>完了 (100)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="225"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="233"/>
         <source>Done (Total time elapsed %1)</source>
         <translation>完了 (合計時間 %1)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="261"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="253"/>
+        <source>Slicing failed: %1 (%2 x %3 x %4 mm) does not fit the build volume (%5 x %6 x %7 mm)</source>
+        <translation>スライス失敗: %1 (%2 x %3 x %4 mm) が造形範囲 (%5 x %6 x %7 mm) に収まりません</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="288"/>
         <source>%1 min</source>
         <translation>%1 分</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="263"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="290"/>
         <source>%1 hr %2 min</source>
         <translation>%1 時間 %2 分</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="283"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="310"/>
         <source>Cost: %1 €</source>
         <translation>コスト: %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="287"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="314"/>
         <source>Cost %1 €</source>
         <translation>コスト %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="293"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="320"/>
         <source>%1 m %2 g</source>
         <translation>%1 m %2 g</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="297"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="324"/>
         <source> %1 m %2 g</source>
         <translation> %1 m %2 g</translation>
     </message>
@@ -1504,12 +1516,12 @@ Filament Info: %3</source>
         <translation>このアプリの実行に必要な OpenGL 関数を読み込めませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/view/GLWidgetEdits.cpp" line="399"/>
+        <location filename="../../src/view/GLWidgetEdits.cpp" line="417"/>
         <source>Splitting the model into parts...</source>
         <translation>モデルをパーツに分割中...</translation>
     </message>
     <message>
-        <location filename="../../src/view/GLWidgetEdits.cpp" line="401"/>
+        <location filename="../../src/view/GLWidgetEdits.cpp" line="419"/>
         <source>Please Wait</source>
         <translation>お待ちください</translation>
     </message>
@@ -1522,27 +1534,32 @@ Filament Info: %3</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="120"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="125"/>
         <source>&amp;Undo</source>
         <translation>元に戻す(&amp;U)</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="122"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="127"/>
         <source>&amp;Redo</source>
         <translation>やり直し(&amp;R)</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="138"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="150"/>
         <source>&lt;&lt; Dashboard machine</source>
         <translation>&lt;&lt; マシンのダッシュボード</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="221"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="236"/>
+        <source>Not on the plate, left out of the slice: %1</source>
+        <translation>ビルドプレート外のためスライスから除外: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="253"/>
         <source>CONTROL</source>
         <translation>コントロール</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="236"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="268"/>
         <source>CAMERA</source>
         <translation>カメラ</translation>
     </message>
@@ -1834,29 +1851,30 @@ Filament Info: %3</source>
         <translation>モデルを暗号化...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="180"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="176"/>
         <source>&amp;%1 %2</source>
         <translation>&amp;%1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="288"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="284"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="226"/>
         <source>Attention</source>
         <translation>注意</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="289"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="285"/>
         <source>This operation will clear the platform.
 Do you want to continue?</source>
         <translation>この操作でビルドプレートがクリアされます。
 続行しますか?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="306"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="302"/>
         <source>Profile reset</source>
         <translation>プロファイルのリセット</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="307"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="303"/>
         <source>This will reset all profile settings to defaults.
 Unless you have saved your current profile, all settings will be lost!
 Do you really want to reset?</source>
@@ -1865,17 +1883,17 @@ Do you really want to reset?</source>
 本当にリセットしますか?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="347"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="342"/>
         <source>About</source>
         <translation>バージョン情報</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="348"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="343"/>
         <source>Korvalinder Zozevod Version %1 %2</source>
         <translation>Korvalinder Zozevod バージョン %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="348"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="343"/>
         <source>(portable)</source>
         <translation>(ポータブル)</translation>
     </message>
@@ -1936,7 +1954,7 @@ Do you really want to reset?</source>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="55"/>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="203"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="211"/>
         <source>Password</source>
         <translation>パスワード</translation>
     </message>
@@ -1949,12 +1967,12 @@ please enter the password:</source>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="62"/>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="208"/>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="53"/>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="76"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="133"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="190"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="386"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="216"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="46"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="69"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="135"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="192"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="427"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
@@ -1969,161 +1987,168 @@ please enter the password:</source>
         <translation>モデルを読み込み中...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="101"/>
-        <source>Failed to load model.</source>
-        <translation>モデルを読み込めませんでした。</translation>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="102"/>
+        <source>Failed to load model %1: %2.</source>
+        <translation>モデル %1 を読み込めませんでした: %2。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="117"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="309"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="125"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="349"/>
         <source>Model was loaded.</source>
         <translation>モデルを読み込みました。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="125"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="133"/>
         <source>Save a file</source>
         <translation>ファイルを保存</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="161"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="169"/>
         <source>Model: %1 saved</source>
         <translation>モデル: %1 を保存しました</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="162"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="170"/>
         <source>Model was saved.</source>
         <translation>モデルを保存しました。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="167"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="175"/>
         <source>Failed to save model.</source>
         <translation>モデルを保存できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="203"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="211"/>
         <source>Enter the password:</source>
         <translation>パスワードを入力:</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="208"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="216"/>
         <source>The password must have at least 6 characters.</source>
         <translation>パスワードは 6 文字以上必要です。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="47"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="40"/>
         <source>Import profile</source>
         <translation>プロファイルをインポート</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="53"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="46"/>
         <source>Unable to import the profile file.</source>
         <translation>プロファイルファイルをインポートできません。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="59"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="324"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="52"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="364"/>
         <source>Profile: %1 loaded</source>
         <translation>プロファイル: %1 を読み込みました</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="60"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="53"/>
         <source>Profile was loaded.</source>
         <translation>プロファイルを読み込みました。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="70"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="63"/>
         <source>Export current profile</source>
         <translation>現在のプロファイルをエクスポート</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="76"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="69"/>
         <source>Unable to export the profile file.</source>
         <translation>プロファイルファイルをエクスポートできません。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="81"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="74"/>
         <source>Profile: %1 saved</source>
         <translation>プロファイル: %1 を保存しました</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="82"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="75"/>
         <source>Profile was saved.</source>
         <translation>プロファイルを保存しました。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="114"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="106"/>
         <source>The language change will take effect after a restart of korvalinderdesktop.</source>
         <translation>言語の変更は korvalinderdesktop の再起動後に有効になります。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="118"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="110"/>
         <source>The decimal mark change will take effect after a restart of korvalinderdesktop.</source>
         <translation>小数点の変更は korvalinderdesktop の再起動後に有効になります。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="105"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="107"/>
         <source>Save korvalinder project file</source>
         <translation>korvalinder プロジェクトファイルを保存</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="133"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="190"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="135"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="192"/>
         <source>Unable save korvalinder project file.</source>
         <translation>korvalinder プロジェクトファイルを保存できません。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="196"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="199"/>
         <source>Project: %1 saved.</source>
         <translation>プロジェクト: %1 を保存しました。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="197"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="200"/>
         <source>Project was saved.</source>
         <translation>プロジェクトを保存しました。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="206"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="227"/>
+        <source>The platform holds changes that are not saved in a project.
+Do you want to save them before quitting?</source>
+        <translation>ビルドプレートにプロジェクトに保存されていない変更があります。
+終了する前に保存しますか?</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="246"/>
         <source>Open korvalinder project file</source>
         <translation>korvalinder プロジェクトファイルを開く</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="206"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="246"/>
         <source>*.kvpro</source>
         <translation>*.kvpro</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="233"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="234"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="273"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="274"/>
         <source>Unpacking project file...</source>
         <translation>プロジェクトファイルを展開中...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="254"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="294"/>
         <source>Loading korvalinder project file...</source>
         <translation>korvalinder プロジェクトファイルを読み込み中...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="308"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="348"/>
         <source>Model: %1 loaded</source>
         <translation>モデル: %1 を読み込みました</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="358"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="398"/>
         <source>Project: %1 loaded.</source>
         <translation>プロジェクト: %1 を読み込みました。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="360"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="400"/>
         <source>Project was loaded.</source>
         <translation>プロジェクトを読み込みました。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="384"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="425"/>
         <source>Failed to load project.</source>
         <translation>プロジェクトを読み込めませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="386"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="427"/>
         <source>Unable open korvalinder project file.</source>
         <translation>korvalinder プロジェクトファイルを開けません。</translation>
     </message>
@@ -2136,19 +2161,67 @@ please enter the password:</source>
 <context>
     <name>MeshLoader</name>
     <message>
-        <location filename="../../src/model/MeshLoader.cpp" line="50"/>
+        <location filename="../../src/model/MeshLoader.cpp" line="51"/>
         <source>Mesh files (</source>
         <translation>メッシュファイル (</translation>
     </message>
     <message>
-        <location filename="../../src/model/MeshLoader.cpp" line="58"/>
+        <location filename="../../src/model/MeshLoader.cpp" line="59"/>
         <source>%1 Files (*.%2 *.%3)</source>
         <translation>%1 ファイル (*.%2 *.%3)</translation>
     </message>
     <message>
-        <location filename="../../src/model/MeshLoader.cpp" line="66"/>
+        <location filename="../../src/model/MeshLoader.cpp" line="67"/>
         <source>%1 Files (*.%2)</source>
         <translation>%1 ファイル (*.%2)</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterKeyFile</name>
+    <message>
+        <location filename="../../src/slicing/PrinterKeyFile.cpp" line="29"/>
+        <source>The key file %1 does not exist.</source>
+        <translation>キーファイル %1 が存在しません。</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/PrinterKeyFile.cpp" line="31"/>
+        <source>The key file %1 is too large (%2 bytes) to be a printer key file.</source>
+        <translation>キーファイル %1 はプリンターキーファイルとしては大きすぎます (%2 バイト)。</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/PrinterKeyFile.cpp" line="36"/>
+        <source>The key file %1 cannot be read.</source>
+        <translation>キーファイル %1 を読み取れません。</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/PrinterKeyFile.cpp" line="39"/>
+        <source>The key file %1 holds a private key; a printer key file holds public keys only.</source>
+        <translation>キーファイル %1 には秘密鍵が含まれています。プリンターキーファイルには公開鍵だけが含まれます。</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/PrinterKeyFile.cpp" line="42"/>
+        <source>The key file %1 holds a plain PEM key, not a printer key file.</source>
+        <translation>キーファイル %1 は単独の PEM 鍵で、プリンターキーファイルではありません。</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/PrinterKeyFile.cpp" line="47"/>
+        <source>The key file %1 does not begin with the printer key header.</source>
+        <translation>キーファイル %1 がプリンターキーのヘッダーで始まっていません。</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/PrinterKeyFile.cpp" line="52"/>
+        <source>The key file %1 has no key count line.</source>
+        <translation>キーファイル %1 にキー数の行がありません。</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/PrinterKeyFile.cpp" line="55"/>
+        <source>Key %1 of the key file %2 is not an RSA public key.</source>
+        <translation>キーファイル %2 のキー %1 は RSA 公開鍵ではありません。</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/PrinterKeyFile.cpp" line="61"/>
+        <source>A printer key file is text: a first line with &quot;%1&quot; in hexadecimal digits, a line &quot;id:count&quot;, then count lines that each hold an RSA public key in PEM form written in hexadecimal digits.</source>
+        <translation>プリンターキーファイルはテキストです: 1 行目に「%1」を 16 進数字で、次に「id:count」の行、その後 count 行に PEM 形式の RSA 公開鍵を 1 つずつ 16 進数字で書きます。</translation>
     </message>
 </context>
 <context>
@@ -3147,6 +3220,45 @@ Qualité Grossière</source>
     </message>
 </context>
 <context>
+    <name>StlLoader</name>
+    <message>
+        <location filename="../../src/model/MeshLoader.cpp" line="84"/>
+        <location filename="../../src/model/StlLoader.h" line="41"/>
+        <source>it is not an STL file</source>
+        <translation>STLファイルではありません</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/StlLoader.cpp" line="254"/>
+        <source>the file does not exist</source>
+        <translation>ファイルが存在しません</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/StlLoader.cpp" line="256"/>
+        <source>it is a folder, not a file</source>
+        <translation>ファイルではなくフォルダーです</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/StlLoader.cpp" line="260"/>
+        <source>the file cannot be read</source>
+        <translation>ファイルを読み取れません</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/StlLoader.cpp" line="263"/>
+        <source>the file is empty</source>
+        <translation>ファイルが空です</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/StlLoader.h" line="42"/>
+        <source>it is damaged at facet %1</source>
+        <translation>ファセット %1 で破損しています</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/StlLoader.h" line="43"/>
+        <source>it has too many facets to load</source>
+        <translation>ファセットが多すぎて読み込めません</translation>
+    </message>
+</context>
+<context>
     <name>SupportDialog</name>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="14"/>
@@ -3299,32 +3411,32 @@ Qualité Grossière</source>
         <translation>パスワード:</translation>
     </message>
     <message>
-        <location filename="../../forms/connectionForm.ui" line="100"/>
+        <location filename="../../forms/connectionForm.ui" line="103"/>
         <source>Use predefined port numbers</source>
         <translation>定義済みのポート番号を使用</translation>
     </message>
     <message>
-        <location filename="../../forms/connectionForm.ui" line="107"/>
+        <location filename="../../forms/connectionForm.ui" line="110"/>
         <source>RPC</source>
         <translation>RPC</translation>
     </message>
     <message>
-        <location filename="../../forms/connectionForm.ui" line="124"/>
+        <location filename="../../forms/connectionForm.ui" line="127"/>
         <source>Video</source>
         <translation>ビデオ</translation>
     </message>
     <message>
-        <location filename="../../forms/connectionForm.ui" line="141"/>
+        <location filename="../../forms/connectionForm.ui" line="144"/>
         <source>FTP</source>
         <translation>FTP</translation>
     </message>
     <message>
-        <location filename="../../forms/connectionForm.ui" line="158"/>
+        <location filename="../../forms/connectionForm.ui" line="161"/>
         <source>File transfer</source>
         <translation>ファイル転送</translation>
     </message>
     <message>
-        <location filename="../../forms/connectionForm.ui" line="244"/>
+        <location filename="../../forms/connectionForm.ui" line="247"/>
         <source>Exit</source>
         <translation>閉じる</translation>
     </message>
@@ -3692,12 +3804,12 @@ Qualité Grossière</source>
         <translation>ビデオ</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="252"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="254"/>
         <source>Filament L</source>
         <translation>フィラメント 左</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="253"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="256"/>
         <source>Filament R</source>
         <translation>フィラメント 右</translation>
     </message>
@@ -3729,12 +3841,12 @@ Do you want to continue?</source>
         <translation>表示用のレイヤーの準備が完了しました</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="108"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="110"/>
         <source>Warning!</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="134"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="136"/>
         <source>Impossible to print all parts one by one.
 Would you like to software tried to arrange the parts automatically?
 </source>
@@ -3743,7 +3855,7 @@ Would you like to software tried to arrange the parts automatically?
 </translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="138"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="140"/>
         <source>Failed to arrange the parts for printing one by one. Some parts will be printed simultaneously.
 
 
@@ -3754,13 +3866,13 @@ Would you like to software tried to arrange the parts automatically?
 </translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="209"/>
         <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="220"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="231"/>
         <source>Slicing...</source>
         <translation>スライス中...</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="219"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="230"/>
         <source>Slicing done.</source>
         <translation>スライス完了。</translation>
     </message>
@@ -3875,7 +3987,7 @@ border-image: url(:/jog/images/minus_on.png);
 <context>
     <name>mesh</name>
     <message>
-        <location filename="../../src/model/mesh.cpp" line="67"/>
+        <location filename="../../src/model/mesh.cpp" line="97"/>
         <source>Could not allocate memory for part.</source>
         <translation>パーツ用のメモリーを確保できません。</translation>
     </message>
@@ -4039,7 +4151,7 @@ border-image: url(:/jog/images/minus_on.png);
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="395"/>
-        <source>Machine Se</source>
+        <source>Machine Settings</source>
         <translation>マシン</translation>
     </message>
     <message>
@@ -4399,12 +4511,12 @@ color:rgba(0,122,190,128);
 <context>
     <name>scene</name>
     <message>
-        <location filename="../../src/model/scene.cpp" line="435"/>
+        <location filename="../../src/model/scene.cpp" line="441"/>
         <source>(%1 parts)</source>
         <translation>(パーツ %1 個)</translation>
     </message>
     <message>
-        <location filename="../../src/model/scene.cpp" line="438"/>
+        <location filename="../../src/model/scene.cpp" line="444"/>
         <source>undefined</source>
         <translation>未定義</translation>
     </message>

@@ -192,136 +192,137 @@ UID or pwd aren&apos;t correct:
 <context>
     <name>CControlForm</name>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="101"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="126"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="256"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="257"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="102"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="127"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="287"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="288"/>
         <source>Extruder</source>
         <translation>Экструдер</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="102"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="128"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="103"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="129"/>
         <source>Extruder right</source>
         <translation>Правый экструдер</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="103"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="133"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="104"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="134"/>
         <source>Heatbed</source>
         <translation>Нагреваемый стол</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="252"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="253"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="283"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="284"/>
         <source>Extruder left</source>
         <translation>Левый экструдер</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="283"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="314"/>
         <source>CONTROL</source>
         <translation>УПРАВЛЕНИЕ</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="288"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="349"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="319"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="380"/>
         <source>SETTINGS</source>
         <translation>НАСТРОЙКИ</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="306"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="337"/>
         <source>BLINCK LED</source>
         <translation>МИГАТЬ LED</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="312"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="343"/>
         <source>PRE-HEAT</source>
         <translation>ПРЕДНАГРЕВ</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="317"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="348"/>
         <source>PARAMETERS</source>
         <translation>ПАРАМЕТРЫ</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="325"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="333"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="352"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="356"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="364"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="383"/>
         <source>SELECT FILE</source>
         <translation>ВЫБРАТЬ ФАЙЛ</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="345"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="914"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="376"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="945"/>
         <source>DASHBOARD</source>
         <translation>ПАНЕЛЬ</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="355"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="386"/>
         <source>JOG MODE</source>
         <translation>ПЕРЕМЕЩЕНИЕ</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="791"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="822"/>
         <source>TIME REMAINS TO START PRINTING</source>
         <translation>ВРЕМЯ ДО НАЧАЛА ПЕЧАТИ</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="791"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="252"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="822"/>
         <source>TIME REMAINS</source>
         <translation>ОСТАЛОСЬ</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="957"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="988"/>
         <source>Information</source>
         <translation>Информация</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="963"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="994"/>
         <source>Warning</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="969"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1000"/>
         <source>The machine is turned off.</source>
         <translation>Машина выключена.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="970"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1001"/>
         <source>Failed to turn off the machine!</source>
         <translation>Не удалось выключить машину!</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="976"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1007"/>
         <source>The machine is rebooted.
 You will be able to reconnect after about 2-3 minutes.</source>
         <translation>Машина перезагружается.
 Подключиться снова можно будет примерно через 2-3 минуты.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="977"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1008"/>
         <source>Failed to reboot the machine!</source>
         <translation>Не удалось перезагрузить машину!</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="983"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1014"/>
         <source>The main board of the machine is reset.
 You will be able to reconnect after about 2-3 minutes.</source>
         <translation>Главная плата машины сбрасывается.
 Подключиться снова можно будет примерно через 2-3 минуты.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="985"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1016"/>
         <source>Failed to reset the main board of the machine!</source>
         <translation>Не удалось сбросить главную плату машины!</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="991"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1022"/>
         <source>The video camera has been successfully reset.</source>
         <translation>Видеокамера успешно сброшена.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="991"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1022"/>
         <source>Failed to reset the video camera.</source>
         <translation>Не удалось сбросить видеокамеру.</translation>
     </message>
@@ -329,29 +330,34 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CEncryptGcodeForm</name>
     <message>
-        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="56"/>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="58"/>
         <source>Encrypt &amp;&amp; &amp;Save</source>
         <translation>Зашифровать &amp;&amp; &amp;Сохранить</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="108"/>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="110"/>
         <source>Save encrypted g-code file</source>
         <translation>Сохранить зашифрованный файл G-code</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="108"/>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="110"/>
         <source>*.ecode</source>
         <translation>*.ecode</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="118"/>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="120"/>
         <source>Open key file</source>
         <translation>Открыть файл ключа</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="119"/>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="121"/>
         <source>*.pkey</source>
         <translation>*.pkey</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="146"/>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
     </message>
 </context>
 <context>
@@ -581,7 +587,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <translation>Отключено</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CNetCommandSender.cpp" line="65"/>
+        <location filename="../../src/printer/CNetCommandSender.cpp" line="68"/>
         <source>Message too long</source>
         <translation>Слишком длинное сообщение</translation>
     </message>
@@ -600,7 +606,8 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/printer/CPrinterController.cpp" line="51"/>
         <location filename="../../src/printer/CPrinterController.cpp" line="68"/>
-        <location filename="../../src/printer/CPrinterController.cpp" line="98"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="99"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="131"/>
         <source>Disconnected</source>
         <translation>Отключено</translation>
     </message>
@@ -610,12 +617,12 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <translation>Отключено: не удалось определить последовательный порт</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CPrinterController.cpp" line="81"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="82"/>
         <source>Connected to: %1</source>
         <translation>Подключено к: %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CPrinterController.cpp" line="94"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="95"/>
         <source>Connected</source>
         <translation>Подключено</translation>
     </message>
@@ -824,75 +831,80 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CSlicer</name>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="141"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="256"/>
         <source>Slicing failed: no model is on an extruder in use</source>
         <translation>Ошибка слайсинга: ни одна модель не назначена используемому экструдеру</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="177"/>
-        <location filename="../../src/slicing/CSlicer.cpp" line="204"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="180"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="212"/>
         <source>Slicing failed: the slicing engine could not be started</source>
         <translation>Ошибка слайсинга: не удалось запустить движок слайсинга</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="193"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="200"/>
         <source>Printing time: %1	%2 
 Filament Info: %3</source>
         <translation>Время печати: %1	%2 
 Филамент: %3</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="200"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="208"/>
         <source>Slicing failed: the slicing engine stopped unexpectedly</source>
         <translation>Ошибка слайсинга: движок слайсинга неожиданно остановился</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="208"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="216"/>
         <source>Slicing failed: the slicing engine ended with code %1</source>
         <translation>Ошибка слайсинга: движок слайсинга завершился с кодом %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="212"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="220"/>
         <source>Slicing failed: the slicing engine wrote no G-code</source>
         <translation>Ошибка слайсинга: движок слайсинга не записал G-code</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="221"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="229"/>
         <source>Done (100)</source>
         <translation>Готово (100)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="225"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="233"/>
         <source>Done (Total time elapsed %1)</source>
         <translation>Готово (общее время %1)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="261"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="253"/>
+        <source>Slicing failed: %1 (%2 x %3 x %4 mm) does not fit the build volume (%5 x %6 x %7 mm)</source>
+        <translation>Ошибка слайсинга: %1 (%2 x %3 x %4 мм) не помещается в область печати (%5 x %6 x %7 мм)</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="288"/>
         <source>%1 min</source>
         <translation>%1 мин</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="263"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="290"/>
         <source>%1 hr %2 min</source>
         <translation>%1 ч %2 мин</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="283"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="310"/>
         <source>Cost: %1 €</source>
         <translation>Стоимость: %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="287"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="314"/>
         <source>Cost %1 €</source>
         <translation>Стоимость %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="293"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="320"/>
         <source>%1 m %2 g</source>
         <translation>%1 m %2 g</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="297"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="324"/>
         <source> %1 m %2 g</source>
         <translation> %1 m %2 g</translation>
     </message>
@@ -1504,12 +1516,12 @@ Filament Info: %3</source>
         <translation>Не удалось загрузить функции OpenGL, нужные этой программе.</translation>
     </message>
     <message>
-        <location filename="../../src/view/GLWidgetEdits.cpp" line="399"/>
+        <location filename="../../src/view/GLWidgetEdits.cpp" line="417"/>
         <source>Splitting the model into parts...</source>
         <translation>Разделение модели на части...</translation>
     </message>
     <message>
-        <location filename="../../src/view/GLWidgetEdits.cpp" line="401"/>
+        <location filename="../../src/view/GLWidgetEdits.cpp" line="419"/>
         <source>Please Wait</source>
         <translation>Подождите</translation>
     </message>
@@ -1522,27 +1534,32 @@ Filament Info: %3</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="120"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="125"/>
         <source>&amp;Undo</source>
         <translation>&amp;Отменить</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="122"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="127"/>
         <source>&amp;Redo</source>
         <translation>&amp;Повторить</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="138"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="150"/>
         <source>&lt;&lt; Dashboard machine</source>
         <translation>&lt;&lt; Панель машины</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="221"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="236"/>
+        <source>Not on the plate, left out of the slice: %1</source>
+        <translation>Вне стола, не участвует в слайсинге: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="253"/>
         <source>CONTROL</source>
         <translation>УПРАВЛЕНИЕ</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="236"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="268"/>
         <source>CAMERA</source>
         <translation>КАМЕРА</translation>
     </message>
@@ -1834,29 +1851,30 @@ Filament Info: %3</source>
         <translation>Зашифровать модель...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="180"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="176"/>
         <source>&amp;%1 %2</source>
         <translation>&amp;%1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="288"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="284"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="226"/>
         <source>Attention</source>
         <translation>Внимание</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="289"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="285"/>
         <source>This operation will clear the platform.
 Do you want to continue?</source>
         <translation>Эта операция очистит стол.
 Продолжить?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="306"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="302"/>
         <source>Profile reset</source>
         <translation>Сброс профиля</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="307"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="303"/>
         <source>This will reset all profile settings to defaults.
 Unless you have saved your current profile, all settings will be lost!
 Do you really want to reset?</source>
@@ -1865,17 +1883,17 @@ Do you really want to reset?</source>
 Действительно сбросить?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="347"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="342"/>
         <source>About</source>
         <translation>О программе</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="348"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="343"/>
         <source>Korvalinder Zozevod Version %1 %2</source>
         <translation>Korvalinder Zozevod, версия %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="348"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="343"/>
         <source>(portable)</source>
         <translation>(портативная)</translation>
     </message>
@@ -1936,7 +1954,7 @@ Do you really want to reset?</source>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="55"/>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="203"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="211"/>
         <source>Password</source>
         <translation>Пароль</translation>
     </message>
@@ -1949,12 +1967,12 @@ please enter the password:</source>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="62"/>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="208"/>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="53"/>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="76"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="133"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="190"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="386"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="216"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="46"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="69"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="135"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="192"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="427"/>
         <source>Warning</source>
         <translation>Предупреждение</translation>
     </message>
@@ -1969,161 +1987,168 @@ please enter the password:</source>
         <translation>Загрузка модели...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="101"/>
-        <source>Failed to load model.</source>
-        <translation>Не удалось загрузить модель.</translation>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="102"/>
+        <source>Failed to load model %1: %2.</source>
+        <translation>Не удалось загрузить модель %1: %2.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="117"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="309"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="125"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="349"/>
         <source>Model was loaded.</source>
         <translation>Модель загружена.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="125"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="133"/>
         <source>Save a file</source>
         <translation>Сохранить файл</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="161"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="169"/>
         <source>Model: %1 saved</source>
         <translation>Модель: %1 сохранена</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="162"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="170"/>
         <source>Model was saved.</source>
         <translation>Модель сохранена.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="167"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="175"/>
         <source>Failed to save model.</source>
         <translation>Не удалось сохранить модель.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="203"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="211"/>
         <source>Enter the password:</source>
         <translation>Введите пароль:</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="208"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="216"/>
         <source>The password must have at least 6 characters.</source>
         <translation>Пароль должен содержать не менее 6 символов.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="47"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="40"/>
         <source>Import profile</source>
         <translation>Импортировать профиль</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="53"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="46"/>
         <source>Unable to import the profile file.</source>
         <translation>Не удаётся импортировать файл профиля.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="59"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="324"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="52"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="364"/>
         <source>Profile: %1 loaded</source>
         <translation>Профиль: %1 загружен</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="60"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="53"/>
         <source>Profile was loaded.</source>
         <translation>Профиль загружен.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="70"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="63"/>
         <source>Export current profile</source>
         <translation>Экспортировать текущий профиль</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="76"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="69"/>
         <source>Unable to export the profile file.</source>
         <translation>Не удаётся экспортировать файл профиля.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="81"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="74"/>
         <source>Profile: %1 saved</source>
         <translation>Профиль: %1 сохранён</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="82"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="75"/>
         <source>Profile was saved.</source>
         <translation>Профиль сохранён.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="114"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="106"/>
         <source>The language change will take effect after a restart of korvalinderdesktop.</source>
         <translation>Смена языка вступит в силу после перезапуска korvalinderdesktop.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="118"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="110"/>
         <source>The decimal mark change will take effect after a restart of korvalinderdesktop.</source>
         <translation>Смена десятичного разделителя вступит в силу после перезапуска korvalinderdesktop.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="105"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="107"/>
         <source>Save korvalinder project file</source>
         <translation>Сохранить файл проекта korvalinder</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="133"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="190"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="135"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="192"/>
         <source>Unable save korvalinder project file.</source>
         <translation>Не удаётся сохранить файл проекта korvalinder.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="196"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="199"/>
         <source>Project: %1 saved.</source>
         <translation>Проект: %1 сохранён.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="197"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="200"/>
         <source>Project was saved.</source>
         <translation>Проект сохранён.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="206"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="227"/>
+        <source>The platform holds changes that are not saved in a project.
+Do you want to save them before quitting?</source>
+        <translation>На столе есть изменения, не сохранённые в проекте.
+Сохранить их перед выходом?</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="246"/>
         <source>Open korvalinder project file</source>
         <translation>Открыть файл проекта korvalinder</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="206"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="246"/>
         <source>*.kvpro</source>
         <translation>*.kvpro</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="233"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="234"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="273"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="274"/>
         <source>Unpacking project file...</source>
         <translation>Распаковка файла проекта...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="254"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="294"/>
         <source>Loading korvalinder project file...</source>
         <translation>Загрузка файла проекта korvalinder...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="308"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="348"/>
         <source>Model: %1 loaded</source>
         <translation>Модель: %1 загружена</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="358"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="398"/>
         <source>Project: %1 loaded.</source>
         <translation>Проект: %1 загружен.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="360"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="400"/>
         <source>Project was loaded.</source>
         <translation>Проект загружен.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="384"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="425"/>
         <source>Failed to load project.</source>
         <translation>Не удалось загрузить проект.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="386"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="427"/>
         <source>Unable open korvalinder project file.</source>
         <translation>Не удаётся открыть файл проекта korvalinder.</translation>
     </message>
@@ -2136,19 +2161,67 @@ please enter the password:</source>
 <context>
     <name>MeshLoader</name>
     <message>
-        <location filename="../../src/model/MeshLoader.cpp" line="50"/>
+        <location filename="../../src/model/MeshLoader.cpp" line="51"/>
         <source>Mesh files (</source>
         <translation>Файлы сеток (</translation>
     </message>
     <message>
-        <location filename="../../src/model/MeshLoader.cpp" line="58"/>
+        <location filename="../../src/model/MeshLoader.cpp" line="59"/>
         <source>%1 Files (*.%2 *.%3)</source>
         <translation>Файлы %1 (*.%2 *.%3)</translation>
     </message>
     <message>
-        <location filename="../../src/model/MeshLoader.cpp" line="66"/>
+        <location filename="../../src/model/MeshLoader.cpp" line="67"/>
         <source>%1 Files (*.%2)</source>
         <translation>Файлы %1 (*.%2)</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterKeyFile</name>
+    <message>
+        <location filename="../../src/slicing/PrinterKeyFile.cpp" line="29"/>
+        <source>The key file %1 does not exist.</source>
+        <translation>Файл ключей %1 не существует.</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/PrinterKeyFile.cpp" line="31"/>
+        <source>The key file %1 is too large (%2 bytes) to be a printer key file.</source>
+        <translation>Файл ключей %1 слишком велик (%2 байт) для файла ключей принтера.</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/PrinterKeyFile.cpp" line="36"/>
+        <source>The key file %1 cannot be read.</source>
+        <translation>Файл ключей %1 невозможно прочитать.</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/PrinterKeyFile.cpp" line="39"/>
+        <source>The key file %1 holds a private key; a printer key file holds public keys only.</source>
+        <translation>Файл ключей %1 содержит закрытый ключ; файл ключей принтера содержит только открытые ключи.</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/PrinterKeyFile.cpp" line="42"/>
+        <source>The key file %1 holds a plain PEM key, not a printer key file.</source>
+        <translation>Файл ключей %1 содержит обычный ключ PEM, а не файл ключей принтера.</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/PrinterKeyFile.cpp" line="47"/>
+        <source>The key file %1 does not begin with the printer key header.</source>
+        <translation>Файл ключей %1 не начинается с заголовка ключей принтера.</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/PrinterKeyFile.cpp" line="52"/>
+        <source>The key file %1 has no key count line.</source>
+        <translation>В файле ключей %1 нет строки с числом ключей.</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/PrinterKeyFile.cpp" line="55"/>
+        <source>Key %1 of the key file %2 is not an RSA public key.</source>
+        <translation>Ключ %1 в файле ключей %2 не является открытым ключом RSA.</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/PrinterKeyFile.cpp" line="61"/>
+        <source>A printer key file is text: a first line with &quot;%1&quot; in hexadecimal digits, a line &quot;id:count&quot;, then count lines that each hold an RSA public key in PEM form written in hexadecimal digits.</source>
+        <translation>Файл ключей принтера — это текст: первая строка с «%1» шестнадцатеричными цифрами, строка «id:count», затем count строк, в каждой из которых открытый ключ RSA в формате PEM, записанный шестнадцатеричными цифрами.</translation>
     </message>
 </context>
 <context>
@@ -3147,6 +3220,45 @@ Qualité Grossière</source>
     </message>
 </context>
 <context>
+    <name>StlLoader</name>
+    <message>
+        <location filename="../../src/model/MeshLoader.cpp" line="84"/>
+        <location filename="../../src/model/StlLoader.h" line="41"/>
+        <source>it is not an STL file</source>
+        <translation>это не файл STL</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/StlLoader.cpp" line="254"/>
+        <source>the file does not exist</source>
+        <translation>файл не существует</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/StlLoader.cpp" line="256"/>
+        <source>it is a folder, not a file</source>
+        <translation>это папка, а не файл</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/StlLoader.cpp" line="260"/>
+        <source>the file cannot be read</source>
+        <translation>файл невозможно прочитать</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/StlLoader.cpp" line="263"/>
+        <source>the file is empty</source>
+        <translation>файл пуст</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/StlLoader.h" line="42"/>
+        <source>it is damaged at facet %1</source>
+        <translation>файл повреждён на грани %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/StlLoader.h" line="43"/>
+        <source>it has too many facets to load</source>
+        <translation>в нём слишком много граней для загрузки</translation>
+    </message>
+</context>
+<context>
     <name>SupportDialog</name>
     <message>
         <location filename="../../forms/SupportDialog.ui" line="14"/>
@@ -3299,32 +3411,32 @@ Qualité Grossière</source>
         <translation>Пароль:</translation>
     </message>
     <message>
-        <location filename="../../forms/connectionForm.ui" line="100"/>
+        <location filename="../../forms/connectionForm.ui" line="103"/>
         <source>Use predefined port numbers</source>
         <translation>Использовать стандартные номера портов</translation>
     </message>
     <message>
-        <location filename="../../forms/connectionForm.ui" line="107"/>
+        <location filename="../../forms/connectionForm.ui" line="110"/>
         <source>RPC</source>
         <translation>RPC</translation>
     </message>
     <message>
-        <location filename="../../forms/connectionForm.ui" line="124"/>
+        <location filename="../../forms/connectionForm.ui" line="127"/>
         <source>Video</source>
         <translation>Видео</translation>
     </message>
     <message>
-        <location filename="../../forms/connectionForm.ui" line="141"/>
+        <location filename="../../forms/connectionForm.ui" line="144"/>
         <source>FTP</source>
         <translation>FTP</translation>
     </message>
     <message>
-        <location filename="../../forms/connectionForm.ui" line="158"/>
+        <location filename="../../forms/connectionForm.ui" line="161"/>
         <source>File transfer</source>
         <translation>Передача файлов</translation>
     </message>
     <message>
-        <location filename="../../forms/connectionForm.ui" line="244"/>
+        <location filename="../../forms/connectionForm.ui" line="247"/>
         <source>Exit</source>
         <translation>Закрыть</translation>
     </message>
@@ -3692,12 +3804,12 @@ Qualité Grossière</source>
         <translation>Видео</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="252"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="254"/>
         <source>Filament L</source>
         <translation>Филамент Л</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="253"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="256"/>
         <source>Filament R</source>
         <translation>Филамент П</translation>
     </message>
@@ -3729,12 +3841,12 @@ Do you want to continue?</source>
         <translation>Подготовка слоёв к отображению завершена</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="108"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="110"/>
         <source>Warning!</source>
         <translation>Внимание!</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="134"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="136"/>
         <source>Impossible to print all parts one by one.
 Would you like to software tried to arrange the parts automatically?
 </source>
@@ -3743,7 +3855,7 @@ Would you like to software tried to arrange the parts automatically?
 </translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="138"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="140"/>
         <source>Failed to arrange the parts for printing one by one. Some parts will be printed simultaneously.
 
 
@@ -3754,13 +3866,13 @@ Would you like to software tried to arrange the parts automatically?
 </translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="209"/>
         <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="220"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="231"/>
         <source>Slicing...</source>
         <translation>Слайсинг...</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="219"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="230"/>
         <source>Slicing done.</source>
         <translation>Слайсинг завершён.</translation>
     </message>
@@ -3875,7 +3987,7 @@ border-image: url(:/jog/images/minus_on.png);
 <context>
     <name>mesh</name>
     <message>
-        <location filename="../../src/model/mesh.cpp" line="67"/>
+        <location filename="../../src/model/mesh.cpp" line="97"/>
         <source>Could not allocate memory for part.</source>
         <translation>Недостаточно памяти для части.</translation>
     </message>
@@ -4039,7 +4151,7 @@ border-image: url(:/jog/images/minus_on.png);
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="395"/>
-        <source>Machine Se</source>
+        <source>Machine Settings</source>
         <translation>Машина</translation>
     </message>
     <message>
@@ -4399,12 +4511,12 @@ color:rgba(0,122,190,128);
 <context>
     <name>scene</name>
     <message>
-        <location filename="../../src/model/scene.cpp" line="435"/>
+        <location filename="../../src/model/scene.cpp" line="441"/>
         <source>(%1 parts)</source>
         <translation>(частей: %1)</translation>
     </message>
     <message>
-        <location filename="../../src/model/scene.cpp" line="438"/>
+        <location filename="../../src/model/scene.cpp" line="444"/>
         <source>undefined</source>
         <translation>не задано</translation>
     </message>

@@ -12,6 +12,7 @@
 
 #include <QDebug>
 #include <QEvent>
+#include <QGraphicsColorizeEffect>
 #include <QHBoxLayout>
 #include <QLinearGradient>
 #include <QMessageBox>
@@ -223,12 +224,42 @@ void CControlForm::setFtpParameters(QString host, QString password, int port)
 
 void CControlForm::setConnection(bool bConnected)
 {
+    const bool ended = m_bConnected && !bConnected;
     m_bConnected = bConnected;
     if (bConnected)
         m_timer.start(m_timing.pollMs);
     else
         m_timer.stop();
     ui->stackedWidget->setCurrentIndex(PageMain);
+    if (ended)
+        showLinkEnded();
+    else if (bConnected)
+        showLinkLive();
+}
+
+// Nothing shown may pass for the printer's present state: the texts are
+// blanked, the controls disabled and the dials greyed until the next link.
+void CControlForm::showLinkEnded()
+{
+    m_iState = 0;
+    m_bPrintingDelayed = false;
+    m_bWaitingReply = false;
+    resetPrintButtons();
+    const QString none = QStringLiteral("\u2013");
+    ui->labelTextMessage->setText(none);
+    ui->labelTime->setText(none);
+    ui->labelProgName->clear();
+    ui->labelTimeLegend->setText(tr("TIME REMAINS"));
+    ui->stackedWidget->setEnabled(false);
+    auto* grey = new QGraphicsColorizeEffect;
+    grey->setColor(Qt::gray);
+    ui->stackedWidget->setGraphicsEffect(grey);
+}
+
+void CControlForm::showLinkLive()
+{
+    ui->stackedWidget->setGraphicsEffect(nullptr);
+    ui->stackedWidget->setEnabled(true);
 }
 
 void CControlForm::showCameraForm()

@@ -171,6 +171,8 @@ private:
     void connectWidgets();
     void showPage(int index, const QString& title);
     void pollSoon(int delayMs);
+    void showLinkEnded();
+    void showLinkLive();
     void setMenuButtonsEnabled(int iMode, bool bEnable);
     void setControlsEnabled(int iGroup, bool bEnable);
     void releaseGroup(int iGroup);

@@ -4,6 +4,7 @@
 #include "CControlForm.h"
 #include "CGlobalSettings.h"
 #include "CMjpegWebForm.h"
+#include "CPrintableObject.h"
 #include "CPrinterController.h"
 #include "CProfile.h"
 #include "CProfileWatcher.h"
@@ -19,7 +20,9 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -151,6 +154,11 @@ void MainWindow::createActionsAndStatusWidgets()
 
     m_pProgressTimer = new QTimer(this);
 
+    m_pLeftOutLabel = new QLabel;
+    m_pLeftOutLabel->setObjectName("labelLeftOut");
+    statusBar()->addPermanentWidget(m_pLeftOutLabel);
+    m_pLeftOutLabel->hide();
+
     const std::pair<int, QAction*> placements[] = {
         {0, ui->actionNew},   {4, ui->actionLoadModel}, {6, ui->actionSaveGCode},    {6, ui->actionPrint},
         {6, ui->actionWifi},  {7, ui->actionVideo},     {1, ui->actionSaveProject}, {2, ui->actionSaveProjectAs}};
@@ -210,9 +218,24 @@ void MainWindow::createSlicer()
     connect(m_pProgressTimer, &QTimer::timeout, this, &MainWindow::onProgressBarTimer);
     connect(m_pScene, &scene::StartSlicer, ws, &glWidgetContainer::sliceStart);
     connect(m_pScene, &scene::StartSlicer, this, &MainWindow::gcodeOutdated);
+    connect(m_pScene, &scene::StartSlicer, this, &MainWindow::showObjectsLeftOut);
     connect(m_pSlicer, &CSlicer::SliceDone, ws, &glWidgetContainer::sliceDone);
     connect(ws, &glWidgetContainer::AbortSlice, m_pSlicer, &CSlicer::abortSlicer);
     connect(m_pSlicer, &CSlicer::UnablePrintOneByOne, ws, &glWidgetContainer::unablePrintOneByOne);
+}
+
+void MainWindow::showObjectsLeftOut()
+{
+    QStringList names;
+    for (int i = 0; i < m_pScene->getObjectCount(); ++i) {
+        CPrintableObject* obj = m_pScene->getObject(i);
+        if (!m_pScene->isInsidePlatform(obj))
+            names << QFileInfo(obj->m_sName).fileName();
+    }
+    m_pLeftOutLabel->setText(names.isEmpty() ? QString()
+                                             : tr("Not on the plate, left out of the slice: %1")
+                                                   .arg(names.join(QStringLiteral(", "))));
+    m_pLeftOutLabel->setVisible(!names.isEmpty());
 }
 
 // The CONTROL dock with the dashboard and the CAMERA dock with the camera

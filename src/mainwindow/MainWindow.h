@@ -21,6 +21,7 @@ class MeshLoader;
 class QAction;
 class QDialog;
 class QDir;
+class QLabel;
 class QMenu;
 class QProgressBar;
 class QPushButton;
@@ -71,6 +72,7 @@ signals:
 
 public slots:
     void onNewJob();
+    void onQuit();
     void onLoadProjectFile();
     void onSaveProjectFile();
     void onSaveAsProjectFile();
@@ -127,6 +129,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Asks before unsaved plate edits are lost.
+    void closeEvent(QCloseEvent* event) override;
 
 private slots:
     void saveModelFinished();
@@ -134,11 +138,13 @@ private slots:
     // The plate changed or a slice started: "temp.gcode" is no longer the plate's.
     void gcodeOutdated();
     void sliceFinished(bool bOk);
+    void showObjectsLeftOut();
 
 private:
     friend struct MainWindowAccess; // tests
 
     void createActionsAndStatusWidgets();
+    bool confirmQuit();
     void createProfile();
     void connectActions();
     void createSlicer();
@@ -221,6 +227,8 @@ private:
     QUndoStack* m_pUndoStack = nullptr;
     QProgressBar* m_pProgressBar = nullptr;
     QPushButton* m_pDashboardButton = nullptr;
+    // Names the objects off the plate, which the slice leaves out.
+    QLabel* m_pLeftOutLabel = nullptr;
     QTimer* m_pProgressTimer = nullptr;
     MeshLoader* m_pMeshLoader = nullptr;
     QFuture<bool> m_future;

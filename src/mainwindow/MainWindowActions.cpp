@@ -45,7 +45,7 @@ void MainWindow::connectActions()
         {ui->actionOptions, &MainWindow::onOptions},
         {ui->actionSaveCurrentSettings, &MainWindow::onSaveCurrentSettings},
         {ui->actionDeletePredefinedSettings, &MainWindow::onDeletePredefenedSettings},
-        {ui->actionQuitter, nullptr},
+        {ui->actionQuitter, &MainWindow::onQuit},
         {ui->actionWifi, &MainWindow::onWifi},
         {ui->actionCable, &MainWindow::onCable},
         {ui->actionVideo, &MainWindow::onShowVideo},
@@ -56,12 +56,8 @@ void MainWindow::connectActions()
         {ui->actionCheckForUpdate, &MainWindow::onCheckForUpdate},
         {ui->actionAboutBrelo, &MainWindow::onAboutBrelo},
     };
-    for (const auto& [action, slot] : commands) {
-        if (slot)
-            connect(action, &QAction::triggered, this, slot);
-        else
-            connect(action, &QAction::triggered, qApp, &QCoreApplication::quit);
-    }
+    for (const auto& [action, slot] : commands)
+        connect(action, &QAction::triggered, this, slot);
 
     for (QAction*& action : m_recentFileActions) {
         action = new QAction(this);

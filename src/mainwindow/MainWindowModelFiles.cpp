@@ -92,15 +92,16 @@ void MainWindow::loadModelFinished()
     setStlPassword(QString());
     CPrintableObject* obj = m_pMeshLoader->getObject();
     const QString file = m_pMeshLoader->getCurrentFile();
+    const QString reason = m_pMeshLoader->errorText();
     delete m_pMeshLoader;
     m_pMeshLoader = nullptr;
     if (!m_future.result()) {
         qDebug() << "Error loading mesh";
         deletePrintableObject(obj);
-        m_pProgressBar->hide();
-        reportOutcome(false, QString(), tr("Failed to load model."));
-        setBusy(false);
-        m_pendingModelFiles.clear();
+        reportOutcome(false, QString(),
+                      tr("Failed to load model %1: %2.").arg(QFileInfo(file).fileName(), reason));
+        // The other files of the same load still come.
+        endJob();
         return;
     }
 

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace {
@@ -77,6 +78,7 @@ void MainWindow::connectionEstablished(bool bWifi, bool bConnect, QString statSt
         m_pControlForm->setFtpParameters(printerAddress(), CGlobalSettings::Password, CGlobalSettings::getFtpPort());
         m_pDashboardButton->setVisible(true);
     } else {
+        statusBar()->showMessage(statStr);
         m_pControlForm->hideCameraForm();
         emit hideControlForm();
         m_pDashboardButton->setVisible(false);

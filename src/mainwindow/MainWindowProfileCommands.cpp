@@ -91,12 +91,11 @@ void MainWindow::onPreference()
     if (dialog->exec() == QDialog::Accepted) {
         dialog->getAll();
         dialog->getMaterials();
-        // The material texts are built from the edited map.
-        m_pProfile->m_mMaterials.swap(materials);
-        record.Density = m_pProfile->updateDensityText();
-        record.CostKg = m_pProfile->updateCostKgText();
-        record.CostM = m_pProfile->updateCostMText();
-        m_pProfile->m_mMaterials.swap(materials);
+        // The material texts come from the edited map; the live record keeps
+        // the old ones until the change is pushed, so the comparison sees it.
+        record.Density = CProfile::materialText(materials, &materialProperties::dDensity);
+        record.CostKg = CProfile::materialText(materials, &materialProperties::dCostKg);
+        record.CostM = CProfile::materialText(materials, &materialProperties::dCostM);
 
         if (m_pProfileWatcher->setPreferenceSettings(&record, &materials)) {
             copyMaterialMap(&m_pProfile->m_mMaterials, &materials);

@@ -18,10 +18,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QRectF>
@@ -191,10 +193,49 @@ void MainWindow::saveProjectFinished()
         return;
     }
     m_sProjectFileName = file;
+    m_pUndoStack->setClean();
     CGlobalSettings::setLastDir(6, QFileInfo(file).absolutePath());
     addRecentFile(file, true);
     statusBar()->showMessage(tr("Project: %1 saved.").arg(QFileInfo(file).baseName()), 2000);
     workspace()->showMessage(tr("Project was saved."), -1);
+}
+
+// ---- quitting
+
+// The program ends with its last window, once the main window agreed to close.
+void MainWindow::onQuit()
+{
+    if (close())
+        QApplication::closeAllWindows();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (confirmQuit())
+        event->accept();
+    else
+        event->ignore();
+}
+
+// Objects on the plate with edits since the project was last saved or
+// opened: save, discard or stay. True when the window may close.
+bool MainWindow::confirmQuit()
+{
+    if (m_pScene->getObjectCount() == 0 || m_pUndoStack->isClean() || m_bBusy)
+        return true;
+    const auto answer = QMessageBox::question(
+        nullptr, tr("Attention"),
+        tr("The platform holds changes that are not saved in a project.\nDo you want to save them before quitting?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer != QMessageBox::Save)
+        return answer == QMessageBox::Discard;
+    onSaveProjectFile();
+    if (m_bBusy) {
+        QEventLoop wait;
+        connect(m_pFutureWatcher, &QFutureWatcher<bool>::finished, &wait, &QEventLoop::quit, Qt::QueuedConnection);
+        wait.exec();
+    }
+    return m_pUndoStack->isClean();
 }
 
 // ---- opening
@@ -364,6 +405,7 @@ void MainWindow::finishOpening()
     view->updateObjectBuffers();
     view->setCurrentObject(current);
     view->updateGL();
+    m_pUndoStack->setClean();
     endJob();
 }
 

@@ -3,6 +3,7 @@
 #include "CPrintableObject.h"
 #include "StlLoader.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
 
@@ -80,6 +81,7 @@ bool MeshLoader::load(CPrintableObject* obj, QString file, QString ext)
         return loadStl(obj, file);
     if (ext.contains(QLatin1String("obj")))
         qDebug() << "Sorry, this feature is not yet implemented.";
+    m_sError = QCoreApplication::translate("StlLoader", "it is not an STL file");
     return false;
 }
 
@@ -97,6 +99,7 @@ bool MeshLoader::loadStl(CPrintableObject* obj, QString file)
     StlLoader loader;
     connect(&loader, &StlLoader::progress, this, &MeshLoader::progress);
     const bool ok = loader.loadMesh(obj, file);
+    m_sError = loader.errorText();
     const QString supports = supportFileName(file);
     if (obj && !supports.isEmpty())
         obj->loadSupports(supports);

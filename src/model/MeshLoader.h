@@ -32,6 +32,8 @@ public:
     // The object and the file of the last load or save.
     CPrintableObject* getObject() const { return m_pObject; }
     QString getCurrentFile() const { return m_sCurrentFile; }
+    // Why the last load failed, for the user.
+    QString errorText() const { return m_sError; }
 
     QString getNextFile() const;
     int takeNextExtruder();
@@ -56,6 +58,7 @@ private:
     QStringList m_writeExtensions{QStringLiteral("stl")};
     CPrintableObject* m_pObject = nullptr;
     QString m_sCurrentFile;
+    QString m_sError;
     QStringList m_pendingFiles;
     QList<int> m_pendingExtruders;
     QList<int> m_pendingMergeFlags;

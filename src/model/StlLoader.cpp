@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 
 #include <charconv>
 #include <cmath>
@@ -233,19 +234,35 @@ StlLoader::StlLoader(QObject* parent)
 {
 }
 
+bool StlLoader::fail(const QString& reason)
+{
+    m_sError = reason;
+    return false;
+}
+
 bool StlLoader::loadMesh(CPrintableObject* obj, const QString& file)
 {
     m_sFileName = file;
+    m_sError.clear();
     if (!obj) {
         qDebug() << "CPrintableObject *obj is Null pointer";
         return false;
     }
     m_pObject = obj;
+    const QFileInfo info(file);
+    if (!info.exists()) {
+        logMissingFile(file);
+        return fail(tr("the file does not exist"));
+    }
+    if (info.isDir())
+        return fail(tr("it is a folder, not a file"));
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         logMissingFile(file);
-        return false;
+        return fail(tr("the file cannot be read"));
     }
+    if (!f.isSequential() && f.size() == 0)
+        return fail(tr("the file is empty"));
     const bool ok = withRandomAccess(&f, [this](QIODevice* device) {
         if (headerText(device, 30).startsWith(QLatin1String("solid")))
             return readAsciiFrom(device);
@@ -292,24 +309,25 @@ bool StlLoader::readBinaryFrom(QIODevice* device)
     device->reset();
     if (device->skip(kHeaderSize) != kHeaderSize) {
         qDebug() << "Failed to skip Header of binary STL";
-        return false;
+        return notStl();
     }
     char countBytes[kCountSize];
     const qint32 n =
         readFully(device, countBytes, kCountSize) == kCountSize ? qFromLittleEndian<qint32>(countBytes) : 0;
     if (n < 1 || n > kMaxFacets) {
         qDebug() << "Wrong file format";
-        return false;
+        return notStl();
     }
     // The records must be there before the mesh is sized for them; the last
-    // one may lack its attribute bytes.
+    // one may lack its attribute bytes. A file that holds not even a third
+    // of them is no cut STL but something else.
     const qint64 available = device->size() - kDataStart;
     if (available < qint64(n) * kFacetSize - 2) {
         logTruncatedFacet(available);
-        return false;
+        return available < qint64(n) * kFacetSize / 3 ? notStl() : damagedAt(qMax<qint64>(available, 0) / kFacetSize);
     }
     if (!target->allocate(n))
-        return false;
+        return tooLarge();
 
     QByteArray block(int(qMin<qint64>(n, kReadBlockFacets)) * kFacetSize, '\0');
     char vertexBytes[kVertexBytes];
@@ -321,7 +339,7 @@ bool StlLoader::readBinaryFrom(QIODevice* device)
         const bool last = first + count == n;
         if (got < wanted && !(last && got >= wanted - 2)) {
             logTruncatedFacet(got);
-            return false;
+            return damagedAt(first + got / kFacetSize);
         }
         const char* record = block.constData();
         for (int i = 0; i < count; ++i, record += kFacetSize) {
@@ -331,7 +349,7 @@ bool StlLoader::readBinaryFrom(QIODevice* device)
             if (!finiteFacet(facet)) {
                 qDebug() << "Coordinate not a finite number in facet" << first + i << "of binary STL";
                 target->clear();
-                return false;
+                return damagedAt(first + i);
             }
             target->addTriangle(facet);
             reportProgress(first + i + 1, n);
@@ -373,7 +391,7 @@ bool StlLoader::readAsciiFrom(QIODevice* device)
         return readBinaryFrom(device);
     }
     if (vertexLines / 3 > kMaxFacets || !target->allocate(int(vertexLines / 3)))
-        return false;
+        return tooLarge();
 
     // Reading pass.
     device->reset();
@@ -393,13 +411,13 @@ bool StlLoader::readAsciiFrom(QIODevice* device)
         switch (parseVertexLine(b, e, word, &work, facet + 3 * inFacet)) {
         case VertexLine::WrongParts:
             qDebug() << "Error at line" << k;
-            return false;
+            return damagedAt(facets);
         case VertexLine::BadNumber:
-            return false;
+            return damagedAt(facets);
         case VertexLine::NotFinite:
             qDebug() << "Wrong file format";
             target->clear();
-            return false;
+            return damagedAt(facets);
         case VertexLine::Ok:
             break;
         }
@@ -412,7 +430,7 @@ bool StlLoader::readAsciiFrom(QIODevice* device)
     // One or two vertices cannot make a facet.
     if (facets == 0) {
         qDebug() << "Wrong file format";
-        return false;
+        return notStl();
     }
     return true;
 }

@@ -18,6 +18,8 @@ public:
     explicit StlLoader(QObject* parent = nullptr);
 
     bool loadMesh(CPrintableObject* obj, const QString& file);
+    // Why the last read failed, for the user; empty after a success.
+    QString errorText() const { return m_sError; }
     // The readers fill the last mesh of the target object from an open device.
     void setTargetObject(CPrintableObject* obj) { m_pObject = obj; }
     bool readBinary(QIODevice* device);
@@ -34,9 +36,15 @@ private:
     bool readAsciiFrom(QIODevice* device);
     // Emits progress when the percentage done of total has changed.
     void reportProgress(qint64 done, qint64 total);
+    // Records the reason of a failed read; returns false.
+    bool fail(const QString& reason);
+    bool notStl() { return fail(tr("it is not an STL file")); }
+    bool damagedAt(qint64 facet) { return fail(tr("it is damaged at facet %1").arg(facet + 1)); }
+    bool tooLarge() { return fail(tr("it has too many facets to load")); }
 
     CPrintableObject* m_pObject = nullptr;
     QString m_sFileName;
+    QString m_sError;
     StlCipher m_cipher;
     int m_iLastProgress = 0;
     qint64 m_iNextProgressAt = 0;

@@ -222,6 +222,12 @@ bool scene::isInsidePlatform(CPrintableObject* obj) const
         && f.h <= m_fPlatformZ;
 }
 
+bool scene::fitsPlatform(CPrintableObject* obj) const
+{
+    const Footprint f = footprintOf(obj);
+    return f.w <= m_fPlatformX && f.d <= m_fPlatformY && f.h <= m_fPlatformZ;
+}
+
 bool scene::isOverlapping(CPrintableObject* a, CPrintableObject* b) const
 {
     if (a == b)

@@ -44,6 +44,8 @@ public:
     void setDrawRectangleForAllParts(bool on) { m_bDrawRectangleForAllParts = on; }
 
     bool isInsidePlatform(CPrintableObject* obj) const;
+    // Whether the object's size fits the build volume, wherever it stands.
+    bool fitsPlatform(CPrintableObject* obj) const;
     bool isOverlapping(CPrintableObject* a, CPrintableObject* b) const;
     bool pushApart();
     void resolveOverlaps(bool skip);

@@ -26,6 +26,9 @@ signals:
     void ResponseErrorCommand(QString method, QString params);
     void Disconnected();
     void Connected();
+    // The link stopped carrying requests (socket closed, port gone, no answer),
+    // whatever the sender does about it next.
+    void LinkFailed();
 
 protected:
     // A request is in flight and its response time has not passed.

@@ -77,6 +77,7 @@ void CPrinterController::connectSerial()
     }
     // The command controller exists before the report, so the dashboard can be wired to it.
     m_pRpcController = new CRpcController(m_sUID, m_sPassword);
+    connect(m_pRpcController, &CRpcController::Disconnected, this, &CPrinterController::onDisconnected);
     m_pRpcController->connectUsb(m_pUsbThread);
     emit ConnectionEstablished(false, true, tr("Connected to: %1").arg(m_pUsbThread->portName()));
 }
@@ -119,7 +120,17 @@ void CPrinterController::connectionEstablished(bool bConnect, int iCode)
 
 void CPrinterController::onDisconnected()
 {
-    connectionEstablished(false, 0);
+    if (!m_pUsbThread) {
+        connectionEstablished(false, 0);
+        return;
+    }
+    // The serial link is gone: its controller and worker go after this signal.
+    m_pRpcController->disconnect(this);
+    m_pRpcController->deleteLater();
+    m_pRpcController = nullptr;
+    m_pUsbThread->deleteLater();
+    m_pUsbThread = nullptr;
+    emit ConnectionEstablished(false, false, tr("Disconnected"));
 }
 
 void CPrinterController::sendFileToPrinter(bool bGCode, QString fileName)

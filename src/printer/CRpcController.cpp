@@ -38,6 +38,7 @@ void CRpcController::connectSender(CAbstractCommandSender* sender)
     sender->setResponseTime(m_timing.responseMs);
     connect(sender, &CAbstractCommandSender::ResponseCommand, this, &CRpcController::responseCommand);
     connect(sender, &CAbstractCommandSender::ResponseErrorCommand, this, &CRpcController::responseErrorCommand);
+    connect(sender, &CAbstractCommandSender::LinkFailed, this, &CRpcController::linkFailed);
 }
 
 void CRpcController::connectNet(QString host, int port)
@@ -97,10 +98,25 @@ void CRpcController::connectionTimeout()
     m_connecting = false;
 }
 
+// The link is reported gone once, however many ways it went.
 void CRpcController::onDisconnected()
 {
+    if (m_linkLost)
+        return;
+    m_linkLost = true;
     m_linkCode = 0;
     emit Disconnected();
+}
+
+// A link that once answered and then fails is reported gone at once; the
+// user connects again. While connecting, the connection time-out decides.
+void CRpcController::linkFailed()
+{
+    if (m_connecting || m_linkLost)
+        return;
+    qCDebug(lcCommandSender) << "Link lost";
+    m_responseTimer.stop();
+    onDisconnected();
 }
 
 void CRpcController::responseWaitTimeout()

@@ -107,6 +107,7 @@ public slots:
     void requestCheckConnection();
     void connectionTimeout();
     void onDisconnected();
+    void linkFailed();
 
 private:
     void connectSender(CAbstractCommandSender* sender);
@@ -134,5 +135,6 @@ private:
     QString m_lastStateStr;
     QString m_lastProgram;
     bool m_heating = false;
+    bool m_linkLost = false;
     Timing m_timing;
 };

@@ -161,9 +161,11 @@ void CUsbCommandSender::onResponseCommand(QByteArray result)
     }
 }
 
+// The worker could not open, write or hear the port.
 void CUsbCommandSender::onResponseCommandError(QString result)
 {
     finishReply(m_requestMethod, result);
+    emit LinkFailed();
 }
 
 // Emits the outcome, then leaves the waiting state.

@@ -190,8 +190,13 @@ int CProfile::getMouseActionMask(int buttons, int modifiers)
 
 QString CProfile::materialText(double materialProperties::*value) const
 {
+    return materialText(m_mMaterials, value);
+}
+
+QString CProfile::materialText(const QMap<QString, materialProperties>& materials, double materialProperties::*value)
+{
     QString text;
-    for (auto it = m_mMaterials.cbegin(); it != m_mMaterials.cend(); ++it)
+    for (auto it = materials.cbegin(); it != materials.cend(); ++it)
         text += it.key() + QLatin1Char('-') + QString::number(it.value().*value, 'g', 6) + QStringLiteral("; ");
     text.chop(2);
     return text;

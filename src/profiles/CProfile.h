@@ -65,6 +65,9 @@ public:
     QString updateDensityText();
     QString updateCostKgText();
     QString updateCostMText();
+    // One material value of every material as the preference text holds it, e.g. "PLA-1.24; ABS-1.04".
+    static QString materialText(const QMap<QString, materialProperties>& materials,
+                                double materialProperties::*value);
     // Rebuilds the map unless it already holds as many entries as names.
     void setMaterialValues(const QStringList* names, const QList<double>* densities,
                            const QList<double>* costsPerKg, const QList<double>* costsPerMetre);

@@ -73,6 +73,7 @@ CProfileWatcher::CProfileWatcher(CProfile* profile, QUndoStack* stack, QObject* 
 CProfileWatcher::~CProfileWatcher()
 {
     preferenceLoader().saveCurrentPreference(m_pPreferenceSettings);
+    profileLoader().saveSettingsFile(txtProfileLoader::lastSettingsPath(), bundle(0, true, 0), bundle(1, true, 0));
     purgeDeletedSettings();
 }
 
@@ -144,6 +145,8 @@ void CProfileWatcher::loadInitialSettings()
         for (int e = 0; e < 2; ++e)
             loader.loadSettings(m_sSettingsName, bundle(e, true, 0));
     }
+    // The settings in use at the last quit, edits not saved by name included.
+    loader.loadSettingsFile(txtProfileLoader::lastSettingsPath(), bundle(0, true, 0), bundle(1, true, 0));
     m_pProfile->publishLayerHeights();
 
     emit setDefaultSupport(&min, &max, m_pSupportSettings);

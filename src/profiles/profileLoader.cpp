@@ -209,6 +209,13 @@ void profileLoader::importSettings(const QString& path, const profileLoaderStruc
     m_sSettingsName = loader.m_sSettingsName;
 }
 
+bool profileLoader::loadSettingsFile(const QString& path, const profileLoaderStruct& extruder0,
+                                     const profileLoaderStruct& extruder1)
+{
+    txtProfileLoader loader;
+    return loader.loadSettingsFile(path, extruder0, extruder1);
+}
+
 bool profileLoader::checkSettingsFile(const QString& path)
 {
     txtProfileLoader loader;

@@ -61,6 +61,9 @@ public:
     // True when the file at path would load as a user-saved settings file
     // for both extruders; changes nothing.
     bool checkSettingsFile(const QString& path);
+    // Both extruders from a settings file, all or nothing.
+    bool loadSettingsFile(const QString& path, const profileLoaderStruct& extruder0,
+                          const profileLoaderStruct& extruder1);
     void deleteUserSettings(const QStringList& names);
     void restoreUserSettings(const QStringList& names);
     void getBaseSettingsLimits(baseSettings* min, baseSettings* max);

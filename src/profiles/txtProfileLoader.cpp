@@ -566,6 +566,24 @@ bool txtProfileLoader::checkSettingsFile(const QString& path)
     return true;
 }
 
+bool txtProfileLoader::loadSettingsFile(const QString& path, const profileLoaderStruct& extruder0,
+                                        const profileLoaderStruct& extruder1)
+{
+    QString text;
+    if (!checkSettingsFile(path) || !TextFiles::read(path, &text))
+        return false;
+    for (const profileLoaderStruct* settings : {&extruder0, &extruder1}) {
+        readUserSettings(text, *settings);
+        clampLoadedBase(settings->pBaseSettings);
+    }
+    return true;
+}
+
+QString txtProfileLoader::lastSettingsPath()
+{
+    return profileDir() + QStringLiteral("/lastsettings");
+}
+
 QStringList txtProfileLoader::getPredefinedSettingsNames()
 {
     QStringList names;

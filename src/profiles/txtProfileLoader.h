@@ -40,6 +40,11 @@ public:
     // Whether loading the settings file at path as a user-saved file would
     // succeed for both extruders; reads into scratch records only.
     bool checkSettingsFile(const QString& path);
+    // Both extruders from the settings file at path, or nothing when it would not load whole.
+    bool loadSettingsFile(const QString& path, const profileLoaderStruct& extruder0,
+                          const profileLoaderStruct& extruder1);
+    // The settings in use at the last quit, named or not.
+    static QString lastSettingsPath();
     // Refuses names holding "/", "\" or control characters.
     bool saveUserSettings(const QString& name, const profileLoaderStruct& extruder0,
                           const profileLoaderStruct& extruder1) override;

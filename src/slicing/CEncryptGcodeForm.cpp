@@ -1,12 +1,14 @@
 #include "CEncryptGcodeForm.h"
 
 #include "CGlobalSettings.h"
+#include "PrinterKeyFile.h"
 #include "predefinedDialogStyle.h"
 #include "ui_encryptDialog.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPushButton>
 
 namespace {
@@ -136,8 +138,15 @@ void CEncryptGcodeForm::outputFileNameEdited(QString txt)
     updateEncryptButton();
 }
 
+// A key file that cannot be used is explained, and the dialog stays open.
 void CEncryptGcodeForm::onEncrypt()
 {
+    const QString problem = PrinterKeyFile::problem(m_sKeyFileName);
+    if (!problem.isEmpty()) {
+        QMessageBox::warning(this, tr("Warning"), problem + QStringLiteral("\n\n") + PrinterKeyFile::formatText(),
+                             QMessageBox::Ok);
+        return;
+    }
     m_bAccepted = true;
     accept();
 }

@@ -2,6 +2,7 @@
 
 #include "CGlobalSettings.h"
 #include "CNamedPipeServer.h"
+#include "CPrintableObject.h"
 #include "CProfile.h"
 #include "LauncherReport.h"
 #include "scene.h"
@@ -84,10 +85,12 @@ void CSlicer::startSlicer()
     qDebug() << "run slicer";
     m_engineLog.clear();
     emit SetLayerCount(0);
-    if (m_pScene->getObjectCount() > 0)
+    if (m_pScene->getObjectCount() > 0) {
         launchSlicer();
-    else
+    } else {
+        emit SetInfoString(QString());
         emit SliceDone(false);
+    }
 }
 
 void CSlicer::removeTempFiles()
@@ -138,7 +141,7 @@ void CSlicer::launchSlicer()
     if (!arguments.contains(QStringLiteral("-l"))) {
         // No model reaches the engine: an empty job is no slice.
         CNamedPipeServer::cancelAll();
-        failRun(tr("Slicing failed: no model is on an extruder in use"));
+        failRun(noModelReason());
         return;
     }
     m_pProcess = new QProcess;
@@ -182,6 +185,7 @@ void CSlicer::failRun(const QString& reason)
     // A partial G-code file must not be saved or printed.
     if (QFileInfo(m_sGCodeFile).isFile())
         QFile::remove(m_sGCodeFile);
+    emit SetInfoString(QString());
     emit SetStatusMessage(reason);
     emit SliceDone(false);
 }
@@ -190,8 +194,12 @@ void CSlicer::finished(int exitCode, QProcess::ExitStatus exitStatus)
 {
     disconnectProcess();
     m_pProcess->deleteLater();
-    emit SetInfoString(tr("Printing time: %1\t%2 \nFilament Info: %3")
-                           .arg(timeString(), costString(), filamentString()));
+    // Figures of a run that failed, or that a newer request already outdates,
+    // belong to no plate shown.
+    const bool current = exitStatus == QProcess::NormalExit && exitCode == 0 && !m_timer.isActive();
+    emit SetInfoString(current ? tr("Printing time: %1\t%2 \nFilament Info: %3")
+                                     .arg(timeString(), costString(), filamentString())
+                               : QString());
     m_pProcess = nullptr;
     CNamedPipeServer::cancelAll();
     qDebug() << "slicer exit code" << exitCode;
@@ -228,6 +236,25 @@ void CSlicer::finished(int exitCode, QProcess::ExitStatus exitStatus)
 }
 
 // Text builders
+
+// Why no model reached the engine: the first one too large for the build
+// volume, else no model on an extruder in use.
+QString CSlicer::noModelReason() const
+{
+    const auto mm = [](float v) { return QString::number(double(v), 'f', 1); };
+    float px = 0, py = 0, pz = 0;
+    m_pScene->getPlatformSize(&px, &py, &pz);
+    for (int i = 0; i < m_pScene->getObjectCount(); ++i) {
+        CPrintableObject* obj = m_pScene->getObject(i);
+        if (m_pScene->fitsPlatform(obj))
+            continue;
+        float x = 0, y = 0, z = 0;
+        obj->getSize(&x, &y, &z);
+        return tr("Slicing failed: %1 (%2 x %3 x %4 mm) does not fit the build volume (%5 x %6 x %7 mm)")
+            .arg(QFileInfo(obj->m_sName).fileName(), mm(x), mm(y), mm(z), mm(px), mm(py), mm(pz));
+    }
+    return tr("Slicing failed: no model is on an extruder in use");
+}
 
 int CSlicer::filamentFigure(int extruder) const
 {

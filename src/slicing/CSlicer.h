@@ -90,6 +90,7 @@ private:
     bool stopProcess();
     void disconnectProcess();
     void failRun(const QString& reason);
+    QString noModelReason() const;
     int filamentFigure(int extruder) const;
     QString modelName(int object, int extruder, bool support) const;
     // The "-l" entries of obj on extruder k.

@@ -33,9 +33,22 @@ bool GCodeLineFilter::process(QString* line)
         ++m_iHeaderState;
         return false;
     }
+    if (comment && !fixHeadLine(line))
+        return false;
     if (fillMarkers(line))
         comment = line->contains(QLatin1Char(';'));
     splitTravel(line, comment);
+    return true;
+}
+
+bool GCodeLineFilter::fixHeadLine(QString* line) const
+{
+    if (line->trimmed() == QLatin1String(";Filament cost: none"))
+        return false;
+    if (m_extent && (line->startsWith(QLatin1String(";MIN")) || line->startsWith(QLatin1String(";MAX")))) {
+        *line = m_extent->boundLine(*line);
+        return !line->isEmpty();
+    }
     return true;
 }
 

@@ -1,22 +1,31 @@
 #pragma once
 
+#include "GCodeExtent.h"
+
 #include <QString>
+
+#include <optional>
 
 // The line rules shared by the G-code writers: the engine's ";Generated"
 // line is dropped once, the engine header lines are dropped in their order
 // (when asked), the print-time and filament markers are filled once each,
 // and the first travel move of every object group after the first is split
-// in two at its Z.
+// in two at its Z. With an extent given, the head bounds hold the printed
+// extent; a filament cost that is not known is left out.
 class GCodeLineFilter
 {
 public:
     GCodeLineFilter(const QString& printTimeText, const QString& filamentText, bool dropEngineHeader);
+
+    void setExtent(const GCodeExtent& extent) { m_extent = extent; }
 
     // False when the line is dropped. Otherwise the line to write, which
     // holds a "\n" where a travel move was split.
     bool process(QString* line);
 
 private:
+    // False when a head line is to be dropped.
+    bool fixHeadLine(QString* line) const;
     // True when a marker was filled.
     bool fillMarkers(QString* line);
     // comment: the line holds a ';'.
@@ -31,4 +40,5 @@ private:
     bool m_bFilamentFilled = false;
     bool m_bLayerZeroSeen = false;
     bool m_bSplitPending = false;
+    std::optional<GCodeExtent> m_extent;
 };

@@ -105,6 +105,7 @@ bool profileLoader::encryptGCode(QString gcodeFile, QString outFile, QString key
     const qint64 total = source.size();
     qint64 last = 0;
     GCodeLineFilter filter(m_sPrintTimeText, m_sFilamentText, false);
+    filter.setExtent(GCodeExtent::ofFile(gcodeFile));
     QString line;
     QByteArray enciphered;
     enciphered.reserve(4096); // kept between lines

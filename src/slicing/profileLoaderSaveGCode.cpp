@@ -18,6 +18,7 @@ bool profileLoader::saveGCode(QString outFile, QString gcodeFile, bool bDual)
     const qint64 total = source.size();
     qint64 lastPercent = 0;
     GCodeLineFilter filter(m_sPrintTimeText, m_sFilamentText, true);
+    filter.setExtent(GCodeExtent::ofFile(gcodeFile));
     QString line;
     while (source.readLine(&line)) {
         if (!filter.process(&line))

@@ -245,13 +245,17 @@ void glWidgetContainer::createTopToolBars()
 void glWidgetContainer::createLayout()
 {
     m_pInfoLabel = new QLabel;
+    m_pInfoLabel->setObjectName("labelInfo");
     m_pFileNameLabel = new QLabel;
+    m_pFileNameLabel->setObjectName("labelFileName");
 
     m_pTopRowLayout = new QHBoxLayout;
     m_pTopRowLayout->setContentsMargins(0, 0, 0, 0);
     m_pTopRowLayout->setSpacing(10);
     m_pFilamentLabelL = new QLabel(tr("Filament L"));
+    m_pFilamentLabelL->setObjectName("labelFilamentL");
     m_pFilamentLabelR = new QLabel(tr("Filament R"));
+    m_pFilamentLabelR->setObjectName("labelFilamentR");
     // Square, just lower than the top bars.
     const int side = m_pTopBar1->height() - 2;
     m_pColorButtonL = new QPushButton;

@@ -78,7 +78,10 @@ public:
     // 5 Tools, 6 Gcode, 7 Video; any other index is ignored.
     void addToolBarAction(int toolBar, QAction* action);
     void addToolBarWidget(QWidget* widget);
+    // Enables the edit actions; the object actions only while objects are on the plate.
     void setActionsEnabled(bool enable);
+    // The eleven actions that need a current object.
+    QList<QAction*> toolActionsOfObject() const;
     void savePopupsGeometry();
     // The one information balloon; msecs <= 0 keeps it open.
     void showMessage(QString text, int msecs);
@@ -175,8 +178,6 @@ protected:
     // Closes the transform tool when open, opens it otherwise.
     void toggleTransformTool(bool& mode, QAction* action, CPopupFormBase* popup, void (GLWidget::*setViewMode)(bool),
                              const char* closingLine, bool asksAboutSupports);
-    // The eleven actions that need a current object.
-    QList<QAction*> toolActionsOfObject() const;
     void closeSettingsPopups();
     // The objects the support tool works on: the current one, then the selection.
     QVector<CPrintableObject*> supportTargets() const;

@@ -18,6 +18,8 @@ std::function<int(QMessageBox&)> glWidgetContainer::s_runQuestion = [](QMessageB
 void glWidgetContainer::changeModel(ChangeObject type, float x, float y, float z, char axis, void* pVoid)
 {
     CPrintableObject* current = m_pGLWidget->getCurrentObject();
+    // An edit under way outdates the figures shown, also while its pop-up holds it.
+    setInfo(QString());
     // Clearing the plate is a step with or without a current object.
     if (!m_pUndoStack || !m_pScene || (!current && type != ClearPlatform))
         return;

@@ -12,9 +12,11 @@
 #include "GLWidget.h"
 #include "rotateModelForm.h"
 #include "scaleModelForm.h"
+#include "scene.h"
 #include "translateModelForm.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -61,11 +63,12 @@ void glWidgetContainer::addToolBarWidget(QWidget* widget)
 
 void glWidgetContainer::setActionsEnabled(bool enable)
 {
-    for (QAction* action :
-         {m_pTranslateAction, m_pScaleAction, m_pRotateAction, m_pRotate90XAction, m_pRotate90YAction,
-          m_pRotate90ZAction, m_pMultiplyAction, m_pSplitAction, m_pDeleteAction, m_pClearPlatformAction,
-          m_pSupportAction, m_pMergeAction, m_pUnmergeAction, m_pSettingsAction, m_pStartEndGCodeAction})
-        action->setEnabled(enable);
+    const bool objects = enable && m_pScene && m_pScene->getObjectCount() > 0;
+    const QList<QAction*> objectActions = toolActionsOfObject() << m_pMergeAction << m_pUnmergeAction;
+    for (QAction* action : objectActions)
+        action->setEnabled(objects);
+    m_pSettingsAction->setEnabled(enable);
+    m_pStartEndGCodeAction->setEnabled(enable);
     m_pGLWidget->setEditLocked(!enable);
 }
 
@@ -162,12 +165,19 @@ void glWidgetContainer::onChangeExtruderColor()
     m_pGLWidget->updateGL();
 }
 
+// A long name is cut in its middle, whole in the tooltip, so the header's
+// other labels keep their room.
 void glWidgetContainer::showFileName(QString path)
 {
+    constexpr int kShownChars = 28;
     int cut = path.lastIndexOf('/');
     if (cut < 0)
         cut = path.lastIndexOf('\\');
-    m_pFileNameLabel->setText(path.mid(cut + 1) + "\n");
+    const QString name = path.mid(cut + 1);
+    const QFontMetrics metrics(m_pFileNameLabel->font());
+    m_pFileNameLabel->setText(metrics.elidedText(name, Qt::ElideMiddle, kShownChars * metrics.averageCharWidth())
+                              + "\n");
+    m_pFileNameLabel->setToolTip(name);
 }
 
 void glWidgetContainer::setInfo(QString str)
@@ -201,6 +211,8 @@ void glWidgetContainer::setStatusMessage(QString mes)
 void glWidgetContainer::sliceStart()
 {
     m_bSlicing = true;
+    // The figures shown belong to the plate before the change.
+    setInfo(QString());
     // The run of the previous plate must not feed or cache anything more.
     if (m_pGCode)
         m_pGCode->stop();

@@ -48,7 +48,7 @@ void tst_preferenceForm::freshForm()
 
     QCOMPARE(form.ui.tabWidget->count(), 3);
     QCOMPARE(form.ui.tabWidget->tabText(0), QStringLiteral("GUI Settings"));
-    QCOMPARE(form.ui.tabWidget->tabText(1), QStringLiteral("Machine Se"));
+    QCOMPARE(form.ui.tabWidget->tabText(1), QStringLiteral("Machine Settings"));
     QCOMPARE(form.ui.tabWidget->tabText(2), QStringLiteral("Communication Settings"));
     QCOMPARE(form.ui.tabWidget->currentWidget(), form.ui.tab_1);
     QCOMPARE(pageNames(form.ui.stackedWidget_2), QStringList({"page_GUI_main", "page_mouse", "page_color"}));

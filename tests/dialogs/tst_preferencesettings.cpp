@@ -860,7 +860,7 @@ void tst_preferenceSettings::languageChange()
     const QString context = QStringLiteral("preferenceSettingsForm|");
     QCOMPARE(d->windowTitle(), context + "Preference");
     auto* tabs = child<QTabWidget>(d, QStringLiteral("tabWidget"));
-    QCOMPARE(tabs->tabText(1), context + "Machine Se");
+    QCOMPARE(tabs->tabText(1), context + "Machine Settings");
     QCOMPARE(tabs->tabText(2), context + "Communication Settings");
     QCOMPARE(child<QLabel>(d, QStringLiteral("label_12"))->text(), context + "Select part & drag");
     QCOMPARE(check(d, "checkBoxShadow")->text(), context + "Draw the model box-shadow");

@@ -17,6 +17,8 @@
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QTabBar>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
@@ -76,6 +78,12 @@ void forEachPage(QWidget* window, const std::function<void()>& check)
         }
     }
 }
+
+// The room a tab's text needs, for tab bars whose tabSizeHint() is protected.
+struct TabHint : QTabBar
+{
+    static QSize of(const QTabBar* bar, int index) { return (bar->*(&TabHint::tabSizeHint))(index); }
+};
 
 } // namespace
 
@@ -172,6 +180,21 @@ void tst_languages::windows()
     window.show();
     QVERIFY(waitExposed(&window));
     checkWindow("main", &window);
+    // The header of a two-extruder machine with a long model name and figures.
+    a.profile()->m_PreferenceSettings.ExtruderCount = 2;
+    window.updateGuiAfterChangePreference();
+    QTemporaryDir models;
+    const QString model = models.filePath("bracket_for_the_left_side_of_the_printer_frame_v12_final.stl");
+    QVERIFY(writeFile(model, binaryStlOf(boxFacets(0, 0, 0, 20, 20, 20))));
+    disconnect(a.plate(), &scene::StartSlicer, a.slicer(), &CSlicer::runSlicer); // no engine here
+    window.loadModelFile(model);
+    a.waitIdle();
+    emit a.slicer()->SetInfoString(a.slicer()->tr("Printing time: %1\t%2 \nFilament Info: %3")
+                                       .arg("12 hours 41 min", "Cost: 12.34 \u20ac", "112.40 m 335.20 g 23.10 m 68.90 g"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    checkWindow("main", &window);
+    a.profile()->m_PreferenceSettings.ExtruderCount = 1;
+    window.updateGuiAfterChangePreference();
 
     const auto checkDialog = [&](const QString& name, QAction* action) {
         bool seen = false;
@@ -285,9 +308,17 @@ void tst_languages::checkWindow(const QString& name, QWidget* window)
     forEachPage(window, [&] {
         for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
             fits(button, button->text());
+        // A label cut in its middle on purpose holds the whole text in its tooltip.
         for (QLabel* label : window->findChildren<QLabel*>())
-            if (!label->wordWrap())
+            if (!label->wordWrap() && !(label->text().contains(QChar(0x2026)) && !label->toolTip().isEmpty()))
                 fits(label, label->text());
+        for (QTabBar* bar : window->findChildren<QTabBar*>())
+            for (int i = 0; bar->isVisible() && i < bar->count(); ++i)
+                if (bar->tabRect(i).width() < TabHint::of(bar, i).width())
+                    cut << QString("%1 tab \"%2\" cut: %3 < %4")
+                               .arg(name, bar->tabText(i))
+                               .arg(bar->tabRect(i).width())
+                               .arg(TabHint::of(bar, i).width());
     });
     m_faults += cut.values();
 }

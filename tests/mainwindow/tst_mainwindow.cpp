@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QDockWidget>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -35,6 +36,7 @@
 #include <glm/mat4x4.hpp>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -103,7 +105,13 @@ private slots:
     void aboutAndHelp();
 
     void loadsQueuedFilesOneAfterAnother();
-    void brokenFileStopsTheQueue();
+    void headerFollowsThePlate();
+    void headerLabelsKeepApart_data();
+    void headerLabelsKeepApart();
+    void objectsOffThePlateAreNamed();
+    void loadFailuresSayWhy_data();
+    void loadFailuresSayWhy();
+    void objectToolsNeedAnObject();
     void passwordPrompt_data();
     void passwordPrompt();
     void saveAsNames_data();
@@ -118,8 +126,12 @@ private slots:
     void unwritableDestinationKeepsTheOldFile();
     void encryptGCode();
     void encryptGCodeWritesNothingWithoutKeyOrCopies();
+    void unusableKeyFileIsExplained_data();
+    void unusableKeyFileIsExplained();
 
     void closingDuringLoadAndWithObjects();
+    void quitWithUnsavedPlate_data();
+    void quitWithUnsavedPlate();
 
     void undoStackHoldsOnlyChanges();
 
@@ -630,15 +642,159 @@ void tst_mainwindow::loadsQueuedFilesOneAfterAnother()
     QVERIFY(!a.ui()->actionSaveGCode->isEnabled()); // nothing sliced yet
 }
 
-void tst_mainwindow::brokenFileStopsTheQueue()
+// The name and figures shown are those of the plate as it is: gone with a
+// change until its slice ends, and with the last object.
+void tst_mainwindow::headerFollowsThePlate()
 {
-    QVERIFY(writeFile(path("broken.stl"), "not a model"));
-    loadThroughMenu({m_cube, path("broken.stl"), m_cube});
+    auto* name = a.workspace()->findChild<QLabel*>("labelFileName");
+    auto* info = a.workspace()->findChild<QLabel*>("labelInfo");
+    QVERIFY(name && info);
+    const QString figures = "Printing time: 16 min\tCost: 0.42 € \nFilament Info: 1.20 m 3.60 g";
+    loadThroughMenu({m_cube});
+    QCOMPARE(name->text(), QString("cube.stl\n"));
+    emit a.slicer()->SetInfoString(figures);
+    sliceDone();
+    QCOMPARE(info->text(), figures);
+
+    // An edit outdates the figures at once, also while its pop-up is open.
+    QAction* rotate = a.workspace()->toolActionsOfObject().at(2);
+    rotate->trigger();
+    QCOMPARE(info->text(), QString());
+    rotate->trigger();
+    emit a.slicer()->SetInfoString(figures);
+    sliceDone();
+
+    clickInNextMessageBox(QMessageBox::Yes);
+    a.ui()->actionNew->trigger();
+    QCOMPARE(name->text().trimmed(), QString());
+    QCOMPARE(info->text(), QString());
+}
+
+void tst_mainwindow::headerLabelsKeepApart_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("extruders");
+    QTest::newRow("short, one extruder") << "box.stl" << 1;
+    QTest::newRow("long, two extruders") << "bracket_for_the_left_side_of_the_printer_frame_v12_final.stl" << 2;
+    QTest::newRow("very long, two extruders") << QString(150, 'w') + ".stl" << 2;
+}
+
+// No header label is cut or runs into another, whatever the name and the
+// machine; a cut name is whole in its tooltip.
+void tst_mainwindow::headerLabelsKeepApart()
+{
+    QFETCH(QString, name);
+    QFETCH(int, extruders);
+    a.profile()->m_PreferenceSettings.ExtruderCount = extruders;
+    m_window->updateGuiAfterChangePreference();
+    QVERIFY(QFile::copy(m_cube, path(name)));
+    loadThroughMenu({path(name)});
+    emit a.slicer()->SetInfoString("Printing time: 12 hours 41 min\tCost: 12.34 € \n"
+                                   "Filament Info: 112.40 m 335.20 g 23.10 m 68.90 g");
+    sliceDone();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QList<QWidget*> row;
+    for (const char* object : {"labelFileName", "labelInfo", "labelFilamentL", "labelFilamentR"}) {
+        auto* label = a.workspace()->findChild<QLabel*>(object);
+        QVERIFY2(label, object);
+        QCOMPARE(label->isVisible(), extruders == 2 || !QByteArray(object).startsWith("labelFilament"));
+        if (!label->isVisible())
+            continue;
+        QVERIFY2(label->width() >= label->sizeHint().width(), object);
+        row << label;
+    }
+    for (int i = 0; i < row.size(); ++i)
+        for (int j = i + 1; j < row.size(); ++j)
+            QVERIFY2(!row[i]->geometry().intersects(row[j]->geometry()),
+                     qPrintable(row[i]->objectName() + " " + row[j]->objectName()));
+    auto* label = a.workspace()->findChild<QLabel*>("labelFileName");
+    QCOMPARE(label->toolTip(), name);
+    if (qEnvironmentVariableIsSet("KORV_SHOT_DIR") && extruders == 2 && name.size() < 100)
+        m_window->grab().save(qEnvironmentVariable("KORV_SHOT_DIR") + "/49-header-long-name-dual.png");
+}
+
+// Objects a change leaves off the plate are named until they are back.
+void tst_mainwindow::objectsOffThePlateAreNamed()
+{
+    auto* notice = m_window->findChild<QLabel*>("labelLeftOut");
+    QVERIFY(notice);
+    loadThroughMenu({m_cube});
+    QVERIFY(!notice->isVisible());
+    CPrintableObject* obj = a.plate()->getObject(0);
+    float x = 0, y = 0;
+    obj->getPosition(&x, &y);
+    obj->setPosition(400, y, true);
+    a.plate()->profileChanged();
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->text(), QString("Not on the plate, left out of the slice: cube.stl"));
+    obj->setPosition(x, y, true);
+    a.plate()->profileChanged();
+    QVERIFY(!notice->isVisible());
+}
+
+void tst_mainwindow::loadFailuresSayWhy_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes"); // null: no file; "dir": a folder
+    QTest::addColumn<QString>("reason");
+    const QByteArray cube = binaryStlOf(boxFacets(0, 0, 0, 20, 20, 20));
+    QByteArray nan = cube;
+    std::memset(nan.data() + 84 + 3 * 50 + 12, 0xff, 4); // facet 4's first x
+    QTest::newRow("missing") << "gone.stl" << QByteArray() << "the file does not exist";
+    QTest::newRow("folder") << "folder.stl" << QByteArray("dir") << "it is a folder, not a file";
+    QTest::newRow("empty") << "empty.stl" << QByteArray("") << "the file is empty";
+    QTest::newRow("text") << "notes.stl" << QByteArray("not a model") << "it is not an STL file";
+    QTest::newRow("other extension") << "cube.obj" << cube << "it is not an STL file";
+    QTest::newRow("cut binary") << "cut.stl" << cube.left(84 + 50 * 7 + 20) << "it is damaged at facet 8";
+    QTest::newRow("binary NaN") << "nan.stl" << nan << "it is damaged at facet 4";
+    QTest::newRow("ascii bad number")
+        << "bad.stl" << asciiStlOf(boxFacets(0, 0, 0, 1, 1, 1)).replace("   vertex 1", "   vertex x") << "it is damaged at facet 1";
+}
+
+// The message names the file and the reason, and the next file of the
+// same load still comes.
+void tst_mainwindow::loadFailuresSayWhy()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    if (bytes == "dir")
+        QVERIFY(QDir(m_dir->path()).mkdir(name));
+    else if (!bytes.isNull())
+        QVERIFY(writeFile(path(name), bytes));
+    loadThroughMenu({path(name), m_cube});
     QCOMPARE(a.plate()->getObjectCount(), 1);
     QVERIFY(a.pending().isEmpty());
-    QVERIFY(showed(QString("Failed to load model.")));
+    const QString text = QString("Failed to load model %1: %2.").arg(name, reason);
+    QVERIFY2(showed(text), qPrintable(text));
     QCOMPARE(warnings().size(), 1);
     QTRY_VERIFY(!a.progressBar()->isVisible());
+}
+
+// No object tool works on an empty plate, also after a failed load; they
+// come with the first object and go with the last.
+void tst_mainwindow::objectToolsNeedAnObject()
+{
+    const auto enabled = [this] {
+        int n = 0;
+        for (QAction* action : a.workspace()->toolActionsOfObject())
+            n += action->isEnabled();
+        return n;
+    };
+    QCOMPARE(enabled(), 0);
+    QVERIFY(writeFile(path("broken.stl"), "not a model"));
+    loadThroughMenu({path("broken.stl")});
+    QCOMPARE(a.plate()->getObjectCount(), 0);
+    QCOMPARE(enabled(), 0);
+    loadThroughMenu({m_cube});
+    QCOMPARE(enabled(), 11);
+    clickInNextMessageBox(QMessageBox::Yes);
+    a.ui()->actionNew->trigger();
+    QCOMPARE(a.plate()->getObjectCount(), 0);
+    QCOMPARE(enabled(), 0);
+    a.setBusy(true);
+    a.setBusy(false);
+    QCOMPARE(enabled(), 0);
 }
 
 void tst_mainwindow::passwordPrompt_data()
@@ -927,21 +1083,62 @@ void tst_mainwindow::encryptGCodeWritesNothingWithoutKeyOrCopies()
     sliceDone();
     answerNextModalDialog(QDialog::Rejected);
     a.ui()->actionEncryptGCode->trigger(); // cancelled
-    CEncryptGcodeForm::setFileDialogs(
-        [this](QWidget*, const QString&, const QString&, const QString&) { return path("out"); },
-        [this](QWidget*, const QString&, const QString&, const QString&) { return path("missing.pkey"); });
-    QVERIFY(writeFile(path("missing.pkey"), "x"));
-    answerNextModalDialog(QDialog::Rejected, [this](QDialog* dialog) {
-        QTest::mouseClick(dialog->findChild<QPushButton*>("pushButtonOutputFile"), Qt::LeftButton);
-        QTest::mouseClick(dialog->findChild<QPushButton*>("pushButtonKeyFile"), Qt::LeftButton);
-        QFile::remove(path("missing.pkey"));
-        dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Save)->click();
-    });
-    a.ui()->actionEncryptGCode->trigger(); // the key file went away
-    CEncryptGcodeForm::setFileDialogs({}, {});
     QVERIFY(!a.busy());
     QVERIFY(!QFile::exists(path("out.ecode")));
     QVERIFY(warnings().isEmpty());
+}
+
+void tst_mainwindow::unusableKeyFileIsExplained_data()
+{
+    static const TestRsaKey key = TestRsaKey::generate(1024);
+    QTest::addColumn<QByteArray>("bytes"); // null: the file goes away
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("gone") << QByteArray() << "The key file k.pkey does not exist.";
+    QTest::newRow("too large") << QByteArray(2 << 20, 'A')
+                               << "The key file k.pkey is too large (2097152 bytes) to be a printer key file.";
+    QTest::newRow("PEM public key") << key.spkiPem.toLatin1()
+                                    << "The key file k.pkey holds a plain PEM key, not a printer key file.";
+    QTest::newRow("private key")
+        << key.privatePem.toLatin1()
+        << "The key file k.pkey holds a private key; a printer key file holds public keys only.";
+    QTest::newRow("no header") << QByteArray("x\n")
+                               << "The key file k.pkey does not begin with the printer key header.";
+    QTest::newRow("no count") << keyFile({key.spkiPem}, "7")
+                              << "The key file k.pkey has no key count line.";
+    QTest::newRow("second key not a key") << keyFile({key.spkiPem, "not a key"}, "7:2")
+                                          << "Key 2 of the key file k.pkey is not an RSA public key.";
+}
+
+// Encrypt & Save with a key file it cannot use says why and what a printer
+// key file holds; the dialog stays open and nothing is written.
+void tst_mainwindow::unusableKeyFileIsExplained()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    loadThroughMenu({m_cube});
+    writeTempGCode();
+    sliceDone();
+    QVERIFY(writeFile(path("k.pkey"), bytes.isNull() ? QByteArray("x") : bytes));
+    CEncryptGcodeForm::setFileDialogs(
+        [this](QWidget*, const QString&, const QString&, const QString&) { return path("out"); },
+        [this](QWidget*, const QString&, const QString&, const QString&) { return path("k.pkey"); });
+    QString text;
+    bool stayedOpen = false;
+    answerNextModalDialog(QDialog::Rejected, [&](QDialog* dialog) {
+        QTest::mouseClick(dialog->findChild<QPushButton*>("pushButtonOutputFile"), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("pushButtonKeyFile"), Qt::LeftButton);
+        if (bytes.isNull())
+            QFile::remove(path("k.pkey"));
+        clickInNextMessageBox(QMessageBox::Ok, &text);
+        dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Save)->click();
+        stayedOpen = dialog->isVisible();
+    });
+    a.ui()->actionEncryptGCode->trigger();
+    CEncryptGcodeForm::setFileDialogs({}, {});
+    QVERIFY(stayedOpen);
+    QVERIFY2(text.startsWith(reason + "\n\nA printer key file is text: "), qPrintable(text));
+    QVERIFY(!a.busy());
+    QVERIFY(!QFile::exists(path("out.ecode")));
 }
 
 // ---- shutdown
@@ -1128,6 +1325,48 @@ void tst_mainwindow::undoStackHoldsOnlyChanges()
     }
     QCOMPARE(a.plate()->getObjectCount(), 0);
     QCOMPARE(sessionState(a.plate(), a.profile()), first);
+}
+
+void tst_mainwindow::quitWithUnsavedPlate_data()
+{
+    QTest::addColumn<bool>("savedBefore");
+    QTest::addColumn<int>("answer"); // 0: no question expected
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("cancel") << false << int(QMessageBox::Cancel) << false;
+    QTest::newRow("discard") << false << int(QMessageBox::Discard) << true;
+    QTest::newRow("save") << false << int(QMessageBox::Save) << true;
+    QTest::newRow("saved in a project") << true << 0 << true;
+}
+
+// Quitting with plate edits that no project holds asks first, as New does.
+void tst_mainwindow::quitWithUnsavedPlate()
+{
+    QFETCH(bool, savedBefore);
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    const QString project = path("plate.kvpro");
+    setSaveDialog([project](QWidget*, const QString&, const QString&, const QString&) { return project; });
+    loadThroughMenu({m_cube});
+    if (savedBefore) {
+        a.ui()->actionSaveProject->trigger();
+        waitIdle();
+        QVERIFY(QFile::exists(project));
+        QFile::remove(project);
+    }
+    QString question;
+    std::unique_ptr<BoxWatch> none;
+    if (answer)
+        clickInNextMessageBox(QMessageBox::StandardButton(answer), &question);
+    else
+        none = std::make_unique<BoxWatch>();
+    a.ui()->actionQuitter->trigger();
+    QCOMPARE(!m_window->isVisible(), closes);
+    if (answer)
+        QCOMPARE(question, QString("The platform holds changes that are not saved in a project.\n"
+                                   "Do you want to save them before quitting?"));
+    else
+        QCOMPARE(none->texts, QStringList());
+    QCOMPARE(QFile::exists(project), answer == QMessageBox::Save);
 }
 
 QTEST_MAIN(tst_mainwindow)

@@ -90,6 +90,7 @@ private slots:
     void expertSettings_data();
     void expertSettings();
     void preferencesChange();
+    void editsSurviveRestart();
     void restartBox_data();
     void restartBox();
 
@@ -470,6 +471,51 @@ void tst_mainwindowProfile::preferencesChange()
     QCOMPARE(a.undoStack()->count(), steps + 1);
     QCOMPARE(prefs.MachineWidth, 301);
     QCOMPARE(profile->m_mMaterials.value(material).dDensity, 1.75);
+}
+
+// Each material field edited alone and confirmed is one change; these and
+// print settings never saved by name are there again after a restart.
+void tst_mainwindowProfile::editsSurviveRestart()
+{
+    const struct {
+        const char* box;
+        double value;
+        double materialProperties::*field;
+        QString preferenceSettings::*text;
+    } edits[] = {{"doubleSpinBoxDensity", 1.33, &materialProperties::dDensity, &preferenceSettings::Density},
+                 {"doubleSpinBoxCostKg", 41.5, &materialProperties::dCostKg, &preferenceSettings::CostKg},
+                 {"doubleSpinBoxCostM", 0.27, &materialProperties::dCostM, &preferenceSettings::CostM}};
+    QString material;
+    int steps = a.undoStack()->count();
+    for (const auto& edit : edits) {
+        answerNextModalDialog(QDialog::Accepted, [&](QDialog* dialog) {
+            material = child<QComboBox>(dialog, "comboBoxMaterial")->currentText();
+            child<QDoubleSpinBox>(dialog, edit.box)->setValue(edit.value);
+        });
+        a.ui()->actionPreferences->trigger();
+        QVERIFY2(a.undoStack()->count() == ++steps, edit.box);
+        QCOMPARE(a.profile()->m_mMaterials.value(material).*edit.field, edit.value);
+        const QString text = a.profile()->m_PreferenceSettings.*edit.text;
+        QVERIFY2(("; " + text + "; ").contains(QString("; %1-%2; ").arg(material).arg(edit.value)), qPrintable(text));
+    }
+
+    answerNextModalDialog(QDialog::Accepted, [&](QDialog* dialog) {
+        child<QDoubleSpinBox>(dialog, "doubleSpinBoxExtraMargin2")->setValue(4.5);
+        child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+    });
+    a.ui()->actionOpenExperts->trigger();
+    QCOMPARE(a.profile()->getExpertSettings(1)->ExtraMargin, 4.5);
+    a.profile()->m_lStartGCode = QStringList{"G28 ; kept"};
+
+    delete m_window;
+    m_window = new MainWindow();
+    a.w = m_window;
+    m_window->show();
+    QVERIFY(waitExposed(m_window));
+    for (const auto& edit : edits)
+        QCOMPARE(a.profile()->m_mMaterials.value(material).*edit.field, edit.value);
+    QCOMPARE(a.profile()->getExpertSettings(1)->ExtraMargin, 4.5);
+    QCOMPARE(a.profile()->m_lStartGCode, QStringList{"G28 ; kept"});
 }
 
 void tst_mainwindowProfile::restartBox_data()

@@ -33,6 +33,8 @@
 
 #include <memory>
 
+#include <signal.h>
+
 using namespace printerWindow;
 
 namespace {
@@ -67,6 +69,8 @@ private slots:
     void cameraWindow();
     void maintenanceKeys_data();
     void maintenanceKeys();
+    void printerGoneMidPrint_data();
+    void printerGoneMidPrint();
 
 private:
     QDockWidget* dock(const char* name) const { return m_window->findChild<QDockWidget*>(name); }
@@ -544,6 +548,99 @@ void tst_printercommands::maintenanceKeys()
     QTRY_COMPARE_WITH_TIMEOUT(rpcMethods(*m_peer).count(method), 1, kWaitMs);
     QTest::qWait(100);
     delete boxes;
+}
+
+// ---- the link lost
+
+void tst_printercommands::printerGoneMidPrint_data()
+{
+    QTest::addColumn<bool>("wifi");
+    QTest::addColumn<bool>("hangs"); // the printer stops answering instead of going away
+    QTest::newRow("network, killed") << true << false;
+    QTest::newRow("network, hung") << true << true;
+    QTest::newRow("serial, killed") << false << false;
+}
+
+// A printer that dies or hangs while printing: the window shows the link as
+// lost, nothing on the dashboard passes for live, and the dialog offers to
+// connect again, with the password hidden.
+void tst_printercommands::printerGoneMidPrint()
+{
+    QFETCH(bool, wifi);
+    QFETCH(bool, hangs);
+    auto printer = std::make_unique<PeerProcess>(QStringList{"--rpc", "0", "--serial"}, PyFtpServer::password());
+    QVERIFY(printer->start());
+    printer->applySettings();
+    CUsbSendThread::setPortProvider([tty = printer->ttyPath()] { return QStringList{tty}; });
+    QVERIFY(printer->set({{"state", 6}, {"state_str", "Printing"}, {"programm", "cube.gcode"}}));
+    CControlForm::Timing timing;
+    timing.pollMs = 100;
+    CControlForm* panel = a.controlForm();
+    panel->setTiming(timing);
+    QVERIFY(connectDirectly(wifi));
+    a.dashboardButton()->click();
+    panel->roundButtons()->clicked(2); // the dashboard page
+    Ui::controlForm* form = panel->form();
+    QTRY_COMPARE_WITH_TIMEOUT(form->labelTextMessage->text(), QString("Printing"), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(form->pushButtonPause->isEnabled(), kWaitMs);
+
+    QSignalSpy reported(a.printer(), &CPrinterController::ConnectionEstablished);
+    if (hangs)
+        QCOMPARE(::kill(pid_t(printer->process().processId()), SIGSTOP), 0);
+    else
+        printer->stop();
+    QVERIFY(reported.wait(kWaitMs));
+    QCOMPARE(reported.last().at(1).toBool(), false);
+    if (qEnvironmentVariableIsSet("KORV_SHOT_DIR") && !hangs && wifi) {
+        const QString shots = qEnvironmentVariable("KORV_SHOT_DIR");
+        panel->grab().save(shots + "/49-dashboard-printer-gone.png");
+        form->stackedWidget->setCurrentIndex(4); // the dashboard page, which the user can no longer open
+        panel->grab().save(shots + "/49-dashboard-page-printer-gone.png");
+        form->stackedWidget->setCurrentIndex(0);
+    }
+
+    QVERIFY(!CGlobalSettings::bWifiConnected && !CGlobalSettings::bUsbConnected);
+    QVERIFY(!a.printer()->commandController());
+    QCOMPARE(m_window->statusBar()->currentMessage(), QString("Disconnected"));
+    QVERIFY(!a.dashboardButton()->isVisible() && !dock("controlDock")->isVisible());
+    QVERIFY(a.ui()->actionWifi->isEnabled() && a.ui()->actionCable->isEnabled());
+    QVERIFY(!a.ui()->actionPrint->isEnabled());
+    QVERIFY(!panel->isPolling());
+    QVERIFY(form->labelTextMessage->text() != "Printing");
+    QVERIFY(form->labelProgName->text().isEmpty());
+    for (QPushButton* button : {form->pushButtonPrint, form->pushButtonPause, form->pushButtonStop})
+        QVERIFY(!button->isEnabled() && !button->isChecked());
+    QVERIFY(!form->stackedWidget->isEnabled());
+    QTest::qWait(300);
+    QCOMPARE(reported.count(), 1);
+    if (hangs)
+        ::kill(pid_t(printer->process().processId()), SIGKILL);
+    printer.reset();
+
+    // The dialog offers to connect again, the password hidden, and the link
+    // comes back live.
+    m_peer->applySettings();
+    CUsbSendThread::setPortProvider([tty = m_peer->ttyPath()] { return QStringList{tty}; });
+    QString offered;
+    QLineEdit::EchoMode echo = QLineEdit::Normal;
+    driveModals([&](QWidget* modal) {
+        auto* dialog = qobject_cast<CConnectionForm*>(modal);
+        if (!dialog)
+            return false;
+        auto* button = child<QPushButton>(dialog, wifi ? "pushButtonConnectWifi" : "pushButtonConnectSerial");
+        offered = button->text();
+        echo = child<QLineEdit>(dialog, "lineEditPassword")->echoMode();
+        if (wifi)
+            child<QLineEdit>(dialog, "lineEditIP")->setText("127.0.0.1");
+        clickLater(dialog, wifi ? "pushButtonConnectWifi" : "pushButtonConnectSerial");
+        return true;
+    });
+    (wifi ? a.ui()->actionWifi : a.ui()->actionCable)->trigger();
+    QCOMPARE(offered, QString("Connect"));
+    QCOMPARE(echo, QLineEdit::Password);
+    QVERIFY(wifi ? CGlobalSettings::bWifiConnected : CGlobalSettings::bUsbConnected);
+    QVERIFY(form->stackedWidget->isEnabled());
+    QVERIFY(!form->stackedWidget->graphicsEffect());
 }
 
 QTEST_MAIN(tst_printercommands)

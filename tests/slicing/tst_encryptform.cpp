@@ -1,5 +1,6 @@
 #include "CEncryptGcodeForm.h"
 #include "CGlobalSettings.h"
+#include "ecodeDecoder.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -13,6 +14,15 @@ bool touch(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly);
+}
+
+// A usable printer key file: Save checks the key before it accepts.
+bool writeKeys(const QString& path)
+{
+    static const TestRsaKey key = TestRsaKey::generate(1024);
+    QFile file(path);
+    const QByteArray bytes = keyFile({key.spkiPem}, "1:1");
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 struct DialogCall
@@ -68,7 +78,7 @@ void tst_encryptform::init()
     CGlobalSettings::lastKeyDir = path("keys");
     CGlobalSettings::recentKeyFile.clear();
     QVERIFY(touch(path("temp/temp.gcode")));
-    QVERIFY(touch(path("keys/a.pkey")));
+    QVERIFY(writeKeys(path("keys/a.pkey")));
 }
 
 void tst_encryptform::cleanup()

@@ -90,6 +90,20 @@ void tst_gcodewriter::copy_data()
     QTest::newRow("travel without Z is not split")
         << lines({";LAYER:0", ";LAYER:0", "G0 X1 Y2", "G0 X3 Y4 Z5"})
         << lines({";LAYER:0", ";LAYER:0", "G0 X1 Y2", "G0 X3 Y4 Z5"});
+    const QStringList sentinels = {";MINX:2.14748e+06", ";MINY:2.14748e+06", ";MINZ:2.14748e+06",
+                                   ";MAXX:-2.14748e+06", ";MAXY:-2.14748e+06", ";MAXZ:-2.14748e+06"};
+    const QStringList moves = {"M82", "G0 X100 Y100 Z5", "G1 X20 Y30 Z0.3 E1", "G1 X40.5 Y35 E2", "G1 X60 Y80 E1.5",
+                               "G92 E0", "G1 X45 Y50 Z0.6 E0.5", "G0 X200 Y200 Z10"};
+    QTest::newRow("head bounds hold the printed extent")
+        << lines(sentinels + moves)
+        << lines(QStringList{";MINX:20.00", ";MINY:30.00", ";MINZ:0.30", ";MAXX:100.00", ";MAXY:100.00",
+                             ";MAXZ:0.60"}
+                 + moves);
+    QTest::newRow("nothing printed: no bounds")
+        << lines(sentinels + QStringList{"G28", "G0 X1 Y1 Z1"}) << lines({"G28", "G0 X1 Y1 Z1"});
+    QTest::newRow("unknown cost left out")
+        << lines({";Print time: #P_TIME#", ";Filament cost: none", ";Filament cost: 1.20", "G28"})
+        << lines({";Print time: " + kTime, ";Filament cost: 1.20", "G28"});
     QTest::newRow("CRLF and a last line without line end")
         << QByteArray("G28\r\n\r\nG1 X1\r\nM84") << QByteArray("G28\n\nG1 X1\nM84\n");
     QTest::newRow("non-ASCII as question marks")

@@ -64,12 +64,14 @@ private slots:
     void emptyPlate();
     void successfulRun();
     void figuresResetAtEachLaunch();
+    void outdatedRunShowsNoFigures();
     void reportInTwoPieces();
     void failedRun_data();
     void failedRun();
     void engineThatCannotStart();
     void noModelOnAnExtruderInUse_data();
     void noModelOnAnExtruderInUse();
+    void oversizedModelIsNamed();
     void handOverServerOnLoopbackOnly();
 
 private:
@@ -445,6 +447,27 @@ void tst_slicer::figuresResetAtEachLaunch()
     QCOMPARE(intValues(layers), (QList<int>{0, 0}));
 }
 
+// A run that a newer request outdates while it runs shows no figures; the
+// run for the request does.
+void tst_slicer::outdatedRunShowsNoFigures()
+{
+    m_engine->set("stderr.txt", "Print time: 800\nFilament: 1000\n");
+    m_scene->addObject(makePlacedBox(0, 0, 20), true);
+    CSlicer* slicer = makeSlicer();
+    QSignalSpy done(slicer, &CSlicer::SliceDone);
+    QSignalSpy info(slicer, &CSlicer::SetInfoString);
+    QMetaObject::Connection again;
+    again = connect(slicer, &CSlicer::SliceStarted, slicer, [&] {
+        disconnect(again);
+        slicer->runSlicer();
+    });
+    QVERIFY(runOnce(slicer, &done));
+    QCOMPARE(info.count(), 1);
+    QCOMPARE(info.last().at(0).toString(), QString());
+    QVERIFY(QTest::qWaitFor([&] { return done.count() == 2; }, 10000));
+    QVERIFY(info.last().at(0).toString().startsWith("Printing time: "));
+}
+
 void tst_slicer::reportInTwoPieces()
 {
     m_engine->set("stderr.txt", "Layer cou");
@@ -511,6 +534,24 @@ void tst_slicer::engineThatCannotStart()
     // The next request starts afresh.
     QVERIFY(runOnce(slicer, &done));
     QCOMPARE(done.count(), 2);
+}
+
+// A model larger than the build volume is no slice, and the message says so.
+void tst_slicer::oversizedModelIsNamed()
+{
+    CPrintableObject* big = makePlacedBox(0, 0, 240, 30);
+    big->m_sName = "/models/wall.stl";
+    m_scene->addObject(big, true);
+    CSlicer* slicer = makeSlicer();
+    QSignalSpy done(slicer, &CSlicer::SliceDone);
+    QSignalSpy messages(slicer, &CSlicer::SetStatusMessage);
+    QSignalSpy info(slicer, &CSlicer::SetInfoString);
+    QVERIFY(runOnce(slicer, &done));
+    QCOMPARE(done.first().at(0).toBool(), false);
+    QCOMPARE(messages.last().at(0).toString(),
+             QString("Slicing failed: wall.stl (240.0 x 240.0 x 30.0 mm) does not fit the build volume "
+                     "(225.0 x 203.0 x 220.0 mm)"));
+    QCOMPARE(info.last().at(0).toString(), QString());
 }
 
 void tst_slicer::noModelOnAnExtruderInUse_data()

@@ -230,8 +230,10 @@ private slots:
                                     "Support", "Merge", "Unmerge", "Settings", "Start/End G-Code"})
             QVERIFY2(!ws.action(text)->isEnabled(), qPrintable(text));
         QVERIFY(ws.action("Arrange models")->isEnabled());
+        // Unlocked with an empty plate: only the actions that need no object.
         ws.setActionsEnabled(true);
-        QVERIFY(ws.action("Scale")->isEnabled());
+        QVERIFY(ws.action("Settings")->isEnabled());
+        QVERIFY(!ws.action("Scale")->isEnabled() && !ws.action("Merge")->isEnabled());
     }
 
     // The right colour button gives extruder 1 to the current object's part

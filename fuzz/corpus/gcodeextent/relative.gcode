@@ -1,0 +1,7 @@
+M83
+G92 E0
+G1 X1 Y2 Z0.2 E0.5
+G1 X-3 E-1
+G0 X Y Z
+G1 E
+;MINX:1

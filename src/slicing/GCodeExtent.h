@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// The space the printed moves of a G-code file take: every G0/G1 that
+// extrudes widens it by its start and end point. The engine's head bounds
+// (";MINX:" ... ";MAXZ:") are written from it.
+class GCodeExtent
+{
+public:
+    // The extent of the file's printed moves; empty when it cannot be read
+    // or prints nothing.
+    static GCodeExtent ofFile(const QString& path);
+
+    void addLine(const QString& line);
+    bool isEmpty() const { return m_bEmpty; }
+    // For a head bound line: the line with the printed bound, or an empty
+    // string when there is none to give. Other lines come back as they are.
+    QString boundLine(const QString& line) const;
+
+private:
+    void widen(float x, float y, float z);
+
+    float m_pos[3] = {0, 0, 0};
+    float m_fE = 0;
+    bool m_bRelativeE = false;
+    bool m_bEmpty = true;
+    float m_min[3] = {0, 0, 0};
+    float m_max[3] = {0, 0, 0};
+};
