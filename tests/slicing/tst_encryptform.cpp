@@ -226,7 +226,7 @@ void tst_encryptform::fileDialogs()
     QCOMPARE(openCalls.first().path, path("keys"));
     QCOMPARE(openCalls.first().filter, QStringLiteral("*.pkey"));
 
-    QVERIFY(touch(path("keys/chosen.pkey")));
+    QVERIFY(writeKeys(path("keys/chosen.pkey")));
     answer = path("keys/chosen.pkey");
     QTest::mouseClick(form.findChild<QPushButton*>("pushButtonKeyFile"), Qt::LeftButton);
     QCOMPARE(key->text(), answer);
