@@ -847,6 +847,11 @@ Filamento: %3</translation>
         <translation>Error de laminado: el motor de laminado no escribió G-code</translation>
     </message>
     <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="212"/>
+        <source>Slicing failed: the slicing engine made no progress</source>
+        <translation>Error de laminado: el motor de laminado no avanzaba</translation>
+    </message>
+    <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="221"/>
         <source>Done (100)</source>
         <translation>Hecho (100)</translation>
@@ -2003,6 +2008,11 @@ introduzca la contraseña:</translation>
         <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="53"/>
         <source>Unable to import the profile file.</source>
         <translation>No se puede importar el archivo de perfil.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="53"/>
+        <source>The value %1 of %2 is outside its limits.</source>
+        <translation>El valor %1 de %2 está fuera de sus límites.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="59"/>

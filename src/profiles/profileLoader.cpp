@@ -209,10 +209,10 @@ void profileLoader::importSettings(const QString& path, const profileLoaderStruc
     m_sSettingsName = loader.m_sSettingsName;
 }
 
-bool profileLoader::checkSettingsFile(const QString& path)
+bool profileLoader::checkSettingsFile(const QString& path, settingsLimits::Fault* fault)
 {
     txtProfileLoader loader;
-    return loader.checkSettingsFile(path);
+    return loader.checkSettingsFile(path, fault);
 }
 
 void profileLoader::deleteUserSettings(const QStringList& names)
