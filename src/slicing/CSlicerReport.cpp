@@ -99,15 +99,18 @@ void CSlicer::parseErrorOutput(const QString& text)
         emit SetLayerCount(m_iLayerCount);
     }
 
-    QStringList lines = text.split('\n');
-    for (int i = lines.size() - 2; i >= 1; --i) {
-        if (lines.at(i).contains(QLatin1String("Progress")) &&
-            lines.at(i + 1).contains(QLatin1String("Progress")))
-            lines.removeAt(i);
-    }
+    // Of a run of progress lines only the last counts; the first line of the
+    // batch is always taken.
+    const QStringList lines = text.split('\n');
     bool batchLogged = false;
-    for (const QString& line : qAsConst(lines))
-        parseLine(line, text, &batchLogged);
+    QVector<bool> progress(lines.size());
+    for (int i = 0; i < lines.size(); ++i)
+        progress[i] = lines.at(i).contains(QLatin1String("Progress"));
+    for (int i = 0; i < lines.size(); ++i) {
+        const bool nextIsProgress = i + 1 < lines.size() && progress.at(i + 1);
+        if (i == 0 || !progress.at(i) || !nextIsProgress)
+            parseLine(lines.at(i), text, &batchLogged);
+    }
 }
 
 void CSlicer::parseLine(const QString& line, const QString& batch, bool* batchLogged)

@@ -12,35 +12,66 @@
 namespace
 {
 constexpr size_t blockSize = 1 << 20;
+constexpr size_t sumChunk = 8 << 10;
 // Smallest records: a layer without paths, a path without points and values.
 constexpr quint64 layerBytes = 12;
 constexpr quint64 pathBytes = 28;
 // A point and its value.
 constexpr quint64 pointBytes = 24 + 8;
 
-// The sum that closes every layer record: two running sums over its
-// big-endian 32-bit words, folded.
+// The sum that closes every layer record: its bytes as little-endian 64-bit
+// words, two running sums, one for the words at even and one for those at
+// odd positions (a record of an odd number of 32-bit words ends in a half
+// word). Plain sums keep the loop short; any changed bit changes them.
 class LayerSum
 {
 public:
+    // size is a multiple of 4.
     void add(const char* bytes, size_t size)
     {
-        for (const char* end = bytes + size; bytes < end; bytes += 4) {
-            m_a += qFromBigEndian<quint32>(bytes);
-            m_b += m_a;
+        const char* end = bytes + size;
+        if (m_bHalf && bytes < end) {
+            m_sum[m_lane] += quint64(word32(bytes)) << 32;
+            m_lane ^= 1;
+            m_bHalf = false;
+            bytes += 4;
+        }
+        // Locals: the bytes may alias the members, which would keep them in memory.
+        quint64 sums[2] = {m_sum[m_lane], m_sum[m_lane ^ 1]};
+        const char* pairsEnd = bytes + (end - bytes) / 16 * 16;
+        for (; bytes < pairsEnd; bytes += 16) {
+            sums[0] += word64(bytes);
+            sums[1] += word64(bytes + 8);
+        }
+        m_sum[m_lane] = sums[0];
+        m_sum[m_lane ^ 1] = sums[1];
+        if (end - bytes >= 8) {
+            m_sum[m_lane] += word64(bytes);
+            m_lane ^= 1;
+            bytes += 8;
+        }
+        if (bytes < end) {
+            m_sum[m_lane] += word32(bytes);
+            m_bHalf = true;
         }
     }
 
     quint32 take()
     {
-        const quint32 value = quint32(m_a) ^ quint32(m_a >> 32) ^ quint32(m_b) * 0x9E3779B1u ^ quint32(m_b >> 32);
-        m_a = m_b = 0;
-        return value;
+        const quint64 value = m_sum[0] * 0x9E3779B97F4A7C15ull + m_sum[1];
+        m_sum[0] = m_sum[1] = 0;
+        m_lane = 0;
+        m_bHalf = false;
+        return quint32(value ^ (value >> 32));
     }
 
 private:
-    quint64 m_a = 0;
-    quint64 m_b = 0;
+    static quint32 word32(const char* bytes) { return qFromLittleEndian<quint32>(bytes); }
+    static quint64 word64(const char* bytes) { return qFromLittleEndian<quint64>(bytes); }
+
+    quint64 m_sum[2] = {0, 0};
+    int m_lane = 0;
+    bool m_bHalf = false;
 };
 
 class BlockWriter
@@ -180,7 +211,8 @@ public:
     {
         if (m_end - m_begin < size && !refill(size))
             return 0;
-        const size_t count = qMin(maxCount, (m_end - m_begin) / size);
+        // A few KiB at a time: the sum and the decoding then meet them in the cache.
+        const size_t count = qMin(qMin(maxCount, (m_end - m_begin) / size), qMax<size_t>(1, sumChunk / size));
         *data = m_buffer.data() + m_begin;
         m_sum.add(*data, count * size);
         m_begin += count * size;

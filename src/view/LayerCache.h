@@ -14,9 +14,10 @@ class QIODevice;
 // its default settings:
 //   layer count, then per layer: number, path count, then per path: move kind,
 //   path type, tool, layer height, point count, points (x, y, z), value count,
-//   values; and after the paths the layer's 32-bit sum. The sum runs over the
-//   layer's big-endian 32-bit words w before it: a += w, b += a in 64 bits,
-//   folded as lo(a) ^ hi(a) ^ lo(b) * 0x9E3779B1 ^ hi(b).
+//   values; and after the paths the layer's 32-bit sum: the layer record's
+//   bytes as little-endian 64-bit words (a last half word zero-extended),
+//   s0 the sum of the words at even positions and s1 of those at odd ones,
+//   v = s0 * 0x9E3779B97F4A7C15 + s1 in 64 bits, and the sum lo(v) ^ hi(v).
 namespace LayerCache
 {
 // False when the device does not take every byte.

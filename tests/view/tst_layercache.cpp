@@ -39,14 +39,14 @@ QVector<GCodeLayer> sampleLayers()
 }
 
 // The closing sum of a layer record's bytes.
-quint32 layerSum(const QByteArray& record)
+quint32 layerSum(QByteArray record)
 {
-    quint64 a = 0, b = 0;
-    for (int i = 0; i + 4 <= record.size(); i += 4) {
-        a += qFromBigEndian<quint32>(record.constData() + i);
-        b += a;
-    }
-    return quint32(a) ^ quint32(a >> 32) ^ quint32(b) * 0x9E3779B1u ^ quint32(b >> 32);
+    record.append(QByteArray(record.size() % 8, '\0'));
+    quint64 sums[2] = {0, 0};
+    for (int i = 0; i < record.size(); i += 8)
+        sums[(i / 8) % 2] += qFromLittleEndian<quint64>(record.constData() + i);
+    const quint64 v = sums[0] * 0x9E3779B97F4A7C15ull + sums[1];
+    return quint32(v ^ (v >> 32));
 }
 
 // The reference: QDataStream with its default settings, field by field, and
