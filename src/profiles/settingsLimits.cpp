@@ -68,7 +68,7 @@ template<class Record> void clampRecord(Record* record, const QString& source)
                 return;
             double lowest = 0, highest = 0;
             rangeOf(info, &lowest, &highest);
-            const double fixed = std::isnan(old) ? info.preset[0] : qBound(lowest, old, highest);
+            const double fixed = std::isnan(old) ? lowest : qBound(lowest, old, highest);
             value = static_cast<std::remove_reference_t<decltype(value)>>(fixed);
             qDebug().noquote() << QStringLiteral("%1: %2 %3 is outside %4..%5, set to %6")
                                       .arg(source, QLatin1String(info.name))

@@ -23,7 +23,6 @@ struct Fault
 Fault check(const profileLoaderStruct& settings);
 
 // Brings every field of the records within its limits: the nearest limit,
-// or the field's compiled-in preset 0 value for what is not a number. Each
-// change is logged with source.
+// the lower one for what is not a number. Each change is logged with source.
 void clamp(const profileLoaderStruct& settings, const QString& source);
 } // namespace settingsLimits

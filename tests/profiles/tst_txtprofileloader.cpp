@@ -490,7 +490,7 @@ void tst_txtProfileLoader::valuesOutOfLimits_data()
     QTest::newRow("line count -1") << QByteArray("EXPERT_SETTINGS_DEF_0_0") << QByteArray("LineCount")
                                    << QByteArray("-1") << QStringLiteral("-1") << 0.0;
     QTest::newRow("line width NaN") << QByteArray("EXPERT_SETTINGS_DEF_0_0") << QByteArray("LineWidth")
-                                    << QByteArray("nan") << QStringLiteral("nan") << 0.49;
+                                    << QByteArray("nan") << QStringLiteral("nan") << 0.01;
     QTest::newRow("temperature 1e308") << QByteArray("BASE_SETTINGS_DEF_0_0") << QByteArray("PrintingTemperature")
                                        << QByteArray("1e308") << QStringLiteral("1e+308") << 260.0;
     QTest::newRow("second extruder's speed") << QByteArray("ADVANCED_SETTINGS_DEF_0_1") << QByteArray("TravelSpeed")
