@@ -1,88 +1,100 @@
-// The engine's G-code through the layer preview's parser, read both as split
-// lines (a device) and as text lines (a stream). The layers the parser hands
-// on one at a time, cached as the parse-and-cache run writes them, must be
-// byte-identical to the cache of the parser's whole list, and read back and
-// counted as the load reads and counts them.
+// The engine's G-code through the layer preview as the program runs it: the
+// parse-and-cache run writes the layer cache, the load run feeds the layers
+// from it, and a cache damaged in the middle falls back to the G-code. The
+// layers fed must be those of the parser's whole list, read as split lines
+// and as text lines alike, and the cache must be the one of that list.
 #include "fuzzInput.h"
 
 #include "CGCode.h"
+#include "CGlobalSettings.h"
 #include "CProfile.h"
-#include "GCodeLineReader.h"
-#include "GCodeParser.h"
 #include "LayerCache.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QTextStream>
 
 #include <cstdlib>
-#include <optional>
 
 namespace
 {
-// The cache of the input's layers, written as each completes when streamed,
-// else from the whole list; segments counts those the layer views take.
-QByteArray cacheOf(QByteArray input, bool wholeFile, bool streamed, qint64* segments)
+CProfile& profile()
 {
-    QBuffer source(&input);
-    source.open(QIODevice::ReadOnly);
-    QByteArray cache;
-    QBuffer target(&cache);
-    target.open(QIODevice::ReadWrite);
-    std::optional<LayerCache::Writer> writer;
-    if (streamed)
-        writer.emplace(&target);
-    GCodeParser::Settings settings;
-    settings.layerHeight = 0.2f;
-    settings.halfWidth = 112.5f;
-    settings.halfDepth = 101.5f;
-    GCodeParser parser(settings);
-    *segments = 0;
-    if (streamed)
-        parser.setLayerSink([&](GCodeLayer&& layer) {
-            for (const GCodePath& path : layer.paths)
-                if (path.pathType != 0 && path.moveKind != 0 && path.points.size() > 1)
-                    *segments += path.points.size() - 1;
-            writer->add(layer);
-        });
-    // A small first block, grown for longer lines, keeps the runs fast.
-    GCodeLineReader reader(&source, wholeFile ? GCodeLineReader::Mode::SplitLines : GCodeLineReader::Mode::TextLines,
-                           4096);
-    std::string_view line;
-    while (reader.next(&line))
-        parser.parseLine(line);
-    parser.finish();
-    const bool written = streamed ? writer->finish() : LayerCache::write(&target, parser.takeLayers());
-    if (!written)
+    static CProfile instance;
+    return instance;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         std::abort();
-    return cache;
+}
+
+// One run of a fresh preview thread; a load run's feed is taken at once.
+QVector<GCodeLayer> run(bool parseAndCache)
+{
+    CGCode gcode(&profile());
+    QVector<GCodeLayer> fed;
+    QObject::connect(&gcode, &CGCode::SetPathCount, &gcode, [&gcode] { gcode.resume(); }, Qt::DirectConnection);
+    QObject::connect(&gcode, &CGCode::SetGCodeLayer, &gcode, [&](QSharedPointer<GCodeLayer> layer) {
+        fed << *layer;
+        gcode.resume();
+    }, Qt::DirectConnection);
+    gcode.startRun(parseAndCache, 0);
+    gcode.wait();
+    return fed;
+}
+
+// The fed layers end with the whole list (a fall-back feeds it after the
+// layers taken from the cache).
+bool endsWith(const QVector<GCodeLayer>& fed, const QVector<GCodeLayer>& layers)
+{
+    return fed.size() >= layers.size() && fed.mid(fed.size() - layers.size()) == layers;
 }
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzInput::setUp();
-    static CProfile profile;
-    CGCode gcode(&profile);
-    const QByteArray input(reinterpret_cast<const char*>(data), int(size));
-    for (bool wholeFile : {true, false}) {
-        QByteArray bytes = fuzzInput::bytes(data, size);
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QTextStream stream(&buffer);
-        gcode.parseGCode(&stream, wholeFile ? &buffer : nullptr);
+    QByteArray input = fuzzInput::bytes(data, size);
+    CGCode parser(&profile());
+    QBuffer device(&input);
+    device.open(QIODevice::ReadOnly);
+    parser.parseGCode(nullptr, &device);
+    const QVector<GCodeLayer> layers = parser.layers();
+    device.seek(0);
+    QTextStream stream(&device);
+    parser.parseGCode(&stream, nullptr);
+    if (parser.layers() != layers)
+        std::abort();
 
-        qint64 segments = 0, unused = 0;
-        QByteArray cache = cacheOf(input, wholeFile, true, &segments);
-        if (cache != cacheOf(input, wholeFile, false, &unused))
-            std::abort();
-        QBuffer cached(&cache);
-        cached.open(QIODevice::ReadOnly);
-        qint64 counted = 0;
-        int layers = 0;
-        QVector<GCodeLayer> read;
-        if (!LayerCache::count(&cached, &counted, &layers) || counted != segments || !cached.seek(0)
-            || !LayerCache::read(&cached, &read) || read.size() != layers)
+    writeBytes(parser.gcodePath(), input);
+    run(true);
+    const QByteArray cache = fileBytes(parser.cachePath());
+    QByteArray expected;
+    QBuffer buffer(&expected);
+    buffer.open(QIODevice::WriteOnly);
+    if (!LayerCache::write(&buffer, layers))
+        std::abort();
+    // No cache only when it would pass its limit.
+    if (cache.isEmpty() ? quint64(expected.size()) <= CGCode::cacheLimit(qint64(size)) : cache != expected)
+        std::abort();
+    if (run(false) != layers)
+        std::abort();
+    if (cache.size() > 8) {
+        QByteArray damaged = cache;
+        damaged[damaged.size() / 2] = char(damaged.at(damaged.size() / 2) ^ 0x20);
+        writeBytes(parser.cachePath(), damaged);
+        if (!endsWith(run(false), layers))
             std::abort();
     }
+    QFile::remove(parser.cachePath());
     return 0;
 }

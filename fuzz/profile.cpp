@@ -1,44 +1,63 @@
-// The profile text format: the input decoded as the profile files are, then
-// every section a settings file holds searched and read in the file's order.
+// A settings file from outside as the program takes it in: the check that
+// an import or a project's profile passes first, then the import itself
+// into both extruders' records. Whatever the file holds, the records that
+// result keep within the program's limits, and a file the check passes
+// loads as it was checked.
 #include "fuzzInput.h"
 
-#include "TextFiles.h"
-#include "profileTextFormat.h"
+#include "CGlobalSettings.h"
+#include "settingsLimits.h"
+#include "txtProfileLoader.h"
 
-#include <QTextStream>
+#include <QDir>
+
+#include <cstdlib>
 
 namespace {
 
-template<class Record, class Reader>
-void readSection(QTextStream* stream, const QString& name, Reader reader)
+struct Records
 {
-    Record record;
-    stream->seek(0);
-    if (findSection(stream, name))
-        reader(stream, &record, false);
-}
+    baseSettings base[2];
+    advancedSettings advanced[2];
+    expertSettings expert[2];
+    supportSettings support;
+    QStringList start;
+    QStringList end;
+
+    profileLoaderStruct bundle(int e)
+    {
+        return {&base[e], &advanced[e], &expert[e], &support, &start, &end, e};
+    }
+};
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzInput::setUp();
-    QString text = TextFiles::decode(fuzzInput::bytes(data, size));
-    QTextStream stream(&text, QIODevice::ReadOnly);
-    readSection<baseSettings>(&stream, QStringLiteral("BASE_SETTINGS_DEF_0_0"), readBaseSettings);
-    readSection<advancedSettings>(&stream, QStringLiteral("ADVANCED_SETTINGS_DEF_0_0"), readAdvancedSettings);
-    readSection<expertSettings>(&stream, QStringLiteral("EXPERT_SETTINGS_DEF_0_0"), readExpertSettings);
-    readSection<supportSettings>(&stream, QStringLiteral("SUPPORT_SETTINGS_DEF_0"),
-                                 [](QTextStream* s, supportSettings* r, bool) { return readSupportSettings(s, r); });
-    stream.seek(0);
-    if (findSection(&stream, QStringLiteral("SETTINGS_NAME_0"))) {
-        QString name;
-        bool useHardcodedName = true;
-        readSettingsName(&stream, &name, &useHardcodedName);
+    static const bool folders = [] {
+        CGlobalSettings::dataDir = fuzzInput::folder();
+        return QDir().mkpath(txtProfileLoader::profileDir());
+    }();
+    if (!folders)
+        std::abort();
+    const QString path = fuzzInput::file(data, size, QStringLiteral("veduv"));
+
+    settingsLimits::Fault fault;
+    const bool passed = txtProfileLoader().checkSettingsFile(path, &fault);
+    if (passed && !fault.isNull())
+        std::abort();
+
+    Records records;
+    {
+        txtProfileLoader loader;
+        loader.importSettings(path, records.bundle(0), records.bundle(1));
+        if (passed && loader.m_sSettingsName == QLatin1String("default"))
+            std::abort();
     }
-    QStringList start;
-    QStringList finish;
-    readGCodeList(&stream, &start, QStringLiteral("START_GCODE"));
-    readGCodeList(&stream, &finish, QStringLiteral("FINISH_GCODE"));
+    purgeDeletedSettings();
+    for (int e = 0; e < 2; ++e)
+        if (!settingsLimits::check(records.bundle(e)).isNull())
+            std::abort();
     return 0;
 }

@@ -864,7 +864,12 @@ Filament: %3</translation>
         <translation>Slicen fehlgeschlagen: Die Slicing-Engine hat keinen G-Code geschrieben</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="229"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="212"/>
+        <source>Slicing failed: the slicing engine made no progress</source>
+        <translation>Slicen fehlgeschlagen: Die Slicing-Engine kam nicht voran</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="221"/>
         <source>Done (100)</source>
         <translation>Fertig (100)</translation>
     </message>
@@ -2038,8 +2043,13 @@ bitte geben Sie das Passwort ein:</translation>
         <translation>Die Profildatei konnte nicht importiert werden.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="52"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="364"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="53"/>
+        <source>The value %1 of %2 is outside its limits.</source>
+        <translation>Der Wert %1 von %2 liegt außerhalb seiner Grenzen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="59"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="324"/>
         <source>Profile: %1 loaded</source>
         <translation>Profil: %1 geladen</translation>
     </message>

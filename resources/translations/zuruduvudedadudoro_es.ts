@@ -864,7 +864,12 @@ Filamento: %3</translation>
         <translation>Error de laminado: el motor de laminado no escribió G-code</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="229"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="212"/>
+        <source>Slicing failed: the slicing engine made no progress</source>
+        <translation>Error de laminado: el motor de laminado no avanzaba</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="221"/>
         <source>Done (100)</source>
         <translation>Hecho (100)</translation>
     </message>
@@ -2038,8 +2043,13 @@ introduzca la contraseña:</translation>
         <translation>No se puede importar el archivo de perfil.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="52"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="364"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="53"/>
+        <source>The value %1 of %2 is outside its limits.</source>
+        <translation>El valor %1 de %2 está fuera de sus límites.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="59"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="324"/>
         <source>Profile: %1 loaded</source>
         <translation>Perfil: %1 cargado</translation>
     </message>

@@ -864,7 +864,12 @@ Filament : %3</translation>
         <translation>Échec du découpage : le moteur de découpage n&apos;a écrit aucun G-code</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="229"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="212"/>
+        <source>Slicing failed: the slicing engine made no progress</source>
+        <translation>Échec du découpage : le moteur de découpage n&apos;a fait aucun progrès</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="221"/>
         <source>Done (100)</source>
         <translation>Terminé (100)</translation>
     </message>
@@ -2038,8 +2043,13 @@ veuillez saisir le mot de passe :</translation>
         <translation>Impossible d&apos;importer le fichier de profil.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="52"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="364"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="53"/>
+        <source>The value %1 of %2 is outside its limits.</source>
+        <translation>La valeur %1 de %2 est hors de ses limites.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="59"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="324"/>
         <source>Profile: %1 loaded</source>
         <translation>Profil : %1 chargé</translation>
     </message>

@@ -864,7 +864,12 @@ Filamento: %3</translation>
         <translation>Slicing non riuscito: il motore di slicing non ha scritto G-code</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="229"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="212"/>
+        <source>Slicing failed: the slicing engine made no progress</source>
+        <translation>Slicing non riuscito: il motore di slicing non ha fatto progressi</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="221"/>
         <source>Done (100)</source>
         <translation>Fatto (100)</translation>
     </message>
@@ -2038,8 +2043,13 @@ inserire la password:</translation>
         <translation>Impossibile importare il file del profilo.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="52"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="364"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="53"/>
+        <source>The value %1 of %2 is outside its limits.</source>
+        <translation>Il valore %1 di %2 è fuori dai suoi limiti.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="59"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="324"/>
         <source>Profile: %1 loaded</source>
         <translation>Profilo: %1 caricato</translation>
     </message>

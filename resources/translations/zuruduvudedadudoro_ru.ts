@@ -864,7 +864,12 @@ Filament Info: %3</source>
         <translation>Ошибка слайсинга: движок слайсинга не записал G-code</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="229"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="212"/>
+        <source>Slicing failed: the slicing engine made no progress</source>
+        <translation>Ошибка слайсинга: движок слайсинга не продвигался</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="221"/>
         <source>Done (100)</source>
         <translation>Готово (100)</translation>
     </message>
@@ -2038,8 +2043,13 @@ please enter the password:</source>
         <translation>Не удаётся импортировать файл профиля.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="52"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="364"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="53"/>
+        <source>The value %1 of %2 is outside its limits.</source>
+        <translation>Значение %1 параметра %2 выходит за допустимые пределы.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="59"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="324"/>
         <source>Profile: %1 loaded</source>
         <translation>Профиль: %1 загружен</translation>
     </message>

@@ -3,38 +3,41 @@
 #include "CGlobalSettings.h"
 #include "TextFiles.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QtDebug>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
 namespace {
 
-// How a key's conversion bears on the outcome of a read.
-enum class KeyGroup {
-    Strict,   // result is the conversion; a failure stops reading
-    Material, // stops reading when no strict number has converted yet
-    Lenient,  // never counts
-    Offset    // result is the conversion; reading goes on
-};
-
-// Stores a value text into a field; returns whether it converted.
+// Stores a value text into a field when it converts and lies within the
+// field's range; returns whether it did. A failed store leaves the field alone.
 using Store = std::function<bool(const QString&)>;
 
 struct KeyEntry
 {
     QString key;
-    KeyGroup group;
+    // Whether a converted value makes the file count as read.
+    bool counts;
     Store store;
 };
 
-Store intField(int& field)
+// Whole numbers; a decimal with a whole value, such as 220.0, counts too.
+Store intField(int& field, int lowest, int highest)
 {
-    return [&field](const QString& value) {
+    return [&field, lowest, highest](const QString& value) {
         bool ok = false;
-        field = value.toInt(&ok);
-        return ok;
+        double number = value.toInt(&ok);
+        if (!ok)
+            number = value.toDouble(&ok);
+        if (!ok || !(number >= lowest && number <= highest) || number != std::trunc(number))
+            return false;
+        field = int(number);
+        return true;
     };
 }
 
@@ -42,17 +45,22 @@ Store boolField(bool& field)
 {
     return [&field](const QString& value) {
         bool ok = false;
-        field = value.toInt(&ok) != 0;
+        const int number = value.toInt(&ok);
+        if (ok)
+            field = number != 0;
         return ok;
     };
 }
 
-Store floatField(float& field)
+Store floatField(float& field, float lowest, float highest)
 {
-    return [&field](const QString& value) {
+    return [&field, lowest, highest](const QString& value) {
         bool ok = false;
-        field = value.toFloat(&ok);
-        return ok;
+        const float number = value.toFloat(&ok);
+        if (!ok || !(number >= lowest && number <= highest))
+            return false;
+        field = number;
+        return true;
     };
 }
 
@@ -67,8 +75,10 @@ Store textField(QString& field)
 Store colourField(QColor& field)
 {
     return [&field](const QString& value) {
-        field = QColor(value);
-        return field.isValid();
+        const QColor colour(value);
+        if (colour.isValid())
+            field = colour;
+        return colour.isValid();
     };
 }
 
@@ -82,53 +92,58 @@ QString indexedKey(const char* name, int index)
     return QStringLiteral("$%1_%2: ").arg(QLatin1String(name)).arg(index);
 }
 
+// The limits the preferences dialog keeps.
+constexpr int kMaxMachineSize = 1000;
+constexpr float kMaxHeadSize = 999.99f;
+constexpr int kMaxMouseCode = 255;
+
 // The keys in the order the reader looks for them.
 std::vector<KeyEntry> readerKeys(preferenceSettings* r)
 {
+    const float offset = kMaxMachineSize / 2.0f;
     std::vector<KeyEntry> keys = {
-        {key("E_Step"), KeyGroup::Strict, intField(r->E_Step)},
-        {key("MachineWidth"), KeyGroup::Strict, intField(r->MachineWidth)},
-        {key("MachineDepth"), KeyGroup::Strict, intField(r->MachineDepth)},
-        {key("MachineHeight"), KeyGroup::Strict, intField(r->MachineHeight)},
-        {key("ExtruderCount"), KeyGroup::Strict, intField(r->ExtruderCount)},
-        {key("HeatedBed"), KeyGroup::Strict, boolField(r->HeatedBed)},
-        {key("HeadSizeXmin"), KeyGroup::Strict, floatField(r->HeadSizeXmin)},
-        {key("HeadSizeYmin"), KeyGroup::Strict, floatField(r->HeadSizeYmin)},
-        {key("HeadSizeXmax"), KeyGroup::Strict, floatField(r->HeadSizeXmax)},
-        {key("HeadSizeYmax"), KeyGroup::Strict, floatField(r->HeadSizeYmax)},
-        {key("GantryHeight"), KeyGroup::Strict, floatField(r->GantryHeight)},
-        {key("Density"), KeyGroup::Material, textField(r->Density)},
-        {key("CostKg"), KeyGroup::Material, textField(r->CostKg)},
-        {key("CostM"), KeyGroup::Material, textField(r->CostM)},
-        {key("SerilPort"), KeyGroup::Lenient, textField(r->SerilPort)},
-        {key("Baudrate"), KeyGroup::Lenient, textField(r->Baudrate)},
-        {key("GcodeFlavorType"), KeyGroup::Lenient, intField(r->GcodeFlavorType)},
-        {key("MousePan"), KeyGroup::Lenient, intField(r->MousePan)},
-        {key("MouseRotate"), KeyGroup::Lenient, intField(r->MouseRotate)},
-        {key("MouseZoom"), KeyGroup::Lenient, intField(r->MouseZoom)},
-        {key("MouseObjDrag"), KeyGroup::Lenient, intField(r->MouseObjDrag)},
-        {key("MouseObjRot"), KeyGroup::Lenient, intField(r->MouseObjRot)},
-        {key("Language"), KeyGroup::Lenient, textField(r->Language)},
-        {key("UsingStyle"), KeyGroup::Lenient, boolField(r->UsingStyle)},
-        {key("UsingDotDecimalMark"), KeyGroup::Lenient, boolField(r->UsingDotDecimalMark)},
-        {key("DistanceBetweenPartsX"), KeyGroup::Lenient, intField(r->DistanceBetweenPartsX)},
-        {key("DistanceBetweenPartsY"), KeyGroup::Lenient, intField(r->DistanceBetweenPartsY)},
-        {key("DrawRectangleForAllParts"), KeyGroup::Lenient, boolField(r->DrawRectangleForAllParts)},
-        {key("DebugMode"), KeyGroup::Lenient, boolField(r->DebugMode)},
-        {key("LayerViewAnimation"), KeyGroup::Lenient, boolField(r->LayerViewAnimation)},
-        {key("MouseObjScale"), KeyGroup::Lenient, intField(r->MouseObjScale)},
-        {key("MouseObjMultipleSelection"), KeyGroup::Lenient, intField(r->MouseObjMultipleSelection)},
-        {key("MouseObjMerge"), KeyGroup::Lenient, intField(r->MouseObjMerge)},
+        {key("E_Step"), true, intField(r->E_Step, 0, 1000)},
+        {key("MachineWidth"), true, intField(r->MachineWidth, 1, kMaxMachineSize)},
+        {key("MachineDepth"), true, intField(r->MachineDepth, 1, kMaxMachineSize)},
+        {key("MachineHeight"), true, intField(r->MachineHeight, 1, kMaxMachineSize)},
+        {key("ExtruderCount"), true, intField(r->ExtruderCount, 1, 2)},
+        {key("HeatedBed"), true, boolField(r->HeatedBed)},
+        {key("HeadSizeXmin"), true, floatField(r->HeadSizeXmin, 0.0f, kMaxHeadSize)},
+        {key("HeadSizeYmin"), true, floatField(r->HeadSizeYmin, 0.0f, kMaxHeadSize)},
+        {key("HeadSizeXmax"), true, floatField(r->HeadSizeXmax, 0.0f, kMaxHeadSize)},
+        {key("HeadSizeYmax"), true, floatField(r->HeadSizeYmax, 0.0f, kMaxHeadSize)},
+        {key("GantryHeight"), true, floatField(r->GantryHeight, 0.0f, kMaxMachineSize)},
+        {key("Density"), false, textField(r->Density)},
+        {key("CostKg"), false, textField(r->CostKg)},
+        {key("CostM"), false, textField(r->CostM)},
+        {key("SerilPort"), false, textField(r->SerilPort)},
+        {key("Baudrate"), false, textField(r->Baudrate)},
+        {key("GcodeFlavorType"), false, intField(r->GcodeFlavorType, 0, 255)},
+        {key("MousePan"), false, intField(r->MousePan, 0, kMaxMouseCode)},
+        {key("MouseRotate"), false, intField(r->MouseRotate, 0, kMaxMouseCode)},
+        {key("MouseZoom"), false, intField(r->MouseZoom, 0, kMaxMouseCode)},
+        {key("MouseObjDrag"), false, intField(r->MouseObjDrag, 0, kMaxMouseCode)},
+        {key("MouseObjRot"), false, intField(r->MouseObjRot, 0, kMaxMouseCode)},
+        {key("Language"), false, textField(r->Language)},
+        {key("UsingStyle"), false, boolField(r->UsingStyle)},
+        {key("UsingDotDecimalMark"), false, boolField(r->UsingDotDecimalMark)},
+        {key("DistanceBetweenPartsX"), false, intField(r->DistanceBetweenPartsX, 1, kMaxMachineSize / 10)},
+        {key("DistanceBetweenPartsY"), false, intField(r->DistanceBetweenPartsY, 1, kMaxMachineSize / 10)},
+        {key("DrawRectangleForAllParts"), false, boolField(r->DrawRectangleForAllParts)},
+        {key("DebugMode"), false, boolField(r->DebugMode)},
+        {key("LayerViewAnimation"), false, boolField(r->LayerViewAnimation)},
+        {key("MouseObjScale"), false, intField(r->MouseObjScale, 0, kMaxMouseCode)},
+        {key("MouseObjMultipleSelection"), false, intField(r->MouseObjMultipleSelection, 0, kMaxMouseCode)},
+        {key("MouseObjMerge"), false, intField(r->MouseObjMerge, 0, kMaxMouseCode)},
     };
     for (int i = 0; i < 5; ++i) {
         if (i < 3) {
-            keys.push_back({indexedKey("ExtruderOffset_X", i), KeyGroup::Offset,
-                            floatField(r->ExtruderOffset_X[i])});
-            keys.push_back({indexedKey("ExtruderOffset_Y", i), KeyGroup::Offset,
-                            floatField(r->ExtruderOffset_Y[i])});
+            keys.push_back({indexedKey("ExtruderOffset_X", i), true,
+                            floatField(r->ExtruderOffset_X[i], -offset, offset)});
+            keys.push_back({indexedKey("ExtruderOffset_Y", i), true,
+                            floatField(r->ExtruderOffset_Y[i], -offset, offset)});
         }
-        keys.push_back({indexedKey("ModelColor", i), KeyGroup::Lenient,
-                         colourField(r->ModelColor[i])});
+        keys.push_back({indexedKey("ModelColor", i), false, colourField(r->ModelColor[i])});
     }
     return keys;
 }
@@ -168,10 +183,7 @@ txtPreferenceLoader::txtPreferenceLoader()
 bool txtPreferenceLoader::load(const QString& path, preferenceSettings* out)
 {
     defaultPreferenceLoader::load(path, out);
-    const bool ok = readFile(path, out);
-    if (!ok)
-        defaultPreferenceLoader::load(path, out);
-    return ok;
+    return readFile(path, out);
 }
 
 void txtPreferenceLoader::save(const QString& path, const preferenceSettings* record)
@@ -186,9 +198,11 @@ bool txtPreferenceLoader::readFile(const QString& path, preferenceSettings* out)
         return false;
 
     const std::vector<KeyEntry> keys = readerKeys(out);
-    bool success = false;
+    bool anyNumber = false;
+    bool allGood = true;
     const QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString line : lines) {
+    for (int n = 0; n < lines.size(); ++n) {
+        QString line = lines.at(n);
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         auto entry = keys.cbegin();
@@ -197,25 +211,15 @@ bool txtPreferenceLoader::readFile(const QString& path, preferenceSettings* out)
         if (entry == keys.cend())
             continue;
 
-        const bool converted = entry->store(line.remove(entry->key));
-        switch (entry->group) {
-        case KeyGroup::Strict:
-            success = converted;
-            if (!success)
-                return false;
-            break;
-        case KeyGroup::Material:
-            if (!success)
-                return false;
-            break;
-        case KeyGroup::Offset:
-            success = converted;
-            break;
-        case KeyGroup::Lenient:
-            break;
+        if (entry->store(QString(line).remove(entry->key))) {
+            anyNumber = anyNumber || entry->counts;
+        } else {
+            allGood = false;
+            qDebug().noquote() << QStringLiteral("Preference file %1, line %2: \"%3\" is not valid; the default is used.")
+                                      .arg(path).arg(n + 1).arg(line.left(200));
         }
     }
-    return success;
+    return anyNumber && allGood;
 }
 
 bool txtPreferenceLoader::writeFile(const QString& path, const preferenceSettings* r)
@@ -274,8 +278,17 @@ bool txtPreferenceLoader::writeFile(const QString& path, const preferenceSetting
 void preferenceLoader::loadPreference(const QString& path, preferenceSettings* out)
 {
     txtPreferenceLoader loader;
-    if (!loader.load(path, out) && m_bRewriteOnFailure)
-        loader.writeFile(path, out);
+    if (loader.load(path, out) || !m_bRewriteOnFailure)
+        return;
+    // The user's file stays beside the rewritten one.
+    if (QFileInfo(path).size() > 0) {
+        const QString kept = path + QStringLiteral(".bad");
+        QFile::remove(kept);
+        if (QFile::copy(path, kept))
+            qDebug().noquote() << QStringLiteral("Preference file %1 is rewritten; the file as it was is kept as %2.")
+                                      .arg(path, kept);
+    }
+    loader.writeFile(path, out);
 }
 
 void preferenceLoader::loadCurrentPreference(preferenceSettings* out)

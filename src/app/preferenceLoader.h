@@ -24,7 +24,10 @@ class txtPreferenceLoader : public defaultPreferenceLoader
 public:
     txtPreferenceLoader();
 
-    // Defaults, then the file over them; the defaults again when the read fails.
+    // Defaults, then the file over them: every value that converts and lies
+    // within its range is kept, any other keeps its default and is logged
+    // with its line. True when the file was read, holds a number and no
+    // value was refused.
     bool load(const QString& path, preferenceSettings* out) override;
     void save(const QString& path, const preferenceSettings* record) override;
 
@@ -47,6 +50,7 @@ public:
     void saveCurrentPreference(const preferenceSettings* record);
 
 private:
-    // Rewrite the file from the defaults when loading it fails.
+    // Rewrite the file from the record read when loading it fails, keeping
+    // the file as it was with the suffix ".bad".
     bool m_bRewriteOnFailure = false;
 };

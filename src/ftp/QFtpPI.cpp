@@ -20,6 +20,7 @@ QFtpPI::QFtpPI(QObject *parent)
     : QObject(parent), m_dtp(this)
 {
     m_commandSocket.setObjectName(QStringLiteral("QFtpPI_socket"));
+    m_commandSocket.setReadBufferSize(2 * qint64(m_limits.maxLineLength) + 2);
     connect(&m_commandSocket, &QTcpSocket::hostFound, this, &QFtpPI::hostFound);
     connect(&m_commandSocket, &QTcpSocket::connected, this, &QFtpPI::connected);
     connect(&m_commandSocket, &QTcpSocket::disconnected, this, &QFtpPI::connectionClosed);
@@ -41,6 +42,7 @@ QFtpPI::~QFtpPI()
 void QFtpPI::setLimits(const FtpLimits &limits)
 {
     m_limits = limits;
+    m_commandSocket.setReadBufferSize(2 * qint64(limits.maxLineLength) + 2);
     m_inactivity.setInterval(limits.inactivityMs);
 }
 
@@ -127,6 +129,7 @@ void QFtpPI::failConnection(int code, const QString &text)
     }
     clearPendingCommands();
     m_replyText.clear();
+    m_replyBytes = 0;
     m_abortState = None;
     emit connectState(QFtp::Unconnected);
     emit error(code, text);
@@ -142,6 +145,7 @@ void QFtpPI::connected()
     m_state = Begin;
     m_abortState = None;
     m_replyText.clear();
+    m_replyBytes = 0;
     m_commandSocket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
     emit connectState(QFtp::Connected);
 }
@@ -188,25 +192,31 @@ void QFtpPI::socketError(QAbstractSocket::SocketError e)
 
 void QFtpPI::readyRead()
 {
-    if (m_waitForDtpToClose)
-        return;
     const int cap = m_limits.maxLineLength;
+    // While a transfer's end waits for its data connection to close, control bytes are left
+    // in the socket, up to the cap.
+    if (m_waitForDtpToClose) {
+        if (m_commandSocket.bytesAvailable() > cap)
+            failConnection(QFtp::UnknownError, ftpText("Reply too long"));
+        return;
+    }
     while (m_commandSocket.canReadLine()) {
         const QByteArray bytes = m_commandSocket.readLine(cap + 2);
-        if (bytes.size() > cap) {
+        // Every line counts towards the reply it comes with, coded or not.
+        m_replyBytes += bytes.size();
+        if (bytes.size() > cap || m_replyBytes > cap) {
             failConnection(QFtp::UnknownError, ftpText("Reply too long"));
             return;
         }
-        noteDataActivity();
         const QString line = QString::fromLatin1(bytes);
         if (m_replyText.isEmpty()) {
             if (line.size() < 3)
-                return;
+                continue;
             const int d0 = line.at(0).digitValue();
             const int d1 = line.at(1).digitValue();
             const int d2 = line.at(2).digitValue();
             if (d0 < 1 || d0 > 5 || d1 < 0 || d1 > 5 || d2 < 0 || d2 > 9)
-                return;
+                continue;
             m_replyCode[0] = d0;
             m_replyCode[1] = d1;
             m_replyCode[2] = d2;
@@ -215,15 +225,12 @@ void QFtpPI::readyRead()
         const QStringRef head = line.leftRef(4);
         if (head != code + QLatin1Char(' ')) {
             m_replyText += head == code + QLatin1Char('-') ? line.mid(4) : line;
-            if (m_replyText.size() > cap) {
-                failConnection(QFtp::UnknownError, ftpText("Reply too long"));
-                return;
-            }
             continue;
         }
         m_replyText += line.midRef(4);
         if (m_replyText.endsWith(QLatin1String("\r\n")))
             m_replyText.chop(2);
+        m_replyBytes = 0;
         if (!processReply())
             return;
         m_replyText.clear();
@@ -381,6 +388,8 @@ bool QFtpPI::startNextCmd()
     m_pendingCommands.removeFirst();
     m_state = Waiting;
     m_commandSocket.write(m_currentCmd.toLatin1());
+    // The time-out runs from the command; reply lines do not renew it.
+    m_inactivity.start();
     return true;
 }
 

@@ -71,6 +71,8 @@ private:
     FtpLimits m_limits;
     QString m_host;
     QString m_replyText;
+    // Bytes of the lines read since the last complete reply.
+    qint64 m_replyBytes = 0;
     int m_replyCode[3] = {0, 0, 0};
     State m_state = Begin;
     AbortState m_abortState = None;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settingsLimits.h"
+
 #include <QFuture>
 #include <QFutureWatcher>
 #include <QMainWindow>
@@ -200,7 +202,9 @@ private:
     bool readProjectIndex(QStringList* meshes, QString* profile) const;
     void loadProjectModels();
     void finishOpening();
-    void failOpening(bool meshFailed);
+    void failOpening(bool meshFailed, const QString& detail = QString());
+    // A line naming a profile value out of its limits; empty for none.
+    static QString limitFaultText(const settingsLimits::Fault& fault);
     // A window's dialog: number fields follow the number locale.
     void prepareDialog(QDialog* dialog) const;
     // The printer dialogs: no parent, connections for exec() only.

@@ -32,6 +32,13 @@ QStringList savedSettingsNames()
 
 } // namespace
 
+QString MainWindow::limitFaultText(const settingsLimits::Fault& fault)
+{
+    if (fault.isNull())
+        return QString();
+    return QLatin1Char('\n') + tr("The value %1 of %2 is outside its limits.").arg(fault.value, fault.field);
+}
+
 void MainWindow::onOpenProfile()
 {
     if (m_bBusy)
@@ -42,8 +49,9 @@ void MainWindow::onOpenProfile()
     if (file.isEmpty())
         return;
     // A file that would not load as saved settings would leave preset 0's values.
-    if (!loader.checkSettingsFile(file)) {
-        QMessageBox::warning(this, tr("Warning"), tr("Unable to import the profile file."));
+    settingsLimits::Fault fault;
+    if (!loader.checkSettingsFile(file, &fault)) {
+        QMessageBox::warning(this, tr("Warning"), tr("Unable to import the profile file.") + limitFaultText(fault));
         return;
     }
     m_pProfileWatcher->LoadPredefinedSettings(file);

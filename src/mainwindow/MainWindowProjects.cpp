@@ -294,8 +294,10 @@ void MainWindow::unpackProjecFinished()
     }
     workspace()->showMessage(tr("Loading korvalinder project file..."), -1);
     QStringList meshes;
-    if (!readProjectIndex(&meshes, &m_sOpeningProfile) || !profileLoader().checkSettingsFile(m_sOpeningProfile)) {
-        failOpening(false);
+    settingsLimits::Fault fault;
+    if (!readProjectIndex(&meshes, &m_sOpeningProfile)
+        || !profileLoader().checkSettingsFile(m_sOpeningProfile, &fault)) {
+        failOpening(false, limitFaultText(fault));
         return;
     }
     m_pMeshLoader = new MeshLoader(meshes);
@@ -410,7 +412,7 @@ void MainWindow::finishOpening()
 }
 
 // Nothing of the user's plate, settings or project name has changed yet.
-void MainWindow::failOpening(bool meshFailed)
+void MainWindow::failOpening(bool meshFailed, const QString& detail)
 {
     for (const OpenedPart& part : qAsConst(m_openedParts))
         deletePrintableObject(part.obj);
@@ -425,5 +427,6 @@ void MainWindow::failOpening(bool meshFailed)
     if (meshFailed)
         workspace()->showWarning(tr("Failed to load project."));
     else
-        QMessageBox::warning(nullptr, tr("Warning"), tr("Unable open korvalinder project file."), QMessageBox::Ok);
+        QMessageBox::warning(nullptr, tr("Warning"), tr("Unable open korvalinder project file.") + detail,
+                             QMessageBox::Ok);
 }

@@ -216,10 +216,10 @@ bool profileLoader::loadSettingsFile(const QString& path, const profileLoaderStr
     return loader.loadSettingsFile(path, extruder0, extruder1);
 }
 
-bool profileLoader::checkSettingsFile(const QString& path)
+bool profileLoader::checkSettingsFile(const QString& path, settingsLimits::Fault* fault)
 {
     txtProfileLoader loader;
-    return loader.checkSettingsFile(path);
+    return loader.checkSettingsFile(path, fault);
 }
 
 void profileLoader::deleteUserSettings(const QStringList& names)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printSettings.h"
+#include "settingsLimits.h"
 
 #include <QList>
 #include <QObject>
@@ -59,8 +60,9 @@ public:
     void importSettings(const QString& path, const profileLoaderStruct& extruder0,
                         const profileLoaderStruct& extruder1);
     // True when the file at path would load as a user-saved settings file
-    // for both extruders; changes nothing.
-    bool checkSettingsFile(const QString& path);
+    // for both extruders with every value within its limits; changes
+    // nothing. A value out of its limits is named in fault.
+    bool checkSettingsFile(const QString& path, settingsLimits::Fault* fault = nullptr);
     // Both extruders from a settings file, all or nothing.
     bool loadSettingsFile(const QString& path, const profileLoaderStruct& extruder0,
                           const profileLoaderStruct& extruder1);

@@ -4,6 +4,7 @@
 #include "TextFiles.h"
 #include "profileOptionLists.h"
 #include "profileTextFormat.h"
+#include "settingsLimits.h"
 
 #include <QDebug>
 #include <QDir>
@@ -43,40 +44,9 @@ bool seekSection(QTextStream* stream, const QString& name)
     return findSection(stream, name);
 }
 
-void clampField(double* value, double min, double max, const char* name)
+void clampLoaded(const profileLoaderStruct& settings, const QString& source)
 {
-    const double old = *value;
-    if (!(old >= min))
-        *value = min;
-    else if (old > max)
-        *value = max;
-    else
-        return;
-    qDebug().noquote() << QStringLiteral("%1 %2 is outside %3..%4, set to %5")
-                              .arg(QLatin1String(name)).arg(old).arg(min).arg(max).arg(*value);
-}
-
-// Loaded values that the scene and the engine depend on are kept within
-// their compiled-in limits.
-void clampLoadedBase(baseSettings* base)
-{
-    if (!base)
-        return;
-    baseSettings min, max;
-    defaultProfileLoader().getBaseSettingsLimits(&min, &max);
-    clampField(&base->LayerHeight, min.LayerHeight, max.LayerHeight, "LayerHeight");
-}
-
-void clampLoadedSupport(supportSettings* support)
-{
-    if (!support)
-        return;
-    supportSettings min, max, def;
-    defaultProfileLoader().getSupportSettingsLimits(&min, &max, &def);
-    clampField(&support->RodDiameter, min.RodDiameter, max.RodDiameter, "RodDiameter");
-    clampField(&support->DistanceBetweenRod, min.DistanceBetweenRod, max.DistanceBetweenRod, "DistanceBetweenRod");
-    clampField(&support->BaseHeight, min.BaseHeight, max.BaseHeight, "BaseHeight");
-    clampField(&support->HeadHeight, min.HeadHeight, max.HeadHeight, "HeadHeight");
+    settingsLimits::clamp(settings, source);
 }
 
 QString sectionName(const char* format, int a, int b)
@@ -185,7 +155,6 @@ bool readUserSettings(QString text, const profileLoaderStruct& settings)
     if (!readRecordSections(&stream, 0, settings) || !seekSection(&stream, kSupportDef))
         return false;
     const bool supportRead = readSupportSettings(&stream, settings.pSupportSettings);
-    clampLoadedSupport(settings.pSupportSettings);
     if (!supportRead || !settings.pStartGCode || !settings.pEndGCode)
         return false;
     settings.pStartGCode->clear();
@@ -376,9 +345,7 @@ bool txtProfileLoader::loadPresetSettings(int preset, const profileLoaderStruct&
     if (!TextFiles::read(path, &text)) {
         qDebug().noquote() << QStringLiteral("Error: ") + path + QStringLiteral(" file not found.");
         m_bProfilesLoaded = false;
-        const bool result = getPresetSettings(preset, &target);
-        clampLoadedBase(settings.pBaseSettings);
-        return result;
+        return getPresetSettings(preset, &target);
     }
     QTextStream stream(&text, QIODevice::ReadOnly);
     const bool found = readRecordSections(&stream, preset, settings)
@@ -388,14 +355,13 @@ bool txtProfileLoader::loadPresetSettings(int preset, const profileLoaderStruct&
         readSettingsName(&stream, &m_sSettingsName, &useHardcodedName);
         if (useHardcodedName)
             m_sSettingsName = getPresetName(preset);
-        clampLoadedBase(settings.pBaseSettings);
+        clampLoaded(settings, path);
         return true;
     }
     qDebug().noquote() << QStringLiteral("Error in the ") + path + QStringLiteral(" file.");
     const bool result = getPresetSettings(preset, &target);
     if (result)
         m_bProfilesLoaded = false;
-    clampLoadedBase(settings.pBaseSettings);
     return result;
 }
 
@@ -426,7 +392,7 @@ bool txtProfileLoader::loadMaterialFile(const QString& material, const profileLo
     takeMaterialValues(read.base, preset0.base, settings.pBaseSettings);
     takeMaterialValues(read.advanced, preset0.advanced, settings.pAdvancedSettings);
     takeMaterialValues(read.expert, preset0.expert, settings.pExpertSettings);
-    clampLoadedBase(settings.pBaseSettings);
+    clampLoaded({settings.pBaseSettings, settings.pAdvancedSettings, settings.pExpertSettings}, path);
     if (!ok)
         qDebug().noquote() << QStringLiteral("Error in the ") + path + QStringLiteral(" file.");
     return ok;
@@ -439,6 +405,8 @@ void txtProfileLoader::getBaseSettingsLimits(baseSettings* min, baseSettings* ma
     defaultProfileLoader::getBaseSettingsLimits(min, max);
     if (!readLimitSections(QStringLiteral("BASE_SETTINGS"), min, max, readBaseSettings))
         m_bProfilesLoaded = false;
+    clampLoaded({min}, kDefaultProfile);
+    clampLoaded({max}, kDefaultProfile);
 }
 
 void txtProfileLoader::getAdvancedSettingsLimits(advancedSettings* min, advancedSettings* max)
@@ -446,6 +414,8 @@ void txtProfileLoader::getAdvancedSettingsLimits(advancedSettings* min, advanced
     defaultProfileLoader::getAdvancedSettingsLimits(min, max);
     if (!readLimitSections(QStringLiteral("ADVANCED_SETTINGS"), min, max, readAdvancedSettings))
         m_bProfilesLoaded = false;
+    clampLoaded({nullptr, min}, kDefaultProfile);
+    clampLoaded({nullptr, max}, kDefaultProfile);
 }
 
 void txtProfileLoader::getExpertSettingsLimits(expertSettings* min, expertSettings* max)
@@ -453,6 +423,8 @@ void txtProfileLoader::getExpertSettingsLimits(expertSettings* min, expertSettin
     defaultProfileLoader::getExpertSettingsLimits(min, max);
     if (!readLimitSections(QStringLiteral("EXPERT_SETTINGS"), min, max, readExpertSettings))
         m_bProfilesLoaded = false;
+    clampLoaded({nullptr, nullptr, min}, kDefaultProfile);
+    clampLoaded({nullptr, nullptr, max}, kDefaultProfile);
 }
 
 void txtProfileLoader::getSupportSettingsLimits(supportSettings* min, supportSettings* max, supportSettings* def)
@@ -469,7 +441,9 @@ void txtProfileLoader::getSupportSettingsLimits(supportSettings* min, supportSet
                     && seekSection(&stream, kSupportDef) && readSupportSettings(&stream, def);
     if (!ok)
         m_bProfilesLoaded = false;
-    clampLoadedSupport(def);
+    clampLoaded({nullptr, nullptr, nullptr, min}, kDefaultProfile);
+    clampLoaded({nullptr, nullptr, nullptr, max}, kDefaultProfile);
+    clampLoaded({nullptr, nullptr, nullptr, def}, kDefaultProfile);
 }
 
 void txtProfileLoader::getDefaultGCode(QStringList* start, QStringList* end)
@@ -548,10 +522,10 @@ void txtProfileLoader::loadSettings(const QString& name, const profileLoaderStru
         profileLoaderStruct target = settings;
         defaultProfileLoader::getPresetSettings(0, &target);
     }
-    clampLoadedBase(settings.pBaseSettings);
+    clampLoaded(settings, userFilePath(name));
 }
 
-bool txtProfileLoader::checkSettingsFile(const QString& path)
+bool txtProfileLoader::checkSettingsFile(const QString& path, settingsLimits::Fault* fault)
 {
     QString text;
     if (!TextFiles::read(path, &text))
@@ -560,8 +534,16 @@ bool txtProfileLoader::checkSettingsFile(const QString& path)
         recordSet records;
         supportSettings support;
         QStringList start, end;
-        if (!readUserSettings(text, {&records.base, &records.advanced, &records.expert, &support, &start, &end, e}))
+        const profileLoaderStruct read{&records.base, &records.advanced, &records.expert, &support, &start, &end, e};
+        if (!readUserSettings(text, read))
             return false;
+        const settingsLimits::Fault found = settingsLimits::check(read);
+        if (!found.isNull()) {
+            qDebug().noquote() << QStringLiteral("%1: %2 %3 is outside its limits").arg(path, found.field, found.value);
+            if (fault)
+                *fault = found;
+            return false;
+        }
     }
     return true;
 }

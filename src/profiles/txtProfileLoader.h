@@ -1,6 +1,7 @@
 #pragma once
 
 #include "defaultProfileLoader.h"
+#include "settingsLimits.h"
 
 class QTextStream;
 
@@ -38,8 +39,9 @@ public:
     // One extruder of the user-saved settings with fall-backs to preset 0.
     void loadSettings(const QString& name, const profileLoaderStruct& settings) override;
     // Whether loading the settings file at path as a user-saved file would
-    // succeed for both extruders; reads into scratch records only.
-    bool checkSettingsFile(const QString& path);
+    // succeed for both extruders with every value within its limits; reads
+    // into scratch records only. A value out of its limits is named in fault.
+    bool checkSettingsFile(const QString& path, settingsLimits::Fault* fault = nullptr);
     // Both extruders from the settings file at path, or nothing when it would not load whole.
     bool loadSettingsFile(const QString& path, const profileLoaderStruct& extruder0,
                           const profileLoaderStruct& extruder1);

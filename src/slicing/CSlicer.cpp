@@ -16,6 +16,7 @@ namespace {
 const int kRestartDelayMs = 1000;
 const int kProbeTimeoutMs = 1000;
 const int kTerminateGraceMs = 500;
+const int kStallTimeoutMs = 5 * 60 * 1000;
 const float kPi = 3.1415927f;
 
 } // namespace
@@ -33,6 +34,9 @@ CSlicer::CSlicer(scene* pScene, CProfile* pProfile, QObject* parent)
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &CSlicer::startSlicer);
+    m_progressWatch.setInterval(kStallTimeoutMs);
+    m_progressWatch.setSingleShot(true);
+    connect(&m_progressWatch, &QTimer::timeout, this, &CSlicer::stalled);
 }
 
 CSlicer::~CSlicer()
@@ -108,6 +112,7 @@ void CSlicer::disconnectProcess()
 
 bool CSlicer::stopProcess()
 {
+    m_progressWatch.stop();
     if (!m_pProcess)
         return false;
     m_pProcess->terminate();
@@ -160,6 +165,15 @@ void CSlicer::launchSlicer()
     connect(m_pProcess, &QProcess::readyReadStandardError, this, &CSlicer::readyReadErrorOutput);
     connect(m_pProcess, &QProcess::errorOccurred, this, &CSlicer::processError);
     m_pProcess->start(enginePath(), arguments, QIODevice::ReadWrite);
+    m_progressWatch.start();
+}
+
+void CSlicer::stalled()
+{
+    if (!stopProcess())
+        return;
+    qDebug() << "The slicing engine made no progress; it is stopped.";
+    failRun(tr("Slicing failed: the slicing engine made no progress"));
 }
 
 void CSlicer::started()
@@ -173,6 +187,7 @@ void CSlicer::processError(QProcess::ProcessError error)
     if (error != QProcess::FailedToStart || !m_pProcess)
         return;
     qDebug() << "slicer failed to start" << m_pProcess->errorString();
+    m_progressWatch.stop();
     disconnectProcess();
     m_pProcess->deleteLater();
     m_pProcess = nullptr;
@@ -192,6 +207,7 @@ void CSlicer::failRun(const QString& reason)
 
 void CSlicer::finished(int exitCode, QProcess::ExitStatus exitStatus)
 {
+    m_progressWatch.stop();
     disconnectProcess();
     m_pProcess->deleteLater();
     // Figures of a run that failed, or that a newer request already outdates,

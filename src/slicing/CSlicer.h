@@ -41,6 +41,16 @@ public:
     QStringList buildLegacyArguments();
     // One batch of complete standard-error lines.
     void parseErrorOutput(const QString& text);
+    // Bytes the engine wrote to standard error: complete lines are parsed,
+    // the rest is kept up to a bound.
+    void takeErrorOutput(const QByteArray& chunk);
+    // A run without a progress line for that long is ended as failed.
+    void setStallTimeout(int ms) { m_progressWatch.setInterval(ms); }
+
+    // The most standard-error bytes kept waiting for a line end, and the
+    // most characters the engine log keeps.
+    static constexpr int kMaxPendingErrorBytes = 64 * 1024;
+    static constexpr int kMaxEngineLogChars = 4 * 1024 * 1024;
 
     // Extruders counted from 1.
     double filamentLength(int extruder);
@@ -83,6 +93,7 @@ public slots:
 
 private slots:
     void processError(QProcess::ProcessError error);
+    void stalled();
 
 private:
     // Ends a running engine and releases its process and pipe servers;
@@ -103,7 +114,8 @@ private:
     QVector<PrintGroup> printGroups();
     int supportExtruder();
     void emitStageStatus(const QString& line);
-    void parseLine(const QString& line, const QString& batch);
+    void parseLine(const QString& line, const QString& batch, bool* batchLogged);
+    void appendToLog(const QString& text);
 
     scene* m_pScene;
     CProfile* m_pProfile;
@@ -115,10 +127,13 @@ private:
     QByteArray m_stdoutBuffer;
     QByteArray m_stderrBuffer;
     QStringList m_engineLog;
+    int m_iEngineLogChars = 0;
     QString m_sGCodeFile;
     QString m_sModelBase;
     QString m_sCacheFile;
     QTimer m_timer;
+    // Restarted by every progress line of a run.
+    QTimer m_progressWatch;
     bool m_bLogStarted = false;
     bool m_bEngineFound = false;
     QTcpServer* m_pServer = nullptr;

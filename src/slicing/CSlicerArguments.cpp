@@ -97,7 +97,7 @@ QStringList CSlicer::buildArguments()
     args << m_pProfile->getSettingsList(2);
     m_iLayerCount = 0;
 
-    const int extruders = qMax(prefs.ExtruderCount, 0);
+    const int extruders = qBound(0, prefs.ExtruderCount, 2);
     const int support = supportExtruder();
     const QVector<PrintGroup> groups = printGroups();
     for (int g = 0; g < groups.size(); ++g) {
@@ -132,7 +132,7 @@ QStringList CSlicer::buildLegacyArguments()
     out.setByteOrder(QDataStream::LittleEndian);
     out.setFloatingPointPrecision(QDataStream::SinglePrecision);
 
-    const int extruders = qMax(m_pProfile->m_PreferenceSettings.ExtruderCount, 0);
+    const int extruders = qBound(0, m_pProfile->m_PreferenceSettings.ExtruderCount, 2);
     const int support = supportExtruder();
     const QVector<PrintGroup> groups = printGroups();
     for (const PrintGroup& group : groups) {

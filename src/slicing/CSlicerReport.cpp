@@ -39,16 +39,41 @@ void CSlicer::readyReadErrorOutput()
 {
     if (!m_pProcess)
         return;
-    m_stderrBuffer.append(m_pProcess->readAllStandardError());
-    if (m_stderrBuffer.isEmpty())
+    takeErrorOutput(m_pProcess->readAllStandardError());
+}
+
+void CSlicer::takeErrorOutput(const QByteArray& chunk)
+{
+    if (chunk.isEmpty())
         return;
-    qDebug() << m_stderrBuffer;
-    if (!m_stderrBuffer.endsWith('\n'))
+    qDebug() << chunk;
+    m_stderrBuffer.append(chunk);
+    // The complete lines go on; an unfinished one waits for its end, unless
+    // it grows past the bound, when it is taken as it is.
+    int end = m_stderrBuffer.lastIndexOf('\n') + 1;
+    if (end == 0 && m_stderrBuffer.size() > kMaxPendingErrorBytes)
+        end = m_stderrBuffer.size();
+    if (end == 0)
         return;
-    const int nul = m_stderrBuffer.indexOf('\0');
-    const QByteArray bytes = nul >= 0 ? m_stderrBuffer.left(nul) : m_stderrBuffer;
-    m_stderrBuffer.clear();
+    QByteArray bytes = m_stderrBuffer.left(end);
+    m_stderrBuffer.remove(0, end);
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+    if (!bytes.endsWith('\n'))
+        bytes.append('\n');
     parseErrorOutput(QString::fromLocal8Bit(bytes));
+}
+
+void CSlicer::appendToLog(const QString& text)
+{
+    if (m_engineLog.isEmpty())
+        m_iEngineLogChars = 0;
+    m_engineLog.append(text.left(kMaxEngineLogChars));
+    m_iEngineLogChars += m_engineLog.constLast().size();
+    // The oldest entries go first.
+    while (m_iEngineLogChars > kMaxEngineLogChars && m_engineLog.size() > 1)
+        m_iEngineLogChars -= m_engineLog.takeFirst().size();
 }
 
 void CSlicer::readyReadStandardOutput()
@@ -74,17 +99,21 @@ void CSlicer::parseErrorOutput(const QString& text)
         emit SetLayerCount(m_iLayerCount);
     }
 
-    QStringList lines = text.split('\n');
-    for (int i = lines.size() - 2; i >= 1; --i) {
-        if (lines.at(i).contains(QLatin1String("Progress")) &&
-            lines.at(i + 1).contains(QLatin1String("Progress")))
-            lines.removeAt(i);
+    // Of a run of progress lines only the last counts; the first line of the
+    // batch is always taken.
+    const QStringList lines = text.split('\n');
+    bool batchLogged = false;
+    QVector<bool> progress(lines.size());
+    for (int i = 0; i < lines.size(); ++i)
+        progress[i] = lines.at(i).contains(QLatin1String("Progress"));
+    for (int i = 0; i < lines.size(); ++i) {
+        const bool nextIsProgress = i + 1 < lines.size() && progress.at(i + 1);
+        if (i == 0 || !progress.at(i) || !nextIsProgress)
+            parseLine(lines.at(i), text, &batchLogged);
     }
-    for (const QString& line : qAsConst(lines))
-        parseLine(line, text);
 }
 
-void CSlicer::parseLine(const QString& line, const QString& batch)
+void CSlicer::parseLine(const QString& line, const QString& batch, bool* batchLogged)
 {
     if (line.size() <= 2)
         return;
@@ -93,8 +122,13 @@ void CSlicer::parseLine(const QString& line, const QString& batch)
     QString value;
 
     if (first.contains(QLatin1String("Progress"))) {
+        if (m_progressWatch.isActive())
+            m_progressWatch.start();
         if (fields.size() < 4) {
-            m_engineLog.append(batch);
+            // The batch goes to the log once, however many such lines it holds.
+            if (!*batchLogged)
+                appendToLog(batch);
+            *batchLogged = true;
             emit SetProgress(0);
             return;
         }
@@ -117,7 +151,7 @@ void CSlicer::parseLine(const QString& line, const QString& batch)
     } else {
         // The launcher's own lines come before the engine's banner.
         if (m_bLogStarted || line.startsWith(QLatin1String(LauncherReport::kLinePrefix)))
-            m_engineLog.append(line);
+            appendToLog(line);
         else if (line.contains(QLatin1String("/licenses/")))
             m_bLogStarted = true;
         if (line.contains(QLatin1String("...")))

@@ -155,18 +155,27 @@ void CGCode::parseAndCache()
     qDebug() << (wholeFile ? "parsing gcode file" : "a huge gcode file, it will be parsed by parts");
 
     // Each layer goes to the cache as it completes; the cache is committed
-    // only when the whole G-code was parsed.
+    // only when the whole G-code was parsed. A cache far larger than its
+    // G-code is given up: the preview then parses the G-code.
+    QFile::remove(m_sCachePath);
     QSaveFile cache(m_sCachePath);
     if (!cache.open(QIODevice::WriteOnly))
         qDebug() << m_sCachePath << "could not be opened";
-    LayerCache::Writer writer(&cache);
-    const bool caching = cache.isOpen();
+    LayerCache::Writer writer(&cache, cacheLimit(file.size()));
+    bool caching = cache.isOpen();
     const bool parsed = parseLayers(&file, wholeFile, true, [&](GCodeLayer&& layer) {
-        if (caching)
-            writer.add(layer);
+        if (caching && !writer.add(layer)) {
+            qDebug() << "The layer cache would be too large; the preview parses the G-code.";
+            caching = false;
+        }
     });
     if (parsed && caching && !commitSaveFile(cache, writer.finish()))
         qDebug() << m_sCachePath << "could not be written";
+}
+
+quint64 CGCode::cacheLimit(qint64 gcodeBytes)
+{
+    return 2 * quint64(qMax<qint64>(gcodeBytes, 0)) + (1 << 20);
 }
 
 void CGCode::loadAndRender()
@@ -180,9 +189,8 @@ void CGCode::loadAndRender()
         qint64 segments = 0;
         int layerCount = 0;
         if (LayerCache::count(&cache, &segments, &layerCount)) {
-            if (cache.seek(0) && renderLayers(segments, layerCount))
-                loadCache(&cache);
-            return;
+            if (!cache.seek(0) || !renderLayers(segments, layerCount) || loadCache(&cache))
+                return;
         }
         qDebug() << "The layer cache is damaged; the G-code is parsed instead.";
     }
@@ -214,25 +222,23 @@ void CGCode::parseAndRender(QIODevice* file)
         m_bStop = true;
 }
 
-void CGCode::loadCache(QIODevice* file)
+bool CGCode::loadCache(QIODevice* file)
 {
     LayerCache::Reader reader(file);
     int layerCount = 0;
-    if (!reader.begin(&layerCount)) {
-        endStopped();
-        return;
-    }
+    if (!reader.begin(&layerCount))
+        return false;
     for (int i = 0; i < layerCount; ++i) {
         GCodeLayer layer;
         if (!reader.next(&layer)) {
             qDebug() << "The layer cache is damaged at layer" << i;
-            endStopped();
-            return;
+            return false;
         }
         if (!handOver(std::move(layer)))
-            return;
+            return true;
     }
     m_bStop = true;
+    return true;
 }
 
 bool CGCode::parseGCode(QTextStream* stream, QIODevice* device)

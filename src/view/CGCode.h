@@ -32,6 +32,9 @@ public:
     // Larger G-code files are read line by line instead of whole.
     static constexpr qint64 wholeFileLimit = 100 * 1024 * 1024;
     static bool readsWholeFile(qint64 size) { return size <= wholeFileLimit; }
+    // The most bytes the layer cache of a G-code of the given size may take;
+    // a larger one is not kept.
+    static quint64 cacheLimit(qint64 gcodeBytes);
 
     // GUI thread: starts a run with the profile's parser settings as they are
     // now. While a run is going, the latest request waits for its end.
@@ -83,7 +86,10 @@ private:
     void parseAndCache();
     void loadAndRender();
     void parseAndRender(QIODevice* file);
-    void loadCache(QIODevice* file);
+    // Feeds the cache's layers; false when damage is found, so that the
+    // G-code is parsed instead.
+    bool loadCache(QIODevice* file);
+
 
     // The one parsing routine: hands each layer to the sink. With report on,
     // it shows its status and layer progress. False when stopped.

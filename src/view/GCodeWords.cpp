@@ -46,10 +46,12 @@ int qtToInt(std::string_view text, bool* ok)
     return converted ? value : 0;
 }
 
+// "nan" and "inf", which Qt takes, are no numbers of a G-code word.
 float qtToFloat(std::string_view text, bool* ok)
 {
     bool converted = false;
     const float value = decoded(text).toFloat(&converted);
+    converted = converted && std::isfinite(value);
     *ok = converted;
     return converted ? value : 0.0f;
 }

@@ -6,8 +6,9 @@
 //
 // Conversions give exactly what QString::toInt (base 10) and QString::toFloat
 // give for the decoded text: C locale, surrounding white space ignored, a
-// leading "+" accepted, "inf" and "nan" accepted, out-of-range values failing.
-// On failure ok is false and the result is 0.
+// leading "+" accepted, out-of-range values failing; unlike Qt, "inf" and
+// "nan" fail, as no G-code word holds them. On failure ok is false and the
+// result is 0.
 namespace GCodeWords
 {
 int toInt(std::string_view text, bool* ok);

@@ -12,20 +12,86 @@
 namespace
 {
 constexpr size_t blockSize = 1 << 20;
+constexpr size_t sumChunk = 8 << 10;
 // Smallest records: a layer without paths, a path without points and values.
-constexpr quint64 layerBytes = 8;
+constexpr quint64 layerBytes = 12;
 constexpr quint64 pathBytes = 28;
 // A point and its value.
 constexpr quint64 pointBytes = 24 + 8;
+
+// The sum that closes every layer record: its bytes as little-endian 64-bit
+// words, two running sums, one for the words at even and one for those at
+// odd positions (a record of an odd number of 32-bit words ends in a half
+// word). Plain sums keep the loop short; any changed bit changes them.
+class LayerSum
+{
+public:
+    // size is a multiple of 4.
+    void add(const char* bytes, size_t size)
+    {
+        const char* end = bytes + size;
+        if (m_bHalf && bytes < end) {
+            m_sum[m_lane] += quint64(word32(bytes)) << 32;
+            m_lane ^= 1;
+            m_bHalf = false;
+            bytes += 4;
+        }
+        // Locals: the bytes may alias the members, which would keep them in memory.
+        quint64 sums[2] = {m_sum[m_lane], m_sum[m_lane ^ 1]};
+        const char* pairsEnd = bytes + (end - bytes) / 16 * 16;
+        for (; bytes < pairsEnd; bytes += 16) {
+            sums[0] += word64(bytes);
+            sums[1] += word64(bytes + 8);
+        }
+        m_sum[m_lane] = sums[0];
+        m_sum[m_lane ^ 1] = sums[1];
+        if (end - bytes >= 8) {
+            m_sum[m_lane] += word64(bytes);
+            m_lane ^= 1;
+            bytes += 8;
+        }
+        if (bytes < end) {
+            m_sum[m_lane] += word32(bytes);
+            m_bHalf = true;
+        }
+    }
+
+    quint32 take()
+    {
+        const quint64 value = m_sum[0] * 0x9E3779B97F4A7C15ull + m_sum[1];
+        m_sum[0] = m_sum[1] = 0;
+        m_lane = 0;
+        m_bHalf = false;
+        return quint32(value ^ (value >> 32));
+    }
+
+private:
+    static quint32 word32(const char* bytes) { return qFromLittleEndian<quint32>(bytes); }
+    static quint64 word64(const char* bytes) { return qFromLittleEndian<quint64>(bytes); }
+
+    quint64 m_sum[2] = {0, 0};
+    int m_lane = 0;
+    bool m_bHalf = false;
+};
 
 class BlockWriter
 {
 public:
     explicit BlockWriter(QIODevice* device) : m_pDevice(device), m_buffer(blockSize) {}
 
-    void putInt(qint32 value) { qToBigEndian(value, room(4)); }
+    void putInt(qint32 value)
+    {
+        char* out = room(4);
+        qToBigEndian(value, out);
+        m_sum.add(out, 4);
+    }
 
-    void putDouble(double value) { encodeDouble(value, room(8)); }
+    void putDouble(double value)
+    {
+        char* out = room(8);
+        encodeDouble(value, out);
+        m_sum.add(out, 8);
+    }
 
     void putPoint(const QVector3D& point)
     {
@@ -33,15 +99,25 @@ public:
         encodeDouble(point.x(), out);
         encodeDouble(point.y(), out + 8);
         encodeDouble(point.z(), out + 16);
+        m_sum.add(out, 24);
     }
+
+    // The layer count, which no layer's sum covers.
+    void putCount(qint32 value) { qToBigEndian(value, room(4)); }
+
+    // Closes a layer record with its sum.
+    void putSum() { qToBigEndian(m_sum.take(), room(4)); }
 
     bool flush()
     {
         if (m_bOk && m_used > 0)
             m_bOk = m_pDevice->write(m_buffer.data(), qint64(m_used)) == qint64(m_used);
+        m_written += m_used;
         m_used = 0;
         return m_bOk;
     }
+
+    quint64 bytes() const { return m_written + m_used; }
 
 private:
     static void encodeDouble(double value, char* out)
@@ -64,16 +140,19 @@ private:
     QIODevice* m_pDevice;
     ByteBuffer m_buffer;
     size_t m_used = 0;
+    quint64 m_written = 0;
     bool m_bOk = true;
+    LayerSum m_sum;
 };
 
-// A double narrowed to single precision; a finite value beyond it fails.
+// A double narrowed to single precision; a value that is not finite in
+// single precision fails.
 bool decodeFloat(const char* in, float* value)
 {
     const quint64 bits = qFromBigEndian<quint64>(in);
     double wide;
     std::memcpy(&wide, &bits, sizeof wide);
-    if (std::isfinite(wide) && std::fabs(wide) > double(std::numeric_limits<float>::max()))
+    if (!(std::fabs(wide) <= double(std::numeric_limits<float>::max())))
         return false;
     *value = float(wide);
     return true;
@@ -113,14 +192,29 @@ public:
         return in && decodeFloat(in, value);
     }
 
+    void restartSum() { m_sum.take(); }
+
+    // Reads a layer's closing sum and compares it with the bytes taken since
+    // the last one.
+    bool checkSum()
+    {
+        const quint32 expected = m_sum.take();
+        if (m_end - m_begin < 4 && !refill(4))
+            return false;
+        m_begin += 4;
+        return qFromBigEndian<quint32>(m_buffer.data() + m_begin - 4) == expected;
+    }
+
     // Takes between one and maxCount records of size bytes each that are at
     // hand; 0 at the end of the data.
     size_t takeRecords(size_t size, size_t maxCount, const char** data)
     {
         if (m_end - m_begin < size && !refill(size))
             return 0;
-        const size_t count = qMin(maxCount, (m_end - m_begin) / size);
+        // A few KiB at a time: the sum and the decoding then meet them in the cache.
+        const size_t count = qMin(qMin(maxCount, (m_end - m_begin) / size), qMax<size_t>(1, sumChunk / size));
         *data = m_buffer.data() + m_begin;
+        m_sum.add(*data, count * size);
         m_begin += count * size;
         return count;
     }
@@ -147,6 +241,7 @@ private:
         if (m_end - m_begin < bytes && !refill(bytes))
             return nullptr;
         m_begin += bytes;
+        m_sum.add(m_buffer.data() + m_begin - bytes, bytes);
         return m_buffer.data() + m_begin - bytes;
     }
 
@@ -173,6 +268,7 @@ private:
     size_t m_begin = 0;
     size_t m_end = 0;
     quint64 m_deviceLeft;
+    LayerSum m_sum;
 };
 
 // Whether count records of at least recordBytes each (plus trailing bytes)
@@ -202,6 +298,7 @@ void writeLayer(BlockWriter* out, const GCodeLayer& layer)
     out->putInt(layer.paths.size());
     for (const GCodePath& path : layer.paths)
         writePath(out, path);
+    out->putSum();
 }
 
 // Decodes count records of size bytes each, block by block.
@@ -266,7 +363,7 @@ bool readLayer(BlockReader* in, GCodeLayer* layer)
     for (GCodePath& path : layer->paths)
         if (!readPath(in, &path))
             return false;
-    return true;
+    return in->checkSum();
 }
 
 bool readLayerCount(BlockReader* in, int* layerCount)
@@ -274,6 +371,8 @@ bool readLayerCount(BlockReader* in, int* layerCount)
     quint32 count = 0;
     if (!in->getCount(&count) || !fits(*in, count, layerBytes))
         return false;
+    // The first layer's sum starts after the count.
+    in->restartSum();
     *layerCount = int(count);
     return true;
 }
@@ -294,7 +393,7 @@ bool countLayer(BlockReader* in, qint64* segmentCount)
         if (header.pathType != 0 && header.moveKind != 0 && pointCount > 0)
             *segmentCount += pointCount - 1;
     }
-    return true;
+    return in->skip(4);
 }
 } // namespace
 
@@ -302,30 +401,36 @@ namespace LayerCache
 {
 struct Writer::Private
 {
-    explicit Private(QIODevice* device) : out(device), device(device) {}
+    Private(QIODevice* device, quint64 byteLimit) : out(device), device(device), byteLimit(byteLimit) {}
     BlockWriter out;
     QIODevice* device;
+    quint64 byteLimit;
     qint64 start = 0;
     qint32 layerCount = 0;
+    bool overLimit = false;
 };
 
-Writer::Writer(QIODevice* device) : d(new Private(device))
+Writer::Writer(QIODevice* device, quint64 byteLimit) : d(new Private(device, byteLimit))
 {
     d->start = device->pos();
-    d->out.putInt(0);
+    d->out.putCount(0);
 }
 
 Writer::~Writer() = default;
 
-void Writer::add(const GCodeLayer& layer)
+bool Writer::add(const GCodeLayer& layer)
 {
+    if (d->overLimit)
+        return false;
     writeLayer(&d->out, layer);
     ++d->layerCount;
+    d->overLimit = d->out.bytes() > d->byteLimit;
+    return !d->overLimit;
 }
 
 bool Writer::finish()
 {
-    if (!d->out.flush())
+    if (d->overLimit || !d->out.flush())
         return false;
     const qint64 end = d->device->pos();
     char count[4];
@@ -364,7 +469,7 @@ bool Reader::next(GCodeLayer* layer)
 bool write(QIODevice* device, const QVector<GCodeLayer>& layers)
 {
     BlockWriter out(device);
-    out.putInt(layers.size());
+    out.putCount(layers.size());
     for (const GCodeLayer& layer : layers)
         writeLayer(&out, layer);
     return out.flush();

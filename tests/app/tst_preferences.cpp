@@ -71,7 +71,7 @@ preferenceSettings changedRecord()
     r.ExtruderCount = 2;
     r.HeatedBed = true;
     r.HeadSizeXmin = 12.25f;
-    r.HeadSizeYmin = -3.5f;
+    r.HeadSizeYmin = 3.5f;
     r.HeadSizeXmax = 0.125f;
     r.HeadSizeYmax = 40.0f;
     r.GantryHeight = 31.75f;
@@ -90,7 +90,7 @@ preferenceSettings changedRecord()
     r.ExtruderOffset_X[1] = -2.25f;
     r.ExtruderOffset_X[2] = 1e-05f;
     r.ExtruderOffset_Y[0] = 0.5f;
-    r.ExtruderOffset_Y[1] = 2500000.0f;
+    r.ExtruderOffset_Y[1] = 250.0f;
     r.ExtruderOffset_Y[2] = -7.0f;
     r.GcodeFlavorType = 3;
     r.ModelColor[0] = QColor(1, 2, 3);
@@ -273,63 +273,87 @@ void TestPreferences::readRules_data()
 
     QTest::newRow("empty file") << QByteArray() << false << defaults;
     QTest::newRow("comment only") << QByteArray("#Add comment\n") << false << defaults;
+
+    // No number: the file does not count as read, yet its values stay.
+    e = defaults;
+    e.SerilPort = QStringLiteral("/dev/ttyS1");
     QTest::newRow("serial port only")
-        << QByteArray("#Add comment\n\n$SerilPort: /dev/ttyS1\n") << false << defaults;
-    QTest::newRow("density before any number")
-        << QByteArray("$Density: ABS-1040\n$MachineWidth: 300\n") << false << defaults;
+        << QByteArray("#Add comment\n\n$SerilPort: /dev/ttyS1\n") << false << e;
 
     e = defaults;
     e.MachineWidth = 300;
     e.Density = QStringLiteral("ABS-1040");
+    QTest::newRow("density before a number")
+        << QByteArray("$Density: ABS-1040\n$MachineWidth: 300\n") << true << e;
     QTest::newRow("density after a number")
         << QByteArray("$MachineWidth: 300\n$Density: ABS-1040\n") << true << e;
 
-    QTest::newRow("bad strict number stops")
-        << QByteArray("$E_Step: 5\n$MachineWidth: wide\n$MachineDepth: 100\n") << false
-        << defaults;
+    // A bad value keeps its default; every other value is kept.
+    e = defaults;
+    e.E_Step = 5;
+    e.MachineDepth = 100;
+    QTest::newRow("bad number takes its default")
+        << QByteArray("$E_Step: 5\n$MachineWidth: wide\n$MachineDepth: 100\n") << false << e;
+    QTest::newRow("text before key")
+        << QByteArray("$E_Step: 5\nx$MachineWidth: 300\n$MachineDepth: 100\n") << false << e;
 
     e = defaults;
     e.MachineWidth = 300;
-    e.MousePan = 0;
     e.MouseRotate = 20;
-    e.UsingStyle = false;
     QTest::newRow("bad lenient values")
         << QByteArray("$MachineWidth: 300\n$MousePan: left\n$UsingStyle: yes\n$MouseRotate: 20\n")
-        << true << e;
+        << false << e;
 
     e = defaults;
     e.MachineWidth = 300;
     e.ExtruderOffset_Y[0] = 1.5f;
     e.ExtruderOffset_X[1] = 2.0f;
-    QTest::newRow("only first offset bad")
+    QTest::newRow("first offset bad")
         << QByteArray("$MachineWidth: 300\n$ExtruderOffset_X_0: none\n$ExtruderOffset_Y_0: 1.5\n"
                       "$ExtruderOffset_X_1: 2\n$ExtruderOffset_Y_1: 0\n"
                       "$ExtruderOffset_X_2: 0\n$ExtruderOffset_Y_2: 0\n")
-        << true << e;
-    QTest::newRow("last offset bad")
-        << QByteArray("$MachineWidth: 300\n$ExtruderOffset_Y_2: none\n") << false << defaults;
-
-    QTest::newRow("text before key")
-        << QByteArray("$E_Step: 5\nx$MachineWidth: 300\n$MachineDepth: 100\n") << false
-        << defaults;
+        << false << e;
 
     e = defaults;
     e.MachineWidth = 300;
+    QTest::newRow("last offset bad")
+        << QByteArray("$MachineWidth: 300\n$ExtruderOffset_Y_2: none\n") << false << e;
     QTest::newRow("every occurrence of the key removed")
         << QByteArray("$MachineWidth: 3$MachineWidth: 00\n") << true << e;
     QTest::newRow("offset index 3 is no key")
         << QByteArray("$MachineWidth: 300\n$ExtruderOffset_X_3: 7\n$ExtruderOffset_Y_3: bad\n")
         << true << e;
 
+    // Out of range or not finite: the default, whatever the field.
+    e = defaults;
+    e.MachineWidth = 300;
+    e.MachineHeight = 220;
+    e.HeadSizeYmax = 12.5f;
+    QTest::newRow("values out of range")
+        << QByteArray("$MachineWidth: 300\n$ExtruderCount: 2147483647\n$MachineDepth: -5\n"
+                      "$HeadSizeXmin: 1e308\n$HeadSizeYmin: nan\n$HeadSizeYmax: 12.5\n"
+                      "$GantryHeight: inf\n$ExtruderOffset_X_1: -1e9\n$DistanceBetweenPartsX: 0\n"
+                      "$MousePan: 99999\n$E_Step: 1001\n")
+        << false << e;
+    e = defaults;
+    e.ExtruderCount = 2;
+    QTest::newRow("extruder count 0") << QByteArray("$ExtruderCount: 0\n") << false << defaults;
+    QTest::newRow("extruder count 2") << QByteArray("$ExtruderCount: 2\n") << true << e;
+
+    e = defaults;
+    e.MachineHeight = 250;
+    QTest::newRow("whole number written as a decimal") << QByteArray("$MachineHeight: 250.0\n") << true << e;
+    QTest::newRow("fraction where a whole number goes")
+        << QByteArray("$MachineHeight: 250.0\n$MachineWidth: 220.5\n") << false << e;
+
     e = defaults;
     e.MachineWidth = 300;
     e.ModelColor[1] = QColor(Qt::red);
-    e.ModelColor[2] = QColor();
     e.ModelColor[4] = QColor(16, 32, 48);
     QTest::newRow("colours")
         << QByteArray("$MachineWidth: 300\n$ModelColor_1: red\n$ModelColor_2: nocolour\n"
                       "$ModelColor_4: #102030\n")
-        << true << e;
+        << false << e;
 
     e = defaults;
     e.HeatedBed = true;
@@ -364,17 +388,35 @@ void TestPreferences::failedReadRewritesOnlyWithFlag_data()
 {
     QTest::addColumn<bool>("exists");
     QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<preferenceSettings>("expected");
 
-    QTest::newRow("missing") << false << QByteArray();
-    QTest::newRow("empty") << true << QByteArray();
-    QTest::newRow("comment only") << true << QByteArray("#Add comment\n");
-    QTest::newRow("damaged") << true << QByteArray("$MachineWidth: 300\n$MachineDepth: deep\n");
+    const preferenceSettings defaults;
+    QTest::newRow("missing") << false << QByteArray() << defaults;
+    QTest::newRow("empty") << true << QByteArray() << defaults;
+    QTest::newRow("comment only") << true << QByteArray("#Add comment\n") << defaults;
+    preferenceSettings e;
+    e.MachineWidth = 300;
+    QTest::newRow("damaged") << true << QByteArray("$MachineWidth: 300\n$MachineDepth: deep\n") << e;
+    // The count the slicer once allocated for at every start.
+    e = changedRecord();
+    QByteArray huge;
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/changed");
+        txtPreferenceLoader().writeFile(path, &e);
+        huge = fileBytes(path).replace("$ExtruderCount: 2\n", "$ExtruderCount: 2147483647\n");
+    }
+    e.ExtruderCount = 1;
+    QTest::newRow("huge extruder count") << true << huge << e;
 }
 
+// The file as read goes back with the defaults only for what was bad; the
+// file as it was stays beside it.
 void TestPreferences::failedReadRewritesOnlyWithFlag()
 {
     QFETCH(bool, exists);
     QFETCH(QByteArray, content);
+    QFETCH(preferenceSettings, expected);
 
     const QString path = machineDir() + QStringLiteral("/curPreference");
     if (exists)
@@ -383,17 +425,25 @@ void TestPreferences::failedReadRewritesOnlyWithFlag()
 
     preferenceSettings record = changedRecord();
     preferenceLoader().loadPreference(path, &record);
-    compareRecords(record, preferenceSettings());
+    compareRecords(record, expected);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(fileBytes(path), before);
 
     record = changedRecord();
     preferenceLoader().loadCurrentPreference(&record);
-    compareRecords(record, preferenceSettings());
+    compareRecords(record, expected);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(fileBytes(path), QByteArray(defaultFileText));
+    const QString rewritten = m_dir->path() + QStringLiteral("/rewritten");
+    QVERIFY(txtPreferenceLoader().writeFile(rewritten, &expected));
+    QCOMPARE(fileBytes(path), fileBytes(rewritten));
+    QCOMPARE(fileBytes(path + QStringLiteral(".bad")), content.isEmpty() ? QByteArray("<missing>") : content);
+
+    // The rewritten file reads back as it is.
+    preferenceSettings again;
+    QVERIFY(txtPreferenceLoader().load(path, &again));
+    compareRecords(again, expected);
 }
 
 void TestPreferences::validFileIsNotRewritten()

@@ -505,6 +505,51 @@ private slots:
         QCOMPARE(s.ftp.state(), QFtp::Unconnected);
     }
 
+    // Lines without a reply code count towards the reply they come before.
+    void endlessUncodedLinesFailAtTheCap()
+    {
+        Session s;
+        s.server.addReply(Reply{{"no code\r\n"}, false, "still no code\r\n"});
+        QVERIFY(s.connect());
+        const int id = s.ftp.cd(QStringLiteral("/gcode"));
+        QVERIFY(s.waitFinished(id));
+        QVERIFY(s.failed(id));
+        QCOMPARE(s.ftp.errorString(), QStringLiteral("Changing directory failed:\nReply too long"));
+        QCOMPARE(s.ftp.state(), QFtp::Unconnected);
+    }
+
+    // While the transfer's end waits for the data connection, control bytes do not pile up.
+    void floodWhileTheTransferEndIsHeldFailsAtTheCap()
+    {
+        Session s;
+        s.server.addReply("200 Type set\r\n");
+        s.server.addReply(s.server.passiveReply());
+        s.server.addReply(Reply{{"150 Here it comes\r\n226 Done\r\n"}, false, "226 Done again\r\n"});
+        s.server.setData(Data{kEntryLine, false, 0, {}});
+        QVERIFY(s.connect());
+        const int id = s.ftp.list();
+        QVERIFY(s.waitFinished(id));
+        QVERIFY(s.failed(id));
+        QCOMPARE(s.ftp.errorString(), QStringLiteral("Listing directory failed:\nReply too long"));
+        QCOMPARE(s.ftp.state(), QFtp::Unconnected);
+    }
+
+    // A reply that trickles in line by line does not renew the time-out.
+    void timeOutRunsFromTheCommand()
+    {
+        Session s(limits(300));
+        QList<QByteArray> parts;
+        for (int i = 0; i < 40; ++i)
+            parts << "250-still working\r\n";
+        parts << "250 Directory changed\r\n";
+        s.server.addReply(Reply{parts, false, {}});
+        QVERIFY(s.connect());
+        const int id = s.ftp.cd(QStringLiteral("/gcode"));
+        QVERIFY(s.waitFinished(id));
+        QVERIFY(s.failed(id));
+        QVERIFY2(s.ftp.errorString().contains(QStringLiteral("Connection timed out")), qPrintable(s.ftp.errorString()));
+    }
+
     void secondAbortWritesNothing()
     {
         Session s;

@@ -272,17 +272,32 @@ void tst_mainwindowProfile::importRefusesUnusableFiles_data()
     QTest::newRow("empty") << "empty.veduv" << QByteArray();
     QTest::newRow("missing") << "missing.veduv" << QByteArray("<none>");
     QTest::newRow("one extruder only") << "half.veduv" << QByteArray("<half>");
+    // A value outside the program's limits is named.
+    QTest::newRow("line count -1") << "lines.veduv" << QByteArray("$LineCount: -1");
+    QTest::newRow("line width NaN") << "width.veduv" << QByteArray("$LineWidth: nan");
+    QTest::newRow("temperature 1e308") << "hot.veduv" << QByteArray("$PrintingTemperature: 1e308");
 }
 
 void tst_mainwindowProfile::importRefusesUnusableFiles()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
+    QString expected = "Warning|Unable to import the profile file.";
     if (bytes == "<half>") {
         QVERIFY(a.watcher()->saveSettingsToProject(path(name)));
         QByteArray text = readFile(path(name));
         text.truncate(text.indexOf("BASE_SETTINGS_DEF_0_1\n"));
         QVERIFY(writeFile(path(name), text));
+    } else if (bytes.startsWith('$')) {
+        QVERIFY(a.watcher()->saveSettingsToProject(path(name)));
+        const QByteArray key = bytes.left(bytes.indexOf(':') + 2);
+        QByteArray text = readFile(path(name));
+        const int at = text.indexOf(key);
+        QVERIFY(at > 0);
+        text.replace(at, text.indexOf('\n', at) - at, bytes);
+        QVERIFY(writeFile(path(name), text));
+        const QString value = QString::fromLatin1(bytes.mid(key.size())).replace("1e308", "1e+308");
+        expected += QString("\nThe value %1 of %2 is outside its limits.").arg(value, QString::fromLatin1(key.mid(1, key.size() - 3)));
     } else if (bytes != "<none>") {
         QVERIFY(writeFile(path(name), bytes));
     }
@@ -295,7 +310,7 @@ void tst_mainwindowProfile::importRefusesUnusableFiles()
     setDialogs(QString(), path(name));
     BoxWatch boxes;
     a.ui()->actionOpenProfile->trigger();
-    QCOMPARE(boxes.texts, QStringList{"Warning|Unable to import the profile file."});
+    QCOMPARE(boxes.texts, QStringList{expected});
     QVERIFY(before.sameAs(profile));
     QCOMPARE(a.undoStack()->count(), steps);
     QCOMPARE(profile->getProfileName(), profileName);

@@ -28,6 +28,8 @@ private slots:
     void importNamesTheCopyAndMarksIt();
     void checkSettingsFile_data();
     void checkSettingsFile();
+    void valuesOutOfLimits_data();
+    void valuesOutOfLimits();
     void materialFile();
     void materialFileTakesChangedValues_data();
     void materialFileTakesChangedValues();
@@ -214,12 +216,12 @@ void tst_txtProfileLoader::loadClampsToLimits()
     liveSettings loaded;
     profileLoader().loadSettings(QStringLiteral("wide"), loaded.bundle(0));
     QCOMPARE(loaded.base[0].LayerHeight, 100.0);
-    QCOMPARE(loaded.base[0].FillDensity, 150.0);
+    QCOMPARE(loaded.base[0].FillDensity, 100.0);
     QCOMPARE(loaded.support.RodDiameter, 1.0);
     QCOMPARE(loaded.support.DistanceBetweenRod, 10.0);
     QCOMPARE(loaded.support.BaseHeight, 10.0);
     QCOMPARE(loaded.support.HeadHeight, 1.0);
-    QCOMPARE(loaded.support.BaseDiameter, 20.0);
+    QCOMPARE(loaded.support.BaseDiameter, 10.0);
 
     folder.write(kDefProfile, withValue(profileFolder::fixture(kDefProfile), "BASE_SETTINGS_DEF_0_0", "LayerHeight", "0"));
     QVERIFY(txtProfileLoader().loadPresetSettings(0, loaded.records(0)));
@@ -476,6 +478,60 @@ void tst_txtProfileLoader::checkSettingsFile()
     QVERIFY(!profileLoader().checkSettingsFile(folder.path(QStringLiteral("missing"))));
     folder.write(QStringLiteral("empty"), QByteArray());
     QVERIFY(!profileLoader().checkSettingsFile(folder.path(QStringLiteral("empty"))));
+}
+
+void tst_txtProfileLoader::valuesOutOfLimits_data()
+{
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<double>("clamped");
+    QTest::newRow("line count -1") << QByteArray("EXPERT_SETTINGS_DEF_0_0") << QByteArray("LineCount")
+                                   << QByteArray("-1") << QStringLiteral("-1") << 0.0;
+    QTest::newRow("line width NaN") << QByteArray("EXPERT_SETTINGS_DEF_0_0") << QByteArray("LineWidth")
+                                    << QByteArray("nan") << QStringLiteral("nan") << 0.01;
+    QTest::newRow("temperature 1e308") << QByteArray("BASE_SETTINGS_DEF_0_0") << QByteArray("PrintingTemperature")
+                                       << QByteArray("1e308") << QStringLiteral("1e+308") << 260.0;
+    QTest::newRow("second extruder's speed") << QByteArray("ADVANCED_SETTINGS_DEF_0_1") << QByteArray("TravelSpeed")
+                                             << QByteArray("inf") << QStringLiteral("inf") << -1.0;
+    QTest::newRow("support extruder 5") << QByteArray("EXPERT_SETTINGS_DEF_0_0") << QByteArray("SupportExtruderNr")
+                                        << QByteArray("5") << QStringLiteral("5") << 1.0;
+}
+
+// A file from outside with a value out of its limits is refused with the
+// field named; the user's own stored file is brought within them.
+void tst_txtProfileLoader::valuesOutOfLimits()
+{
+    QFETCH(QByteArray, section);
+    QFETCH(QByteArray, key);
+    QFETCH(QByteArray, value);
+    QFETCH(QString, named);
+    QFETCH(double, clamped);
+    profileFolder folder;
+    folder.installFixtures();
+    liveSettings live;
+    fillDistinct(&live);
+    QVERIFY(profileLoader().saveSettingsFile(folder.path(QStringLiteral("job")), live.bundle(0), live.bundle(1)));
+    QVERIFY(profileLoader().checkSettingsFile(folder.path(QStringLiteral("job"))));
+    const QByteArray file = withValue(folder.read(QStringLiteral("job")), section, key, value);
+    QVERIFY(file != folder.read(QStringLiteral("job")));
+    folder.write(QStringLiteral("job"), file);
+
+    settingsLimits::Fault fault;
+    QVERIFY(!profileLoader().checkSettingsFile(folder.path(QStringLiteral("job")), &fault));
+    QCOMPARE(fault.field, QString::fromLatin1(key));
+    QCOMPARE(fault.value, named);
+
+    folder.write(QStringLiteral("_@b$M_job"), file);
+    liveSettings loaded;
+    profileLoader().loadSettings(QStringLiteral("job"), loaded.bundle(0));
+    if (clamped >= 0)
+        QCOMPARE(fieldValue(&loaded, key), clamped);
+    for (int e = 0; e < 2; ++e) {
+        profileLoader().loadSettings(QStringLiteral("job"), loaded.bundle(e));
+        QVERIFY(settingsLimits::check(loaded.bundle(e)).isNull());
+    }
 }
 
 void tst_txtProfileLoader::materialFile()

@@ -51,6 +51,8 @@ private slots:
     void figures_data();
     void figures();
     void logAndStageTexts();
+    void logStaysLinear();
+    void unfinishedLineIsBounded();
 
     void timeTexts_data();
     void timeTexts();
@@ -69,6 +71,7 @@ private slots:
     void failedRun_data();
     void failedRun();
     void engineThatCannotStart();
+    void engineWithoutProgressIsStopped();
     void noModelOnAnExtruderInUse_data();
     void noModelOnAnExtruderInUse();
     void oversizedModelIsNamed();
@@ -515,6 +518,65 @@ void tst_slicer::failedRun()
     QCOMPARE(messages.last().at(0).toString(), status);
     QCOMPARE(slicer->getEngineLog(), (QStringList{"Error: mesh is broken", "Giving up"}));
     // A partial G-code file is not left for saving or printing.
+    QVERIFY(!QFile::exists(CGlobalSettings::tempDir + "/temp.gcode"));
+}
+
+// However many malformed progress lines a batch holds, it is logged once;
+// the log keeps a bounded number of characters, the newest.
+void tst_slicer::logStaysLinear()
+{
+    CSlicer* slicer = makeSlicer();
+    const QString batch = QString("Progress:a\n").repeated(5000);
+    slicer->parseErrorOutput(batch);
+    QCOMPARE(slicer->getEngineLog(), QStringList{batch});
+
+    slicer->parseErrorOutput(QString::fromLatin1(kBanner));
+    const QString line = QString(1000, 'x');
+    for (int i = 0; i < 5000; ++i)
+        slicer->parseErrorOutput(line + QString::number(i) + '\n');
+    int chars = 0;
+    for (const QString& entry : slicer->getEngineLog())
+        chars += entry.size();
+    QVERIFY(chars <= CSlicer::kMaxEngineLogChars);
+    QVERIFY(chars > CSlicer::kMaxEngineLogChars / 2);
+    QCOMPARE(slicer->getEngineLog().last(), line + "4999");
+}
+
+// Standard error without line ends: complete lines go on at once, an
+// endless line is taken once it passes the bound.
+void tst_slicer::unfinishedLineIsBounded()
+{
+    CSlicer* slicer = makeSlicer();
+    QSignalSpy layers(slicer, &CSlicer::SetLayerCount);
+    slicer->takeErrorOutput("Layer count: 3\nLayer count: ");
+    QCOMPARE(intValues(layers), QList<int>{3});
+    slicer->takeErrorOutput("4\n");
+    QCOMPARE(intValues(layers), (QList<int>{3, 7}));
+
+    slicer->parseErrorOutput(QString::fromLatin1(kBanner));
+    const QByteArray endless(CSlicer::kMaxPendingErrorBytes / 4, 'y');
+    for (int i = 0; i < 8; ++i)
+        slicer->takeErrorOutput(endless);
+    QVERIFY(!slicer->getEngineLog().isEmpty());
+    QVERIFY(slicer->getEngineLog().last().size() <= CSlicer::kMaxPendingErrorBytes + endless.size());
+}
+
+// An engine that runs on without a progress line is ended, and the run fails.
+void tst_slicer::engineWithoutProgressIsStopped()
+{
+    m_engine->set("stderr.txt", "Progress:inset:1:2\t0.1%\nStarting support...\n");
+    m_engine->set("hang");
+    m_scene->addObject(makePlacedBox(0, 0, 20), true);
+    CSlicer* slicer = makeSlicer();
+    slicer->setStallTimeout(500);
+    QSignalSpy done(slicer, &CSlicer::SliceDone);
+    QSignalSpy messages(slicer, &CSlicer::SetStatusMessage);
+    QVERIFY(runOnce(slicer, &done));
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(done.first().at(0).toBool(), false);
+    QCOMPARE(messages.last().at(0).toString(), QString("Slicing failed: the slicing engine made no progress"));
+    QVERIFY(m_engine->pid("run.pid") > 0);
+    QVERIFY(!processAlive(m_engine->pid("run.pid")));
     QVERIFY(!QFile::exists(CGlobalSettings::tempDir + "/temp.gcode"));
 }
 

@@ -204,7 +204,8 @@ private slots:
 
         qint64 size = 4;
         for (const GCodeLayer& layer : gcode.layers()) {
-            size += 8;
+            // Number, path count and the closing sum.
+            size += 12;
             for (const GCodePath& path : layer.paths)
                 size += 28 + 24 * path.points.size() + 8 * path.values.size();
         }

@@ -289,21 +289,56 @@ private slots:
         QVERIFY(receiver.events.contains(QString("count %1 33").arg(m_iEngineSegments)));
     }
 
-    // A value the counting pass does not read stops the feed where it lies.
-    void damagedValueStopsTheFeed()
+    // Damage the counting pass does not see: the feed goes on from the G-code
+    // once it is found, and every layer arrives.
+    void damagePartWayFallsBackToParsing_data()
     {
+        QTest::addColumn<bool>("lastValue");
+        QTest::addColumn<int>("fromCache");
+        QTest::newRow("last value beyond single precision") << true << 32;
+        QTest::newRow("one bit flipped in the middle") << false << -1;
+    }
+
+    void damagePartWayFallsBackToParsing()
+    {
+        QFETCH(bool, lastValue);
+        QFETCH(int, fromCache);
         CGCode gcode(&m_profile);
         QCOMPARE(runToEnd(&gcode, true), completedParse);
         QByteArray bytes = fileBytes(cachePath());
-        // The last value of the cache: a double beyond single precision.
-        QByteArray huge;
-        QDataStream(&huge, QIODevice::WriteOnly) << 1e300;
-        bytes.replace(bytes.size() - 8, 8, huge);
+        if (lastValue) {
+            // Before the last layer's sum.
+            QByteArray huge;
+            QDataStream(&huge, QIODevice::WriteOnly) << 1e300;
+            bytes.replace(bytes.size() - 12, 8, huge);
+        } else {
+            bytes[bytes.size() / 2] = char(bytes.at(bytes.size() / 2) ^ 0x04);
+        }
         QVERIFY(writeFile(cachePath(), bytes));
         Receiver receiver(&gcode);
-        QCOMPARE(runToEnd(&gcode, false), stoppedLoad);
-        QCOMPARE(receiver.layerNumbers.size(), 32);
-        QVERIFY(sawMessage("stop layer rendering"));
+        QCOMPARE(runToEnd(&gcode, false), completedLoad);
+        QVERIFY(sawMessage("The layer cache is damaged at layer"));
+        QVERIFY(sawMessage("The layer cache is damaged; the G-code is parsed instead."));
+        const QString counts = QString("count %1 33").arg(m_iEngineSegments);
+        QCOMPARE(receiver.events.count(counts), 2);
+        const QList<int> parsed = receiver.layerNumbers.mid(receiver.layerNumbers.size() - 33);
+        QCOMPARE(parsed.first(), 1);
+        QCOMPARE(parsed.last(), 33);
+        if (fromCache >= 0)
+            QCOMPARE(receiver.layerNumbers.size(), fromCache + 33);
+    }
+
+    // A cache far larger than its G-code is not kept; the preview parses.
+    void oversizedCacheIsGivenUp()
+    {
+        // Each bare layer mark would take 16 bytes of cache for 8 of G-code.
+        QVERIFY(writeFile(gcodePath(), QByteArray(";LAYER:\n").repeated(100000)));
+        QVERIFY(writeFile(cachePath(), "an older cache"));
+        CGCode gcode(&m_profile);
+        QCOMPARE(runToEnd(&gcode, true), completedParse);
+        QVERIFY(!QFile::exists(cachePath()));
+        QVERIFY(sawMessage("The layer cache would be too large"));
+        QCOMPARE(CGCode::cacheLimit(1000), quint64(2000 + (1 << 20)));
     }
 
     void stopWhileWaitingEndsAtOnce_data()

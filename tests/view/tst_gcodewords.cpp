@@ -37,6 +37,8 @@ private:
     {
         bool qtOk = false;
         float qtFloat = decoded(text).toFloat(&qtOk);
+        // Non-finite numbers are refused.
+        qtOk = qtOk && std::isfinite(qtFloat);
         if (!qtOk)
             qtFloat = 0.0f;
         bool ok = !qtOk;
@@ -121,8 +123,8 @@ private slots:
         QTest::newRow("plus sign") << QByteArray("G1 X+4") << QByteArray("X") << true << 4.0f;
         QTest::newRow("exponent") << QByteArray("G1 E-1e-2") << QByteArray("E") << true << -0.01f;
         QTest::newRow("float overflow fails") << QByteArray("G1 X1e39") << QByteArray("X") << false << 0.0f;
-        QTest::newRow("inf") << QByteArray("G1 Xinf") << QByteArray("X") << true
-                             << std::numeric_limits<float>::infinity();
+        QTest::newRow("inf fails") << QByteArray("G1 Xinf") << QByteArray("X") << false << 0.0f;
+        QTest::newRow("nan fails") << QByteArray("G1 X1 Ynan") << QByteArray("Y") << false << 0.0f;
         QTest::newRow("command word") << QByteArray("G01 X1") << QByteArray("G") << true << 1.0f;
     }
 

@@ -38,13 +38,29 @@ QVector<GCodeLayer> sampleLayers()
     return {first, empty, last};
 }
 
-// The reference: QDataStream with its default settings, field by field.
+// The closing sum of a layer record's bytes.
+quint32 layerSum(QByteArray record)
+{
+    record.append(QByteArray(record.size() % 8, '\0'));
+    quint64 sums[2] = {0, 0};
+    for (int i = 0; i < record.size(); i += 8)
+        sums[(i / 8) % 2] += qFromLittleEndian<quint64>(record.constData() + i);
+    const quint64 v = sums[0] * 0x9E3779B97F4A7C15ull + sums[1];
+    return quint32(v ^ (v >> 32));
+}
+
+// The reference: QDataStream with its default settings, field by field, and
+// each layer's sum.
 QByteArray streamed(const QVector<GCodeLayer>& layers)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out << qint32(layers.size());
+    int layerStart = 4;
     for (const GCodeLayer& layer : layers) {
+        if (&layer != layers.begin())
+            out << layerSum(bytes.mid(layerStart));
+        layerStart = bytes.size();
         out << qint32(layer.number) << qint32(layer.paths.size());
         for (const GCodePath& path : layer.paths) {
             out << qint32(path.moveKind) << qint32(path.pathType) << qint32(path.tool) << path.layerHeight;
@@ -56,6 +72,8 @@ QByteArray streamed(const QVector<GCodeLayer>& layers)
                 out << v;
         }
     }
+    if (!layers.isEmpty())
+        out << layerSum(bytes.mid(layerStart));
     return bytes;
 }
 
@@ -109,7 +127,7 @@ class TestLayerCache : public QObject
     Q_OBJECT
 
 private slots:
-    void formatIsTheDataStreamOne()
+    void formatIsTheDataStreamOneWithSums()
     {
         const QVector<GCodeLayer> layers = sampleLayers();
         QCOMPARE(written(layers), streamed(layers));
@@ -119,7 +137,7 @@ private slots:
         layer.number = 1;
         layer.paths << makePath(1, 1, 0, {QVector3D(1, 2, 3), QVector3D(4, 5, 6)});
         const QByteArray bytes = written({layer});
-        QCOMPARE(bytes.size(), 4 + 8 + 28 + 48 + 16);
+        QCOMPARE(bytes.size(), 4 + 8 + 28 + 48 + 16 + 4);
         // The layer height 0.2f as a big-endian double.
         double height = 0.0;
         QDataStream(bytes.mid(4 + 8 + 12, 8)) >> height;
@@ -245,6 +263,18 @@ private slots:
         QDataStream(&huge, QIODevice::WriteOnly) << 1e300;
         QTest::newRow("coordinate beyond single precision") << patched(firstX, huge) << false;
         QTest::newRow("layer height beyond single precision") << patched(height, huge) << true;
+        QByteArray nan;
+        QDataStream(&nan, QIODevice::WriteOnly) << std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("coordinate not a number") << patched(firstX, nan) << false;
+        QByteArray infinite;
+        QDataStream(&infinite, QIODevice::WriteOnly) << std::numeric_limits<double>::infinity();
+        QTest::newRow("infinite layer height") << patched(height, infinite) << true;
+        QByteArray flipped = good;
+        flipped[firstX + 3] = char(flipped.at(firstX + 3) ^ 0x10);
+        QTest::newRow("one bit of a coordinate flipped") << flipped << false;
+        QByteArray sum = good;
+        sum[sum.size() - 1] = char(sum.at(sum.size() - 1) ^ 1);
+        QTest::newRow("layer sum damaged") << sum << false;
     }
 
     void damagedRejected()
