@@ -556,7 +556,7 @@ bool txtProfileLoader::loadSettingsFile(const QString& path, const profileLoader
         return false;
     for (const profileLoaderStruct* settings : {&extruder0, &extruder1}) {
         readUserSettings(text, *settings);
-        clampLoadedBase(settings->pBaseSettings);
+        clampLoaded(*settings, path);
     }
     return true;
 }
