@@ -845,7 +845,7 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
         <location filename="../../src/slicing/CSlicer.cpp" line="200"/>
         <source>Printing time: %1	%2 
 Filament Info: %3</source>
-        <translation>Tiempo de impresión: %1	%2 
+        <translation>Duración: %1	%2 
 Filamento: %3</translation>
     </message>
     <message>

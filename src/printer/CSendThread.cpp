@@ -78,9 +78,11 @@ qint64 offsetOf(const QByteArray& text)
     return text.toLongLong();
 }
 
+// Qt's own socket error text, in Qt's translation (not one of ours).
 QString remoteClosedText()
 {
-    return QCoreApplication::translate("QAbstractSocket", "The remote host closed the connection");
+    const char* qtContext = "QAbstractSocket";
+    return QCoreApplication::translate(qtContext, "The remote host closed the connection");
 }
 
 QByteArray withZero(quint64 n)

@@ -18,6 +18,7 @@
 #include "uploadFixtures.h"
 
 #include <QDockWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -95,7 +96,8 @@ void tst_printer_endtoend::wholeRoadOfAPrint()
     panel->roundButtons()->setChecked(6, true);
     a.dashboardButton()->click();
     QVERIFY(window.findChild<QDockWidget*>("controlDock")->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(child<QWidget>(a.cameraForm(), "webView")->isVisible(), kWaitMs);
+    auto* picture = a.cameraForm()->findChild<QLabel*>(QStringLiteral("label"));
+    QTRY_VERIFY_WITH_TIMEOUT(!picture->pixmap(Qt::ReturnByValue).isNull(), kWaitMs);
     reached("camera stream shown");
 
     // A file from the printer's storage: select, Print, Pause, Stop.

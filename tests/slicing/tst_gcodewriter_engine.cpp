@@ -136,10 +136,12 @@ void tst_gcodewriter_engine::userFileFromEngineOutput()
     QVERIFY(!time.isEmpty() && !filament.isEmpty());
     QCOMPARE(countContaining(user, QStringLiteral(";Print time: ") + time), 1);
     QCOMPARE(countContaining(user, QStringLiteral(";Filament used: ") + filament), 1);
-    for (const char* gone : {";FLAVOR:", ";TIME:6666", ";Layer height:", "#P_TIME#", "#F_AMNT#m #F_WGHT#g"})
+    for (const char* gone : {";FLAVOR:", ";TIME:6666", ";Layer height:", "#P_TIME#", "#F_AMNT#m #F_WGHT#g",
+                             ";Filament cost: none"})
         QCOMPARE(countContaining(user, QString::fromLatin1(gone)), 0);
-    // The header goes, everything else stays, in order.
-    QVERIFY(engine.size() - user.size() >= 4 && engine.size() - user.size() <= 5);
+    // The header and the unknown cost go, everything else stays, in order.
+    QVERIFY2(engine.size() - user.size() >= 5 && engine.size() - user.size() <= 6,
+             qPrintable(QString::number(engine.size() - user.size())));
     QCOMPARE(user.last(), engine.last());
     QCOMPARE(countContaining(user, QStringLiteral(";LAYER:")), countContaining(engine, QStringLiteral(";LAYER:")));
     QCOMPARE(countContaining(user, QStringLiteral("\r")), 0);

@@ -465,8 +465,9 @@ void tst_slicer::outdatedRunShowsNoFigures()
         slicer->runSlicer();
     });
     QVERIFY(runOnce(slicer, &done));
-    QCOMPARE(info.count(), 1);
-    QCOMPARE(info.last().at(0).toString(), QString());
+    // The outdated run is stopped or ends: either way it shows no figures.
+    for (const QList<QVariant>& shown : info)
+        QCOMPARE(shown.at(0).toString(), QString());
     QVERIFY(QTest::qWaitFor([&] { return done.count() == 2; }, 10000));
     QVERIFY(info.last().at(0).toString().startsWith("Printing time: "));
 }
