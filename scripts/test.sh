@@ -5,8 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
-# Line tables are all the sanitizers' reports need; the benchmarks are only compiled.
-cmake -S . -B build-ci -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKORV_SANITIZE=ON \
+# clang compiles the sanitized build in about half of g++'s time; line tables are all
+# the sanitizers' reports need; the benchmarks are only compiled.
+cmake -S . -B build-ci -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKORV_SANITIZE=ON \
   -DKORV_BUILD_BENCH=ON -DKORV_BENCH_COMPILE_ONLY=ON
 cmake --build build-ci -j"$jobs"
 ctest --test-dir build-ci -j"$jobs" --output-on-failure

@@ -376,6 +376,9 @@ void tst_mainwindow_startup::layoutFileErrors()
         else if (part.size() == 1)
             bytes += char(part.at(0).unicode());
     }
+    // A window left by the drop rows would write its own layout when it closes.
+    delete m_window;
+    m_window = nullptr;
     QFile::remove(layoutFile());
     if (content == "folder")
         QVERIFY(QDir().mkpath(layoutFile()));
