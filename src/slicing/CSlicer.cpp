@@ -14,7 +14,8 @@
 namespace {
 
 const int kRestartDelayMs = 1000;
-const int kProbeTimeoutMs = 1000;
+// The launcher answers at once; a loaded machine may take seconds to start it.
+const int kProbeTimeoutMs = 5000;
 const int kTerminateGraceMs = 500;
 const int kStallTimeoutMs = 5 * 60 * 1000;
 const float kPi = 3.1415927f;

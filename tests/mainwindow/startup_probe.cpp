@@ -5,6 +5,7 @@
 #include "MainWindow.h"
 #include "ProgramStart.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QDoubleSpinBox>
 #include <QMenuBar>
@@ -28,6 +29,13 @@ int main(int argc, char* argv[])
         }
         // A diagnostic sent while the window is taken down, after the log is closed.
         QObject::connect(&window, &QObject::destroyed, [] { qDebug() << "window destroyed"; });
+        // Debug mode's message box is due 3 s after start: a slow start shows it before the close.
+        auto* dismiss = new QTimer(&window);
+        QObject::connect(dismiss, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        dismiss->start(100);
         QTimer::singleShot(300, &window, [&window] {
             qDebug() << "probe closing";
             window.close();
