@@ -52,6 +52,10 @@ private:
     void changeTool(int tool);
     void runGCode(int code, const std::string_view* words);
     void move(const std::string_view* words);
+    // A copy of the open path to keep in the layer.
+    GCodePath openPathRecord() const;
+    // Empties the open path down to its last point.
+    void restartPath();
     void closePath(int moveKind);
     void changeLayer();
     void handOn(GCodeLayer&& layer);
