@@ -29,18 +29,20 @@ int wordOf(char c)
 
 // Keeps, for each word, the last part of the line up to its comment (split
 // at single spaces) that begins with its key; an absent word stays empty.
-void scanWords(std::string_view line, std::string_view* words)
+// The number of a word part is read in the same pass.
+void scanWords(std::string_view line, GCodeWords::ScannedWord* words)
 {
     const char* p = line.data();
     const char* const end = p + line.size();
     while (p != end) {
         const char* const part = p;
-        while (p != end && *p != ' ' && *p != ';')
-            ++p;
-        if (p != part) {
-            const int word = wordOf(*part);
-            if (word >= 0)
-                words[word] = std::string_view(part, size_t(p - part));
+        const int word = wordOf(*p);
+        if (word >= 0) {
+            p = GCodeWords::scanShortNumber(p + 1, end, &words[word].number);
+            words[word].part = std::string_view(part, size_t(p - part));
+        } else {
+            while (p != end && *p != ' ' && *p != ';')
+                ++p;
         }
         if (p == end || *p == ';')
             return;
@@ -48,16 +50,26 @@ void scanWords(std::string_view line, std::string_view* words)
     }
 }
 
-float floatWord(const std::string_view* words, int word, bool* ok)
+float floatWord(const GCodeWords::ScannedWord* words, int word, bool* ok)
 {
+    const GCodeWords::ScannedWord& w = words[word];
+    if (w.number.ok) {
+        *ok = true;
+        return float(w.number.value);
+    }
     *ok = false;
-    return words[word].empty() ? 0.0f : GCodeWords::wordToFloat(words[word], wordKeys[word], ok);
+    return w.part.empty() ? 0.0f : GCodeWords::wordToFloat(w.part, wordKeys[word], ok);
 }
 
-int intWord(const std::string_view* words, int word, bool* ok)
+int intWord(const GCodeWords::ScannedWord* words, int word, bool* ok)
 {
+    const GCodeWords::ScannedWord& w = words[word];
+    if (w.number.ok && w.number.integer) {
+        *ok = true;
+        return int(w.number.value);
+    }
     *ok = false;
-    return words[word].empty() ? 0 : GCodeWords::wordToInt(words[word], wordKeys[word], ok);
+    return w.part.empty() ? 0 : GCodeWords::wordToInt(w.part, wordKeys[word], ok);
 }
 
 bool contains(std::string_view line, std::string_view text)
@@ -112,7 +124,7 @@ void GCodeParser::parseCommand(std::string_view line)
     const char command = line.front();
     if (command != 'T' && command != 'G' && command != 'M')
         return;
-    std::string_view words[WordCount];
+    GCodeWords::ScannedWord words[WordCount];
     scanWords(line, words);
     bool ok = false;
     const int number = intWord(words, wordOf(command), &ok);
@@ -148,7 +160,7 @@ void GCodeParser::changeTool(int tool)
     m_fOffsetY += toolOffsetY(m_iTool);
 }
 
-void GCodeParser::runGCode(int code, const std::string_view* words)
+void GCodeParser::runGCode(int code, const GCodeWords::ScannedWord* words)
 {
     switch (code) {
     case 0:
@@ -188,7 +200,7 @@ void GCodeParser::runGCode(int code, const std::string_view* words)
     }
 }
 
-void GCodeParser::move(const std::string_view* words)
+void GCodeParser::move(const GCodeWords::ScannedWord* words)
 {
     bool hasX = false, hasY = false, hasZ = false, hasE = false;
     const float x = floatWord(words, WordX, &hasX);

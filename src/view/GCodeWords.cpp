@@ -95,39 +95,16 @@ bool isPlainDecimal(std::string_view text)
 constexpr double powersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-// A decimal of at most 15 digits, an optional sign and point, no exponent and
-// nothing around it, read in one pass: the digits and the power of ten are
-// exact doubles, so one division rounds correctly. False for anything else.
+// A decimal of at most 15 digits, an optional sign and point and no exponent
+// is exact in doubles: its digits and its power of ten are, so one division
+// rounds correctly.
 bool shortDecimal(std::string_view text, double* value)
 {
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    if (p == end)
+    GCodeWords::ShortNumber number;
+    const char* end = text.data() + text.size();
+    if (GCodeWords::scanShortNumber(text.data(), end, &number) != end || !number.ok)
         return false;
-    const bool negative = *p == '-';
-    if (negative || *p == '+')
-        ++p;
-    quint64 digits = 0;
-    int count = 0;
-    int fraction = 0;
-    bool afterPoint = false;
-    for (; p != end; ++p) {
-        const unsigned d = unsigned(*p - '0');
-        if (d <= 9) {
-            digits = digits * 10 + d;
-            ++count;
-            fraction += afterPoint;
-        } else if (*p == '.' && !afterPoint) {
-            afterPoint = true;
-        } else {
-            return false;
-        }
-    }
-    if (count == 0 || count > 15)
-        return false;
-    *value = double(digits) / powersOfTen[fraction];
-    if (negative)
-        *value = -*value;
+    *value = number.value;
     return true;
 }
 
@@ -192,6 +169,38 @@ bool lastPartWithKey(std::string_view line, std::string_view key, std::string_vi
 
 namespace GCodeWords
 {
+const char* scanShortNumber(const char* p, const char* end, ShortNumber* number)
+{
+    const bool negative = p != end && *p == '-';
+    if (p != end && (*p == '-' || *p == '+'))
+        ++p;
+    quint64 digits = 0;
+    int count = 0;
+    int fraction = 0;
+    bool afterPoint = false;
+    bool plain = true;
+    for (; p != end && *p != ' ' && *p != ';'; ++p) {
+        const unsigned d = unsigned(*p - '0');
+        if (d <= 9) {
+            digits = digits * 10 + d;
+            ++count;
+            fraction += afterPoint;
+        } else if (*p == '.' && !afterPoint) {
+            afterPoint = true;
+        } else {
+            plain = false;
+        }
+    }
+    number->ok = plain && count > 0 && count <= 15;
+    if (!number->ok)
+        return p;
+    number->value = double(digits) / powersOfTen[fraction];
+    if (negative)
+        number->value = -number->value;
+    number->integer = !afterPoint && count <= 9;
+    return p;
+}
+
 int toInt(std::string_view text, bool* ok)
 {
     const std::string_view number = trimmed(text);

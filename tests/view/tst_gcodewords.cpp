@@ -62,6 +62,15 @@ private:
                  qPrintable(QString("int [%1]: %2 %3, Qt %4 %5")
                                 .arg(QString::fromUtf8(text.toPercentEncoding()))
                                 .arg(ok).arg(integer).arg(qtOk).arg(qtInt)));
+
+        // A short number read while scanning a line is the same number.
+        GCodeWords::ShortNumber number;
+        const char* const end = text.constData() + text.size();
+        if (GCodeWords::scanShortNumber(text.constData(), end, &number) == end && number.ok) {
+            QVERIFY2(ok || !number.integer, qPrintable("short int [" + text + "]"));
+            QVERIFY2(sameFloat(float(number.value), value) && (!number.integer || int(number.value) == integer),
+                     qPrintable("short number [" + text + "]"));
+        }
     }
 
 private slots:
