@@ -127,8 +127,10 @@ Flow previewAfterSlice(glWidgetContainer* workspace, const QString& gcodePath)
     // Connected after the workspace: its frame is drawn when this runs.
     const QMetaObject::Connection done =
         QObject::connect(workspace->getGCode(), &CGCode::RunDone, &loop, [&](bool parseAndCache, bool completed) {
-            if (!completed)
+            if (!completed) {
+                std::fprintf(stderr, "the %s run stopped\n", parseAndCache ? "parse-and-cache" : "preview");
                 std::abort();
+            }
             flow.maxLatenessMs = qMax(flow.maxLatenessMs, double(tick.nsecsElapsed()) * 1e-6 - 10.0);
             if (parseAndCache) {
                 flow.cacheSeconds = seconds(timer);
@@ -181,6 +183,7 @@ struct Figures
 
 int main(int argc, char** argv)
 {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QApplication app(argc, argv);
     if (!requireGL(argv[0]))
         return 1;
@@ -200,6 +203,8 @@ int main(int argc, char** argv)
     workspace.show();
     if (!QTest::qWaitForWindowExposed(&workspace))
         std::abort();
+    // On a loaded machine a software frame may pass the feed's usual wait.
+    workspace.getGCode()->setWaitTimes(600000, 600000);
     trigger(&workspace, "Layers");
     QTest::qWait(100);
 
