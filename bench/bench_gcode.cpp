@@ -1,16 +1,18 @@
 // Layer preview: parsing a large engine G-code file and writing and reading
 // its layer cache. The input repeats the engine fixture of the view tests to
-// about 100 MB; BM_WcLines runs "wc -l" on the same file for comparison.
+// about 100 MB; each parse is alternated with a line count of the same file
+// in this process (the work of "wc -l") and its ratio to it reported.
 #include "CGCode.h"
 #include "CGlobalSettings.h"
 #include "CProfile.h"
 #include "LayerCache.h"
+#include "lineCount.h"
+#include "parsePass.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -95,44 +97,57 @@ bool parseInput(CGCode* gcode, bool wholeFile = true)
     return gcode->parseGCode(&stream, wholeFile ? &file : nullptr);
 }
 
-void parse(benchmark::State& state, bool wholeFile)
+// Runs work once per iteration, each time after a line count of the input,
+// and reports the spread of its ratios to the count.
+template<typename Work>
+void againstLineCount(benchmark::State& state, Work&& work)
 {
     Input& in = input();
-    CGCode gcode(&profile());
+    RatioSpread wall, cpu;
     for (auto _ : state) {
-        if (!parseInput(&gcode, wholeFile))
-            state.SkipWithError("parse stopped");
+        const Cost floor = lineCountCost(in.gcodePath);
+        const Cost measured = costOf(work);
+        state.SetIterationTime(measured.wallNs * 1e-9);
+        wall.add(measured.wallNs, floor.wallNs);
+        cpu.add(measured.cpuNs, floor.cpuNs);
     }
     state.SetBytesProcessed(state.iterations() * in.bytes);
     state.SetItemsProcessed(state.iterations() * in.lines);
-    state.counters["lines/s"] = benchmark::Counter(double(state.iterations() * in.lines), benchmark::Counter::kIsRate);
+    state.counters["per_wc_min"] = wall.min();
+    state.counters["per_wc_median"] = wall.median();
+    state.counters["per_wc_max"] = wall.max();
+    state.counters["cpu_per_wc_min"] = cpu.min();
+    state.counters["cpu_per_wc_max"] = cpu.max();
+}
+
+// The parse alone, as the preview's runs do it: no layer kept.
+void BM_ParseDroppingLayers(benchmark::State& state)
+{
+    againstLineCount(state, [] { benchmark::DoNotOptimize(parseDroppingLayers(input().gcodePath)); });
+}
+BENCHMARK(BM_ParseDroppingLayers)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
+
+// The parse into the preview thread's layer list.
+void parse(benchmark::State& state, bool wholeFile)
+{
+    CGCode gcode(&profile());
+    againstLineCount(state, [&] {
+        if (!parseInput(&gcode, wholeFile))
+            state.SkipWithError("parse stopped");
+    });
 }
 
 void BM_ParseWholeFile(benchmark::State& state)
 {
     parse(state, true);
 }
-BENCHMARK(BM_ParseWholeFile)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_ParseWholeFile)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
 
 void BM_ParseTextLines(benchmark::State& state)
 {
     parse(state, false);
 }
-BENCHMARK(BM_ParseTextLines)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-
-void BM_WcLines(benchmark::State& state)
-{
-    Input& in = input();
-    for (auto _ : state) {
-        QProcess wc;
-        wc.start("wc", {"-l", in.gcodePath});
-        if (!wc.waitForFinished(-1) || wc.exitCode() != 0)
-            state.SkipWithError("wc failed");
-    }
-    state.SetBytesProcessed(state.iterations() * in.bytes);
-    state.counters["lines/s"] = benchmark::Counter(double(state.iterations() * in.lines), benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_WcLines)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ParseTextLines)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
 
 // Peak heap growth of one parse, sampled at every layer change, against the
 // records it leaves: their content (points, values, record structs) and the

@@ -6,6 +6,7 @@
 #include "EngineDefinitions.h"
 #include "EngineLogFilter.h"
 #include "launcherFixtures.h"
+#include "lineCount.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,9 +14,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-
-#include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -86,20 +84,6 @@ void BM_LauncherRatio(benchmark::State& state)
 BENCHMARK(BM_LauncherRatio)->Arg(0)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LauncherRatio)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// The floor of the post-run pass: the lines of the file counted as `wc -l`
-// does, in large blocks.
-qint64 countLines(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    std::vector<char> block(1 << 20);
-    qint64 lines = 0;
-    for (qint64 n; (n = file.read(block.data(), qint64(block.size()))) > 0;)
-        lines += std::count(block.data(), block.data() + n, '\n');
-    return lines;
-}
-
 // A G-code file of bytes (range 0, MB) with a layer mark every 15000 lines.
 QString writeLayeredGCode(const QString& path, qint64 megabytes)
 {
@@ -118,22 +102,16 @@ void BM_PostPass(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString path = writeLayeredGCode(dir.path() + "/temp.gcode", state.range(0));
-    std::vector<double> ratios;
+    RatioSpread spread;
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        benchmark::DoNotOptimize(countLines(path));
-        const qint64 floor = timer.nsecsElapsed();
-        timer.restart();
-        benchmark::DoNotOptimize(countWrittenLayers(path));
-        const qint64 pass = timer.nsecsElapsed();
-        state.SetIterationTime(pass / 1e9);
-        ratios.push_back(double(pass) / floor);
+        const Cost floor = lineCountCost(path);
+        const Cost pass = costOf([&] { benchmark::DoNotOptimize(countWrittenLayers(path)); });
+        state.SetIterationTime(pass.wallNs * 1e-9);
+        spread.add(pass.wallNs, floor.wallNs);
     }
-    std::sort(ratios.begin(), ratios.end());
-    state.counters["ratio_min"] = ratios.front();
-    state.counters["ratio_median"] = ratios[ratios.size() / 2];
-    state.counters["ratio_max"] = ratios.back();
+    state.counters["ratio_min"] = spread.min();
+    state.counters["ratio_median"] = spread.median();
+    state.counters["ratio_max"] = spread.max();
 }
 BENCHMARK(BM_PostPass)->Arg(600)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 

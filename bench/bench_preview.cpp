@@ -1,17 +1,20 @@
-// Layer preview of a huge engine G-code: the parse-and-cache run and the
-// workspace's layer view fed from the cache (line mode, with the line view's
-// GL copy), each against a bare pass over the same file in the same process.
-// Prints its figures; run under Xvfb by scripts/bench.sh. The input, about 20
+// Layer preview of a huge engine G-code, as a user waits for it after a
+// slice: from the engine's end (the launcher's pass over the output, the
+// parse-and-cache run, the feed into the workspace's line view and the first
+// full frame) until every layer is drawn, with the layer animation off and
+// on. Each run is alternated with a line count of the same file in this
+// process (the work of "wc -l") and reported as a ratio to it, with the GUI
+// thread's longest block and the memory the preview takes against the
+// G-code's size. Run under Xvfb by scripts/bench.sh. The input, about 20
 // million lines in 1,400 layers, lives in a temporary folder removed at exit.
 #include "CGCode.h"
 #include "CGlobalSettings.h"
-#include "CLayerLineArray.h"
 #include "CProfile.h"
-#include "GCodeLineReader.h"
-#include "GCodeParser.h"
+#include "EngineLogFilter.h"
 #include "GLWidget.h"
-#include "LayerCache.h"
 #include "glWidgetContainer.h"
+#include "lineCount.h"
+#include "parsePass.h"
 #include "processMemory.h"
 #include "requireGL.h"
 
@@ -26,11 +29,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <functional>
 #include <string>
-
-#include <sys/mman.h>
 
 namespace
 {
@@ -87,106 +86,68 @@ double seconds(const QElapsedTimer& timer)
     return double(timer.nsecsElapsed()) * 1e-9;
 }
 
-// Writing bytes of memory fresh from the kernel: every page is cleared by it
-// first, the floor of any feed that fills arrays that large.
-double firstTouch(qint64 bytes)
+struct Flow
 {
-    QElapsedTimer timer;
-    timer.start();
-    void* memory = mmap(nullptr, size_t(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED)
-        std::abort();
-    madvise(memory, size_t(bytes), MADV_HUGEPAGE);
-    std::memset(memory, 1, size_t(bytes));
-    const double elapsed = seconds(timer);
-    munmap(memory, size_t(bytes));
-    return elapsed;
-}
-
-GCodeParser::Settings settings()
-{
-    GCodeParser::Settings s;
-    s.layerHeight = 0.2f;
-    s.halfWidth = 112.5f;
-    s.halfDepth = 101.5f;
-    return s;
-}
-
-// A parse over the file that drops each layer.
-double bareParse(const QString& path)
-{
-    QElapsedTimer timer;
-    timer.start();
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    GCodeParser parser(settings());
-    parser.setLayerSink([](GCodeLayer&&) {});
-    GCodeLineReader reader(&file, CGCode::readsWholeFile(file.size()) ? GCodeLineReader::Mode::SplitLines
-                                                                       : GCodeLineReader::Mode::TextLines);
-    std::string_view line;
-    while (reader.next(&line))
-        parser.parseLine(line);
-    parser.finish();
-    return seconds(timer);
-}
-
-// A read of the cache one layer at a time that drops each layer.
-double bareRead(const QString& path)
-{
-    QElapsedTimer timer;
-    timer.start();
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    LayerCache::Reader reader(&file);
-    int layers = 0;
-    if (!reader.begin(&layers))
-        std::abort();
-    for (int i = 0; i < layers; ++i) {
-        GCodeLayer layer;
-        if (!reader.next(&layer))
-            std::abort();
-    }
-    return seconds(timer);
-}
-
-struct Run
-{
-    double seconds = 0.0;
+    double launcherSeconds = 0.0;
+    double cacheSeconds = 0.0;
+    // From the end of the cache run to the last layer drawn.
+    double renderSeconds = 0.0;
     double maxLatenessMs = 0.0;
-    // Up to the last layer the workspace added: the feed without the final frame.
-    double feedSeconds = 0.0;
-    double feedLatenessMs = 0.0;
+    double peakGrowthBytes = 0.0;
+    double seconds() const { return launcherSeconds + cacheSeconds + renderSeconds; }
 };
 
-// Runs until gcode's run ends, while a 10 ms timer measures how late this
-// thread answers.
-Run untilRunDone(CGCode* gcode, const std::function<void()>& start)
+// The workspace from the engine's end until its preview run is done and
+// drawn, while a 10 ms timer measures how late the GUI thread answers.
+Flow previewAfterSlice(glWidgetContainer* workspace, const QString& gcodePath)
 {
-    Run run;
+    Flow flow;
+    workspace->sliceStart();
+    QFile::remove(workspace->getGCode()->cachePath());
+    // The last preview's GPU copy goes with this frame.
+    workspace->getGLWidget()->updateGL();
+    const qint64 startKiB = statusKiB("VmRSS");
+    resetPeak();
+
+    QElapsedTimer timer;
+    timer.start();
+    if (countWrittenLayers(gcodePath) <= 0)
+        std::abort();
+    flow.launcherSeconds = seconds(timer);
+
     QEventLoop loop;
-    QElapsedTimer timer, tick;
+    QElapsedTimer tick;
     QTimer ticker;
     ticker.setInterval(10);
     ticker.setTimerType(Qt::PreciseTimer);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
-        run.maxLatenessMs = qMax(run.maxLatenessMs, double(tick.nsecsElapsed()) * 1e-6 - 10.0);
+        flow.maxLatenessMs = qMax(flow.maxLatenessMs, double(tick.nsecsElapsed()) * 1e-6 - 10.0);
         tick.restart();
     });
-    // Connected after the workspace: runs once the workspace added the layer.
-    const QMetaObject::Connection added = QObject::connect(gcode, &CGCode::SetGCodeLayer, &loop, [&] {
-        run.maxLatenessMs = qMax(run.maxLatenessMs, double(tick.nsecsElapsed()) * 1e-6 - 10.0);
-        run.feedSeconds = seconds(timer);
-        run.feedLatenessMs = run.maxLatenessMs;
-    });
-    QObject::connect(gcode, &CGCode::RunDone, &loop, &QEventLoop::quit);
-    timer.start();
+    // Connected after the workspace: its frame is drawn when this runs.
+    const QMetaObject::Connection done =
+        QObject::connect(workspace->getGCode(), &CGCode::RunDone, &loop, [&](bool parseAndCache, bool completed) {
+            if (!completed) {
+                std::fprintf(stderr, "the %s run stopped\n", parseAndCache ? "parse-and-cache" : "preview");
+                std::abort();
+            }
+            flow.maxLatenessMs = qMax(flow.maxLatenessMs, double(tick.nsecsElapsed()) * 1e-6 - 10.0);
+            if (parseAndCache) {
+                flow.cacheSeconds = seconds(timer);
+                timer.restart();
+            } else {
+                flow.renderSeconds = seconds(timer);
+                loop.quit();
+            }
+        });
+    timer.restart();
     tick.start();
     ticker.start();
-    start();
+    workspace->sliceDone(true);
     loop.exec();
-    QObject::disconnect(added);
-    run.seconds = seconds(timer);
-    return run;
+    QObject::disconnect(done);
+    flow.peakGrowthBytes = double(statusKiB("VmHWM") - startKiB) * 1024.0;
+    return flow;
 }
 
 void trigger(QWidget* workspace, const QString& text)
@@ -195,90 +156,85 @@ void trigger(QWidget* workspace, const QString& text)
         if (action->text() == text)
             action->trigger();
 }
+
+struct Figures
+{
+    RatioSpread total;
+    double minLateness = 1e9, maxLateness = 0.0;
+    double minMemory = 1e9, maxMemory = 0.0;
+
+    void add(const Flow& flow, const Cost& floor, double gcodeBytes)
+    {
+        total.add(flow.seconds() * 1e9, floor.wallNs);
+        minLateness = qMin(minLateness, flow.maxLatenessMs);
+        maxLateness = qMax(maxLateness, flow.maxLatenessMs);
+        minMemory = qMin(minMemory, flow.peakGrowthBytes / gcodeBytes);
+        maxMemory = qMax(maxMemory, flow.peakGrowthBytes / gcodeBytes);
+    }
+    void print(const char* what) const
+    {
+        std::printf("%s:\n", what);
+        total.print("  engine's end to all layers drawn, per wc -l (target <= 15)");
+        std::printf("  GUI thread's longest block: %.0f-%.0f ms (target <= 100)\n", minLateness, maxLateness);
+        std::printf("  preview memory: %.2f-%.2fx the G-code (target <= 1.2)\n", minMemory, maxMemory);
+    }
+};
 } // namespace
 
 int main(int argc, char** argv)
 {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QApplication app(argc, argv);
     if (!requireGL(argv[0]))
         return 1;
+    const int rounds = argc > 1 ? qMax(1, std::atoi(argv[1])) : 3;
     QTemporaryDir dir;
     CGlobalSettings::tempDir = dir.path();
     CProfile profile;
     profile.getBaseSettings(0)->LayerHeight = 0.2;
     profile.publishLayerHeights();
     const QString gcodePath = dir.path() + "/temp.gcode";
-    const QString cachePath = dir.path() + "/temp.bin";
 
-    qint64 lines = 0;
-    QElapsedTimer timer;
-    timer.start();
-    const qint64 bytes = writeGCode(gcodePath, &lines);
-    std::printf("input: %lld lines, %.1f MB, written in %.2f s\n", lines, bytes / 1e6, seconds(timer));
-
-    const double parse = bareParse(gcodePath);
-    std::printf("parse pass dropping each layer: %.2f s (%.1f M lines/s)\n", parse, lines / parse / 1e6);
-
-    profile.m_PreferenceSettings.LayerViewAnimation = false;
-    CGCode gcode(&profile);
-    const qint64 startRss = statusKiB("VmRSS");
-    resetPeak();
-    const Run cacheRun = untilRunDone(&gcode, [&] { gcode.startRun(true, 0); });
-    const qint64 cachePeak = statusKiB("VmHWM");
-    const qint64 cacheBytes = QFile(cachePath).size();
-    std::printf("parse-and-cache: %.2f s, ratio %.2f to the parse pass (target <= 1.3)\n", cacheRun.seconds,
-                cacheRun.seconds / parse);
-    std::printf("  cache %.1f MB; peak RSS growth %.1f MB (target <= 256)\n", cacheBytes / 1e6,
-                (cachePeak - startRss) / 1024.0);
-
-    timer.restart();
-    qint64 segments = 0;
-    int layers = 0;
-    {
-        QFile cache(cachePath);
-        cache.open(QIODevice::ReadOnly);
-        if (!LayerCache::count(&cache, &segments, &layers))
-            std::abort();
-    }
-    std::printf("counting pass: %.2f s, %lld segments in %d layers\n", seconds(timer), segments, layers);
-
-    const double read = bareRead(cachePath);
-    std::printf("cache read dropping each layer: %.2f s\n", read);
-
+    // In layer mode before there is any G-code: the first preview is the slice's.
     glWidgetContainer workspace(nullptr);
     workspace.setProfile(&profile);
-    workspace.setLayerCount(layers);
+    workspace.setLayerCount(layerCount);
     workspace.resize(1200, 900);
     workspace.show();
     if (!QTest::qWaitForWindowExposed(&workspace))
         std::abort();
-    CGCode* preview = workspace.getGCode();
-    const Run feed = untilRunDone(preview, [&] { trigger(&workspace, "Layers"); });
-    const qint64 peak = statusKiB("VmHWM");
-    CLayerLineArray* lineView = workspace.getGLWidget()->getLineView();
-    std::printf("load-and-render into the layer view: last layer added after %.2f s, ratio %.2f to the read "
-                "(target <= 3); run done after %.2f s\n",
-                feed.feedSeconds, feed.feedSeconds / read, feed.seconds);
+    // On a loaded machine a software frame may pass the feed's usual wait.
+    workspace.getGCode()->setWaitTimes(600000, 600000);
+    trigger(&workspace, "Layers");
+    QTest::qWait(100);
 
-    std::printf("  %d vertices written for %lld segments\n", lineView->getWriteCursor(), segments);
-    std::printf("  largest lateness of a 10 ms timer: %.1f ms up to the last layer (target <= 100), %.1f ms "
-                "with the final frame\n",
-                feed.feedLatenessMs, feed.maxLatenessMs);
-    std::printf("peak RSS over the preview: %.1f MB; limit 100 B/segment + 400 MB = %.1f MB\n", peak / 1024.0,
-                (100.0 * double(segments) + 400e6) / (1024.0 * 1024.0));
+    qint64 lines = 0;
+    QElapsedTimer timer;
+    timer.start();
+    const double bytes = double(writeGCode(gcodePath, &lines));
+    std::printf("input: %lld lines, %.1f MB, written in %.2f s\n", lines, bytes / 1e6, seconds(timer));
 
-    trigger(&workspace, "Normal");
-    profile.m_PreferenceSettings.LayerViewAnimation = true;
-    const Run animated = untilRunDone(preview, [&] { trigger(&workspace, "Layers"); });
-    std::printf("with animation: last layer added after %.2f s, ratio %.2f to the feed without (target <= 1.5); "
-                "largest lateness %.1f ms\n",
-                animated.feedSeconds, animated.feedSeconds / feed.feedSeconds, animated.maxLatenessMs);
+    RatioSpread parse;
+    for (int i = 0; i < rounds; ++i) {
+        const Cost floor = lineCountCost(gcodePath);
+        parse.add(costOf([&] { parseDroppingLayers(gcodePath); }).wallNs, floor.wallNs);
+    }
+    parse.print("parse pass dropping each layer, per wc -l");
 
-    // Last, so that it takes no pages the feed would have found fresh.
-    const double touch = firstTouch(segments * 56);
-    const double copyTouch = firstTouch(segments * 32);
-    std::printf("first write of fresh memory: %.2f s for the arrays' %.0f MB, %.2f s for the GL copy's %.0f MB; "
-                "feed ratio %.2f to the read plus both\n",
-                touch, segments * 56 / 1e6, copyTouch, segments * 32 / 1e6, feed.feedSeconds / (read + touch + copyTouch));
+    Figures still, animated;
+    for (int i = 0; i < rounds; ++i) {
+        for (const bool animation : {false, true}) {
+            profile.m_PreferenceSettings.LayerViewAnimation = animation;
+            const Cost floor = lineCountCost(gcodePath);
+            const Flow flow = previewAfterSlice(&workspace, gcodePath);
+            (animation ? animated : still).add(flow, floor, bytes);
+            std::printf("animation %s: wc -l %.2f s; launcher %.2f s, parse-and-cache %.2f s, feed and frame "
+                        "%.2f s; longest block %.0f ms; peak growth %.0f MB\n",
+                        animation ? "on " : "off", floor.wallNs * 1e-9, flow.launcherSeconds, flow.cacheSeconds,
+                        flow.renderSeconds, flow.maxLatenessMs, flow.peakGrowthBytes / 1e6);
+        }
+    }
+    still.print("animation off");
+    animated.print("animation on");
     return 0;
 }

@@ -4,7 +4,6 @@
 
 #include <QDebug>
 
-#include <cstring>
 #include <utility>
 
 namespace
@@ -28,36 +27,49 @@ int wordOf(char c)
     }
 }
 
-// Keeps, for each word, the last part of the line (split at single spaces)
-// that begins with its key; an absent word stays empty.
-void scanWords(std::string_view line, std::string_view* words)
+// Keeps, for each word, the last part of the line up to its comment (split
+// at single spaces) that begins with its key; an absent word stays empty.
+// The number of a word part is read in the same pass.
+void scanWords(std::string_view line, GCodeWords::ScannedWord* words)
 {
-    const char* part = line.data();
-    const char* const end = part + line.size();
-    while (true) {
-        const char* space = static_cast<const char*>(std::memchr(part, ' ', size_t(end - part)));
-        const char* partEnd = space ? space : end;
-        if (partEnd > part) {
-            const int word = wordOf(*part);
-            if (word >= 0)
-                words[word] = std::string_view(part, size_t(partEnd - part));
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    while (p != end) {
+        const char* const part = p;
+        const int word = wordOf(*p);
+        if (word >= 0) {
+            p = GCodeWords::scanShortNumber(p + 1, end, &words[word].number);
+            words[word].part = std::string_view(part, size_t(p - part));
+        } else {
+            while (p != end && *p != ' ' && *p != ';')
+                ++p;
         }
-        if (!space)
+        if (p == end || *p == ';')
             return;
-        part = space + 1;
+        ++p;
     }
 }
 
-float floatWord(const std::string_view* words, int word, bool* ok)
+float floatWord(const GCodeWords::ScannedWord* words, int word, bool* ok)
 {
+    const GCodeWords::ScannedWord& w = words[word];
+    if (w.number.ok) {
+        *ok = true;
+        return float(w.number.value);
+    }
     *ok = false;
-    return words[word].empty() ? 0.0f : GCodeWords::wordToFloat(words[word], wordKeys[word], ok);
+    return w.part.empty() ? 0.0f : GCodeWords::wordToFloat(w.part, wordKeys[word], ok);
 }
 
-int intWord(const std::string_view* words, int word, bool* ok)
+int intWord(const GCodeWords::ScannedWord* words, int word, bool* ok)
 {
+    const GCodeWords::ScannedWord& w = words[word];
+    if (w.number.ok && w.number.integer) {
+        *ok = true;
+        return int(w.number.value);
+    }
     *ok = false;
-    return words[word].empty() ? 0 : GCodeWords::wordToInt(words[word], wordKeys[word], ok);
+    return w.part.empty() ? 0 : GCodeWords::wordToInt(w.part, wordKeys[word], ok);
 }
 
 bool contains(std::string_view line, std::string_view text)
@@ -76,7 +88,7 @@ GCodeParser::GCodeParser(const Settings& settings) : m_settings(settings)
     m_path.layerHeight = m_settings.layerHeight;
     m_path.points.append(QVector3D());
     m_path.values.append(0.0f);
-    m_layer.paths.append(m_path);
+    m_layer.paths.append(openPathRecord());
 }
 
 bool GCodeParser::parseLine(std::string_view line)
@@ -92,9 +104,6 @@ bool GCodeParser::parseLine(std::string_view line)
         }
         return false;
     }
-    const size_t comment = line.find(';');
-    if (comment != std::string_view::npos)
-        line = line.substr(0, comment);
     parseCommand(line);
     return false;
 }
@@ -109,14 +118,13 @@ void GCodeParser::parseComment(std::string_view line)
             m_iPathType = type.second;
 }
 
+// The line is not empty; its words end where a comment begins.
 void GCodeParser::parseCommand(std::string_view line)
 {
-    if (line.empty())
-        return;
     const char command = line.front();
     if (command != 'T' && command != 'G' && command != 'M')
         return;
-    std::string_view words[WordCount];
+    GCodeWords::ScannedWord words[WordCount];
     scanWords(line, words);
     bool ok = false;
     const int number = intWord(words, wordOf(command), &ok);
@@ -152,7 +160,7 @@ void GCodeParser::changeTool(int tool)
     m_fOffsetY += toolOffsetY(m_iTool);
 }
 
-void GCodeParser::runGCode(int code, const std::string_view* words)
+void GCodeParser::runGCode(int code, const GCodeWords::ScannedWord* words)
 {
     switch (code) {
     case 0:
@@ -192,7 +200,7 @@ void GCodeParser::runGCode(int code, const std::string_view* words)
     }
 }
 
-void GCodeParser::move(const std::string_view* words)
+void GCodeParser::move(const GCodeWords::ScannedWord* words)
 {
     bool hasX = false, hasY = false, hasZ = false, hasE = false;
     const float x = floatWord(words, WordX, &hasX);
@@ -221,44 +229,56 @@ void GCodeParser::move(const std::string_view* words)
     m_path.values.append(e * m_fFlow);
 }
 
-void GCodeParser::closePath(int moveKind)
+GCodePath GCodeParser::openPathRecord() const
 {
+    // Records are held for the whole preview: their arrays get no spare room.
+    GCodePath record;
+    record.moveKind = m_path.moveKind;
+    record.pathType = m_path.pathType;
+    record.tool = m_path.tool;
+    record.layerHeight = m_path.layerHeight;
+    record.points = QVector<QVector3D>(m_path.points.cbegin(), m_path.points.cend());
+    record.values = QVector<float>(m_path.values.cbegin(), m_path.values.cend());
+    return record;
+}
+
+void GCodeParser::restartPath()
+{
+    // Cleared in place, the open path's arrays keep their room for the next one.
     const QVector3D lastPoint = m_path.points.constLast();
     const float lastValue = m_path.values.constLast();
-    QVector<GCodePath>& paths = m_layer.paths;
-    // Closed paths and layers keep no spare room: the records are held for
-    // the whole preview.
-    m_path.points.squeeze();
-    m_path.values.squeeze();
-    paths.append(std::move(m_path));
-    // A path that closed with a single point goes once the next one closes.
-    if (paths.size() >= 2 && paths.at(paths.size() - 2).points.size() < 2)
-        paths.remove(paths.size() - 2);
-    m_path = GCodePath();
-    m_path.moveKind = moveKind;
-    m_path.pathType = m_iPathType;
-    m_path.tool = m_iTool;
-    m_path.layerHeight = m_settings.layerHeight;
+    m_path.points.clear();
+    m_path.values.clear();
     m_path.points.append(lastPoint);
     m_path.values.append(lastValue);
 }
 
+void GCodeParser::closePath(int moveKind)
+{
+    QVector<GCodePath>& paths = m_layer.paths;
+    paths.append(openPathRecord());
+    // A path that closed with a single point goes once the next one closes.
+    if (paths.size() >= 2 && paths.at(paths.size() - 2).points.size() < 2)
+        paths.remove(paths.size() - 2);
+    restartPath();
+    m_path.moveKind = moveKind;
+    m_path.pathType = m_iPathType;
+    m_path.tool = m_iTool;
+}
+
 void GCodeParser::changeLayer()
 {
-    m_layer.paths.append(m_path);
+    m_layer.paths.append(openPathRecord());
     m_layer.paths.squeeze();
     handOn(std::move(m_layer));
     ++m_iLayerCounter;
-    const QVector3D lastPoint = m_path.points.constLast();
-    const float lastValue = m_path.values.constLast();
+    restartPath();
     m_path.tool = m_iTool;
     m_path.pathType = m_iPathType;
-    m_path.points = {lastPoint};
-    m_path.values = {lastValue};
-    m_position = lastPoint;
+    m_position = m_path.points.constLast();
     m_layer = GCodeLayer();
     m_layer.number = m_iLayerCounter;
-    m_layer.paths.append(m_path);
+    m_layer.paths.append(openPathRecord());
 }
 
 void GCodeParser::handOn(GCodeLayer&& layer)
@@ -275,7 +295,7 @@ void GCodeParser::handOn(GCodeLayer&& layer)
 void GCodeParser::finish()
 {
     qDebug() << m_iLayerCounter << "layers were added to list";
-    m_layer.paths.append(m_path);
+    m_layer.paths.append(openPathRecord());
     handOn(std::move(m_layer));
     m_layer = GCodeLayer();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GCodeLayer.h"
+#include "GCodeWords.h"
 
 #include <QVector3D>
 #include <QVector>
@@ -50,8 +51,12 @@ private:
     void parseComment(std::string_view line);
     void parseCommand(std::string_view line);
     void changeTool(int tool);
-    void runGCode(int code, const std::string_view* words);
-    void move(const std::string_view* words);
+    void runGCode(int code, const GCodeWords::ScannedWord* words);
+    void move(const GCodeWords::ScannedWord* words);
+    // A copy of the open path to keep in the layer.
+    GCodePath openPathRecord() const;
+    // Empties the open path down to its last point.
+    void restartPath();
     void closePath(int moveKind);
     void changeLayer();
     void handOn(GCodeLayer&& layer);

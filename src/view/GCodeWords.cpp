@@ -92,38 +92,41 @@ bool isPlainDecimal(std::string_view text)
     return i == n;
 }
 
-// A plain decimal of at most 15 digits and no exponent: the digits and the
-// power of ten are exact doubles, so one division rounds correctly.
-bool shortDecimal(std::string_view number, double* value)
+constexpr double powersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// A decimal of at most 15 digits, an optional sign and point and no exponent
+// is exact in doubles: its digits and its power of ten are, so one division
+// rounds correctly.
+bool shortDecimal(std::string_view text, double* value)
 {
-    static const double powersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
-                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const bool negative = number.front() == '-';
-    if (negative)
-        number.remove_prefix(1);
-    if (number.size() > 16)
+    GCodeWords::ShortNumber number;
+    const char* end = text.data() + text.size();
+    if (GCodeWords::scanShortNumber(text.data(), end, &number) != end || !number.ok)
         return false;
-    quint64 digits = 0;
-    int count = 0;
-    int fraction = 0;
-    bool afterPoint = false;
-    for (char c : number) {
-        if (c == '.') {
-            afterPoint = true;
-        } else if (isDigit(c)) {
-            digits = digits * 10 + quint64(c - '0');
-            ++count;
-            fraction += afterPoint;
-        } else {
-            return false;
-        }
-    }
-    if (count > 15)
-        return false;
-    *value = double(digits) / powersOfTen[fraction];
-    if (negative)
-        *value = -*value;
+    *value = number.value;
     return true;
+}
+
+// The forms the short one leaves: white space around, an exponent, more
+// digits; checked against float's range.
+float slowToFloat(std::string_view text, bool* ok)
+{
+    std::string_view number = trimmed(text);
+    if (!isPlainDecimal(number))
+        return qtToFloat(text, ok);
+    if (number.front() == '+')
+        number.remove_prefix(1);
+    double value = 0.0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec != std::errc() || result.ptr != number.data() + number.size())
+        return qtToFloat(text, ok);
+    // Out of float range, or flushed to zero: Qt decides what that gives.
+    if (!(std::fabs(value) <= double(std::numeric_limits<float>::max()))
+        || (value != 0.0 && float(value) == 0.0f))
+        return qtToFloat(text, ok);
+    *ok = true;
+    return float(value);
 }
 
 // Removes every occurrence of key from part (which begins with it).
@@ -166,6 +169,38 @@ bool lastPartWithKey(std::string_view line, std::string_view key, std::string_vi
 
 namespace GCodeWords
 {
+const char* scanShortNumber(const char* p, const char* end, ShortNumber* number)
+{
+    const bool negative = p != end && *p == '-';
+    if (p != end && (*p == '-' || *p == '+'))
+        ++p;
+    quint64 digits = 0;
+    int count = 0;
+    int fraction = 0;
+    bool afterPoint = false;
+    bool plain = true;
+    for (; p != end && *p != ' ' && *p != ';'; ++p) {
+        const unsigned d = unsigned(*p - '0');
+        if (d <= 9) {
+            digits = digits * 10 + d;
+            ++count;
+            fraction += afterPoint;
+        } else if (*p == '.' && !afterPoint) {
+            afterPoint = true;
+        } else {
+            plain = false;
+        }
+    }
+    number->ok = plain && count > 0 && count <= 15;
+    if (!number->ok)
+        return p;
+    number->value = double(digits) / powersOfTen[fraction];
+    if (negative)
+        number->value = -number->value;
+    number->integer = !afterPoint && count <= 9;
+    return p;
+}
+
 int toInt(std::string_view text, bool* ok)
 {
     const std::string_view number = trimmed(text);
@@ -190,21 +225,9 @@ int toInt(std::string_view text, bool* ok)
 
 float toFloat(std::string_view text, bool* ok)
 {
-    std::string_view number = trimmed(text);
-    if (!isPlainDecimal(number))
-        return qtToFloat(text, ok);
-    if (number.front() == '+')
-        number.remove_prefix(1);
     double value = 0.0;
-    if (!shortDecimal(number, &value)) {
-        const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-        if (result.ec != std::errc() || result.ptr != number.data() + number.size())
-            return qtToFloat(text, ok);
-    }
-    // Out of float range, or flushed to zero: Qt decides what that gives.
-    if (!(std::fabs(value) <= double(std::numeric_limits<float>::max()))
-        || (value != 0.0 && float(value) == 0.0f))
-        return qtToFloat(text, ok);
+    if (!shortDecimal(text, &value))
+        return slowToFloat(text, ok);
     *ok = true;
     return float(value);
 }
@@ -217,6 +240,12 @@ int wordToInt(std::string_view part, std::string_view key, bool* ok)
 
 float wordToFloat(std::string_view part, std::string_view key, bool* ok)
 {
+    // A key that repeats in the part fails the short form, then goes the long way.
+    double value = 0.0;
+    if (part.substr(0, key.size()) == key && shortDecimal(part.substr(key.size()), &value)) {
+        *ok = true;
+        return float(value);
+    }
     std::string storage;
     return toFloat(withoutKey(part, key, &storage), ok);
 }

@@ -21,6 +21,25 @@ float toFloat(std::string_view text, bool* ok);
 int readIntWord(std::string_view line, std::string_view key, bool* ok = nullptr);
 float readFloatWord(std::string_view line, std::string_view key, bool* ok = nullptr);
 
+// A short plain number: [+-]? digits ('.' digits?)? | [+-]? '.' digits with
+// at most 15 digits, which converts exactly as toFloat does (and, without a
+// point and within 9 digits, as toInt does).
+struct ShortNumber
+{
+    bool ok = false;
+    bool integer = false;
+    double value = 0.0;
+};
+// A word part of a line, with its number when that is a short plain one.
+struct ScannedWord
+{
+    std::string_view part;
+    ShortNumber number;
+};
+// Reads the characters from p up to the first space, ";" or end and returns
+// where it stopped; number->ok is false when they are no short plain number.
+const char* scanShortNumber(const char* p, const char* end, ShortNumber* number);
+
 // The conversions of one word part (key first) as the word readers do them.
 int wordToInt(std::string_view part, std::string_view key, bool* ok);
 float wordToFloat(std::string_view part, std::string_view key, bool* ok);

@@ -71,6 +71,9 @@ private slots:
         QTest::newRow("skipped lines")
             << QByteArray(";LAYER:0\ng1 X150\n G1 X150\nGx X150\nG4 S1\nM400 X150\nX150\nG1 X110 ;X150\n")
             << "1[0/0/0(0,0,0:0) 0/0/0(0,0,0:0 10,0,0:0)]";
+        QTest::newRow("comment right after a word")
+            << QByteArray(";LAYER:0\nG1 X110;Y70\nG1 Y60;\nG1 ;X150\n")
+            << "1[0/0/0(0,0,0:0) 0/0/0(0,0,0:0 10,0,0:0 10,10,0:0 10,10,0:0)]";
         QTest::newRow("carriage returns")
             << QByteArray(";LAYER:0\r\n;TYPE:SKIN\r\nG1 X110 E1\r\n")
             << "1[0/0/0(0,0,0:0) 1/1/0(0,0,0:0 10,0,0:1)]";

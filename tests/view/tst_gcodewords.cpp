@@ -48,6 +48,13 @@ private:
                                 .arg(QString::fromUtf8(text.toPercentEncoding()))
                                 .arg(ok).arg(value, 0, 'g', 9).arg(qtOk).arg(qtFloat, 0, 'g', 9)));
 
+        // The number of a word converts as the number alone.
+        bool wordOk = !ok;
+        const float word = GCodeWords::wordToFloat(view("X" + text), "X", &wordOk);
+        QVERIFY2(wordOk == ok && sameFloat(word, value),
+                 qPrintable(QString("word [X%1]: %2 %3").arg(QString::fromUtf8(text.toPercentEncoding()))
+                                .arg(wordOk).arg(word, 0, 'g', 9)));
+
         const int qtInt = decoded(text).toInt(&qtOk);
         ok = !qtOk;
         const int integer = GCodeWords::toInt(view(text), &ok);
@@ -55,6 +62,15 @@ private:
                  qPrintable(QString("int [%1]: %2 %3, Qt %4 %5")
                                 .arg(QString::fromUtf8(text.toPercentEncoding()))
                                 .arg(ok).arg(integer).arg(qtOk).arg(qtInt)));
+
+        // A short number read while scanning a line is the same number.
+        GCodeWords::ShortNumber number;
+        const char* const end = text.constData() + text.size();
+        if (GCodeWords::scanShortNumber(text.constData(), end, &number) == end && number.ok) {
+            QVERIFY2(ok || !number.integer, qPrintable("short int [" + text + "]"));
+            QVERIFY2(sameFloat(float(number.value), value) && (!number.integer || int(number.value) == integer),
+                     qPrintable("short number [" + text + "]"));
+        }
     }
 
 private slots:

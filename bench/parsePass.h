@@ -1,0 +1,35 @@
+#pragma once
+
+// The parse as the preview runs it: every line of the file through the
+// parser, each completed layer handed to a sink that drops it.
+
+#include "CGCode.h"
+#include "GCodeLineReader.h"
+#include "GCodeParser.h"
+
+#include <QFile>
+
+inline GCodeParser::Settings benchParserSettings()
+{
+    GCodeParser::Settings s;
+    s.layerHeight = 0.2f;
+    s.halfWidth = 112.5f;
+    s.halfDepth = 101.5f;
+    return s;
+}
+
+// The number of layers parsed.
+inline int parseDroppingLayers(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    GCodeParser parser(benchParserSettings());
+    parser.setLayerSink([](GCodeLayer&&) {});
+    GCodeLineReader reader(&file, CGCode::readsWholeFile(file.size()) ? GCodeLineReader::Mode::SplitLines
+                                                                       : GCodeLineReader::Mode::TextLines);
+    std::string_view line;
+    while (reader.next(&line))
+        parser.parseLine(line);
+    parser.finish();
+    return parser.layerCounter();
+}
