@@ -230,7 +230,7 @@ void BM_SavePlate(benchmark::State& state)
                                        {});
             QElapsedTimer block;
             block.start();
-            s_window->onSaveAsModelFile(); // the merge runs here, on the GUI thread
+            s_window->onSaveAsModelFile(); // the snapshot is taken here, on the GUI thread
             gui = qMax(gui, block.nsecsElapsed() / 1e6);
             access().waitIdle();
         }

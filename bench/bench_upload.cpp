@@ -1,5 +1,6 @@
 // File uploads against the printer peer: the TCP transfer against one plain
-// socket writing the same bytes to the peer's sink in the same run, the serial
+// socket writing the same bytes to the peer's sink in the same run (in the
+// protocol's 4 KiB writes, and in one bulk write), the serial
 // upload through the peer's terminal (answered at once, and paced at 115200
 // baud), and building one body line.
 #include "CSendThread.h"
@@ -77,6 +78,32 @@ bool spinUntil(const std::function<bool()>& done, int timeoutMs)
 
 constexpr qint64 kTcpFileSize = 64 << 20;
 
+// The same bytes through one plain socket to the peer's sink in writes of
+// chunk bytes, each waited for, until the sink has them all; adds the wall
+// and CPU seconds.
+void sendToSink(PeerProcess& peer, const QByteArray& data, int chunk, double* seconds, double* cpu)
+{
+    peer.control({{"cmd", "reset"}});
+    peer.control({{"cmd", "bench"}, {"on", true}});
+    QTcpSocket socket;
+    socket.connectToHost(QStringLiteral("127.0.0.1"), peer.port("sink"));
+    socket.waitForConnected(5000);
+    QElapsedTimer clock;
+    clock.start();
+    const double cpuBefore = ownCpuSeconds();
+    for (int at = 0; at < data.size(); at += chunk) {
+        socket.write(data.constData() + at, qMin(chunk, data.size() - at));
+        socket.waitForBytesWritten(-1);
+    }
+    socket.disconnectFromHost();
+    if (socket.state() != QAbstractSocket::UnconnectedState)
+        socket.waitForDisconnected(5000);
+    spinUntil([&] { return peer.control({{"cmd", "stats"}, {"service", "sink"}}).value("bytes").toDouble() >= double(data.size()); },
+              30000);
+    *seconds += clock.nsecsElapsed() / 1e9;
+    *cpu += ownCpuSeconds() - cpuBefore;
+}
+
 void BM_TcpUpload(benchmark::State& state)
 {
     PeerProcess peer({"--xfer", "0", "--sink", "0"}, "secret", 600);
@@ -89,27 +116,14 @@ void BM_TcpUpload(benchmark::State& state)
     QFile source(path);
     source.open(QIODevice::ReadOnly);
     const QByteArray data = source.readAll();
-    double baselineS = 0, uploadS = 0, baselineCpu = 0, clientCpu = 0, peerCpu = 0;
+    double baselineS = 0, bulkS = 0, uploadS = 0, baselineCpu = 0, bulkCpu = 0, clientCpu = 0, peerCpu = 0;
     qint64 memoryGrowthKiB = 0;
     for (auto _ : state) {
-        // Baseline: the same bytes through one socket in 4 KiB writes, each waited for.
-        QTcpSocket socket;
-        socket.connectToHost(QStringLiteral("127.0.0.1"), peer.port("sink"));
-        socket.waitForConnected(5000);
-        QElapsedTimer clock;
-        clock.start();
-        const double baselineBefore = ownCpuSeconds();
-        for (int at = 0; at < data.size(); at += 4096) {
-            socket.write(data.constData() + at, qMin(4096, data.size() - at));
-            socket.waitForBytesWritten(-1);
-        }
-        socket.disconnectFromHost();
-        if (socket.state() != QAbstractSocket::UnconnectedState)
-            socket.waitForDisconnected(5000);
-        spinUntil([&] { return peer.control({{"cmd", "stats"}, {"service", "sink"}}).value("bytes").toDouble() >= double(data.size()); },
-                  30000);
-        baselineS += clock.nsecsElapsed() / 1e9;
-        baselineCpu += ownCpuSeconds() - baselineBefore;
+        // Baselines: the protocol's pattern of 4 KiB writes, and one bulk write.
+        sendToSink(peer, data, 4096, &baselineS, &baselineCpu);
+        sendToSink(peer, data, data.size(), &bulkS, &bulkCpu);
+        peer.control({{"cmd", "reset"}});
+        peer.control({{"cmd", "bench"}, {"on", true}});
 
         // The upload.
         QStandardItemModel entries;
@@ -127,6 +141,7 @@ void BM_TcpUpload(benchmark::State& state)
         sampler.start(20);
         QEventLoop loop;
         QObject::connect(&thread, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+        QElapsedTimer clock;
         clock.start();
         thread.setStackSize(100000);
         thread.start();
@@ -141,18 +156,20 @@ void BM_TcpUpload(benchmark::State& state)
             state.SkipWithError("upload not done");
             return;
         }
-        peer.control({{"cmd", "reset"}});
-        peer.control({{"cmd", "bench"}, {"on", true}});
         state.SetIterationTime(clock.nsecsElapsed() / 1e9);
     }
     const double n = double(state.iterations());
     const double mib = double(kTcpFileSize) / (1 << 20);
     state.counters["baseline_MiB_s"] = mib * n / baselineS;
+    state.counters["bulk_MiB_s"] = mib * n / bulkS;
     state.counters["upload_MiB_s"] = mib * n / uploadS;
-    state.counters["ratio"] = baselineS / uploadS;
+    // Measured over baseline, as everywhere else: above 1 is slower.
+    state.counters["ratio"] = uploadS / baselineS;
+    state.counters["ratio_to_bulk"] = uploadS / bulkS;
     state.counters["client_cpu_s"] = clientCpu / n;
     state.counters["baseline_cpu_s"] = baselineCpu / n;
     state.counters["cpu_ratio"] = clientCpu / baselineCpu;
+    state.counters["cpu_ratio_to_bulk"] = clientCpu / bulkCpu;
     state.counters["peer_cpu_s"] = peerCpu / n;
     state.counters["memory_growth_MiB"] = double(memoryGrowthKiB) / 1024;
 }

@@ -11,6 +11,7 @@
 #include "GCodeLayer.h"
 #include "GLFunctionTable.h"
 #include "glViewFixtures.h"
+#include "ZeroArray.h"
 #include "scene.h"
 #include "requireGL.h"
 
@@ -22,7 +23,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -436,12 +436,16 @@ struct FillInput : Workload
     QVector<GCodeLayer> layers = makeLayers(kSegments, 1400);
 };
 
-// Writes 56 bytes per segment (two points and two colours) into new arrays.
+// Writes 56 bytes per segment (two points and two colours) into new arrays
+// that take their pages as the line view's arrays do.
 void bareFill(const QVector<GCodeLayer>& layers)
 {
-    const size_t vertices = 2 * FillInput::kSegments;
-    auto* v = static_cast<float*>(std::malloc(vertices * 12));
-    auto* c = static_cast<float*>(std::malloc(vertices * 16));
+    const long long vertices = 2 * FillInput::kSegments;
+    ZeroArray<float> points, colours;
+    if (!points.allocate(3 * vertices) || !colours.allocate(4 * vertices))
+        return;
+    float* v = points.data();
+    float* c = colours.data();
     size_t at = 0;
     for (const GCodeLayer& layer : layers)
         for (const GCodePath& path : layer.paths)
@@ -453,8 +457,6 @@ void bareFill(const QVector<GCodeLayer>& layers)
             }
     benchmark::DoNotOptimize(v);
     benchmark::DoNotOptimize(c);
-    std::free(v);
-    std::free(c);
 }
 
 // The line view's allocate and fill; "allocate" is allocate's share of the bare loop.

@@ -136,7 +136,8 @@ QString MainWindow::askModelFileName()
     return name;
 }
 
-// The GUI thread merges the plate into a copy; the job writes the copy.
+// The GUI thread takes a snapshot of the plate whose parts share the
+// objects' vertex arrays; the job writes it.
 void MainWindow::saveModelTo(const QString& name, bool remember)
 {
     CPrintableObject* copy = createPrintableObject(name);
@@ -144,7 +145,7 @@ void MainWindow::saveModelTo(const QString& name, bool remember)
         setStlPassword(QString());
         return;
     }
-    m_pScene->mergeAllObjects(copy, false);
+    m_pScene->mergeAllObjects(copy, false, true);
     m_pSaveObject = copy;
     m_sSaveFileName = name;
     m_bSaveRemember = remember;

@@ -475,7 +475,11 @@ void CPrintableObject::prepareAfterLoad()
 {
     for (mesh* m : m_meshes)
         m->computeNormals();
+    centreModel();
+}
 
+void CPrintableObject::centreModel()
+{
     glm::vec3 lo(0.0f);
     glm::vec3 hi(0.0f);
     bool any = false;
@@ -527,7 +531,7 @@ void CPrintableObject::prepareAfterChange()
     setIdentity(m_rotationMatrix);
     setIdentity(m_scaleMatrix);
     m_position = glm::vec3(0.0f);
-    prepareAfterLoad();
+    centreModel();
     std::memcpy(m_rotationMatrix, rotation, sizeof rotation);
     std::memcpy(m_scaleMatrix, scale, sizeof scale);
     m_position = position;
@@ -536,10 +540,8 @@ void CPrintableObject::prepareAfterChange()
 
 void CPrintableObject::restoreOriginalCoordinates()
 {
-    for (mesh* m : m_meshes) {
-        for (glm::vec3& v : m->getVertices())
-            v += m_originOffset;
-    }
+    for (mesh* m : m_meshes)
+        m->moveModel(m_originOffset);
 }
 
 void CPrintableObject::copyPlacement(const CPrintableObject* other)
@@ -626,8 +628,13 @@ void CPrintableObject::merge(CPrintableObject* other, bool keepParts)
 {
     if (!other || other == this)
         return;
-    for (int i = 0; i < other->m_meshes.count(); ++i)
-        appendMeshCopy(other, i);
+    // The parts move over whole; other is left without meshes either way.
+    while (!other->m_meshes.isEmpty()) {
+        m_extruders.append(other->getExtruder(0));
+        m_meshes.append(other->m_meshes.takeFirst());
+        if (!other->m_extruders.isEmpty())
+            other->m_extruders.removeFirst();
+    }
     if (keepParts) {
         m_mergedObjects.append(other);
         m_mergedObjects.append(other->m_mergedObjects);

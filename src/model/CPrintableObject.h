@@ -77,6 +77,8 @@ public:
 
     // Life-cycle and composition
     void prepareAfterLoad();
+    // Centres again after parts came or went; the normals, which a move
+    // leaves as they were, are kept.
     void prepareAfterChange();
     void restoreOriginalCoordinates();
     void copyProperties(const CPrintableObject* other);
@@ -137,6 +139,9 @@ public slots:
     void allSupportFinished(QVector<glm::vec4>* coords);
 
 private:
+    // Moves the model-space vertices so that the box of the plate-space ones
+    // is centred, as update() measures it, and places the object there.
+    void centreModel();
     // The first non-empty mesh, or null.
     mesh* firstFilledMesh() const;
     void rebuildScaleMatrix();

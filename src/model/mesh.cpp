@@ -55,6 +55,22 @@ void forChunks(int n, const Body& body)
     });
 }
 
+// Makes array the caller's own before a write. A shared array is left to
+// its other owners and replaced by a fresh one, mapped in one call, that
+// holds the old contents only when keep: a write over all of it needs none.
+void ownArray(QVector<glm::vec3>* array, bool keep)
+{
+    if (array->isDetached())
+        return;
+    QVector<glm::vec3> fresh;
+    fresh.reserve(array->size());
+    mapForWriting(fresh.data(), size_t(array->size()) * sizeof(glm::vec3));
+    fresh.resize(array->size());
+    if (keep)
+        std::copy(array->constBegin(), array->constEnd(), fresh.begin());
+    array->swap(fresh);
+}
+
 } // namespace
 
 mesh::mesh() = default;
@@ -142,13 +158,14 @@ void mesh::copyFrom(const mesh* source, int first, int last)
         first = 0;
     last = std::min(last, source->m_vertices.size());
     const int count = std::max(last - first, 0);
-    // Each array is written once: reserved, mapped, then appended to.
+    // Each array is reserved and mapped in one go, then filled in bulk.
     auto append = [first, count](QVector<glm::vec3>* to, const QVector<glm::vec3>& from) {
-        to->reserve(to->size() + count);
-        mapForWriting(to->data() + to->size(), size_t(count) * sizeof(glm::vec3));
+        const int size = to->size();
+        to->reserve(size + count);
+        mapForWriting(to->data() + size, size_t(count) * sizeof(glm::vec3));
+        to->resize(size + count);
         const glm::vec3* range = from.constData() + first;
-        for (int i = 0; i < count; ++i)
-            to->append(range[i]);
+        std::copy(range, range + count, to->data() + size);
     };
     append(&m_vertices, source->m_vertices);
     append(&m_transformedVertices, source->m_transformedVertices);
@@ -180,6 +197,7 @@ void mesh::translate(const glm::vec3& offset, bool fromModel)
 {
     ++m_transformedChangeCount;
     const int n = processedCount();
+    ownArray(&m_transformedVertices, !fromModel || n < m_transformedVertices.size());
     const glm::vec3* src = fromModel ? m_vertices.constData() : m_transformedVertices.constData();
     glm::vec3* dst = m_transformedVertices.data();
     forChunks(n, [=](int first, int last, int) {
@@ -194,6 +212,7 @@ void mesh::transform(const float first[16], const float second[16])
     const glm::mat4 m = glm::make_mat4(second) * glm::make_mat4(first);
     const float* e = glm::value_ptr(m);
     const int n = processedCount();
+    ownArray(&m_transformedVertices, n < m_transformedVertices.size());
     const glm::vec3* src = m_vertices.constData();
     glm::vec3* dst = m_transformedVertices.data();
     forChunks(n, [=](int begin, int end, int) {
@@ -203,6 +222,17 @@ void mesh::transform(const float first[16], const float second[16])
                                e[1] * x + e[5] * y + e[9] * z + e[13],
                                e[2] * x + e[6] * y + e[10] * z + e[14]);
         }
+    });
+}
+
+void mesh::moveModel(const glm::vec3& offset)
+{
+    ++m_changeCount;
+    ownArray(&m_vertices, true);
+    glm::vec3* v = m_vertices.data();
+    forChunks(m_vertices.size(), [=](int first, int last, int) {
+        for (int i = first; i < last; ++i)
+            v[i] += offset;
     });
 }
 

@@ -30,8 +30,12 @@ public:
     // Takes source's three arrays through implicit sharing, with its counts;
     // nothing is copied and no GPU buffer comes along.
     void shareFrom(const mesh* source);
-    // The per-vertex passes run in chunks on the global thread pool for large meshes.
+    // The per-vertex passes run in chunks on the global thread pool for large
+    // meshes; an array shared with a copy is replaced, not copied, where the
+    // pass writes all of it.
     void translate(const glm::vec3& offset, bool fromModel);
+    // Moves all model-space vertices, those a split keeps behind the count too.
+    void moveModel(const glm::vec3& offset);
     // Plate-space vertex = second x first x model-space vertex (column-major).
     void transform(const float first[16], const float second[16]);
     // Widens lo and hi to the plate-space vertices in use.

@@ -391,7 +391,7 @@ void scene::unmergeObject(CPrintableObject* obj)
     deletePrintableObject(copy);
 }
 
-bool scene::mergeAllObjects(CPrintableObject* target, bool onlyInside)
+bool scene::mergeAllObjects(CPrintableObject* target, bool onlyInside, bool share)
 {
     if (m_objects.isEmpty()) {
         qDebug() << "Objects list is empty";
@@ -404,13 +404,17 @@ bool scene::mergeAllObjects(CPrintableObject* target, bool onlyInside)
     }
     if (taken.isEmpty())
         return false;
-    target->copyFrom(taken.first(), -1, -1);
-    target->copySupports(taken.first());
-    for (int i = 1; i < taken.count(); ++i) {
-        const CPrintableObject* obj = taken.at(i);
+    const CPrintableObject* first = taken.first();
+    target->copyProperties(first);
+    for (int i = 0; i < first->getMergedObjectCount(); ++i)
+        target->addMergedObject(first->getMergedObject(i));
+    for (const CPrintableObject* obj : qAsConst(taken)) {
         for (int m = 0; m < obj->getMeshCount(); ++m) {
             mesh* part = target->addEmptyMesh();
-            part->copyFrom(obj->getMesh(m), -1, -1);
+            if (share)
+                part->shareFrom(obj->getMesh(m));
+            else
+                part->copyFrom(obj->getMesh(m), -1, -1);
             target->setExtruder(target->getMeshCount() - 1, obj->getExtruder(m));
         }
         target->copySupports(obj);

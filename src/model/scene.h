@@ -55,7 +55,11 @@ public:
 
     void mergeObjects(CPrintableObject* target, CPrintableObject* other);
     void unmergeObject(CPrintableObject* obj);
-    bool mergeAllObjects(CPrintableObject* target, bool onlyInside);
+    // Gathers the objects (all, or those inside the platform) into target as
+    // its parts, with their rods. With share the parts share the objects'
+    // vertex arrays instead of copying them: a snapshot that later edits of
+    // the plate leave as it was, cheap enough for the GUI thread.
+    bool mergeAllObjects(CPrintableObject* target, bool onlyInside, bool share = false);
     // Default file name for saving the plate.
     QString getObjectsName(bool* single, bool baseName) const;
 

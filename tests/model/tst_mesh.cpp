@@ -50,6 +50,8 @@ private slots:
     void translate();
     void vertexCountLimitsProcessing();
     void largeMeshPassesMatchOneLoop();
+    void passesLeaveASharedCopyAlone_data();
+    void passesLeaveASharedCopyAlone();
     void clearKeepsBuffer();
     void destructorReleasesBuffer();
     void changeCountFollowsModelSpaceWrites();
@@ -319,6 +321,49 @@ void tst_mesh::largeMeshPassesMatchOneLoop()
     QVERIFY(std::memcmp(placed.constData(), expected.constData(), sizeof(glm::vec3) * count) == 0);
     // Vertices behind the count stay as they were.
     QCOMPARE(placed.at(count), glm::vec3(0.0f));
+}
+
+void tst_mesh::passesLeaveASharedCopyAlone_data()
+{
+    QTest::addColumn<int>("pass");
+    QTest::newRow("translate from model") << 0;
+    QTest::newRow("translate from plate") << 1;
+    QTest::newRow("transform") << 2;
+    QTest::newRow("move model") << 3;
+}
+
+// A pass over a mesh whose arrays a copy shares writes arrays of the mesh's
+// own: the copy keeps what it had, the mesh the vertices behind its count.
+void tst_mesh::passesLeaveASharedCopyAlone()
+{
+    QFETCH(int, pass);
+    mesh m;
+    fillCounting(&m);
+    m.translate(glm::vec3(1, 1, 1), true);
+    m.setVertexCount(5);
+    mesh copy;
+    copy.shareFrom(&m);
+    const QVector<glm::vec3> model = copy.getVertices();
+    const QVector<glm::vec3> plate = copy.getTransformedVertices();
+    const glm::vec3 d(10, 20, 30);
+    const float shift[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, d.x, d.y, d.z, 1};
+    switch (pass) {
+    case 0: m.translate(d, true); break;
+    case 1: m.translate(d, false); break;
+    case 2: m.transform(kIdentity, shift); break;
+    default: m.moveModel(d); break;
+    }
+    QCOMPARE(copy.getVertices(), model);
+    QCOMPARE(copy.getTransformedVertices(), plate);
+    for (int i = 0; i < 12; ++i) {
+        if (pass == 3) {
+            QCOMPARE(m.getVertices().at(i), model.at(i) + d);
+            QCOMPARE(m.getTransformedVertices().at(i), plate.at(i));
+        } else {
+            const glm::vec3 from = pass == 1 ? plate.at(i) : model.at(i);
+            QCOMPARE(m.getTransformedVertices().at(i), i < 5 ? from + d : plate.at(i));
+        }
+    }
 }
 
 void tst_mesh::clearKeepsBuffer()

@@ -570,6 +570,16 @@ void tst_scene::mergeAllObjects()
     QCOMPARE(inside->getMeshCount(), 3);
     QCOMPARE(inside->getSupportCount(), 1);
 
+    // A shared snapshot keeps the plate as it was when taken.
+    std::unique_ptr<CPrintableObject> snapshot(new CPrintableObject(QStringLiteral("plate")));
+    QVERIFY(s.mergeAllObjects(snapshot.get(), false, true));
+    QCOMPARE(snapshot->getMeshCount(), 4);
+    QCOMPARE(snapshot->getExtruder(3), 2);
+    QCOMPARE(snapshot->getSupportCount(), 3);
+    c->setPosition(250, 0, true);
+    QCOMPARE(snapshot->getMesh(3)->getTransformedVertices(), plateOfC);
+    QVERIFY(c->getMesh(0)->getTransformedVertices() != plateOfC);
+
     s.removeObject(a, false);
     s.removeObject(b, false);
     std::unique_ptr<CPrintableObject> none(new CPrintableObject(QStringLiteral("plate")));
