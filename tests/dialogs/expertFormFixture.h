@@ -11,7 +11,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
+#include <type_traits>
 
 template<class T> T* child(const QWidget* parent, const QString& name)
 {
@@ -91,7 +94,13 @@ inline void setFieldValue(expertSettings& record, const QString& name, double va
     settingsFields<expertSettings>::forEach(
         [&](const FieldInfo& info, auto& field) {
             if (name == QLatin1String(info.name)) {
-                field = static_cast<std::decay_t<decltype(field)>>(value);
+                using Field = std::decay_t<decltype(field)>;
+                // A whole-number field takes the nearest value it can hold.
+                if constexpr (std::is_integral_v<Field>)
+                    field = Field(std::clamp(value, double(std::numeric_limits<Field>::lowest()),
+                                             double(std::numeric_limits<Field>::max())));
+                else
+                    field = Field(value);
                 found = true;
             }
         },
