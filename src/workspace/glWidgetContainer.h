@@ -4,6 +4,7 @@
 #include "CSupportObject.h"
 #include "ChangeObject.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -133,6 +134,8 @@ public slots:
     void setStatusMessage(QString mes);
     void renderingLayerDone();
     void sliceStart();
+    // The engine took the plate: the figures to come are of the plate as it is now.
+    void keepSlicedPlate();
     void sliceDone(bool bOk);
     void unablePrintOneByOne();
     void onViewMode();
@@ -173,6 +176,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // Tab stays with the workspace: it selects the next object.
     bool focusNextPrevChild(bool next) override;
+    // The header's figures go once the view draws a plate other than the one sliced.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     void closeActiveTool();
     // Closes the transform tool when open, opens it otherwise.
@@ -278,6 +283,8 @@ protected:
     bool m_bStartEndShown = false;
     int m_iCurrentIndex = -1;
     QLabel* m_pInfoLabel = nullptr;
+    // The plate as it was when the latest slice was requested.
+    QByteArray m_slicedPlate;
     QSlider* m_pLayerSlider = nullptr;
     QHBoxLayout* m_pTopRowLayout = nullptr;
 
