@@ -90,6 +90,8 @@ public:
     void showWarning(QString text);
     void closeMessage();
     void setExtruderColors(const QColor* colors);
+    // The engine took the plate: the figures to come are of the plate as it is now.
+    void keepSlicedPlate();
     CBalloonTip* getInfoBalloon() const { return m_pInfoBalloon; }
     CGCode* getGCode() const { return m_pGCode; }
     // Before an edit that takes the current object's rods away: asks, and on
@@ -134,8 +136,6 @@ public slots:
     void setStatusMessage(QString mes);
     void renderingLayerDone();
     void sliceStart();
-    // The engine took the plate: the figures to come are of the plate as it is now.
-    void keepSlicedPlate();
     void sliceDone(bool bOk);
     void unablePrintOneByOne();
     void onViewMode();
@@ -283,7 +283,7 @@ protected:
     bool m_bStartEndShown = false;
     int m_iCurrentIndex = -1;
     QLabel* m_pInfoLabel = nullptr;
-    // The plate as it was when the latest slice was requested.
+    // The plate as it was when the latest slice was requested or started.
     QByteArray m_slicedPlate;
     QSlider* m_pLayerSlider = nullptr;
     QHBoxLayout* m_pTopRowLayout = nullptr;
