@@ -144,23 +144,30 @@ void preferenceSettingsForm::storeConnectionSettings()
 
 void preferenceSettingsForm::fillComboBoxes()
 {
-    const QStringList keys{QStringLiteral("-"), QStringLiteral("shift"), QStringLiteral("ctrl"),
-                           QStringLiteral("alt")};
-    for (QComboBox* box : {ui->comboBoxKey_PanScene, ui->comboBoxKey_DragObj, ui->comboBoxKey_RotObj,
-                           ui->comboBoxKey_RotScene, ui->comboBoxKey_ScaleObj, ui->comboBoxKey_MultipleSelect,
-                           ui->comboBoxKey_MergeObj, ui->comboBoxKey_Zoom})
-        box->addItems(keys);
+    const QList<QComboBox*> keyBoxes{ui->comboBoxKey_PanScene, ui->comboBoxKey_DragObj,  ui->comboBoxKey_RotObj,
+                                     ui->comboBoxKey_RotScene, ui->comboBoxKey_ScaleObj, ui->comboBoxKey_MultipleSelect,
+                                     ui->comboBoxKey_MergeObj, ui->comboBoxKey_Zoom};
+    const QList<QComboBox*> buttonBoxes{ui->comboBoxMouse_PanScene, ui->comboBoxMouse_DragObj,
+                                        ui->comboBoxMouse_RotObj,   ui->comboBoxMouse_RotScene,
+                                        ui->comboBoxMouse_ScaleObj, ui->comboBoxMouse_MultipleSelect,
+                                        ui->comboBoxMouse_MergeObj};
+    // The form laid out its pages while these boxes were empty: their hints
+    // follow their items from here on.
+    const QList<QComboBox*> boxes = keyBoxes + buttonBoxes + QList<QComboBox*>{ui->comboBoxMouse_Zoom, ui->comboBoxLang};
+    for (QComboBox* box : boxes)
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (QComboBox* box : keyBoxes)
+        box->addItems({QStringLiteral("-"), QStringLiteral("shift"), QStringLiteral("ctrl"), QStringLiteral("alt")});
     ui->comboBoxMouse_Zoom->addItem(tr("Mouse wheel"));
-    const QStringList buttons{tr("Left button"), tr("Right button"), tr("Middle button")};
-    for (QComboBox* box : {ui->comboBoxMouse_PanScene, ui->comboBoxMouse_DragObj, ui->comboBoxMouse_RotObj,
-                           ui->comboBoxMouse_RotScene, ui->comboBoxMouse_ScaleObj, ui->comboBoxMouse_MultipleSelect,
-                           ui->comboBoxMouse_MergeObj})
-        box->addItems(buttons);
+    for (QComboBox* box : buttonBoxes)
+        box->addItems({tr("Left button"), tr("Right button"), tr("Middle button")});
     ui->comboBoxLang->addItem(tr("System Language"));
     ui->comboBoxLang->addItems(CGlobalSettings::getLanguageNames());
-    // The form laid out its first page while this box was empty; without a
-    // minimum from its items a narrow dialog would cut the language names.
-    ui->comboBoxLang->setMinimumWidth(ui->comboBoxLang->sizeHint().width());
+    // Without a minimum from the items, in the style's font, a narrow dialog
+    // would cut the longer entries.
+    ensurePolished();
+    for (QComboBox* box : boxes)
+        box->setMinimumWidth(box->sizeHint().width());
 }
 
 QList<preferenceSettingsForm::Binding> preferenceSettingsForm::bindings() const

@@ -213,6 +213,7 @@ void MainWindow::createSlicer()
     connect(m_pScene, &scene::StartSlicer, m_pSlicer, &CSlicer::runSlicer);
     connect(m_pSlicer, &CSlicer::SliceStarted, this, &MainWindow::gcodeOutdated);
     connect(m_pSlicer, &CSlicer::SliceStarted, this, &MainWindow::showProgressBar);
+    connect(m_pSlicer, &CSlicer::SliceStarted, ws, &glWidgetContainer::keepSlicedPlate);
     connect(m_pSlicer, &CSlicer::SliceDone, this, &MainWindow::sliceFinished);
     connect(m_pSlicer, &CSlicer::SliceDone, this, &MainWindow::hideProgressBar);
     connect(m_pProgressTimer, &QTimer::timeout, this, &MainWindow::onProgressBarTimer);

@@ -274,6 +274,7 @@ void glWidgetContainer::createLayout()
     m_pGLWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // A click gives the view focus, so that Tab and Delete reach the workspace.
     m_pGLWidget->setFocusPolicy(Qt::ClickFocus);
+    m_pGLWidget->installEventFilter(this);
 
     auto* cameraRow = newBoxLayout<QHBoxLayout>();
     cameraRow->addStretch();

@@ -4,6 +4,7 @@
 #include "CSupportObject.h"
 #include "ChangeObject.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -89,6 +90,8 @@ public:
     void showWarning(QString text);
     void closeMessage();
     void setExtruderColors(const QColor* colors);
+    // The engine took the plate: the figures to come are of the plate as it is now.
+    void keepSlicedPlate();
     CBalloonTip* getInfoBalloon() const { return m_pInfoBalloon; }
     CGCode* getGCode() const { return m_pGCode; }
     // Before an edit that takes the current object's rods away: asks, and on
@@ -173,6 +176,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // Tab stays with the workspace: it selects the next object.
     bool focusNextPrevChild(bool next) override;
+    // The header's figures go once the view draws a plate other than the one sliced.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     void closeActiveTool();
     // Closes the transform tool when open, opens it otherwise.
@@ -278,6 +283,8 @@ protected:
     bool m_bStartEndShown = false;
     int m_iCurrentIndex = -1;
     QLabel* m_pInfoLabel = nullptr;
+    // The plate as it was when the latest slice was requested or started.
+    QByteArray m_slicedPlate;
     QSlider* m_pLayerSlider = nullptr;
     QHBoxLayout* m_pTopRowLayout = nullptr;
 

@@ -11,6 +11,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <functional>
+
 // Fails the running test on any connect or layout warning while it lives.
 class PopupWarningGuard
 {
@@ -77,4 +79,40 @@ template<class Form> void checkFormDecimalPoint()
     ui.doubleSpinBoxNozzleSize->template findChild<QLineEdit*>()->setText(QStringLiteral("0.45"));
     ui.doubleSpinBoxNozzleSize->interpretText();
     QCOMPARE(ui.doubleSpinBoxNozzleSize->value(), 0.45);
+}
+
+// Every pair of built-in entries: one shown, then one picked.
+inline void addShownAndPickedPresetRows()
+{
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("picked");
+    for (int shown = 0; shown < 3; ++shown)
+        for (int picked = 0; picked < 3; ++picked)
+            QTest::addRow("%d then %d", shown, picked) << shown << picked;
+}
+
+// "Print" after picking an entry stores the top/bottom thickness of the
+// first `extruders` extruders that the entry stores when shown by itself,
+// whatever the entry shown before. load fills settings from a built-in
+// entry, show hands them to the pop-up under the entry's name.
+template<class Live>
+void checkPickedPresetTopBottom(QWidget* popup, int shown, int picked, int extruders,
+                                const std::function<void(Live&, int)>& load,
+                                const std::function<void(Live&, const QString&)>& show)
+{
+    auto* print = popup->findChild<QPushButton*>(QStringLiteral("pushButtonPrint"));
+    auto* entries = popup->findChild<QComboBox*>(QStringLiteral("comboBoxSettings"));
+    QVERIFY(print && entries);
+    Live reference;
+    load(reference, picked);
+    show(reference, QStringLiteral("@$@$%_%1").arg(picked));
+    print->click();
+
+    Live live;
+    load(live, shown);
+    show(live, QStringLiteral("@$@$%_%1").arg(shown));
+    entries->setCurrentIndex(picked);
+    print->click();
+    for (int e = 0; e < extruders; ++e)
+        QCOMPARE(live.base[e].BottomTopThickness, reference.base[e].BottomTopThickness);
 }

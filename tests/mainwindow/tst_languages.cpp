@@ -1,18 +1,29 @@
 // The embedded languages: every window, dialog and pop-up opens translated,
-// its spin boxes show the language's decimal mark, and no button or label
-// text is wider than the room its layout gives it.
+// its spin boxes show the language's decimal mark, and no button, label,
+// tab, group box title or combo box entry is wider than the room its layout
+// gives it.
 #include "CApplication.h"
+#include "CConnectionForm.h"
 #include "CControlForm.h"
+#include "CDeletePredefineDialog.h"
+#include "CEncryptGcodeForm.h"
+#include "CEngineLogDialog.h"
 #include "CGlobalSettings.h"
 #include "CPopupFormBase.h"
+#include "CProgressDialog.h"
+#include "CScaningLanForm.h"
+#include "CSendFileMainForm.h"
 #include "CSettingsDualForm.h"
 #include "CSettingsForm2.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
+#include "savePredefinedDialog.h"
 #include "settingsPopupTestHelpers.h"
 
+#include <QComboBox>
 #include <QDockWidget>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalBlocker>
@@ -212,11 +223,12 @@ void tst_languages::windows()
     checkDialog("expert", a.ui()->actionOpenExperts);
     a.profile()->m_PreferenceSettings.ExtruderCount = 1;
 
-    for (const char* name : {"rotate", "scale", "translate", "support", "multiply", "settings", "settingsDual"}) {
+    for (const char* name :
+         {"rotate", "scale", "translate", "support", "multiply", "settings", "settingsDual", "startEnd"}) {
         static const QMap<QString, QString> objects = {
             {"rotate", "rotateModelForm"},   {"scale", "ScaleModelForm"},        {"translate", "TranslateModelForm"},
             {"support", "SupportDialog"},    {"multiply", "multiplyForm"},       {"settings", "SettingsForm2"},
-            {"settingsDual", "SettingsFormDual"}};
+            {"settingsDual", "SettingsFormDual"}, {"startEnd", "startEndGCodeForm"}};
         auto* popup = a.workspace()->findChild<CPopupFormBase*>(objects.value(name));
         QVERIFY2(popup, name);
         popup->show();
@@ -236,6 +248,29 @@ void tst_languages::windows()
     dock->show();
     QVERIFY(waitExposed(dock));
     checkWindow("dashboard", a.controlForm());
+    auto* camera = window.findChild<QDockWidget*>("cameraDock");
+    camera->show();
+    QVERIFY(waitExposed(camera));
+    checkWindow("camera", camera);
+
+    // The dialogs of files, profiles and the printer link.
+    const QList<QPair<QString, std::function<QDialog*()>>> dialogs = {
+        {"connection wifi", [] { return new CConnectionForm(true, true); }},
+        {"connection cable", [] { return new CConnectionForm(true, false); }},
+        {"scan", [] { return new CScaningLanForm(0); }},
+        {"send", [] { return new CSendFileMainForm(true, 0, "/tmp/bracket_for_the_left_side.gcode"); }},
+        {"encrypt", [] { return new CEncryptGcodeForm(true, "bracket_for_the_left_side.gcode"); }},
+        {"engine log", [] { return new CEngineLogDialog(true, "log"); }},
+        {"save settings", [] { return new savePredefinedDialog(true, "mine", {"mine", "yours"}); }},
+        {"delete settings", [] { return new CDeletePredefineDialog(true, {"mine", "yours"}); }},
+        {"progress", [] { return new CProgressDialog(true, nullptr); }},
+    };
+    for (const auto& dialog : dialogs) {
+        std::unique_ptr<QDialog> shown(dialog.second());
+        shown->show();
+        QVERIFY(waitExposed(shown.get()));
+        checkWindow(dialog.first, shown.get());
+    }
 
     QCoreApplication::removeTranslator(&translator);
     QVERIFY2(m_faults.isEmpty(), qPrintable(m_faults.join("\n")));
@@ -312,6 +347,11 @@ void tst_languages::checkWindow(const QString& name, QWidget* window)
         for (QLabel* label : window->findChildren<QLabel*>())
             if (!label->wordWrap() && !(label->text().contains(QChar(0x2026)) && !label->toolTip().isEmpty()))
                 fits(label, label->text());
+        for (QGroupBox* box : window->findChildren<QGroupBox*>())
+            fits(box, box->title());
+        // A combo box narrower than its longest entry cuts it.
+        for (QComboBox* combo : window->findChildren<QComboBox*>())
+            fits(combo, combo->currentText());
         for (QTabBar* bar : window->findChildren<QTabBar*>())
             for (int i = 0; bar->isVisible() && i < bar->count(); ++i)
                 if (bar->tabRect(i).width() < TabHint::of(bar, i).width())

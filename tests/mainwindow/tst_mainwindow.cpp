@@ -14,6 +14,9 @@
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
 #include "preferenceLoader.h"
+#include "rotateModelForm.h"
+#include "scaleModelForm.h"
+#include "translateModelForm.h"
 
 #include <QDesktopServices>
 #include <QMouseEvent>
@@ -106,6 +109,7 @@ private slots:
 
     void loadsQueuedFilesOneAfterAnother();
     void headerFollowsThePlate();
+    void figuresGoWithEveryPlateEdit();
     void headerLabelsKeepApart_data();
     void headerLabelsKeepApart();
     void objectsOffThePlateAreNamed();
@@ -668,6 +672,43 @@ void tst_mainwindow::headerFollowsThePlate()
     a.ui()->actionNew->trigger();
     QCOMPARE(name->text().trimmed(), QString());
     QCOMPARE(info->text(), QString());
+}
+
+// Whatever the edit and whether it asks for a slice or not, the figures of
+// the plate before it go, and figures that arrive later are shown only for
+// a slice requested after it. The edits run one after another on one plate.
+void tst_mainwindow::figuresGoWithEveryPlateEdit()
+{
+    using Edit = std::function<void(glWidgetContainer*)>;
+    auto action = [](int index) { return Edit([index](glWidgetContainer* ws) { ws->toolActionsOfObject().at(index)->trigger(); }); };
+    const QList<QPair<const char*, Edit>> edits = {
+        {"rotate 90 about x", action(3)},
+        {"multiply", [](glWidgetContainer* ws) { ws->getGLWidget()->multiplyModel(1); }},
+        {"rotate 90 about z", action(5)},
+        {"typed position", [](glWidgetContainer* ws) { emit ws->findChild<translateModelForm*>()->SetValue(30.0, 'X'); }},
+        {"typed turn", [](glWidgetContainer* ws) { emit ws->findChild<rotateModelForm*>()->SetValue(45.0f, 'z'); }},
+        {"lay flat", [](glWidgetContainer* ws) { emit ws->findChild<rotateModelForm*>()->LayFlat(); }},
+        {"scale to the plate", [](glWidgetContainer* ws) { emit ws->findChild<scaleModelForm*>()->ToMax(); }},
+        {"arrange", [](glWidgetContainer* ws) { ws->onArrangeModels(); }},
+        {"delete", action(8)},
+    };
+    auto* info = a.workspace()->findChild<QLabel*>("labelInfo");
+    const QString figures = "Printing time: 16 min\tCost: 0.42 € \nFilament Info: 1.20 m 3.60 g";
+    loadThroughMenu({m_cube});
+    for (const auto& edit : edits) {
+        a.plate()->profileChanged(); // a slice of the plate as it is
+        emit a.slicer()->SetInfoString(figures);
+        sliceDone();
+        QVERIFY2(info->text() == figures, edit.first);
+
+        QSignalSpy requested(a.plate(), &scene::StartSlicer);
+        edit.second(a.workspace());
+        QTRY_VERIFY2(info->text().isEmpty(), edit.first);
+        if (qEnvironmentVariableIsSet("KORV_SHOT_DIR") && edit.first == edits.first().first)
+            m_window->grab().save(qEnvironmentVariable("KORV_SHOT_DIR") + "/49-header-after-rotate-90.png");
+        emit a.slicer()->SetInfoString(figures);
+        QVERIFY2(info->text() == (requested.isEmpty() ? QString() : figures), edit.first);
+    }
 }
 
 void tst_mainwindow::headerLabelsKeepApart_data()

@@ -671,33 +671,19 @@ void tst_settingsdualform::topBottomLabelAfterShowing()
 }
 
 // Every pair of built-in entries, one shown and then one picked: "Print"
-// stores the thickness the picked entry stores when shown by itself,
-// whatever the entry shown before.
+// stores the picked entry's own thickness.
 void tst_settingsdualform::pickedPresetStoresItsTopBottom_data()
 {
-    QTest::addColumn<int>("shown");
-    QTest::addColumn<int>("picked");
-    for (int shown = 0; shown < 3; ++shown)
-        for (int picked = 0; picked < 3; ++picked)
-            QTest::addRow("%d then %d", shown, picked) << shown << picked;
+    addShownAndPickedPresetRows();
 }
 
 void tst_settingsdualform::pickedPresetStoresItsTopBottom()
 {
     QFETCH(int, shown);
     QFETCH(int, picked);
-    liveSettings reference;
-    loadPreset(reference, picked);
-    show(reference, QStringLiteral("@$@$%_%1").arg(picked));
-    child<QPushButton>("pushButtonPrint")->click();
-
-    liveSettings live;
-    loadPreset(live, shown);
-    show(live, QStringLiteral("@$@$%_%1").arg(shown));
-    child<QComboBox>("comboBoxSettings")->setCurrentIndex(picked);
-    child<QPushButton>("pushButtonPrint")->click();
-    for (int e : {0, 1})
-        QCOMPARE(live.base[e].BottomTopThickness, reference.base[e].BottomTopThickness);
+    checkPickedPresetTopBottom<liveSettings>(
+        m_popup, shown, picked, 2, [this](liveSettings& live, int preset) { loadPreset(live, preset); },
+        [this](liveSettings& live, const QString& name) { show(live, name); });
 }
 
 QTEST_MAIN(tst_settingsdualform)
