@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <fcntl.h>
 #include <unistd.h>
 #include <vector>
@@ -47,7 +48,8 @@ QList<QByteArray> EngineLogFilter::line(const QByteArray& text)
         // Adaptive layers make the engine announce one layer more than it
         // writes: the count waits for the end.
         m_layerCountSeen = true;
-        m_reportedLayers += text.mid(12).trimmed().toInt() + m_raftLayers;
+        const qint64 sum = qint64(m_reportedLayers) + text.mid(12).trimmed().toInt() + m_raftLayers;
+        m_reportedLayers = int(qBound<qint64>(std::numeric_limits<int>::min(), sum, std::numeric_limits<int>::max()));
         return {};
     } else {
         replacePrefix(&out, "Print time (s):", "Print time:") || replacePrefix(&out, "Filament (mm^3):", "Filament:");
@@ -55,9 +57,25 @@ QList<QByteArray> EngineLogFilter::line(const QByteArray& text)
     return {out};
 }
 
+QList<QByteArray> EngineLogFilter::feed(const char* data, int size)
+{
+    m_pending.append(data, size);
+    QList<QByteArray> out;
+    int start = 0;
+    for (int nl = m_pending.indexOf('\n'); nl >= 0; nl = m_pending.indexOf('\n', start)) {
+        out += line(m_pending.mid(start, nl - start));
+        start = nl + 1;
+    }
+    m_pending.remove(0, start);
+    return out;
+}
+
 QList<QByteArray> EngineLogFilter::finish(int layersWritten)
 {
     QList<QByteArray> out;
+    if (!m_pending.isEmpty())
+        out = line(m_pending);
+    m_pending.clear();
     if (m_layerCountSeen)
         out.append("Layer count: " + QByteArray::number(layersWritten >= 0 ? layersWritten : m_reportedLayers));
     m_layerCountSeen = false;
