@@ -9,6 +9,8 @@
 
 #include <QFile>
 
+#include <sanitizer/lsan_interface.h>
+
 #include <cstdlib>
 
 namespace {
@@ -35,7 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     const QString definition = fuzzInput::folder() + QLatin1Char('/') + QLatin1String(names[0]);
     EngineDefinitions definitions;
-    definitions.load(definition);
+    {
+        // Qt 5.15's JSON parser leaks the first value of a key an object repeats.
+        __lsan::ScopedDisabler qtJsonLeaks;
+        definitions.load(definition);
+    }
     const QStringList arguments = {
         "slice", "-v", "-p", "-j", definition, "-o", "out.gcode",
         "-s", "layer_height=0.2", "-s", "wall_line_count=3", "-s", "adhesion_type=raft",

@@ -7,8 +7,9 @@
 #include <cstring>
 #include <limits>
 #include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -95,18 +96,22 @@ int countWrittenLayers(const QString& gcodePath)
     // A mark is a line start: the file's start counts as one, as if after a newline.
     static const char kMark[] = "\n;LAYER:";
     constexpr size_t kMarkBytes = sizeof kMark - 1;
-    std::vector<char> buffer(kBlockBytes + kMarkBytes);
+    // A block, or the whole file when it is smaller; never zeroed, only read into.
+    struct stat info;
+    const size_t block = fstat(fd, &info) == 0 && info.st_size >= 0
+        ? std::min(kBlockBytes, size_t(info.st_size) + 1) : kBlockBytes;
+    std::unique_ptr<char[]> buffer(new char[block + kMarkBytes]);
     buffer[0] = '\n';
     size_t kept = 1;
     int layers = 0;
     for (;;) {
-        const ssize_t n = read(fd, buffer.data() + kept, kBlockBytes);
+        const ssize_t n = read(fd, buffer.get() + kept, block);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             break;
         const size_t length = kept + size_t(n);
-        const char* at = buffer.data();
+        const char* at = buffer.get();
         const char* const end = at + length;
         while (const void* hit = memmem(at, size_t(end - at), kMark, kMarkBytes)) {
             ++layers;
@@ -115,7 +120,7 @@ int countWrittenLayers(const QString& gcodePath)
         // A mark cut by the block's end is completed by the next block; the
         // mark holds its first byte only once, so no mark counts twice.
         kept = std::min(length, kMarkBytes - 1);
-        std::memmove(buffer.data(), end - kept, kept);
+        std::memmove(buffer.get(), end - kept, kept);
     }
     close(fd);
     return layers;
