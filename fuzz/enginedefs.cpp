@@ -7,22 +7,9 @@
 #include "EngineArguments.h"
 #include "EngineDefinitions.h"
 
-#include <QFile>
-
 #include <sanitizer/lsan_interface.h>
 
 #include <cstdlib>
-
-namespace {
-
-void write(const QString& name, const QByteArray& bytes)
-{
-    QFile f(fuzzInput::folder() + QLatin1Char('/') + name);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -32,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QByteArray rest = fuzzInput::bytes(data, size);
     for (const char* name : names) {
         const int cut = rest.indexOf("\n--\n");
-        write(QLatin1String(name), cut < 0 ? rest : rest.left(cut));
+        const QByteArray part = cut < 0 ? rest : rest.left(cut);
+        fuzzInput::file(QLatin1String(name), part.constData(), size_t(part.size()));
         rest = cut < 0 ? QByteArray() : rest.mid(cut + 4);
     }
     const QString definition = fuzzInput::folder() + QLatin1Char('/') + QLatin1String(names[0]);
