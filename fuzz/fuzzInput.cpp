@@ -5,9 +5,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -47,9 +51,24 @@ QByteArray bytes(const uint8_t* data, size_t size)
 
 QString file(const uint8_t* data, size_t size, const QString& suffix)
 {
-    const QString path = folder() + QStringLiteral("/input.") + suffix;
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes(data, size)) != qint64(size))
+    return file(QStringLiteral("input.") + suffix, data, size);
+}
+
+QString file(const QString& name, const void* data, size_t size)
+{
+    const QString path = folder() + QLatin1Char('/') + name;
+    const QByteArray encoded = QFile::encodeName(path);
+    // Kept open from input to input; opened again when a reader replaced the file.
+    static QHash<QString, int> descriptors;
+    int& fd = descriptors[name];
+    struct stat onDisk, kept;
+    if (fd <= 0 || stat(encoded.constData(), &onDisk) != 0 || fstat(fd, &kept) != 0
+        || onDisk.st_ino != kept.st_ino) {
+        if (fd > 0)
+            close(fd);
+        fd = open(encoded.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    }
+    if (fd <= 0 || ftruncate(fd, 0) != 0 || pwrite(fd, data, size, 0) != ssize_t(size))
         std::abort();
     return path;
 }

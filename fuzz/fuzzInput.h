@@ -20,6 +20,8 @@ QByteArray bytes(const uint8_t* data, size_t size);
 // Writes the input to the same file name in this process's temporary
 // folder on every call (the suffix chooses the name) and returns the path.
 QString file(const uint8_t* data, size_t size, const QString& suffix);
+// The same for a file of the given name in that folder.
+QString file(const QString& name, const void* data, size_t size);
 
 // This process's temporary folder.
 QString folder();

@@ -1,14 +1,52 @@
 // Replies from the printer's serial link: the input, arriving in chunks whose
-// size its first byte gives, through the worker's reading rule, then through
-// the sender's parsing. Every reply must give exactly one outcome.
+// size its first byte gives, read by the worker's reply reader as a command
+// reply (the handshake and upload readings take it too), then through the
+// sender's parsing. Every reply must give exactly one outcome, and the reader
+// never keeps more than its bound.
 #include "fuzzInput.h"
 
 #include "CUsbCommandSender.h"
 #include "CUsbSendThread.h"
 
+#include <QIODevice>
+
 #include <cstdlib>
+#include <cstring>
 
 namespace {
+
+// A port whose bytes arrive one chunk per wait, and never after the last.
+class ChunkedPort : public QIODevice
+{
+public:
+    ChunkedPort(const QByteArray& bytes, int chunk) : m_bytes(bytes), m_chunk(chunk) { open(ReadOnly); }
+
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_arrived - m_read + QIODevice::bytesAvailable(); }
+    bool waitForReadyRead(int) override
+    {
+        if (m_arrived >= m_bytes.size())
+            return false;
+        m_arrived = qMin<qint64>(m_bytes.size(), m_arrived + m_chunk);
+        return true;
+    }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 n = qMin(maxSize, m_arrived - m_read);
+        std::memcpy(data, m_bytes.constData() + m_read, size_t(n));
+        m_read += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_chunk;
+    qint64 m_arrived = 0;
+    qint64 m_read = 0;
+};
 
 // A sender waiting for the method the reply names, so the map is decoded.
 class Sender : public CUsbCommandSender
@@ -25,17 +63,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzInput::setUp();
     if (size == 0)
         return 0;
-    const QByteArray input = fuzzInput::bytes(data + 1, size - 1).left(CUsbSendThread::kMaxReplyBytes);
-    // Chunks as a port delivers them; the reply never grows past the bound.
+    const QByteArray input = fuzzInput::bytes(data + 1, size - 1);
     const int chunk = (data[0] + 1) * 64;
     QByteArray reply;
-    for (int at = 0; at < input.size(); at += chunk) {
-        reply += input.mid(at, chunk);
-        if (CUsbSendThread::replyState(reply, CUsbSendThread::ReplyKind::Command)
-            == CUsbSendThread::ReplyState::Complete)
-            break;
+    for (const auto kind : {CUsbSendThread::ReplyKind::Handshake, CUsbSendThread::ReplyKind::Upload,
+                            CUsbSendThread::ReplyKind::Command}) {
+        ChunkedPort port(input, chunk);
+        bool got = false;
+        reply = CUsbSendThread::readReply(port, 0, kind, &got);
+        if (got == reply.isEmpty() || reply.size() > CUsbSendThread::kMaxReplyBytes)
+            std::abort();
     }
-    CUsbSendThread::replyState(reply, CUsbSendThread::ReplyKind::Handshake);
     CUsbSendThread worker{QString()};
     Sender sender(&worker);
     const QList<QByteArray> fields = reply.split(':');

@@ -23,6 +23,7 @@ using namespace StlFormat;
 namespace {
 
 constexpr int kReadBlockFacets = 20000;
+constexpr int kMinLineBlock = 4096;
 constexpr int kLineBlock = 1 << 20;
 // Longer lines are cut: a binary file under a "solid" header may have few line ends.
 constexpr int kMaxLine = 4 << 20;
@@ -69,9 +70,11 @@ bool withRandomAccess(QIODevice* device, const std::function<bool(QIODevice*)>& 
 class LineReader
 {
 public:
+    // The buffer fits what the device holds, up to a block; it is never
+    // read beyond what was filled, so it starts uninitialised.
     explicit LineReader(QIODevice* device)
         : m_pDevice(device)
-        , m_buffer(kLineBlock, '\0')
+        , m_buffer(int(qBound<qint64>(kMinLineBlock, device->bytesAvailable() + 1, kLineBlock)), Qt::Uninitialized)
     {
     }
 

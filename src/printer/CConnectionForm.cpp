@@ -410,6 +410,27 @@ int CConnectionForm::parseVpsReply(const QString& sReply, QVector<NetConnectionP
     return 0;
 }
 
+int CConnectionForm::routesFromRow(const QVariantList& row, QVector<NetConnectionParam>* pRoutes)
+{
+    const QString vps = withoutLineFeeds(row.value(0));
+    const QString router = withoutLineFeeds(row.value(1));
+    const int ftp = row.value(2).toInt();
+    const int rpc = row.value(3).toInt();
+    const int stream = row.value(4).toInt();
+    const int file = row.value(5).toInt();
+    const bool ok = row.value(6).toBool();
+    qCDebug(lcConnect).noquote() << "bOk=" << (ok ? "true" : "false");
+    if (!ok) {
+        qCDebug(lcConnect).noquote() << "unable to read vps parameter\ndb response:" << "bOk=" << "false";
+        return 1;
+    }
+    qCDebug(lcConnect).noquote() << "Vps parameter:" << "\nVPS IP:" << vps << "\nRouter IP:" << router
+                                 << "\nFtp port:" << ftp << "\nRpc port:" << rpc << "\nVideo streaming port:" << stream
+                                 << "\nFile transfer port:" << file;
+    appendRoutes(pRoutes, vps, router, ftp, rpc, stream, file);
+    return 0;
+}
+
 void CConnectionForm::startGettingSshPort()
 {
     showBusy(tr("Connecting to the database..."));
@@ -461,26 +482,12 @@ int CConnectionForm::queryVpsParameters(RouteLookupServers servers, QVector<NetC
                 select.exec(QStringLiteral("select @sVps_Ip, @sUpnp_Ip, @iFtp_port, @iRpc_port, @iStream_port, "
                                            "@iFile_port, @bOk"));
                 select.next();
-                const QString vps = withoutLineFeeds(select.value(0));
-                const QString router = withoutLineFeeds(select.value(1));
-                const int ftp = select.value(2).toInt();
-                const int rpc = select.value(3).toInt();
-                const int stream = select.value(4).toInt();
-                const int file = select.value(5).toInt();
-                const bool ok = select.value(6).toBool();
-                qCDebug(lcConnect).noquote() << "bOk=" << (ok ? "true" : "false");
-                if (ok) {
-                    qCDebug(lcConnect).noquote() << "Vps parameter:" << "\nVPS IP:" << vps << "\nRouter IP:" << router
-                                                 << "\nFtp port:" << ftp << "\nRpc port:" << rpc
-                                                 << "\nVideo streaming port:" << stream
-                                                 << "\nFile transfer port:" << file;
-                    appendRoutes(pRoutes, vps, router, ftp, rpc, stream, file);
-                    result = 0;
-                } else {
+                QVariantList row;
+                for (int i = 0; i < 7; ++i)
+                    row << select.value(i);
+                result = routesFromRow(row, pRoutes);
+                if (result != 0)
                     emit GettingSshPortProgress(tr("Unable to retrieve parameters from the database"));
-                    qCDebug(lcConnect).noquote() << "unable to read vps parameter\ndb response:" << "bOk=" << "false";
-                    result = 1;
-                }
             }
             db.close();
         }

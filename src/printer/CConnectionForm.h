@@ -39,6 +39,9 @@ public:
 
     // Turns a web reply into the three candidate routes; 0 when they were appended, 1 when refused.
     static int parseVpsReply(const QString& sReply, QVector<NetConnectionParam>* pRoutes);
+    // The database's result row (VPS address, router address, the four ports, ok flag) as
+    // the three candidate routes; 0 when they were appended, 1 when the row says no.
+    static int routesFromRow(const QVariantList& row, QVector<NetConnectionParam>* pRoutes);
     // Looks the UID up in the database (on a pool thread); a result code 0 to 3.
     int queryVpsParameters(RouteLookupServers servers, QVector<NetConnectionParam>* pRoutes, QString sUID);
     // The web service's URL for the UID.

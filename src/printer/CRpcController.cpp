@@ -271,12 +271,13 @@ bool CRpcController::listingReply(const QVariantMap& r, bool files)
 {
     const bool ok = r.value("ok").toBool();
     const int location = r.value(files ? "file_location" : "dir_location").toInt();
-    const int next = r.value(files ? "cur_file_index" : "cur_dir_index").toInt() + 1;
+    // Wide enough that the printer's last index plus one cannot overflow.
+    const qint64 next = qint64(r.value(files ? "cur_file_index" : "cur_dir_index").toInt()) + 1;
     const int total = r.value(files ? "total_files" : "total_dirs").toInt();
     if (ok) {
         m_listNames.append(r.value(files ? "file_name" : "dir_name").toString());
         if (next < total) {
-            QTimer::singleShot(m_timing.listingStepMs, this, [this, files, location, next] {
+            QTimer::singleShot(m_timing.listingStepMs, this, [this, files, location, next = int(next)] {
                 if (files)
                     getFilesList(location, next, m_sDirName);
                 else

@@ -141,7 +141,7 @@ CUsbSendThread::ReplyState CUsbSendThread::replyState(const QByteArray& bytes, R
     return growsInto("COMMAND:") || growsInto("ERROR:") ? ReplyState::Incomplete : ReplyState::EndsOnSilence;
 }
 
-QByteArray CUsbSendThread::readReply(QSerialPort& port, int firstWaitMs, ReplyKind kind, bool* gotBytes)
+QByteArray CUsbSendThread::readReply(QIODevice& port, int firstWaitMs, ReplyKind kind, bool* gotBytes)
 {
     QByteArray bytes = port.read(kMaxReplyBytes);
     if (bytes.isEmpty() && port.waitForReadyRead(firstWaitMs))

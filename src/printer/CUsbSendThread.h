@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QIODevice;
 class QSerialPort;
 
 // Owns the printer's USB serial port: finds the printer by its handshake when
@@ -52,7 +53,7 @@ public:
 
     // Reads one reply: waits up to firstWaitMs for its first bytes, then as
     // replyState says, never longer than the collection bound.
-    static QByteArray readReply(QSerialPort& port, int firstWaitMs, ReplyKind kind, bool* gotBytes);
+    static QByteArray readReply(QIODevice& port, int firstWaitMs, ReplyKind kind, bool* gotBytes);
 
     // Upload lines, newline included; the checksum is the xor of the hex text's bytes.
     static QByteArray textBodyLine(const QString& line);

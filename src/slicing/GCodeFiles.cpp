@@ -33,8 +33,11 @@ GCodeSource::GCodeSource(const QString& path)
 
 bool GCodeSource::open()
 {
-    m_block.reserve(kReadBlock + 4096); // kept when the block empties
-    return m_file.open(QIODevice::ReadOnly);
+    if (!m_file.open(QIODevice::ReadOnly))
+        return false;
+    m_iBlockSize = int(qBound<qint64>(4096, m_file.size() + 1, kReadBlock));
+    m_block.reserve(m_iBlockSize + 4096); // kept when the block empties
+    return true;
 }
 
 void GCodeSource::fillBlock()
@@ -42,8 +45,8 @@ void GCodeSource::fillBlock()
     m_block.remove(0, m_iPos);
     m_iPos = 0;
     const int kept = m_block.size();
-    m_block.resize(kept + kReadBlock);
-    const qint64 n = m_file.read(m_block.data() + kept, kReadBlock);
+    m_block.resize(kept + m_iBlockSize);
+    const qint64 n = m_file.read(m_block.data() + kept, m_iBlockSize);
     m_block.resize(kept + int(qMax<qint64>(n, 0)));
     if (n <= 0)
         m_bAtEnd = true;

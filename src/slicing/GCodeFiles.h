@@ -30,6 +30,7 @@ private:
     QFile m_file;
     QByteArray m_block;
     int m_iPos = 0; // the first unread byte of the block
+    int m_iBlockSize = 0; // bytes read at once: the file, up to a limit
     bool m_bAtEnd = false;
     qint64 m_iRead = 0;
 };

@@ -93,6 +93,10 @@ GCodeParser::GCodeParser(const Settings& settings) : m_settings(settings)
 
 bool GCodeParser::parseLine(std::string_view line)
 {
+    // A NUL ends the text of a line, whichever way the line was read.
+    const size_t nul = line.find('\0');
+    if (nul != std::string_view::npos)
+        line = line.substr(0, nul);
     if (line.empty())
         return false;
     if (line.front() == ';') {

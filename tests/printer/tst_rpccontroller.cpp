@@ -243,6 +243,14 @@ private slots:
         QCOMPARE(state.size(), 2);
         QCOMPARE(state[0].first().toInt(), 3);
         QCOMPARE(state[1].first().toInt(), -1);
+
+        // An entry with the largest index there is ends the listing.
+        QSignalSpy files(&c, &CRpcController::ResponseGetFilesList);
+        c.responseCommand("get_file_name", QVariantMap{{"ok", true}, {"file_location", 1},
+                                                       {"cur_file_index", INT_MAX}, {"total_files", INT_MAX},
+                                                       {"file_name", "a.gcode"}});
+        QCOMPARE(files.size(), 1);
+        QCOMPARE(files.first(), (QList<QVariant>{true, 1, QStringList{"a.gcode"}}));
     }
 
     // Tracking and its order within one "dashboard_state" reply.

@@ -282,6 +282,9 @@ private slots:
             << 0 << -1 << QStringList{";TIME:6666", ";FLAVOR:Marlin", "", "Gcode header after slicing:"}
             << QStringList{";TIME:6666", ";FLAVOR:Marlin", "", "Gcode header after slicing:"};
         QTest::newRow("dump to the end") << 0 << -1 << QStringList{"[WARNING]  -s a=\"1\"", "x"} << QStringList{};
+        QTest::newRow("counts beyond the int range")
+            << 2 << -1 << QStringList{"Layer count: 2147483647", "Layer count: 2147483647"}
+            << QStringList{"Layer count: 2147483647"};
     }
 
     void filter()
@@ -291,9 +294,11 @@ private slots:
         QFETCH(QStringList, in);
         QFETCH(QStringList, out);
         EngineLogFilter f(raft);
+        // The output as read, in pieces that cut lines; the last line has no newline.
+        const QByteArray output = in.join('\n').toUtf8();
         QStringList result;
-        for (const QString& line : in) {
-            for (const QByteArray& o : f.line(line.toUtf8()))
+        for (int at = 0; at < output.size(); at += 3) {
+            for (const QByteArray& o : f.feed(output.constData() + at, qMin(3, output.size() - at)))
                 result << QString::fromUtf8(o);
         }
         for (const QByteArray& o : f.finish(written))

@@ -23,12 +23,12 @@ GCodeParser::Settings testSettings()
     return settings;
 }
 
-QVector<GCodeLayer> parse(const QByteArray& gcode)
+QVector<GCodeLayer> parse(const QByteArray& gcode, GCodeLineReader::Mode mode = GCodeLineReader::Mode::SplitLines)
 {
     QByteArray bytes = gcode;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    GCodeLineReader reader(&buffer, GCodeLineReader::Mode::SplitLines);
+    GCodeLineReader reader(&buffer, mode);
     GCodeParser parser(testSettings());
     std::string_view line;
     while (reader.next(&line))
@@ -103,6 +103,9 @@ private slots:
             << QByteArray(";LAYER:0\nG1 X110 E1\n;LAYER:1\n;TYPE:FILL\nG1 X120 E2\nG0 X130\n")
             << "1[0/0/0(0,0,0:0) 1/0/0(0,0,0:0 10,0,0:1)]\n"
                "2[1/3/0(10,0,0:1 20,0,0:2) 0/3/0(20,0,0:2 30,0,0:0)]";
+        QTest::newRow("NUL ends a line")
+            << QByteArray(";LAYER:0\nG1 X110\0 X150 E1\n;\0LAYER:1\nG1 X120\n", 44)
+            << "1[0/0/0(0,0,0:0) 0/0/0(0,0,0:0 10,0,0:0 20,0,0:0)]";
         QTest::newRow("last line without a break")
             << QByteArray(";LAYER:0\nG1 X110\n;LAYER:1")
             << "1[0/0/0(0,0,0:0) 0/0/0(0,0,0:0 10,0,0:0)]\n2[0/0/0(10,0,0:0) 0/0/0(10,0,0:0)]";
@@ -114,6 +117,8 @@ private slots:
         QFETCH(QString, layers);
         const QVector<GCodeLayer> parsed = parse(gcode);
         QCOMPARE(describeLayers(parsed), layers);
+        // Lines read as text give the same layers (huge files are read so).
+        QCOMPARE(describeLayers(parse(gcode, GCodeLineReader::Mode::TextLines)), layers);
         for (const GCodeLayer& layer : parsed)
             for (const GCodePath& path : layer.paths)
                 QCOMPARE(path.layerHeight, 0.25f);

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -47,7 +49,8 @@ QList<QByteArray> EngineLogFilter::line(const QByteArray& text)
         // Adaptive layers make the engine announce one layer more than it
         // writes: the count waits for the end.
         m_layerCountSeen = true;
-        m_reportedLayers += text.mid(12).trimmed().toInt() + m_raftLayers;
+        const qint64 sum = qint64(m_reportedLayers) + text.mid(12).trimmed().toInt() + m_raftLayers;
+        m_reportedLayers = int(qBound<qint64>(std::numeric_limits<int>::min(), sum, std::numeric_limits<int>::max()));
         return {};
     } else {
         replacePrefix(&out, "Print time (s):", "Print time:") || replacePrefix(&out, "Filament (mm^3):", "Filament:");
@@ -55,9 +58,25 @@ QList<QByteArray> EngineLogFilter::line(const QByteArray& text)
     return {out};
 }
 
+QList<QByteArray> EngineLogFilter::feed(const char* data, int size)
+{
+    m_pending.append(data, size);
+    QList<QByteArray> out;
+    int start = 0;
+    for (int nl = m_pending.indexOf('\n'); nl >= 0; nl = m_pending.indexOf('\n', start)) {
+        out += line(m_pending.mid(start, nl - start));
+        start = nl + 1;
+    }
+    m_pending.remove(0, start);
+    return out;
+}
+
 QList<QByteArray> EngineLogFilter::finish(int layersWritten)
 {
     QList<QByteArray> out;
+    if (!m_pending.isEmpty())
+        out = line(m_pending);
+    m_pending.clear();
     if (m_layerCountSeen)
         out.append("Layer count: " + QByteArray::number(layersWritten >= 0 ? layersWritten : m_reportedLayers));
     m_layerCountSeen = false;
@@ -77,18 +96,22 @@ int countWrittenLayers(const QString& gcodePath)
     // A mark is a line start: the file's start counts as one, as if after a newline.
     static const char kMark[] = "\n;LAYER:";
     constexpr size_t kMarkBytes = sizeof kMark - 1;
-    std::vector<char> buffer(kBlockBytes + kMarkBytes);
+    // A block, or the whole file when it is smaller; never zeroed, only read into.
+    struct stat info;
+    const size_t block = fstat(fd, &info) == 0 && info.st_size >= 0
+        ? std::min(kBlockBytes, size_t(info.st_size) + 1) : kBlockBytes;
+    std::unique_ptr<char[]> buffer(new char[block + kMarkBytes]);
     buffer[0] = '\n';
     size_t kept = 1;
     int layers = 0;
     for (;;) {
-        const ssize_t n = read(fd, buffer.data() + kept, kBlockBytes);
+        const ssize_t n = read(fd, buffer.get() + kept, block);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             break;
         const size_t length = kept + size_t(n);
-        const char* at = buffer.data();
+        const char* at = buffer.get();
         const char* const end = at + length;
         while (const void* hit = memmem(at, size_t(end - at), kMark, kMarkBytes)) {
             ++layers;
@@ -97,7 +120,7 @@ int countWrittenLayers(const QString& gcodePath)
         // A mark cut by the block's end is completed by the next block; the
         // mark holds its first byte only once, so no mark counts twice.
         kept = std::min(length, kMarkBytes - 1);
-        std::memmove(buffer.data(), end - kept, kept);
+        std::memmove(buffer.get(), end - kept, kept);
     }
     close(fd);
     return layers;

@@ -15,15 +15,18 @@ public:
 
     // One line without its newline; returns the lines to pass on.
     QList<QByteArray> line(const QByteArray& text);
-    // The end of the engine's output. When the engine reported a layer
-    // count, one "Layer count:" line follows with layersWritten, or, when
-    // that is negative (no G-code to count), the reported counts with the
-    // raft layers added.
+    // Output as read from the engine; returns the lines to pass on of every line it completes.
+    QList<QByteArray> feed(const char* data, int size);
+    // The end of the engine's output: its last line if no newline ended it,
+    // then, when the engine reported a layer count, one "Layer count:" line
+    // with layersWritten, or, when that is negative (no G-code to count), the
+    // reported counts with the raft layers added.
     QList<QByteArray> finish(int layersWritten);
 
 private:
     int m_raftLayers;
     int m_reportedLayers = 0;
+    QByteArray m_pending; // the start of a line
     bool m_layerCountSeen = false;
     bool m_inDump = false;
     QByteArray m_totalTime;

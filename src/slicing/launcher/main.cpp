@@ -165,7 +165,6 @@ int main(int argc, char** argv)
     close(fds[1]);
 
     EngineLogFilter filter(run.raftLayers);
-    QByteArray pending;
     char buffer[65536];
     for (;;) {
         const ssize_t n = read(fds[0], buffer, sizeof buffer);
@@ -173,16 +172,8 @@ int main(int argc, char** argv)
             continue;
         if (n <= 0)
             break;
-        pending.append(buffer, static_cast<int>(n));
-        int start = 0;
-        for (int nl = pending.indexOf('\n'); nl >= 0; nl = pending.indexOf('\n', start)) {
-            emitLines(filter.line(pending.mid(start, nl - start)));
-            start = nl + 1;
-        }
-        pending.remove(0, start);
+        emitLines(filter.feed(buffer, static_cast<int>(n)));
     }
-    if (!pending.isEmpty())
-        emitLines(filter.line(pending));
     close(fds[0]);
 
     // Wait without reaping, so that no signal is forwarded to an id the
