@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # fuzz.sh [seconds per target] [target...]
-# Installs clang and libFuzzer, builds the fuzz targets of fuzz/ in build-fuzz
+# Installs what is missing (clang and libFuzzer among it), builds the fuzz targets of fuzz/ in build-fuzz
 # and runs each (or the named ones) for the given time, default 60 s. New
 # inputs go to build-fuzz/corpus/<target>, failing ones to
 # build-fuzz/failures/<target>; the kept corpus in fuzz/ is only read. FUZZ_TIMEOUT
@@ -10,18 +10,6 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 scripts/install-deps.sh
-
-packages=(clang libclang-rt-14-dev)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null | grep -qx installed || missing+=("$p")
-done
-if [ "${#missing[@]}" -gt 0 ]; then
-  SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-  $SUDO apt-get update -q
-  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
 
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DKORV_FUZZ=ON -DKORV_BUILD_TESTS=OFF -DKORV_BUILD_BENCH=OFF
