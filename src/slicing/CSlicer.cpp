@@ -9,6 +9,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 
 namespace {
@@ -58,11 +59,18 @@ void CSlicer::checkSlicer()
     QProcess probe;
     probe.setProcessChannelMode(QProcess::MergedChannels);
     probe.start(enginePath(), QStringList(), QIODevice::ReadWrite);
-    if (!probe.waitForFinished(kProbeTimeoutMs) && probe.state() != QProcess::NotRunning) {
+    // Done at the banner or at the launcher's end, whichever comes first.
+    QByteArray output;
+    const QDeadlineTimer deadline(kProbeTimeoutMs);
+    while (!output.contains("Vidazedeviv") && probe.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        probe.waitForReadyRead(int(deadline.remainingTime()));
+        output += probe.readAll();
+    }
+    if (probe.state() != QProcess::NotRunning) {
         probe.kill();
         probe.waitForFinished();
     }
-    QByteArray output = probe.readAll();
+    output += probe.readAll();
     const int nul = output.indexOf('\0');
     if (nul >= 0)
         output.truncate(nul);
