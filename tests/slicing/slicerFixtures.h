@@ -31,8 +31,9 @@ public:
         script.write(R"(#!/bin/sh
 d=$(dirname "$0")
 if [ $# -eq 0 ]; then
+  [ -f "$d/probe_hang" ] && echo $$ > "$d/probe.pid"
   [ -f "$d/probe.txt" ] && cat "$d/probe.txt"
-  if [ -f "$d/probe_hang" ]; then echo $$ > "$d/probe.pid"; exec sleep 30; fi
+  [ -f "$d/probe_hang" ] && exec sleep 30
   exit 0
 fi
 echo run >> "$d/runs.txt"
