@@ -1,5 +1,5 @@
-// A slice through the launcher against CuraEngine called directly (a cube,
-// and a model with a large output), the launcher's post-run pass against a
+// A slice through the launcher against CuraEngine called directly with the
+// same adapted command line (a cube, and a model with a large output), the launcher's post-run pass against a
 // plain line count of the same file, and the launcher's own work
 // (definitions and argument adaptation).
 #include "EngineArguments.h"
@@ -60,13 +60,18 @@ void BM_CubeSlice(benchmark::State& state)
 }
 BENCHMARK(BM_CubeSlice)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// Alternating runs, so that drift in machine load hits both sides alike.
+// Alternating runs, so that drift in machine load hits both sides alike. The
+// engine called directly gets the command line the launcher would give it:
+// the same slice, without the launcher.
 void BM_LauncherRatio(benchmark::State& state)
 {
     CubeRun run(int(state.range(0)));
+    EngineDefinitions definitions;
+    definitions.load(run.args[run.args.indexOf("-j") + 1]);
+    const QStringList engineArgs = adaptEngineArguments(run.args, definitions).arguments;
     qint64 direct = 0, launched = 0;
     for (auto _ : state) {
-        const qint64 d = sliceNs(QStringLiteral("CuraEngine"), run.args);
+        const qint64 d = sliceNs(QStringLiteral("CuraEngine"), engineArgs);
         const qint64 l = sliceNs(QStringLiteral(KORV_LAUNCHER), run.args);
         if (d < 0 || l < 0) {
             state.SkipWithError("slice failed");

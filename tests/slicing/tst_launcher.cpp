@@ -4,10 +4,12 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <functional>
 #include <thread>
 
 #include "EngineArguments.h"
 #include "EngineDefinitions.h"
+#include "EngineDefinitionsCache.h"
 #include "EngineLogFilter.h"
 #include "SettingFormula.h"
 #include "StlShift.h"
@@ -37,6 +39,31 @@ QString valueIn(const QStringList& args, const QString& scope, const QString& ke
             found = args[i + 1].mid(prefix.size());
     }
     return found;
+}
+
+bool sameDefinitions(const EngineDefinitions& a, const EngineDefinitions& b)
+{
+    if (a.settings.size() != b.settings.size() || a.defaults != b.defaults
+        || a.machineOverrides != b.machineOverrides || a.extruderKeys != b.extruderKeys)
+        return false;
+    for (auto it = a.settings.begin(); it != a.settings.end(); ++it) {
+        const auto found = b.settings.find(it.key());
+        if (found == b.settings.end())
+            return false;
+        const EngineDefinitions::Setting& other = *found;
+        if (it->type != other.type || it->formula != other.formula || it->names != other.names)
+            return false;
+    }
+    return true;
+}
+
+void rewrite(const QString& path, const std::function<void(QByteArray*)>& edit)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    edit(&bytes);
+    QVERIFY(file.resize(0) && file.seek(0) && file.write(bytes) == bytes.size());
 }
 
 } // namespace
@@ -69,6 +96,57 @@ private slots:
         QCOMPARE(m_single.settings.value("initial_bottom_layers").formula, QStringLiteral("bottom_layers"));
         QCOMPARE(m_single.defaults.value("machine_width").toDouble(), 225.0);
         QVERIFY(!EngineDefinitions().load(m_dir.path() + "/missing.def.json"));
+    }
+
+    // The cache gives what the files give, and only while every file it
+    // came from (missing ones included) still reads the same.
+    void definitionsCache_data()
+    {
+        QTest::addColumn<QString>("edited");
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("unchanged") << QString() << QByteArray() << QByteArray() << true;
+        QTest::newRow("printer file edited") << "Korvalinder_Dual.def.json" << QByteArray("\"default_value\": 225")
+                                             << QByteArray("\"default_value\": 250") << false;
+        QTest::newRow("parent edited") << "fdmprinter.def.json" << QByteArray("{") << QByteArray("{ ") << false;
+        QTest::newRow("cache byte flipped") << "cache" << QByteArray() << QByteArray("flip") << false;
+        QTest::newRow("cache cut short") << "cache" << QByteArray() << QByteArray("cut") << false;
+    }
+
+    void definitionsCache()
+    {
+        QFETCH(QString, edited);
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(bool, taken);
+        QTemporaryDir dir;
+        QVERIFY(copyEngineDefinitions(dir.path()));
+        const QString printer = dir.path() + "/Korvalinder_Dual.def.json";
+        const QString cache = EngineDefinitionsCache::pathFor(printer);
+        EngineDefinitions first;
+        QVERIFY(EngineDefinitionsCache::load(printer, &first));
+        QVERIFY(sameDefinitions(first, m_dual));
+        QVERIFY(QFile::exists(cache));
+
+        if (edited == "cache")
+            rewrite(cache, [&](QByteArray* bytes) {
+                if (to == "cut")
+                    bytes->truncate(bytes->size() / 2);
+                else
+                    (*bytes)[bytes->size() / 2] = char((*bytes)[bytes->size() / 2] ^ 1);
+            });
+        else if (!edited.isEmpty())
+            rewrite(dir.path() + "/" + edited,
+                    [&](QByteArray* bytes) { QVERIFY(bytes->contains(from)); bytes->replace(from, to); });
+        EngineDefinitions cached;
+        QCOMPARE(EngineDefinitionsCache::read(cache, &cached), taken);
+        EngineDefinitions loaded, parsed;
+        QVERIFY(EngineDefinitionsCache::load(printer, &loaded));
+        QVERIFY(parsed.load(printer));
+        QVERIFY(sameDefinitions(loaded, parsed));
+        QVERIFY(EngineDefinitionsCache::read(cache, &cached)); // made again
+        QCOMPARE(loaded.defaults.value("machine_width").toInt(), to.endsWith("250") ? 250 : 225);
     }
 
     void formula_data()

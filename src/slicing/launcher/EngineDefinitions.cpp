@@ -26,6 +26,7 @@ bool EngineDefinitions::loadFile(const QString& folder, const QString& id, bool 
     if (depth > 16)
         return false;
     QFile file(folder + "/" + id + kSuffix);
+    sources.append(file.fileName());
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QJsonObject doc = QJsonDocument::fromJson(file.readAll()).object();

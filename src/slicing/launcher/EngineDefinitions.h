@@ -21,6 +21,7 @@ struct EngineDefinitions {
     QHash<QString, QJsonValue> defaults;
     QSet<QString> machineOverrides;
     QSet<QString> extruderKeys;
+    QStringList sources;       // every file looked for, found or not
 
     // Reads a printer definition file, its parents and its extruder trains
     // from the file's folder. Returns false when the file cannot be read.

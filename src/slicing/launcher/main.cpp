@@ -10,12 +10,15 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <memory>
 #include <vector>
 
 #include "EngineArguments.h"
 #include "EngineDefinitions.h"
+#include "EngineDefinitionsCache.h"
 #include "EngineLogFilter.h"
 #include "LauncherReport.h"
 #include "StlShift.h"
@@ -48,10 +51,13 @@ void writeAll(int fd, const QByteArray& data)
     }
 }
 
+// One write for all the lines a read of the engine's output gave.
 void emitLines(const QList<QByteArray>& lines)
 {
+    QByteArray text;
     for (const QByteArray& line : lines)
-        writeAll(STDERR_FILENO, line + '\n');
+        text += line + '\n';
+    writeAll(STDERR_FILENO, text);
 }
 
 // One of the launcher's own lines, which the driver keeps in the engine log.
@@ -91,9 +97,13 @@ pid_t startEngine(const QStringList& arguments, int stderrFd, sigset_t* oldMask)
     for (QByteArray& a : storage)
         argv.push_back(a.data());
     argv.push_back(nullptr);
+    // Made before the child exists: it shares the launcher's memory and
+    // must not allocate.
+    const QByteArray notStarted = LauncherReport::kLinePrefix + QByteArray("Cannot start ") + kEngine + ": ";
 
     const pid_t parent = getpid();
-    const pid_t pid = fork();
+    // The engine starts without a copy of the launcher's memory.
+    const pid_t pid = vfork();
     if (pid != 0)
         return pid;
     // The engine dies with the launcher, even when the launcher is killed.
@@ -106,7 +116,13 @@ pid_t startEngine(const QStringList& arguments, int stderrFd, sigset_t* oldMask)
     sigprocmask(SIG_SETMASK, oldMask, nullptr);
     dup2(stderrFd, STDERR_FILENO);
     execvp(kEngine, argv.data());
-    report(QByteArray("Cannot start ") + kEngine + ": " + QByteArray(strerror(errno)));
+    const char* reason = strerrordesc_np(errno);
+    if (!reason)
+        reason = "unknown error";
+    const iovec parts[] = {{const_cast<char*>(notStarted.constData()), size_t(notStarted.size())},
+                           {const_cast<char*>(reason), std::strlen(reason)},
+                           {const_cast<char*>("\n"), 1}};
+    writev(STDERR_FILENO, parts, 3);
     _exit(LauncherReport::kEngineNotStarted);
 }
 
@@ -124,11 +140,11 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
 
-    EngineDefinitions definitions;
+    auto definitions = std::make_unique<EngineDefinitions>();
     const int j = arguments.indexOf(QStringLiteral("-j"));
-    if (j >= 0 && j + 1 < arguments.size() && !definitions.load(arguments[j + 1]))
+    if (j >= 0 && j + 1 < arguments.size() && !EngineDefinitionsCache::load(arguments[j + 1], definitions.get()))
         report("Cannot read the definitions in " + arguments[j + 1].toLocal8Bit());
-    const EngineRun run = adaptEngineArguments(arguments, definitions);
+    const EngineRun run = adaptEngineArguments(arguments, *definitions);
     for (const ModelCopy& model : run.modelCopies) {
         const double dx = model.shifted ? run.shiftX : 0, dy = model.shifted ? run.shiftY : 0;
         if (!writeModelCopy(model.source, model.copy, dx, dy))
@@ -163,6 +179,7 @@ int main(int argc, char** argv)
     g_child = child;
     sigprocmask(SIG_SETMASK, &oldMask, nullptr);
     close(fds[1]);
+    definitions.reset(); // while the engine works
 
     EngineLogFilter filter(run.raftLayers);
     char buffer[65536];

@@ -1,0 +1,26 @@
+// The launcher's cache of what the definition files define: the input is a
+// cache file without its closing checksum, which the target adds so that the
+// reader gets past it. A file the cache names and that does not exist reads
+// as unchanged when the cache says it was missing.
+#include "fuzzInput.h"
+
+#include "EngineDefinitions.h"
+#include "EngineDefinitionsCache.h"
+
+#include <QDataStream>
+#include <QFile>
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzzInput::setUp();
+    QByteArray bytes = fuzzInput::bytes(data, size);
+    const quint64 sum = EngineDefinitionsCache::checksum(bytes.constData(), bytes.size());
+    QDataStream(&bytes, QIODevice::Append) << sum;
+    const QString cache = fuzzInput::file(QStringLiteral("definitions.cache"), bytes.constData(), size_t(bytes.size()));
+    EngineDefinitions definitions;
+    if (EngineDefinitionsCache::read(cache, &definitions) && definitions.sources.isEmpty())
+        std::abort();
+    return 0;
+}

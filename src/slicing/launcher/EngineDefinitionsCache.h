@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+struct EngineDefinitions;
+
+// What the launcher takes from the definition files, kept in a binary file
+// beside the printer definition. The cache holds a hash of every file it was
+// made from and is taken only while each file still has that content.
+namespace EngineDefinitionsCache {
+
+QString pathFor(const QString& definitionFile);
+// The checksum that ends a cache file, over every byte before it.
+quint64 checksum(const char* data, qint64 size);
+bool read(const QString& cacheFile, EngineDefinitions* definitions);
+// Best effort: a folder that cannot be written keeps no cache.
+void write(const QString& cacheFile, const EngineDefinitions& definitions);
+
+// The cache when it is current, else the files (and a fresh cache).
+bool load(const QString& definitionFile, EngineDefinitions* definitions);
+
+} // namespace EngineDefinitionsCache
