@@ -8,7 +8,8 @@
 #include "EngineDefinitionsCache.h"
 
 #include <QDataStream>
-#include <QFile>
+
+#include <sanitizer/lsan_interface.h>
 
 #include <cstdlib>
 
@@ -18,9 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QByteArray bytes = fuzzInput::bytes(data, size);
     const quint64 sum = EngineDefinitionsCache::checksum(bytes.constData(), bytes.size());
     QDataStream(&bytes, QIODevice::Append) << sum;
-    const QString cache = fuzzInput::file(QStringLiteral("definitions.cache"), bytes.constData(), size_t(bytes.size()));
     EngineDefinitions definitions;
-    if (EngineDefinitionsCache::read(cache, &definitions) && definitions.sources.isEmpty())
+    bool taken = false;
+    {
+        // Qt 5.15's JSON parser leaks the first value of a key an object repeats.
+        __lsan::ScopedDisabler qtJsonLeaks;
+        taken = EngineDefinitionsCache::fromBytes(bytes, &definitions);
+    }
+    if (taken && definitions.sources.isEmpty())
         std::abort();
     return 0;
 }

@@ -3,6 +3,8 @@
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSaveFile>
 
 #include "EngineDefinitions.h"
@@ -23,7 +25,7 @@ quint64 checksum(const char* data, qint64 size)
 namespace {
 
 constexpr quint32 kMagic = 0x4b564443; // "KVDC"
-constexpr quint32 kVersion = 1;
+constexpr quint32 kVersion = 2;
 constexpr int kHashBytes = 8;
 
 bool contentHash(const QString& path, quint64* hash)
@@ -36,13 +38,17 @@ bool contentHash(const QString& path, quint64* hash)
     return true;
 }
 
+qint64 remaining(const QDataStream& in)
+{
+    return in.device()->size() - in.device()->pos();
+}
+
 // Reads a count that the rest of the stream can hold (each item takes at
 // least four bytes), so a damaged count never allocates.
 bool readCount(QDataStream& in, quint32* count)
 {
     in >> *count;
-    const QIODevice* device = in.device();
-    return in.status() == QDataStream::Ok && qint64(*count) * 4 <= device->size() - device->pos();
+    return in.status() == QDataStream::Ok && qint64(*count) * 4 <= remaining(in);
 }
 
 template <typename Item>
@@ -58,11 +64,26 @@ bool readItems(QDataStream& in, Item&& item)
     return true;
 }
 
+// A string or byte array whose stored length fits in what is left.
+template <typename Text>
+bool readText(QDataStream& in, Text* text)
+{
+    QIODevice* device = in.device();
+    const qint64 at = device->pos();
+    quint32 bytes = 0;
+    in >> bytes;
+    if (in.status() != QDataStream::Ok || (bytes != 0xffffffffu && bytes > remaining(in)) || !device->seek(at))
+        return false;
+    in >> *text;
+    return in.status() == QDataStream::Ok;
+}
+
 bool readStrings(QDataStream& in, QStringList* out)
 {
     return readItems(in, [&] {
         QString s;
-        in >> s;
+        if (!readText(in, &s))
+            return false;
         out->append(s);
         return true;
     });
@@ -78,7 +99,9 @@ bool readPayload(QDataStream& in, EngineDefinitions* d)
         QString path;
         bool found = false;
         quint64 stored = 0, now = 0;
-        in >> path >> found >> stored;
+        if (!readText(in, &path))
+            return false;
+        in >> found >> stored;
         d->sources.append(path);
         return contentHash(path, &now) == found && now == stored;
     });
@@ -87,21 +110,23 @@ bool readPayload(QDataStream& in, EngineDefinitions* d)
     const bool settingsOk = readItems(in, [&] {
         QString key;
         EngineDefinitions::Setting s;
-        in >> key >> s.type >> s.formula;
-        if (!readStrings(in, &s.names))
+        if (!readText(in, &key) || !readText(in, &s.type) || !readText(in, &s.formula) || !readStrings(in, &s.names))
             return false;
         d->settings.insert(key, s);
         return true;
     });
-    const bool defaultsOk = settingsOk && readItems(in, [&] {
-        QString key;
-        QJsonValue value;
-        in >> key >> value;
-        d->defaults.insert(key, value);
-        return true;
-    });
+    QByteArray defaults;
+    QJsonParseError error;
+    if (!settingsOk || !readText(in, &defaults))
+        return false;
+    const QJsonDocument document = QJsonDocument::fromJson(defaults, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return false;
+    const QJsonObject values = document.object();
+    for (auto it = values.begin(); it != values.end(); ++it)
+        d->defaults.insert(it.key(), it.value());
     QStringList overrides, extruderKeys;
-    if (!defaultsOk || !readStrings(in, &overrides) || !readStrings(in, &extruderKeys) || !in.atEnd())
+    if (!readStrings(in, &overrides) || !readStrings(in, &extruderKeys) || !in.atEnd())
         return false;
     d->machineOverrides = QSet<QString>(overrides.begin(), overrides.end());
     d->extruderKeys = QSet<QString>(extruderKeys.begin(), extruderKeys.end());
@@ -126,9 +151,11 @@ QString pathFor(const QString& definitionFile)
 bool read(const QString& cacheFile, EngineDefinitions* definitions)
 {
     QFile file(cacheFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray bytes = file.readAll();
+    return file.open(QIODevice::ReadOnly) && fromBytes(file.readAll(), definitions);
+}
+
+bool fromBytes(QByteArray bytes, EngineDefinitions* definitions)
+{
     if (bytes.size() < kHashBytes)
         return false;
     const int payload = bytes.size() - kHashBytes;
@@ -161,9 +188,10 @@ void write(const QString& cacheFile, const EngineDefinitions& d)
             out << it.key() << it->type << it->formula;
             writeStrings(out, it->names);
         }
-        out << quint32(d.defaults.size());
+        QJsonObject defaults;
         for (auto it = d.defaults.begin(); it != d.defaults.end(); ++it)
-            out << it.key() << it.value();
+            defaults.insert(it.key(), it.value());
+        out << QJsonDocument(defaults).toJson(QJsonDocument::Compact);
         writeStrings(out, d.machineOverrides.values());
         writeStrings(out, d.extruderKeys.values());
         out << checksum(bytes.constData(), bytes.size());

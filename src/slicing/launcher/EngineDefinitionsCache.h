@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 struct EngineDefinitions;
@@ -13,6 +14,8 @@ QString pathFor(const QString& definitionFile);
 // The checksum that ends a cache file, over every byte before it.
 quint64 checksum(const char* data, qint64 size);
 bool read(const QString& cacheFile, EngineDefinitions* definitions);
+// The same for the cache's bytes.
+bool fromBytes(QByteArray bytes, EngineDefinitions* definitions);
 // Best effort: a folder that cannot be written keeps no cache.
 void write(const QString& cacheFile, const EngineDefinitions& definitions);
 
