@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/uio.h>
@@ -27,6 +28,7 @@ namespace {
 
 const char kEngine[] = "CuraEngine";
 const int kForwarded[] = {SIGTERM, SIGINT, SIGHUP};
+constexpr long kGatherNs = 5000000;
 
 volatile sig_atomic_t g_child = 0;
 
@@ -156,6 +158,7 @@ int main(int argc, char** argv)
         reportError("pipe");
         return 1;
     }
+    fcntl(fds[0], F_SETPIPE_SZ, 1 << 20); // room for what the engine writes while the launcher gathers
 
     signal(SIGPIPE, SIG_IGN);
     sigset_t forwarded, oldMask;
@@ -190,6 +193,10 @@ int main(int argc, char** argv)
         if (n <= 0)
             break;
         emitLines(filter.feed(buffer, static_cast<int>(n)));
+        // The engine reports in many small writes; gathering them for a few
+        // milliseconds saves a wake-up per line.
+        const timespec pause{0, kGatherNs};
+        nanosleep(&pause, nullptr);
     }
     close(fds[0]);
 
