@@ -379,7 +379,9 @@ void CConnectionForm::appendRoutes(QVector<NetConnectionParam>* pRoutes, QString
     for (int* port : {&ftp, &rpc, &stream, &file})
         if (*port < 0 || *port > 65535)
             *port = 0;
-    *pRoutes << NetConnectionParam{router, ftp + 5, rpc + 5, stream + 5, file + 5, false}
+    // The router forwards each port five above; past the last port there is none.
+    const auto forwarded = [](int port) { return port <= 65535 - 5 ? port + 5 : 0; };
+    *pRoutes << NetConnectionParam{router, forwarded(ftp), forwarded(rpc), forwarded(stream), forwarded(file), false}
              << NetConnectionParam{router, ftp, rpc, stream, file, false}
              << NetConnectionParam{vps, ftp, rpc, stream, file, false};
 }

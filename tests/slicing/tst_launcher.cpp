@@ -360,6 +360,10 @@ private slots:
             << 0 << -1 << QStringList{";TIME:6666", ";FLAVOR:Marlin", "", "Gcode header after slicing:"}
             << QStringList{";TIME:6666", ";FLAVOR:Marlin", "", "Gcode header after slicing:"};
         QTest::newRow("dump to the end") << 0 << -1 << QStringList{"[WARNING]  -s a=\"1\"", "x"} << QStringList{};
+        const int cap = EngineLogFilter::kMaxLineBytes;
+        QTest::newRow("lines past the cap cut")
+            << 0 << -1 << QStringList{QString(cap + 10, 'A'), "Print time (s): 9", QString(cap + 5, 'B')}
+            << QStringList{QString(cap, 'A'), "Print time: 9", QString(cap, 'B')};
         QTest::newRow("counts beyond the int range")
             << 2 << -1 << QStringList{"Layer count: 2147483647", "Layer count: 2147483647"}
             << QStringList{"Layer count: 2147483647"};

@@ -60,23 +60,33 @@ QList<QByteArray> EngineLogFilter::line(const QByteArray& text)
 
 QList<QByteArray> EngineLogFilter::feed(const char* data, int size)
 {
+    const int scanned = m_pending.size();
     m_pending.append(data, size);
     QList<QByteArray> out;
     int start = 0;
-    for (int nl = m_pending.indexOf('\n'); nl >= 0; nl = m_pending.indexOf('\n', start)) {
-        out += line(m_pending.mid(start, nl - start));
+    for (int nl = m_pending.indexOf('\n', scanned); nl >= 0; nl = m_pending.indexOf('\n', start)) {
+        if (!m_cutting)
+            out += line(m_pending.mid(start, qMin(nl - start, kMaxLineBytes)));
+        m_cutting = false;
         start = nl + 1;
     }
     m_pending.remove(0, start);
+    if (m_pending.size() > kMaxLineBytes) {
+        if (!m_cutting)
+            out += line(m_pending.left(kMaxLineBytes));
+        m_cutting = true;
+        m_pending.clear();
+    }
     return out;
 }
 
 QList<QByteArray> EngineLogFilter::finish(int layersWritten)
 {
     QList<QByteArray> out;
-    if (!m_pending.isEmpty())
+    if (!m_pending.isEmpty() && !m_cutting)
         out = line(m_pending);
     m_pending.clear();
+    m_cutting = false;
     if (m_layerCountSeen)
         out.append("Layer count: " + QByteArray::number(layersWritten >= 0 ? layersWritten : m_reportedLayers));
     m_layerCountSeen = false;

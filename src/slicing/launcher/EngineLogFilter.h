@@ -11,11 +11,14 @@
 class EngineLogFilter
 {
 public:
+    static constexpr int kMaxLineBytes = 64 * 1024;
+
     explicit EngineLogFilter(int raftLayers = 0);
 
     // One line without its newline; returns the lines to pass on.
     QList<QByteArray> line(const QByteArray& text);
     // Output as read from the engine; returns the lines to pass on of every line it completes.
+    // A line longer than kMaxLineBytes is passed on cut to that length.
     QList<QByteArray> feed(const char* data, int size);
     // The end of the engine's output: its last line if no newline ended it,
     // then, when the engine reported a layer count, one "Layer count:" line
@@ -27,6 +30,7 @@ private:
     int m_raftLayers;
     int m_reportedLayers = 0;
     QByteArray m_pending; // the start of a line
+    bool m_cutting = false; // the rest of a cut line is dropped
     bool m_layerCountSeen = false;
     bool m_inDump = false;
     QByteArray m_totalTime;
