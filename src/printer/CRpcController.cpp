@@ -274,7 +274,10 @@ bool CRpcController::listingReply(const QVariantMap& r, bool files)
     // Wide enough that the printer's last index plus one cannot overflow.
     const qint64 next = qint64(r.value(files ? "cur_file_index" : "cur_dir_index").toInt()) + 1;
     const int total = r.value(files ? "total_files" : "total_dirs").toInt();
-    if (ok) {
+    // However many entries the printer claims, a listing ends at kMaxListing,
+    // as failed: a printer that never stops is not listed for ever.
+    const bool withinCap = m_listNames.size() < kMaxListing;
+    if (ok && withinCap) {
         m_listNames.append(r.value(files ? "file_name" : "dir_name").toString());
         if (next < total) {
             QTimer::singleShot(m_timing.listingStepMs, this, [this, files, location, next = int(next)] {
@@ -288,9 +291,9 @@ bool CRpcController::listingReply(const QVariantMap& r, bool files)
     }
     m_listing = false;
     if (files)
-        emit ResponseGetFilesList(ok, location, m_listNames);
+        emit ResponseGetFilesList(ok && withinCap, location, m_listNames);
     else
-        emit ResponseGetDirList(ok, location, m_listNames);
+        emit ResponseGetDirList(ok && withinCap, location, m_listNames);
     return false;
 }
 

@@ -22,6 +22,9 @@ public:
         int listingStepMs = 1;
     };
 
+    // The most entries one listing takes.
+    static constexpr int kMaxListing = 10000;
+
     CRpcController(QString uid, QString password, QObject* parent = nullptr);
     ~CRpcController() override;
 

@@ -251,6 +251,15 @@ private slots:
                                                        {"file_name", "a.gcode"}});
         QCOMPARE(files.size(), 1);
         QCOMPARE(files.first(), (QList<QVariant>{true, 1, QStringList{"a.gcode"}}));
+
+        // A printer that always has one more entry: the listing ends, failed, at the cap.
+        c.requestGetFilesList(1, QString());
+        for (int i = 0; i <= CRpcController::kMaxListing && files.size() == 1; ++i)
+            c.responseCommand("get_file_name", QVariantMap{{"ok", true}, {"file_location", 1}, {"cur_file_index", 0},
+                                                           {"total_files", 2}, {"file_name", "b.gcode"}});
+        QCOMPARE(files.size(), 2);
+        QCOMPARE(files.last().at(0).toBool(), false);
+        QCOMPARE(files.last().at(2).toStringList().size(), CRpcController::kMaxListing);
     }
 
     // Tracking and its order within one "dashboard_state" reply.
