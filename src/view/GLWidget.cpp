@@ -311,6 +311,19 @@ void GLWidget::paintEvent(QPaintEvent*)
 {
     if (!isValid())
         return;
+    // Times the whole paint, buffer swap included, against the lines it drew.
+    struct LineCost
+    {
+        GLWidget* view;
+        const qint64 start = view->m_frameClock.nsecsElapsed();
+        ~LineCost()
+        {
+            if (view->m_iLineVerticesDrawn >= LayerLineBuffer::chunkVertices)
+                view->m_fLineNsPerVertex =
+                    double(view->m_frameClock.nsecsElapsed() - start) / double(view->m_iLineVerticesDrawn);
+        }
+    } lineCost{this};
+    m_iLineVerticesDrawn = 0;
     makeCurrent();
     if (!m_bGLInitialized)
         glInit();

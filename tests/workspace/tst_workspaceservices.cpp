@@ -27,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -446,6 +447,31 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
         QCOMPARE(done.first(), QList<QVariant>({true, true}));
         QVERIFY(QFile::exists(cachePath()));
+    }
+
+    // A view slower than the feed's wait ends the preview stopped: the user
+    // is told so, and no done text says otherwise.
+    void slowViewEndsThePreviewAndSaysSo()
+    {
+        ProbeWorkspace& ws = *m_workspace;
+        CGCode* gcode = ws.getGCode();
+        gcode->setWaitTimes(60000, 1);
+        QSemaphore ended;
+        connect(gcode, &CGCode::RunDone, gcode, [&ended] { ended.release(); }, Qt::DirectConnection);
+        // Once the views are allocated, the GUI thread is busy until the run has ended.
+        connect(gcode, &CGCode::SetPathCount, &ws, [&ended] {
+            if (ended.tryAcquire(1, 20000))
+                ended.release();
+        });
+        QSignalSpy status(&ws, &glWidgetContainer::SetStatusMessage);
+        QSignalSpy stop(&ws, &glWidgetContainer::StopRenderingLayer);
+        ws.action("Layers")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(stop.count(), 1, 20000);
+        QCOMPARE(stop.first().at(0).toBool(), false);
+        const QString text("The layer view stopped: the layers could not be shown in time.");
+        QCOMPARE(texts(status).last(), text);
+        QVERIFY(!texts(status).contains("Preparing layers for rendering done"));
+        QVERIFY(ws.getInfoBalloon());
     }
 
     // Layers of a feed that was stopped are dropped unread.
