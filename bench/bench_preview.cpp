@@ -94,6 +94,8 @@ struct Flow
     double renderSeconds = 0.0;
     double maxLatenessMs = 0.0;
     double peakGrowthBytes = 0.0;
+    // The full-detail frame of every layer, painted after the run's end.
+    double fullFrameSeconds = 0.0;
     double seconds() const { return launcherSeconds + cacheSeconds + renderSeconds; }
 };
 
@@ -105,7 +107,7 @@ Flow previewAfterSlice(glWidgetContainer* workspace, const QString& gcodePath)
     workspace->sliceStart();
     QFile::remove(workspace->getGCode()->cachePath());
     // The last preview's GPU copy goes with this frame.
-    workspace->getGLWidget()->updateGL();
+    workspace->getGLWidget()->repaint();
     const qint64 startKiB = statusKiB("VmRSS");
     resetPeak();
 
@@ -124,7 +126,8 @@ Flow previewAfterSlice(glWidgetContainer* workspace, const QString& gcodePath)
         flow.maxLatenessMs = qMax(flow.maxLatenessMs, double(tick.nsecsElapsed()) * 1e-6 - 10.0);
         tick.restart();
     });
-    // Connected after the workspace: its frame is drawn when this runs.
+    // Connected after the workspace: its run has ended when this runs; the
+    // full-detail frame of all layers is painted and timed after the loop.
     const QMetaObject::Connection done =
         QObject::connect(workspace->getGCode(), &CGCode::RunDone, &loop, [&](bool parseAndCache, bool completed) {
             if (!completed) {
@@ -146,6 +149,10 @@ Flow previewAfterSlice(glWidgetContainer* workspace, const QString& gcodePath)
     workspace->sliceDone(true);
     loop.exec();
     QObject::disconnect(done);
+    ticker.stop();
+    timer.restart();
+    workspace->getGLWidget()->repaint();
+    flow.fullFrameSeconds = seconds(timer);
     flow.peakGrowthBytes = double(statusKiB("VmHWM") - startKiB) * 1024.0;
     return flow;
 }
@@ -229,9 +236,9 @@ int main(int argc, char** argv)
             const Flow flow = previewAfterSlice(&workspace, gcodePath);
             (animation ? animated : still).add(flow, floor, bytes);
             std::printf("animation %s: wc -l %.2f s; launcher %.2f s, parse-and-cache %.2f s, feed and frame "
-                        "%.2f s; longest block %.0f ms; peak growth %.0f MB\n",
+                        "%.2f s; longest block %.0f ms; peak growth %.0f MB; full-detail frame after it %.2f s\n",
                         animation ? "on " : "off", floor.wallNs * 1e-9, flow.launcherSeconds, flow.cacheSeconds,
-                        flow.renderSeconds, flow.maxLatenessMs, flow.peakGrowthBytes / 1e6);
+                        flow.renderSeconds, flow.maxLatenessMs, flow.peakGrowthBytes / 1e6, flow.fullFrameSeconds);
         }
     }
     still.print("animation off");

@@ -697,8 +697,10 @@ void GLWidget::drawLayerLines()
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
     if (m_lineBuffer.isCurrentFor(m_pLineView)) {
-        const bool budgeted = m_bDrawingBudgeted && m_fLineNsPerVertex > 0;
-        const double budget = budgeted ? kLineFrameNs / m_fLineNsPerVertex : double(visible);
+        // Until a frame has shown what a line costs, one buffer object's worth.
+        const double budget = !m_bDrawingBudgeted ? double(visible)
+                              : m_fLineNsPerVertex > 0 ? kLineFrameNs / m_fLineNsPerVertex
+                                                       : double(LayerLineBuffer::chunkVertices);
         m_iLineVerticesDrawn += m_lineBuffer.draw(visible, int(std::min(budget, double(visible))));
     } else {
         const LineVertex* vertices = m_pLineView->lineVertices();

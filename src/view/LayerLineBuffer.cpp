@@ -23,16 +23,22 @@ void LayerLineBuffer::upload(CLayerLineArray* view)
         const int chunk = m_iUploaded / chunkVertices;
         const int offset = m_iUploaded % chunkVertices;
         const int count = std::min(end - m_iUploaded, chunkVertices - offset);
+        const LineVertex* piece = vertices + m_iUploaded;
         if (chunk == int(m_chunks.size())) {
             GLuint name = 0;
             glFunctions.glGenBuffers(1, &name);
             glFunctions.glBindBuffer(GL_ARRAY_BUFFER, name);
-            glFunctions.glBufferData(GL_ARRAY_BUFFER, qint64(chunkVertices) * 16, nullptr, GL_STATIC_DRAW);
+            // A whole buffer's worth goes in with its making, not over a cleared one.
+            const bool whole = count == chunkVertices;
+            glFunctions.glBufferData(GL_ARRAY_BUFFER, qint64(chunkVertices) * 16, whole ? piece : nullptr,
+                                     GL_STATIC_DRAW);
             m_chunks.push_back(name);
+            if (!whole)
+                glFunctions.glBufferSubData(GL_ARRAY_BUFFER, 0, qint64(count) * 16, piece);
         } else {
             glFunctions.glBindBuffer(GL_ARRAY_BUFFER, m_chunks[size_t(chunk)]);
+            glFunctions.glBufferSubData(GL_ARRAY_BUFFER, qint64(offset) * 16, qint64(count) * 16, piece);
         }
-        glFunctions.glBufferSubData(GL_ARRAY_BUFFER, qint64(offset) * 16, qint64(count) * 16, vertices + m_iUploaded);
         CVertexBuffer::countUpload(qint64(count) * 16);
         m_iUploaded += count;
     }

@@ -64,7 +64,7 @@ void LayerLineStore::discardBelow(int end)
 {
     const size_t start = reinterpret_cast<size_t>(m_vertices.data());
     const size_t from = std::max((start + pageBytes - 1) & ~(pageBytes - 1), start + m_iDiscardedBytes);
-    const size_t to = (start + size_t(std::clamp(end, 0, m_iWritten)) * sizeof(LineVertex)) & ~(pageBytes - 1);
+    const size_t to = (start + size_t(std::clamp(end, 0, capacity())) * sizeof(LineVertex)) & ~(pageBytes - 1);
     if (to <= from)
         return;
     madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);

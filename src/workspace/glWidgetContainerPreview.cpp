@@ -133,6 +133,8 @@ void glWidgetContainer::receiveLineLayers(QSharedPointer<LayerLineStore> store, 
         return;
     const int before = lines->getLayerEndCount();
     lines->takeWrittenLayers(layerEnds);
+    // The feed writes only beyond these layers: it goes on while GL takes them.
+    m_pGCode->resume();
     m_pGLWidget->layerLinesAdded();
     // Slow frames (software GL, huge previews) must not stall the feed: a
     // repaint sooner than four frame times after the last one is skipped.
@@ -140,7 +142,6 @@ void glWidgetContainer::receiveLineLayers(QSharedPointer<LayerLineStore> store, 
     const bool animate = m_pProfile && m_pProfile->m_PreferenceSettings.LayerViewAnimation;
     if (step >= 1 && animate && before / step != lines->getLayerEndCount() / step && m_pGLWidget->isRepaintDue(4))
         m_pGLWidget->update();
-    m_pGCode->resume();
 }
 
 void glWidgetContainer::addGCodeLayer(GCodeLayer* pLayer)
