@@ -94,8 +94,10 @@ struct Flow
     double renderSeconds = 0.0;
     double maxLatenessMs = 0.0;
     double peakGrowthBytes = 0.0;
-    // The full-detail frame of every layer, painted after the run's end.
+    // The full-detail frame of every layer, painted after the run's end, and
+    // the peak growth with it.
     double fullFrameSeconds = 0.0;
+    double framePeakGrowthBytes = 0.0;
     double seconds() const { return launcherSeconds + cacheSeconds + renderSeconds; }
 };
 
@@ -150,10 +152,11 @@ Flow previewAfterSlice(glWidgetContainer* workspace, const QString& gcodePath)
     loop.exec();
     QObject::disconnect(done);
     ticker.stop();
+    flow.peakGrowthBytes = double(statusKiB("VmHWM") - startKiB) * 1024.0;
     timer.restart();
     workspace->getGLWidget()->repaint();
     flow.fullFrameSeconds = seconds(timer);
-    flow.peakGrowthBytes = double(statusKiB("VmHWM") - startKiB) * 1024.0;
+    flow.framePeakGrowthBytes = double(statusKiB("VmHWM") - startKiB) * 1024.0;
     return flow;
 }
 
@@ -236,9 +239,11 @@ int main(int argc, char** argv)
             const Flow flow = previewAfterSlice(&workspace, gcodePath);
             (animation ? animated : still).add(flow, floor, bytes);
             std::printf("animation %s: wc -l %.2f s; launcher %.2f s, parse-and-cache %.2f s, feed and frame "
-                        "%.2f s; longest block %.0f ms; peak growth %.0f MB; full-detail frame after it %.2f s\n",
+                        "%.2f s; longest block %.0f ms; peak growth %.0f MB; full-detail frame after it %.2f s, "
+                        "peak growth with it %.0f MB\n",
                         animation ? "on " : "off", floor.wallNs * 1e-9, flow.launcherSeconds, flow.cacheSeconds,
-                        flow.renderSeconds, flow.maxLatenessMs, flow.peakGrowthBytes / 1e6, flow.fullFrameSeconds);
+                        flow.renderSeconds, flow.maxLatenessMs, flow.peakGrowthBytes / 1e6, flow.fullFrameSeconds,
+                        flow.framePeakGrowthBytes / 1e6);
         }
     }
     still.print("animation off");

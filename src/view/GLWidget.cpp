@@ -60,6 +60,13 @@ GLWidget::GLWidget(QWidget* parent) : QGLWidget(pickableFormat(), parent, nullpt
     setAttribute(Qt::WA_MouseTracking);
     m_pRepaintTimer = new QTimer(this);
     connect(m_pRepaintTimer, &QTimer::timeout, this, &GLWidget::updateGL);
+    m_pSettleTimer = new QTimer(this);
+    m_pSettleTimer->setSingleShot(true);
+    m_pSettleTimer->setInterval(300);
+    connect(m_pSettleTimer, &QTimer::timeout, this, [this] {
+        m_bInteracting = false;
+        update();
+    });
     m_pLayerMesh = new CLayerMesh;
     m_pTopLayerMesh = new CTopLayerMesh;
     m_pSecondTopLayerMesh = new CTopLayerMesh;

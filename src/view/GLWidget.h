@@ -63,6 +63,9 @@ public:
     // fit its time budget, an even share of them and always the newest;
     // turned off, the next frame draws them all.
     void setDrawingBudgeted(bool on);
+    // Layer lines are drawn within the frame budget too while the user moves
+    // the view, and in full once the view has been still this long.
+    void setSettleTime(int ms);
     void updateObjectBuffers();
     // The object's meshes go up to the GPU over the next frames, a slice a
     // frame, instead of all in the frame that first draws them.
@@ -241,6 +244,8 @@ protected:
     void refreshObjectBuffers(CPrintableObject* obj);
     void setOverhangUniforms(CPrintableObject* obj);
     void releaseLineBuffer();
+    // The user moves the view: budgeted layer-line frames until it settles.
+    void noteInteraction();
 
     scene* m_pScene = nullptr;
     CLayerMesh* m_pLayerMesh = nullptr;
@@ -295,6 +300,8 @@ protected:
     qint64 m_iLastFrameEndNs = 0;
     qint64 m_iLastFrameNs = 0;
     bool m_bDrawingBudgeted = false;
+    bool m_bInteracting = false;
+    QTimer* m_pSettleTimer = nullptr;
     // What a layer-line vertex cost the last frame that drew many, whole paint included.
     double m_fLineNsPerVertex = 0;
     qint64 m_iLineVerticesDrawn = 0;

@@ -689,6 +689,19 @@ void GLWidget::setDrawingBudgeted(bool on)
     m_bDrawingBudgeted = on;
 }
 
+void GLWidget::setSettleTime(int ms)
+{
+    m_pSettleTimer->setInterval(ms);
+}
+
+void GLWidget::noteInteraction()
+{
+    if (m_iViewMode != 5)
+        return;
+    m_bInteracting = true;
+    m_pSettleTimer->start();
+}
+
 void GLWidget::drawLayerLines()
 {
     const int visible = m_pLineView->getVisibleVertexCount();
@@ -698,7 +711,7 @@ void GLWidget::drawLayerLines()
     glEnableClientState(GL_COLOR_ARRAY);
     if (m_lineBuffer.isCurrentFor(m_pLineView)) {
         // Until a frame has shown what a line costs, one buffer object's worth.
-        const double budget = !m_bDrawingBudgeted ? double(visible)
+        const double budget = !m_bDrawingBudgeted && !m_bInteracting ? double(visible)
                               : m_fLineNsPerVertex > 0 ? kLineFrameNs / m_fLineNsPerVertex
                                                        : double(LayerLineBuffer::chunkVertices);
         m_iLineVerticesDrawn += m_lineBuffer.draw(visible, int(std::min(budget, double(visible))));

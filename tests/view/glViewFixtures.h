@@ -91,6 +91,7 @@ public:
     using GLWidget::m_shaderFolder;
     using GLWidget::m_zoomRect;
     using GLWidget::m_fLineNsPerVertex;
+    using GLWidget::m_bInteracting;
     using GLWidget::paintGL;
     using GLWidget::setupCamera;
 

@@ -447,6 +447,19 @@ void tst_glwidget::budgetedLineFrameKeepsTheNewest()
     m_view->paintFrame();
     COMPARE_PIXEL(pixelAt(*m_view, m_view->project(-25, 0.1f, 0.2f)), redLine, 4);
     COMPARE_PIXEL(pixelAt(*m_view, m_view->project(25, 0.1f, 0.4f)), fillLine, 4);
+
+    // A turn of the wheel (that leaves the camera where it is) budgets the
+    // frames until the view has been still for the settle time.
+    m_view->setSettleTime(50);
+    QWheelEvent still(QPointF(10, 10), QPointF(m_view->mapToGlobal(QPoint(10, 10))), QPoint(), QPoint(),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(m_view.get(), &still);
+    m_view->m_fLineNsPerVertex = 50e6 / LayerLineBuffer::chunkVertices;
+    m_view->paintFrame();
+    QVERIFY(!colourNear(pixelAt(*m_view, m_view->project(-25, 0.1f, 0.2f)), redLine, 40));
+    QTRY_VERIFY(!m_view->m_bInteracting);
+    m_view->paintFrame();
+    COMPARE_PIXEL(pixelAt(*m_view, m_view->project(-25, 0.1f, 0.2f)), redLine, 4);
 }
 
 // A repaint is due only four frame times after the last frame ended; frames
