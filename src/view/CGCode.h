@@ -136,7 +136,7 @@ private:
     int m_iAllocationWaitMs = 60000;
     int m_iLayerWaitMs = 10000;
     QSharedPointer<LayerLineStore> m_lineStore;
-    int m_iBatchVertices = 1 << 18;
+    int m_iBatchVertices = 1 << 17;
     int m_iBatchMs = 50;
 
     // Run control, on the GUI thread.
