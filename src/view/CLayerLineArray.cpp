@@ -21,11 +21,6 @@ void CLayerLineArray::allocate(int pathCount, int layerCount)
     m_iLayerCount = layerCount;
 }
 
-void CLayerLineArray::clear()
-{
-    releaseBuffers();
-}
-
 void CLayerLineArray::releaseBuffers()
 {
     CLayerBase::releaseBuffers();

@@ -19,7 +19,6 @@ public:
     using CLayerBase::allocate;
     // Reserves the store for pathCount segments; failed and the error text tell the outcome.
     void allocate(int pathCount, int layerCount);
-    void clear() override;
     void releaseBuffers() override;
     int getVertexCount() const override { return m_store ? m_store->capacity() : 0; }
     int getColorCount() const override { return getVertexCount(); }
