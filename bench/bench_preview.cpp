@@ -86,6 +86,15 @@ double seconds(const QElapsedTimer& timer)
     return double(timer.nsecsElapsed()) * 1e-9;
 }
 
+// Paints the view and waits until GL has drawn the frame: software GL may
+// still be rasterising it when the paint returns.
+void paintAndFinish(GLWidget* view)
+{
+    view->repaint();
+    view->makeCurrent();
+    glFinish();
+}
+
 struct Flow
 {
     double launcherSeconds = 0.0;
@@ -109,7 +118,7 @@ Flow previewAfterSlice(glWidgetContainer* workspace, const QString& gcodePath)
     workspace->sliceStart();
     QFile::remove(workspace->getGCode()->cachePath());
     // The last preview's GPU copy goes with this frame.
-    workspace->getGLWidget()->repaint();
+    paintAndFinish(workspace->getGLWidget());
     const qint64 startKiB = statusKiB("VmRSS");
     resetPeak();
 
@@ -154,7 +163,7 @@ Flow previewAfterSlice(glWidgetContainer* workspace, const QString& gcodePath)
     ticker.stop();
     flow.peakGrowthBytes = double(statusKiB("VmHWM") - startKiB) * 1024.0;
     timer.restart();
-    workspace->getGLWidget()->repaint();
+    paintAndFinish(workspace->getGLWidget());
     flow.fullFrameSeconds = seconds(timer);
     flow.framePeakGrowthBytes = double(statusKiB("VmHWM") - startKiB) * 1024.0;
     return flow;
