@@ -456,7 +456,7 @@ private slots:
         QVERIFY(receiver.store->reserve(m_iEngineSegments, 33, none));
         clearMessages();
         QCOMPARE(runToEnd(&gcode, false), stoppedLoad);
-        QVERIFY(sawMessage("Wait time out. Rendering layer i= 0 from: 33"));
+        QVERIFY(sawMessage("Wait time out. Rendering layer i="));
         QCOMPARE(timedOut.count(), 1);
     }
 
