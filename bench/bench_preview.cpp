@@ -86,6 +86,15 @@ double seconds(const QElapsedTimer& timer)
     return double(timer.nsecsElapsed()) * 1e-9;
 }
 
+// Paints the view and waits until GL has drawn the frame: software GL may
+// still be rasterising it when the paint returns.
+void paintAndFinish(GLWidget* view)
+{
+    view->repaint();
+    view->makeCurrent();
+    glFinish();
+}
+
 struct Flow
 {
     double launcherSeconds = 0.0;
@@ -94,6 +103,10 @@ struct Flow
     double renderSeconds = 0.0;
     double maxLatenessMs = 0.0;
     double peakGrowthBytes = 0.0;
+    // The full-detail frame of every layer, painted after the run's end, and
+    // the peak growth with it.
+    double fullFrameSeconds = 0.0;
+    double framePeakGrowthBytes = 0.0;
     double seconds() const { return launcherSeconds + cacheSeconds + renderSeconds; }
 };
 
@@ -105,7 +118,7 @@ Flow previewAfterSlice(glWidgetContainer* workspace, const QString& gcodePath)
     workspace->sliceStart();
     QFile::remove(workspace->getGCode()->cachePath());
     // The last preview's GPU copy goes with this frame.
-    workspace->getGLWidget()->updateGL();
+    paintAndFinish(workspace->getGLWidget());
     const qint64 startKiB = statusKiB("VmRSS");
     resetPeak();
 
@@ -124,7 +137,8 @@ Flow previewAfterSlice(glWidgetContainer* workspace, const QString& gcodePath)
         flow.maxLatenessMs = qMax(flow.maxLatenessMs, double(tick.nsecsElapsed()) * 1e-6 - 10.0);
         tick.restart();
     });
-    // Connected after the workspace: its frame is drawn when this runs.
+    // Connected after the workspace: its run has ended when this runs; the
+    // full-detail frame of all layers is painted and timed after the loop.
     const QMetaObject::Connection done =
         QObject::connect(workspace->getGCode(), &CGCode::RunDone, &loop, [&](bool parseAndCache, bool completed) {
             if (!completed) {
@@ -146,7 +160,12 @@ Flow previewAfterSlice(glWidgetContainer* workspace, const QString& gcodePath)
     workspace->sliceDone(true);
     loop.exec();
     QObject::disconnect(done);
+    ticker.stop();
     flow.peakGrowthBytes = double(statusKiB("VmHWM") - startKiB) * 1024.0;
+    timer.restart();
+    paintAndFinish(workspace->getGLWidget());
+    flow.fullFrameSeconds = seconds(timer);
+    flow.framePeakGrowthBytes = double(statusKiB("VmHWM") - startKiB) * 1024.0;
     return flow;
 }
 
@@ -229,9 +248,11 @@ int main(int argc, char** argv)
             const Flow flow = previewAfterSlice(&workspace, gcodePath);
             (animation ? animated : still).add(flow, floor, bytes);
             std::printf("animation %s: wc -l %.2f s; launcher %.2f s, parse-and-cache %.2f s, feed and frame "
-                        "%.2f s; longest block %.0f ms; peak growth %.0f MB\n",
+                        "%.2f s; longest block %.0f ms; peak growth %.0f MB; full-detail frame after it %.2f s, "
+                        "peak growth with it %.0f MB\n",
                         animation ? "on " : "off", floor.wallNs * 1e-9, flow.launcherSeconds, flow.cacheSeconds,
-                        flow.renderSeconds, flow.maxLatenessMs, flow.peakGrowthBytes / 1e6);
+                        flow.renderSeconds, flow.maxLatenessMs, flow.peakGrowthBytes / 1e6, flow.fullFrameSeconds,
+                        flow.framePeakGrowthBytes / 1e6);
         }
     }
     still.print("animation off");

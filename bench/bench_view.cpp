@@ -387,11 +387,13 @@ struct Lines : Workload
         // The same lines in one buffer object of the same layout.
         view->makeCurrent();
         const int vertices = lines->getVertexCount();
-        QVector<quint32> packed(vertices * 4);
-        for (int i = 0; i < vertices; ++i) {
-            std::memcpy(&packed[4 * i], lines->getVertices() + 3 * i, 12);
-            packed[4 * i + 3] = 0xff00ffffu;
-        }
+        QVector<LineVertex> packed;
+        packed.reserve(vertices);
+        for (const GCodeLayer& l : layers)
+            for (const GCodePath& path : l.paths)
+                for (int k = 0; k + 1 < path.points.size(); ++k)
+                    for (const QVector3D& p : {path.points[k], path.points[k + 1]})
+                        packed.append({p.x(), p.y(), p.z(), 0xff00ffffu});
         glFunctions.glGenBuffers(1, &bareBuffer);
         glFunctions.glBindBuffer(GL_ARRAY_BUFFER, bareBuffer);
         glFunctions.glBufferData(GL_ARRAY_BUFFER, qint64(vertices) * 16, packed.constData(), GL_STATIC_DRAW);
@@ -436,27 +438,23 @@ struct FillInput : Workload
     QVector<GCodeLayer> layers = makeLayers(kSegments, 1400);
 };
 
-// Writes 56 bytes per segment (two points and two colours) into new arrays
-// that take their pages as the line view's arrays do.
+// Writes 32 bytes per segment (two points with their colours) into a new
+// array that takes its pages as the line view's store does.
 void bareFill(const QVector<GCodeLayer>& layers)
 {
-    const long long vertices = 2 * FillInput::kSegments;
-    ZeroArray<float> points, colours;
-    if (!points.allocate(3 * vertices) || !colours.allocate(4 * vertices))
+    ZeroArray<LineVertex> vertices;
+    if (!vertices.allocate(2 * FillInput::kSegments))
         return;
-    float* v = points.data();
-    float* c = colours.data();
-    size_t at = 0;
+    LineVertex* v = vertices.data();
     for (const GCodeLayer& layer : layers)
         for (const GCodePath& path : layer.paths)
-            for (int k = 0; k + 1 < path.points.size(); ++k, at += 2) {
-                std::memcpy(v + 3 * at, &path.points[k], 12);
-                std::memcpy(v + 3 * at + 3, &path.points[k + 1], 12);
-                const float colour[8] = {1, 0, 0, 1, 1, 0, 0, 1};
-                std::memcpy(c + 4 * at, colour, 32);
+            for (int k = 0; k + 1 < path.points.size(); ++k, v += 2) {
+                const QVector3D& a = path.points[k];
+                const QVector3D& b = path.points[k + 1];
+                v[0] = {a.x(), a.y(), a.z(), 0xff0000ffu};
+                v[1] = {b.x(), b.y(), b.z(), 0xff0000ffu};
             }
-    benchmark::DoNotOptimize(v);
-    benchmark::DoNotOptimize(c);
+    benchmark::DoNotOptimize(vertices.data());
 }
 
 // The line view's allocate and fill; "allocate" is allocate's share of the bare loop.
@@ -472,7 +470,7 @@ void BM_Fill(benchmark::State& state)
                        [&] { lines.allocate(int(FillInput::kSegments), in.layers.size()); });
                    for (GCodeLayer& layer : in.layers)
                        lines.addGCodeLayer(&layer);
-                   benchmark::DoNotOptimize(lines.getVertices());
+                   benchmark::DoNotOptimize(lines.lineVertices());
                    shares.push_back(allocate / bare);
                });
     std::sort(shares.begin(), shares.end());

@@ -3851,6 +3851,11 @@ Möchten Sie fortfahren?</translation>
         <translation>Schichten für die Darstellung vorbereitet</translation>
     </message>
     <message>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="193"/>
+        <source>The layer view stopped: the layers could not be shown in time.</source>
+        <translation>Die Schichtansicht wurde angehalten: Die Schichten konnten nicht rechtzeitig angezeigt werden.</translation>
+    </message>
+    <message>
         <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="110"/>
         <source>Warning!</source>
         <translation>Warnung!</translation>

@@ -3851,6 +3851,11 @@ Do you want to continue?</source>
         <translation>Preparación de capas para la visualización terminada</translation>
     </message>
     <message>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="193"/>
+        <source>The layer view stopped: the layers could not be shown in time.</source>
+        <translation>La vista de capas se detuvo: las capas no se pudieron mostrar a tiempo.</translation>
+    </message>
+    <message>
         <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="110"/>
         <source>Warning!</source>
         <translation>¡Aviso!</translation>

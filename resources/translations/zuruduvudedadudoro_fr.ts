@@ -3851,6 +3851,11 @@ Voulez-vous continuer ?</translation>
         <translation>Préparation des couches pour l&apos;affichage terminée</translation>
     </message>
     <message>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="193"/>
+        <source>The layer view stopped: the layers could not be shown in time.</source>
+        <translation>La vue par couches s&apos;est arrêtée : les couches n&apos;ont pas pu être affichées à temps.</translation>
+    </message>
+    <message>
         <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="110"/>
         <source>Warning!</source>
         <translation>Avertissement !</translation>

@@ -3851,6 +3851,11 @@ Continuare?</translation>
         <translation>Preparazione degli strati per la visualizzazione completata</translation>
     </message>
     <message>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="193"/>
+        <source>The layer view stopped: the layers could not be shown in time.</source>
+        <translation>La vista a strati si è interrotta: gli strati non sono stati mostrati in tempo.</translation>
+    </message>
+    <message>
         <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="110"/>
         <source>Warning!</source>
         <translation>Avviso!</translation>

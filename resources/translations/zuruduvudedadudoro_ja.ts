@@ -3851,6 +3851,11 @@ Do you want to continue?</source>
         <translation>表示用のレイヤーの準備が完了しました</translation>
     </message>
     <message>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="193"/>
+        <source>The layer view stopped: the layers could not be shown in time.</source>
+        <translation>レイヤー表示を中止しました: レイヤーを時間内に表示できませんでした。</translation>
+    </message>
+    <message>
         <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="110"/>
         <source>Warning!</source>
         <translation>警告</translation>

@@ -3851,6 +3851,11 @@ Do you want to continue?</source>
         <translation>Подготовка слоёв к отображению завершена</translation>
     </message>
     <message>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="193"/>
+        <source>The layer view stopped: the layers could not be shown in time.</source>
+        <translation>Просмотр слоёв остановлен: слои не удалось показать вовремя.</translation>
+    </message>
+    <message>
         <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="110"/>
         <source>Warning!</source>
         <translation>Внимание!</translation>

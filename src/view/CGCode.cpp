@@ -15,6 +15,7 @@
 #include <QWaitCondition>
 
 #include <limits>
+#include <utility>
 
 namespace
 {
@@ -56,6 +57,8 @@ CGCode::CGCode(CProfile* profile, QObject* parent)
       m_parserSettings(parserSettings(profile))
 {
     qRegisterMetaType<QSharedPointer<GCodeLayer>>();
+    qRegisterMetaType<QSharedPointer<LayerLineStore>>();
+    qRegisterMetaType<QVector<int>>();
     connect(this, &QThread::finished, this, [this] {
         m_bBusy = false;
         launchPending();
@@ -133,6 +136,18 @@ void CGCode::setWaitTimes(int allocationMs, int layerMs)
     m_iLayerWaitMs = layerMs;
 }
 
+void CGCode::setLineStore(const QSharedPointer<LayerLineStore>& store)
+{
+    QMutexLocker lock(&feedMutex);
+    m_lineStore = store;
+}
+
+void CGCode::setBatchLimits(int vertices, int ms)
+{
+    m_iBatchVertices = vertices;
+    m_iBatchMs = ms;
+}
+
 void CGCode::run()
 {
     m_bStoppedRun = false;
@@ -140,6 +155,7 @@ void CGCode::run()
         parseAndCache();
     else
         loadAndRender();
+    m_feedStore.reset();
     emit RunDone(m_bParseAndCache, !m_bStoppedRun);
 }
 
@@ -289,6 +305,9 @@ bool CGCode::renderLayers(qint64 segmentCount, int layerCount)
     m_iFeedLayerCount = layerCount;
     m_iFeedIndex = 0;
     m_iLastProgress = 0;
+    m_batchEnds.clear();
+    m_feedStore.reset();
+    setLineStore(nullptr);
     emit SetStatusMessage(tr("Rendering layers..."));
     clearGo();
     emit SetPathCount(int(qMin<qint64>(segmentCount, std::numeric_limits<int>::max())), layerCount);
@@ -300,6 +319,12 @@ bool CGCode::renderLayers(qint64 segmentCount, int layerCount)
     }
     if (m_bStop)
         return endStopped();
+    {
+        QMutexLocker lock(&feedMutex);
+        m_feedStore = std::move(m_lineStore);
+    }
+    m_iBatchStart = m_feedStore ? m_feedStore->written() : 0;
+    m_batchTimer.start();
     // An empty list ends here, as every finished feed does: stop flag set.
     m_bStop = layerCount == 0;
     return layerCount > 0;
@@ -318,14 +343,36 @@ bool CGCode::handOver(GCodeLayer&& layer)
             emit SetProgress(p);
         }
     }
+    if (!m_feedStore)
+        return exchange(i, [&] { emit SetGCodeLayer(QSharedPointer<GCodeLayer>::create(std::move(layer))); });
+    m_batchEnds.append(m_feedStore->append(layer));
+    const bool last = m_iFeedIndex >= m_iFeedLayerCount;
+    if (!last && m_batchEnds.last() - m_iBatchStart < m_iBatchVertices && m_batchTimer.elapsed() < m_iBatchMs)
+        return true;
+    m_iBatchStart = m_batchEnds.last();
+    const QVector<int> ends = std::exchange(m_batchEnds, {});
+    const bool going = exchange(i, [&] { emit SetLineLayers(m_feedStore, ends); });
+    m_batchTimer.restart();
+    return going;
+}
+
+template<typename Signal>
+bool CGCode::exchange(int layer, Signal emitSignal)
+{
     clearGo();
-    emit SetGCodeLayer(QSharedPointer<GCodeLayer>::create(std::move(layer)));
+    emitSignal();
     if (!waitForGo(m_iLayerWaitMs) && !m_bStop) {
-        qDebug() << "Wait time out. Rendering layer i=" << i << "from:" << m_iFeedLayerCount;
+        qDebug() << "Wait time out. Rendering layer i=" << layer << "from:" << m_iFeedLayerCount;
         // A resume that came after the time ran out keeps the feed going.
-        QMutexLocker lock(&feedMutex);
-        if (!m_bGo)
-            m_bStop = true;
+        bool late;
+        {
+            QMutexLocker lock(&feedMutex);
+            late = !m_bGo;
+            if (late)
+                m_bStop = true;
+        }
+        if (late)
+            emit FeedTimedOut();
     }
     if (m_bStop)
         return endStopped();

@@ -2,7 +2,9 @@
 
 #include "GCodeLayer.h"
 #include "GCodeParser.h"
+#include "LayerLineStore.h"
 
+#include <QElapsedTimer>
 #include <QSharedPointer>
 #include <QString>
 #include <QThread>
@@ -17,9 +19,11 @@ class QTextStream;
 // Background thread of the layer preview. A parse-and-cache run parses the
 // engine's "temp.gcode" into the layer cache "temp.bin"; a load-and-render
 // run feeds the layers of the cache (or, without one, of the G-code) to the
-// GUI thread one at a time: SetPathCount announces the counts, then each
-// SetGCodeLayer waits for resume() before the next layer is read. No run
-// holds more than the layer in hand.
+// GUI thread: SetPathCount announces the counts and waits for resume().
+// Given a line store by then, the feed writes the layers' lines into it and
+// hands them over in batches (SetLineLayers), a batch at most a vertex
+// budget or a time slice; otherwise each layer goes over on its own
+// (SetGCodeLayer). Each hand-over waits for resume() before the feed goes on.
 class CGCode : public QThread
 {
     Q_OBJECT
@@ -52,6 +56,11 @@ public:
     void setProgressMaximum(int maximum);
     // Time the feed waits for the views to allocate and to take a layer.
     void setWaitTimes(int allocationMs, int layerMs);
+    // GUI thread, between SetPathCount and its resume(): the feed writes its
+    // layers' lines into the store instead of handing over the layers.
+    void setLineStore(const QSharedPointer<LayerLineStore>& store);
+    // The most vertices and the longest time a batch of lines gathers.
+    void setBatchLimits(int vertices, int ms);
 
     // Replaces the layer list with the layers of the G-code. With a device it
     // reads the device as split lines; without one it reads the stream's
@@ -73,7 +82,11 @@ signals:
     void SetStatusMessage(QString mes);
     void SetProgress(int progress);
     void SetGCodeLayer(QSharedPointer<GCodeLayer> pLayer);
+    // Further layers written into the store, each by the vertices written after it.
+    void SetLineLayers(QSharedPointer<LayerLineStore> store, QVector<int> layerEnds);
     void SetPathCount(int iPathCount, int iLayerCount);
+    // The GUI thread did not take a hand-over in time: the feed ends stopped.
+    void FeedTimedOut();
     // The end of a run; bCompleted is false when it was stopped.
     void RunDone(bool bParseAndCache, bool bCompleted);
 
@@ -101,6 +114,10 @@ private:
     // the feed has ended stopped).
     bool renderLayers(qint64 segmentCount, int layerCount);
     bool handOver(GCodeLayer&& layer);
+    // Emits the hand-over signal and waits for resume(); false once the feed
+    // has ended stopped.
+    template<typename Signal>
+    bool exchange(int layer, Signal emitSignal);
     bool endStopped();
     // Clears the go flag; done before each signal the feed waits for.
     void clearGo();
@@ -118,6 +135,9 @@ private:
     bool m_bGo = false;
     int m_iAllocationWaitMs = 60000;
     int m_iLayerWaitMs = 10000;
+    QSharedPointer<LayerLineStore> m_lineStore;
+    int m_iBatchVertices = 1 << 17;
+    int m_iBatchMs = 50;
 
     // Run control, on the GUI thread.
     bool m_bParseAndCache = false;
@@ -132,6 +152,12 @@ private:
     int m_iFeedLayerCount = 0;
     int m_iFeedIndex = 0;
     int m_iLastProgress = 0;
+    // The lines of the running feed: the store and the batch in hand.
+    QSharedPointer<LayerLineStore> m_feedStore;
+    QVector<int> m_batchEnds;
+    int m_iBatchStart = 0;
+    QElapsedTimer m_batchTimer;
 };
 
 Q_DECLARE_METATYPE(QSharedPointer<GCodeLayer>)
+Q_DECLARE_METATYPE(QSharedPointer<LayerLineStore>)

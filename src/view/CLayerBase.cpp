@@ -51,20 +51,29 @@ glm::vec4 CLayerBase::shadeForLayer(const glm::vec4& colour, int layer, int coun
 
 bool CLayerBase::reserve(long long pathCount, ZeroArray<glm::vec3>* normals)
 {
-    m_bFailed = false;
-    m_sErrorText.clear();
-    ++m_iGeneration;
+    beginAllocation();
     const long long count = pathCount * m_iVerticesPerSegment;
     bool ok = pathCount >= 0 && m_vertices.allocate(count) && m_colors.allocate(count);
     if (ok && normals)
         ok = normals->allocate(count);
-    if (!ok) {
-        qDebug() << "Could not allocate memory to draw the parts in this mode.";
-        m_sErrorText = tr("Could not allocate memory to draw the parts in this mode.");
-        m_bFailed = true;
-        releaseBuffers();
-    }
+    if (!ok)
+        failAllocation();
     return ok;
+}
+
+void CLayerBase::beginAllocation()
+{
+    m_bFailed = false;
+    m_sErrorText.clear();
+    ++m_iGeneration;
+}
+
+void CLayerBase::failAllocation()
+{
+    qDebug() << "Could not allocate memory to draw the parts in this mode.";
+    m_sErrorText = tr("Could not allocate memory to draw the parts in this mode.");
+    m_bFailed = true;
+    releaseBuffers();
 }
 
 void CLayerBase::showLayers(int layer)

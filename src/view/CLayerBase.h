@@ -47,6 +47,10 @@ protected:
     // Sizes the vertex and colour arrays (and normals when given) for the
     // segments, zero-filled; reports a failure.
     bool reserve(long long pathCount, ZeroArray<glm::vec3>* normals);
+    // Starts an allocation: no failure, a new generation.
+    void beginAllocation();
+    // Sets the failure and its text and releases the arrays.
+    void failAllocation();
     void showLayers(int layer);
 
     bool m_bFailed = false;

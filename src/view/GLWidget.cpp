@@ -60,6 +60,13 @@ GLWidget::GLWidget(QWidget* parent) : QGLWidget(pickableFormat(), parent, nullpt
     setAttribute(Qt::WA_MouseTracking);
     m_pRepaintTimer = new QTimer(this);
     connect(m_pRepaintTimer, &QTimer::timeout, this, &GLWidget::updateGL);
+    m_pSettleTimer = new QTimer(this);
+    m_pSettleTimer->setSingleShot(true);
+    m_pSettleTimer->setInterval(300);
+    connect(m_pSettleTimer, &QTimer::timeout, this, [this] {
+        m_bInteracting = false;
+        update();
+    });
     m_pLayerMesh = new CLayerMesh;
     m_pTopLayerMesh = new CTopLayerMesh;
     m_pSecondTopLayerMesh = new CTopLayerMesh;
@@ -311,6 +318,19 @@ void GLWidget::paintEvent(QPaintEvent*)
 {
     if (!isValid())
         return;
+    // Times the whole paint, buffer swap included, against the lines it drew.
+    struct LineCost
+    {
+        GLWidget* view;
+        const qint64 start = view->m_frameClock.nsecsElapsed();
+        ~LineCost()
+        {
+            if (view->m_iLineVerticesDrawn >= LayerLineBuffer::chunkVertices)
+                view->m_fLineNsPerVertex =
+                    double(view->m_frameClock.nsecsElapsed() - start) / double(view->m_iLineVerticesDrawn);
+        }
+    } lineCost{this};
+    m_iLineVerticesDrawn = 0;
     makeCurrent();
     if (!m_bGLInitialized)
         glInit();

@@ -59,6 +59,13 @@ public:
     // Hands the line view's newly added layer to the GPU; the feed calls it
     // after every layer it adds.
     void layerLinesAdded();
+    // While on (a feed is running), a frame draws no more layer lines than
+    // fit its time budget, an even share of them and always the newest;
+    // turned off, the next frame draws them all.
+    void setDrawingBudgeted(bool on);
+    // Layer lines are drawn within the frame budget too while the user moves
+    // the view, and in full once the view has been still this long.
+    void setSettleTime(int ms);
     void updateObjectBuffers();
     // The object's meshes go up to the GPU over the next frames, a slice a
     // frame, instead of all in the frame that first draws them.
@@ -237,6 +244,8 @@ protected:
     void refreshObjectBuffers(CPrintableObject* obj);
     void setOverhangUniforms(CPrintableObject* obj);
     void releaseLineBuffer();
+    // The user moves the view: budgeted layer-line frames until it settles.
+    void noteInteraction();
 
     scene* m_pScene = nullptr;
     CLayerMesh* m_pLayerMesh = nullptr;
@@ -290,6 +299,12 @@ protected:
     QElapsedTimer m_frameClock;
     qint64 m_iLastFrameEndNs = 0;
     qint64 m_iLastFrameNs = 0;
+    bool m_bDrawingBudgeted = false;
+    bool m_bInteracting = false;
+    QTimer* m_pSettleTimer = nullptr;
+    // What a layer-line vertex cost the last frame that drew many, whole paint included.
+    double m_fLineNsPerVertex = 0;
+    qint64 m_iLineVerticesDrawn = 0;
     qint64 m_iUploadBudget = 0; // bytes a frame may still upload in slices
     qint64 m_iFrameUploadBudget = 0; // the same at the frame's start
     double m_fUploadBytesPerNs = 0; // the rate the last large slice went up at

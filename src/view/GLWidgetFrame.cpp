@@ -38,6 +38,8 @@ const float kPi = 3.1415927f;
 const qint64 kUploadSliceBytes = 2 << 20;
 const qint64 kUploadMaxBytes = 32 << 20;
 const qint64 kUploadFrameNs = 40000000;
+// What a budgeted frame may spend on layer lines.
+const double kLineFrameNs = 50e6;
 
 VertexArrays meshArrays(const mesh* m, bool plateSpace)
 {
@@ -680,6 +682,26 @@ void GLWidget::layerLinesAdded()
         m_lineBuffer.upload(m_pLineView);
 }
 
+void GLWidget::setDrawingBudgeted(bool on)
+{
+    if (m_bDrawingBudgeted && !on)
+        update();
+    m_bDrawingBudgeted = on;
+}
+
+void GLWidget::setSettleTime(int ms)
+{
+    m_pSettleTimer->setInterval(ms);
+}
+
+void GLWidget::noteInteraction()
+{
+    if (m_iViewMode != 5)
+        return;
+    m_bInteracting = true;
+    m_pSettleTimer->start();
+}
+
 void GLWidget::drawLayerLines()
 {
     const int visible = m_pLineView->getVisibleVertexCount();
@@ -688,10 +710,15 @@ void GLWidget::drawLayerLines()
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
     if (m_lineBuffer.isCurrentFor(m_pLineView)) {
-        m_lineBuffer.draw(visible);
+        // Until a frame has shown what a line costs, one buffer object's worth.
+        const double budget = !m_bDrawingBudgeted && !m_bInteracting ? double(visible)
+                              : m_fLineNsPerVertex > 0 ? kLineFrameNs / m_fLineNsPerVertex
+                                                       : double(LayerLineBuffer::chunkVertices);
+        m_iLineVerticesDrawn += m_lineBuffer.draw(visible, int(std::min(budget, double(visible))));
     } else {
-        glVertexPointer(3, GL_FLOAT, 0, m_pLineView->getVertices());
-        glColorPointer(4, GL_FLOAT, 0, m_pLineView->getColors());
+        const LineVertex* vertices = m_pLineView->lineVertices();
+        glVertexPointer(3, GL_FLOAT, sizeof(LineVertex), vertices);
+        glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(LineVertex), &vertices->rgba);
         glDrawArrays(GL_LINES, 0, visible);
     }
     glDisableClientState(GL_COLOR_ARRAY);

@@ -255,6 +255,7 @@ void GLWidget::updateRodPreviewIfActive(int x, int y)
 
 void GLWidget::mousePressEvent(QMouseEvent* event)
 {
+    noteInteraction();
     m_iLastX = qRound(event->localPos().x());
     m_iLastY = qRound(event->localPos().y());
     m_pPressedObject = m_pHoveredObject;
@@ -306,6 +307,8 @@ void GLWidget::mouseMoveEvent(QMouseEvent* event)
     const int y = qRound(event->localPos().y());
     const int mask = actionMask(int(event->buttons()), event->modifiers());
     const bool leftHeld = event->buttons() & Qt::LeftButton;
+    if (event->buttons() != Qt::NoButton)
+        noteInteraction();
     bool done = false;
     if ((mask & 1) && !m_bTranslationMode && !m_bRotationMode && !m_bScalingMode) {
         if (m_bRectZoomMode && leftHeld) {
@@ -496,6 +499,7 @@ void GLWidget::zoomToRectangle()
 
 void GLWidget::wheelEvent(QWheelEvent* event)
 {
+    noteInteraction();
     const int d = event->angleDelta().y();
     const float factor = d >= 4 ? 0.96f : d < -4 ? 1.04f : 1.0f - float(d) / 100.0f;
     const float largest = 3 * std::max({m_fPlatformWidth, m_fPlatformDepth, m_fPlatformHeight});

@@ -6,16 +6,15 @@
 
 class CLayerLineArray;
 
-// The line view's GPU copy, per vertex three floats and four colour bytes, in
-// buffer objects of a fixed size made only as the vertices arrive: no call
-// reserves or uploads more than a bounded piece, whatever the view's size.
+// The line view's GPU copy, taken as the view stores its vertices, in buffer
+// objects of a fixed size made only as the vertices arrive: no call reserves
+// more than one of them, whatever the view's size. Once GL holds a piece,
+// the view's own pages of it are given back.
 class LayerLineBuffer
 {
 public:
     // Vertices a buffer object holds; even, so no line spans two of them.
     static constexpr int chunkVertices = 1 << 16;
-    // Vertices packed and handed to GL at a time.
-    static constexpr int pieceVertices = 1 << 14;
 
     LayerLineBuffer() = default;
     LayerLineBuffer(const LayerLineBuffer&) = delete;
@@ -26,15 +25,16 @@ public:
     void upload(CLayerLineArray* view);
     // Whether the copy belongs to the view's current arrays.
     bool isCurrentFor(const CLayerLineArray* view) const;
-    // Draws the first count vertices of those uploaded; buffer objects current.
-    void draw(int count) const;
+    // Draws the first count vertices of those uploaded, or when they are
+    // more than budget, an even share of their buffer objects that ends with
+    // the newest; buffer objects current. The vertices drawn.
+    int draw(int count, int budget) const;
     // Deletes the buffer objects; the context they were made in is current.
     void release();
     int getUploadedCount() const { return m_iUploaded; }
 
 private:
     std::vector<GLuint> m_chunks;
-    std::vector<quint32> m_piece;
     int m_iGeneration = -1;
     int m_iUploaded = 0;
 };

@@ -45,6 +45,7 @@ class rotateModelForm;
 class scaleModelForm;
 class scene;
 class translateModelForm;
+class LayerLineStore;
 struct GCodeLayer;
 struct profileLoaderStruct;
 
@@ -166,6 +167,9 @@ public slots:
 private slots:
     // Takes a fed layer only while the views are allocated for the running feed.
     void receiveGCodeLayer(QSharedPointer<GCodeLayer> pLayer);
+    // Takes the layers the feed wrote into the line view's store, when that
+    // store is still the view's.
+    void receiveLineLayers(QSharedPointer<LayerLineStore> store, QVector<int> layerEnds);
     void previewRunDone(bool bParseAndCache, bool bCompleted);
     // An object's support operation ended; each object counts once per operation.
     void objectSupportDone();
@@ -272,6 +276,8 @@ protected:
     bool m_bSlicing = false;
     // The views are allocated for the running feed: fed layers are taken.
     bool m_bFeeding = false;
+    // The running feed ended because the view did not take a hand-over in time.
+    bool m_bFeedTimedOut = false;
     // The parse-and-cache run started after the latest slice request.
     bool m_bCacheRunCurrent = false;
     // 0 normal, 1 overhang, 2 transparent, 3 x-ray, 4 layer meshes, 5 layer lines.

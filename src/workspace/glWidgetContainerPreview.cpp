@@ -23,6 +23,8 @@ void glWidgetContainer::setProfile(CProfile* profile)
     m_pGCode = new CGCode(profile);
     connect(m_pGCode, &CGCode::SetPathCount, this, &glWidgetContainer::setPathCount);
     connect(m_pGCode, &CGCode::SetGCodeLayer, this, &glWidgetContainer::receiveGCodeLayer);
+    connect(m_pGCode, &CGCode::SetLineLayers, this, &glWidgetContainer::receiveLineLayers);
+    connect(m_pGCode, &CGCode::FeedTimedOut, this, [this] { m_bFeedTimedOut = true; });
     connect(m_pGCode, &CGCode::SetProgress, this, &glWidgetContainer::setProgress);
     connect(m_pGCode, &CGCode::SetStatusMessage, this, &glWidgetContainer::setStatusMessage);
     connect(m_pGCode, &CGCode::RunDone, this, &glWidgetContainer::previewRunDone);
@@ -98,6 +100,7 @@ void glWidgetContainer::setPathCount(int iPathCount, int iLayerCount)
             layerViewFailed(lines->getErrorText());
             return;
         }
+        m_pGCode->setLineStore(lines->store());
     } else if (m_iViewMode == 4) {
         for (CLayerBase* view : std::initializer_list<CLayerBase*>{
                  m_pGLWidget->getLayerMeshView(), m_pGLWidget->getTopLayerView(), m_pGLWidget->getSecondTopLayerView()}) {
@@ -111,6 +114,8 @@ void glWidgetContainer::setPathCount(int iPathCount, int iLayerCount)
         return;
     }
     m_bFeeding = true;
+    m_bFeedTimedOut = false;
+    m_pGLWidget->setDrawingBudgeted(true);
     m_pGCode->resume();
 }
 
@@ -119,6 +124,24 @@ void glWidgetContainer::receiveGCodeLayer(QSharedPointer<GCodeLayer> pLayer)
     // A layer of a feed that stopped, failed or was cleared is dropped.
     if (m_bFeeding)
         addGCodeLayer(pLayer.data());
+}
+
+void glWidgetContainer::receiveLineLayers(QSharedPointer<LayerLineStore> store, QVector<int> layerEnds)
+{
+    CLayerLineArray* lines = m_pGLWidget->getLineView();
+    if (!m_bFeeding || m_iViewMode != 5 || store != lines->store())
+        return;
+    const int before = lines->getLayerEndCount();
+    lines->takeWrittenLayers(layerEnds);
+    // The feed writes only beyond these layers: it goes on while GL takes them.
+    m_pGCode->resume();
+    m_pGLWidget->layerLinesAdded();
+    // Slow frames (software GL, huge previews) must not stall the feed: a
+    // repaint sooner than four frame times after the last one is skipped.
+    const int step = int(lines->getLayerCount() / 100.0);
+    const bool animate = m_pProfile && m_pProfile->m_PreferenceSettings.LayerViewAnimation;
+    if (step >= 1 && animate && before / step != lines->getLayerEndCount() / step && m_pGLWidget->isRepaintDue(4))
+        m_pGLWidget->update();
 }
 
 void glWidgetContainer::addGCodeLayer(GCodeLayer* pLayer)
@@ -162,10 +185,17 @@ void glWidgetContainer::layerViewFailed(const QString& text)
 void glWidgetContainer::previewRunDone(bool bParseAndCache, bool bCompleted)
 {
     m_bFeeding = false;
+    m_pGLWidget->setDrawingBudgeted(false);
     // A stopped run, or one that belongs to a plate sliced again since, is
     // no success.
     const bool current = bParseAndCache ? m_bCacheRunCurrent : !m_bSlicing;
     if (!bCompleted || !current) {
+        if (!bParseAndCache && m_bFeedTimedOut) {
+            const QString text = tr("The layer view stopped: the layers could not be shown in time.");
+            emit SetStatusMessage(text);
+            showMessage(text, 5000);
+        }
+        m_bFeedTimedOut = false;
         emit StopRenderingLayer(false);
         return;
     }

@@ -90,6 +90,8 @@ public:
     using GLWidget::m_selection;
     using GLWidget::m_shaderFolder;
     using GLWidget::m_zoomRect;
+    using GLWidget::m_fLineNsPerVertex;
+    using GLWidget::m_bInteracting;
     using GLWidget::paintGL;
     using GLWidget::setupCamera;
 

@@ -15,6 +15,7 @@
 #include <QTextStream>
 #include <QtTest>
 
+#include <cstring>
 #include <functional>
 
 namespace
@@ -78,7 +79,15 @@ public:
         connect(gcode, &CGCode::SetProgress, this, [this](int p) { progress << p; });
         connect(gcode, &CGCode::SetPathCount, this, [this](int paths, int layers) {
             events << QString("count %1 %2").arg(paths).arg(layers);
+            if (store)
+                m_pGCode->setLineStore(store);
             if (answerCount)
+                m_pGCode->resume();
+        });
+        connect(gcode, &CGCode::SetLineLayers, this, [this](QSharedPointer<LayerLineStore> from, QVector<int> ends) {
+            if (from == store)
+                batches << ends;
+            if (answerLayers)
                 m_pGCode->resume();
         });
         connect(gcode, &CGCode::SetGCodeLayer, this, [this](QSharedPointer<GCodeLayer> layer) {
@@ -93,6 +102,9 @@ public:
     bool answerCount = true;
     bool answerLayers = true;
     std::function<void(const GCodeLayer&)> onLayer;
+    // Given, the feed writes the lines here; each batch's layer ends.
+    QSharedPointer<LayerLineStore> store;
+    QList<QVector<int>> batches;
     QStringList events;
     QList<int> progress;
     QList<int> layerNumbers;
@@ -249,6 +261,54 @@ private slots:
         QVERIFY(!sawMessage("parsing gcode file"));
     }
 
+    // Given a store, the feed writes the lines there, the same as the line
+    // view writes them layer by layer, and hands them over in batches.
+    void lineFeedInBatches_data()
+    {
+        QTest::addColumn<int>("batchVertices");
+        QTest::newRow("a batch per layer with lines") << 1;
+        QTest::newRow("all in one") << (1 << 30);
+    }
+
+    void lineFeedInBatches()
+    {
+        QFETCH(int, batchVertices);
+        // A layer without lines goes with the next.
+        int batches = 1;
+        if (batchVertices == 1) {
+            batches = 0;
+            for (int i = 0; i < m_engineLayers.size(); ++i) {
+                bool lines = i + 1 == m_engineLayers.size();
+                for (const GCodePath& path : m_engineLayers[i].paths)
+                    lines = lines || (path.pathType != 0 && path.moveKind != 0 && path.points.size() > 1);
+                batches += lines;
+            }
+        }
+        CGCode gcode(&m_profile);
+        QCOMPARE(runToEnd(&gcode, true), completedParse);
+        gcode.setBatchLimits(batchVertices, 600000);
+        CLayerLineArray reference;
+        reference.allocate(m_iEngineSegments, 33);
+        for (GCodeLayer layer : m_engineLayers)
+            reference.addGCodeLayer(&layer);
+        LayerLineStore::Palette colours;
+        for (int type = 0; type < LayerLineStore::typeCount; ++type)
+            for (int tool = 0; tool < LayerLineStore::toolCount; ++tool)
+                colours[type][tool] = reference.segmentColor(type, tool);
+        Receiver receiver(&gcode);
+        receiver.store = QSharedPointer<LayerLineStore>::create();
+        QVERIFY(receiver.store->reserve(m_iEngineSegments, 33, colours));
+        QCOMPARE(runToEnd(&gcode, false), completedLoad);
+        QVERIFY(QTest::qWaitFor([&] { return receiver.batches.size() == batches; }, 10000));
+        QVERIFY(receiver.layerNumbers.isEmpty());
+        QVector<int> ends;
+        for (const QVector<int>& batch : receiver.batches)
+            ends << batch;
+        QCOMPARE(ends.size(), 33);
+        QCOMPARE(ends.last(), 2 * m_iEngineSegments);
+        QVERIFY(std::memcmp(receiver.store->data(), reference.lineVertices(), size_t(ends.last()) * sizeof(LineVertex)) == 0);
+    }
+
     void feedWithoutProgressMaximum()
     {
         CGCode gcode(&m_profile);
@@ -387,6 +447,17 @@ private slots:
         // The layer comes queued, maybe after the run's end.
         QVERIFY(QTest::qWaitFor([&] { return !receiver.layerNumbers.isEmpty(); }, 10000));
         QCOMPARE(receiver.layerNumbers, QList<int>{1});
+
+        // A batch of lines not taken in time ends the feed the same way, and says so.
+        QSignalSpy timedOut(&gcode, &CGCode::FeedTimedOut);
+        gcode.setBatchLimits(1, 600000);
+        receiver.store = QSharedPointer<LayerLineStore>::create();
+        const LayerLineStore::Palette none{};
+        QVERIFY(receiver.store->reserve(m_iEngineSegments, 33, none));
+        clearMessages();
+        QCOMPARE(runToEnd(&gcode, false), stoppedLoad);
+        QVERIFY(sawMessage("Wait time out. Rendering layer i="));
+        QCOMPARE(timedOut.count(), 1);
     }
 
     // A resume that comes after the layer's time ran out keeps the feed going.

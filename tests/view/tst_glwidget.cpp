@@ -65,6 +65,7 @@ private slots:
     void zoomRectangleDrawn();
     void lineViewColoursAndUploads();
     void lineViewAcrossBufferPieces();
+    void budgetedLineFrameKeepsTheNewest();
     void repaintDueAfterFrameTimes();
     void placementChangesUploadNothing();
     void turnedObjectDrawnAtItsPlateVertices();
@@ -397,6 +398,68 @@ void tst_glwidget::lineViewAcrossBufferPieces()
     m_view->paintFrame();
     COMPARE_PIXEL(pixelAt(*m_view, m_view->project(-25, 0.1f, 0.2f)), QColor::fromRgbF(0.75, 0, 0), 4);
     QVERIFY(!colourNear(pixelAt(*m_view, m_view->project(25, 0.1f, 0.4f)), QColor(0, 255, 255), 40));
+}
+
+// A budgeted frame draws the newest piece of the GPU copy and drops older
+// ones; with the budget off every layer shows again.
+void tst_glwidget::budgetedLineFrameKeepsTheNewest()
+{
+    openView();
+    m_view->setViewMode(5);
+    m_view->onTopView();
+    CLayerLineArray* lines = m_view->getLineView();
+    const int count = 121;
+    // Layer 1 fills the first piece: red lines on x < 0, the rest far off the plate.
+    const int filler = LayerLineBuffer::chunkVertices / 2 - count;
+    lines->allocate(filler + 2 * count, 2);
+    for (int layer = 1; layer <= 2; ++layer) {
+        GCodeLayer l;
+        l.number = layer;
+        for (int i = 0; i < count; ++i) {
+            GCodePath p;
+            p.moveKind = 1;
+            p.pathType = layer == 1 ? 1 : 3;
+            p.tool = 1;
+            const float x0 = layer == 1 ? -40 : 10, y = -30 + i * 0.5f;
+            p.points = {QVector3D(x0, y, 0.2f * layer), QVector3D(x0 + 30, y, 0.2f * layer)};
+            l.paths.append(p);
+        }
+        if (layer == 1)
+            for (int i = 0; i < filler; ++i) {
+                GCodePath far;
+                far.moveKind = 1;
+                far.pathType = 3;
+                far.points = {QVector3D(-5000, i * 0.01f, 0), QVector3D(-5000, i * 0.01f + 0.005f, 0)};
+                l.paths.append(far);
+            }
+        lines->addGCodeLayer(&l);
+    }
+    m_view->layerLinesAdded();
+    m_view->setCurrentLayer(5, true);
+    const QColor redLine = QColor::fromRgbF(0.75, 0, 0), fillLine(0, 255, 255);
+    m_view->setDrawingBudgeted(true);
+    // One piece's worth of time per frame.
+    m_view->m_fLineNsPerVertex = 50e6 / LayerLineBuffer::chunkVertices;
+    m_view->paintFrame();
+    COMPARE_PIXEL(pixelAt(*m_view, m_view->project(25, 0.1f, 0.4f)), fillLine, 4);
+    QVERIFY(!colourNear(pixelAt(*m_view, m_view->project(-25, 0.1f, 0.2f)), redLine, 40));
+    m_view->setDrawingBudgeted(false);
+    m_view->paintFrame();
+    COMPARE_PIXEL(pixelAt(*m_view, m_view->project(-25, 0.1f, 0.2f)), redLine, 4);
+    COMPARE_PIXEL(pixelAt(*m_view, m_view->project(25, 0.1f, 0.4f)), fillLine, 4);
+
+    // A turn of the wheel (that leaves the camera where it is) budgets the
+    // frames until the view has been still for the settle time.
+    m_view->setSettleTime(50);
+    QWheelEvent still(QPointF(10, 10), QPointF(m_view->mapToGlobal(QPoint(10, 10))), QPoint(), QPoint(),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(m_view.get(), &still);
+    m_view->m_fLineNsPerVertex = 50e6 / LayerLineBuffer::chunkVertices;
+    m_view->paintFrame();
+    QVERIFY(!colourNear(pixelAt(*m_view, m_view->project(-25, 0.1f, 0.2f)), redLine, 40));
+    QTRY_VERIFY(!m_view->m_bInteracting);
+    m_view->paintFrame();
+    COMPARE_PIXEL(pixelAt(*m_view, m_view->project(-25, 0.1f, 0.2f)), redLine, 4);
 }
 
 // A repaint is due only four frame times after the last frame ended; frames

@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -173,11 +174,16 @@ void tst_layerviews::lineViewColoursShadedByLayer()
     GCodeLayer top = layer(4, {path(1, 1, {{0, 0, 0}, {1, 0, 0}})});
     lines.addGCodeLayer(&first);
     lines.addGCodeLayer(&top);
-    const float* c = lines.getColors();
+    auto channel = [&](int vertex, int k) {
+        unsigned char rgba[4];
+        std::memcpy(rgba, &lines.lineVertices()[vertex].rgba, 4);
+        return int(rgba[k]);
+    };
     // Red (value 1) on layer 1 of 4: value 0.625; on the top layer full red.
-    QVERIFY(qAbs(c[0] - 0.625f) < 0.003f);
-    QCOMPARE(c[1], 0.0f);
-    QVERIFY(qAbs(c[8] - 1.0f) < 0.003f);
+    QCOMPARE(channel(0, 0), 159);
+    QCOMPARE(channel(1, 1), 0);
+    QCOMPARE(channel(2, 0), 255);
+    QCOMPARE(channel(3, 3), 255);
     QCOMPARE(lines.getLayerCount(), 4);
 }
 

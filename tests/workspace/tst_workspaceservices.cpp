@@ -27,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -446,6 +447,104 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
         QCOMPARE(done.first(), QList<QVariant>({true, true}));
         QVERIFY(QFile::exists(cachePath()));
+    }
+
+    // Through the feed the layers show in their types' colours, shaded by
+    // layer, and the slider limits them; the same after batches of one layer.
+    void layerViewPixels_data()
+    {
+        QTest::addColumn<int>("batchVertices");
+        QTest::newRow("one batch") << (1 << 20);
+        QTest::newRow("a batch per layer") << 1;
+    }
+
+    void layerViewPixels()
+    {
+        QFETCH(int, batchVertices);
+        ProbeWorkspace& ws = *m_workspace;
+        // Layer 1: outer wall (tool 0, yellow) on x < 0; layer 2: fill on x > 0;
+        // dense parallel lines, in plate coordinates centred on the plate.
+        const double cx = m_profile.m_PreferenceSettings.MachineWidth / 2.0;
+        const double cy = m_profile.m_PreferenceSettings.MachineDepth / 2.0;
+        QByteArray gcode = "M82\nG90\n";
+        double e = 0;
+        for (int layer = 0; layer < 2; ++layer) {
+            gcode += QString(";LAYER:%1\n;TYPE:%2\nG0 Z%3\n")
+                         .arg(layer)
+                         .arg(layer == 0 ? "WALL-OUTER" : "FILL")
+                         .arg(0.2 * (layer + 1))
+                         .toLatin1();
+            const double x0 = layer == 0 ? -40 : 10;
+            for (int i = 0; i <= 300; ++i) {
+                const double y = -30 + i * 0.2;
+                gcode += QString("G0 X%1 Y%2\nG1 X%3 Y%2 E%4\n")
+                             .arg(cx + x0, 0, 'f', 3)
+                             .arg(cy + y, 0, 'f', 3)
+                             .arg(cx + x0 + 30, 0, 'f', 3)
+                             .arg(e += 0.5, 0, 'f', 3)
+                             .toLatin1();
+            }
+        }
+        QVERIFY(writeFile(gcodePath(), gcode));
+        ws.getGCode()->setBatchLimits(batchVertices, 600000);
+        ws.setLayerCount(2);
+        QSignalSpy stop(&ws, &glWidgetContainer::StopRenderingLayer);
+        ws.action("Layers")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(stop.count(), 1, 20000);
+        QCOMPARE(stop.first().at(0).toBool(), true);
+        QCOMPARE(ws.lines()->getLayerEndCount(), 2);
+
+        GLWidget* view = ws.getGLWidget();
+        view->onTopView();
+        // Frames stay in the back buffer, unswapped, for reading.
+        struct SwapControl : GLWidget
+        {
+            using QGLWidget::setAutoBufferSwap;
+        };
+        const auto setAutoBufferSwap = &SwapControl::setAutoBufferSwap;
+        (view->*setAutoBufferSwap)(false);
+        const auto pixel = [view](float x, float y, float z) {
+            view->repaint();
+            view->makeCurrent();
+            const QPoint p = projectInView(view, x, y, z);
+            return readGLPixel(p.x(), p.y());
+        };
+        const QColor wall = QColor::fromRgbF(0.75, 0.75, 0), fill(0, 255, 255);
+        // Yellow at value 0.5 + 0.5 / 2 on layer 1 of 2; the fill on the top layer at full value.
+        COMPARE_PIXEL(pixel(-25, 0.1f, 0.2f), wall, 4);
+        COMPARE_PIXEL(pixel(25, 0.1f, 0.4f), fill, 4);
+        ws.m_pLayerSlider->setValue(1);
+        ws.m_pLayerSlider->setValue(0);
+        COMPARE_PIXEL(pixel(-25, 0.1f, 0.2f), wall, 4);
+        QVERIFY(!colourNear(pixel(25, 0.1f, 0.4f), fill, 40));
+        ws.m_pLayerSlider->setValue(1);
+        COMPARE_PIXEL(pixel(25, 0.1f, 0.4f), fill, 4);
+        (view->*setAutoBufferSwap)(true);
+    }
+
+    // A view slower than the feed's wait ends the preview stopped: the user
+    // is told so, and no done text says otherwise.
+    void slowViewEndsThePreviewAndSaysSo()
+    {
+        ProbeWorkspace& ws = *m_workspace;
+        CGCode* gcode = ws.getGCode();
+        gcode->setWaitTimes(60000, 1);
+        QSemaphore ended;
+        connect(gcode, &CGCode::RunDone, gcode, [&ended] { ended.release(); }, Qt::DirectConnection);
+        // Once the views are allocated, the GUI thread is busy until the run has ended.
+        connect(gcode, &CGCode::SetPathCount, &ws, [&ended] {
+            if (ended.tryAcquire(1, 20000))
+                ended.release();
+        });
+        QSignalSpy status(&ws, &glWidgetContainer::SetStatusMessage);
+        QSignalSpy stop(&ws, &glWidgetContainer::StopRenderingLayer);
+        ws.action("Layers")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(stop.count(), 1, 20000);
+        QCOMPARE(stop.first().at(0).toBool(), false);
+        const QString text("The layer view stopped: the layers could not be shown in time.");
+        QCOMPARE(texts(status).last(), text);
+        QVERIFY(!texts(status).contains("Preparing layers for rendering done"));
+        QVERIFY(ws.getInfoBalloon());
     }
 
     // Layers of a feed that was stopped are dropped unread.

@@ -1,0 +1,72 @@
+#include "LayerLineStore.h"
+
+#include "CLayerBase.h"
+#include "GCodeLayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include <sys/mman.h>
+
+namespace
+{
+quint32 packColour(const glm::vec4& c)
+{
+    unsigned char rgba[4];
+    for (int k = 0; k < 4; ++k)
+        rgba[k] = static_cast<unsigned char>(std::lround(std::clamp(c[k], 0.0f, 1.0f) * 255));
+    quint32 packed;
+    std::memcpy(&packed, rgba, 4);
+    return packed;
+}
+
+constexpr size_t pageBytes = size_t(2) << 20;
+} // namespace
+
+bool LayerLineStore::reserve(long long segments, int layerCount, const Palette& colours)
+{
+    m_iWritten = 0;
+    m_iDiscardedBytes = 0;
+    m_iLayerCount = layerCount;
+    std::memcpy(m_colours, colours, sizeof m_colours);
+    return segments >= 0 && m_vertices.allocate(2 * segments);
+}
+
+int LayerLineStore::append(const GCodeLayer& layer)
+{
+    // A shaded colour depends only on type, tool and layer: one table per layer.
+    quint32 table[typeCount][toolCount];
+    for (int type = 0; type < typeCount; ++type)
+        for (int tool = 0; tool < toolCount; ++tool)
+            table[type][tool] =
+                packColour(CLayerBase::shadeForLayer(m_colours[type][tool], layer.number, m_iLayerCount));
+    const int room = capacity();
+    LineVertex* out = m_vertices.data();
+    for (const GCodePath& path : layer.paths) {
+        if (path.pathType == 0 || path.moveKind == 0)
+            continue;
+        const int type = std::abs(path.pathType) < typeCount ? std::abs(path.pathType) : 0;
+        const int tool = path.tool >= 0 && path.tool < toolCount ? path.tool : 0;
+        const quint32 colour = table[type][tool];
+        const QVector3D* p = path.points.constData();
+        const int segments = std::min(path.points.size() - 1, (room - m_iWritten) / 2);
+        for (int k = 0; k < segments; ++k, m_iWritten += 2) {
+            out[m_iWritten] = {p[k].x(), p[k].y(), p[k].z(), colour};
+            out[m_iWritten + 1] = {p[k + 1].x(), p[k + 1].y(), p[k + 1].z(), colour};
+        }
+    }
+    return m_iWritten;
+}
+
+void LayerLineStore::discardBelow(int end)
+{
+    const size_t start = reinterpret_cast<size_t>(m_vertices.data());
+    const size_t from = std::max((start + pageBytes - 1) & ~(pageBytes - 1), start + m_iDiscardedBytes);
+    const size_t to = (start + size_t(std::clamp(end, 0, capacity())) * sizeof(LineVertex)) & ~(pageBytes - 1);
+    if (to <= from)
+        return;
+    madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+    m_iDiscardedBytes = to - start;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ZeroArray.h"
+
+#include <QtGlobal>
+
+#include <glm/vec4.hpp>
+
+struct GCodeLayer;
+
+// One end of a preview line as GL draws it: position in millimetres and the
+// shaded colour as four bytes (red first).
+struct LineVertex
+{
+    float x, y, z;
+    quint32 rgba;
+};
+static_assert(sizeof(LineVertex) == 16, "GL reads the vertices with a stride of 16 bytes");
+
+// The line view's vertices, reserved for the announced segments and written
+// once, layer by layer, by whichever thread feeds them; GL takes its copy
+// straight from here. Not locked: the feed's handshake keeps the writer and
+// the readers of a range apart.
+class LayerLineStore
+{
+public:
+    static constexpr int typeCount = 7;
+    static constexpr int toolCount = 4;
+    using Palette = glm::vec4[typeCount][toolCount];
+
+    // False when the memory cannot be had.
+    bool reserve(long long segments, int layerCount, const Palette& colours);
+
+    // Writes the layer's extrusion segments as far as there is room; the
+    // vertices written so far.
+    int append(const GCodeLayer& layer);
+    int written() const { return m_iWritten; }
+    int capacity() const { return m_vertices.size(); }
+    const LineVertex* data() const { return m_vertices.data(); }
+
+    // Gives the pages wholly below vertex `end` back to the system, once GL
+    // holds its own copy of them; they read as zeros afterwards.
+    void discardBelow(int end);
+    // Whether any page has been given back.
+    bool hasDiscarded() const { return m_iDiscardedBytes > 0; }
+
+private:
+    ZeroArray<LineVertex> m_vertices;
+    Palette m_colours{};
+    int m_iLayerCount = 0;
+    int m_iWritten = 0;
+    size_t m_iDiscardedBytes = 0;
+};
