@@ -20,7 +20,6 @@
 #include <QGLShaderProgram>
 #include <QMatrix3x3>
 #include <QOpenGLContext>
-#include <QTimer>
 
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat4x4.hpp>
