@@ -46,6 +46,7 @@ void CUndoMergeObject::merge(scene* plate)
         plate->removeObject(obj, true);
     }
     m_mergedPlateIds = plateIds(plate);
+    m_mergedPositions = platePositions(plate);
 }
 
 void CUndoMergeObject::redo()
@@ -59,6 +60,8 @@ void CUndoMergeObject::redo()
                 m_before.hold(plate, obj);
         }
         m_merged.putBack(plate);
+        // Placing the merged object may have pushed others aside.
+        placeById(plate, m_mergedPlateIds, m_mergedPositions);
         restoreOrder(plate, m_mergedPlateIds);
     }
     selectObject(m_pWorkspace, m_iReselectId);

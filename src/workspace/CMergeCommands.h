@@ -32,7 +32,8 @@ private:
 
     QVector<int> m_mergedAwayIds;
     QVector<int> m_plateIds;
-    QVector<int> m_mergedPlateIds; // the plate's order once merged
+    QVector<int> m_mergedPlateIds; // the plate's order and positions once merged
+    PlatePositions m_mergedPositions;
     PlatePositions m_positions;
     int m_iTargetId = 0;
     int m_iReselectId = 0;

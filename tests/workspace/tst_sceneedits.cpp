@@ -401,12 +401,17 @@ void tst_sceneedits::mergeUndoneAndRedoneSwapsObjectsWhole()
     SceneEditFixture& f = *m_f;
     CPrintableObject* a = f.add(makePlacedBox(-40, 0, 10));
     CPrintableObject* b = f.add(makePlacedBox(40, 0, 20));
+    // Where the merged object goes, so that placing it pushes this one aside.
+    CPrintableObject* c = f.add(makePlacedBox(0, 0, 10));
     const int aId = a->m_iId, bId = b->m_iId;
     f.paintFrame();
     const QStringList start = plateState(f.plate);
     const QVector<const void*> aArrays = storage(a), bArrays = storage(b);
     f.merge(a, b);
     const QStringList merged = plateState(f.plate);
+    float cx, cy;
+    c->getPosition(&cx, &cy);
+    QVERIFY(cx != 0.0f || cy != 0.0f);
     const QVector<const void*> mergedArrays = storage(b);
     f.paintFrame();
     const CVertexBuffer* mergedBuffer = b->getMesh(1)->getVertexBuffer();
