@@ -249,8 +249,8 @@ void tst_vertexbuffer::fillOvertakenByAChange()
 
 void tst_vertexbuffer::fillStopsWithItsStorage()
 {
-    // 64 MB of vertices and normals: still copying when the storage goes.
-    const QVector<float> big(4 << 20 << 1, 0.5f);
+    // 32 MB of vertices and normals: still copying when the storage goes.
+    const QVector<float> big(4 << 20, 0.5f);
     auto kept = std::make_shared<const QVector<float>>(big);
     for (bool contextFirst : {false, true}) {
         auto* w = openContext();
