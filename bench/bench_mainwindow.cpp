@@ -6,6 +6,8 @@
 #include "CGlobalSettings.h"
 #include "CVertexBuffer.h"
 #include "GLWidget.h"
+#include "StlLoader.h"
+#include "mesh.h"
 #include "ecodeDecoder.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
@@ -103,22 +105,45 @@ private:
     std::function<void()> m_seen;
 };
 
-// The longest lateness of a 10 ms timer on the GUI thread while 2,000,000
-// facets load, and then while the mesh goes up to the GPU, in the window's
-// own event loop; beside them, the time of a frame of the loaded plate.
+// True once the paint about to be handled draws every mesh of the plate's
+// first object.
+bool paintDrawsFirstObject()
+{
+    if (access().plate()->getObjectCount() == 0)
+        return false;
+    const CPrintableObject* obj = access().plate()->getObject(0);
+    for (int i = 0; i < obj->getMeshCount(); ++i) {
+        const CVertexBuffer* buffer = obj->getMesh(i)->getVertexBuffer();
+        if (!buffer || (buffer->isUploadPending() && !buffer->isFilled()))
+            return false;
+    }
+    return true;
+}
+
+// From the start of a 2,000,000-facet load to the end of the first frame
+// that draws the mesh (with its selection), beside the STL reader alone on
+// the same file, alternated with each run: the ratio of their means. With
+// them the longest lateness of a 10 ms timer on the GUI thread while the
+// file loads, and then until that frame has ended, in the window's own
+// event loop, and the time of a later frame of the loaded plate.
 void BM_LoadLateness(benchmark::State& state)
 {
     const QString file = stlOf(2000000);
-    const qint64 meshBytes = qint64(2000000 / 12 * 12) * 3 * 2 * 3 * sizeof(float);
     GLWidget* view = access().workspace()->getGLWidget();
     // The window's first job lays out its progress bar once: not measured.
     loadFiles({stlOf(50000)});
-    double worstLoad = 0, worstUpload = 0, frame = 0;
+    double worstLoad = 0, worstUpload = 0, frame = 0, readerMs = 0, loadMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         clearPlate();
         view->repaint();
-        const qint64 before = CVertexBuffer::uploadedBytes();
+        {
+            CPrintableObject read(QStringLiteral("bench"));
+            QElapsedTimer reader;
+            reader.start();
+            StlLoader().loadMesh(&read, file);
+            readerMs += reader.nsecsElapsed() / 1e6;
+        }
         state.ResumeTiming();
         QEventLoop loop;
         QElapsedTimer clock;
@@ -140,7 +165,7 @@ void BM_LoadLateness(benchmark::State& state)
         // its selection) has been drawn.
         bool ending = false;
         EventSpy paints(view, QEvent::Paint, [&] {
-            if (ending || CVertexBuffer::uploadedBytes() - before < meshBytes || !loop.isRunning())
+            if (ending || !loop.isRunning() || !paintDrawsFirstObject())
                 return;
             ending = true;
             QTimer::singleShot(0, &loop, [&] {
@@ -156,6 +181,7 @@ void BM_LoadLateness(benchmark::State& state)
         tick.start(10);
         access().ui()->actionLoadModel->trigger();
         loop.exec();
+        loadMs += clock.nsecsElapsed() / 1e6;
         state.PauseTiming();
         QElapsedTimer block;
         block.start();
@@ -166,6 +192,8 @@ void BM_LoadLateness(benchmark::State& state)
     state.counters["worst_lateness_ms"] = worstLoad;
     state.counters["upload_lateness_ms"] = worstUpload;
     state.counters["plate_frame_ms"] = frame;
+    state.counters["reader_ms"] = readerMs / double(state.iterations());
+    state.counters["ratio_to_reader"] = loadMs / readerMs;
 }
 BENCHMARK(BM_LoadLateness)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 

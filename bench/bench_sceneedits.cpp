@@ -177,8 +177,9 @@ void mergeTwo()
         redos.push_back(msOf([&] { f.stack.redo(); }));
     }
     std::printf("merge of two 1,000,000-facet objects, undone and redone 3 times:\n");
-    std::printf("  undo %.1f ms (median); update() of both %.1f ms; ratio %.2f (target <= 3); redo %.1f ms\n",
-                median(undos), least(updates), median(undos) / least(updates), median(redos));
+    std::printf("  undo %.1f ms, redo %.1f ms (medians); update() of both %.1f ms; ratios %.2f and %.2f (target <= 3)\n",
+                median(undos), median(redos), least(updates), median(undos) / least(updates),
+                median(redos) / least(updates));
     std::printf("  peak RSS growth of an undo %.1f MB; merged-away meshes %.1f MB (target: no more)\n", growth / 1e6,
                 awayBytes / 1e6);
 }

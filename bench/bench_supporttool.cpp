@@ -7,6 +7,7 @@
 #include "CProfile.h"
 #include "CSupportForm.h"
 #include "CSupportHelper.h"
+#include "CVertexBuffer.h"
 #include "GLWidget.h"
 #include "glWidgetContainer.h"
 #include "mesh.h"
@@ -99,8 +100,23 @@ int main(int argc, char** argv)
         return 1;
     CPrintableObject* obj = makeObject(triangles);
     plate.addObject(obj, true);
-    workspace.getGLWidget()->setCurrentObject(obj);
-    QTest::qWait(500); // the first frames of the new object
+    // The object goes up to the GPU and is drawn, as after a load, before
+    // anything is measured.
+    GLWidget* view = workspace.getGLWidget();
+    view->uploadInBackground(obj);
+    view->setCurrentObject(obj);
+    view->update();
+    const CVertexBuffer* buffer = obj->getMesh(0)->getVertexBuffer();
+    QElapsedTimer drawn;
+    drawn.start();
+    while (buffer->isUploadPending() && drawn.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QTest::qWait(200);
+    // The least a GUI block takes whenever the view draws a frame of the object.
+    QElapsedTimer frame;
+    frame.start();
+    view->repaint();
+    const double frameMs = ms(frame);
 
     const supportSettings& rods = profile.m_SupportSettings;
     QElapsedTimer timer;
@@ -123,7 +139,7 @@ int main(int argc, char** argv)
     // Once with the workspace hidden, so that only the tool's own work is on
     // the GUI thread, then with the view drawing its frames (a frame of this
     // object in software GL alone takes far more than 100 ms).
-    std::printf("object: %d facets\n", int(triangles.size() / 3));
+    std::printf("object: %d facets; a frame of it %.0f ms\n", int(triangles.size() / 3), frameMs);
     for (bool shown : {false, true}) {
         workspace.setVisible(shown);
         const Phase prepare = runUntil([&] { supportAction->trigger(); }, [&] { return supportAll->isEnabled(); });

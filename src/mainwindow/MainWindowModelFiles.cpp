@@ -110,7 +110,7 @@ void MainWindow::loadModelFinished()
     workspace()->changeObjectCount(LoadFile, 0, obj);
     GLWidget* view = workspace()->getGLWidget();
     view->updateObjectBuffers();
-    view->uploadInSlices(obj);
+    view->uploadInBackground(obj);
     view->setCurrentObject(obj);
     view->updateGL();
     // The settings store is written on a turn of its own: a frame and input

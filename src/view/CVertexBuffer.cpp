@@ -5,6 +5,7 @@
 #include <QOpenGLContext>
 
 #include <algorithm>
+#include <vector>
 
 std::atomic<qint64> CVertexBuffer::s_uploadedBytes{0};
 
@@ -50,6 +51,11 @@ void CVertexBuffer::upload(GLenum target, GLuint name, qint64 bytes, const void*
 
 void CVertexBuffer::create(const VertexArrays& a, quint64 revision)
 {
+    makeBuffers(a, revision, true);
+}
+
+void CVertexBuffer::makeBuffers(const VertexArrays& a, quint64 revision, bool withData)
+{
     m_revision = revision;
     m_iVertexCount = a.vertexCount;
     m_iIndexCount = a.indexCount;
@@ -64,10 +70,10 @@ void CVertexBuffer::create(const VertexArrays& a, quint64 revision)
         return;
     const qint64 count = a.vertexCount;
     glFunctions.glGenBuffers(1, &m_vertexBuffer);
-    upload(GL_ARRAY_BUFFER, m_vertexBuffer, count * 12, a.vertices, false);
+    upload(GL_ARRAY_BUFFER, m_vertexBuffer, count * 12, withData ? a.vertices : nullptr, false);
     if (m_bHasNormals) {
         glFunctions.glGenBuffers(1, &m_normalBuffer);
-        upload(GL_ARRAY_BUFFER, m_normalBuffer, count * 12, a.normals, false);
+        upload(GL_ARRAY_BUFFER, m_normalBuffer, count * 12, withData ? a.normals : nullptr, false);
     }
     if (m_bHasColors) {
         m_colorBuffers = new GLuint[m_iColorSetCount];
@@ -81,59 +87,87 @@ void CVertexBuffer::create(const VertexArrays& a, quint64 revision)
     }
 }
 
-qint64 CVertexBuffer::uploadSlice(const VertexArrays& a, quint64 revision, qint64 budget)
+void* CVertexBuffer::map(GLuint name)
 {
-    if (!hasSlicesLeft())
-        return budget;
-    if (m_slices.empty()) {
-        const qint64 bytes = qint64(a.vertexCount) * (a.normals ? 24 : 12);
-        if (bytes <= budget) { // small enough to go at once
-            m_iPendingFrom = -1;
-            create(a, revision);
-            return budget - bytes;
-        }
-        m_revision = revision;
-        m_iVertexCount = a.vertexCount;
-        m_bHasNormals = a.normals != nullptr;
-        m_context = QOpenGLContext::currentContext();
-        m_bUsesBufferObjects = m_context && checkGLExtensions();
-        if (!m_bUsesBufferObjects) {
-            m_iPendingFrom = -1; // drawn from the client arrays
-            return budget;
-        }
-    } else if (revision != m_revision) {
-        joinSlices(a, revision); // the arrays changed under the upload
-        return 0;
-    }
-    const qint64 stride = m_bHasNormals ? 24 : 12;
-    const int first = m_iPendingFrom;
-    // Whole triangles: each slice is drawn on its own.
-    const int count = int(std::min<qint64>(m_iVertexCount - first, std::max<qint64>(budget, 0) / stride / 3 * 3));
-    if (count > 0) {
-        VertexArrays part;
-        part.vertices = a.vertices + 3 * qint64(first);
-        part.normals = m_bHasNormals ? a.normals + 3 * qint64(first) : nullptr;
-        part.vertexCount = count;
-        m_slices.emplace_back(new CVertexBuffer);
-        m_slices.back()->create(part, revision);
-    }
-    m_iPendingFrom = first + count;
-    return budget - count * stride;
+    if (!glFunctions.glMapBuffer || !glFunctions.glUnmapBuffer)
+        return nullptr;
+    glFunctions.glBindBuffer(GL_ARRAY_BUFFER, name);
+    void* storage = glFunctions.glMapBuffer(GL_ARRAY_BUFFER, GL_WRITE_ONLY);
+    glFunctions.glBindBuffer(GL_ARRAY_BUFFER, 0);
+    return storage;
 }
 
-void CVertexBuffer::joinSlices(const VertexArrays& a, quint64 revision)
+bool CVertexBuffer::unmap(GLuint name)
 {
-    deleteBuffers();
-    m_iPendingFrom = -1;
-    create(a, revision);
+    glFunctions.glBindBuffer(GL_ARRAY_BUFFER, name);
+    const bool intact = glFunctions.glUnmapBuffer(GL_ARRAY_BUFFER) == GL_TRUE;
+    glFunctions.glBindBuffer(GL_ARRAY_BUFFER, 0);
+    return intact;
+}
+
+void CVertexBuffer::fillInBackground(const VertexArrays& a, quint64 revision, std::shared_ptr<const void> keep)
+{
+    m_bPending = true;
+    makeBuffers(a, revision, false);
+    if (!m_bUsesBufferObjects) {
+        m_bPending = false; // drawn from the client arrays
+        return;
+    }
+    const qint64 bytes = qint64(a.vertexCount) * 12;
+    std::vector<BufferFill::Copy> copies;
+    if (void* to = map(m_vertexBuffer))
+        copies.push_back({to, a.vertices, bytes});
+    if (m_bHasNormals) {
+        if (void* to = map(m_normalBuffer))
+            copies.push_back({to, a.normals, bytes});
+    }
+    if (copies.size() == (m_bHasNormals ? 2u : 1u)) {
+        m_fill.reset(new BufferFill(m_context, std::move(copies), std::move(keep)));
+        return;
+    }
+    // No mapped storage: all at once.
+    if (!copies.empty())
+        unmap(m_vertexBuffer);
+    m_bPending = false;
+    updateBuffers(a);
+}
+
+bool CVertexBuffer::isFilled() const
+{
+    return m_fill && m_fill->isDone();
+}
+
+void CVertexBuffer::whenFilled(QObject* receiver, std::function<void()> done)
+{
+    if (m_fill)
+        m_fill->whenDone(receiver, std::move(done));
+}
+
+void CVertexBuffer::finishUpload(const VertexArrays& a, quint64 revision)
+{
+    if (!m_bPending)
+        return;
+    m_bPending = false;
+    if (!m_fill)
+        return; // nothing made yet: drawn from arrays made at the first draw
+    const bool filled = m_fill->isDone();
+    m_fill.reset();
+    ContextGuard guard(m_context);
+    if (!guard.isValid())
+        return;
+    bool intact = unmap(m_vertexBuffer);
+    if (m_bHasNormals)
+        intact = unmap(m_normalBuffer) && intact;
+    if (filled && intact && revision == m_revision) {
+        countUpload(qint64(m_iVertexCount) * (m_bHasNormals ? 24 : 12));
+        return;
+    }
+    m_revision = revision;
+    replaceArrays(a);
 }
 
 bool CVertexBuffer::updateBuffers(const VertexArrays& a)
 {
-    if (!m_slices.empty()) {
-        joinSlices(a, m_revision);
-        return true;
-    }
     const qint64 count = m_iVertexCount;
     upload(GL_ARRAY_BUFFER, m_vertexBuffer, count * 12, a.vertices, true);
     if (m_bHasNormals)
@@ -149,30 +183,34 @@ bool CVertexBuffer::refresh(const VertexArrays& current, quint64 revision)
         return false;
     if (revision == m_revision)
         return true;
+    if (m_bPending)
+        return true; // finishUpload() compares the revision
     m_revision = revision;
     ContextGuard guard(m_context);
     if (!guard.isValid())
         return false;
-    if (!m_slices.empty()) {
-        joinSlices(current, revision);
-        return true;
-    }
+    replaceArrays(current);
+    return true;
+}
+
+void CVertexBuffer::replaceArrays(const VertexArrays& current)
+{
     // A count above the storage made at creation needs new storage.
     if (current.vertexCount > m_iVertexCount) {
         m_iVertexCount = current.vertexCount;
         upload(GL_ARRAY_BUFFER, m_vertexBuffer, qint64(m_iVertexCount) * 12, current.vertices, false);
         if (m_bHasNormals)
             upload(GL_ARRAY_BUFFER, m_normalBuffer, qint64(m_iVertexCount) * 12, current.normals, false);
-        return true;
+        return;
     }
     m_iVertexCount = current.vertexCount;
-    return updateBuffers(current);
+    updateBuffers(current);
 }
 
 void CVertexBuffer::setArrays(const VertexArrays& current)
 {
     m_iVertexCount = current.vertexCount;
-    if (!m_bUsesBufferObjects)
+    if (!m_bUsesBufferObjects || m_bPending)
         return;
     ContextGuard guard(m_context);
     if (guard.isValid())
@@ -190,28 +228,10 @@ void CVertexBuffer::setColorSet(int index)
     m_iColorSet = index >= 0 && index < m_iColorSetCount ? index : 0;
 }
 
-// Each slice draws its share of the vertex count.
-void CVertexBuffer::drawSlices(GLenum mode)
-{
-    int left = m_iVertexCount;
-    for (const auto& slice : m_slices) {
-        const int stored = slice->m_iVertexCount;
-        slice->m_iVertexCount = std::min(stored, left);
-        if (slice->m_iVertexCount > 0)
-            slice->draw(mode);
-        left -= slice->m_iVertexCount;
-        slice->m_iVertexCount = stored;
-    }
-}
-
 void CVertexBuffer::draw(GLenum mode, const VertexArrays& current)
 {
-    if (m_iPendingFrom >= 0)
+    if (m_bPending)
         return;
-    if (!m_slices.empty()) {
-        drawSlices(mode);
-        return;
-    }
     glEnableClientState(GL_VERTEX_ARRAY);
     if (m_bUsesBufferObjects) {
         glFunctions.glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
@@ -258,16 +278,10 @@ void CVertexBuffer::draw(GLenum mode, const VertexArrays& current)
 
 void CVertexBuffer::deleteBuffers()
 {
+    m_fill.reset(); // the storage it writes to goes with the buffers
     if (!m_bUsesBufferObjects)
         return;
     m_bUsesBufferObjects = false;
-    if (!m_slices.empty()) {
-        for (const auto& slice : m_slices)
-            slice->deleteBuffers();
-        m_slices.clear();
-        m_iPendingFrom = -1;
-        return;
-    }
     ContextGuard guard(m_context);
     if (!guard.isValid()) {
         delete[] m_colorBuffers;

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "BufferFill.h"
+
 #include <QtOpenGL/qgl.h>
 #include <QPointer>
 
 #include <atomic>
+#include <functional>
 #include <memory>
-#include <vector>
 
+class QObject;
 class QOpenGLContext;
 
 // The arrays one drawable holds now: three floats per vertex and normal, four
@@ -37,15 +40,22 @@ public:
     // Needs a current context, which the buffer remembers; revision names the
     // state of the arrays uploaded.
     void create(const VertexArrays& arrays, quint64 revision = 0);
-    // Leaves the upload to uploadSlice(), frame by frame, each slice in
-    // buffers of its own; nothing is drawn until finishUpload().
-    void createInSlices() { m_iPendingFrom = 0; }
-    bool isUploadPending() const { return m_iPendingFrom >= 0; }
-    bool hasSlicesLeft() const { return m_iPendingFrom >= 0 && (m_slices.empty() || m_iPendingFrom < m_iVertexCount); }
-    void finishUpload() { m_iPendingFrom = -1; }
-    // Uploads the next vertices and normals, at most budget bytes of them (a
-    // current context is needed); returns the budget left.
-    qint64 uploadSlice(const VertexArrays& arrays, quint64 revision, qint64 budget);
+    // Leaves the upload to fillInBackground(); nothing is drawn until finishUpload().
+    void createInBackground() { m_bPending = true; }
+    bool isUploadPending() const { return m_bPending; }
+    bool isFilling() const { return m_fill != nullptr; }
+    // Makes the buffer objects for the arrays and copies the vertices and
+    // normals into them on a worker thread (a current context is needed);
+    // keep holds the arrays alive until the copy has ended. Without mapped
+    // storage they go up at once.
+    void fillInBackground(const VertexArrays& arrays, quint64 revision, std::shared_ptr<const void> keep);
+    // The copy has ended; finishUpload() may follow.
+    bool isFilled() const;
+    // done runs on receiver's thread once the copy has ended.
+    void whenFilled(QObject* receiver, std::function<void()> done);
+    // Ends the upload (a current context is needed): the buffer draws from
+    // now on. Arrays of another revision than the one filled go up at once.
+    void finishUpload(const VertexArrays& arrays, quint64 revision);
     // Without buffer objects only the client arrays of current are used.
     void draw(GLenum mode, const VertexArrays& current = VertexArrays());
     void setColorSet(int index);
@@ -71,9 +81,13 @@ public:
 
 private:
     void upload(GLenum target, GLuint name, qint64 bytes, const void* data, bool sub);
-    // One buffer for all the arrays, instead of the slices.
-    void joinSlices(const VertexArrays& arrays, quint64 revision);
-    void drawSlices(GLenum mode);
+    // The buffer objects for the arrays; without withData the vertices and
+    // normals get storage only.
+    void makeBuffers(const VertexArrays& arrays, quint64 revision, bool withData);
+    // Uploads all of the arrays, into new storage when there are more vertices.
+    void replaceArrays(const VertexArrays& current);
+    void* map(GLuint name);
+    bool unmap(GLuint name);
 
     int m_iVertexCount = 0;
     int m_iIndexCount = 0;
@@ -88,8 +102,8 @@ private:
     GLuint m_indexBuffer = 0;
     GLuint* m_colorBuffers = nullptr;
     quint64 m_revision = 0;
-    int m_iPendingFrom = -1; // the first vertex not uploaded yet; -1 when all are
-    std::vector<std::unique_ptr<CVertexBuffer>> m_slices;
+    bool m_bPending = false; // not drawn until the upload has ended
+    std::unique_ptr<BufferFill> m_fill;
     QPointer<QOpenGLContext> m_context;
 
     static std::atomic<qint64> s_uploadedBytes;

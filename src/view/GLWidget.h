@@ -67,9 +67,10 @@ public:
     // the view, and in full once the view has been still this long.
     void setSettleTime(int ms);
     void updateObjectBuffers();
-    // The object's meshes go up to the GPU over the next frames, a slice a
-    // frame, instead of all in the frame that first draws them.
-    void uploadInSlices(CPrintableObject* obj);
+    // The object's meshes go up to the GPU on a worker thread from the next
+    // frame on, instead of all in the frame that first draws them; each is
+    // drawn from the frame after its copy has ended.
+    void uploadInBackground(CPrintableObject* obj);
 
     CLayerMesh* getLayerMeshView() const { return m_pLayerMesh; }
     CTopLayerMesh* getTopLayerView() const { return m_pTopLayerMesh; }
@@ -305,10 +306,6 @@ protected:
     // What a layer-line vertex cost the last frame that drew many, whole paint included.
     double m_fLineNsPerVertex = 0;
     qint64 m_iLineVerticesDrawn = 0;
-    qint64 m_iUploadBudget = 0; // bytes a frame may still upload in slices
-    qint64 m_iFrameUploadBudget = 0; // the same at the frame's start
-    double m_fUploadBytesPerNs = 0; // the rate the last large slice went up at
-    bool m_bSliceFrameQueued = false;
     bool m_bObjectMovedByMouse = false;
     QVector<CPrintableObject*> m_selection;
     int m_iLastX = -1;

@@ -28,28 +28,37 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 namespace {
 
 const float kPi = 3.1415927f;
-// What one frame uploads of the meshes that go up in slices: what the last
-// slice's rate sends in kUploadFrameNs, within kUploadSliceBytes and
-// kUploadMaxBytes (a fast small slice must not promise a slow large one).
-const qint64 kUploadSliceBytes = 2 << 20;
-const qint64 kUploadMaxBytes = 32 << 20;
-const qint64 kUploadFrameNs = 40000000;
 // What a budgeted frame may spend on layer lines.
 const double kLineFrameNs = 50e6;
 
-VertexArrays meshArrays(const mesh* m, bool plateSpace)
+VertexArrays arraysOf(const QVector<glm::vec3>& vertices, const QVector<glm::vec3>& normals, int count)
 {
     VertexArrays a;
-    const QVector<glm::vec3>& v = plateSpace ? m->getTransformedVertices() : m->getVertices();
-    a.vertices = reinterpret_cast<const float*>(v.constData());
-    a.normals = reinterpret_cast<const float*>(m->getNormals().constData());
-    a.vertexCount = std::min({m->getVertexCount(), v.size(), m->getNormals().size()});
+    a.vertices = reinterpret_cast<const float*>(vertices.constData());
+    a.normals = reinterpret_cast<const float*>(normals.constData());
+    a.vertexCount = std::min({count, vertices.size(), normals.size()});
     return a;
 }
+
+VertexArrays meshArrays(const mesh* m, bool plateSpace)
+{
+    return arraysOf(plateSpace ? m->getTransformedVertices() : m->getVertices(), m->getNormals(),
+                    m->getVertexCount());
+}
+
+// Copies that share a mesh's arrays: what a worker reads from them stays as
+// it is while the mesh changes.
+struct SharedMeshArrays
+{
+    QVector<glm::vec3> vertices;
+    QVector<glm::vec3> normals;
+    int count;
+};
 
 // colourSet receives the one colour set the arrays point to.
 VertexArrays layerArrays(CLayerMesh* view, const float** colourSet)
@@ -70,44 +79,34 @@ VertexArrays layerArrays(CLayerMesh* view, const float** colourSet)
 
 CVertexBuffer* GLWidget::meshBuffer(mesh* m, bool plateSpace)
 {
+    const mesh* view = m;
+    const quint64 revision = plateSpace ? view->transformedChangeCount() : view->changeCount();
     CVertexBuffer* buffer = m->getVertexBuffer();
     if (!buffer) {
         buffer = new CVertexBuffer;
-        const mesh* view = m;
-        buffer->create(meshArrays(view, plateSpace),
-                       plateSpace ? view->transformedChangeCount() : view->changeCount());
+        buffer->create(meshArrays(view, plateSpace), revision);
         m->setVertexBuffer(buffer);
     } else if (buffer->isUploadPending()) {
-        const mesh* view = m;
-        if (buffer->hasSlicesLeft()) {
-            const qint64 start = m_frameClock.nsecsElapsed();
-            const qint64 budget = m_iUploadBudget;
-            m_iUploadBudget = buffer->uploadSlice(meshArrays(view, plateSpace),
-                                                  plateSpace ? view->transformedChangeCount() : view->changeCount(),
-                                                  m_iUploadBudget);
-            const qint64 ns = m_frameClock.nsecsElapsed() - start;
-            if (budget - m_iUploadBudget >= kUploadSliceBytes && ns > 0)
-                m_fUploadBytesPerNs = double(budget - m_iUploadBudget) / double(ns);
-        } else if (m_iUploadBudget == m_iFrameUploadBudget)
-            buffer->finishUpload(); // drawn from a frame that uploads nothing
-        if (buffer->isUploadPending() && !m_bSliceFrameQueued) {
-            m_bSliceFrameQueued = true;
-            QTimer::singleShot(0, this, [this] {
-                m_bSliceFrameQueued = false;
-                update();
-            });
+        if (!buffer->isFilling()) {
+            auto shared = std::make_shared<const SharedMeshArrays>(SharedMeshArrays{
+                plateSpace ? view->getTransformedVertices() : view->getVertices(), view->getNormals(),
+                view->getVertexCount()});
+            buffer->fillInBackground(arraysOf(shared->vertices, shared->normals, shared->count), revision, shared);
+            buffer->whenFilled(this, [this] { update(); });
+        } else if (buffer->isFilled()) {
+            buffer->finishUpload(meshArrays(view, plateSpace), revision);
         }
     }
     return buffer;
 }
 
-void GLWidget::uploadInSlices(CPrintableObject* obj)
+void GLWidget::uploadInBackground(CPrintableObject* obj)
 {
     for (int i = 0; i < obj->getMeshCount(); ++i) {
         mesh* m = obj->getMesh(i);
         if (!m->getVertexBuffer()) {
             auto* buffer = new CVertexBuffer;
-            buffer->createInSlices();
+            buffer->createInBackground();
             m->setVertexBuffer(buffer);
         }
     }
@@ -162,8 +161,6 @@ void GLWidget::paintGL()
             view->m_iLastFrameNs = view->m_iLastFrameEndNs - start;
         }
     } frameTimer{this};
-    m_iFrameUploadBudget = qBound(kUploadSliceBytes, qint64(m_fUploadBytesPerNs * kUploadFrameNs), kUploadMaxBytes);
-    m_iUploadBudget = m_iFrameUploadBudget;
     // The GPU copy of line-view arrays released or reserved anew goes at once.
     if (!m_lineBuffer.isCurrentFor(m_pLineView))
         m_lineBuffer.release();

@@ -8,39 +8,9 @@
 #include "scene.h"
 #include "splitParts.h"
 
-#include <QDebug>
 #include <QObject>
 
 #include <algorithm>
-
-namespace {
-
-// The index of the merged-part record of obj with the ID; -1 when none.
-int recordIndex(const CPrintableObject* obj, int id)
-{
-    for (int i = 0; i < obj->getMergedObjectCount(); ++i) {
-        if (obj->getMergedObject(i)->m_iId == id)
-            return i;
-    }
-    return -1;
-}
-
-// Deletes the meshes first .. first + count - 1 of obj, whose vertices are
-// in file coordinates, and drops their merged-part records; the coordinates
-// stay so, unmeasured.
-void dropMeshes(CPrintableObject* obj, int first, int count)
-{
-    for (int i = first + count - 1; i >= first; --i) {
-        if (i == obj->getMeshCount() - 1) {
-            obj->removeLastMesh(false);
-        } else {
-            obj->removeMesh(i);
-            obj->restoreOriginalCoordinates();
-        }
-    }
-}
-
-} // namespace
 
 // ---------------------------------------------------------------- merge
 
@@ -60,37 +30,43 @@ CUndoMergeObject::CUndoMergeObject(const PlatePositions& snapshot, glWidgetConta
     setText(QObject::tr("merge parts"));
 }
 
-void CUndoMergeObject::redo()
+void CUndoMergeObject::merge(scene* plate)
 {
-    scene* plate = m_pWorkspace->getScene();
+    CPrintableObject* target = plate->findObjectById(m_iTargetId);
+    if (!target)
+        return;
+    m_before.keep(target);
     for (int id : qAsConst(m_mergedAwayIds)) {
         CPrintableObject* obj = plate->findObjectById(id);
-        CPrintableObject* target = plate->findObjectById(m_iTargetId);
-        if (!obj || !target || obj == target)
+        if (!obj || obj == target)
             continue;
-        m_mergedAway.keep(obj);
+        m_before.keep(obj);
         plate->mergeObjects(target, obj);
         plate->placeObject(target);
         plate->removeObject(obj, true);
     }
+    m_mergedPlateIds = plateIds(plate);
+    m_mergedPositions = platePositions(plate);
+}
+
+void CUndoMergeObject::redo()
+{
+    scene* plate = m_pWorkspace->getScene();
+    if (m_merged.isEmpty()) {
+        merge(plate);
+    } else {
+        for (int id : m_mergedAwayIds + QVector<int>{m_iTargetId}) {
+            if (CPrintableObject* obj = plate->findObjectById(id))
+                m_before.hold(plate, obj);
+        }
+        m_merged.putBack(plate);
+        // Placing the merged object may have pushed others aside.
+        placeById(plate, m_mergedPlateIds, m_mergedPositions);
+        restoreOrder(plate, m_mergedPlateIds);
+    }
     selectObject(m_pWorkspace, m_iReselectId);
     refreshView(m_pWorkspace);
     plate->profileChanged();
-}
-
-bool CUndoMergeObject::takeOut(CPrintableObject* target, const CPrintableObject* standIn) const
-{
-    const int r = recordIndex(target, standIn->m_iId);
-    if (r < 0)
-        return false;
-    // Its own parts' records follow it, as merging appended them; mesh
-    // i + 1 came from record i.
-    QList<CPrintableObject*> records;
-    for (int i = r; i < target->getMergedObjectCount() && i <= r + standIn->getMergedObjectCount(); ++i)
-        records.append(target->getMergedObject(i));
-    dropMeshes(target, r + 1, records.count());
-    qDeleteAll(records);
-    return true;
 }
 
 void CUndoMergeObject::undo()
@@ -98,20 +74,16 @@ void CUndoMergeObject::undo()
     scene* plate = m_pWorkspace->getScene();
     m_iReselectId = currentObjectId(m_pWorkspace);
     CPrintableObject* target = plate->findObjectById(m_iTargetId);
-    if (!target)
+    if (!target || m_before.isEmpty())
         return;
-    target->restoreOriginalCoordinates();
-    for (int k = m_mergedAwayIds.count() - 1; k >= 0; --k) {
-        const int id = m_mergedAwayIds.at(k);
-        CPrintableObject* standIn = m_mergedAway.take(id);
-        if (!standIn || !takeOut(target, standIn)) {
-            qDebug() << "error here";
-            delete standIn;
-            continue;
-        }
-        plate->addObject(standIn, true);
+    m_merged.hold(plate, target);
+    m_before.putBack(plate);
+    // Stand-ins come without GPU buffers: theirs go up off the GUI thread.
+    GLWidget* view = m_pWorkspace->getGLWidget();
+    for (int id : qAsConst(m_plateIds)) {
+        if (CPrintableObject* obj = plate->findObjectById(id))
+            view->uploadInBackground(obj);
     }
-    target->prepareAfterChange();
     placeById(plate, m_plateIds, m_positions);
     restoreOrder(plate, m_plateIds);
     refreshView(m_pWorkspace);

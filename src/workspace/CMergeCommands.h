@@ -11,8 +11,10 @@ class glWidgetContainer;
 
 // Undo step of merging the view's current object into its merge partner.
 // The push's redo makes the merge: the merged-away object then lives on,
-// mesh-less, as the target's merged-part record, and the step keeps a
-// stand-in of it as it was, which undo puts back on the plate.
+// mesh-less, as the target's merged-part record, and the step keeps
+// stand-ins of it and of the target as they were. Undo and redo then swap
+// the objects before and the merged object on the plate whole, nothing
+// computed again; each side keeps its arrays and GPU buffers meanwhile.
 class CUndoMergeObject : public QUndoCommand
 {
 public:
@@ -25,17 +27,19 @@ public:
     bool mergeWith(const QUndoCommand*) override { return false; }
 
 private:
-    // Takes the meshes of the merged-away object standIn stands for out of
-    // target and deletes its records there; false when target holds none.
-    bool takeOut(CPrintableObject* target, const CPrintableObject* standIn) const;
+    // The push's redo.
+    void merge(scene* plate);
 
     QVector<int> m_mergedAwayIds;
     QVector<int> m_plateIds;
+    QVector<int> m_mergedPlateIds; // the plate's order and positions once merged
+    PlatePositions m_mergedPositions;
     PlatePositions m_positions;
     int m_iTargetId = 0;
     int m_iReselectId = 0;
     glWidgetContainer* m_pWorkspace;
-    CObjectSnapshots m_mergedAway;
+    CObjectSnapshots m_before; // the target and the merged-away objects while merged
+    CObjectSnapshots m_merged; // the merged target while undone
 };
 
 // Undo step of giving the parts of the current merged object back to their

@@ -5,7 +5,10 @@
 
 CObjectSnapshots::~CObjectSnapshots()
 {
-    qDeleteAll(m_objects);
+    for (CPrintableObject* obj : qAsConst(m_objects)) {
+        obj->m_bDeleteMergedObjects = true; // the holder was their only holder
+        delete obj;
+    }
 }
 
 void CObjectSnapshots::keep(const CPrintableObject* obj)
@@ -13,6 +16,12 @@ void CObjectSnapshots::keep(const CPrintableObject* obj)
     auto* standIn = new CPrintableObject();
     standIn->shareFrom(obj);
     m_objects.append(standIn);
+}
+
+void CObjectSnapshots::hold(scene* plate, CPrintableObject* obj)
+{
+    plate->removeObject(obj, true);
+    m_objects.append(obj);
 }
 
 void CObjectSnapshots::takeOff(scene* plate, const QVector<int>& ids)

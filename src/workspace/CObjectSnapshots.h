@@ -8,8 +8,9 @@ class scene;
 
 // Objects an undo command keeps while they are off the plate: stand-ins that
 // share the plate objects' vertex arrays (CPrintableObject::shareFrom) and
-// carry no GPU buffer. Putting them back returns the very objects, IDs
-// included; the ones still held are deleted with the holder.
+// carry no GPU buffer, or plate objects taken off whole. Putting them back
+// returns the very objects, IDs included; the ones still held are deleted
+// with the holder, their merged-part records with them.
 class CObjectSnapshots
 {
 public:
@@ -20,6 +21,9 @@ public:
 
     // Keeps a stand-in of obj, which stays where it is.
     void keep(const CPrintableObject* obj);
+    // Takes obj off the plate as it is, GPU buffers and merged-part records
+    // included, and keeps it.
+    void hold(scene* plate, CPrintableObject* obj);
     // Keeps a stand-in of each listed object on the plate, in the order of
     // ids, and deletes the plate object.
     void takeOff(scene* plate, const QVector<int>& ids);

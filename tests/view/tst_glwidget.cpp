@@ -70,7 +70,7 @@ private slots:
     void placementChangesUploadNothing();
     void turnedObjectDrawnAtItsPlateVertices();
     void viewDeletedBeforeScene();
-    void objectUploadedInSlicesDrawnAfterLastSlice();
+    void objectUploadedInBackgroundDrawnOnceCopied();
 
 private:
     std::unique_ptr<scene> m_scene;
@@ -543,14 +543,15 @@ void tst_glwidget::viewDeletedBeforeScene()
 }
 
 QTEST_MAIN(tst_glwidget)
-// About 26 MB of vertices and normals: a dozen slices, then a frame that draws.
-void tst_glwidget::objectUploadedInSlicesDrawnAfterLastSlice()
+// About 26 MB of vertices and normals: copied on a worker thread, then the
+// view asks for the frame that draws them.
+void tst_glwidget::objectUploadedInBackgroundDrawnOnceCopied()
 {
     CPrintableObject* sphere = add(makeSphereObject(0, 0, 30, 300));
     const qint64 meshBytes = qint64(sphere->getMesh(0)->getVertexCount()) * 24;
     const qint64 before = CVertexBuffer::uploadedBytes();
     m_view.reset(new ProbeView);
-    m_view->uploadInSlices(sphere);
+    m_view->uploadInBackground(sphere);
     m_view->setScene(m_scene.get());
     m_view->setProfile(m_profile.get());
     m_view->resize(kSize, kSize);
@@ -559,16 +560,17 @@ void tst_glwidget::objectUploadedInSlicesDrawnAfterLastSlice()
         const QColor c = pixelAt(*m_view, m_view->project(0, 0, 30));
         return c.red() > 200 && c.blue() < 30;
     };
+    CVertexBuffer* buffer = sphere->getMesh(0)->getVertexBuffer();
+    QVERIFY(buffer->isUploadPending());
+    QVERIFY(!buffer->usesBufferObjects());
     m_view->show();
     QVERIFY(waitExposed(m_view.get()));
-    // Nothing shows up to the frame of the last slice included.
-    do {
-        m_view->paintFrame();
-        QVERIFY(!drawn());
-    } while (CVertexBuffer::uploadedBytes() - before < meshBytes);
+    // A frame starts the copy; its end asks for the frame that ends the upload.
+    QTRY_VERIFY(!buffer->isUploadPending());
     m_view->paintFrame();
     QVERIFY(drawn());
     // Once, beside the view's own small drawables.
+    QVERIFY(CVertexBuffer::uploadedBytes() - before >= meshBytes);
     QVERIFY(CVertexBuffer::uploadedBytes() - before < meshBytes + meshBytes / 100);
 }
 

@@ -4,6 +4,8 @@
 
 #include <QOpenGLContext>
 
+#include <memory>
+
 #include <QtTest>
 
 namespace {
@@ -45,7 +47,9 @@ private slots:
     void indexedDrawLeavesNoBufferBound();
     void deleteAfterContextIsGone();
     void deleteInOtherContext();
-    void uploadsInSlices();
+    void fillsInBackground();
+    void fillOvertakenByAChange();
+    void fillStopsWithItsStorage();
 };
 
 void tst_vertexbuffer::resolvesOnMesa()
@@ -147,61 +151,122 @@ void tst_vertexbuffer::deleteInOtherContext()
 }
 
 // A quad covering the window, uploaded a triangle a call.
-void tst_vertexbuffer::uploadsInSlices()
+namespace {
+
+// A quad over the whole 64 x 64 viewport, or over its lower-left quarter.
+QVector<float> quadArrays(bool quarter)
 {
-    QScopedPointer<QGLWidget> w(openContext());
-    const QVector<float> quad = {-1, -1, 0, 1, -1, 0, -1, 1, 0, 1, -1, 0, 1, 1, 0, -1, 1, 0};
+    QVector<float> quad = {-1, -1, 0, 1, -1, 0, -1, 1, 0, 1, -1, 0, 1, 1, 0, -1, 1, 0};
+    if (quarter) {
+        for (int i = 0; i < quad.size(); ++i)
+            quad[i] = i % 3 == 2 ? 0 : (quad[i] - 1) / 2;
+    }
+    return quad;
+}
+
+VertexArrays arraysOf(const QVector<float>& vertices, const QVector<float>& normals)
+{
     VertexArrays a;
-    a.vertices = quad.constData();
-    a.vertexCount = 6;
+    a.vertices = vertices.constData();
+    a.normals = normals.constData();
+    a.vertexCount = vertices.size() / 3;
+    return a;
+}
+
+// Whether the buffer drawn in white over black covers the pixel.
+bool drawnAt(CVertexBuffer& buffer, int x, int y)
+{
     glViewport(0, 0, 64, 64);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    auto drawn = [](CVertexBuffer& buffer, int x, int y) {
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glColor4f(1, 1, 1, 1);
-        buffer.draw(GL_TRIANGLES);
-        return readGLPixel(x, y) == QColor(Qt::white);
-    };
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColor4f(1, 1, 1, 1);
+    buffer.draw(GL_TRIANGLES);
+    return readGLPixel(x, y) == QColor(Qt::white);
+}
 
+} // namespace
+
+void tst_vertexbuffer::fillsInBackground()
+{
+    QScopedPointer<QGLWidget> w(openContext());
+    const QVector<float> normals(18, 0.0f);
     const qint64 before = CVertexBuffer::uploadedBytes();
     CVertexBuffer buffer;
-    buffer.createInSlices();
+    buffer.createInBackground();
     QVERIFY(buffer.isUploadPending());
-    QVERIFY(!drawn(buffer, 8, 8));
-    QCOMPARE(buffer.uploadSlice(a, 1, 40), qint64(4)); // one triangle
-    QCOMPARE(CVertexBuffer::uploadedBytes() - before, qint64(36));
-    QVERIFY(!drawn(buffer, 8, 8));
-    QCOMPARE(buffer.uploadSlice(a, 1, 30), qint64(30)); // less than a triangle: nothing
-    QVERIFY(buffer.hasSlicesLeft());
-    buffer.uploadSlice(a, 1, 36);
-    QVERIFY(!buffer.hasSlicesLeft());
-    QCOMPARE(CVertexBuffer::uploadedBytes() - before, qint64(72));
-    QVERIFY(!drawn(buffer, 56, 56)); // all up, not drawn before finishUpload()
-    buffer.finishUpload();
-    QVERIFY(drawn(buffer, 8, 8));
-    QVERIFY(drawn(buffer, 56, 56));
-    // The draw count spans the slices: the first triangle alone.
-    buffer.setDrawCount(3, false);
-    QVERIFY(drawn(buffer, 8, 8));
-    QVERIFY(!drawn(buffer, 56, 56));
-    // New arrays go up at once, in one buffer.
-    buffer.setDrawCount(6, false);
-    QVERIFY(buffer.refresh(a, 2));
-    QCOMPARE(CVertexBuffer::uploadedBytes() - before, qint64(72 * 2));
-    QVERIFY(drawn(buffer, 56, 56));
+    QVERIFY(!buffer.isFilling());
+    QVERIFY(!drawnAt(buffer, 8, 8));
+    {
+        // The caller's arrays go before the copy has ended: the kept ones are read.
+        auto kept = std::make_shared<const QVector<float>>(quadArrays(false));
+        buffer.fillInBackground(arraysOf(*kept, normals), 1, kept);
+    }
+    QVERIFY(buffer.isFilling());
+    bool told = false;
+    QObject receiver;
+    buffer.whenFilled(&receiver, [&told] { told = true; });
+    QTRY_VERIFY(told);
+    QVERIFY(buffer.isFilled());
+    // Filled but not drawn before finishUpload(), nor counted.
+    QVERIFY(!drawnAt(buffer, 56, 56));
+    QCOMPARE(CVertexBuffer::uploadedBytes() - before, qint64(0));
+    const QVector<float> quad = quadArrays(false);
+    buffer.finishUpload(arraysOf(quad, normals), 1);
+    QVERIFY(!buffer.isUploadPending());
+    QVERIFY(drawnAt(buffer, 8, 8));
+    QVERIFY(drawnAt(buffer, 56, 56));
+    QCOMPARE(CVertexBuffer::uploadedBytes() - before, qint64(6 * 24));
+    // Afterwards it is an ordinary buffer: new arrays go up in place.
+    const QVector<float> quarter = quadArrays(true);
+    QVERIFY(buffer.refresh(arraysOf(quarter, normals), 2));
+    QVERIFY(drawnAt(buffer, 8, 8));
+    QVERIFY(!drawnAt(buffer, 56, 56));
     buffer.deleteBuffers();
+}
 
-    // What fits the budget goes at once and draws.
-    CVertexBuffer small;
-    small.createInSlices();
-    QCOMPARE(small.uploadSlice(a, 1, 100), qint64(100 - 72));
-    QVERIFY(!small.isUploadPending());
-    QVERIFY(drawn(small, 56, 56));
-    small.deleteBuffers();
+void tst_vertexbuffer::fillOvertakenByAChange()
+{
+    QScopedPointer<QGLWidget> w(openContext());
+    const QVector<float> normals(18, 0.0f);
+    CVertexBuffer buffer;
+    buffer.createInBackground();
+    auto kept = std::make_shared<const QVector<float>>(quadArrays(false));
+    buffer.fillInBackground(arraysOf(*kept, normals), 1, kept);
+    // A refresh meanwhile waits for the end of the upload.
+    const QVector<float> quarter = quadArrays(true);
+    QVERIFY(buffer.refresh(arraysOf(quarter, normals), 2));
+    QTRY_VERIFY(buffer.isFilled());
+    // The arrays changed since the copy began: the current ones are drawn.
+    buffer.finishUpload(arraysOf(quarter, normals), 2);
+    QVERIFY(drawnAt(buffer, 8, 8));
+    QVERIFY(!drawnAt(buffer, 56, 56));
+    buffer.deleteBuffers();
+}
+
+void tst_vertexbuffer::fillStopsWithItsStorage()
+{
+    // 32 MB of vertices and normals: still copying when the storage goes.
+    const QVector<float> big(4 << 20, 0.5f);
+    auto kept = std::make_shared<const QVector<float>>(big);
+    for (bool contextFirst : {false, true}) {
+        auto* w = openContext();
+        auto* buffer = new CVertexBuffer;
+        buffer->createInBackground();
+        buffer->fillInBackground(arraysOf(*kept, *kept), 1, kept);
+        QVERIFY(buffer->isFilling());
+        // The copy stops before the storage it writes to is freed.
+        if (contextFirst)
+            delete w;
+        buffer->deleteBuffers();
+        delete buffer;
+        if (!contextFirst)
+            delete w;
+    }
+    QCOMPARE(kept.use_count(), 1L);
 }
 
 QTEST_MAIN(tst_vertexbuffer)

@@ -1,5 +1,6 @@
 // The scene edits' undo steps: the workspace's dispatch of the view's
 // reports and the commands it pushes, on a stack of the test's own.
+#include "CVertexBuffer.h"
 #include "MeshLoader.h"
 #include "StlCipher.h"
 #include "StlLoader.h"
@@ -92,6 +93,7 @@ private slots:
     void loadRedoneAfterTheFileWentAway();
     void mergeUndoneGivesPartsBack();
     void mergeThenTargetDeletedUndoBoth();
+    void mergeUndoneAndRedoneSwapsObjectsWhole();
     void dragMergeTakesTheMoveBack();
     void dragMergeKeepsAnotherTopStep();
     void unmergeOnePartUndone();
@@ -392,6 +394,43 @@ void tst_sceneedits::mergeThenTargetDeletedUndoBoth()
     f.stack.redo();
     f.stack.redo();
     QCOMPARE(f.plate.getObjectCount(), 0);
+}
+
+void tst_sceneedits::mergeUndoneAndRedoneSwapsObjectsWhole()
+{
+    SceneEditFixture& f = *m_f;
+    CPrintableObject* a = f.add(makePlacedBox(-40, 0, 10));
+    CPrintableObject* b = f.add(makePlacedBox(40, 0, 20));
+    // Where the merged object goes, so that placing it pushes this one aside.
+    CPrintableObject* c = f.add(makePlacedBox(0, 0, 10));
+    const int aId = a->m_iId, bId = b->m_iId;
+    f.paintFrame();
+    const QStringList start = plateState(f.plate);
+    const QVector<const void*> aArrays = storage(a), bArrays = storage(b);
+    f.merge(a, b);
+    const QStringList merged = plateState(f.plate);
+    float cx, cy;
+    c->getPosition(&cx, &cy);
+    QVERIFY(cx != 0.0f || cy != 0.0f);
+    const QVector<const void*> mergedArrays = storage(b);
+    f.paintFrame();
+    const CVertexBuffer* mergedBuffer = b->getMesh(1)->getVertexBuffer();
+    QVERIFY(mergedBuffer);
+    for (int round = 0; round < 2; ++round) {
+        // Undo brings the objects back with the very arrays they had.
+        f.stack.undo();
+        QCOMPARE(plateState(f.plate), start);
+        QCOMPARE(storage(f.plate.findObjectById(aId)), aArrays);
+        QCOMPARE(storage(f.plate.findObjectById(bId)), bArrays);
+        f.paintFrame();
+        // Redo brings back the merged object itself, its GPU buffers included.
+        f.stack.redo();
+        QCOMPARE(plateState(f.plate), merged);
+        QCOMPARE(f.plate.findObjectById(bId), b);
+        QCOMPARE(storage(b), mergedArrays);
+        QCOMPARE(b->getMesh(1)->getVertexBuffer(), mergedBuffer);
+        QCOMPARE(recordIds(b), QVector<int>({aId}));
+    }
 }
 
 void tst_sceneedits::dragMergeTakesTheMoveBack()
