@@ -67,6 +67,9 @@ public:
     // Where the engine is run from.
     static QString enginePath();
     bool isEngineFound() const { return m_bEngineFound; }
+    // Whether the plate is still the one of the latest request or run, whose
+    // G-code "temp.gcode" is or will be.
+    bool isPlateAsSliced() const;
 
 signals:
     void SetStatusMessage(QString mes);
@@ -118,6 +121,9 @@ private:
     void appendToLog(const QString& text);
 
     scene* m_pScene;
+    // The plate asked for, then the one the engine got: edits that ask for no
+    // slice may come between the request and the run.
+    QByteArray m_slicedPlate;
     CProfile* m_pProfile;
     int m_iPrintTime = 0;
     int m_iFilament1 = 0;
