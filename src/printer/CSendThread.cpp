@@ -85,6 +85,12 @@ QString remoteClosedText()
     return QCoreApplication::translate(qtContext, "The remote host closed the connection");
 }
 
+// The text Qt gives a write that timed out, in Qt's translation.
+QString timedOutText()
+{
+    return QCoreApplication::translate("QNativeSocketEngine", "Network operation timed out");
+}
+
 QByteArray withZero(quint64 n)
 {
     return QByteArray::number(n) + '\0';
@@ -401,7 +407,8 @@ void CSendThread::failEntry(const QFileInfo& info)
 
 // The frames may still sit in the socket buffers: the upload is done only once the
 // printer closed its side after reading them, or answered, or kept silent (some
-// printers keep the link open) for the bounded wait.
+// printers keep the link open) for the bounded wait with every byte taken. A printer
+// still taking bytes is waited for; one that stopped taking them has failed.
 void CSendThread::awaitPrinterClose()
 {
     m_closing = true;
@@ -410,16 +417,28 @@ void CSendThread::awaitPrinterClose()
         return;
     const qintptr fd = m_socket->socketDescriptor();
     if (!TcpHalfClose::shutdownWrite(fd)) {
-        lose(m_socket->errorString());
+        lose(remoteClosedText()); // a reset came first
         return;
     }
     const Timing timing = currentTiming();
-    const QDeadlineTimer deadline(timing.closeWaitMs);
-    while (!m_ended && !m_failed && !deadline.hasExpired()) {
+    QDeadlineTimer deadline(timing.closeWaitMs);
+    int untaken = TcpHalfClose::unacknowledged(fd);
+    while (!m_ended && !m_failed) {
         if (m_abort) {
             m_socket->abort();
             end(Upload::Outcome::Cancelled);
             return;
+        }
+        if (deadline.hasExpired()) {
+            const int left = TcpHalfClose::unacknowledged(fd);
+            if (left == 0)
+                break;
+            if (left >= untaken) {
+                lose(timedOutText());
+                return;
+            }
+            untaken = left;
+            deadline.setRemainingTime(timing.closeWaitMs);
         }
         const int slice = int(qMin<qint64>(timing.sliceMs, deadline.remainingTime()));
         switch (TcpHalfClose::wait(fd, slice)) {
