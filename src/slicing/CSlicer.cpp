@@ -87,8 +87,13 @@ void CSlicer::runSlicer()
 {
     // A run of the plate or settings as they were must not report a result for them as they are now.
     killSlicer();
-    m_slicedPlate = plateFingerprint(m_pScene);
+    keepSlicedPlate();
     m_timer.start();
+}
+
+void CSlicer::keepSlicedPlate()
+{
+    m_slicedPlate = plateFingerprint(m_pScene);
 }
 
 bool CSlicer::isPlateAsSliced() const
@@ -158,7 +163,7 @@ void CSlicer::abortSlicer()
 
 void CSlicer::launchSlicer()
 {
-    m_slicedPlate = plateFingerprint(m_pScene);
+    keepSlicedPlate();
     const QStringList arguments = buildArguments();
     if (!arguments.contains(QStringLiteral("-l"))) {
         // No model reaches the engine: an empty job is no slice.

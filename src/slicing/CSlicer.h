@@ -67,8 +67,10 @@ public:
     // Where the engine is run from.
     static QString enginePath();
     bool isEngineFound() const { return m_bEngineFound; }
-    // Whether the plate is still the one of the latest request or run, whose
-    // G-code "temp.gcode" is or will be.
+    // Keeps the plate as it is now as the one whose G-code comes next; done by
+    // each request and again when the engine takes the plate.
+    void keepSlicedPlate();
+    // Whether the plate is still the one kept.
     bool isPlateAsSliced() const;
 
 signals:
