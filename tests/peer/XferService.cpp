@@ -52,8 +52,11 @@ bool XferService::listen(quint16 port)
     return true;
 }
 
+// A link of an earlier case still sending must not take the next case's faults.
 void XferService::reset()
 {
+    for (QTcpSocket* socket : findChildren<QTcpSocket*>())
+        socket->abort();
     m_transcript.clear();
 }
 

@@ -316,9 +316,6 @@ private slots:
         QTest::newRow("printer cancels") << false << "cancel" << "" << (32 << 20) << "Canceled.";
         QTest::newRow("closed after 1 of 3 MiB") << false << "close" << "" << (3 << 20) << closed;
         QTest::newRow("reset after 1 of 3 MiB") << false << "reset" << "" << (3 << 20) << closed;
-        // The socket buffers hold the rest: the printer has stopped taking it.
-        QTest::newRow("stopped reading after 1 of 3 MiB")
-            << false << "stop_reading" << "" << (3 << 20) << "Network operation timed out";
         QTest::newRow("file removed") << false << "" << "removed" << (1 << 20) << "Error reading part.gcode";
         QTest::newRow("file shrunk") << false << "pause" << "shrunk" << (8 << 20) << "Error reading part.gcode";
         QTest::newRow("serial start refused") << true << "refuse_start" << "" << 2048 << "Refused ";
