@@ -1,16 +1,18 @@
-// File uploads against the printer peer: the TCP transfer against one plain
-// socket writing the same bytes to the peer's sink in the same run (in the
-// protocol's 4 KiB writes, and in one bulk write), the serial
+// File uploads against the printer peer: the TCP transfer against a plain
+// socket writing the same frames to the same port of the peer in the same run
+// (one write per frame, and one bulk write of them all), the serial
 // upload through the peer's terminal (answered at once, and paced at 115200
 // baud), and building one body line.
 #include "CSendThread.h"
 #include "CUsbSendThread.h"
 #include "PeerProcess.h"
+#include "TransferFrame.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHostInfo>
 #include <QEventLoop>
 #include <QFile>
 #include <QStandardItemModel>
@@ -20,7 +22,10 @@
 
 #include <atomic>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
@@ -37,11 +42,12 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, qint64 size)
     return file.fileName();
 }
 
-// CPU seconds of this process.
-double ownCpuSeconds()
+// CPU seconds of the calling thread. A thread's time reaches its process's
+// count only some time after a join returns, so each thread counts its own.
+double threadCpuSeconds()
 {
     rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    getrusage(RUSAGE_THREAD, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
         + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
@@ -67,46 +73,75 @@ qint64 residentKiB()
     return 0;
 }
 
-bool spinUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    return done();
-}
-
 constexpr qint64 kTcpFileSize = 64 << 20;
 
-// The same bytes through one plain socket to the peer's sink in writes of
-// chunk bytes, each waited for, until the sink has them all; adds the wall
-// and CPU seconds.
-void sendToSink(PeerProcess& peer, const QByteArray& data, int chunk, double* seconds, double* cpu)
+QByteArray frameOf(uchar type, const QByteArray& payload = QByteArray())
 {
-    peer.control({{"cmd", "reset"}});
-    peer.control({{"cmd", "bench"}, {"on", true}});
-    QTcpSocket socket;
-    socket.connectToHost(QStringLiteral("127.0.0.1"), peer.port("sink"));
-    socket.waitForConnected(5000);
+    TransferFrame frame;
+    frame.build(payload.isNull() ? nullptr : payload.constData(), payload.size(), type);
+    return frame.bytes;
+}
+
+// Every frame the upload of one file writes, in its order.
+QList<QByteArray> uploadFrames(const QByteArray& data, const QString& name)
+{
+    const QByteArray size = QByteArray::number(data.size());
+    QList<QByteArray> frames = {frameOf(0x14, QHostInfo::localHostName().toUtf8()),
+                                frameOf(0x0d, QByteArray("1", 2)),
+                                frameOf(0x0e, size + '\0'),
+                                frameOf(0x11),
+                                frameOf(0x06, name.toUtf8()),
+                                frameOf(0x07, size),
+                                frameOf(0x04)};
+    for (int at = 0; at < data.size(); at += 4096)
+        frames << frameOf(0x03, data.mid(at, 4096));
+    return frames << frameOf(0x05) << frameOf(0x10);
+}
+
+// The frames through one plain blocking socket to the peer's transfer port,
+// each in a write of its own or all in one; then, as the upload does, the
+// writing side is shut down and the peer's close awaited. Adds the wall and
+// CPU seconds.
+void sendPlain(quint16 port, const QList<QByteArray>& frames, bool bulk, double* seconds, double* cpu)
+{
+    QByteArray all;
+    if (bulk)
+        for (const QByteArray& frame : frames)
+            all += frame;
     QElapsedTimer clock;
     clock.start();
-    const double cpuBefore = ownCpuSeconds();
-    for (int at = 0; at < data.size(); at += chunk) {
-        socket.write(data.constData() + at, qMin(chunk, data.size() - at));
-        socket.waitForBytesWritten(-1);
+    const double cpuBefore = threadCpuSeconds();
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(port);
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0;
+    const auto sendAll = [fd](const QByteArray& bytes) {
+        for (qint64 at = 0; at < bytes.size();) {
+            const ssize_t n = ::send(fd, bytes.constData() + at, size_t(bytes.size() - at), MSG_NOSIGNAL);
+            if (n <= 0)
+                return false;
+            at += n;
+        }
+        return true;
+    };
+    if (bulk)
+        ok = ok && sendAll(all);
+    for (int i = 0; !bulk && ok && i < frames.size(); ++i)
+        ok = sendAll(frames.at(i));
+    ::shutdown(fd, SHUT_WR);
+    char replies[4096];
+    while (ok && ::recv(fd, replies, sizeof replies, 0) > 0) {
     }
-    socket.disconnectFromHost();
-    if (socket.state() != QAbstractSocket::UnconnectedState)
-        socket.waitForDisconnected(5000);
-    spinUntil([&] { return peer.control({{"cmd", "stats"}, {"service", "sink"}}).value("bytes").toDouble() >= double(data.size()); },
-              30000);
+    ::close(fd);
     *seconds += clock.nsecsElapsed() / 1e9;
-    *cpu += ownCpuSeconds() - cpuBefore;
+    *cpu += threadCpuSeconds() - cpuBefore;
 }
 
 void BM_TcpUpload(benchmark::State& state)
 {
-    PeerProcess peer({"--xfer", "0", "--sink", "0"}, "secret", 600);
+    PeerProcess peer({"--xfer", "0"}, "secret", 600);
     QTemporaryDir dir;
     if (!peer.start() || peer.control({{"cmd", "bench"}, {"on", true}}).value("ok") != QJsonValue(true)) {
         state.SkipWithError("printer peer did not start");
@@ -115,26 +150,36 @@ void BM_TcpUpload(benchmark::State& state)
     const QString path = writeFile(dir, "big.gcode", kTcpFileSize);
     QFile source(path);
     source.open(QIODevice::ReadOnly);
-    const QByteArray data = source.readAll();
+    const QList<QByteArray> frames = uploadFrames(source.readAll(), QStringLiteral("big.gcode"));
+    const auto freshPeer = [&peer] {
+        peer.control({{"cmd", "reset"}});
+        peer.control({{"cmd", "bench"}, {"on", true}});
+    };
     double baselineS = 0, bulkS = 0, uploadS = 0, baselineCpu = 0, bulkCpu = 0, clientCpu = 0, peerCpu = 0;
     qint64 memoryGrowthKiB = 0;
     for (auto _ : state) {
-        // Baselines: the protocol's pattern of 4 KiB writes, and one bulk write.
-        sendToSink(peer, data, 4096, &baselineS, &baselineCpu);
-        sendToSink(peer, data, data.size(), &bulkS, &bulkCpu);
-        peer.control({{"cmd", "reset"}});
-        peer.control({{"cmd", "bench"}, {"on", true}});
+        // Baselines: the upload's frames in a write each, and in one bulk write.
+        freshPeer();
+        sendPlain(peer.port("xfer"), frames, false, &baselineS, &baselineCpu);
+        freshPeer();
+        sendPlain(peer.port("xfer"), frames, true, &bulkS, &bulkCpu);
+        freshPeer();
 
         // The upload.
         QStandardItemModel entries;
         entries.appendRow(new QStandardItem(path));
         const qint64 memoryBefore = residentKiB();
-        const double ownBefore = ownCpuSeconds();
+        const double ownBefore = threadCpuSeconds();
+        double uploadThreadCpu = 0;
         const double peerBefore = cpuSecondsOf(peer.process().processId());
         CSendThread thread(QStringLiteral("127.0.0.1"), peer.port("xfer"), &entries);
         std::atomic<bool> done{false};
         QObject::connect(&thread, &CSendThread::UploadEnded, &thread,
-                         [&](Upload::Outcome outcome) { done = outcome == Upload::Outcome::Done; }, Qt::DirectConnection);
+                         [&](Upload::Outcome outcome) {
+                             done = outcome == Upload::Outcome::Done;
+                             uploadThreadCpu = threadCpuSeconds(); // its last work is done
+                         },
+                         Qt::DirectConnection);
         qint64 peakKiB = memoryBefore;
         QTimer sampler;
         QObject::connect(&sampler, &QTimer::timeout, [&] { peakKiB = qMax(peakKiB, residentKiB()); });
@@ -149,7 +194,7 @@ void BM_TcpUpload(benchmark::State& state)
         thread.wait();
         uploadS += clock.nsecsElapsed() / 1e9;
         sampler.stop();
-        clientCpu += ownCpuSeconds() - ownBefore;
+        clientCpu += threadCpuSeconds() - ownBefore + uploadThreadCpu;
         peerCpu += cpuSecondsOf(peer.process().processId()) - peerBefore;
         memoryGrowthKiB = qMax(memoryGrowthKiB, peakKiB - memoryBefore);
         if (!done) {

@@ -131,6 +131,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Every plate edit redraws the view, also one that asks for no slice.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Asks before unsaved plate edits are lost.
     void closeEvent(QCloseEvent* event) override;
 
@@ -187,6 +189,11 @@ private:
     void updateRecentActions(int type, QAction* const* actions, QMenu* menu, const char* logText);
     QString strippedName(const QString& path) const;
     QString tempGCodeFile() const;
+    // "temp.gcode" is the plate's; a plate changed since its slice closes the
+    // G-code actions until the next slice, also when it changes back.
+    bool gcodeCurrent();
+    // G-code to save or send: the plate's, or with an empty plate any file.
+    bool gcodeOffered();
 
     // New's question and its clearing, apart: opening a project asks first
     // and clears only once the project has been read.

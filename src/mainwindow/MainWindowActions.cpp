@@ -80,6 +80,7 @@ void MainWindow::connectActions()
     connect(ws, &glWidgetContainer::StartRenderingLayer, this, &MainWindow::showProgressBar);
     connect(ws, &glWidgetContainer::StopRenderingLayer, this, &MainWindow::hideProgressBar);
     connect(ws, &glWidgetContainer::ModelOpened, this, &MainWindow::updateFileMenu);
+    ws->getGLWidget()->installEventFilter(this);
 
     for (QAction* machine : {ui->actionKorvalinder, ui->actionKorvalinderPlus, ui->actionKorvalinderDual})
         connect(machine, &QAction::triggered, this, &MainWindow::onChangeMachine);
@@ -98,7 +99,7 @@ void MainWindow::updateFileMenu(bool bEnabled)
                             ui->actionEncryptGCode, ui->actionSaveModel, ui->actionSaveModelAs,
                             ui->actionEncryptModel, ui->actionShowSliceEngineLog}) {
         const bool gcode = action == ui->actionSaveGCode || action == ui->actionEncryptGCode;
-        action->setEnabled(bEnabled && (!gcode || m_bGCodeCurrent));
+        action->setEnabled(bEnabled && (!gcode || gcodeCurrent()));
     }
     updateSendAction();
 }
@@ -107,8 +108,19 @@ void MainWindow::updateFileMenu(bool bEnabled)
 // empty plate it offers any file. A printer must be connected.
 void MainWindow::updateSendAction()
 {
-    const bool offered = m_pScene->getObjectCount() == 0 || m_bGCodeCurrent;
-    ui->actionPrint->setEnabled(ui->actionVideo->isEnabled() && offered);
+    ui->actionPrint->setEnabled(ui->actionVideo->isEnabled() && gcodeOffered());
+}
+
+bool MainWindow::gcodeCurrent()
+{
+    if (m_bGCodeCurrent && !m_pSlicer->isPlateAsSliced())
+        gcodeOutdated();
+    return m_bGCodeCurrent;
+}
+
+bool MainWindow::gcodeOffered()
+{
+    return m_pScene->getObjectCount() == 0 || gcodeCurrent();
 }
 
 void MainWindow::setBusy(bool busy)
@@ -130,6 +142,14 @@ void MainWindow::gcodeOutdated()
     ui->actionSaveGCode->setEnabled(false);
     ui->actionEncryptGCode->setEnabled(false);
     updateSendAction();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Set on the view only.
+    if (event->type() == QEvent::Paint)
+        gcodeCurrent();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::sliceFinished(bool bOk)
@@ -155,7 +175,7 @@ void MainWindow::hideProgressBar(bool bOk)
 {
     m_pProgressTimer->start(bOk ? 2000 : 100);
     updateSendAction();
-    if (m_pScene && m_pScene->getObjectCount() > 0 && m_bGCodeCurrent) {
+    if (m_pScene && m_pScene->getObjectCount() > 0 && gcodeCurrent()) {
         ui->actionSaveGCode->setEnabled(true);
         ui->actionEncryptGCode->setEnabled(true);
     }

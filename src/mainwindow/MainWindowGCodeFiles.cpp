@@ -18,9 +18,11 @@ QString MainWindow::tempGCodeFile() const
     return CGlobalSettings::tempDir + "/temp.gcode";
 }
 
+// Each G-code command checks the actions' gate itself, also for a trigger that
+// comes before the view's redraw after an edit.
 void MainWindow::onSaveGCode()
 {
-    if (m_bBusy)
+    if (m_bBusy || !gcodeOffered())
         return;
     const QString folder = CGlobalSettings::getLastDir(1);
     bool single = false;
@@ -42,8 +44,7 @@ void MainWindow::onSaveGCode()
 // "temp.gcode" itself, whatever the plate is called.
 void MainWindow::onPrint()
 {
-    // The action's own gate, also for a trigger that bypasses it.
-    if (m_bBusy || (m_pScene->getObjectCount() > 0 && !m_bGCodeCurrent))
+    if (m_bBusy || !gcodeOffered())
         return;
     bool single = false;
     const QString names = m_pScene->getObjectsName(&single, true);
@@ -85,7 +86,7 @@ void MainWindow::saveGCodeFinished()
 
 void MainWindow::onEncryptGCode()
 {
-    if (m_bBusy)
+    if (m_bBusy || !gcodeOffered())
         return;
     bool single = false;
     const QString names = m_pScene->getObjectsName(&single, true);

@@ -40,6 +40,7 @@ constexpr uchar kClose = 0x15;
 constexpr uchar kChooseItem = 0x16;
 constexpr uchar kSendData = 0x17;
 constexpr int kBlockSize = 4096;
+constexpr int kBlocksPerStep = 16;
 
 QMutex g_timingMutex;
 CSendThread::Timing g_timing;
@@ -83,6 +84,12 @@ QString remoteClosedText()
 {
     const char* qtContext = "QAbstractSocket";
     return QCoreApplication::translate(qtContext, "The remote host closed the connection");
+}
+
+// The text Qt gives a write that timed out, in Qt's translation.
+QString timedOutText()
+{
+    return QCoreApplication::translate("QNativeSocketEngine", "Network operation timed out");
 }
 
 QByteArray withZero(quint64 n)
@@ -401,7 +408,8 @@ void CSendThread::failEntry(const QFileInfo& info)
 
 // The frames may still sit in the socket buffers: the upload is done only once the
 // printer closed its side after reading them, or answered, or kept silent (some
-// printers keep the link open) for the bounded wait.
+// printers keep the link open) for the bounded wait with every byte taken. A printer
+// still taking bytes is waited for; one that stopped taking them has failed.
 void CSendThread::awaitPrinterClose()
 {
     m_closing = true;
@@ -410,16 +418,28 @@ void CSendThread::awaitPrinterClose()
         return;
     const qintptr fd = m_socket->socketDescriptor();
     if (!TcpHalfClose::shutdownWrite(fd)) {
-        lose(m_socket->errorString());
+        lose(remoteClosedText()); // a reset came first
         return;
     }
     const Timing timing = currentTiming();
-    const QDeadlineTimer deadline(timing.closeWaitMs);
-    while (!m_ended && !m_failed && !deadline.hasExpired()) {
+    QDeadlineTimer deadline(timing.closeWaitMs);
+    int untaken = TcpHalfClose::unacknowledged(fd);
+    while (!m_ended && !m_failed) {
         if (m_abort) {
             m_socket->abort();
             end(Upload::Outcome::Cancelled);
             return;
+        }
+        if (deadline.hasExpired()) {
+            const int left = TcpHalfClose::unacknowledged(fd);
+            if (left == 0)
+                break;
+            if (left >= untaken) {
+                lose(timedOutText());
+                return;
+            }
+            untaken = left;
+            deadline.setRemainingTime(timing.closeWaitMs);
         }
         const int slice = int(qMin<qint64>(timing.sliceMs, deadline.remainingTime()));
         switch (TcpHalfClose::wait(fd, slice)) {
@@ -502,16 +522,22 @@ void CSendThread::stepData()
         m_file.setFileName(m_filePath);
         m_file.open(QIODevice::ReadOnly);
     }
-    // The block is read straight behind its header, in one buffer kept for the whole upload.
-    const int length = int(qMin<qint64>(kBlockSize, m_fileSize - m_fileOffset));
+    // Each block is read straight behind its header, a step's frames in one buffer
+    // kept for the whole upload and written at once: few system calls per byte.
     if (m_dataFrame.isEmpty())
-        m_dataFrame.resize(TransferFrame::kMaxHeader + kBlockSize);
-    char* frame = m_dataFrame.data();
-    const int head = TransferFrame::header(frame, length, kData);
-    qint64 got = -1;
-    if (m_file.isOpen() && (m_file.pos() == m_fileOffset || m_file.seek(m_fileOffset)))
-        got = m_file.read(frame + head, length);
-    if (got != length) {
+        m_dataFrame.resize(kBlocksPerStep * (TransferFrame::kMaxHeader + kBlockSize));
+    char* frames = m_dataFrame.data();
+    int size = 0;
+    qint64 length = 0;
+    bool readable = m_file.isOpen() && (m_file.pos() == m_fileOffset || m_file.seek(m_fileOffset));
+    for (int block = 0; readable && block < kBlocksPerStep && m_fileOffset + length < m_fileSize; ++block) {
+        const int part = int(qMin<qint64>(kBlockSize, m_fileSize - m_fileOffset - length));
+        const int head = TransferFrame::header(frames + size, part, kData);
+        readable = m_file.read(frames + size + head, part) == part;
+        size += head + part;
+        length += part;
+    }
+    if (!readable) {
         // Unreadable, or shorter than announced: never tell the printer the file is whole.
         m_file.close();
         sendControl(kCancel);
@@ -522,16 +548,20 @@ void CSendThread::stepData()
         end(Upload::Outcome::Failed);
         return;
     }
-    if (writeAll(frame, head + length))
-        emit Bytes(uint(head + length));
+    if (writeAll(frames, size))
+        emit Bytes(uint(size));
     if (m_failed)
         return;
-    m_fileOffset += length;
-    const int percent = int(m_fileOffset * 100 / m_fileSize);
-    if (percent != m_lastPercent) {
-        m_lastPercent = percent;
-        emit SetText(QObject::tr("Sending data... ") + QString::number(percent) + QLatin1Char('%'));
-        emit SetProgress(percent);
+    // Each block's share, as if written on its own.
+    const qint64 end = m_fileOffset + length;
+    while (m_fileOffset < end) {
+        m_fileOffset = qMin<qint64>(m_fileOffset + kBlockSize, end);
+        const int percent = int(m_fileOffset * 100 / m_fileSize);
+        if (percent != m_lastPercent) {
+            m_lastPercent = percent;
+            emit SetText(QObject::tr("Sending data... ") + QString::number(percent) + QLatin1Char('%'));
+            emit SetProgress(percent);
+        }
     }
     emitStep();
 }

@@ -23,7 +23,7 @@ class CSendThread : public QThread
     Q_OBJECT
 public:
     struct Timing {
-        int writeMs = 30000; // one frame write at most
+        int writeMs = 30000; // one write (of a step's frames) at most
         int sliceMs = 100;   // a write wait looks at the abort request this often
         int closeWaitMs = 3000; // after the last frame, the wait for the printer's close
     };
@@ -99,7 +99,7 @@ private:
 
     qint64 m_fileSize = 0; // announced in the size frame
     QFile m_file;          // open while its data is sent
-    QByteArray m_dataFrame; // one data frame, reused
+    QByteArray m_dataFrame; // one step's data frames, reused
     int m_lastPercent = -1;
     bool m_stepWanted = false;
     int m_queuedSteps = 0;

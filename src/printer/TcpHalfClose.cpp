@@ -11,19 +11,6 @@
 
 namespace {
 
-// Sent bytes the printer has not acknowledged yet; 0 where the system cannot tell.
-int unacknowledged(int fd)
-{
-#ifdef SIOCOUTQ
-    int bytes = 0;
-    if (::ioctl(fd, SIOCOUTQ, &bytes) == 0)
-        return bytes;
-#else
-    Q_UNUSED(fd)
-#endif
-    return 0;
-}
-
 int pendingError(int fd)
 {
     int error = 0;
@@ -34,6 +21,18 @@ int pendingError(int fd)
 }
 
 } // namespace
+
+int TcpHalfClose::unacknowledged(qintptr fd)
+{
+#ifdef SIOCOUTQ
+    int bytes = 0;
+    if (::ioctl(int(fd), SIOCOUTQ, &bytes) == 0)
+        return bytes;
+#else
+    Q_UNUSED(fd)
+#endif
+    return 0;
+}
 
 bool TcpHalfClose::shutdownWrite(qintptr fd)
 {
@@ -56,7 +55,7 @@ TcpHalfClose::Event TcpHalfClose::wait(qintptr fd, int ms)
         return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ? Event::Nothing : Event::Lost;
     // A close with bytes unread is a reset. The printer's close that answers our end
     // acknowledges it; one that came before the printer saw our end is no receipt.
-    return unacknowledged(int(fd)) == 0 && pendingError(int(fd)) == 0 ? Event::Closed : Event::Lost;
+    return unacknowledged(fd) == 0 && pendingError(int(fd)) == 0 ? Event::Closed : Event::Lost;
 }
 
 qint64 TcpHalfClose::read(qintptr fd, char* data, qint64 max)

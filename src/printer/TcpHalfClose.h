@@ -14,6 +14,9 @@ enum class Event {
 };
 
 bool shutdownWrite(qintptr fd);
+// Sent bytes (and the end) the printer has not acknowledged yet; 0 where the
+// system cannot tell.
+int unacknowledged(qintptr fd);
 // Waits at most ms for the printer's side to become readable.
 Event wait(qintptr fd, int ms);
 // Reads what the printer sent, at most max bytes; -1 on an error.

@@ -5,6 +5,7 @@
 #include "CPrintableObject.h"
 #include "CProfile.h"
 #include "LauncherReport.h"
+#include "plateFingerprint.h"
 #include "scene.h"
 
 #include <QDebug>
@@ -86,7 +87,18 @@ void CSlicer::runSlicer()
 {
     // A run of the plate or settings as they were must not report a result for them as they are now.
     killSlicer();
+    keepSlicedPlate();
     m_timer.start();
+}
+
+void CSlicer::keepSlicedPlate()
+{
+    m_slicedPlate = plateFingerprint(m_pScene);
+}
+
+bool CSlicer::isPlateAsSliced() const
+{
+    return plateFingerprint(m_pScene) == m_slicedPlate;
 }
 
 void CSlicer::startSlicer()
@@ -151,6 +163,7 @@ void CSlicer::abortSlicer()
 
 void CSlicer::launchSlicer()
 {
+    keepSlicedPlate();
     const QStringList arguments = buildArguments();
     if (!arguments.contains(QStringLiteral("-l"))) {
         // No model reaches the engine: an empty job is no slice.

@@ -67,6 +67,11 @@ public:
     // Where the engine is run from.
     static QString enginePath();
     bool isEngineFound() const { return m_bEngineFound; }
+    // Keeps the plate as it is now as the one whose G-code comes next; done by
+    // each request and again when the engine takes the plate.
+    void keepSlicedPlate();
+    // Whether the plate is still the one kept.
+    bool isPlateAsSliced() const;
 
 signals:
     void SetStatusMessage(QString mes);
@@ -118,6 +123,9 @@ private:
     void appendToLog(const QString& text);
 
     scene* m_pScene;
+    // The plate asked for, then the one the engine got: edits that ask for no
+    // slice may come between the request and the run.
+    QByteArray m_slicedPlate;
     CProfile* m_pProfile;
     int m_iPrintTime = 0;
     int m_iFilament1 = 0;

@@ -53,6 +53,13 @@ struct MainWindowAccess
     bool openStartFiles(const StartFiles& files) { return w->openStartFiles(files); }
     void removeFolderContents(const QString& dir) { w->removeFolderContents(QDir(dir)); }
     bool loadLanguage(const QString& code) { return w->loadLanguage(code); }
+    // No engine here: slicing results are given by hand, for the plate as each
+    // request found it.
+    void sliceByHand() const
+    {
+        QObject::disconnect(plate(), &scene::StartSlicer, slicer(), &CSlicer::runSlicer);
+        QObject::connect(plate(), &scene::StartSlicer, slicer(), &CSlicer::keepSlicedPlate);
+    }
     // Sleeps in the event loop, as the window does, until the jobs and the
     // queued model files are done: the overload with a time limit would spin
     // and take a core from the job.

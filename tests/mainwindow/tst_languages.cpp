@@ -197,7 +197,7 @@ void tst_languages::windows()
     QTemporaryDir models;
     const QString model = models.filePath("bracket_for_the_left_side_of_the_printer_frame_v12_final.stl");
     QVERIFY(writeFile(model, binaryStlOf(boxFacets(0, 0, 0, 20, 20, 20))));
-    disconnect(a.plate(), &scene::StartSlicer, a.slicer(), &CSlicer::runSlicer); // no engine here
+    a.sliceByHand();
     window.loadModelFile(model);
     a.waitIdle();
     emit a.slicer()->SetInfoString(a.slicer()->tr("Printing time: %1\t%2 \nFilament Info: %3")
@@ -289,7 +289,7 @@ void tst_languages::typedNumberKeepsThePointInFiles()
     window.show();
     QVERIFY(waitExposed(&window));
     QCoreApplication::removeTranslator(&translator);
-    disconnect(a.plate(), &scene::StartSlicer, a.slicer(), &CSlicer::runSlicer); // no engine here
+    a.sliceByHand();
 
     QAction* settings = nullptr;
     for (QAction* action : a.workspace()->findChildren<QAction*>())

@@ -182,8 +182,7 @@ void tst_mainwindow::init()
     a.w = m_window;
     m_window->show();
     QVERIFY(waitExposed(m_window));
-    // No engine here: slicing results are given by hand.
-    disconnect(a.plate(), &scene::StartSlicer, a.slicer(), &CSlicer::runSlicer);
+    a.sliceByHand();
     m_messages = std::make_unique<QSignalSpy>(m_window->statusBar(), &QStatusBar::messageChanged);
 }
 

@@ -7,6 +7,9 @@
 #include "glWidgetContainer.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
+#include "rotateModelForm.h"
+#include "scaleModelForm.h"
+#include "translateModelForm.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -52,6 +55,9 @@ private:
     // One quick-settings step: the first extruder's layer height.
     void changeLayerHeight(double height);
     void changeExpertSettings();
+    // A plate edit that asks for no slice (in the open tool, if any), after
+    // which the G-code is offered nowhere; then the request of the next slice.
+    void editWithoutSlice(const QString& edit, QAction* tool);
 
     QTemporaryDir m_dir;
     MainWindow* m_window = nullptr;
@@ -187,6 +193,46 @@ void tst_mainwindow_endtoend::changeExpertSettings()
     a.watcher()->setExpertSettings({&expert});
 }
 
+void tst_mainwindow_endtoend::editWithoutSlice(const QString& edit, QAction* tool)
+{
+    glWidgetContainer* ws = a.workspace();
+    float x = 0, y = 0;
+    a.plate()->getObject(0)->getPosition(&x, &y);
+    QSignalSpy requested(a.plate(), &scene::StartSlicer);
+    int asked = 0;
+    MainWindow::setFileDialogs(
+        [&asked](QWidget*, const QString&, const QString&, const QString&) {
+            ++asked;
+            return QString();
+        },
+        {});
+    if (edit == "turn 90")
+        ws->toolActionsOfObject().at(5)->trigger();
+    else if (edit.startsWith("position"))
+        emit ws->findChild<translateModelForm*>()->SetValue(double(x) + 30, 'X');
+    else if (edit == "turn")
+        emit ws->findChild<rotateModelForm*>()->SetValue(45.0f, 'z');
+    else
+        emit ws->findChild<scaleModelForm*>()->SetValue(1.5, 'a');
+    // Before the view shows the edit, a command that bypasses its action saves nothing.
+    a.ui()->actionSaveGCode->trigger();
+    MainWindow::setFileDialogs({}, {});
+    QCOMPARE(asked, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(gcodeActions(), QList<bool>({false, false, false}), 5000);
+    // Back where it was sliced, the plate gets its G-code again only from a new slice.
+    if (edit == "position and back") {
+        emit ws->findChild<translateModelForm*>()->SetValue(double(x), 'X');
+        QTest::qWait(200);
+        QCOMPARE(gcodeActions(), QList<bool>({false, false, false}));
+    }
+    QVERIFY(requested.isEmpty());
+    if (tool)
+        tool->trigger(); // closing the tool asks for the slice
+    else
+        a.plate()->profileChanged(); // the next edit that asks for one
+    QVERIFY(!requested.isEmpty());
+}
+
 // Every edit of the plate or the settings, done, undone or done again, takes
 // Save, Encrypt and Send away at once; they come back only with the G-code of
 // the plate and settings as they are now.
@@ -196,6 +242,11 @@ void tst_mainwindow_endtoend::gcodeActionsFollowThePlateAndSettings_data()
     QTest::newRow("undo of a quick settings step") << "undo";
     QTest::newRow("undo of an expert step") << "expert undo";
     QTest::newRow("plate edit while a slice runs") << "plate";
+    QTest::newRow("turn by 90 degrees") << "turn 90";
+    QTest::newRow("position typed") << "position";
+    QTest::newRow("position typed and typed back") << "position and back";
+    QTest::newRow("turn typed in the open tool") << "turn";
+    QTest::newRow("scale typed in the open tool") << "scale";
 }
 void tst_mainwindow_endtoend::gcodeActionsFollowThePlateAndSettings()
 {
@@ -221,7 +272,7 @@ void tst_mainwindow_endtoend::gcodeActionsFollowThePlateAndSettings()
         a.profile()->getBaseSettings(0)->LayerHeight = 0.3;
         done.clear();
         a.plate()->arrangeModels();
-    } else {
+    } else if (edit == "undo" || edit == "expert undo") {
         QVERIFY(writeFile(m_dir.filePath("cube.stl"), binaryStlOf(boxFacets(0, 0, 0, 20, 20, 20))));
         loadCube();
         slicedAgain();
@@ -232,6 +283,17 @@ void tst_mainwindow_endtoend::gcodeActionsFollowThePlateAndSettings()
         QCOMPARE(gcodeActions(), none);
         slicedAgain();
         a.undoStack()->undo();
+    } else {
+        QVERIFY(writeFile(m_dir.filePath("cube.stl"), binaryStlOf(boxFacets(0, 0, 0, 20, 20, 20))));
+        loadCube();
+        const QList<QAction*> tools = a.workspace()->toolActionsOfObject();
+        QAction* tool = edit == "turn" ? tools.at(2) : edit == "scale" ? tools.at(1) : nullptr;
+        if (tool)
+            tool->trigger(); // open before the slice
+        slicedAgain();
+        editWithoutSlice(edit, tool);
+        if (QTest::currentTestFailed())
+            return;
     }
     // At once, and within the slicer's delay: the old G-code is offered nowhere.
     QCOMPARE(gcodeActions(), none);

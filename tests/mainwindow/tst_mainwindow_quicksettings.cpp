@@ -76,8 +76,7 @@ void tst_mainwindow_quicksettings::init()
     a.w = m_window;
     m_window->show();
     QVERIFY(waitExposed(m_window));
-    // No engine here.
-    disconnect(a.plate(), &scene::StartSlicer, a.slicer(), &CSlicer::runSlicer);
+    a.sliceByHand();
     QCOMPARE(a.profile()->m_PreferenceSettings.ExtruderCount, 1);
 
     // The user's own start G-code, typed into the editor (no undo step).

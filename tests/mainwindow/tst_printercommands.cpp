@@ -120,7 +120,7 @@ void tst_printercommands::init()
     a.w = m_window;
     m_window->show();
     QVERIFY(waitExposed(m_window));
-    disconnect(a.plate(), &scene::StartSlicer, a.slicer(), &CSlicer::runSlicer);
+    a.sliceByHand();
     // Polls stay out of the way of the requests under test.
     CControlForm::Timing timing;
     timing.pollMs = 60000;

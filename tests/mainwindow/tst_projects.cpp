@@ -131,7 +131,7 @@ void tst_projects::init()
     a.w = m_window;
     m_window->show();
     QVERIFY(waitExposed(m_window));
-    disconnect(a.plate(), &scene::StartSlicer, a.slicer(), &CSlicer::runSlicer);
+    a.sliceByHand();
     m_messages = std::make_unique<QSignalSpy>(m_window->statusBar(), &QStatusBar::messageChanged);
     m_saveDialogs = 0;
     MainWindow::setFileDialogs(

@@ -2,10 +2,12 @@
 
 #include "PeerContext.h"
 
+#include <QDeadlineTimer>
 #include <QScopeGuard>
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 namespace {
@@ -50,8 +52,11 @@ bool XferService::listen(quint16 port)
     return true;
 }
 
+// A link of an earlier case still sending must not take the next case's faults.
 void XferService::reset()
 {
+    for (QTcpSocket* socket : findChildren<QTcpSocket*>())
+        socket->abort();
     m_transcript.clear();
 }
 
@@ -229,7 +234,7 @@ void XferService::receiveData(Connection* c, const QByteArray& data)
     } else if (fault.kind == "done_early") {
         send(c, frame(0x15));
     } else if (fault.kind == "close") {
-        close(c, "closed mid-file");
+        closeWithBytesUnread(c);
     } else if (fault.kind == "reset") {
         // No linger: the close is a reset.
         const linger now{1, 0};
@@ -237,9 +242,32 @@ void XferService::receiveData(Connection* c, const QByteArray& data)
         c->file.reset();
         c->socket->abort();
     } else {
-        c->socket->setReadBufferSize(1);
-        disconnect(c->socket, &QTcpSocket::readyRead, this, nullptr);
+        stopReading(c);
     }
+}
+
+void XferService::stopReading(Connection* c)
+{
+    c->socket->setReadBufferSize(1);
+    disconnect(c->socket, &QTcpSocket::readyRead, this, nullptr);
+}
+
+// Reading stops, and the close waits (boundedly) until the system holds bytes
+// not read: such a close is a reset, whatever the sender managed to write.
+void XferService::closeWithBytesUnread(Connection* c)
+{
+    stopReading(c);
+    auto* poll = new QTimer(c->socket);
+    const QDeadlineTimer bound(1000);
+    connect(poll, &QTimer::timeout, this, [this, c, poll, bound] {
+        int unread = 0;
+        ::ioctl(int(c->socket->socketDescriptor()), FIONREAD, &unread);
+        if (unread > 0 || bound.hasExpired()) {
+            poll->stop();
+            close(c, "closed mid-file");
+        }
+    });
+    poll->start(1);
 }
 
 void XferService::finishFile(Connection* c)

@@ -51,6 +51,8 @@ private:
     void receiveData(Connection* c, const QByteArray& data);
     void finishFile(Connection* c);
     void refuse(Connection* c, const QString& why);
+    void stopReading(Connection* c);
+    void closeWithBytesUnread(Connection* c);
     void reply(Connection* c, const QByteArray& bytes);
     void send(Connection* c, const QByteArray& bytes);
     void close(Connection* c, const QString& why);

@@ -328,6 +328,20 @@ private slots:
         QCOMPARE(run.outcome, Upload::Outcome::Failed);
     }
 
+    // The last frames fit the link's buffers, but the printer stopped taking
+    // them: the wait for its close ends in a failure, never in "Done.".
+    void aPrinterThatStopsBeforeTheEndIsNoDone()
+    {
+        CSendThread::setTiming({1000, 20, 300});
+        benchMode();
+        writeFile(path("f.bin"), patternBytes(3 << 20));
+        QVERIFY(m_peer->fault("xfer", "stop_reading", {{"at", 1 << 20}}));
+        UploadRun run(port(), {path("f.bin")});
+        QVERIFY(run.waitFinished(20000));
+        QCOMPARE(run.outcome, Upload::Outcome::Failed);
+        QVERIFY2(run.hasText("Network operation timed out"), qPrintable(run.texts.join('|')));
+    }
+
     void closeActsWhileAWriteIsStuck()
     {
         CSendThread::setTiming({30000, 100});
