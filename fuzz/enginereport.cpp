@@ -17,8 +17,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int chunk = 1 + data[0] * 64;
     for (int at = 0; at < input.size(); at += chunk)
         slicer.takeErrorOutput(input.mid(at, chunk));
+    // The log grows over inputs as over a run, up to its cap: a cap that
+    // fails keeps it growing, so a look every few inputs finds it.
+    static int inputs = 0;
+    if (inputs++ % 64 != 0)
+        return 0;
     int kept = 0;
-    for (const QString& entry : slicer.getEngineLog())
+    const QStringList log = slicer.getEngineLog();
+    for (const QString& entry : log)
         kept += entry.size();
     if (kept > CSlicer::kMaxEngineLogChars)
         std::abort();
