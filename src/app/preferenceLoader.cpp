@@ -75,10 +75,12 @@ Store textField(QString& field)
 Store colourField(QColor& field)
 {
     return [&field](const QString& value) {
+        // Colours are written opaque: one with transparency is refused.
         const QColor colour(value);
-        if (colour.isValid())
+        const bool opaque = colour.isValid() && colour.alpha() == 255;
+        if (opaque)
             field = colour;
-        return colour.isValid();
+        return opaque;
     };
 }
 

@@ -354,6 +354,11 @@ void TestPreferences::readRules_data()
         << QByteArray("$MachineWidth: 300\n$ModelColor_1: red\n$ModelColor_2: nocolour\n"
                       "$ModelColor_4: #102030\n")
         << false << e;
+    // Only opaque colours are written: one with transparency is a bad value.
+    QTest::newRow("transparent colours")
+        << QByteArray("$MachineWidth: 300\n$ModelColor_1: red\n$ModelColor_2: #007fffff\n"
+                      "$ModelColor_3: transparent\n$ModelColor_4: #102030\n")
+        << false << e;
 
     e = defaults;
     e.HeatedBed = true;
