@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QtDebug>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -213,7 +214,11 @@ bool txtPreferenceLoader::readFile(const QString& path, preferenceSettings* out)
         if (entry == keys.cend())
             continue;
 
-        if (entry->store(QString(line).remove(entry->key))) {
+        // A value holding a key would be read as that key once written back.
+        const QString value = QString(line).remove(entry->key);
+        const bool holdsKey = std::any_of(keys.cbegin(), keys.cend(),
+                                          [&value](const KeyEntry& other) { return value.contains(other.key); });
+        if (!holdsKey && entry->store(value)) {
             anyNumber = anyNumber || entry->counts;
         } else {
             allGood = false;

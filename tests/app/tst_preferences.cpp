@@ -335,6 +335,12 @@ void TestPreferences::readRules_data()
                       "$GantryHeight: inf\n$ExtruderOffset_X_1: -1e9\n$DistanceBetweenPartsX: 0\n"
                       "$MousePan: 99999\n$E_Step: 1001\n")
         << false << e;
+    // Written back, a value holding a key would be read as that key.
+    e = defaults;
+    e.MachineWidth = 300;
+    QTest::newRow("value holding a key")
+        << QByteArray("$MachineWidth: 300\n$H$CostKg: eatedBed: 1\n$SerilPort: /dev/$MachineDepth: 5\n")
+        << false << e;
     e = defaults;
     e.ExtruderCount = 2;
     QTest::newRow("extruder count 0") << QByteArray("$ExtruderCount: 0\n") << false << defaults;
