@@ -76,11 +76,12 @@ Store textField(QString& field)
 Store colourField(QColor& field)
 {
     return [&field](const QString& value) {
-        // Colours are written opaque: one with transparency is refused.
+        // Colours are written opaque with 8 bits a channel: one with
+        // transparency is refused, finer channels are taken as written.
         const QColor colour(value);
         const bool opaque = colour.isValid() && colour.alpha() == 255;
         if (opaque)
-            field = colour;
+            field = QColor(colour.rgb());
         return opaque;
     };
 }

@@ -181,6 +181,7 @@ private slots:
     void defaultsWrittenExactly();
     void writerValueForms();
     void roundTrip();
+    void coloursReadBackAsWritten();
     void readRules_data();
     void readRules();
     void failedReadRewritesOnlyWithFlag_data();
@@ -260,6 +261,19 @@ void TestPreferences::roundTrip()
     compareRecords(read, written);
     QVERIFY(bytes.contains("$HeadSizeXmin: 12.25\n"));
     QVERIFY(bytes.contains(QStringLiteral("$Density: ABS-1.04; Grün-1.25\n").toUtf8()));
+}
+
+// Whatever form a colour is read in, the rewritten file reads back the same.
+void TestPreferences::coloursReadBackAsWritten()
+{
+    const QString path = m_dir->path() + QStringLiteral("/colours");
+    QVERIFY(writeBytes(path, "$MachineWidth: 300\n$ModelColor_0: #cb3de7fff\n$ModelColor_1: #0123456789ab\n"
+                             "$ModelColor_2: #abc\n$ModelColor_3: skyblue\n"));
+    preferenceSettings first, again;
+    QVERIFY(txtPreferenceLoader().load(path, &first));
+    QVERIFY(txtPreferenceLoader().writeFile(path, &first));
+    QVERIFY(txtPreferenceLoader().load(path, &again));
+    compareRecords(again, first);
 }
 
 void TestPreferences::readRules_data()
