@@ -215,11 +215,12 @@ bool txtPreferenceLoader::readFile(const QString& path, preferenceSettings* out)
         if (entry == keys.cend())
             continue;
 
-        // A value holding a key would be read as that key once written back.
+        // Written back, a value holding a key would be read as that key, and
+        // a carriage return in it would go with the line end.
         const QString value = QString(line).remove(entry->key);
         const bool holdsKey = std::any_of(keys.cbegin(), keys.cend(),
                                           [&value](const KeyEntry& other) { return value.contains(other.key); });
-        if (!holdsKey && entry->store(value)) {
+        if (!holdsKey && !value.contains(QLatin1Char('\r')) && entry->store(value)) {
             anyNumber = anyNumber || entry->counts;
         } else {
             allGood = false;

@@ -355,6 +355,8 @@ void TestPreferences::readRules_data()
     QTest::newRow("value holding a key")
         << QByteArray("$MachineWidth: 300\n$H$CostKg: eatedBed: 1\n$SerilPort: /dev/$MachineDepth: 5\n")
         << false << e;
+    QTest::newRow("carriage return inside a value")
+        << QByteArray("$MachineWidth: 300\n$L8\r$Density: \n$Language: d\re\r\n") << false << e;
     e = defaults;
     e.ExtruderCount = 2;
     QTest::newRow("extruder count 0") << QByteArray("$ExtruderCount: 0\n") << false << defaults;
