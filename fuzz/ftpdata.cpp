@@ -2,12 +2,12 @@
 // server on 127.0.0.1 logs the client in and answers its listing in passive
 // mode; the data connection carries the input, then closes, and the control
 // connection confirms. The listing always ends, within the entry limit.
+#include "ftpPeer.h"
 #include "fuzzInput.h"
 
 #include "QFtp.h"
 
 #include <QEventLoop>
-#include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -16,14 +16,6 @@
 #include <vector>
 
 namespace {
-
-QTcpServer* listening()
-{
-    auto* server = new QTcpServer;
-    if (!server->listen(QHostAddress(QStringLiteral("127.0.0.1")), 0))
-        std::abort();
-    return server;
-}
 
 // The control connection's reply to one command line.
 QByteArray replyTo(const QByteArray& line, quint16 dataPort)
@@ -45,17 +37,11 @@ QByteArray replyTo(const QByteArray& line, quint16 dataPort)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzInput::setUp();
-    static QTcpServer* control = [] {
-        qputenv("KORVALINDER_LOOPBACK_ONLY", "1");
-        return listening();
-    }();
-    static QTcpServer* dataServer = listening();
+    static QTcpServer* control = ftpPeer::listening();
+    static QTcpServer* dataServer = ftpPeer::listening();
     const QByteArray listing(reinterpret_cast<const char*>(data), int(size));
 
-    korvftp::FtpLimits limits;
-    limits.inactivityMs = 2000;
-    limits.maxLineLength = 4096;
-    limits.maxListEntries = 1000;
+    const korvftp::FtpLimits limits = ftpPeer::limits(2000);
     korvftp::QFtp ftp;
     ftp.setLimits(limits);
     QEventLoop loop;

@@ -2,12 +2,12 @@
 // server on 127.0.0.1 writes after the client connected (the greeting and the replies to a
 // login, a folder change, a listing and a removal), in two writes; then the server closes.
 // Every command must end.
+#include "ftpPeer.h"
 #include "fuzzInput.h"
 
 #include "QFtp.h"
 
 #include <QEventLoop>
-#include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -17,22 +17,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzInput::setUp();
-    static QTcpServer* server = [] {
-        qputenv("KORVALINDER_LOOPBACK_ONLY", "1");
-        auto* made = new QTcpServer;
-        if (!made->listen(QHostAddress(QStringLiteral("127.0.0.1")), 0))
-            std::abort();
-        return made;
-    }();
+    static QTcpServer* server = ftpPeer::listening();
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
     const int cut = bytes.isEmpty() ? 0 : uchar(bytes.at(0)) * bytes.size() / 256;
 
-    korvftp::FtpLimits limits;
-    limits.inactivityMs = 300;
-    limits.maxLineLength = 4096;
-    limits.maxListEntries = 1000;
     korvftp::QFtp ftp;
-    ftp.setLimits(limits);
+    ftp.setLimits(ftpPeer::limits(300));
     QEventLoop loop;
     QObject::connect(&ftp, &korvftp::QFtp::done, &loop, &QEventLoop::quit);
     const QMetaObject::Connection accepted = QObject::connect(server, &QTcpServer::newConnection, [&] {

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -34,6 +35,8 @@ void setUp()
         static char name[] = "fuzz";
         static char* argv[] = {name, nullptr};
         qInstallMessageHandler(dropMessage);
+        // Readers that format debug lines only when they are shown skip them.
+        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
         auto* made = new QCoreApplication(argc, argv);
         if (!temporaryDir().isValid())
             std::abort();

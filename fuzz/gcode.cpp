@@ -12,6 +12,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <cstdlib>
@@ -30,10 +31,10 @@ QByteArray fileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Written through the descriptor kept for the name, where the preview reads it.
 void writeBytes(const QString& path, const QByteArray& bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+    if (fuzzInput::file(QFileInfo(path).fileName(), bytes.constData(), size_t(bytes.size())) != path)
         std::abort();
 }
 

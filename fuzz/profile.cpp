@@ -6,31 +6,13 @@
 #include "fuzzInput.h"
 
 #include "CGlobalSettings.h"
+#include "liveSettings.h"
 #include "settingsLimits.h"
 #include "txtProfileLoader.h"
 
 #include <QDir>
 
 #include <cstdlib>
-
-namespace {
-
-struct Records
-{
-    baseSettings base[2];
-    advancedSettings advanced[2];
-    expertSettings expert[2];
-    supportSettings support;
-    QStringList start;
-    QStringList end;
-
-    profileLoaderStruct bundle(int e)
-    {
-        return {&base[e], &advanced[e], &expert[e], &support, &start, &end, e};
-    }
-};
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -48,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (passed && !fault.isNull())
         std::abort();
 
-    Records records;
+    liveSettings records;
     {
         txtProfileLoader loader;
         loader.importSettings(path, records.bundle(0), records.bundle(1));

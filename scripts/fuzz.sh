@@ -20,11 +20,15 @@ if [ "${#targets[@]}" -eq 0 ]; then
   for src in fuzz/corpus/*/; do targets+=("$(basename "$src")"); done
 fi
 
+# The readers' files are rewritten for every input: keep them in memory where possible.
+scratch=/dev/shm
+[ -d "$scratch" ] && [ -w "$scratch" ] || scratch=${TMPDIR:-/tmp}
+
 status=0
 for t in "${targets[@]}"; do
   corpus=build-fuzz/corpus/$t failures=build-fuzz/failures/$t
   mkdir -p "$corpus" "$failures" fuzz/regressions/"$t"
-  root=$(mktemp -d)
+  root=$(mktemp -d -p "$scratch" korv-fuzz.XXXXXX)
   mkdir -p "$root"/{home,tmp,data}
   log=build-fuzz/fuzz-$t.log
   env HOME="$root/home" TMPDIR="$root/tmp" XDG_DATA_HOME="$root/data" XDG_CONFIG_HOME="$root/home" \

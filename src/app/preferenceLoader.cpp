@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QtDebug>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -75,10 +76,13 @@ Store textField(QString& field)
 Store colourField(QColor& field)
 {
     return [&field](const QString& value) {
+        // Colours are written opaque with 8 bits a channel: one with
+        // transparency is refused, finer channels are taken as written.
         const QColor colour(value);
-        if (colour.isValid())
-            field = colour;
-        return colour.isValid();
+        const bool opaque = colour.isValid() && colour.alpha() == 255;
+        if (opaque)
+            field = QColor(colour.rgb());
+        return opaque;
     };
 }
 
@@ -211,7 +215,12 @@ bool txtPreferenceLoader::readFile(const QString& path, preferenceSettings* out)
         if (entry == keys.cend())
             continue;
 
-        if (entry->store(QString(line).remove(entry->key))) {
+        // Written back, a value holding a key would be read as that key, and
+        // a carriage return in it would go with the line end.
+        const QString value = QString(line).remove(entry->key);
+        const bool holdsKey = std::any_of(keys.cbegin(), keys.cend(),
+                                          [&value](const KeyEntry& other) { return value.contains(other.key); });
+        if (!holdsKey && !value.contains(QLatin1Char('\r')) && entry->store(value)) {
             anyNumber = anyNumber || entry->counts;
         } else {
             allGood = false;

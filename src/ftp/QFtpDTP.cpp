@@ -214,7 +214,7 @@ bool QFtpDTP::readListing()
             socket->readAll();
             return false;
         }
-        const QByteArray line = socket->readLine(limits.maxLineLength + 2);
+        const QByteArray line = m_lineBuffer.readLine(socket, limits.maxLineLength + 2);
         if (line.size() > limits.maxLineLength) {
             failListing(tr("Listing line too long"));
             return false;

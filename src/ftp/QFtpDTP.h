@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FtpLineBuffer.h"
 #include "FtpListParser.h"
 #include "QUrlInfo.h"
 
@@ -85,6 +86,7 @@ private:
     QPointer<QIODevice> m_device;
     bool m_isByteArray = false;
     QByteArray m_bytesFromSocket;
+    FtpLineBuffer m_lineBuffer;
     std::optional<FtpListParser> m_parser;
     int m_entries = 0;
 };

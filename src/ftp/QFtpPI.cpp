@@ -201,7 +201,7 @@ void QFtpPI::readyRead()
         return;
     }
     while (m_commandSocket.canReadLine()) {
-        const QByteArray bytes = m_commandSocket.readLine(cap + 2);
+        const QByteArray bytes = m_lineBuffer.readLine(&m_commandSocket, cap + 2);
         // Every line counts towards the reply it comes with, coded or not.
         m_replyBytes += bytes.size();
         if (bytes.size() > cap || m_replyBytes > cap) {

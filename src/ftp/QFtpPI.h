@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FtpLimits.h"
+#include "FtpLineBuffer.h"
 #include "QFtpDTP.h"
 
 #include <QObject>
@@ -66,6 +67,7 @@ private:
     void resetCommand();
 
     QTcpSocket m_commandSocket;
+    FtpLineBuffer m_lineBuffer;
     QFtpDTP m_dtp;
     QTimer m_inactivity;
     FtpLimits m_limits;

@@ -57,6 +57,11 @@ QString CSlicer::enginePath()
 void CSlicer::checkSlicer()
 {
     m_bEngineFound = false;
+    // No process is started for an engine that is not there.
+    if (!QFileInfo(enginePath()).isExecutable()) {
+        qDebug() << "Slicer not found";
+        return;
+    }
     QProcess probe;
     probe.setProcessChannelMode(QProcess::MergedChannels);
     probe.start(enginePath(), QStringList(), QIODevice::ReadWrite);

@@ -5,6 +5,7 @@
 #include "LauncherReport.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 
 #include <limits>
 
@@ -46,11 +47,15 @@ void CSlicer::takeErrorOutput(const QByteArray& chunk)
 {
     if (chunk.isEmpty())
         return;
-    qDebug() << chunk;
-    m_stderrBuffer.append(chunk);
+    // Formatting every chunk costs more than parsing it: only when it is shown.
+    if (QLoggingCategory::defaultCategory()->isDebugEnabled())
+        qDebug() << chunk;
     // The complete lines go on; an unfinished one waits for its end, unless
-    // it grows past the bound, when it is taken as it is.
-    int end = m_stderrBuffer.lastIndexOf('\n') + 1;
+    // it grows past the bound, when it is taken as it is. Only the new chunk
+    // can end a line.
+    const int newline = chunk.lastIndexOf('\n');
+    int end = newline < 0 ? 0 : m_stderrBuffer.size() + newline + 1;
+    m_stderrBuffer.append(chunk);
     if (end == 0 && m_stderrBuffer.size() > kMaxPendingErrorBytes)
         end = m_stderrBuffer.size();
     if (end == 0)

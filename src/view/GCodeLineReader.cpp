@@ -13,8 +13,17 @@ bool startsWithByteOrderMark(const char* begin, const char* end)
 } // namespace
 
 GCodeLineReader::GCodeLineReader(QIODevice* device, Mode mode, int blockSize)
-    : m_pDevice(device), m_mode(mode), m_buffer(size_t(qMax(blockSize, 16)))
+    : m_pDevice(device), m_mode(mode), m_buffer(bufferSize(device, blockSize))
 {
+}
+
+size_t GCodeLineReader::bufferSize(QIODevice* device, int blockSize)
+{
+    // A small file takes no whole block: one byte more than it holds reads it at once.
+    qint64 size = blockSize;
+    if (device && !device->isSequential())
+        size = qMin<qint64>(size, device->size() - device->pos() + 1);
+    return size_t(qMax<qint64>(size, 16));
 }
 
 bool GCodeLineReader::next(std::string_view* line)

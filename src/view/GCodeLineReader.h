@@ -30,6 +30,7 @@ public:
     bool next(std::string_view* line);
 
 private:
+    static size_t bufferSize(QIODevice* device, int blockSize);
     bool refill();
     std::string_view finish(const char* begin, const char* end);
 

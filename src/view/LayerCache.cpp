@@ -12,6 +12,8 @@
 namespace
 {
 constexpr size_t blockSize = 1 << 20;
+// A writer's first block; it doubles at each flush up to a whole block.
+constexpr size_t firstWriteBlock = 64 << 10;
 constexpr size_t sumChunk = 8 << 10;
 // Smallest records: a layer without paths, a path without points and values.
 constexpr quint64 layerBytes = 12;
@@ -77,7 +79,7 @@ private:
 class BlockWriter
 {
 public:
-    explicit BlockWriter(QIODevice* device) : m_pDevice(device), m_buffer(blockSize) {}
+    explicit BlockWriter(QIODevice* device) : m_pDevice(device), m_buffer(firstWriteBlock) {}
 
     void putInt(qint32 value)
     {
@@ -130,8 +132,12 @@ private:
     // Where the next bytes go.
     char* room(size_t bytes)
     {
-        if (m_used + bytes > m_buffer.size())
+        if (m_used + bytes > m_buffer.size()) {
             flush();
+            // A small cache takes no whole block.
+            if (m_buffer.size() < blockSize)
+                m_buffer.resize(m_buffer.size() * 2);
+        }
         char* out = m_buffer.data() + m_used;
         m_used += bytes;
         return out;

@@ -181,6 +181,7 @@ private slots:
     void defaultsWrittenExactly();
     void writerValueForms();
     void roundTrip();
+    void coloursReadBackAsWritten();
     void readRules_data();
     void readRules();
     void failedReadRewritesOnlyWithFlag_data();
@@ -262,6 +263,19 @@ void TestPreferences::roundTrip()
     QVERIFY(bytes.contains(QStringLiteral("$Density: ABS-1.04; Grün-1.25\n").toUtf8()));
 }
 
+// Whatever form a colour is read in, the rewritten file reads back the same.
+void TestPreferences::coloursReadBackAsWritten()
+{
+    const QString path = m_dir->path() + QStringLiteral("/colours");
+    QVERIFY(writeBytes(path, "$MachineWidth: 300\n$ModelColor_0: #cb3de7fff\n$ModelColor_1: #0123456789ab\n"
+                             "$ModelColor_2: #abc\n$ModelColor_3: skyblue\n"));
+    preferenceSettings first, again;
+    QVERIFY(txtPreferenceLoader().load(path, &first));
+    QVERIFY(txtPreferenceLoader().writeFile(path, &first));
+    QVERIFY(txtPreferenceLoader().load(path, &again));
+    compareRecords(again, first);
+}
+
 void TestPreferences::readRules_data()
 {
     QTest::addColumn<QByteArray>("content");
@@ -335,6 +349,14 @@ void TestPreferences::readRules_data()
                       "$GantryHeight: inf\n$ExtruderOffset_X_1: -1e9\n$DistanceBetweenPartsX: 0\n"
                       "$MousePan: 99999\n$E_Step: 1001\n")
         << false << e;
+    // Written back, a value holding a key would be read as that key.
+    e = defaults;
+    e.MachineWidth = 300;
+    QTest::newRow("value holding a key")
+        << QByteArray("$MachineWidth: 300\n$H$CostKg: eatedBed: 1\n$SerilPort: /dev/$MachineDepth: 5\n")
+        << false << e;
+    QTest::newRow("carriage return inside a value")
+        << QByteArray("$MachineWidth: 300\n$L8\r$Density: \n$Language: d\re\r\n") << false << e;
     e = defaults;
     e.ExtruderCount = 2;
     QTest::newRow("extruder count 0") << QByteArray("$ExtruderCount: 0\n") << false << defaults;
@@ -353,6 +375,11 @@ void TestPreferences::readRules_data()
     QTest::newRow("colours")
         << QByteArray("$MachineWidth: 300\n$ModelColor_1: red\n$ModelColor_2: nocolour\n"
                       "$ModelColor_4: #102030\n")
+        << false << e;
+    // Only opaque colours are written: one with transparency is a bad value.
+    QTest::newRow("transparent colours")
+        << QByteArray("$MachineWidth: 300\n$ModelColor_1: red\n$ModelColor_2: #007fffff\n"
+                      "$ModelColor_3: transparent\n$ModelColor_4: #102030\n")
         << false << e;
 
     e = defaults;

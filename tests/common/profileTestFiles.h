@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CGlobalSettings.h"
-#include "printSettings.h"
+#include "liveSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,28 +64,6 @@ public:
 
 private:
     QTemporaryDir m_dir;
-};
-
-// Both extruders' records, the support record and the G-code lists.
-struct liveSettings
-{
-    baseSettings base[2];
-    advancedSettings advanced[2];
-    expertSettings expert[2];
-    supportSettings support;
-    QStringList start;
-    QStringList end;
-
-    profileLoaderStruct bundle(int extruder, int material = 0)
-    {
-        return {&base[extruder], &advanced[extruder], &expert[extruder], &support, &start, &end, extruder, material};
-    }
-
-    // Only the three records, as preset loads hand them over.
-    profileLoaderStruct records(int extruder, int material = 0)
-    {
-        return {&base[extruder], &advanced[extruder], &expert[extruder], nullptr, nullptr, nullptr, extruder, material};
-    }
 };
 
 // Removes the lines of one section, from its name line to its end line.

@@ -97,6 +97,24 @@ private slots:
         QCOMPARE(textStreamLines(data), text);
     }
 
+    // The buffer follows the device: read from where it stands, and grown
+    // when the device holds more than it said at the start.
+    void bufferSizedToTheDevice()
+    {
+        QByteArray bytes = "skipped\nG1 X1\nG1 X2";
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadWrite);
+        buffer.seek(8);
+        GCodeLineReader reader(&buffer, GCodeLineReader::Mode::TextLines);
+        const QByteArray more = "\n" + QByteArray(200, 'x') + "\nG1 X3\n";
+        bytes.append(more);
+        QStringList lines;
+        std::string_view line;
+        while (reader.next(&line))
+            lines << decodedAsIs(line);
+        QCOMPARE(lines, (QStringList{"G1 X1", "G1 X2", QString(200, 'x'), "G1 X3"}));
+    }
+
     // Random texts of line breaks, NULs, byte order marks and multi-byte
     // characters, read with small blocks so that lines cross them.
     void randomTextsMatchReferences()
