@@ -89,7 +89,8 @@ QString remoteClosedText()
 // The text Qt gives a write that timed out, in Qt's translation.
 QString timedOutText()
 {
-    return QCoreApplication::translate("QNativeSocketEngine", "Network operation timed out");
+    const char* qtContext = "QNativeSocketEngine";
+    return QCoreApplication::translate(qtContext, "Network operation timed out");
 }
 
 QByteArray withZero(quint64 n)
