@@ -44,6 +44,24 @@ QColor pixelAt(ProbeView& view, const QPoint& p)
     return readGLPixel(p.x(), p.y());
 }
 
+// Layer 1 or 2 of the striped test job: count red (tool 1 outer wall) lines
+// across x < 0 on layer 1, count fill lines on x > 0 on layer 2.
+GCodeLayer stripedLayer(int layer, int count)
+{
+    GCodeLayer l;
+    l.number = layer;
+    for (int i = 0; i < count; ++i) {
+        GCodePath p;
+        p.moveKind = 1;
+        p.pathType = layer == 1 ? 1 : 3;
+        p.tool = 1;
+        const float x0 = layer == 1 ? -40 : 10, y = -30 + i * 0.5f;
+        p.points = {QVector3D(x0, y, 0.2f * layer), QVector3D(x0 + 30, y, 0.2f * layer)};
+        l.paths.append(p);
+    }
+    return l;
+}
+
 } // namespace
 
 class tst_glwidget : public QObject
@@ -323,20 +341,8 @@ void tst_glwidget::lineViewColoursAndUploads()
     const int count = 121;
     lines->allocate(2 * count, 2);
     const qint64 before = CVertexBuffer::uploadedBytes();
-    // Layer 1: red (tool 1 outer wall) lines across x < 0; layer 2: fill on x > 0.
     for (int layer = 1; layer <= 2; ++layer) {
-        GCodeLayer l;
-        l.number = layer;
-        for (int i = 0; i < count; ++i) {
-            GCodePath p;
-            p.moveKind = 1;
-            p.pathType = layer == 1 ? 1 : 3;
-            p.tool = 1;
-            const float y = -30 + i * 0.5f;
-            const float x0 = layer == 1 ? -40 : 10;
-            p.points = {QVector3D(x0, y, 0.2f * layer), QVector3D(x0 + 30, y, 0.2f * layer)};
-            l.paths.append(p);
-        }
+        GCodeLayer l = stripedLayer(layer, count);
         lines->addGCodeLayer(&l);
         m_view->layerLinesAdded();
         QCOMPARE(CVertexBuffer::uploadedBytes() - before, qint64(layer) * count * 32);
@@ -413,17 +419,7 @@ void tst_glwidget::budgetedLineFrameKeepsTheNewest()
     const int filler = LayerLineBuffer::chunkVertices / 2 - count;
     lines->allocate(filler + 2 * count, 2);
     for (int layer = 1; layer <= 2; ++layer) {
-        GCodeLayer l;
-        l.number = layer;
-        for (int i = 0; i < count; ++i) {
-            GCodePath p;
-            p.moveKind = 1;
-            p.pathType = layer == 1 ? 1 : 3;
-            p.tool = 1;
-            const float x0 = layer == 1 ? -40 : 10, y = -30 + i * 0.5f;
-            p.points = {QVector3D(x0, y, 0.2f * layer), QVector3D(x0 + 30, y, 0.2f * layer)};
-            l.paths.append(p);
-        }
+        GCodeLayer l = stripedLayer(layer, count);
         if (layer == 1)
             for (int i = 0; i < filler; ++i) {
                 GCodePath far;
