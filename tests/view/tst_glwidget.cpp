@@ -380,18 +380,10 @@ void tst_glwidget::lineViewAcrossBufferPieces()
     far.pathType = 3;
     for (int i = 0; i <= filler; ++i)
         far.points.append(QVector3D(-5000, i * 0.01f, 0));
-    layers[0].paths.append(far);
     for (int layer = 1; layer <= 2; ++layer) {
-        layers[layer - 1].number = layer;
-        for (int i = 0; i < count; ++i) {
-            GCodePath p;
-            p.moveKind = 1;
-            p.pathType = layer == 1 ? 1 : 3;
-            p.tool = 1;
-            const float x0 = layer == 1 ? -40 : 10, y = -30 + i * 0.5f;
-            p.points = {QVector3D(x0, y, 0.2f * layer), QVector3D(x0 + 30, y, 0.2f * layer)};
-            layers[layer - 1].paths.append(p);
-        }
+        layers[layer - 1] = stripedLayer(layer, count);
+        if (layer == 1)
+            layers[0].paths.prepend(far);
         lines->addGCodeLayer(&layers[layer - 1]);
         m_view->layerLinesAdded();
     }
