@@ -94,6 +94,7 @@ MainWindow::~MainWindow()
     setStlPassword(QString());
 
     m_pSlicer->disconnect();
+    workspace()->setPlateCheck(nullptr);
     delete m_pSlicer;
     workspace()->setScene(nullptr);
     delete m_pScene;
@@ -213,7 +214,7 @@ void MainWindow::createSlicer()
     connect(m_pScene, &scene::StartSlicer, m_pSlicer, &CSlicer::runSlicer);
     connect(m_pSlicer, &CSlicer::SliceStarted, this, &MainWindow::gcodeOutdated);
     connect(m_pSlicer, &CSlicer::SliceStarted, this, &MainWindow::showProgressBar);
-    connect(m_pSlicer, &CSlicer::SliceStarted, ws, &glWidgetContainer::keepSlicedPlate);
+    ws->setPlateCheck([this] { return m_pSlicer->isPlateAsSliced(); });
     connect(m_pSlicer, &CSlicer::SliceDone, this, &MainWindow::sliceFinished);
     connect(m_pSlicer, &CSlicer::SliceDone, this, &MainWindow::hideProgressBar);
     connect(m_pProgressTimer, &QTimer::timeout, this, &MainWindow::onProgressBarTimer);

@@ -91,8 +91,9 @@ public:
     void showWarning(QString text);
     void closeMessage();
     void setExtruderColors(const QColor* colors);
-    // The engine took the plate: the figures to come are of the plate as it is now.
-    void keepSlicedPlate();
+    // Whether the plate is still the one whose slice the figures come from;
+    // without a check, figures are taken as they come.
+    void setPlateCheck(std::function<bool()> isPlateAsSliced) { m_isPlateAsSliced = std::move(isPlateAsSliced); }
     CBalloonTip* getInfoBalloon() const { return m_pInfoBalloon; }
     CGCode* getGCode() const { return m_pGCode; }
     // Before an edit that takes the current object's rods away: asks, and on
@@ -289,8 +290,7 @@ protected:
     bool m_bStartEndShown = false;
     int m_iCurrentIndex = -1;
     QLabel* m_pInfoLabel = nullptr;
-    // The plate as it was when the latest slice was requested or started.
-    QByteArray m_slicedPlate;
+    std::function<bool()> m_isPlateAsSliced;
     QSlider* m_pLayerSlider = nullptr;
     QHBoxLayout* m_pTopRowLayout = nullptr;
 

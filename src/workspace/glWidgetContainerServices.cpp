@@ -10,7 +10,6 @@
 #include "CStartEndGCodeForm.h"
 #include "CSupportForm.h"
 #include "GLWidget.h"
-#include "plateFingerprint.h"
 #include "rotateModelForm.h"
 #include "scaleModelForm.h"
 #include "scene.h"
@@ -186,14 +185,14 @@ void glWidgetContainer::showFileName(QString path)
 void glWidgetContainer::setInfo(QString str)
 {
     if (m_pInfoLabel)
-        m_pInfoLabel->setText(plateFingerprint(m_pScene) == m_slicedPlate ? str : QString());
+        m_pInfoLabel->setText(!m_isPlateAsSliced || m_isPlateAsSliced() ? str : QString());
 }
 
 bool glWidgetContainer::eventFilter(QObject* watched, QEvent* event)
 {
     // Every plate edit redraws the view, whether it asks for a slice or not.
     if (watched == m_pGLWidget && event->type() == QEvent::Paint && m_pInfoLabel
-        && !m_pInfoLabel->text().isEmpty() && plateFingerprint(m_pScene) != m_slicedPlate)
+        && !m_pInfoLabel->text().isEmpty() && m_isPlateAsSliced && !m_isPlateAsSliced())
         m_pInfoLabel->clear();
     return QWidget::eventFilter(watched, event);
 }
@@ -223,7 +222,6 @@ void glWidgetContainer::setStatusMessage(QString mes)
 void glWidgetContainer::sliceStart()
 {
     m_bSlicing = true;
-    keepSlicedPlate();
     // The figures shown belong to the plate before the change.
     setInfo(QString());
     // The run of the previous plate must not feed or cache anything more.
@@ -234,11 +232,6 @@ void glWidgetContainer::sliceStart()
     showMessage(tr("Slicing..."), -1);
     if (m_iViewMode == 4 || m_iViewMode == 5)
         clearLayerViews();
-}
-
-void glWidgetContainer::keepSlicedPlate()
-{
-    m_slicedPlate = plateFingerprint(m_pScene);
 }
 
 void glWidgetContainer::sliceDone(bool bOk)

@@ -110,6 +110,7 @@ private slots:
     void loadsQueuedFilesOneAfterAnother();
     void headerFollowsThePlate();
     void figuresGoWithEveryPlateEdit();
+    void figuresOfThePlateTheEngineTook();
     void headerLabelsKeepApart_data();
     void headerLabelsKeepApart();
     void objectsOffThePlateAreNamed();
@@ -708,6 +709,23 @@ void tst_mainwindow::figuresGoWithEveryPlateEdit()
         emit a.slicer()->SetInfoString(figures);
         QVERIFY2(info->text() == (requested.isEmpty() ? QString() : figures), edit.first);
     }
+}
+
+// The engine's start is reported a little after it took the plate: an edit
+// in between makes the run's figures belong to the plate before it.
+void tst_mainwindow::figuresOfThePlateTheEngineTook()
+{
+    auto* info = a.workspace()->findChild<QLabel*>("labelInfo");
+    const QString figures = "Printing time: 16 min\tCost: 0.42 € \nFilament Info: 1.20 m 3.60 g";
+    loadThroughMenu({m_cube});
+    a.plate()->profileChanged();
+    QSignalSpy requested(a.plate(), &scene::StartSlicer);
+    a.workspace()->toolActionsOfObject().at(3)->trigger(); // 90° about x, no slice asked
+    QVERIFY(requested.isEmpty());
+    emit a.slicer()->SliceStarted();
+    emit a.slicer()->SetInfoString(figures);
+    QCOMPARE(info->text(), QString());
+    sliceDone();
 }
 
 void tst_mainwindow::headerLabelsKeepApart_data()
