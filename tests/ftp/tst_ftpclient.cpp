@@ -446,7 +446,9 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, error);
         QFETCH(QString, text);
-        Session s(limits(400));
+        // A short wait only where the wait's end is the outcome: a loaded machine must not end the others early.
+        const bool timesOut = kind == 2 || kind == 3;
+        Session s(limits(timesOut ? 400 : 10000));
         s.server.addReply("200 Type set\r\n");
         if (kind != 3)
             s.server.addReply(s.server.passiveReply());

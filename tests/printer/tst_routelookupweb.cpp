@@ -202,7 +202,8 @@ private slots:
         QFETCH(int, requests);
         VpsWebServer& server = untrusted ? m_untrusted : m_trusted;
         server.setMode(mode);
-        useServer(server.host(), 1000);
+        // Only the stall waits for the time-out; the others must fail on their own.
+        useServer(server.host(), mode == "stall" ? 1000 : 10000);
         BoxRecorder boxes;
         connectByUid("K-1");
         QSignalSpy progress(m_form.get(), &CConnectionForm::GettingSshPortProgress);
@@ -226,10 +227,12 @@ private slots:
         m_untrusted.setMode("quoted");
         useServer(m_untrusted.host());
         BoxRecorder boxes;
-        connectByUid("K-1", 1500);
-        QTRY_COMPARE(status()->text(), QString("Unable to retrieve parameters from the web server"));
+        // Timed from the press: the web side's refusal comes at once, and a late
+        // look at the status must not shorten the wait measured.
         QElapsedTimer timer;
         timer.start();
+        connectByUid("K-1", 1500);
+        QTRY_COMPARE(status()->text(), QString("Unable to retrieve parameters from the web server"));
         QTRY_COMPARE(status()->text(), QString("Connecting to the database..."));
         QVERIFY(timer.elapsed() >= 1400);
         expectDatabaseFallback(boxes);

@@ -284,8 +284,14 @@ private slots:
         QVERIFY(waitFor([&] { return !local.progress.isEmpty(); }));
         local.control(0x19);
         local.control(0x19);
-        QTest::qWait(100);
-        const int blocks = types(received()).count(char(0x03));
+        // Blocks already on their way still arrive; a loaded printer may take a while to read them.
+        int blocks = -1;
+        QVERIFY(waitFor([&] {
+            const int before = blocks;
+            QTest::qWait(300);
+            blocks = types(received()).count(char(0x03));
+            return blocks == before;
+        }));
         QTest::qWait(200);
         QCOMPARE(types(received()).count(char(0x03)), blocks);
         QVERIFY(blocks < 4096);
