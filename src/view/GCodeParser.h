@@ -48,11 +48,13 @@ public:
     QVector<GCodeLayer> takeLayers();
 
 private:
+    struct LineWords;
+
     void parseComment(std::string_view line);
     void parseCommand(std::string_view line);
     void changeTool(int tool);
-    void runGCode(int code, const GCodeWords::ScannedWord* words);
-    void move(const GCodeWords::ScannedWord* words);
+    void runGCode(int code, const LineWords& words);
+    void move(const LineWords& words);
     // A copy of the open path to keep in the layer.
     GCodePath openPathRecord() const;
     // Empties the open path down to its last point.
