@@ -103,20 +103,19 @@ bool startsWith(std::string_view line, std::string_view text)
 
 // A copy with no spare room, taken in one block.
 template<typename T>
-QVector<T> exactCopy(const QVector<T>& from)
+QVector<T> exactCopy(const std::vector<T>& from)
 {
     static_assert(!QTypeInfo<T>::isComplex, "copied as bytes");
-    QVector<T> copy(from.size());
-    std::memcpy(static_cast<void*>(copy.data()), from.constData(), size_t(from.size()) * sizeof(T));
+    QVector<T> copy(int(from.size()));
+    std::memcpy(static_cast<void*>(copy.data()), from.data(), from.size() * sizeof(T));
     return copy;
 }
 } // namespace
 
 GCodeParser::GCodeParser(const Settings& settings) : m_settings(settings)
 {
-    m_path.layerHeight = m_settings.layerHeight;
-    m_path.points.append(QVector3D());
-    m_path.values.append(0.0f);
+    m_path.points.push_back(QVector3D());
+    m_path.values.push_back(0.0f);
     m_layer.paths.append(openPathRecord());
 }
 
@@ -258,8 +257,8 @@ void GCodeParser::move(const LineWords& words)
     const int moveKind = e < 0.0f ? 2 : (e > 0.0f ? 1 : 0);
     if (moveKind != m_path.moveKind || m_iPathType != m_path.pathType)
         closePath(moveKind);
-    m_path.points.append(m_position);
-    m_path.values.append(e * m_fFlow);
+    m_path.points.push_back(m_position);
+    m_path.values.push_back(e * m_fFlow);
 }
 
 GCodePath GCodeParser::openPathRecord() const
@@ -269,7 +268,7 @@ GCodePath GCodeParser::openPathRecord() const
     record.moveKind = m_path.moveKind;
     record.pathType = m_path.pathType;
     record.tool = m_path.tool;
-    record.layerHeight = m_path.layerHeight;
+    record.layerHeight = m_settings.layerHeight;
     record.points = exactCopy(m_path.points);
     record.values = exactCopy(m_path.values);
     return record;
@@ -277,13 +276,11 @@ GCodePath GCodeParser::openPathRecord() const
 
 void GCodeParser::restartPath()
 {
-    // Cleared in place, the open path's arrays keep their room for the next one.
-    const QVector3D lastPoint = m_path.points.constLast();
-    const float lastValue = m_path.values.constLast();
-    m_path.points.clear();
-    m_path.values.clear();
-    m_path.points.append(lastPoint);
-    m_path.values.append(lastValue);
+    // Emptied down to its last point in place: the arrays keep their room.
+    m_path.points.front() = m_path.points.back();
+    m_path.values.front() = m_path.values.back();
+    m_path.points.resize(1);
+    m_path.values.resize(1);
 }
 
 void GCodeParser::closePath(int moveKind)
@@ -308,7 +305,7 @@ void GCodeParser::changeLayer()
     restartPath();
     m_path.tool = m_iTool;
     m_path.pathType = m_iPathType;
-    m_position = m_path.points.constLast();
+    m_position = m_path.points.back();
     m_layer = GCodeLayer();
     m_layer.number = m_iLayerCounter;
     m_layer.paths.append(openPathRecord());
