@@ -7,6 +7,7 @@
 // thread's longest block and the memory the preview takes against the
 // G-code's size. Run under Xvfb by scripts/bench.sh. The input, about 20
 // million lines in 1,400 layers, lives in a temporary folder removed at exit.
+// Arguments: the rounds (3) and the layers (1,400; 15,000 lines each).
 #include "CGCode.h"
 #include "CGlobalSettings.h"
 #include "CProfile.h"
@@ -33,14 +34,14 @@
 
 namespace
 {
-constexpr int layerCount = 1400;
+constexpr int defaultLayerCount = 1400;
 constexpr int blocksPerLayer = 20;
 constexpr int extrusionsPerBlock = 640;
 constexpr int travelsPerBlock = 70;
 
 // ";LAYER:" and ";TYPE:" blocks, travels, extrusions with absolute E,
 // retractions and a tool change every fifth layer.
-qint64 writeGCode(const QString& path, qint64* lines)
+qint64 writeGCode(const QString& path, int layerCount, qint64* lines)
 {
     static const char* const types[] = {"WALL-OUTER", "WALL-INNER", "FILL", "SKIN", "SUPPORT"};
     std::FILE* out = std::fopen(path.toLocal8Bit().constData(), "wb");
@@ -207,6 +208,7 @@ int main(int argc, char** argv)
     if (!requireGL(argv[0]))
         return 1;
     const int rounds = argc > 1 ? qMax(1, std::atoi(argv[1])) : 3;
+    const int layerCount = argc > 2 ? qMax(1, std::atoi(argv[2])) : defaultLayerCount;
     QTemporaryDir dir;
     CGlobalSettings::tempDir = dir.path();
     CProfile profile;
@@ -230,7 +232,7 @@ int main(int argc, char** argv)
     qint64 lines = 0;
     QElapsedTimer timer;
     timer.start();
-    const double bytes = double(writeGCode(gcodePath, &lines));
+    const double bytes = double(writeGCode(gcodePath, layerCount, &lines));
     std::printf("input: %lld lines, %.1f MB, written in %.2f s\n", lines, bytes / 1e6, seconds(timer));
 
     RatioSpread parse;
