@@ -108,6 +108,8 @@ struct Flow
     // the peak growth with it.
     double fullFrameSeconds = 0.0;
     double framePeakGrowthBytes = 0.0;
+    // Page faults of the launcher's pass, the parse-and-cache run and the feed.
+    long launcherFaults = 0, cacheFaults = 0, renderFaults = 0;
     double seconds() const { return launcherSeconds + cacheSeconds + renderSeconds; }
 };
 
@@ -124,10 +126,12 @@ Flow previewAfterSlice(glWidgetContainer* workspace, const QString& gcodePath)
     resetPeak();
 
     QElapsedTimer timer;
+    long faults = pageFaults();
     timer.start();
     if (countWrittenLayers(gcodePath) <= 0)
         std::abort();
     flow.launcherSeconds = seconds(timer);
+    flow.launcherFaults = pageFaults() - faults;
 
     QEventLoop loop;
     QElapsedTimer tick;
@@ -147,15 +151,20 @@ Flow previewAfterSlice(glWidgetContainer* workspace, const QString& gcodePath)
                 std::abort();
             }
             flow.maxLatenessMs = qMax(flow.maxLatenessMs, double(tick.nsecsElapsed()) * 1e-6 - 10.0);
+            const long now = pageFaults();
             if (parseAndCache) {
                 flow.cacheSeconds = seconds(timer);
+                flow.cacheFaults = now - faults;
                 timer.restart();
             } else {
                 flow.renderSeconds = seconds(timer);
+                flow.renderFaults = now - faults;
                 loop.quit();
             }
+            faults = now;
         });
     timer.restart();
+    faults = pageFaults();
     tick.start();
     ticker.start();
     workspace->sliceDone(true);
@@ -250,11 +259,11 @@ int main(int argc, char** argv)
             const Flow flow = previewAfterSlice(&workspace, gcodePath);
             (animation ? animated : still).add(flow, floor, bytes);
             std::printf("animation %s: wc -l %.2f s; launcher %.2f s, parse-and-cache %.2f s, feed and frame "
-                        "%.2f s; longest block %.0f ms; peak growth %.0f MB; full-detail frame after it %.2f s, "
-                        "peak growth with it %.0f MB\n",
+                        "%.2f s; longest block %.0f ms; peak growth %.0f MB; page faults %ld, %ld, %ld; "
+                        "full-detail frame after it %.2f s, peak growth with it %.0f MB\n",
                         animation ? "on " : "off", floor.wallNs * 1e-9, flow.launcherSeconds, flow.cacheSeconds,
-                        flow.renderSeconds, flow.maxLatenessMs, flow.peakGrowthBytes / 1e6, flow.fullFrameSeconds,
-                        flow.framePeakGrowthBytes / 1e6);
+                        flow.renderSeconds, flow.maxLatenessMs, flow.peakGrowthBytes / 1e6, flow.launcherFaults,
+                        flow.cacheFaults, flow.renderFaults, flow.fullFrameSeconds, flow.framePeakGrowthBytes / 1e6);
         }
     }
     still.print("animation off");
