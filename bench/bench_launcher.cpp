@@ -1,7 +1,8 @@
 // A slice through the launcher against CuraEngine called directly with the
-// same adapted command line (a cube, and a model with a large output), the launcher's post-run pass against a
-// plain line count of the same file, and the launcher's own work
-// (definitions and argument adaptation).
+// same adapted command line (a cube, and a model with a large output), the
+// launcher's fixed cost against a stand-in engine that does nothing, the
+// launcher's post-run pass against a plain line count of the same file, and
+// the launcher's own work (definitions and argument adaptation).
 #include "EngineArguments.h"
 #include "EngineDefinitions.h"
 #include "EngineLogFilter.h"
@@ -15,7 +16,66 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
 namespace {
+
+// Milliseconds of alternated runs, read as a median and a spread.
+class Samples
+{
+public:
+    void add(double ms) { m_ms.push_back(ms); }
+    // The value below which the given share of the samples lies.
+    double at(double share) const
+    {
+        std::vector<double> sorted = m_ms;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[std::min(sorted.size() - 1, size_t(share * double(sorted.size())))];
+    }
+    void report(benchmark::State& state, const char* name) const
+    {
+        state.counters[std::string(name) + "_p10"] = at(0.1);
+        state.counters[std::string(name) + "_median"] = at(0.5);
+        state.counters[std::string(name) + "_p90"] = at(0.9);
+    }
+
+private:
+    std::vector<double> m_ms;
+};
+
+// Wall milliseconds of one run, its output dropped, with no event loop or
+// pipe of a QProcess in the timing; negative when the run fails.
+double spawnMs(const QString& program, const QStringList& args)
+{
+    std::vector<QByteArray> storage{program.toLocal8Bit()};
+    for (const QString& a : args)
+        storage.push_back(a.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& a : storage)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    QElapsedTimer timer;
+    timer.start();
+    pid_t pid = 0;
+    int status = -1;
+    const bool started = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    if (started)
+        waitpid(pid, &status, 0);
+    const double ms = timer.nsecsElapsed() * 1e-6;
+    posix_spawn_file_actions_destroy(&actions);
+    return started && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1.0;
+}
 
 // 0: a 20 mm cube; 1: a 60 mm block 80 mm tall in 0.1 mm layers, tens of MB of G-code.
 struct CubeRun {
@@ -62,32 +122,76 @@ BENCHMARK(BM_CubeSlice)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMilli
 
 // Alternating runs, so that drift in machine load hits both sides alike. The
 // engine called directly gets the command line the launcher would give it:
-// the same slice, without the launcher.
+// the same slice, without the launcher. The fixed cost is read from the
+// differences of the pairs.
 void BM_LauncherRatio(benchmark::State& state)
 {
     CubeRun run(int(state.range(0)));
     EngineDefinitions definitions;
     definitions.load(run.args[run.args.indexOf("-j") + 1]);
     const QStringList engineArgs = adaptEngineArguments(run.args, definitions).arguments;
-    qint64 direct = 0, launched = 0;
+    Samples direct, launched, fixed, ratio;
     for (auto _ : state) {
-        const qint64 d = sliceNs(QStringLiteral("CuraEngine"), engineArgs);
-        const qint64 l = sliceNs(QStringLiteral(KORV_LAUNCHER), run.args);
+        const double d = spawnMs(QStringLiteral("CuraEngine"), engineArgs);
+        const double l = spawnMs(QStringLiteral(KORV_LAUNCHER), run.args);
         if (d < 0 || l < 0) {
             state.SkipWithError("slice failed");
             return;
         }
-        direct += d;
-        launched += l;
+        direct.add(d);
+        launched.add(l);
+        fixed.add(l - d);
+        ratio.add(l / d);
     }
-    state.counters["direct_ms"] = direct / 1e6 / state.iterations();
-    state.counters["launcher_ms"] = launched / 1e6 / state.iterations();
-    state.counters["ratio"] = static_cast<double>(launched) / direct;
-    state.counters["fixed_ms"] = (launched - direct) / 1e6 / state.iterations();
+    direct.report(state, "direct_ms");
+    launched.report(state, "launcher_ms");
+    fixed.report(state, "fixed_ms");
+    ratio.report(state, "ratio");
     state.counters["gcode_MB"] = QFileInfo(run.dir.path() + "/temp.gcode").size() / 1e6;
 }
 BENCHMARK(BM_LauncherRatio)->Arg(0)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LauncherRatio)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The launcher's own cost per slice, free of the engine's variation: the
+// launcher runs a stand-in engine that ends at once (/bin/true), alternated
+// with the stand-in run directly with the adapted command line and with the
+// launcher's banner run (no arguments): what loading the launcher costs.
+void BM_FixedCost(benchmark::State& state)
+{
+    CubeRun run;
+    const QString standIn = run.dir.path() + "/standin";
+    QDir().mkpath(standIn);
+    if (!QFile::link(QStringLiteral("/bin/true"), standIn + "/CuraEngine")) {
+        state.SkipWithError("no stand-in engine");
+        return;
+    }
+    EngineDefinitions definitions;
+    definitions.load(run.args[run.args.indexOf("-j") + 1]);
+    const QStringList engineArgs = adaptEngineArguments(run.args, definitions).arguments;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(standIn) + ":" + path);
+    Samples direct, launched, fixed, banner;
+    for (auto _ : state) {
+        const double d = spawnMs(QStringLiteral("CuraEngine"), engineArgs);
+        const double l = spawnMs(QStringLiteral(KORV_LAUNCHER), run.args);
+        const double b = spawnMs(QStringLiteral(KORV_LAUNCHER), {});
+        if (d < 0 || l < 0 || b < 0) {
+            state.SkipWithError("run failed");
+            break;
+        }
+        direct.add(d);
+        launched.add(l);
+        fixed.add(l - d);
+        banner.add(b - d);
+    }
+    qputenv("PATH", path);
+    direct.report(state, "standin_ms");
+    launched.report(state, "launcher_ms");
+    fixed.report(state, "fixed_ms");
+    // The launcher started and ended with nothing to do: loading its libraries.
+    banner.report(state, "start_ms");
+}
+BENCHMARK(BM_FixedCost)->Iterations(101)->Unit(benchmark::kMillisecond);
 
 // A G-code file of bytes (range 0, MB) with a layer mark every 15000 lines.
 QString writeLayeredGCode(const QString& path, qint64 megabytes)

@@ -7,6 +7,7 @@
 // thread's longest block and the memory the preview takes against the
 // G-code's size. Run under Xvfb by scripts/bench.sh. The input, about 20
 // million lines in 1,400 layers, lives in a temporary folder removed at exit.
+// Arguments: the rounds (3) and the layers (1,400; 15,000 lines each).
 #include "CGCode.h"
 #include "CGlobalSettings.h"
 #include "CProfile.h"
@@ -33,14 +34,14 @@
 
 namespace
 {
-constexpr int layerCount = 1400;
+constexpr int defaultLayerCount = 1400;
 constexpr int blocksPerLayer = 20;
 constexpr int extrusionsPerBlock = 640;
 constexpr int travelsPerBlock = 70;
 
 // ";LAYER:" and ";TYPE:" blocks, travels, extrusions with absolute E,
 // retractions and a tool change every fifth layer.
-qint64 writeGCode(const QString& path, qint64* lines)
+qint64 writeGCode(const QString& path, int layerCount, qint64* lines)
 {
     static const char* const types[] = {"WALL-OUTER", "WALL-INNER", "FILL", "SKIN", "SUPPORT"};
     std::FILE* out = std::fopen(path.toLocal8Bit().constData(), "wb");
@@ -107,6 +108,8 @@ struct Flow
     // the peak growth with it.
     double fullFrameSeconds = 0.0;
     double framePeakGrowthBytes = 0.0;
+    // Page faults of the launcher's pass, the parse-and-cache run and the feed.
+    long launcherFaults = 0, cacheFaults = 0, renderFaults = 0;
     double seconds() const { return launcherSeconds + cacheSeconds + renderSeconds; }
 };
 
@@ -123,10 +126,12 @@ Flow previewAfterSlice(glWidgetContainer* workspace, const QString& gcodePath)
     resetPeak();
 
     QElapsedTimer timer;
+    long faults = pageFaults();
     timer.start();
     if (countWrittenLayers(gcodePath) <= 0)
         std::abort();
     flow.launcherSeconds = seconds(timer);
+    flow.launcherFaults = pageFaults() - faults;
 
     QEventLoop loop;
     QElapsedTimer tick;
@@ -146,15 +151,20 @@ Flow previewAfterSlice(glWidgetContainer* workspace, const QString& gcodePath)
                 std::abort();
             }
             flow.maxLatenessMs = qMax(flow.maxLatenessMs, double(tick.nsecsElapsed()) * 1e-6 - 10.0);
+            const long now = pageFaults();
             if (parseAndCache) {
                 flow.cacheSeconds = seconds(timer);
+                flow.cacheFaults = now - faults;
                 timer.restart();
             } else {
                 flow.renderSeconds = seconds(timer);
+                flow.renderFaults = now - faults;
                 loop.quit();
             }
+            faults = now;
         });
     timer.restart();
+    faults = pageFaults();
     tick.start();
     ticker.start();
     workspace->sliceDone(true);
@@ -207,6 +217,7 @@ int main(int argc, char** argv)
     if (!requireGL(argv[0]))
         return 1;
     const int rounds = argc > 1 ? qMax(1, std::atoi(argv[1])) : 3;
+    const int layerCount = argc > 2 ? qMax(1, std::atoi(argv[2])) : defaultLayerCount;
     QTemporaryDir dir;
     CGlobalSettings::tempDir = dir.path();
     CProfile profile;
@@ -230,7 +241,7 @@ int main(int argc, char** argv)
     qint64 lines = 0;
     QElapsedTimer timer;
     timer.start();
-    const double bytes = double(writeGCode(gcodePath, &lines));
+    const double bytes = double(writeGCode(gcodePath, layerCount, &lines));
     std::printf("input: %lld lines, %.1f MB, written in %.2f s\n", lines, bytes / 1e6, seconds(timer));
 
     RatioSpread parse;
@@ -248,11 +259,11 @@ int main(int argc, char** argv)
             const Flow flow = previewAfterSlice(&workspace, gcodePath);
             (animation ? animated : still).add(flow, floor, bytes);
             std::printf("animation %s: wc -l %.2f s; launcher %.2f s, parse-and-cache %.2f s, feed and frame "
-                        "%.2f s; longest block %.0f ms; peak growth %.0f MB; full-detail frame after it %.2f s, "
-                        "peak growth with it %.0f MB\n",
+                        "%.2f s; longest block %.0f ms; peak growth %.0f MB; page faults %ld, %ld, %ld; "
+                        "full-detail frame after it %.2f s, peak growth with it %.0f MB\n",
                         animation ? "on " : "off", floor.wallNs * 1e-9, flow.launcherSeconds, flow.cacheSeconds,
-                        flow.renderSeconds, flow.maxLatenessMs, flow.peakGrowthBytes / 1e6, flow.fullFrameSeconds,
-                        flow.framePeakGrowthBytes / 1e6);
+                        flow.renderSeconds, flow.maxLatenessMs, flow.peakGrowthBytes / 1e6, flow.launcherFaults,
+                        flow.cacheFaults, flow.renderFaults, flow.fullFrameSeconds, flow.framePeakGrowthBytes / 1e6);
         }
     }
     still.print("animation off");

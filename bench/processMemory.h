@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 // Bytes malloc has handed out and not had back.
 inline qint64 heapBytes()
@@ -32,4 +33,13 @@ inline void resetPeak()
     QFile clear("/proc/self/clear_refs");
     if (clear.open(QIODevice::WriteOnly))
         clear.write("5");
+}
+
+// Page faults the process has taken so far (all threads): on a virtual
+// machine each fresh page can cost more than the work done on it.
+inline long pageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
 }

@@ -4,6 +4,7 @@
 
 #include <QDebug>
 
+#include <cstring>
 #include <utility>
 
 namespace
@@ -26,52 +27,70 @@ int wordOf(char c)
     default: return -1;
     }
 }
+} // namespace
 
-// Keeps, for each word, the last part of the line up to its comment (split
-// at single spaces) that begins with its key; an absent word stays empty.
-// The number of a word part is read in the same pass.
-void scanWords(std::string_view line, GCodeWords::ScannedWord* words)
+// The words of one command line, each the last part of the line up to its
+// comment (split at single spaces) that begins with its key; only the words
+// found are set, so that declaring them costs nothing.
+struct GCodeParser::LineWords
 {
-    const char* p = line.data();
-    const char* const end = p + line.size();
-    while (p != end) {
-        const char* const part = p;
-        const int word = wordOf(*p);
-        if (word >= 0) {
-            p = GCodeWords::scanShortNumber(p + 1, end, &words[word].number);
-            words[word].part = std::string_view(part, size_t(p - part));
-        } else {
-            while (p != end && *p != ' ' && *p != ';')
-                ++p;
+    unsigned found;
+    GCodeWords::ScannedWord word[WordCount];
+
+    // Reads the words and the numbers of their parts in one pass.
+    void scan(std::string_view line)
+    {
+        found = 0;
+        const char* p = line.data();
+        const char* const end = p + line.size();
+        while (p != end) {
+            const char* const part = p;
+            const int key = wordOf(*p);
+            if (key >= 0) {
+                GCodeWords::ScannedWord& w = word[key];
+                p = GCodeWords::scanShortNumber(p + 1, end, &w.number);
+                w.begin = part;
+                w.end = p;
+                found |= 1u << key;
+            } else {
+                while (p != end && *p != ' ' && *p != ';')
+                    ++p;
+            }
+            if (p == end || *p == ';')
+                return;
+            ++p;
         }
-        if (p == end || *p == ';')
-            return;
-        ++p;
     }
-}
 
-float floatWord(const GCodeWords::ScannedWord* words, int word, bool* ok)
+    float floatWord(int key, bool* ok) const
+    {
+        *ok = false;
+        if (!(found & (1u << key)))
+            return 0.0f;
+        const GCodeWords::ScannedWord& w = word[key];
+        if (w.number.ok) {
+            *ok = true;
+            return float(w.number.value());
+        }
+        return GCodeWords::wordToFloat(w.part(), wordKeys[key], ok);
+    }
+
+    int intWord(int key, bool* ok) const
+    {
+        *ok = false;
+        if (!(found & (1u << key)))
+            return 0;
+        const GCodeWords::ScannedWord& w = word[key];
+        if (w.number.ok && w.number.integer) {
+            *ok = true;
+            return int(w.number.value());
+        }
+        return GCodeWords::wordToInt(w.part(), wordKeys[key], ok);
+    }
+};
+
+namespace
 {
-    const GCodeWords::ScannedWord& w = words[word];
-    if (w.number.ok) {
-        *ok = true;
-        return float(w.number.value);
-    }
-    *ok = false;
-    return w.part.empty() ? 0.0f : GCodeWords::wordToFloat(w.part, wordKeys[word], ok);
-}
-
-int intWord(const GCodeWords::ScannedWord* words, int word, bool* ok)
-{
-    const GCodeWords::ScannedWord& w = words[word];
-    if (w.number.ok && w.number.integer) {
-        *ok = true;
-        return int(w.number.value);
-    }
-    *ok = false;
-    return w.part.empty() ? 0 : GCodeWords::wordToInt(w.part, wordKeys[word], ok);
-}
-
 bool contains(std::string_view line, std::string_view text)
 {
     return line.find(text) != std::string_view::npos;
@@ -81,13 +100,22 @@ bool startsWith(std::string_view line, std::string_view text)
 {
     return line.substr(0, text.size()) == text;
 }
+
+// A copy with no spare room, taken in one block.
+template<typename T>
+QVector<T> exactCopy(const std::vector<T>& from)
+{
+    static_assert(!QTypeInfo<T>::isComplex, "copied as bytes");
+    QVector<T> copy(int(from.size()));
+    std::memcpy(static_cast<void*>(copy.data()), from.data(), from.size() * sizeof(T));
+    return copy;
+}
 } // namespace
 
 GCodeParser::GCodeParser(const Settings& settings) : m_settings(settings)
 {
-    m_path.layerHeight = m_settings.layerHeight;
-    m_path.points.append(QVector3D());
-    m_path.values.append(0.0f);
+    m_path.points.push_back(QVector3D());
+    m_path.values.push_back(0.0f);
     m_layer.paths.append(openPathRecord());
 }
 
@@ -128,10 +156,10 @@ void GCodeParser::parseCommand(std::string_view line)
     const char command = line.front();
     if (command != 'T' && command != 'G' && command != 'M')
         return;
-    GCodeWords::ScannedWord words[WordCount];
-    scanWords(line, words);
+    LineWords words;
+    words.scan(line);
     bool ok = false;
-    const int number = intWord(words, wordOf(command), &ok);
+    const int number = words.intWord(wordOf(command), &ok);
     if (!ok)
         return;
     if (command == 'T') {
@@ -139,7 +167,7 @@ void GCodeParser::parseCommand(std::string_view line)
     } else if (command == 'G') {
         runGCode(number, words);
     } else if (number == 221) {
-        const float s = floatWord(words, WordS, &ok);
+        const float s = words.floatWord(WordS, &ok);
         if (ok)
             m_fFlow = s / 100.0f;
     }
@@ -164,7 +192,7 @@ void GCodeParser::changeTool(int tool)
     m_fOffsetY += toolOffsetY(m_iTool);
 }
 
-void GCodeParser::runGCode(int code, const GCodeWords::ScannedWord* words)
+void GCodeParser::runGCode(int code, const LineWords& words)
 {
     switch (code) {
     case 0:
@@ -188,13 +216,13 @@ void GCodeParser::runGCode(int code, const GCodeWords::ScannedWord* words)
         break;
     case 92: {
         bool ok = false;
-        const float x = floatWord(words, WordX, &ok);
+        const float x = words.floatWord(WordX, &ok);
         if (ok)
             m_fOffsetX = m_position.x() - x;
-        const float y = floatWord(words, WordY, &ok);
+        const float y = words.floatWord(WordY, &ok);
         if (ok)
             m_fOffsetY = m_position.y() - y;
-        const float z = floatWord(words, WordZ, &ok);
+        const float z = words.floatWord(WordZ, &ok);
         if (ok)
             m_fOffsetZ = m_position.z() - z;
         break;
@@ -204,13 +232,13 @@ void GCodeParser::runGCode(int code, const GCodeWords::ScannedWord* words)
     }
 }
 
-void GCodeParser::move(const GCodeWords::ScannedWord* words)
+void GCodeParser::move(const LineWords& words)
 {
     bool hasX = false, hasY = false, hasZ = false, hasE = false;
-    const float x = floatWord(words, WordX, &hasX);
-    const float y = floatWord(words, WordY, &hasY);
-    const float z = floatWord(words, WordZ, &hasZ);
-    const float e = floatWord(words, WordE, &hasE);
+    const float x = words.floatWord(WordX, &hasX);
+    const float y = words.floatWord(WordY, &hasY);
+    const float z = words.floatWord(WordZ, &hasZ);
+    const float e = words.floatWord(WordE, &hasE);
     if (m_bAbsolute) {
         if (hasX)
             m_position.setX(x * m_fUnitScale + m_fOffsetX - m_settings.halfWidth);
@@ -229,8 +257,8 @@ void GCodeParser::move(const GCodeWords::ScannedWord* words)
     const int moveKind = e < 0.0f ? 2 : (e > 0.0f ? 1 : 0);
     if (moveKind != m_path.moveKind || m_iPathType != m_path.pathType)
         closePath(moveKind);
-    m_path.points.append(m_position);
-    m_path.values.append(e * m_fFlow);
+    m_path.points.push_back(m_position);
+    m_path.values.push_back(e * m_fFlow);
 }
 
 GCodePath GCodeParser::openPathRecord() const
@@ -240,21 +268,19 @@ GCodePath GCodeParser::openPathRecord() const
     record.moveKind = m_path.moveKind;
     record.pathType = m_path.pathType;
     record.tool = m_path.tool;
-    record.layerHeight = m_path.layerHeight;
-    record.points = QVector<QVector3D>(m_path.points.cbegin(), m_path.points.cend());
-    record.values = QVector<float>(m_path.values.cbegin(), m_path.values.cend());
+    record.layerHeight = m_settings.layerHeight;
+    record.points = exactCopy(m_path.points);
+    record.values = exactCopy(m_path.values);
     return record;
 }
 
 void GCodeParser::restartPath()
 {
-    // Cleared in place, the open path's arrays keep their room for the next one.
-    const QVector3D lastPoint = m_path.points.constLast();
-    const float lastValue = m_path.values.constLast();
-    m_path.points.clear();
-    m_path.values.clear();
-    m_path.points.append(lastPoint);
-    m_path.values.append(lastValue);
+    // Emptied down to its last point in place: the arrays keep their room.
+    m_path.points.front() = m_path.points.back();
+    m_path.values.front() = m_path.values.back();
+    m_path.points.resize(1);
+    m_path.values.resize(1);
 }
 
 void GCodeParser::closePath(int moveKind)
@@ -279,7 +305,7 @@ void GCodeParser::changeLayer()
     restartPath();
     m_path.tool = m_iTool;
     m_path.pathType = m_iPathType;
-    m_position = m_path.points.constLast();
+    m_position = m_path.points.back();
     m_layer = GCodeLayer();
     m_layer.number = m_iLayerCounter;
     m_layer.paths.append(openPathRecord());

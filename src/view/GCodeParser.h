@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 // Turns the engine's G-code, one line at a time, into layers of typed
 // polylines in plate-centred coordinates.
@@ -48,11 +49,13 @@ public:
     QVector<GCodeLayer> takeLayers();
 
 private:
+    struct LineWords;
+
     void parseComment(std::string_view line);
     void parseCommand(std::string_view line);
     void changeTool(int tool);
-    void runGCode(int code, const GCodeWords::ScannedWord* words);
-    void move(const GCodeWords::ScannedWord* words);
+    void runGCode(int code, const LineWords& words);
+    void move(const LineWords& words);
     // A copy of the open path to keep in the layer.
     GCodePath openPathRecord() const;
     // Empties the open path down to its last point.
@@ -74,7 +77,15 @@ private:
     float m_fUnitScale = 1.0f;
     float m_fFlow = 1.0f;
     int m_iLayerCounter = 0;
-    GCodePath m_path;
+    // The open path; its arrays keep their room from one path to the next.
+    struct OpenPath
+    {
+        int moveKind = 0;
+        int pathType = 0;
+        int tool = 0;
+        std::vector<QVector3D> points;
+        std::vector<float> values;
+    } m_path;
     GCodeLayer m_layer;
     QVector<GCodeLayer> m_layers;
     LayerSink m_sink;

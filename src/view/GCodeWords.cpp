@@ -92,9 +92,6 @@ bool isPlainDecimal(std::string_view text)
     return i == n;
 }
 
-constexpr double powersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
-                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-
 // A decimal of at most 15 digits, an optional sign and point and no exponent
 // is exact in doubles: its digits and its power of ten are, so one division
 // rounds correctly.
@@ -104,7 +101,7 @@ bool shortDecimal(std::string_view text, double* value)
     const char* end = text.data() + text.size();
     if (GCodeWords::scanShortNumber(text.data(), end, &number) != end || !number.ok)
         return false;
-    *value = number.value;
+    *value = number.value();
     return true;
 }
 
@@ -165,6 +162,7 @@ bool lastPartWithKey(std::string_view line, std::string_view key, std::string_vi
         from = space + 1;
     }
 }
+
 } // namespace
 
 namespace GCodeWords
@@ -174,29 +172,29 @@ const char* scanShortNumber(const char* p, const char* end, ShortNumber* number)
     const bool negative = p != end && *p == '-';
     if (p != end && (*p == '-' || *p == '+'))
         ++p;
+    // The whole digits, then those after a point: no test for the point per digit.
     quint64 digits = 0;
-    int count = 0;
+    const char* const first = p;
+    for (unsigned d; p != end && (d = unsigned(*p - '0')) <= 9; ++p)
+        digits = digits * 10 + d;
     int fraction = 0;
-    bool afterPoint = false;
-    bool plain = true;
-    for (; p != end && *p != ' ' && *p != ';'; ++p) {
-        const unsigned d = unsigned(*p - '0');
-        if (d <= 9) {
+    const bool afterPoint = p != end && *p == '.';
+    if (afterPoint) {
+        const char* const point = p++;
+        for (unsigned d; p != end && (d = unsigned(*p - '0')) <= 9; ++p)
             digits = digits * 10 + d;
-            ++count;
-            fraction += afterPoint;
-        } else if (*p == '.' && !afterPoint) {
-            afterPoint = true;
-        } else {
-            plain = false;
-        }
+        fraction = int(p - point - 1);
     }
+    const int count = int(p - first) - int(afterPoint);
+    bool plain = true;
+    for (; p != end && *p != ' ' && *p != ';'; ++p)
+        plain = false;
     number->ok = plain && count > 0 && count <= 15;
     if (!number->ok)
         return p;
-    number->value = double(digits) / powersOfTen[fraction];
-    if (negative)
-        number->value = -number->value;
+    number->digits = digits;
+    number->fraction = fraction;
+    number->negative = negative;
     number->integer = !afterPoint && count <= 9;
     return p;
 }

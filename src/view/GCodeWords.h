@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <string_view>
 
 // Reading numbers and words of G-code lines held as UTF-8 bytes.
@@ -24,17 +26,33 @@ float readFloatWord(std::string_view line, std::string_view key, bool* ok = null
 // A short plain number: [+-]? digits ('.' digits?)? | [+-]? '.' digits with
 // at most 15 digits, which converts exactly as toFloat does (and, without a
 // point and within 9 digits, as toInt does).
+// Set whole by scanShortNumber: no member starts set, so that an array of
+// them costs nothing to declare.
 struct ShortNumber
 {
-    bool ok = false;
-    bool integer = false;
-    double value = 0.0;
+    bool ok;
+    // The rest is set only when ok.
+    bool integer;
+    bool negative;
+    int fraction;
+    quint64 digits;
+    // Converted when asked for: one division, none for an integer.
+    double value() const
+    {
+        static constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const double magnitude = fraction == 0 ? double(digits) : double(digits) / powersOfTen[fraction];
+        return negative ? -magnitude : magnitude;
+    }
 };
-// A word part of a line, with its number when that is a short plain one.
+// A word part of a line, with its number when that is a short plain one; set
+// whole by the scan, as the number is.
 struct ScannedWord
 {
-    std::string_view part;
+    const char* begin;
+    const char* end;
     ShortNumber number;
+    std::string_view part() const { return std::string_view(begin, size_t(end - begin)); }
 };
 // Reads the characters from p up to the first space, ";" or end and returns
 // where it stopped; number->ok is false when they are no short plain number.

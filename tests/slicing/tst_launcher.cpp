@@ -110,6 +110,9 @@ private slots:
         QTest::newRow("printer file edited") << "Korvalinder_Dual.def.json" << QByteArray("\"default_value\": 225")
                                              << QByteArray("\"default_value\": 250") << false;
         QTest::newRow("parent edited") << "fdmprinter.def.json" << QByteArray("{") << QByteArray("{ ") << false;
+        // Far past the first block the files are read in, same length.
+        QTest::newRow("parent edited at its end")
+            << "fdmprinter.def.json" << QByteArray("[0,0,1]]\"") << QByteArray("[0,0,2]]\"") << false;
         QTest::newRow("cache byte flipped") << "cache" << QByteArray() << QByteArray("flip") << false;
         QTest::newRow("cache cut short") << "cache" << QByteArray() << QByteArray("cut") << false;
     }

@@ -68,7 +68,7 @@ private:
         const char* const end = text.constData() + text.size();
         if (GCodeWords::scanShortNumber(text.constData(), end, &number) == end && number.ok) {
             QVERIFY2(ok || !number.integer, qPrintable("short int [" + text + "]"));
-            QVERIFY2(sameFloat(float(number.value), value) && (!number.integer || int(number.value) == integer),
+            QVERIFY2(sameFloat(float(number.value()), value) && (!number.integer || int(number.value()) == integer),
                      qPrintable("short number [" + text + "]"));
         }
     }

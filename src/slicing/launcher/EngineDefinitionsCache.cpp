@@ -7,35 +7,81 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include <cstring>
+
 #include "EngineDefinitions.h"
+
+namespace {
+
+// The cache's checksum and the files' hashes: eight bytes a step, each step a
+// bijection of the state, so that any one changed word changes the result;
+// the last bytes, the length and a final mix close it.
+constexpr quint64 kChecksumSeed = 0x9e3779b97f4a7c15ull;
+constexpr quint64 kMultiplier = 0xff51afd7ed558ccdull;
+
+quint64 checksumWords(quint64 h, const char* data, qint64 words)
+{
+    for (qint64 i = 0; i < words; ++i) {
+        quint64 word;
+        std::memcpy(&word, data + 8 * i, 8);
+        h = (h ^ word) * kMultiplier;
+        h ^= h >> 32;
+    }
+    return h;
+}
+
+quint64 finishChecksum(quint64 h, const char* tail, int tailBytes, qint64 size)
+{
+    quint64 last = 0;
+    std::memcpy(&last, tail, size_t(tailBytes));
+    h = (h ^ last) * kMultiplier;
+    h = (h ^ quint64(size)) * kMultiplier;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ull;
+    return h ^ (h >> 33);
+}
+
+} // namespace
 
 namespace EngineDefinitionsCache {
 
-// FNV-1a, 64 bits.
 quint64 checksum(const char* data, qint64 size)
 {
-    quint64 h = 14695981039346656037ull;
-    for (qint64 i = 0; i < size; ++i) {
-        h ^= static_cast<unsigned char>(data[i]);
-        h *= 1099511628211ull;
-    }
-    return h;
+    const qint64 whole = size / 8 * 8;
+    return finishChecksum(checksumWords(kChecksumSeed, data, whole / 8), data + whole, int(size - whole), size);
 }
 
 namespace {
 
 constexpr quint32 kMagic = 0x4b564443; // "KVDC"
-constexpr quint32 kVersion = 2;
+constexpr quint32 kVersion = 3;
 constexpr int kHashBytes = 8;
 
+// The checksum of a file's bytes, read through one block on the stack: a
+// slice reads these files once, and fresh memory for them costs more than
+// the reading.
 bool contentHash(const QString& path, quint64* hash)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
-    const QByteArray bytes = file.readAll();
-    *hash = checksum(bytes.constData(), bytes.size());
-    return true;
+    char block[1 << 16];
+    quint64 h = kChecksumSeed;
+    qint64 size = 0;
+    for (;;) {
+        // Filled whole but at the end, so that every block but the last holds whole words.
+        qint64 filled = 0;
+        for (qint64 n; filled < qint64(sizeof block) && (n = file.read(block + filled, qint64(sizeof block) - filled)) > 0;)
+            filled += n;
+        size += filled;
+        if (filled < qint64(sizeof block)) {
+            const qint64 whole = filled / 8 * 8;
+            h = checksumWords(h, block, whole / 8);
+            *hash = finishChecksum(h, block + whole, int(filled - whole), size);
+            return true;
+        }
+        h = checksumWords(h, block, qint64(sizeof block) / 8);
+    }
 }
 
 qint64 remaining(const QDataStream& in)
@@ -154,7 +200,7 @@ bool read(const QString& cacheFile, EngineDefinitions* definitions)
     return file.open(QIODevice::ReadOnly) && fromBytes(file.readAll(), definitions);
 }
 
-bool fromBytes(QByteArray bytes, EngineDefinitions* definitions)
+bool fromBytes(const QByteArray& bytes, EngineDefinitions* definitions)
 {
     if (bytes.size() < kHashBytes)
         return false;
@@ -163,8 +209,8 @@ bool fromBytes(QByteArray bytes, EngineDefinitions* definitions)
     QDataStream(bytes.mid(payload)) >> stored;
     if (stored != checksum(bytes.constData(), payload))
         return false;
-    bytes.truncate(payload);
-    QDataStream in(bytes);
+    // Read in place: the stream's buffer shares the bytes.
+    QDataStream in(QByteArray::fromRawData(bytes.constData(), payload));
     EngineDefinitions d;
     if (!readPayload(in, &d))
         return false;

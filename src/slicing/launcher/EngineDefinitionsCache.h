@@ -15,7 +15,7 @@ QString pathFor(const QString& definitionFile);
 quint64 checksum(const char* data, qint64 size);
 bool read(const QString& cacheFile, EngineDefinitions* definitions);
 // The same for the cache's bytes.
-bool fromBytes(QByteArray bytes, EngineDefinitions* definitions);
+bool fromBytes(const QByteArray& bytes, EngineDefinitions* definitions);
 // Best effort: a folder that cannot be written keeps no cache.
 void write(const QString& cacheFile, const EngineDefinitions& definitions);
 

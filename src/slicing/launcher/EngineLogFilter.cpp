@@ -13,7 +13,9 @@
 
 namespace {
 
-constexpr size_t kBlockBytes = 1 << 20;
+// Small enough to come from the heap: the launcher counts once per process,
+// and each fresh page of a larger block costs more than the reads it saves.
+constexpr size_t kBlockBytes = 1 << 16;
 
 bool replacePrefix(QByteArray* text, const char* prefix, const char* replacement)
 {

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/pidfd.h>
 #include <sys/prctl.h>
 #include <sys/uio.h>
 #include <sys/wait.h>
@@ -128,6 +130,21 @@ pid_t startEngine(const QStringList& arguments, int stderrFd, sigset_t* oldMask)
     _exit(LauncherReport::kEngineNotStarted);
 }
 
+// The engine reports in many small writes; gathering them for a few
+// milliseconds saves a wake-up per line. The pause ends when the engine
+// does (engineEnd, when there is one, becomes readable then), so that the
+// end of a slice waits for no pause.
+void gatherPause(int engineEnd)
+{
+    const timespec pause{0, kGatherNs};
+    if (engineEnd < 0) {
+        nanosleep(&pause, nullptr);
+        return;
+    }
+    pollfd end{engineEnd, POLLIN, 0};
+    ppoll(&end, 1, &pause, nullptr);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -184,6 +201,7 @@ int main(int argc, char** argv)
     close(fds[1]);
     definitions.reset(); // while the engine works
 
+    const int engineEnd = pidfd_open(child, 0);
     EngineLogFilter filter(run.raftLayers);
     char buffer[65536];
     for (;;) {
@@ -193,12 +211,11 @@ int main(int argc, char** argv)
         if (n <= 0)
             break;
         emitLines(filter.feed(buffer, static_cast<int>(n)));
-        // The engine reports in many small writes; gathering them for a few
-        // milliseconds saves a wake-up per line.
-        const timespec pause{0, kGatherNs};
-        nanosleep(&pause, nullptr);
+        gatherPause(engineEnd);
     }
     close(fds[0]);
+    if (engineEnd >= 0)
+        close(engineEnd);
 
     // Wait without reaping, so that no signal is forwarded to an id the
     // system may hand out again once the engine is reaped.
