@@ -26,6 +26,7 @@
 #include <glm/mat4x4.hpp>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -33,8 +34,6 @@
 namespace {
 
 const float kPi = 3.1415927f;
-// What a budgeted frame may spend on layer lines.
-const double kLineFrameNs = 50e6;
 
 VertexArrays arraysOf(const QVector<glm::vec3>& vertices, const QVector<glm::vec3>& normals, int count)
 {
@@ -161,9 +160,10 @@ void GLWidget::paintGL()
             view->m_iLastFrameNs = view->m_iLastFrameEndNs - start;
         }
     } frameTimer{this};
+    m_bLineDetailPending = false;
     // The GPU copy of line-view arrays released or reserved anew goes at once.
     if (!m_lineBuffer.isCurrentFor(m_pLineView))
-        m_lineBuffer.release();
+        releaseLineBuffer();
     setupCamera(false);
     pickObject();
     if (m_bSupportMode)
@@ -668,8 +668,10 @@ void GLWidget::setCurrentLayer(int layer, bool countOnly)
 void GLWidget::releaseLineBuffer()
 {
     ContextGuard guard(context()->contextHandle());
-    if (guard.isValid())
+    if (guard.isValid()) {
         m_lineBuffer.release();
+        m_lineImage.release();
+    }
 }
 
 void GLWidget::layerLinesAdded()
@@ -699,6 +701,28 @@ void GLWidget::noteInteraction()
     m_pSettleTimer->start();
 }
 
+int GLWidget::lineBudget() const
+{
+    // Until a frame has shown what a line costs, one buffer object's worth.
+    if (m_fLineNsPerVertex <= 0)
+        return LayerLineBuffer::chunkVertices;
+    const double budget = (m_fFrameBudgetNs - m_fFrameRestNs) / m_fLineNsPerVertex;
+    return int(std::clamp(budget, 0.0, double(INT_MAX))) & ~1;
+}
+
+template<typename Draw>
+int GLWidget::timeLines(Draw&& draw)
+{
+    // GL's work before and after is waited for, software rasterising included.
+    glFinish();
+    const qint64 start = m_frameClock.nsecsElapsed();
+    const int drawn = draw();
+    glFinish();
+    m_iLineNs += m_frameClock.nsecsElapsed() - start;
+    m_iLineVerticesDrawn += drawn;
+    return drawn;
+}
+
 void GLWidget::drawLayerLines()
 {
     const int visible = m_pLineView->getVisibleVertexCount();
@@ -706,20 +730,52 @@ void GLWidget::drawLayerLines()
         return;
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
-    if (m_lineBuffer.isCurrentFor(m_pLineView)) {
-        // Until a frame has shown what a line costs, one buffer object's worth.
-        const double budget = !m_bDrawingBudgeted && !m_bInteracting ? double(visible)
-                              : m_fLineNsPerVertex > 0 ? kLineFrameNs / m_fLineNsPerVertex
-                                                       : double(LayerLineBuffer::chunkVertices);
-        m_iLineVerticesDrawn += m_lineBuffer.draw(visible, int(std::min(budget, double(visible))));
-    } else {
+    if (!m_lineBuffer.isCurrentFor(m_pLineView)) {
         const LineVertex* vertices = m_pLineView->lineVertices();
         glVertexPointer(3, GL_FLOAT, sizeof(LineVertex), vertices);
         glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(LineVertex), &vertices->rgba);
         glDrawArrays(GL_LINES, 0, visible);
+    } else if (!drawLineImage(visible)) {
+        const int count = std::min(visible, m_lineBuffer.getUploadedCount());
+        const int budget = m_bDrawingBudgeted || m_bInteracting ? lineBudget() : count;
+        m_bLineDetailPending = timeLines([&] { return m_lineBuffer.draw(count, budget); }) < visible;
     }
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
+}
+
+bool GLWidget::drawLineImage(int count)
+{
+    if (m_bDrawingBudgeted || m_bInteracting || !m_bShadersReady)
+        return false;
+    LayerLineImage::Scene scene;
+    scene.size = QSize(m_viewport[2], m_viewport[3]);
+    std::copy(m_modelview, m_modelview + 16, scene.camera.begin());
+    std::copy(m_projection, m_projection + 16, scene.camera.begin() + 16);
+    scene.generation = m_pLineView->getGeneration();
+    scene.vertices = std::min(count, m_lineBuffer.getUploadedCount());
+    // No piece is smaller than a buffer object.
+    const int budget = std::max(lineBudget(), LayerLineBuffer::chunkVertices);
+    if (!m_lineImage.isCompleteFor(scene) && scene.vertices <= budget)
+        return false;
+    if (!m_lineImage.prepare(context(), scene))
+        return false;
+    if (!m_lineImage.hasPreview()) {
+        // The budgeted frames' share first: the picture only fills in from there.
+        m_lineImage.beginPreview();
+        timeLines([&] { return m_lineBuffer.draw(scene.vertices, budget); });
+        m_lineImage.endPreview();
+    } else if (!m_lineImage.isComplete()) {
+        const int first = m_lineImage.getDrawnCount();
+        m_lineImage.beginFull();
+        m_lineImage.endFull(
+            timeLines([&] { return m_lineBuffer.drawRange(first, std::min(budget, scene.vertices - first)); }));
+    }
+    m_lineImage.show();
+    m_bLineDetailPending = !m_lineImage.isComplete() || scene.vertices < count;
+    if (!m_lineImage.isComplete())
+        update();
+    return true;
 }
 
 void GLWidget::drawAxes()

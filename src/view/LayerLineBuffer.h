@@ -27,8 +27,12 @@ public:
     bool isCurrentFor(const CLayerLineArray* view) const;
     // Draws the first count vertices of those uploaded, or when they are
     // more than budget, an even share of their buffer objects that ends with
-    // the newest; buffer objects current. The vertices drawn.
+    // the newest, as many as the budget holds and at least one; buffer
+    // objects current. The vertices drawn.
     int draw(int count, int budget) const;
+    // Draws vertices first to first + count of those uploaded, in buffer
+    // order; first and count even. The vertices drawn.
+    int drawRange(int first, int count) const;
     // Deletes the buffer objects; the context they were made in is current.
     void release();
     int getUploadedCount() const { return m_iUploaded; }
