@@ -318,20 +318,18 @@ void GLWidget::paintEvent(QPaintEvent*)
 {
     if (!isValid())
         return;
-    // Times the whole paint, buffer swap included: the lines it drew and the rest.
-    struct LineCost
+    // Times the whole paint, buffer swap included, for the time besides the lines.
+    struct FrameCost
     {
         GLWidget* view;
         const qint64 start = view->m_frameClock.nsecsElapsed();
-        ~LineCost()
+        ~FrameCost()
         {
             if (view->m_iViewMode != 5)
                 return;
-            if (view->m_iLineVerticesDrawn >= LayerLineBuffer::chunkVertices / 16)
-                view->m_fLineNsPerVertex = double(view->m_iLineNs) / double(view->m_iLineVerticesDrawn);
             view->m_fFrameRestNs = double(view->m_frameClock.nsecsElapsed() - start - view->m_iLineNs);
         }
-    } lineCost{this};
+    } frameCost{this};
     m_iLineVerticesDrawn = 0;
     m_iLineNs = 0;
     makeCurrent();

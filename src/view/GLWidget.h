@@ -236,12 +236,16 @@ protected:
     // piece more each frame; false when it is drawn directly instead (it
     // fits the frame, or the picture cannot be had).
     bool drawLineImage(int count);
-    // The line vertices a frame may draw within its budget.
+    // What a line vertex costs to draw, as last seen.
+    double lineNsPerVertex() const;
+    // The line vertices a frame may draw besides its other parts.
     int lineBudget() const;
-    // Runs draw, which returns the line vertices it drew, and counts them
-    // and their time to this frame's.
-    template<typename Draw>
-    int timeLines(Draw&& draw);
+    // Draws count vertices from first, waits for GL and counts them and
+    // their time to this frame's; the vertices drawn.
+    int drawLineStep(int first, int count);
+    // Draws the ranges in order, step by step, until the frame's line time
+    // is spent; the vertices drawn.
+    int drawLineRanges(const std::vector<LayerLineBuffer::Range>& ranges);
     void drawPlatform();
     void drawRodPreview();
     void drawFootprint(CPrintableObject* obj, bool selected);
@@ -320,7 +324,7 @@ protected:
     QTimer* m_pSettleTimer = nullptr;
     // What a frame drawing layer lines may take, whatever else it draws.
     double m_fFrameBudgetNs = 50e6;
-    // What a layer-line vertex cost in the last frame that drew many, and
+    // What a layer-line vertex cost in the last step of lines drawn, and
     // what the last layer-line frame spent besides its lines: picks,
     // backdrop, picture copy, platform, caption and the swap.
     double m_fLineNsPerVertex = 0;
@@ -328,6 +332,8 @@ protected:
     // This frame's lines and the time they took, GL's work included.
     qint64 m_iLineVerticesDrawn = 0;
     qint64 m_iLineNs = 0;
+    // The fewest line vertices a frame draws, whatever its budget.
+    int m_iLineStepMin = 2048;
     bool m_bObjectMovedByMouse = false;
     QVector<CPrintableObject*> m_selection;
     int m_iLastX = -1;

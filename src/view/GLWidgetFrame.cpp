@@ -26,7 +26,6 @@
 #include <glm/mat4x4.hpp>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -663,119 +662,6 @@ void GLWidget::setCurrentLayer(int layer, bool countOnly)
         }
     }
     update();
-}
-
-void GLWidget::releaseLineBuffer()
-{
-    ContextGuard guard(context()->contextHandle());
-    if (guard.isValid()) {
-        m_lineBuffer.release();
-        m_lineImage.release();
-    }
-}
-
-void GLWidget::layerLinesAdded()
-{
-    ContextGuard guard(context()->contextHandle());
-    if (guard.isValid() && checkGLExtensions())
-        m_lineBuffer.upload(m_pLineView);
-}
-
-void GLWidget::setDrawingBudgeted(bool on)
-{
-    if (m_bDrawingBudgeted && !on)
-        update();
-    m_bDrawingBudgeted = on;
-}
-
-void GLWidget::setSettleTime(int ms)
-{
-    m_pSettleTimer->setInterval(ms);
-}
-
-void GLWidget::noteInteraction()
-{
-    if (m_iViewMode != 5)
-        return;
-    m_bInteracting = true;
-    m_pSettleTimer->start();
-}
-
-int GLWidget::lineBudget() const
-{
-    // Until a frame has shown what a line costs, one buffer object's worth.
-    if (m_fLineNsPerVertex <= 0)
-        return LayerLineBuffer::chunkVertices;
-    const double budget = (m_fFrameBudgetNs - m_fFrameRestNs) / m_fLineNsPerVertex;
-    return int(std::clamp(budget, 0.0, double(INT_MAX))) & ~1;
-}
-
-template<typename Draw>
-int GLWidget::timeLines(Draw&& draw)
-{
-    // GL's work before and after is waited for, software rasterising included.
-    glFinish();
-    const qint64 start = m_frameClock.nsecsElapsed();
-    const int drawn = draw();
-    glFinish();
-    m_iLineNs += m_frameClock.nsecsElapsed() - start;
-    m_iLineVerticesDrawn += drawn;
-    return drawn;
-}
-
-void GLWidget::drawLayerLines()
-{
-    const int visible = m_pLineView->getVisibleVertexCount();
-    if (visible == 0)
-        return;
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_COLOR_ARRAY);
-    if (!m_lineBuffer.isCurrentFor(m_pLineView)) {
-        const LineVertex* vertices = m_pLineView->lineVertices();
-        glVertexPointer(3, GL_FLOAT, sizeof(LineVertex), vertices);
-        glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(LineVertex), &vertices->rgba);
-        glDrawArrays(GL_LINES, 0, visible);
-    } else if (!drawLineImage(visible)) {
-        const int count = std::min(visible, m_lineBuffer.getUploadedCount());
-        const int budget = m_bDrawingBudgeted || m_bInteracting ? lineBudget() : count;
-        m_bLineDetailPending = timeLines([&] { return m_lineBuffer.draw(count, budget); }) < visible;
-    }
-    glDisableClientState(GL_COLOR_ARRAY);
-    glDisableClientState(GL_VERTEX_ARRAY);
-}
-
-bool GLWidget::drawLineImage(int count)
-{
-    if (m_bDrawingBudgeted || m_bInteracting || !m_bShadersReady)
-        return false;
-    LayerLineImage::Scene scene;
-    scene.size = QSize(m_viewport[2], m_viewport[3]);
-    std::copy(m_modelview, m_modelview + 16, scene.camera.begin());
-    std::copy(m_projection, m_projection + 16, scene.camera.begin() + 16);
-    scene.generation = m_pLineView->getGeneration();
-    scene.vertices = std::min(count, m_lineBuffer.getUploadedCount());
-    // No piece is smaller than a buffer object.
-    const int budget = std::max(lineBudget(), LayerLineBuffer::chunkVertices);
-    if (!m_lineImage.isCompleteFor(scene) && scene.vertices <= budget)
-        return false;
-    if (!m_lineImage.prepare(context(), scene))
-        return false;
-    if (!m_lineImage.hasPreview()) {
-        // The budgeted frames' share first: the picture only fills in from there.
-        m_lineImage.beginPreview();
-        timeLines([&] { return m_lineBuffer.draw(scene.vertices, budget); });
-        m_lineImage.endPreview();
-    } else if (!m_lineImage.isComplete()) {
-        const int first = m_lineImage.getDrawnCount();
-        m_lineImage.beginFull();
-        m_lineImage.endFull(
-            timeLines([&] { return m_lineBuffer.drawRange(first, std::min(budget, scene.vertices - first)); }));
-    }
-    m_lineImage.show();
-    m_bLineDetailPending = !m_lineImage.isComplete() || scene.vertices < count;
-    if (!m_lineImage.isComplete())
-        update();
-    return true;
 }
 
 void GLWidget::drawAxes()

@@ -59,23 +59,24 @@ void drawChunk(GLuint name, int first, int count)
 
 } // namespace
 
-int LayerLineBuffer::draw(int count, int budget) const
+std::vector<LayerLineBuffer::Range> LayerLineBuffer::share(int count, int budget) const
 {
     count = std::min(count, m_iUploaded);
-    const int chunks = (count + chunkVertices - 1) / chunkVertices;
-    const int pieces = budget >= count ? chunks : budget / chunkVertices;
-    const int shown = std::clamp(pieces, 1, std::max(chunks, 1));
-    const double stride = double(chunks) / shown;
-    int drawn = 0;
-    // In buffer order, as the full drawing goes.
-    for (int j = shown - 1; j >= 0 && count > 0; --j) {
-        const int i = chunks - 1 - int(j * stride);
-        const int n = std::min(count - i * chunkVertices, chunkVertices);
-        drawChunk(m_chunks[size_t(i)], 0, n);
-        drawn += n;
+    if (budget >= count)
+        return {{0, count}};
+    if (budget < chunkVertices) {
+        const int newest = std::max(budget & ~1, 2);
+        return {{count - newest, newest}};
     }
-    glFunctions.glBindBuffer(GL_ARRAY_BUFFER, 0);
-    return drawn;
+    const int chunks = (count + chunkVertices - 1) / chunkVertices;
+    const int shown = std::min(budget / chunkVertices, chunks);
+    const double stride = double(chunks) / shown;
+    std::vector<Range> ranges;
+    for (int j = 0; j < shown; ++j) {
+        const int i = chunks - 1 - int(j * stride);
+        ranges.push_back({i * chunkVertices, std::min(count - i * chunkVertices, chunkVertices)});
+    }
+    return ranges;
 }
 
 int LayerLineBuffer::drawRange(int first, int count) const

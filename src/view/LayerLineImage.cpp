@@ -98,27 +98,28 @@ void LayerLineImage::freeTarget(Target* target)
     *target = Target();
 }
 
-bool LayerLineImage::makeProgram(const QGLContext* context)
+bool LayerLineImage::prepareProgram(const QGLContext* context)
 {
-    if (m_pProgram)
-        return true;
+    if (m_pProgram || m_bProgramFailed)
+        return m_pProgram;
     m_pProgram = new QGLShaderProgram(context);
     if (m_pProgram->addShaderFromSourceCode(QGLShader::Vertex, kVertexShader)
         && m_pProgram->addShaderFromSourceCode(QGLShader::Fragment, kFragmentShader) && m_pProgram->link())
         return true;
     delete m_pProgram;
     m_pProgram = nullptr;
+    m_bProgramFailed = true;
     return false;
 }
 
-bool LayerLineImage::prepare(const QGLContext* context, const Scene& scene)
+bool LayerLineImage::prepare(const Scene& scene)
 {
     if (!glFunctions.hasFramebufferFunctions() || !glFunctions.glActiveTexture || scene.size.isEmpty())
         return false;
     if (m_size != scene.size) {
         release();
         m_size = scene.size;
-        m_bUsable = makeTarget(&m_preview) && makeTarget(&m_full) && makeProgram(context);
+        m_bUsable = makeTarget(&m_preview) && makeTarget(&m_full);
     }
     if (!m_bUsable)
         return false;
@@ -206,6 +207,4 @@ void LayerLineImage::release()
     m_scene = Scene();
     m_bPreviewed = false;
     m_iDrawn = 0;
-    delete m_pProgram;
-    m_pProgram = nullptr;
 }

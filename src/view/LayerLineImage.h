@@ -42,10 +42,12 @@ public:
 
     // Whether the picture of this scene is complete.
     bool isCompleteFor(const Scene& scene) const { return m_scene == scene && isComplete(); }
+    // Makes the program that shows the picture, once; false when it cannot be had.
+    bool prepareProgram(const QGLContext* context);
     // Makes the targets ready for the scene, starting again when the scene
-    // changed. False when the window cannot have them (offscreen targets,
-    // depth textures or shaders missing); nothing is built then.
-    bool prepare(const QGLContext* context, const Scene& scene);
+    // changed. False when the window cannot have them (offscreen targets or
+    // depth textures missing); nothing is built then. The program is ready.
+    bool prepare(const Scene& scene);
     bool hasPreview() const { return m_bPreviewed; }
     bool isComplete() const { return m_iDrawn >= m_scene.vertices; }
     // The vertices the full picture holds: the first ones in buffer order.
@@ -59,7 +61,7 @@ public:
     void endFull(int drawn);
     // Writes the picture into the current framebuffer where it holds lines.
     void show();
-    // Frees the GL objects; the context that made them must be current.
+    // Frees the targets; the context that made them must be current.
     void release();
 
 private:
@@ -71,7 +73,6 @@ private:
     };
     bool makeTarget(Target* target);
     void freeTarget(Target* target);
-    bool makeProgram(const QGLContext* context);
     void bind(const Target& target, bool clear);
 
     Target m_preview;
@@ -82,4 +83,5 @@ private:
     bool m_bPreviewed = false;
     int m_iDrawn = 0;
     QGLShaderProgram* m_pProgram = nullptr;
+    bool m_bProgramFailed = false;
 };

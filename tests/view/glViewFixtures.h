@@ -92,6 +92,7 @@ public:
     using GLWidget::m_zoomRect;
     using GLWidget::m_fLineNsPerVertex;
     using GLWidget::m_fFrameBudgetNs;
+    using GLWidget::m_iLineStepMin;
     using GLWidget::m_bInteracting;
     using GLWidget::paintGL;
     using GLWidget::setupCamera;

@@ -426,11 +426,11 @@ void tst_glwidget::lineViewAcrossBufferPieces()
     }
     QCOMPARE(CVertexBuffer::uploadedBytes() - before, qint64(filler + 2 * count) * 16 * 2);
     m_view->setCurrentLayer(5, true);
-    m_view->paintFrame();
+    QVERIFY(m_view->paintDetailed());
     COMPARE_PIXEL(pixelAt(*m_view, m_view->project(-25, 0.1f, 0.2f)), QColor::fromRgbF(0.75, 0, 0), 4);
     COMPARE_PIXEL(pixelAt(*m_view, m_view->project(25, 0.1f, 0.4f)), QColor(0, 255, 255), 4);
     m_view->setCurrentLayer(0, true);
-    m_view->paintFrame();
+    QVERIFY(m_view->paintDetailed());
     COMPARE_PIXEL(pixelAt(*m_view, m_view->project(-25, 0.1f, 0.2f)), QColor::fromRgbF(0.75, 0, 0), 4);
     QVERIFY(!colourNear(pixelAt(*m_view, m_view->project(25, 0.1f, 0.4f)), QColor(0, 255, 255), 40));
 }
@@ -512,6 +512,7 @@ void tst_glwidget::fullDetailBuiltInPieces()
     // One buffer object a frame: the newest as the budgeted frames show it,
     // then the three in order.
     m_view->m_fFrameBudgetNs = 1;
+    m_view->m_iLineStepMin = LayerLineBuffer::chunkVertices;
     m_view->paintFrame();
     QVERIFY(m_view->isLineDetailPending());
     COMPARE_PIXEL(pixelAt(*m_view, points[3]), topFill, 4);
@@ -541,6 +542,7 @@ void tst_glwidget::fullDetailStartsAgainOnChange()
     QFETCH(bool, camera);
     openPiecedLines();
     m_view->m_fFrameBudgetNs = 1;
+    m_view->m_iLineStepMin = LayerLineBuffer::chunkVertices;
     QVERIFY(m_view->paintDetailed() > 1);
     const QColor redLine = QColor::fromRgbF(0.75, 0, 0), topFill(0, 255, 255);
     const QPoint stripe = m_view->project(-25, 0.1f, 0.2f), top = m_view->project(25, 0.1f, 0.4f);
