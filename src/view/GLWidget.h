@@ -351,6 +351,8 @@ protected:
     LayerLineBuffer m_lineBuffer;
     LayerLineImage m_lineImage;
     bool m_bLineDetailPending = false;
+    // The last frame drew fewer of all the layer lines than it meant to.
+    bool m_bLineDrawCut = false;
     SilhouetteOutline m_outline;
     bool m_bGLInitialized = false;
 };

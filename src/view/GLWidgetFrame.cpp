@@ -162,7 +162,10 @@ void GLWidget::paintGL()
     m_bLineDetailPending = false;
     // The GPU copy of line-view arrays released or reserved anew goes at once.
     if (!m_lineBuffer.isCurrentFor(m_pLineView))
-        releaseLineBuffer();
+        m_lineBuffer.release();
+    // The picture's targets stay for the next data while the view shows layer lines.
+    if (m_iViewMode != 5)
+        m_lineImage.release();
     setupCamera(false);
     pickObject();
     if (m_bSupportMode)

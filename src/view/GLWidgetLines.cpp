@@ -110,6 +110,10 @@ int GLWidget::drawLineRanges(const std::vector<LayerLineBuffer::Range>& ranges)
 
 void GLWidget::drawLayerLines()
 {
+    // The picture's GL objects are made as the view enters the mode, before
+    // there are lines to draw: their making takes a while.
+    if (m_bShadersReady && m_lineImage.prepareProgram(context()))
+        m_lineImage.prepareTargets(QSize(m_viewport[2], m_viewport[3]));
     const int visible = m_pLineView->getVisibleVertexCount();
     if (visible == 0)
         return;
@@ -124,13 +128,16 @@ void GLWidget::drawLayerLines()
         const int count = std::min(visible, m_lineBuffer.getUploadedCount());
         const bool budgeted = m_bDrawingBudgeted || m_bInteracting;
         glFinish();
-        // A buffer object's worth is drawn whole; more that was to fit and
-        // did not goes on in the frames after.
+        // A buffer object's worth, or all without the picture to go on
+        // with, is drawn whole; more that was to fit and did not goes on in
+        // the picture in the frames after.
+        const bool whole = count <= LayerLineBuffer::chunkVertices || !m_bShadersReady || m_lineImage.hasFailed();
         const int drawn = budgeted ? drawLineRanges(m_lineBuffer.share(count, lineBudget()))
-            : count <= LayerLineBuffer::chunkVertices ? drawLineStep(0, count)
-                                                      : drawLineRanges({{0, count}});
+            : whole                ? drawLineStep(0, count)
+                                   : drawLineRanges({{0, count}});
         m_bLineDetailPending = drawn < visible;
-        if (m_bLineDetailPending && !budgeted)
+        m_bLineDrawCut = !budgeted && drawn < count;
+        if (m_bLineDrawCut)
             update();
     }
     glDisableClientState(GL_COLOR_ARRAY);
@@ -139,10 +146,7 @@ void GLWidget::drawLayerLines()
 
 bool GLWidget::drawLineImage(int count)
 {
-    if (!m_bShadersReady)
-        return false;
-    // Made while the frames are small: its making takes a while.
-    if (!m_lineImage.prepareProgram(context()) || m_bDrawingBudgeted || m_bInteracting)
+    if (!m_bShadersReady || m_lineImage.hasFailed() || m_bDrawingBudgeted || m_bInteracting)
         return false;
     LayerLineImage::Scene scene;
     scene.size = QSize(m_viewport[2], m_viewport[3]);
@@ -150,12 +154,15 @@ bool GLWidget::drawLineImage(int count)
     std::copy(m_projection, m_projection + 16, scene.camera.begin() + 16);
     scene.generation = m_pLineView->getGeneration();
     scene.vertices = std::min(count, m_lineBuffer.getUploadedCount());
-    // What fits a frame, or a buffer object's worth, is drawn directly.
+    // What fits half a frame, or a buffer object's worth, is drawn directly,
+    // unless the last frame had to cut it short.
     const int budget = lineBudget();
-    if (!m_lineImage.isCompleteFor(scene) && scene.vertices <= std::max(budget, LayerLineBuffer::chunkVertices))
+    const bool fits = scene.vertices <= std::max(budget / 2, LayerLineBuffer::chunkVertices) && !m_bLineDrawCut;
+    if (!m_lineImage.isCompleteFor(scene) && fits)
         return false;
     if (!m_lineImage.prepare(scene))
         return false;
+    m_bLineDrawCut = false;
     glFinish();
     if (!m_lineImage.hasPreview()) {
         // The budgeted frames' share first: the picture only fills in from there.

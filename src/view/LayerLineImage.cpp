@@ -112,16 +112,21 @@ bool LayerLineImage::prepareProgram(const QGLContext* context)
     return false;
 }
 
-bool LayerLineImage::prepare(const Scene& scene)
+bool LayerLineImage::prepareTargets(const QSize& size)
 {
-    if (!glFunctions.hasFramebufferFunctions() || !glFunctions.glActiveTexture || scene.size.isEmpty())
+    if (!glFunctions.hasFramebufferFunctions() || !glFunctions.glActiveTexture || size.isEmpty())
         return false;
-    if (m_size != scene.size) {
+    if (m_size != size) {
         release();
-        m_size = scene.size;
+        m_size = size;
         m_bUsable = makeTarget(&m_preview) && makeTarget(&m_full);
     }
-    if (!m_bUsable)
+    return m_bUsable;
+}
+
+bool LayerLineImage::prepare(const Scene& scene)
+{
+    if (!prepareTargets(scene.size))
         return false;
     if (!(m_scene == scene)) {
         m_scene = scene;

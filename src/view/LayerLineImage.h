@@ -44,10 +44,16 @@ public:
     bool isCompleteFor(const Scene& scene) const { return m_scene == scene && isComplete(); }
     // Makes the program that shows the picture, once; false when it cannot be had.
     bool prepareProgram(const QGLContext* context);
+    // Makes the targets for a viewport of the size, unless they are made;
+    // false when the window cannot have them (offscreen targets or depth
+    // textures missing).
+    bool prepareTargets(const QSize& size);
     // Makes the targets ready for the scene, starting again when the scene
-    // changed. False when the window cannot have them (offscreen targets or
-    // depth textures missing); nothing is built then. The program is ready.
+    // changed; false as prepareTargets, nothing is built then. The program
+    // is ready.
     bool prepare(const Scene& scene);
+    // Whether the program or the targets of the last size could not be made.
+    bool hasFailed() const { return m_bProgramFailed || (!m_size.isEmpty() && !m_bUsable); }
     bool hasPreview() const { return m_bPreviewed; }
     bool isComplete() const { return m_iDrawn >= m_scene.vertices; }
     // The vertices the full picture holds: the first ones in buffer order.
