@@ -62,7 +62,8 @@ public:
     void layerLinesAdded();
     // While on (a feed is running), a frame draws no more layer lines than
     // fit its time budget, an even share of them and always the newest;
-    // turned off, the next frame draws them all.
+    // turned off, the frames after draw them all: in one frame when they
+    // fit it, else into an offscreen picture a piece a frame.
     void setDrawingBudgeted(bool on);
     // Layer lines are drawn within the frame budget too while the user moves
     // the view, and in full once the view has been still this long.
