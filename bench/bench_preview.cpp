@@ -1,12 +1,13 @@
 // Layer preview of a huge engine G-code, as a user waits for it after a
 // slice: from the engine's end (the launcher's pass over the output, the
-// parse-and-cache run, the feed into the workspace's line view and the first
-// full frame) until every layer is drawn, with the layer animation off and
-// on. Each run is alternated with a line count of the same file in this
-// process (the work of "wc -l") and reported as a ratio to it, with the GUI
-// thread's longest block and the memory the preview takes against the
-// G-code's size. Run under Xvfb by scripts/bench.sh. The input, about 20
-// million lines in 1,400 layers, lives in a temporary folder removed at exit.
+// parse-and-cache run, the feed into the workspace's line view) until every
+// layer is drawn, and on until the frames after the feed show every line in
+// full detail, with the layer animation off and on. Each run is alternated
+// with a line count of the same file in this process (the work of "wc -l")
+// and reported as a ratio to it, with the GUI thread's longest block over
+// all of it and the memory the preview takes against the G-code's size. Run
+// under Xvfb by scripts/bench.sh. The input, about 20 million lines in 1,400
+// layers, lives in a temporary folder removed at exit.
 // Arguments: the rounds (3) and the layers (1,400; 15,000 lines each).
 #include "CGCode.h"
 #include "CGlobalSettings.h"
@@ -21,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -102,26 +104,40 @@ struct Flow
     double cacheSeconds = 0.0;
     // From the end of the cache run to the last layer drawn.
     double renderSeconds = 0.0;
+    // From there on until a frame shows every line in full detail.
+    double detailSeconds = 0.0;
+    int detailFrames = 0;
     double maxLatenessMs = 0.0;
+    double detailLatenessMs = 0.0;
     double peakGrowthBytes = 0.0;
-    // The full-detail frame of every layer, painted after the run's end, and
-    // the peak growth with it.
-    double fullFrameSeconds = 0.0;
-    double framePeakGrowthBytes = 0.0;
     // Page faults of the launcher's pass, the parse-and-cache run and the feed.
     long launcherFaults = 0, cacheFaults = 0, renderFaults = 0;
     double seconds() const { return launcherSeconds + cacheSeconds + renderSeconds; }
 };
 
+// Counts the frames a widget paints.
+class PaintCounter : public QObject
+{
+public:
+    int frames = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        frames += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 // The workspace from the engine's end until its preview run is done and
-// drawn, while a 10 ms timer measures how late the GUI thread answers.
+// its frames show every line, while a 10 ms timer measures how late the GUI
+// thread answers.
 Flow previewAfterSlice(glWidgetContainer* workspace, const QString& gcodePath)
 {
     Flow flow;
+    GLWidget* view = workspace->getGLWidget();
     workspace->sliceStart();
     QFile::remove(workspace->getGCode()->cachePath());
     // The last preview's GPU copy goes with this frame.
-    paintAndFinish(workspace->getGLWidget());
+    paintAndFinish(view);
     const qint64 startKiB = statusKiB("VmRSS");
     resetPeak();
 
@@ -136,14 +152,23 @@ Flow previewAfterSlice(glWidgetContainer* workspace, const QString& gcodePath)
     QEventLoop loop;
     QElapsedTimer tick;
     QTimer ticker;
+    PaintCounter paints;
+    bool fed = false;
     ticker.setInterval(10);
     ticker.setTimerType(Qt::PreciseTimer);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
-        flow.maxLatenessMs = qMax(flow.maxLatenessMs, double(tick.nsecsElapsed()) * 1e-6 - 10.0);
+        const double late = double(tick.nsecsElapsed()) * 1e-6 - 10.0;
+        flow.maxLatenessMs = qMax(flow.maxLatenessMs, late);
+        if (fed)
+            flow.detailLatenessMs = qMax(flow.detailLatenessMs, late);
         tick.restart();
+        if (fed && paints.frames > 0 && !view->isLineDetailPending()) {
+            flow.detailSeconds = seconds(timer);
+            flow.detailFrames = paints.frames;
+            loop.quit();
+        }
     });
-    // Connected after the workspace: its run has ended when this runs; the
-    // full-detail frame of all layers is painted and timed after the loop.
+    // Connected after the workspace: its run has ended when this runs.
     const QMetaObject::Connection done =
         QObject::connect(workspace->getGCode(), &CGCode::RunDone, &loop, [&](bool parseAndCache, bool completed) {
             if (!completed) {
@@ -155,13 +180,15 @@ Flow previewAfterSlice(glWidgetContainer* workspace, const QString& gcodePath)
             if (parseAndCache) {
                 flow.cacheSeconds = seconds(timer);
                 flow.cacheFaults = now - faults;
-                timer.restart();
             } else {
                 flow.renderSeconds = seconds(timer);
                 flow.renderFaults = now - faults;
-                loop.quit();
+                fed = true;
+                paints.frames = 0;
+                view->installEventFilter(&paints);
             }
             faults = now;
+            timer.restart();
         });
     timer.restart();
     faults = pageFaults();
@@ -170,12 +197,9 @@ Flow previewAfterSlice(glWidgetContainer* workspace, const QString& gcodePath)
     workspace->sliceDone(true);
     loop.exec();
     QObject::disconnect(done);
+    view->removeEventFilter(&paints);
     ticker.stop();
     flow.peakGrowthBytes = double(statusKiB("VmHWM") - startKiB) * 1024.0;
-    timer.restart();
-    paintAndFinish(workspace->getGLWidget());
-    flow.fullFrameSeconds = seconds(timer);
-    flow.framePeakGrowthBytes = double(statusKiB("VmHWM") - startKiB) * 1024.0;
     return flow;
 }
 
@@ -189,12 +213,14 @@ void trigger(QWidget* workspace, const QString& text)
 struct Figures
 {
     RatioSpread total;
+    RatioSpread detailed;
     double minLateness = 1e9, maxLateness = 0.0;
     double minMemory = 1e9, maxMemory = 0.0;
 
     void add(const Flow& flow, const Cost& floor, double gcodeBytes)
     {
         total.add(flow.seconds() * 1e9, floor.wallNs);
+        detailed.add((flow.seconds() + flow.detailSeconds) * 1e9, floor.wallNs);
         minLateness = qMin(minLateness, flow.maxLatenessMs);
         maxLateness = qMax(maxLateness, flow.maxLatenessMs);
         minMemory = qMin(minMemory, flow.peakGrowthBytes / gcodeBytes);
@@ -204,7 +230,9 @@ struct Figures
     {
         std::printf("%s:\n", what);
         total.print("  engine's end to all layers drawn, per wc -l (target <= 15)");
-        std::printf("  GUI thread's longest block: %.0f-%.0f ms (target <= 100)\n", minLateness, maxLateness);
+        detailed.print("  engine's end to every line shown in full detail, per wc -l");
+        std::printf("  GUI thread's longest block, full-detail frames included: %.0f-%.0f ms (target <= 100)\n",
+                    minLateness, maxLateness);
         std::printf("  preview memory: %.2f-%.2fx the G-code (target <= 1.2)\n", minMemory, maxMemory);
     }
 };
@@ -258,12 +286,13 @@ int main(int argc, char** argv)
             const Cost floor = lineCountCost(gcodePath);
             const Flow flow = previewAfterSlice(&workspace, gcodePath);
             (animation ? animated : still).add(flow, floor, bytes);
-            std::printf("animation %s: wc -l %.2f s; launcher %.2f s, parse-and-cache %.2f s, feed and frame "
-                        "%.2f s; longest block %.0f ms; peak growth %.0f MB; page faults %ld, %ld, %ld; "
-                        "full-detail frame after it %.2f s, peak growth with it %.0f MB\n",
+            std::printf("animation %s: wc -l %.2f s; launcher %.2f s, parse-and-cache %.2f s, feed %.2f s, "
+                        "full detail %.2f s later in %d frames; longest block %.0f ms, after the feed %.0f ms; "
+                        "peak growth %.0f MB; page faults %ld, %ld, %ld\n",
                         animation ? "on " : "off", floor.wallNs * 1e-9, flow.launcherSeconds, flow.cacheSeconds,
-                        flow.renderSeconds, flow.maxLatenessMs, flow.peakGrowthBytes / 1e6, flow.launcherFaults,
-                        flow.cacheFaults, flow.renderFaults, flow.fullFrameSeconds, flow.framePeakGrowthBytes / 1e6);
+                        flow.renderSeconds, flow.detailSeconds, flow.detailFrames, flow.maxLatenessMs,
+                        flow.detailLatenessMs, flow.peakGrowthBytes / 1e6, flow.launcherFaults, flow.cacheFaults,
+                        flow.renderFaults);
         }
     }
     still.print("animation off");

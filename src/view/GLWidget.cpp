@@ -318,19 +318,20 @@ void GLWidget::paintEvent(QPaintEvent*)
 {
     if (!isValid())
         return;
-    // Times the whole paint, buffer swap included, against the lines it drew.
-    struct LineCost
+    // Times the whole paint, buffer swap included, for the time besides the lines.
+    struct FrameCost
     {
         GLWidget* view;
         const qint64 start = view->m_frameClock.nsecsElapsed();
-        ~LineCost()
+        ~FrameCost()
         {
-            if (view->m_iLineVerticesDrawn >= LayerLineBuffer::chunkVertices)
-                view->m_fLineNsPerVertex =
-                    double(view->m_frameClock.nsecsElapsed() - start) / double(view->m_iLineVerticesDrawn);
+            if (view->m_iViewMode != 5)
+                return;
+            view->m_fFrameRestNs = double(view->m_frameClock.nsecsElapsed() - start - view->m_iLineNs);
         }
-    } lineCost{this};
+    } frameCost{this};
     m_iLineVerticesDrawn = 0;
+    m_iLineNs = 0;
     makeCurrent();
     if (!m_bGLInitialized)
         glInit();

@@ -8,6 +8,7 @@
 
 #include "ChangeObject.h"
 #include "LayerLineBuffer.h"
+#include "LayerLineImage.h"
 #include "SilhouetteOutline.h"
 
 #include <glm/vec3.hpp>
@@ -61,11 +62,16 @@ public:
     void layerLinesAdded();
     // While on (a feed is running), a frame draws no more layer lines than
     // fit its time budget, an even share of them and always the newest;
-    // turned off, the next frame draws them all.
+    // turned off, the frames after draw them all: in one frame when they
+    // fit it, else into an offscreen picture a piece a frame.
     void setDrawingBudgeted(bool on);
     // Layer lines are drawn within the frame budget too while the user moves
     // the view, and in full once the view has been still this long.
     void setSettleTime(int ms);
+    // Whether the last frame showed fewer layer lines than are visible: a
+    // budgeted frame, or one of those that build the full detail when it
+    // does not fit one frame; these go on by themselves until it is done.
+    bool isLineDetailPending() const { return m_bLineDetailPending; }
     void updateObjectBuffers();
     // The object's meshes go up to the GPU on a worker thread from the next
     // frame on, instead of all in the frame that first draws them; each is
@@ -227,6 +233,20 @@ protected:
     void drawXRayCounts();
     void drawLayerMeshes();
     void drawLayerLines();
+    // The full detail of count line vertices from the offscreen picture, a
+    // piece more each frame; false when it is drawn directly instead (it
+    // fits the frame, or the picture cannot be had).
+    bool drawLineImage(int count);
+    // What a line vertex costs to draw, as last seen.
+    double lineNsPerVertex() const;
+    // The line vertices a frame may draw besides its other parts.
+    int lineBudget() const;
+    // Draws count vertices from first, waits for GL and counts them and
+    // their time to this frame's; the vertices drawn.
+    int drawLineStep(int first, int count);
+    // Draws the ranges in order, step by step, until the frame's line time
+    // is spent; the vertices drawn.
+    int drawLineRanges(const std::vector<LayerLineBuffer::Range>& ranges);
     void drawPlatform();
     void drawRodPreview();
     void drawFootprint(CPrintableObject* obj, bool selected);
@@ -303,9 +323,18 @@ protected:
     bool m_bDrawingBudgeted = false;
     bool m_bInteracting = false;
     QTimer* m_pSettleTimer = nullptr;
-    // What a layer-line vertex cost the last frame that drew many, whole paint included.
+    // What a frame drawing layer lines may take, whatever else it draws.
+    double m_fFrameBudgetNs = 50e6;
+    // What a layer-line vertex cost in the last step of lines drawn, and
+    // what the last layer-line frame spent besides its lines: picks,
+    // backdrop, picture copy, platform, caption and the swap.
     double m_fLineNsPerVertex = 0;
+    double m_fFrameRestNs = 0;
+    // This frame's lines and the time they took, GL's work included.
     qint64 m_iLineVerticesDrawn = 0;
+    qint64 m_iLineNs = 0;
+    // The fewest line vertices a frame draws, whatever its budget.
+    int m_iLineStepMin = 2048;
     bool m_bObjectMovedByMouse = false;
     QVector<CPrintableObject*> m_selection;
     int m_iLastX = -1;
@@ -321,6 +350,10 @@ protected:
     QVector<int> m_splitBoundaries;
 
     LayerLineBuffer m_lineBuffer;
+    LayerLineImage m_lineImage;
+    bool m_bLineDetailPending = false;
+    // The last frame drew fewer of all the layer lines than it meant to.
+    bool m_bLineDrawCut = false;
     SilhouetteOutline m_outline;
     bool m_bGLInitialized = false;
 };

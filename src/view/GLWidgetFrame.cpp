@@ -33,8 +33,6 @@
 namespace {
 
 const float kPi = 3.1415927f;
-// What a budgeted frame may spend on layer lines.
-const double kLineFrameNs = 50e6;
 
 VertexArrays arraysOf(const QVector<glm::vec3>& vertices, const QVector<glm::vec3>& normals, int count)
 {
@@ -161,9 +159,13 @@ void GLWidget::paintGL()
             view->m_iLastFrameNs = view->m_iLastFrameEndNs - start;
         }
     } frameTimer{this};
+    m_bLineDetailPending = false;
     // The GPU copy of line-view arrays released or reserved anew goes at once.
     if (!m_lineBuffer.isCurrentFor(m_pLineView))
         m_lineBuffer.release();
+    // The picture's targets stay for the next data while the view shows layer lines.
+    if (m_iViewMode != 5)
+        m_lineImage.release();
     setupCamera(false);
     pickObject();
     if (m_bSupportMode)
@@ -663,63 +665,6 @@ void GLWidget::setCurrentLayer(int layer, bool countOnly)
         }
     }
     update();
-}
-
-void GLWidget::releaseLineBuffer()
-{
-    ContextGuard guard(context()->contextHandle());
-    if (guard.isValid())
-        m_lineBuffer.release();
-}
-
-void GLWidget::layerLinesAdded()
-{
-    ContextGuard guard(context()->contextHandle());
-    if (guard.isValid() && checkGLExtensions())
-        m_lineBuffer.upload(m_pLineView);
-}
-
-void GLWidget::setDrawingBudgeted(bool on)
-{
-    if (m_bDrawingBudgeted && !on)
-        update();
-    m_bDrawingBudgeted = on;
-}
-
-void GLWidget::setSettleTime(int ms)
-{
-    m_pSettleTimer->setInterval(ms);
-}
-
-void GLWidget::noteInteraction()
-{
-    if (m_iViewMode != 5)
-        return;
-    m_bInteracting = true;
-    m_pSettleTimer->start();
-}
-
-void GLWidget::drawLayerLines()
-{
-    const int visible = m_pLineView->getVisibleVertexCount();
-    if (visible == 0)
-        return;
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_COLOR_ARRAY);
-    if (m_lineBuffer.isCurrentFor(m_pLineView)) {
-        // Until a frame has shown what a line costs, one buffer object's worth.
-        const double budget = !m_bDrawingBudgeted && !m_bInteracting ? double(visible)
-                              : m_fLineNsPerVertex > 0 ? kLineFrameNs / m_fLineNsPerVertex
-                                                       : double(LayerLineBuffer::chunkVertices);
-        m_iLineVerticesDrawn += m_lineBuffer.draw(visible, int(std::min(budget, double(visible))));
-    } else {
-        const LineVertex* vertices = m_pLineView->lineVertices();
-        glVertexPointer(3, GL_FLOAT, sizeof(LineVertex), vertices);
-        glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(LineVertex), &vertices->rgba);
-        glDrawArrays(GL_LINES, 0, visible);
-    }
-    glDisableClientState(GL_COLOR_ARRAY);
-    glDisableClientState(GL_VERTEX_ARRAY);
 }
 
 void GLWidget::drawAxes()

@@ -47,26 +47,49 @@ void LayerLineBuffer::upload(CLayerLineArray* view)
         store->discardBelow(m_iUploaded);
 }
 
-int LayerLineBuffer::draw(int count, int budget) const
+namespace {
+
+void drawChunk(GLuint name, int first, int count)
+{
+    glFunctions.glBindBuffer(GL_ARRAY_BUFFER, name);
+    glVertexPointer(3, GL_FLOAT, 16, nullptr);
+    glColorPointer(4, GL_UNSIGNED_BYTE, 16, reinterpret_cast<const void*>(12));
+    glDrawArrays(GL_LINES, first, count);
+}
+
+} // namespace
+
+std::vector<LayerLineBuffer::Range> LayerLineBuffer::share(int count, int budget) const
 {
     count = std::min(count, m_iUploaded);
+    if (budget >= count)
+        return {{0, count}};
+    if (budget < chunkVertices) {
+        const int newest = std::max(budget & ~1, 2);
+        return {{count - newest, newest}};
+    }
     const int chunks = (count + chunkVertices - 1) / chunkVertices;
-    const int pieces = budget / chunkVertices + (budget % chunkVertices != 0);
-    const int shown = std::clamp(pieces, 1, std::max(chunks, 1));
+    const int shown = std::min(budget / chunkVertices, chunks);
     const double stride = double(chunks) / shown;
-    int drawn = 0;
-    // In buffer order, as the full drawing goes.
-    for (int j = shown - 1; j >= 0 && count > 0; --j) {
+    std::vector<Range> ranges;
+    for (int j = 0; j < shown; ++j) {
         const int i = chunks - 1 - int(j * stride);
-        glFunctions.glBindBuffer(GL_ARRAY_BUFFER, m_chunks[size_t(i)]);
-        glVertexPointer(3, GL_FLOAT, 16, nullptr);
-        glColorPointer(4, GL_UNSIGNED_BYTE, 16, reinterpret_cast<const void*>(12));
-        const int n = std::min(count - i * chunkVertices, chunkVertices);
-        glDrawArrays(GL_LINES, 0, n);
-        drawn += n;
+        ranges.push_back({i * chunkVertices, std::min(count - i * chunkVertices, chunkVertices)});
+    }
+    return ranges;
+}
+
+int LayerLineBuffer::drawRange(int first, int count) const
+{
+    const int end = std::min(first + count, m_iUploaded);
+    for (int at = first; at < end;) {
+        const int offset = at % chunkVertices;
+        const int n = std::min(end - at, chunkVertices - offset);
+        drawChunk(m_chunks[size_t(at / chunkVertices)], offset, n);
+        at += n;
     }
     glFunctions.glBindBuffer(GL_ARRAY_BUFFER, 0);
-    return drawn;
+    return std::max(end - first, 0);
 }
 
 void LayerLineBuffer::release()

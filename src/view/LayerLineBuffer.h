@@ -25,10 +25,20 @@ public:
     void upload(CLayerLineArray* view);
     // Whether the copy belongs to the view's current arrays.
     bool isCurrentFor(const CLayerLineArray* view) const;
-    // Draws the first count vertices of those uploaded, or when they are
-    // more than budget, an even share of their buffer objects that ends with
-    // the newest; buffer objects current. The vertices drawn.
-    int draw(int count, int budget) const;
+    struct Range
+    {
+        int first;
+        int count;
+    };
+    // What a frame drawing no more than budget of the first count vertices
+    // uploaded shows, newest first: all of them when they fit; else an even
+    // share of their buffer objects that ends with the newest, as many as
+    // the budget holds, or when it holds less than one, the newest budget
+    // vertices (even).
+    std::vector<Range> share(int count, int budget) const;
+    // Draws vertices first to first + count of those uploaded, in buffer
+    // order; first and count even, buffer objects current. The vertices drawn.
+    int drawRange(int first, int count) const;
     // Deletes the buffer objects; the context they were made in is current.
     void release();
     int getUploadedCount() const { return m_iUploaded; }

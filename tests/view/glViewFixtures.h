@@ -91,6 +91,8 @@ public:
     using GLWidget::m_shaderFolder;
     using GLWidget::m_zoomRect;
     using GLWidget::m_fLineNsPerVertex;
+    using GLWidget::m_fFrameBudgetNs;
+    using GLWidget::m_iLineStepMin;
     using GLWidget::m_bInteracting;
     using GLWidget::paintGL;
     using GLWidget::setupCamera;
@@ -101,6 +103,17 @@ public:
         setAutoBufferSwap(false);
         repaint();
         makeCurrent();
+    }
+    // Paints frames until the layer lines show in full detail; the number
+    // painted, or 0 when they never got there.
+    int paintDetailed()
+    {
+        for (int frames = 1; frames <= 100; ++frames) {
+            paintFrame();
+            if (!isLineDetailPending())
+                return frames;
+        }
+        return 0;
     }
     QPoint project(float x, float y, float z) const { return projectInView(this, x, y, z); }
 };

@@ -84,6 +84,9 @@ private slots:
     void lineViewColoursAndUploads();
     void lineViewAcrossBufferPieces();
     void budgetedLineFrameKeepsTheNewest();
+    void fullDetailBuiltInPieces();
+    void fullDetailStartsAgainOnChange_data();
+    void fullDetailStartsAgainOnChange();
     void repaintDueAfterFrameTimes();
     void placementChangesUploadNothing();
     void turnedObjectDrawnAtItsPlateVertices();
@@ -97,6 +100,7 @@ private:
     ConnectWarningGuard* m_guard = nullptr;
 
     void openView(const QString& shaderFolder = QString());
+    void openPiecedLines();
     CPrintableObject* add(CPrintableObject* obj)
     {
         m_scene->addObject(obj, true);
@@ -129,6 +133,39 @@ void tst_glwidget::openView(const QString& shaderFolder)
     m_view->resize(kSize, kSize);
     m_view->show();
     QVERIFY(waitExposed(m_view.get()));
+}
+
+// The layer lines from the top over three buffer objects. Layer 1: red
+// stripes on x < 0, lines far off the plate filling two buffer objects, then
+// fill lines across the stripes at their height; layer 2: fill lines on x > 0.
+void tst_glwidget::openPiecedLines()
+{
+    openView();
+    m_view->setViewMode(5);
+    m_view->onTopView();
+    // The line width a frame leaves behind is the one every later frame draws with.
+    m_view->paintFrame();
+    const int count = 121, filler = LayerLineBuffer::chunkVertices;
+    GCodeLayer first = stripedLayer(1, count);
+    GCodePath far;
+    far.moveKind = 1;
+    far.pathType = 3;
+    for (int i = 0; i <= filler; ++i)
+        far.points.append(QVector3D(-5000, i * 0.01f, 0));
+    first.paths.append(far);
+    for (float x : {-32.5f, -17.5f}) {
+        GCodePath across = far;
+        across.points = {QVector3D(x, -30, 0.2f), QVector3D(x, 40, 0.2f)};
+        first.paths.append(across);
+    }
+    GCodeLayer second = stripedLayer(2, count);
+    CLayerLineArray* lines = m_view->getLineView();
+    lines->allocate(count + filler + 2 + count, 2);
+    lines->addGCodeLayer(&first);
+    lines->addGCodeLayer(&second);
+    m_view->layerLinesAdded();
+    m_view->setCurrentLayer(5, true);
+    QCOMPARE(lines->getVisibleVertexCount(), 2 * LayerLineBuffer::chunkVertices + 2 * (2 * count + 2));
 }
 
 void tst_glwidget::cameraDefaultsAndPresets()
@@ -389,11 +426,11 @@ void tst_glwidget::lineViewAcrossBufferPieces()
     }
     QCOMPARE(CVertexBuffer::uploadedBytes() - before, qint64(filler + 2 * count) * 16 * 2);
     m_view->setCurrentLayer(5, true);
-    m_view->paintFrame();
+    QVERIFY(m_view->paintDetailed());
     COMPARE_PIXEL(pixelAt(*m_view, m_view->project(-25, 0.1f, 0.2f)), QColor::fromRgbF(0.75, 0, 0), 4);
     COMPARE_PIXEL(pixelAt(*m_view, m_view->project(25, 0.1f, 0.4f)), QColor(0, 255, 255), 4);
     m_view->setCurrentLayer(0, true);
-    m_view->paintFrame();
+    QVERIFY(m_view->paintDetailed());
     COMPARE_PIXEL(pixelAt(*m_view, m_view->project(-25, 0.1f, 0.2f)), QColor::fromRgbF(0.75, 0, 0), 4);
     QVERIFY(!colourNear(pixelAt(*m_view, m_view->project(25, 0.1f, 0.4f)), QColor(0, 255, 255), 40));
 }
@@ -432,7 +469,7 @@ void tst_glwidget::budgetedLineFrameKeepsTheNewest()
     COMPARE_PIXEL(pixelAt(*m_view, m_view->project(25, 0.1f, 0.4f)), fillLine, 4);
     QVERIFY(!colourNear(pixelAt(*m_view, m_view->project(-25, 0.1f, 0.2f)), redLine, 40));
     m_view->setDrawingBudgeted(false);
-    m_view->paintFrame();
+    QVERIFY(m_view->paintDetailed());
     COMPARE_PIXEL(pixelAt(*m_view, m_view->project(-25, 0.1f, 0.2f)), redLine, 4);
     COMPARE_PIXEL(pixelAt(*m_view, m_view->project(25, 0.1f, 0.4f)), fillLine, 4);
 
@@ -446,8 +483,82 @@ void tst_glwidget::budgetedLineFrameKeepsTheNewest()
     m_view->paintFrame();
     QVERIFY(!colourNear(pixelAt(*m_view, m_view->project(-25, 0.1f, 0.2f)), redLine, 40));
     QTRY_VERIFY(!m_view->m_bInteracting);
-    m_view->paintFrame();
+    QVERIFY(m_view->paintDetailed());
     COMPARE_PIXEL(pixelAt(*m_view, m_view->project(-25, 0.1f, 0.2f)), redLine, 4);
+}
+
+// Full detail that does not fit a frame is built offscreen a buffer object a
+// frame after the budgeted share, and ends as the direct drawing does:
+// stripes drawn before the lines across them at the same depth stay on top.
+void tst_glwidget::fullDetailBuiltInPieces()
+{
+    openPiecedLines();
+    const QPoint points[] = {m_view->project(-25, 0.1f, 0.2f), m_view->project(-32.5f, 0.1f, 0.2f),
+                             m_view->project(-32.5f, 35, 0.2f), m_view->project(25, 0.1f, 0.4f),
+                             m_view->project(0, 35, 0.4f)};
+    const QColor redLine = QColor::fromRgbF(0.75, 0, 0), lowerFill(0, 230, 230), topFill(0, 255, 255);
+    // A frame budget that holds every line: the direct drawing.
+    m_view->m_fLineNsPerVertex = 1;
+    m_view->m_fFrameBudgetNs = 1e15;
+    QCOMPARE(m_view->paintDetailed(), 1);
+    QColor direct[5];
+    for (int i = 0; i < 5; ++i)
+        direct[i] = pixelAt(*m_view, points[i]);
+    COMPARE_PIXEL(direct[0], redLine, 4);
+    COMPARE_PIXEL(direct[1], redLine, 4);
+    COMPARE_PIXEL(direct[2], lowerFill, 4);
+    COMPARE_PIXEL(direct[3], topFill, 4);
+
+    // One buffer object a frame: the newest as the budgeted frames show it,
+    // then the three in order.
+    m_view->m_fFrameBudgetNs = 1;
+    m_view->m_iLineStepMin = LayerLineBuffer::chunkVertices;
+    m_view->paintFrame();
+    QVERIFY(m_view->isLineDetailPending());
+    COMPARE_PIXEL(pixelAt(*m_view, points[3]), topFill, 4);
+    COMPARE_PIXEL(pixelAt(*m_view, points[2]), lowerFill, 4);
+    QVERIFY(!colourNear(pixelAt(*m_view, points[0]), redLine, 40));
+    QCOMPARE(m_view->paintDetailed(), 3);
+    for (int i = 0; i < 5; ++i)
+        COMPARE_PIXEL(pixelAt(*m_view, points[i]), direct[i], 2);
+    // The finished picture stays without drawing a line.
+    const qint64 before = CVertexBuffer::uploadedBytes();
+    QCOMPARE(m_view->paintDetailed(), 1);
+    QCOMPARE(CVertexBuffer::uploadedBytes(), before);
+    COMPARE_PIXEL(pixelAt(*m_view, points[1]), direct[1], 2);
+}
+
+void tst_glwidget::fullDetailStartsAgainOnChange_data()
+{
+    QTest::addColumn<bool>("camera");
+    QTest::newRow("camera") << true;
+    QTest::newRow("layer range") << false;
+}
+
+// A picture of another camera or layer range is not shown: the frame after
+// the change starts the picture again.
+void tst_glwidget::fullDetailStartsAgainOnChange()
+{
+    QFETCH(bool, camera);
+    openPiecedLines();
+    m_view->m_fFrameBudgetNs = 1;
+    m_view->m_iLineStepMin = LayerLineBuffer::chunkVertices;
+    QVERIFY(m_view->paintDetailed() > 1);
+    const QColor redLine = QColor::fromRgbF(0.75, 0, 0), topFill(0, 255, 255);
+    const QPoint stripe = m_view->project(-25, 0.1f, 0.2f), top = m_view->project(25, 0.1f, 0.4f);
+    COMPARE_PIXEL(pixelAt(*m_view, stripe), redLine, 4);
+    COMPARE_PIXEL(pixelAt(*m_view, top), topFill, 4);
+    if (camera)
+        m_view->m_fPanX = 30;
+    else
+        m_view->setCurrentLayer(0, true);
+    m_view->paintFrame();
+    QVERIFY(m_view->isLineDetailPending());
+    // Where the stripes were is empty plate now, and the top layer is gone.
+    QVERIFY(!colourNear(pixelAt(*m_view, camera ? stripe : top), camera ? redLine : topFill, 40));
+    QVERIFY(m_view->paintDetailed() > 1);
+    COMPARE_PIXEL(pixelAt(*m_view, m_view->project(-25, 0.1f, 0.2f)), redLine, 4);
+    QVERIFY(!colourNear(pixelAt(*m_view, camera ? stripe : top), camera ? redLine : topFill, 40));
 }
 
 // A repaint is due only four frame times after the last frame ended; frames

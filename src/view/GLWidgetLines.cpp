@@ -1,0 +1,182 @@
+// The layer-line view of the 3D view: its GPU copy, and frames that draw
+// the lines within a time budget, or in full detail a piece a frame.
+#include "GLWidget.h"
+
+#include "CLayerLineArray.h"
+#include "CVertexBuffer.h"
+#include "GLFunctionTable.h"
+
+#include <QTimer>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+// Steps smaller than this teach nothing reliable about the cost of a line.
+const int kLearningStep = 512;
+
+} // namespace
+
+void GLWidget::releaseLineBuffer()
+{
+    ContextGuard guard(context()->contextHandle());
+    if (guard.isValid()) {
+        m_lineBuffer.release();
+        m_lineImage.release();
+    }
+}
+
+void GLWidget::layerLinesAdded()
+{
+    ContextGuard guard(context()->contextHandle());
+    if (guard.isValid() && checkGLExtensions())
+        m_lineBuffer.upload(m_pLineView);
+}
+
+void GLWidget::setDrawingBudgeted(bool on)
+{
+    if (m_bDrawingBudgeted && !on)
+        update();
+    m_bDrawingBudgeted = on;
+}
+
+void GLWidget::setSettleTime(int ms)
+{
+    m_pSettleTimer->setInterval(ms);
+}
+
+void GLWidget::noteInteraction()
+{
+    if (m_iViewMode != 5)
+        return;
+    m_bInteracting = true;
+    m_pSettleTimer->start();
+}
+
+double GLWidget::lineNsPerVertex() const
+{
+    // Until a frame has shown what a line costs, one buffer object's worth a frame.
+    return m_fLineNsPerVertex > 0 ? m_fLineNsPerVertex : m_fFrameBudgetNs / LayerLineBuffer::chunkVertices;
+}
+
+int GLWidget::lineBudget() const
+{
+    const double budget = (m_fFrameBudgetNs - m_fFrameRestNs) / lineNsPerVertex();
+    return std::max(int(std::clamp(budget, 0.0, double(INT_MAX))) & ~1, m_iLineStepMin);
+}
+
+int GLWidget::drawLineStep(int first, int count)
+{
+    const qint64 start = m_frameClock.nsecsElapsed();
+    const int drawn = m_lineBuffer.drawRange(first, count);
+    // Software GL rasterises here: the step's whole cost.
+    glFinish();
+    const qint64 ns = m_frameClock.nsecsElapsed() - start;
+    m_iLineNs += ns;
+    m_iLineVerticesDrawn += drawn;
+    if (drawn >= kLearningStep)
+        m_fLineNsPerVertex = double(ns) / drawn;
+    return drawn;
+}
+
+int GLWidget::drawLineRanges(const std::vector<LayerLineBuffer::Range>& ranges)
+{
+    // Each step takes half the line time left at the cost the last one
+    // showed, and at most twice the vertices of the one before, so the
+    // frame ends near its budget however the cost changes along the lines
+    // or since the last frame; the first step is drawn whatever the time.
+    const double budgetNs = m_fFrameBudgetNs - m_fFrameRestNs;
+    int drawn = 0;
+    int step = m_iLineStepMin;
+    for (LayerLineBuffer::Range range : ranges) {
+        while (range.count > 0) {
+            const double leftNs = budgetNs - double(m_iLineNs);
+            const double perVertex = lineNsPerVertex();
+            if (drawn > 0 && leftNs < m_iLineStepMin * perVertex)
+                return drawn;
+            if (drawn > 0)
+                step = std::clamp(int(std::min(leftNs / perVertex / 2, 2.0 * step)) & ~1, m_iLineStepMin, INT_MAX);
+            const int n = drawLineStep(range.first, std::min(step, range.count));
+            drawn += n;
+            if (n < std::min(step, range.count))
+                return drawn;
+            range.first += n;
+            range.count -= n;
+        }
+    }
+    return drawn;
+}
+
+void GLWidget::drawLayerLines()
+{
+    // The picture's GL objects are made as the view enters the mode, before
+    // there are lines to draw: their making takes a while.
+    if (m_bShadersReady && m_lineImage.prepareProgram(context()))
+        m_lineImage.prepareTargets(QSize(m_viewport[2], m_viewport[3]));
+    const int visible = m_pLineView->getVisibleVertexCount();
+    if (visible == 0)
+        return;
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    if (!m_lineBuffer.isCurrentFor(m_pLineView)) {
+        const LineVertex* vertices = m_pLineView->lineVertices();
+        glVertexPointer(3, GL_FLOAT, sizeof(LineVertex), vertices);
+        glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(LineVertex), &vertices->rgba);
+        glDrawArrays(GL_LINES, 0, visible);
+    } else if (!drawLineImage(visible)) {
+        const int count = std::min(visible, m_lineBuffer.getUploadedCount());
+        const bool budgeted = m_bDrawingBudgeted || m_bInteracting;
+        glFinish();
+        // A buffer object's worth, or all without the picture to go on
+        // with, is drawn whole; more that was to fit and did not goes on in
+        // the picture in the frames after.
+        const bool whole = count <= LayerLineBuffer::chunkVertices || !m_bShadersReady || m_lineImage.hasFailed();
+        const int drawn = budgeted ? drawLineRanges(m_lineBuffer.share(count, lineBudget()))
+            : whole                ? drawLineStep(0, count)
+                                   : drawLineRanges({{0, count}});
+        m_bLineDetailPending = drawn < visible;
+        m_bLineDrawCut = !budgeted && drawn < count;
+        if (m_bLineDrawCut)
+            update();
+    }
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+}
+
+bool GLWidget::drawLineImage(int count)
+{
+    if (!m_bShadersReady || m_lineImage.hasFailed() || m_bDrawingBudgeted || m_bInteracting)
+        return false;
+    LayerLineImage::Scene scene;
+    scene.size = QSize(m_viewport[2], m_viewport[3]);
+    std::copy(m_modelview, m_modelview + 16, scene.camera.begin());
+    std::copy(m_projection, m_projection + 16, scene.camera.begin() + 16);
+    scene.generation = m_pLineView->getGeneration();
+    scene.vertices = std::min(count, m_lineBuffer.getUploadedCount());
+    // What fits half a frame, or a buffer object's worth, is drawn directly,
+    // unless the last frame had to cut it short.
+    const int budget = lineBudget();
+    const bool fits = scene.vertices <= std::max(budget / 2, LayerLineBuffer::chunkVertices) && !m_bLineDrawCut;
+    if (!m_lineImage.isCompleteFor(scene) && fits)
+        return false;
+    if (!m_lineImage.prepare(scene))
+        return false;
+    m_bLineDrawCut = false;
+    glFinish();
+    if (!m_lineImage.hasPreview()) {
+        // The budgeted frames' share first: the picture only fills in from there.
+        m_lineImage.beginPreview();
+        drawLineRanges(m_lineBuffer.share(scene.vertices, budget));
+        m_lineImage.endPreview();
+    } else if (!m_lineImage.isComplete()) {
+        const int first = m_lineImage.getDrawnCount();
+        m_lineImage.beginFull();
+        m_lineImage.endFull(drawLineRanges({{first, scene.vertices - first}}));
+    }
+    m_lineImage.show();
+    m_bLineDetailPending = !m_lineImage.isComplete() || scene.vertices < count;
+    if (!m_lineImage.isComplete())
+        update();
+    return true;
+}
