@@ -64,11 +64,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     mustKeepLimits({nullptr, nullptr, nullptr, &support});
     loader.getDefaultGCode(&start, &end);
     // The repair writes the compiled-in files whatever the input was: once
-    // per process is enough.
+    // per process is enough, by an input whose coverage counts (libFuzzer
+    // counts none of the empty input it tries first).
     static bool repaired = false;
     if (repaired)
         loader.m_bProfilesLoaded = true;
     else
-        repaired = !loader.m_bProfilesLoaded;
+        repaired = size > 0 && !loader.m_bProfilesLoaded;
     return 0;
 }
