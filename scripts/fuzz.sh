@@ -26,13 +26,11 @@ scratch=/dev/shm
 
 # The most bytes of one input. A few KB of G-code reach every path of the
 # preview's parser; longer inputs only repeat layers through its runs. A
-# profile folder's "defprofile" holds under 24 KB. Twice the engine's
-# pending-line bound shows every path of its error output reader.
+# profile folder's "defprofile" holds under 24 KB.
 max_len() {
   case $1 in
     gcode) echo 4096 ;;
     defprofile) echo 65536 ;;
-    enginereport) echo 131072 ;;
     *) echo 1048576 ;;
   esac
 }
