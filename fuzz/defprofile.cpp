@@ -50,10 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QStringList start, end;
     const profileLoaderStruct records{&base, &advanced, &expert, &support, &start, &end, 0};
     txtProfileLoader loader;
-    for (int preset = 0; preset < 3; ++preset) {
-        loader.loadPresetSettings(preset, records);
-        mustKeepLimits({&base, &advanced, &expert});
-    }
+    // The presets differ only in their section names: one per input.
+    loader.loadPresetSettings(int(size % 3), records);
+    mustKeepLimits({&base, &advanced, &expert});
     loader.loadMaterialFile(QStringLiteral("PLA"), records);
     mustKeepLimits({&base, &advanced, &expert});
     loader.getBaseSettingsLimits(&baseMin, &baseMax);
@@ -64,5 +63,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     mustKeepLimits({&baseMax, &advancedMax, &expertMax, &supportMax});
     mustKeepLimits({nullptr, nullptr, nullptr, &support});
     loader.getDefaultGCode(&start, &end);
+    // The repair writes the compiled-in files whatever the input was: once
+    // per process is enough, by an input whose coverage counts (libFuzzer
+    // counts none of the empty input it tries first).
+    static bool repaired = false;
+    if (repaired)
+        loader.m_bProfilesLoaded = true;
+    else
+        repaired = size > 0 && !loader.m_bProfilesLoaded;
     return 0;
 }

@@ -1,12 +1,13 @@
-// The engine's G-code through the layer preview as the program runs it: the
-// parse-and-cache run writes the layer cache, the load run feeds the layers
-// from it, and a cache damaged in the middle falls back to the G-code. The
-// layers fed must be those of the parser's whole list, read as split lines
-// and as text lines alike, and the cache must be the one of that list.
+// The engine's G-code through the layer preview's runs: the parse-and-cache
+// run writes the layer cache, the load run feeds the layers from it, and a
+// cache damaged in the middle falls back to the G-code. The runs are done
+// in the fuzzing thread, as the preview thread does them (a thread per run
+// would cost more than the run). The layers fed must be those of the G-code
+// read as text lines (the runs read it as split lines), and the cache must
+// be the one of that list.
 #include "fuzzInput.h"
 
 #include "CGCode.h"
-#include "CGlobalSettings.h"
 #include "CProfile.h"
 #include "LayerCache.h"
 
@@ -25,6 +26,32 @@ CProfile& profile()
     return instance;
 }
 
+// One preview for every input; a load run's feed is taken at once.
+class Preview : public CGCode
+{
+public:
+    Preview() : CGCode(&profile())
+    {
+        connect(this, &CGCode::SetPathCount, this, [this] { resume(); }, Qt::DirectConnection);
+        connect(this, &CGCode::SetGCodeLayer, this, [this](QSharedPointer<GCodeLayer> layer) {
+            m_fed << *layer;
+            resume();
+        }, Qt::DirectConnection);
+    }
+
+    // The layers fed by the run (none for a parse-and-cache run).
+    QVector<GCodeLayer> runHere(bool parseAndCache)
+    {
+        m_fed.clear();
+        // A small maximum: the progress figures are worked out too.
+        runInCallingThread(parseAndCache, 3);
+        return std::move(m_fed);
+    }
+
+private:
+    QVector<GCodeLayer> m_fed;
+};
+
 QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
@@ -38,21 +65,6 @@ void writeBytes(const QString& path, const QByteArray& bytes)
         std::abort();
 }
 
-// One run of a fresh preview thread; a load run's feed is taken at once.
-QVector<GCodeLayer> run(bool parseAndCache)
-{
-    CGCode gcode(&profile());
-    QVector<GCodeLayer> fed;
-    QObject::connect(&gcode, &CGCode::SetPathCount, &gcode, [&gcode] { gcode.resume(); }, Qt::DirectConnection);
-    QObject::connect(&gcode, &CGCode::SetGCodeLayer, &gcode, [&](QSharedPointer<GCodeLayer> layer) {
-        fed << *layer;
-        gcode.resume();
-    }, Qt::DirectConnection);
-    gcode.startRun(parseAndCache, 0);
-    gcode.wait();
-    return fed;
-}
-
 // The fed layers end with the whole list (a fall-back feeds it after the
 // layers taken from the cache).
 bool endsWith(const QVector<GCodeLayer>& fed, const QVector<GCodeLayer>& layers)
@@ -64,21 +76,19 @@ bool endsWith(const QVector<GCodeLayer>& fed, const QVector<GCodeLayer>& layers)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzInput::setUp();
+    static Preview* const preview = new Preview;
     QByteArray input = fuzzInput::bytes(data, size);
-    CGCode parser(&profile());
     QBuffer device(&input);
     device.open(QIODevice::ReadOnly);
-    parser.parseGCode(nullptr, &device);
-    const QVector<GCodeLayer> layers = parser.layers();
-    device.seek(0);
     QTextStream stream(&device);
+    // Its layers go with the input, so that no allocation outlives it.
+    CGCode parser(&profile());
     parser.parseGCode(&stream, nullptr);
-    if (parser.layers() != layers)
-        std::abort();
+    const QVector<GCodeLayer>& layers = parser.layers();
 
-    writeBytes(parser.gcodePath(), input);
-    run(true);
-    const QByteArray cache = fileBytes(parser.cachePath());
+    writeBytes(preview->gcodePath(), input);
+    preview->runHere(true);
+    const QByteArray cache = fileBytes(preview->cachePath());
     QByteArray expected;
     QBuffer buffer(&expected);
     buffer.open(QIODevice::WriteOnly);
@@ -87,15 +97,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // No cache only when it would pass its limit.
     if (cache.isEmpty() ? quint64(expected.size()) <= CGCode::cacheLimit(qint64(size)) : cache != expected)
         std::abort();
-    if (run(false) != layers)
+    if (preview->runHere(false) != layers)
         std::abort();
     if (cache.size() > 8) {
         QByteArray damaged = cache;
         damaged[damaged.size() / 2] = char(damaged.at(damaged.size() / 2) ^ 0x20);
-        writeBytes(parser.cachePath(), damaged);
-        if (!endsWith(run(false), layers))
+        writeBytes(preview->cachePath(), damaged);
+        if (!endsWith(preview->runHere(false), layers))
             std::abort();
     }
-    QFile::remove(parser.cachePath());
     return 0;
 }

@@ -24,6 +24,29 @@ fi
 scratch=/dev/shm
 [ -d "$scratch" ] && [ -w "$scratch" ] || scratch=${TMPDIR:-/tmp}
 
+# The most bytes of one input. A few KB of G-code reach every path of the
+# preview's parser; longer inputs only repeat layers through its runs. A
+# profile folder's "defprofile" holds under 24 KB.
+max_len() {
+  case $1 in
+    gcode) echo 4096 ;;
+    defprofile) echo 65536 ;;
+    *) echo 1048576 ;;
+  esac
+}
+
+# Leak checks after every input, off where Qt itself makes an input look
+# leaky: its JSON parser leaks the first value of a repeated key (the target
+# keeps it from the report), and its network threads allocate and free across
+# inputs. Each such input would start a scan of the whole heap; leaks are
+# still reported when the run ends, and the CTest replay checks every input.
+leak_checks() {
+  case $1 in
+    enginedefs|routereplies) echo 0 ;;
+    *) echo 1 ;;
+  esac
+}
+
 status=0
 for t in "${targets[@]}"; do
   corpus=build-fuzz/corpus/$t failures=build-fuzz/failures/$t
@@ -34,7 +57,7 @@ for t in "${targets[@]}"; do
   env HOME="$root/home" TMPDIR="$root/tmp" XDG_DATA_HOME="$root/data" XDG_CONFIG_HOME="$root/home" \
       KORVALINDER_DATA_DIR="$root/data" QT_QPA_PLATFORM=offscreen \
     build-fuzz/fuzz/fuzz_"$t" -max_total_time="$seconds" -timeout="${FUZZ_TIMEOUT:-2}" -rss_limit_mb=2048 -malloc_limit_mb=512 \
-      -max_len=1048576 -print_final_stats=1 -artifact_prefix="$failures/" \
+      -max_len="$(max_len "$t")" -detect_leaks="$(leak_checks "$t")" -print_final_stats=1 -artifact_prefix="$failures/" \
       "$corpus" fuzz/corpus/"$t" fuzz/regressions/"$t" >"$log" 2>&1 || status=1
   rm -rf "$root"
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)

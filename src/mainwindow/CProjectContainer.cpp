@@ -148,7 +148,8 @@ bool CProjectContainer::unpack(QIODevice* in, const QString& folder)
     if (!root.exists())
         return false;
     QDir current = root;
-    // Allocated for the first file record only, so that lengths alone cost nothing.
+    // Allocated for the first file record only, so that lengths alone cost
+    // nothing; no larger than the bytes left then, which hold every later file.
     QByteArray block;
     qint64 remaining = size - kHeaderSize;
     auto consumed = [&](qint64 bytes) {
@@ -192,8 +193,8 @@ bool CProjectContainer::unpack(QIODevice* in, const QString& folder)
             return false;
         for (qint64 left = dataLength; left > 0;) {
             if (block.isEmpty())
-                block.resize(int(kBlockSize));
-            const qint64 read = in->read(block.data(), qMin(left, kBlockSize));
+                block.resize(int(qMin(remaining, kBlockSize)));
+            const qint64 read = in->read(block.data(), qMin(left, qint64(block.size())));
             if (read <= 0 || out.write(block.constData(), read) != read)
                 return false;
             left -= read;

@@ -79,8 +79,8 @@ template<class Record> int readRecordLines(QTextStream* stream, Record* record)
 {
     const QStringList& keys = orderedKeys<Record>();
     int matches = 0;
-    while (!stream->atEnd()) {
-        QString line = stream->readLine();
+    QString line;
+    while (stream->readLineInto(&line)) {
         int hit = -1;
         for (int i = 0; i < keys.size(); ++i) {
             if (line.contains(keys[i])) {
@@ -140,8 +140,10 @@ bool findSection(QTextStream* stream, const QString& name)
 {
     if (!stream)
         return false;
-    while (!stream->atEnd()) {
-        if (stream->readLine().contains(name))
+    // One line buffer for the whole search.
+    QString line;
+    while (stream->readLineInto(&line)) {
+        if (line.contains(name))
             return true;
     }
     return false;
@@ -199,8 +201,8 @@ bool readGCodeList(QTextStream* stream, QStringList* list, const QString& sectio
             firstFound = true;
         const QString endLine = kEndMark + blockName;
         QString text;
-        while (!stream->atEnd()) {
-            const QString line = stream->readLine();
+        QString line;
+        while (stream->readLineInto(&line)) {
             if (line == endLine)
                 break;
             text += line + QLatin1Char('\n');

@@ -88,13 +88,24 @@ void CGCode::launchPending()
     wait();
     m_bPending = false;
     m_bBusy = true;
-    m_bParseAndCache = m_bPendingParseAndCache;
-    m_iProgressMaximum = m_iPendingMaximum;
-    m_parserSettings = m_pendingSettings;
+    setUpRun(m_bPendingParseAndCache, m_iPendingMaximum, m_pendingSettings);
+    start(QThread::InheritPriority);
+}
+
+void CGCode::runInCallingThread(bool bParseAndCache, int progressMaximum)
+{
+    setUpRun(bParseAndCache, progressMaximum, parserSettings(m_pProfile));
+    run();
+}
+
+void CGCode::setUpRun(bool bParseAndCache, int progressMaximum, const GCodeParser::Settings& settings)
+{
+    m_bParseAndCache = bParseAndCache;
+    m_iProgressMaximum = progressMaximum;
+    m_parserSettings = settings;
     // Cleared here rather than in run(): a stop between start() and the
     // thread's first step is kept.
     m_bStop = false;
-    start(QThread::InheritPriority);
 }
 
 void CGCode::stop()

@@ -92,9 +92,13 @@ signals:
 
 protected:
     void run() override;
+    // Does a run as the thread would, in the calling thread; for callers that
+    // drive the runs themselves, while no run is going.
+    void runInCallingThread(bool bParseAndCache, int progressMaximum);
 
 private:
     void launchPending();
+    void setUpRun(bool bParseAndCache, int progressMaximum, const GCodeParser::Settings& settings);
     void halt();
     void parseAndCache();
     void loadAndRender();
