@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include "ChangeObject.h"
+#include "DrawStamp.h"
 #include "LayerLineBuffer.h"
 #include "SilhouetteOutline.h"
 
@@ -234,6 +235,9 @@ protected:
     void drawSelectionOutline();
     // The window rectangle the selected objects (and their halo) may cover.
     QRect selectionArea() const;
+    // What the outline's mask and the object pick draw from.
+    DrawStamp selectionStamp() const;
+    DrawStamp pickStamp() const;
     void drawCaption();
     void drawAxes();
     float brightnessOf(CPrintableObject* obj) const;
@@ -322,5 +326,8 @@ protected:
 
     LayerLineBuffer m_lineBuffer;
     SilhouetteOutline m_outline;
+    // Those of the outline's kept mask and of the last pick.
+    DrawStamp m_outlineStamp;
+    DrawStamp m_pickStamp;
     bool m_bGLInitialized = false;
 };

@@ -573,6 +573,17 @@ QRect GLWidget::selectionArea() const
     return box.intersected(window);
 }
 
+DrawStamp GLWidget::selectionStamp() const
+{
+    DrawStamp stamp;
+    stamp.addCamera(m_modelview, m_projection, m_viewport);
+    stamp.addObject(m_pCurrentObject);
+    for (CPrintableObject* obj : m_selection)
+        if (obj != m_pCurrentObject)
+            stamp.addObject(obj);
+    return stamp;
+}
+
 void GLWidget::drawSelectionOutline()
 {
     glDisable(GL_DEPTH_TEST);
@@ -589,10 +600,16 @@ void GLWidget::drawSelectionOutline()
     // The halo shows only where no object is drawn.
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, 0, 255);
-    if (m_bShadersReady && m_outline.begin(context(), QSize(m_viewport[2], m_viewport[3]), selectionArea())) {
+    // The mask of an unchanged selection seen by an unchanged camera is kept.
+    bool painted = m_bShadersReady && selectionStamp().matches(m_outlineStamp) && m_outline.paint(halo);
+    if (!painted && m_bShadersReady
+        && m_outline.begin(context(), QSize(m_viewport[2], m_viewport[3]), selectionArea())) {
         drawSelected();
         m_outline.end(halo);
-    } else {
+        m_outlineStamp = selectionStamp();
+        painted = true;
+    }
+    if (!painted) {
         // Without offscreen buffers: the edges as wide lines.
         glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
         glLineWidth(2 * SilhouetteOutline::kRadius);

@@ -48,6 +48,7 @@ void SilhouetteOutline::release()
         glDeleteTextures(1, &m_texture);
     m_framebuffer = m_texture = 0;
     m_size = QSize();
+    m_bMask = false;
     delete m_pProgram;
     m_pProgram = nullptr;
 }
@@ -93,6 +94,7 @@ bool SilhouetteOutline::prepare(const QGLContext* context, const QSize& viewport
 
 bool SilhouetteOutline::begin(const QGLContext* context, const QSize& viewport, const QRect& area)
 {
+    m_bMask = false;
     m_area = area.intersected(QRect(QPoint(0, 0), viewport));
     if (m_area.isEmpty() || !prepare(context, viewport))
         return false;
@@ -115,6 +117,14 @@ void SilhouetteOutline::end(const QColor& colour)
 {
     glPopAttrib();
     glFunctions.glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+    m_bMask = true;
+    paint(colour);
+}
+
+bool SilhouetteOutline::paint(const QColor& colour)
+{
+    if (!m_bMask)
+        return false;
     glPushAttrib(GL_ENABLE_BIT | GL_SCISSOR_BIT);
     glEnable(GL_SCISSOR_TEST);
     glScissor(m_area.x(), m_area.y(), m_area.width(), m_area.height());
@@ -132,4 +142,5 @@ void SilhouetteOutline::end(const QColor& colour)
     m_pProgram->release();
     glBindTexture(GL_TEXTURE_2D, 0);
     glPopAttrib();
+    return true;
 }

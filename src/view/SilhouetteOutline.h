@@ -29,6 +29,9 @@ public:
     // end restores the state begin found, the stencil test included.
     bool begin(const QGLContext* context, const QSize& viewport, const QRect& area);
     void end(const QColor& colour);
+    // Paints the halo of the mask the last end() completed again, as end()
+    // does; false (nothing painted) without such a mask.
+    bool paint(const QColor& colour);
     // Frees the GL objects; the context that made them must be current.
     void release();
 
@@ -39,5 +42,6 @@ private:
     GLuint m_texture = 0;
     QSize m_size;
     QRect m_area;
+    bool m_bMask = false;
     QGLShaderProgram* m_pProgram = nullptr;
 };

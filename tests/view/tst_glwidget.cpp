@@ -15,6 +15,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -76,6 +77,8 @@ private slots:
     void brokenShaderDrawsWithoutPrograms();
     void xrayCountsEvenAndOdd();
     void outlineOnlyOutsideSilhouettes();
+    void outlineKeptUntilSomethingMoves();
+    void pickRepeatedOnlyAfterAChange();
     void objectOffThePlateIsGrey();
     void overhangOnUndersideAboveThePlate();
     void selectedPartAtFullColour();
@@ -242,6 +245,70 @@ void tst_glwidget::outlineOnlyOutsideSilhouettes()
     m_view->setCurrentObject(nullptr);
     m_view->paintFrame();
     QVERIFY(!colourNear(pixelAt(*m_view, outside), magenta, 60));
+}
+
+void tst_glwidget::outlineKeptUntilSomethingMoves()
+{
+    CPrintableObject* box = add(makePlacedBox(0, 0, 60));
+    CPrintableObject* other = add(makePlacedBox(-50, 0, 20));
+    openView();
+    m_view->setCurrentObject(box);
+    m_view->onTopView();
+    m_view->m_fDistance = 150;
+    m_view->paintFrame();
+    const QColor magenta(255, 0, 255);
+    // An unchanged frame draws each box once: the halo's mask is kept.
+    const qint64 before = CVertexBuffer::drawnVertices();
+    m_view->paintFrame();
+    QCOMPARE(CVertexBuffer::drawnVertices() - before,
+             qint64(box->getMesh(0)->getVertexCount() + other->getMesh(0)->getVertexCount()));
+    COMPARE_PIXEL(pixelAt(*m_view, m_view->project(31, 5, 10)), magenta, 8);
+    // Each change draws the halo where the selection now is, and only there.
+    const struct
+    {
+        const char* change;
+        std::function<void()> apply;
+        QVector3D haloAt, plainAt;
+    } changes[] = {
+        {"box moved", [&] { box->setPosition(10, 0, true); }, {41, 5, 10}, {-25, 5, 10}},
+        // Seen from above, a box's sides face the centre: its halo lies on the other side.
+        {"other selected", [&] { m_view->setCurrentObject(other); }, {-50, 11, 10}, {41, 5, 10}},
+        {"box selected", [&] { m_view->setCurrentObject(box); }, {41, 5, 10}, {-50, 11, 10}},
+        {"camera zoomed", [&] { m_view->m_fDistance = 120; }, {41, 5, 10}, {44, 5, 10}},
+        {"camera panned", [&] { m_view->m_fPanX = 5; }, {41, 5, 10}, {44, 5, 10}},
+        // A diamond about (10, 0): beside an edge, and where a corner of the square was.
+        {"box turned", [&] { box->rotate(45, 'z', true); }, {31.8f, 21.6f, 10}, {38, 28, 10}},
+    };
+    for (const auto& c : changes) {
+        c.apply();
+        m_view->paintFrame();
+        const QColor halo = pixelAt(*m_view, m_view->project(c.haloAt.x(), c.haloAt.y(), c.haloAt.z()));
+        const QColor plain = pixelAt(*m_view, m_view->project(c.plainAt.x(), c.plainAt.y(), c.plainAt.z()));
+        QVERIFY2(colourNear(halo, magenta, 8), qPrintable(QString(c.change) + " " + halo.name() + " " + plain.name()));
+        QVERIFY2(!colourNear(plain, magenta, 60), c.change);
+    }
+}
+
+void tst_glwidget::pickRepeatedOnlyAfterAChange()
+{
+    CPrintableObject* box = add(makePlacedBox(0, 0, 60));
+    openView();
+    m_view->onTopView();
+    m_view->paintFrame();
+    const ViewMouse mouse{m_view.get()};
+    mouse.hover(mouse.at(0, 0, 10));
+    QCOMPARE(m_view->getHoveredObject(), box);
+    // The cursor and the plate stay: the frame draws the box once, for the picture.
+    const qint64 before = CVertexBuffer::drawnVertices();
+    m_view->paintFrame();
+    QCOMPARE(CVertexBuffer::drawnVertices() - before, qint64(box->getMesh(0)->getVertexCount()));
+    QCOMPARE(m_view->getHoveredObject(), box);
+    // The box leaves the still cursor: the next frame picks anew.
+    box->setPosition(80, 0, true);
+    m_view->paintFrame();
+    QCOMPARE(m_view->getHoveredObject(), nullptr);
+    mouse.hover(mouse.at(80, 0, 10));
+    QCOMPARE(m_view->getHoveredObject(), box);
 }
 
 void tst_glwidget::objectOffThePlateIsGrey()
