@@ -29,6 +29,8 @@ void DrawStamp::addObject(const CPrintableObject* obj)
         add(m->changeCount());
         add(m->getVertexCount());
         add(buffer);
+        // A filled buffer is drawn from the next frame that draws its mesh.
         add(buffer && !buffer->isUploadPending());
+        add(buffer && buffer->isFilled());
     }
 }

@@ -90,6 +90,7 @@ GLWidget::~GLWidget()
     deleteShaders();
     releaseLineBuffer();
     m_outline.release();
+    m_objectLayer.release();
     delete m_pLayerMesh;
     delete m_pTopLayerMesh;
     delete m_pSecondTopLayerMesh;
@@ -107,6 +108,7 @@ void GLWidget::setScene(scene* pScene)
     m_pScene = pScene;
     m_outlineStamp.clear();
     m_pickStamp.clear();
+    m_objectLayerStamp.clear();
     if (!pScene) {
         m_selection.clear();
         m_pHoveredObject = m_pCurrentObject = m_pPressedObject = m_pMergePartner = m_pSupportTarget = nullptr;

@@ -8,6 +8,7 @@
 
 #include "ChangeObject.h"
 #include "DrawStamp.h"
+#include "KeptLayer.h"
 #include "LayerLineBuffer.h"
 #include "SilhouetteOutline.h"
 
@@ -225,6 +226,17 @@ protected:
 
     // Frame parts.
     void drawObjectPass();
+    // The objects of a frame whose rods may be drawn after all of them.
+    bool isObjectLayerKeepable() const;
+    // What the objects without their rods draw from.
+    DrawStamp objectLayerStamp() const;
+    // The objects, kept from an earlier frame while their stamp stays, then their rods.
+    void drawKeptObjects(QGLShaderProgram* program);
+    void drawPassObject(CPrintableObject* obj, QGLShaderProgram* program, bool withRods);
+    // Brightness 0: in the colour already set.
+    void drawPassRods(CPrintableObject* obj, float brightness);
+    // b for an object on the plate; 0 with its grey set for one off it.
+    float passBrightness(CPrintableObject* obj, float b);
     void drawXRayCounts();
     void drawLayerMeshes();
     void drawLayerLines();
@@ -329,5 +341,8 @@ protected:
     // Those of the outline's kept mask and of the last pick.
     DrawStamp m_outlineStamp;
     DrawStamp m_pickStamp;
+    // The plate with the objects (without their rods) of an earlier frame.
+    KeptLayer m_objectLayer;
+    DrawStamp m_objectLayerStamp;
     bool m_bGLInitialized = false;
 };

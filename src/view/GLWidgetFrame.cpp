@@ -253,40 +253,11 @@ void GLWidget::drawObjectPass()
         }
     }
     if (m_pScene) {
-        for (int i = 0; i < m_pScene->getObjectCount(); ++i) {
-            CPrintableObject* obj = m_pScene->getObject(i);
-            float b = brightnessOf(obj);
-            if (obj == m_pCurrentObject || !m_pCurrentObject) {
-                if (m_iViewMode == 2) {
-                    glColor4f(0, 0, 0, 0);
-                    drawObject(obj, 0);
-                    for (int k = 0; k < obj->getSupportCount(); ++k)
-                        drawSupport(obj, obj->getSupport(k), 0);
-                    glEnable(GL_BLEND);
-                    glBlendFunc(GL_ONE, GL_ONE);
-                    glDisable(GL_DEPTH_TEST);
-                    b *= 0.5f;
-                } else if (m_iViewMode == 3) {
-                    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-                    glStencilOp(GL_INCR, GL_INCR, GL_INCR);
-                    glEnable(GL_STENCIL_TEST);
-                }
-            }
-            if (m_iViewMode == 1 && program)
-                setOverhangUniforms(obj);
-            if (isInsidePlatform(obj)) {
-                drawObject(obj, b);
-                for (int k = 0; k < obj->getSupportCount(); ++k) {
-                    CSupportObject* rod = obj->getSupport(k);
-                    const float extra = rod == m_pHoveredRod && m_iSupportControlType == 3 ? 0.3f : 0.0f;
-                    drawSupport(obj, rod, b + extra);
-                }
-            } else {
-                glColor4f(0.5f * b, 0.5f * b, 0.5f * b, 0.8f * b);
-                drawObject(obj, 0);
-                for (int k = 0; k < obj->getSupportCount(); ++k)
-                    drawSupport(obj, obj->getSupport(k), 0);
-            }
+        if (isObjectLayerKeepable()) {
+            drawKeptObjects(program);
+        } else {
+            for (int i = 0; i < m_pScene->getObjectCount(); ++i)
+                drawPassObject(m_pScene->getObject(i), program, true);
         }
         drawRodPreview();
         glEnable(GL_DEPTH_TEST);
@@ -301,6 +272,96 @@ void GLWidget::drawObjectPass()
         drawXRayCounts();
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_BLEND);
+}
+
+bool GLWidget::isObjectLayerKeepable() const
+{
+    // Opaque objects only: the rods drawn over them after all objects show
+    // as they would drawn after each one.
+    return (m_iViewMode == 0 || m_iViewMode == 1) && !(m_pCurrentObject && m_pCurrentObject->getSelectedMesh() >= 0);
+}
+
+DrawStamp GLWidget::objectLayerStamp() const
+{
+    DrawStamp stamp;
+    stamp.addCamera(m_modelview, m_projection, m_viewport);
+    stamp.add(m_iViewMode);
+    stamp.add(m_bShadersReady);
+    stamp.add(m_pProfile ? m_pProfile->getSupportAngle() : 0.0f);
+    for (const QColor& c : m_modelColors)
+        stamp.add(c.rgba());
+    stamp.add(m_fPlatformWidth);
+    stamp.add(m_fPlatformDepth);
+    stamp.add(m_fPlatformHeight);
+    for (int i = 0; i < m_pScene->getObjectCount(); ++i) {
+        CPrintableObject* obj = m_pScene->getObject(i);
+        stamp.addObject(obj);
+        stamp.add(brightnessOf(obj));
+        stamp.add(isInsidePlatform(obj));
+        for (int k = 0; k < obj->getMeshCount(); ++k)
+            stamp.add(obj->getExtruder(k));
+    }
+    return stamp;
+}
+
+void GLWidget::drawKeptObjects(QGLShaderProgram* program)
+{
+    const QSize size(m_viewport[2], m_viewport[3]);
+    if (!objectLayerStamp().matches(m_objectLayerStamp) || !m_objectLayer.restore(size)) {
+        for (int i = 0; i < m_pScene->getObjectCount(); ++i)
+            drawPassObject(m_pScene->getObject(i), program, false);
+        // Stamped after drawing: buffers may have begun or ended their uploads.
+        m_objectLayerStamp = m_objectLayer.keep(size) ? objectLayerStamp() : DrawStamp();
+    }
+    for (int i = 0; i < m_pScene->getObjectCount(); ++i) {
+        CPrintableObject* obj = m_pScene->getObject(i);
+        if (m_iViewMode == 1 && program)
+            setOverhangUniforms(obj);
+        drawPassRods(obj, passBrightness(obj, brightnessOf(obj)));
+    }
+}
+
+float GLWidget::passBrightness(CPrintableObject* obj, float b)
+{
+    if (isInsidePlatform(obj))
+        return b;
+    glColor4f(0.5f * b, 0.5f * b, 0.5f * b, 0.8f * b);
+    return 0;
+}
+
+void GLWidget::drawPassObject(CPrintableObject* obj, QGLShaderProgram* program, bool withRods)
+{
+    float b = brightnessOf(obj);
+    if (obj == m_pCurrentObject || !m_pCurrentObject) {
+        if (m_iViewMode == 2) {
+            glColor4f(0, 0, 0, 0);
+            drawObject(obj, 0);
+            drawPassRods(obj, 0);
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE);
+            glDisable(GL_DEPTH_TEST);
+            b *= 0.5f;
+        } else if (m_iViewMode == 3) {
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            glStencilOp(GL_INCR, GL_INCR, GL_INCR);
+            glEnable(GL_STENCIL_TEST);
+        }
+    }
+    if (m_iViewMode == 1 && program)
+        setOverhangUniforms(obj);
+    b = passBrightness(obj, b);
+    drawObject(obj, b);
+    if (withRods)
+        drawPassRods(obj, b);
+}
+
+void GLWidget::drawPassRods(CPrintableObject* obj, float brightness)
+{
+    for (int k = 0; k < obj->getSupportCount(); ++k) {
+        CSupportObject* rod = obj->getSupport(k);
+        const bool hovered = brightness != 0 && rod == m_pHoveredRod && m_iSupportControlType == 3;
+        drawSupport(obj, rod, brightness + (hovered ? 0.3f : 0.0f));
+    }
 }
 
 void GLWidget::drawXRayCounts()

@@ -1,5 +1,6 @@
 #include "CLayerLineArray.h"
 #include "CProfile.h"
+#include "CSupportObject.h"
 #include "CVertexBuffer.h"
 #include "GCodeLayer.h"
 #include "LayerLineBuffer.h"
@@ -79,6 +80,8 @@ private slots:
     void outlineOnlyOutsideSilhouettes();
     void outlineKeptUntilSomethingMoves();
     void pickRepeatedOnlyAfterAChange();
+    void objectsKeptUnderNewRods();
+    void keptObjectsDrawnAnewOnChange();
     void objectOffThePlateIsGrey();
     void overhangOnUndersideAboveThePlate();
     void selectedPartAtFullColour();
@@ -257,11 +260,10 @@ void tst_glwidget::outlineKeptUntilSomethingMoves()
     m_view->m_fDistance = 150;
     m_view->paintFrame();
     const QColor magenta(255, 0, 255);
-    // An unchanged frame draws each box once: the halo's mask is kept.
+    // An unchanged frame draws no box again: the objects and the halo's mask are kept.
     const qint64 before = CVertexBuffer::drawnVertices();
     m_view->paintFrame();
-    QCOMPARE(CVertexBuffer::drawnVertices() - before,
-             qint64(box->getMesh(0)->getVertexCount() + other->getMesh(0)->getVertexCount()));
+    QCOMPARE(CVertexBuffer::drawnVertices(), before);
     COMPARE_PIXEL(pixelAt(*m_view, m_view->project(31, 5, 10)), magenta, 8);
     // Each change draws the halo where the selection now is, and only there.
     const struct
@@ -298,10 +300,10 @@ void tst_glwidget::pickRepeatedOnlyAfterAChange()
     const ViewMouse mouse{m_view.get()};
     mouse.hover(mouse.at(0, 0, 10));
     QCOMPARE(m_view->getHoveredObject(), box);
-    // The cursor and the plate stay: the frame draws the box once, for the picture.
+    // The cursor and the plate stay: the frame draws the box neither to pick nor to show it.
     const qint64 before = CVertexBuffer::drawnVertices();
     m_view->paintFrame();
-    QCOMPARE(CVertexBuffer::drawnVertices() - before, qint64(box->getMesh(0)->getVertexCount()));
+    QCOMPARE(CVertexBuffer::drawnVertices(), before);
     QCOMPARE(m_view->getHoveredObject(), box);
     // The box leaves the still cursor: the next frame picks anew.
     box->setPosition(80, 0, true);
@@ -309,6 +311,65 @@ void tst_glwidget::pickRepeatedOnlyAfterAChange()
     QCOMPARE(m_view->getHoveredObject(), nullptr);
     mouse.hover(mouse.at(80, 0, 10));
     QCOMPARE(m_view->getHoveredObject(), box);
+}
+
+void tst_glwidget::objectsKeptUnderNewRods()
+{
+    CPrintableObject* box = add(makePlacedBox(0, 0, 60));
+    openView();
+    m_view->setCurrentObject(box);
+    m_view->onTopView();
+    m_view->m_fDistance = 150;
+    m_view->paintFrame();
+    const QColor top = pixelAt(*m_view, m_view->project(0, 0, 10));
+    // One rod beside the box, one under its top.
+    m_profile->m_SupportSettings.RodDiameter = 4;
+    const CSupportObject* beside = box->addSupport(glm::vec4(40, 0, 20, 0), m_profile.get());
+    const CSupportObject* under = box->addSupport(glm::vec4(20, 0, 5, 0), m_profile.get());
+    QVERIFY(beside && under);
+    const qint64 before = CVertexBuffer::drawnVertices();
+    m_view->paintFrame();
+    // The box comes from the kept frame, depth included: only the rods are drawn.
+    QCOMPARE(CVertexBuffer::drawnVertices() - before,
+             qint64(beside->getMesh()->getVertexCount() + under->getMesh()->getVertexCount()));
+    COMPARE_PIXEL(pixelAt(*m_view, m_view->project(0, 0, 10)), top, 2);
+    COMPARE_PIXEL(pixelAt(*m_view, m_view->project(20, 0, 10)), top, 2);
+    const QColor rod = pixelAt(*m_view, m_view->project(40, 0, 20));
+    QVERIFY2(rod.green() >= 40 && rod.red() < 20 && rod.blue() < 20, qPrintable(rod.name()));
+    COMPARE_PIXEL(pixelAt(*m_view, m_view->project(31, 5, 10)), QColor(255, 0, 255), 8);
+}
+
+void tst_glwidget::keptObjectsDrawnAnewOnChange()
+{
+    CPrintableObject* box = add(makePlacedBox(0, 0, 60));
+    openView();
+    m_view->onTopView();
+    m_view->paintFrame();
+    const ViewMouse mouse{m_view.get()};
+    QColor blue[5];
+    std::fill(blue, blue + 5, QColor(Qt::blue));
+    const auto isBox = [](const QColor& c) { return c.red() > 150 && c.blue() < 40; };
+    const struct
+    {
+        const char* change;
+        std::function<void()> apply;
+        QVector3D at;
+        std::function<bool(const QColor&)> shows;
+    } changes[] = {
+        {"box moved", [&] { box->setPosition(20, 0, true); }, {45, 5, 10}, isBox},
+        {"box hovered", [&] { mouse.hover(mouse.at(20, 0, 10)); }, {20, 0, 10},
+         [](const QColor& c) { return c.red() == 255 && c.green() == 255 && c.blue() < 40; }},
+        {"colours changed", [&] { m_view->setModelColors(blue); }, {20, 0, 10},
+         [](const QColor& c) { return c.blue() > 150 && c.red() < 40; }},
+        {"box grown", [&] { box->setScale(1.5f, 1.5f, 1.0f, true); }, {60, 5, 10},
+         [](const QColor& c) { return c.blue() > 150 && c.red() < 40; }},
+    };
+    for (const auto& c : changes) {
+        c.apply();
+        m_view->paintFrame();
+        const QColor seen = pixelAt(*m_view, m_view->project(c.at.x(), c.at.y(), c.at.z()));
+        QVERIFY2(c.shows(seen), qPrintable(QString(c.change) + ": " + seen.name()));
+    }
 }
 
 void tst_glwidget::objectOffThePlateIsGrey()
