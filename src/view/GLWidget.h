@@ -237,6 +237,7 @@ protected:
     void drawPassRods(CPrintableObject* obj, float brightness);
     // b for an object on the plate; 0 with its grey set for one off it.
     float passBrightness(CPrintableObject* obj, float b);
+    bool isSelected(CPrintableObject* obj) const { return obj == m_pCurrentObject || m_selection.contains(obj); }
     void drawXRayCounts();
     void drawLayerMeshes();
     void drawLayerLines();
@@ -344,5 +345,8 @@ protected:
     // The plate with the objects (without their rods) of an earlier frame.
     KeptLayer m_objectLayer;
     DrawStamp m_objectLayerStamp;
+    // This frame's objects came through the kept layer, the selected ones
+    // marked in its stencil.
+    bool m_bSelectionInStencil = false;
     bool m_bGLInitialized = false;
 };

@@ -35,6 +35,9 @@ namespace {
 const float kPi = 3.1415927f;
 // What a budgeted frame may spend on layer lines.
 const double kLineFrameNs = 50e6;
+// Stencil bits of a kept object layer: any object, and a selected one.
+const GLuint kObjectBit = 1;
+const GLuint kSelectedBit = 2;
 
 VertexArrays arraysOf(const QVector<glm::vec3>& vertices, const QVector<glm::vec3>& normals, int count)
 {
@@ -241,6 +244,7 @@ void GLWidget::setOverhangUniforms(CPrintableObject* obj)
 
 void GLWidget::drawObjectPass()
 {
+    m_bSelectionInStencil = false;
     glStencilFunc(GL_ALWAYS, 1, 1);
     glStencilOp(GL_INCR, GL_INCR, GL_INCR);
     QGLShaderProgram* program = nullptr;
@@ -298,6 +302,7 @@ DrawStamp GLWidget::objectLayerStamp() const
         stamp.addObject(obj);
         stamp.add(brightnessOf(obj));
         stamp.add(isInsidePlatform(obj));
+        stamp.add(isSelected(obj));
         for (int k = 0; k < obj->getMeshCount(); ++k)
             stamp.add(obj->getExtruder(k));
     }
@@ -307,18 +312,32 @@ DrawStamp GLWidget::objectLayerStamp() const
 void GLWidget::drawKeptObjects(QGLShaderProgram* program)
 {
     const QSize size(m_viewport[2], m_viewport[3]);
-    if (!objectLayerStamp().matches(m_objectLayerStamp) || !m_objectLayer.restore(size)) {
-        for (int i = 0; i < m_pScene->getObjectCount(); ++i)
-            drawPassObject(m_pScene->getObject(i), program, false);
+    // Each object sets its bits whatever was drawn before it: the halo needs
+    // no count, and the selected objects' bit is their outline's mask.
+    glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
+    m_bSelectionInStencil = objectLayerStamp().matches(m_objectLayerStamp) && m_objectLayer.restore(size);
+    if (!m_bSelectionInStencil) {
+        for (int i = 0; i < m_pScene->getObjectCount(); ++i) {
+            CPrintableObject* obj = m_pScene->getObject(i);
+            const GLuint bit = isSelected(obj) ? kSelectedBit : kObjectBit;
+            glStencilFunc(GL_ALWAYS, GLint(bit), 255);
+            glStencilMask(bit);
+            drawPassObject(obj, program, false);
+        }
         // Stamped after drawing: buffers may have begun or ended their uploads.
-        m_objectLayerStamp = m_objectLayer.keep(size) ? objectLayerStamp() : DrawStamp();
+        m_bSelectionInStencil = m_objectLayer.keep(size);
+        m_objectLayerStamp = m_bSelectionInStencil ? objectLayerStamp() : DrawStamp();
     }
+    glStencilFunc(GL_ALWAYS, GLint(kObjectBit), 255);
+    glStencilMask(kObjectBit);
     for (int i = 0; i < m_pScene->getObjectCount(); ++i) {
         CPrintableObject* obj = m_pScene->getObject(i);
         if (m_iViewMode == 1 && program)
             setOverhangUniforms(obj);
         drawPassRods(obj, passBrightness(obj, brightnessOf(obj)));
     }
+    glStencilMask(255);
+    glStencilOp(GL_INCR, GL_INCR, GL_INCR);
 }
 
 float GLWidget::passBrightness(CPrintableObject* obj, float b)
@@ -661,10 +680,16 @@ void GLWidget::drawSelectionOutline()
     // The halo shows only where no object is drawn.
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, 0, 255);
-    // The mask of an unchanged selection seen by an unchanged camera is kept.
+    // The mask of an unchanged selection seen by an unchanged camera is kept;
+    // else it comes from the objects' stencil where that marks the selection.
+    const QSize size(m_viewport[2], m_viewport[3]);
     bool painted = m_bShadersReady && selectionStamp().matches(m_outlineStamp) && m_outline.paint(halo);
-    if (!painted && m_bShadersReady
-        && m_outline.begin(context(), QSize(m_viewport[2], m_viewport[3]), selectionArea())) {
+    if (!painted && m_bShadersReady && m_bSelectionInStencil
+        && m_outline.maskFromStencil(context(), size, selectionArea(), m_objectLayer.depthStencil(), kSelectedBit)) {
+        painted = m_outline.paint(halo);
+        m_outlineStamp = selectionStamp();
+    }
+    if (!painted && m_bShadersReady && m_outline.begin(context(), size, selectionArea())) {
         drawSelected();
         m_outline.end(halo);
         m_outlineStamp = selectionStamp();

@@ -22,6 +22,8 @@ public:
     bool restore(const QSize& size);
     // Frees the GL objects; the context that made them must be current.
     void release();
+    // The renderbuffer holding the kept depth and stencil; 0 when none is kept.
+    GLuint depthStencil() const { return m_bKept ? m_depthStencil : 0; }
 
 private:
     bool prepare(const QSize& size);

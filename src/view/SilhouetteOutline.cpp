@@ -121,6 +121,45 @@ void SilhouetteOutline::end(const QColor& colour)
     paint(colour);
 }
 
+bool SilhouetteOutline::maskFromStencil(const QGLContext* context, const QSize& viewport, const QRect& area,
+                                        GLuint stencil, GLuint bits)
+{
+    if (!stencil || !begin(context, viewport, area))
+        return false;
+    glFunctions.glFramebufferRenderbufferEXT(GL_FRAMEBUFFER_EXT, GL_STENCIL_ATTACHMENT_EXT, GL_RENDERBUFFER_EXT,
+                                             stencil);
+    const bool complete = glFunctions.glCheckFramebufferStatusEXT(GL_FRAMEBUFFER_EXT) == GL_FRAMEBUFFER_COMPLETE_EXT;
+    if (complete) {
+        glPushAttrib(GL_STENCIL_BUFFER_BIT);
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, GLint(bits), bits);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glLoadIdentity();
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        glLoadIdentity();
+        glBegin(GL_QUADS);
+        glVertex2f(-1, -1);
+        glVertex2f(1, -1);
+        glVertex2f(1, 1);
+        glVertex2f(-1, 1);
+        glEnd();
+        glPopMatrix();
+        glMatrixMode(GL_PROJECTION);
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
+        glPopAttrib();
+    }
+    // The mask's framebuffer goes back to its colour alone.
+    glFunctions.glFramebufferRenderbufferEXT(GL_FRAMEBUFFER_EXT, GL_STENCIL_ATTACHMENT_EXT, GL_RENDERBUFFER_EXT, 0);
+    glPopAttrib();
+    glFunctions.glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+    m_bMask = complete;
+    return complete;
+}
+
 bool SilhouetteOutline::paint(const QColor& colour)
 {
     if (!m_bMask)

@@ -32,6 +32,11 @@ public:
     // Paints the halo of the mask the last end() completed again, as end()
     // does; false (nothing painted) without such a mask.
     bool paint(const QColor& colour);
+    // Makes the mask, without drawing any mesh, from the stencil renderbuffer
+    // of a viewport's size: the pixels where all of bits are set. Then
+    // paint() draws its halo. False, with no mask, when it cannot be made.
+    bool maskFromStencil(const QGLContext* context, const QSize& viewport, const QRect& area, GLuint stencil,
+                         GLuint bits);
     // Frees the GL objects; the context that made them must be current.
     void release();
 

@@ -265,7 +265,9 @@ void tst_glwidget::outlineKeptUntilSomethingMoves()
     m_view->paintFrame();
     QCOMPARE(CVertexBuffer::drawnVertices(), before);
     COMPARE_PIXEL(pixelAt(*m_view, m_view->project(31, 5, 10)), magenta, 8);
-    // Each change draws the halo where the selection now is, and only there.
+    // Each change draws the halo where the selection now is, and only there,
+    // drawing each box once: the halo's mask comes from the objects' stencil.
+    const qint64 boxes = box->getMesh(0)->getVertexCount() + other->getMesh(0)->getVertexCount();
     const struct
     {
         const char* change;
@@ -283,7 +285,9 @@ void tst_glwidget::outlineKeptUntilSomethingMoves()
     };
     for (const auto& c : changes) {
         c.apply();
+        const qint64 drawn = CVertexBuffer::drawnVertices();
         m_view->paintFrame();
+        QCOMPARE(CVertexBuffer::drawnVertices() - drawn, boxes);
         const QColor halo = pixelAt(*m_view, m_view->project(c.haloAt.x(), c.haloAt.y(), c.haloAt.z()));
         const QColor plain = pixelAt(*m_view, m_view->project(c.plainAt.x(), c.plainAt.y(), c.plainAt.z()));
         QVERIFY2(colourNear(halo, magenta, 8), qPrintable(QString(c.change) + " " + halo.name() + " " + plain.name()));
