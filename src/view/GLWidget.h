@@ -342,6 +342,9 @@ protected:
     // Those of the outline's kept mask and of the last pick.
     DrawStamp m_outlineStamp;
     DrawStamp m_pickStamp;
+    // Stencil bits of a kept object layer: any object, and a selected one.
+    static constexpr GLuint kObjectBit = 1;
+    static constexpr GLuint kSelectedBit = 2;
     // The plate with the objects (without their rods) of an earlier frame.
     KeptLayer m_objectLayer;
     DrawStamp m_objectLayerStamp;
