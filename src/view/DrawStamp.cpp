@@ -29,8 +29,7 @@ void DrawStamp::addObject(const CPrintableObject* obj)
         add(m->changeCount());
         add(m->getVertexCount());
         add(buffer);
-        // A filled buffer is drawn from the next frame that draws its mesh.
+        // The end of a fill, which comes between frames, is the view's to note.
         add(buffer && !buffer->isUploadPending());
-        add(buffer && buffer->isFilled());
     }
 }

@@ -5,8 +5,7 @@
 class CPrintableObject;
 
 // What a pass of the view drew from: the camera and the objects, each with
-// its placement, its meshes' arrays and whether their buffers draw yet or
-// are ready to. A
+// its placement, its meshes' arrays and whether their buffers draw yet. A
 // pass whose stamp equals that of an earlier one draws the same pixels, so
 // its result can be kept. The view clears its stamps when an object leaves,
 // so that a new object at the old one's address is not taken for it.

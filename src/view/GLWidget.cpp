@@ -106,9 +106,7 @@ void GLWidget::setScene(scene* pScene)
     if (m_pScene)
         disconnect(m_pScene, &scene::objectLeaving, this, &GLWidget::objectLeaving);
     m_pScene = pScene;
-    m_outlineStamp.clear();
-    m_pickStamp.clear();
-    m_objectLayerStamp.clear();
+    forgetKeptPasses();
     if (!pScene) {
         m_selection.clear();
         m_pHoveredObject = m_pCurrentObject = m_pPressedObject = m_pMergePartner = m_pSupportTarget = nullptr;

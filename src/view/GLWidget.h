@@ -251,6 +251,8 @@ protected:
     // What the outline's mask and the object pick draw from.
     DrawStamp selectionStamp() const;
     DrawStamp pickStamp() const;
+    // The next frame draws every pass anew.
+    void forgetKeptPasses();
     void drawCaption();
     void drawAxes();
     float brightnessOf(CPrintableObject* obj) const;

@@ -294,9 +294,7 @@ void GLWidget::toMax()
 void GLWidget::objectLeaving(CPrintableObject* obj)
 {
     // A later object may take its address.
-    m_outlineStamp.clear();
-    m_pickStamp.clear();
-    m_objectLayerStamp.clear();
+    forgetKeptPasses();
     m_selection.removeAll(obj);
     for (CPrintableObject** p : {&m_pHoveredObject, &m_pCurrentObject, &m_pPressedObject,
                                  &m_pMergePartner, &m_pSupportTarget})

@@ -90,7 +90,11 @@ CVertexBuffer* GLWidget::meshBuffer(mesh* m, bool plateSpace)
                 plateSpace ? view->getTransformedVertices() : view->getVertices(), view->getNormals(),
                 view->getVertexCount()});
             buffer->fillInBackground(arraysOf(shared->vertices, shared->normals, shared->count), revision, shared);
-            buffer->whenFilled(this, [this] { update(); });
+            // A kept pass drew the mesh as not there yet: the next frame draws it.
+            buffer->whenFilled(this, [this] {
+                forgetKeptPasses();
+                update();
+            });
         } else if (buffer->isFilled()) {
             buffer->finishUpload(meshArrays(view, plateSpace), revision);
         }
@@ -456,6 +460,13 @@ QRect GLWidget::selectionArea() const
     const QRect box(QPoint(int(std::floor(lo[0])) - margin, int(std::floor(lo[1])) - margin),
                     QPoint(int(std::ceil(hi[0])) + margin, int(std::ceil(hi[1])) + margin));
     return box.intersected(window);
+}
+
+void GLWidget::forgetKeptPasses()
+{
+    m_outlineStamp.clear();
+    m_pickStamp.clear();
+    m_objectLayerStamp.clear();
 }
 
 DrawStamp GLWidget::selectionStamp() const

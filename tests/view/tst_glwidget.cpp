@@ -95,6 +95,8 @@ private slots:
     void turnedObjectDrawnAtItsPlateVertices();
     void viewDeletedBeforeScene();
     void objectUploadedInBackgroundDrawnOnceCopied();
+    void quickFillDrawnByTheNextFrame_data();
+    void quickFillDrawnByTheNextFrame();
 
 private:
     std::unique_ptr<scene> m_scene;
@@ -119,6 +121,7 @@ void tst_glwidget::init()
 
 void tst_glwidget::cleanup()
 {
+    CVertexBuffer::setWorkerContexts(true);
     m_view.reset();
     m_scene.reset();
     m_profile.reset();
@@ -692,6 +695,35 @@ void tst_glwidget::objectUploadedInBackgroundDrawnOnceCopied()
     // Once, beside the view's own small drawables.
     QVERIFY(CVertexBuffer::uploadedBytes() - before >= meshBytes);
     QVERIFY(CVertexBuffer::uploadedBytes() - before < meshBytes + meshBytes / 100);
+}
+
+void tst_glwidget::quickFillDrawnByTheNextFrame_data()
+{
+    QTest::addColumn<bool>("worker");
+    QTest::newRow("worker context") << true;
+    QTest::newRow("mapped here") << false;
+}
+
+// A small mesh's copy may end within the frame that starts it, before that
+// frame's objects are kept: a later frame still draws it.
+void tst_glwidget::quickFillDrawnByTheNextFrame()
+{
+    QFETCH(bool, worker);
+    CVertexBuffer::setWorkerContexts(worker);
+    CPrintableObject* box = add(makePlacedBox(0, 0, 40));
+    m_view.reset(new ProbeView);
+    m_view->uploadInBackground(box);
+    m_view->setScene(m_scene.get());
+    m_view->setProfile(m_profile.get());
+    m_view->resize(kSize, kSize);
+    m_view->onTopView();
+    m_view->show();
+    QVERIFY(waitExposed(m_view.get()));
+    const CVertexBuffer* buffer = box->getMesh(0)->getVertexBuffer();
+    QTRY_VERIFY(!buffer->isUploadPending());
+    m_view->paintFrame();
+    const QColor c = pixelAt(*m_view, m_view->project(0, 0, 10));
+    QVERIFY2(c.red() > 200 && c.blue() < 40, qPrintable(c.name()));
 }
 
 #include "tst_glwidget.moc"
