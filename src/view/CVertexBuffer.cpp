@@ -9,7 +9,9 @@
 
 std::atomic<qint64> CVertexBuffer::s_uploadedBytes{0};
 std::atomic<qint64> CVertexBuffer::s_drawnVertices{0};
-bool CVertexBuffer::s_bWorkerContexts = true;
+// Below this, making the storage here costs less than a worker's context.
+const qint64 CVertexBuffer::kWorkerStorageBytes = 4 << 20;
+qint64 CVertexBuffer::s_workerStorageBytes = kWorkerStorageBytes;
 
 ContextGuard::ContextGuard(QOpenGLContext* context)
 {
@@ -114,7 +116,9 @@ void CVertexBuffer::fillInBackground(const VertexArrays& a, quint64 revision, st
     m_bPending = true;
     QOpenGLContext* context = QOpenGLContext::currentContext();
     // Mesa fills new storage with zeros where it is made: on the worker if it can.
-    m_worker = s_bWorkerContexts && context && checkGLExtensions() ? WorkerGLContext::sharingWith(context) : nullptr;
+    const qint64 storage = qint64(a.vertexCount) * (a.normals ? 24 : 12);
+    m_worker = storage >= s_workerStorageBytes && context && checkGLExtensions() ? WorkerGLContext::sharingWith(context)
+                                                                                 : nullptr;
     makeBuffers(a, revision, m_worker ? Storage::None : Storage::Empty);
     if (!m_bUsesBufferObjects) {
         m_bPending = false; // drawn from the client arrays

@@ -83,8 +83,10 @@ public:
     static void countUpload(qint64 bytes) { s_uploadedBytes += bytes; }
     // Vertices (or indices) handed to draw calls by every buffer of the process.
     static qint64 drawnVertices() { return s_drawnVertices; }
-    // Off, fills always use storage made and mapped on the calling thread.
-    static void setWorkerContexts(bool on) { s_bWorkerContexts = on; }
+    // Fills of at least this many bytes of vertices and normals make their
+    // storage in a worker's context; smaller ones make it here and map it.
+    static const qint64 kWorkerStorageBytes;
+    static void setWorkerStorageFrom(qint64 bytes) { s_workerStorageBytes = bytes; }
 
 private:
     void upload(GLenum target, GLuint name, qint64 bytes, const void* data, bool sub);
@@ -118,7 +120,7 @@ private:
 
     static std::atomic<qint64> s_uploadedBytes;
     static std::atomic<qint64> s_drawnVertices;
-    static bool s_bWorkerContexts;
+    static qint64 s_workerStorageBytes;
 };
 
 // Makes a context current for a scope when it exists and is not current yet,

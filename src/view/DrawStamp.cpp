@@ -29,7 +29,8 @@ void DrawStamp::addObject(const CPrintableObject* obj)
         add(m->changeCount());
         add(m->getVertexCount());
         add(buffer);
-        // The end of a fill, which comes between frames, is the view's to note.
         add(buffer && !buffer->isUploadPending());
+        // A filled buffer ends its upload in the next frame that draws its mesh.
+        m_bUnsettled = m_bUnsettled || (buffer && buffer->isUploadPending() && buffer->isFilled());
     }
 }

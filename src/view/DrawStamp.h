@@ -6,6 +6,7 @@ class CPrintableObject;
 
 // What a pass of the view drew from: the camera and the objects, each with
 // its placement, its meshes' arrays and whether their buffers draw yet. A
+// stamp with a buffer ready to draw but not drawing yet matches nothing. A
 // pass whose stamp equals that of an earlier one draws the same pixels, so
 // its result can be kept. The view clears its stamps when an object leaves,
 // so that a new object at the old one's address is not taken for it.
@@ -20,10 +21,18 @@ public:
     {
         m_bytes.append(reinterpret_cast<const char*>(&value), int(sizeof value));
     }
-    void clear() { m_bytes.clear(); }
-    // An empty stamp equals nothing, itself included.
-    bool matches(const DrawStamp& other) const { return !m_bytes.isEmpty() && m_bytes == other.m_bytes; }
+    void clear()
+    {
+        m_bytes.clear();
+        m_bUnsettled = false;
+    }
+    // An empty stamp matches nothing, itself included.
+    bool matches(const DrawStamp& other) const
+    {
+        return !m_bUnsettled && !other.m_bUnsettled && !m_bytes.isEmpty() && m_bytes == other.m_bytes;
+    }
 
 private:
     QByteArray m_bytes;
+    bool m_bUnsettled = false;
 };

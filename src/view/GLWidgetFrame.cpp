@@ -90,11 +90,7 @@ CVertexBuffer* GLWidget::meshBuffer(mesh* m, bool plateSpace)
                 plateSpace ? view->getTransformedVertices() : view->getVertices(), view->getNormals(),
                 view->getVertexCount()});
             buffer->fillInBackground(arraysOf(shared->vertices, shared->normals, shared->count), revision, shared);
-            // A kept pass drew the mesh as not there yet: the next frame draws it.
-            buffer->whenFilled(this, [this] {
-                forgetKeptPasses();
-                update();
-            });
+            buffer->whenFilled(this, [this] { update(); });
         } else if (buffer->isFilled()) {
             buffer->finishUpload(meshArrays(view, plateSpace), revision);
         }

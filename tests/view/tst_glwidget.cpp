@@ -17,6 +17,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -121,7 +122,7 @@ void tst_glwidget::init()
 
 void tst_glwidget::cleanup()
 {
-    CVertexBuffer::setWorkerContexts(true);
+    CVertexBuffer::setWorkerStorageFrom(CVertexBuffer::kWorkerStorageBytes);
     m_view.reset();
     m_scene.reset();
     m_profile.reset();
@@ -709,7 +710,7 @@ void tst_glwidget::quickFillDrawnByTheNextFrame_data()
 void tst_glwidget::quickFillDrawnByTheNextFrame()
 {
     QFETCH(bool, worker);
-    CVertexBuffer::setWorkerContexts(worker);
+    CVertexBuffer::setWorkerStorageFrom(worker ? 0 : std::numeric_limits<qint64>::max());
     CPrintableObject* box = add(makePlacedBox(0, 0, 40));
     m_view.reset(new ProbeView);
     m_view->uploadInBackground(box);

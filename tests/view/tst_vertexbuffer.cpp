@@ -5,6 +5,7 @@
 #include <QOpenGLContext>
 #include <QtConcurrent>
 
+#include <limits>
 #include <memory>
 
 #include <QtTest>
@@ -55,7 +56,7 @@ private slots:
     void fillOvertakenByAChange();
     void fillStopsWithItsStorage_data() { fillPaths(); }
     void fillStopsWithItsStorage();
-    void cleanup() { CVertexBuffer::setWorkerContexts(true); }
+    void cleanup() { CVertexBuffer::setWorkerStorageFrom(CVertexBuffer::kWorkerStorageBytes); }
 
 private:
     // The storage made by a worker context, or made and mapped here.
@@ -73,7 +74,7 @@ void tst_vertexbuffer::fillPaths()
 void tst_vertexbuffer::useFillPath()
 {
     QFETCH(bool, worker);
-    CVertexBuffer::setWorkerContexts(worker);
+    CVertexBuffer::setWorkerStorageFrom(worker ? 0 : std::numeric_limits<qint64>::max());
 }
 
 void tst_vertexbuffer::resolvesOnMesa()
