@@ -1,5 +1,8 @@
 #include "BufferFill.h"
 
+#include "GLFunctionTable.h"
+#include "WorkerGLContext.h"
+
 #include <QOpenGLContext>
 #include <QtConcurrent>
 
@@ -11,30 +14,62 @@ namespace {
 // Between two looks at the stop flag.
 const qint64 kChunkBytes = 1 << 20;
 
+// Hands each chunk of bytes to step, until stop is set; true when all went.
+template<typename Step>
+bool inChunks(qint64 bytes, const std::atomic<bool>& stop, Step step)
+{
+    for (qint64 at = 0; at < bytes; at += kChunkBytes) {
+        if (stop.load(std::memory_order_relaxed))
+            return false;
+        step(at, std::min(kChunkBytes, bytes - at));
+    }
+    return true;
+}
+
 } // namespace
 
-BufferFill::BufferFill(QOpenGLContext* context, std::vector<Copy> copies, std::shared_ptr<const void> keep)
+BufferFill::Work BufferFill::copying(std::vector<Copy> copies)
+{
+    return [copies = std::move(copies)](const std::atomic<bool>& stop) {
+        for (const Copy& part : copies) {
+            auto* to = static_cast<char*>(part.to);
+            const auto* from = static_cast<const char*>(part.from);
+            if (!inChunks(part.bytes, stop, [&](qint64 at, qint64 n) { std::memcpy(to + at, from + at, size_t(n)); }))
+                return false;
+        }
+        return true;
+    };
+}
+
+BufferFill::Work BufferFill::storing(const WorkerGLContext* worker, std::vector<Store> stores)
+{
+    return [worker, stores = std::move(stores)](const std::atomic<bool>& stop) {
+        return worker->run([&] {
+            bool whole = true;
+            for (auto part = stores.begin(); whole && part != stores.end(); ++part) {
+                glFunctions.glBindBuffer(GL_ARRAY_BUFFER, part->buffer);
+                glFunctions.glBufferData(GL_ARRAY_BUFFER, part->bytes, nullptr, GL_STATIC_DRAW);
+                const auto* from = static_cast<const char*>(part->from);
+                whole = inChunks(part->bytes, stop, [&](qint64 at, qint64 n) {
+                    glFunctions.glBufferSubData(GL_ARRAY_BUFFER, at, n, from + at);
+                });
+            }
+            glFunctions.glBindBuffer(GL_ARRAY_BUFFER, 0);
+            return whole;
+        });
+    };
+}
+
+BufferFill::BufferFill(QOpenGLContext* context, Work work, std::shared_ptr<const void> keep)
 {
     if (context)
         m_contextGone = QObject::connect(context, &QOpenGLContext::aboutToBeDestroyed, [this] { stop(); });
-    m_future = QtConcurrent::run([this, copies = std::move(copies), keep = std::move(keep)]() mutable {
-        copy(copies);
+    m_future = QtConcurrent::run([this, work = std::move(work), keep = std::move(keep)]() mutable {
+        const bool done = work(m_stop);
         keep.reset(); // before the end is reported
+        return done;
     });
     m_watcher.setFuture(m_future);
-}
-
-void BufferFill::copy(const std::vector<Copy>& copies) const
-{
-    for (const Copy& part : copies) {
-        auto* to = static_cast<char*>(part.to);
-        const auto* from = static_cast<const char*>(part.from);
-        for (qint64 at = 0; at < part.bytes; at += kChunkBytes) {
-            if (m_stop.load(std::memory_order_relaxed))
-                return;
-            std::memcpy(to + at, from + at, size_t(std::min(kChunkBytes, part.bytes - at)));
-        }
-    }
 }
 
 BufferFill::~BufferFill()
@@ -51,6 +86,6 @@ void BufferFill::stop()
 
 void BufferFill::whenDone(QObject* receiver, std::function<void()> done)
 {
-    // The watcher reports a copy that ended before this call as well.
+    // The watcher reports work that ended before this call as well.
     QObject::connect(&m_watcher, &QFutureWatcherBase::finished, receiver, std::move(done));
 }

@@ -3,6 +3,7 @@
 #include <QFuture>
 #include <QFutureWatcher>
 #include <QMetaObject>
+#include <qopengl.h>
 
 #include <atomic>
 #include <functional>
@@ -10,38 +11,52 @@
 #include <vector>
 
 class QOpenGLContext;
+class WorkerGLContext;
 
-// Copies arrays into mapped GPU storage on the global thread pool, so that
-// neither the copy nor the first touch of the storage's pages falls on the
-// GUI thread. The copy stops early, and is waited for, when the fill is
-// deleted or the context that owns the storage is about to go.
+// Fills GPU storage on the global thread pool, so that neither the copy nor
+// the first touch of the storage's pages falls on the GUI thread. The fill
+// stops early, and is waited for, when it is deleted or the context that
+// owns the storage is about to go.
 class BufferFill
 {
 public:
+    // Looks at stop between its steps; true when it ran to its end.
+    using Work = std::function<bool(const std::atomic<bool>& stop)>;
+
     struct Copy
     {
         void* to;
         const void* from;
         qint64 bytes;
     };
+    // Copies into storage mapped by the caller.
+    static Work copying(std::vector<Copy> copies);
 
-    // keep holds the sources alive until the copy has ended.
-    BufferFill(QOpenGLContext* context, std::vector<Copy> copies, std::shared_ptr<const void> keep);
+    struct Store
+    {
+        GLuint buffer;
+        const void* from;
+        qint64 bytes;
+    };
+    // Gives each buffer object new storage and fills it, all in the worker's context.
+    static Work storing(const WorkerGLContext* worker, std::vector<Store> stores);
+
+    // keep holds the sources alive until the work has ended.
+    BufferFill(QOpenGLContext* context, Work work, std::shared_ptr<const void> keep);
     ~BufferFill();
     BufferFill(const BufferFill&) = delete;
     BufferFill& operator=(const BufferFill&) = delete;
 
-    // The copy ran to its end (false once stopped).
-    bool isDone() const { return m_future.isFinished() && !m_stop.load(); }
-    // done runs on receiver's thread once the copy has ended, unless receiver is gone.
+    // The work ran to its end (false once stopped).
+    bool isDone() const { return m_future.isFinished() && !m_stop.load() && m_future.result(); }
+    // done runs on receiver's thread once the work has ended, unless receiver is gone.
     void whenDone(QObject* receiver, std::function<void()> done);
 
 private:
-    void copy(const std::vector<Copy>& copies) const;
     void stop();
 
     std::atomic<bool> m_stop{false};
-    QFuture<void> m_future;
-    QFutureWatcher<void> m_watcher;
+    QFuture<bool> m_future;
+    QFutureWatcher<bool> m_watcher;
     QMetaObject::Connection m_contextGone;
 };

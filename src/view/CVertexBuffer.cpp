@@ -8,6 +8,10 @@
 #include <vector>
 
 std::atomic<qint64> CVertexBuffer::s_uploadedBytes{0};
+std::atomic<qint64> CVertexBuffer::s_drawnVertices{0};
+// Below this, making the storage here costs less than a worker's context.
+const qint64 CVertexBuffer::kWorkerStorageBytes = 4 << 20;
+qint64 CVertexBuffer::s_workerStorageBytes = kWorkerStorageBytes;
 
 ContextGuard::ContextGuard(QOpenGLContext* context)
 {
@@ -51,10 +55,10 @@ void CVertexBuffer::upload(GLenum target, GLuint name, qint64 bytes, const void*
 
 void CVertexBuffer::create(const VertexArrays& a, quint64 revision)
 {
-    makeBuffers(a, revision, true);
+    makeBuffers(a, revision, Storage::Filled);
 }
 
-void CVertexBuffer::makeBuffers(const VertexArrays& a, quint64 revision, bool withData)
+void CVertexBuffer::makeBuffers(const VertexArrays& a, quint64 revision, Storage storage)
 {
     m_revision = revision;
     m_iVertexCount = a.vertexCount;
@@ -69,11 +73,13 @@ void CVertexBuffer::makeBuffers(const VertexArrays& a, quint64 revision, bool wi
     if (!m_bUsesBufferObjects)
         return;
     const qint64 count = a.vertexCount;
+    const qint64 bytes = storage == Storage::None ? 0 : count * 12;
+    const bool withData = storage == Storage::Filled;
     glFunctions.glGenBuffers(1, &m_vertexBuffer);
-    upload(GL_ARRAY_BUFFER, m_vertexBuffer, count * 12, withData ? a.vertices : nullptr, false);
+    upload(GL_ARRAY_BUFFER, m_vertexBuffer, bytes, withData ? a.vertices : nullptr, false);
     if (m_bHasNormals) {
         glFunctions.glGenBuffers(1, &m_normalBuffer);
-        upload(GL_ARRAY_BUFFER, m_normalBuffer, count * 12, withData ? a.normals : nullptr, false);
+        upload(GL_ARRAY_BUFFER, m_normalBuffer, bytes, withData ? a.normals : nullptr, false);
     }
     if (m_bHasColors) {
         m_colorBuffers = new GLuint[m_iColorSetCount];
@@ -108,12 +114,24 @@ bool CVertexBuffer::unmap(GLuint name)
 void CVertexBuffer::fillInBackground(const VertexArrays& a, quint64 revision, std::shared_ptr<const void> keep)
 {
     m_bPending = true;
-    makeBuffers(a, revision, false);
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    // Mesa fills new storage with zeros where it is made: on the worker if it can.
+    const qint64 storage = qint64(a.vertexCount) * (a.normals ? 24 : 12);
+    m_worker = storage >= s_workerStorageBytes && context && checkGLExtensions() ? WorkerGLContext::sharingWith(context)
+                                                                                 : nullptr;
+    makeBuffers(a, revision, m_worker ? Storage::None : Storage::Empty);
     if (!m_bUsesBufferObjects) {
         m_bPending = false; // drawn from the client arrays
         return;
     }
     const qint64 bytes = qint64(a.vertexCount) * 12;
+    if (m_worker) {
+        std::vector<BufferFill::Store> stores{{m_vertexBuffer, a.vertices, bytes}};
+        if (m_bHasNormals)
+            stores.push_back({m_normalBuffer, a.normals, bytes});
+        m_fill.reset(new BufferFill(m_context, BufferFill::storing(m_worker.get(), std::move(stores)), std::move(keep)));
+        return;
+    }
     std::vector<BufferFill::Copy> copies;
     if (void* to = map(m_vertexBuffer))
         copies.push_back({to, a.vertices, bytes});
@@ -122,7 +140,7 @@ void CVertexBuffer::fillInBackground(const VertexArrays& a, quint64 revision, st
             copies.push_back({to, a.normals, bytes});
     }
     if (copies.size() == (m_bHasNormals ? 2u : 1u)) {
-        m_fill.reset(new BufferFill(m_context, std::move(copies), std::move(keep)));
+        m_fill.reset(new BufferFill(m_context, BufferFill::copying(std::move(copies)), std::move(keep)));
         return;
     }
     // No mapped storage: all at once.
@@ -151,19 +169,25 @@ void CVertexBuffer::finishUpload(const VertexArrays& a, quint64 revision)
     if (!m_fill)
         return; // nothing made yet: drawn from arrays made at the first draw
     const bool filled = m_fill->isDone();
+    const bool mapped = !m_worker;
     m_fill.reset();
+    m_worker.reset();
     ContextGuard guard(m_context);
     if (!guard.isValid())
         return;
-    bool intact = unmap(m_vertexBuffer);
-    if (m_bHasNormals)
-        intact = unmap(m_normalBuffer) && intact;
+    bool intact = true;
+    if (mapped) {
+        intact = unmap(m_vertexBuffer);
+        if (m_bHasNormals)
+            intact = unmap(m_normalBuffer) && intact;
+    }
     if (filled && intact && revision == m_revision) {
         countUpload(qint64(m_iVertexCount) * (m_bHasNormals ? 24 : 12));
         return;
     }
     m_revision = revision;
-    replaceArrays(a);
+    // Storage a worker did not end may be missing.
+    replaceArrays(a, !mapped && !filled);
 }
 
 bool CVertexBuffer::updateBuffers(const VertexArrays& a)
@@ -193,10 +217,10 @@ bool CVertexBuffer::refresh(const VertexArrays& current, quint64 revision)
     return true;
 }
 
-void CVertexBuffer::replaceArrays(const VertexArrays& current)
+void CVertexBuffer::replaceArrays(const VertexArrays& current, bool newStorage)
 {
     // A count above the storage made at creation needs new storage.
-    if (current.vertexCount > m_iVertexCount) {
+    if (newStorage || current.vertexCount > m_iVertexCount) {
         m_iVertexCount = current.vertexCount;
         upload(GL_ARRAY_BUFFER, m_vertexBuffer, qint64(m_iVertexCount) * 12, current.vertices, false);
         if (m_bHasNormals)
@@ -252,16 +276,20 @@ void CVertexBuffer::draw(GLenum mode, const VertexArrays& current)
         } else {
             glDrawArrays(mode, 0, m_iVertexCount);
         }
+        s_drawnVertices += m_bHasIndices ? m_iIndexCount : m_iVertexCount;
     } else if (current.vertices) {
         glVertexPointer(3, GL_FLOAT, 0, current.vertices);
         if (m_bHasNormals && current.normals) {
             glEnableClientState(GL_NORMAL_ARRAY);
             glNormalPointer(GL_FLOAT, 0, current.normals);
         }
-        if (m_bHasIndices && current.indices)
-            glDrawElements(mode, m_iIndexCount, GL_UNSIGNED_INT, current.indices);
+        const bool indexed = m_bHasIndices && current.indices;
+        const int count = indexed ? m_iIndexCount : std::min(m_iVertexCount, current.vertexCount);
+        if (indexed)
+            glDrawElements(mode, count, GL_UNSIGNED_INT, current.indices);
         else
-            glDrawArrays(mode, 0, std::min(m_iVertexCount, current.vertexCount));
+            glDrawArrays(mode, 0, count);
+        s_drawnVertices += count;
     }
     if (m_bHasNormals)
         glDisableClientState(GL_NORMAL_ARRAY);
@@ -279,6 +307,7 @@ void CVertexBuffer::draw(GLenum mode, const VertexArrays& current)
 void CVertexBuffer::deleteBuffers()
 {
     m_fill.reset(); // the storage it writes to goes with the buffers
+    m_worker.reset();
     if (!m_bUsesBufferObjects)
         return;
     m_bUsesBufferObjects = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BufferFill.h"
+#include "WorkerGLContext.h"
 
 #include <QtOpenGL/qgl.h>
 #include <QPointer>
@@ -46,8 +47,10 @@ public:
     bool isFilling() const { return m_fill != nullptr; }
     // Makes the buffer objects for the arrays and copies the vertices and
     // normals into them on a worker thread (a current context is needed);
-    // keep holds the arrays alive until the copy has ended. Without mapped
-    // storage they go up at once.
+    // keep holds the arrays alive until the copy has ended. Where a worker
+    // context can share the current one, the storage is made there too;
+    // otherwise it is made here and mapped, and without mapped storage the
+    // arrays go up at once.
     void fillInBackground(const VertexArrays& arrays, quint64 revision, std::shared_ptr<const void> keep);
     // The copy has ended; finishUpload() may follow.
     bool isFilled() const;
@@ -78,14 +81,21 @@ public:
     // Bytes handed to GL by every buffer of the process.
     static qint64 uploadedBytes() { return s_uploadedBytes; }
     static void countUpload(qint64 bytes) { s_uploadedBytes += bytes; }
+    // Vertices (or indices) handed to draw calls by every buffer of the process.
+    static qint64 drawnVertices() { return s_drawnVertices; }
+    // Fills of at least this many bytes of vertices and normals make their
+    // storage in a worker's context; smaller ones make it here and map it.
+    static const qint64 kWorkerStorageBytes;
+    static void setWorkerStorageFrom(qint64 bytes) { s_workerStorageBytes = bytes; }
 
 private:
     void upload(GLenum target, GLuint name, qint64 bytes, const void* data, bool sub);
-    // The buffer objects for the arrays; without withData the vertices and
-    // normals get storage only.
-    void makeBuffers(const VertexArrays& arrays, quint64 revision, bool withData);
-    // Uploads all of the arrays, into new storage when there are more vertices.
-    void replaceArrays(const VertexArrays& current);
+    // What the vertices and normals get when their buffer objects are made.
+    enum class Storage { Filled, Empty, None };
+    void makeBuffers(const VertexArrays& arrays, quint64 revision, Storage storage);
+    // Uploads all of the arrays, into new storage when there are more
+    // vertices or newStorage is set.
+    void replaceArrays(const VertexArrays& current, bool newStorage = false);
     void* map(GLuint name);
     bool unmap(GLuint name);
 
@@ -103,10 +113,14 @@ private:
     GLuint* m_colorBuffers = nullptr;
     quint64 m_revision = 0;
     bool m_bPending = false; // not drawn until the upload has ended
+    // Declared before the fill, which uses it and goes first.
+    std::unique_ptr<WorkerGLContext> m_worker;
     std::unique_ptr<BufferFill> m_fill;
     QPointer<QOpenGLContext> m_context;
 
     static std::atomic<qint64> s_uploadedBytes;
+    static std::atomic<qint64> s_drawnVertices;
+    static qint64 s_workerStorageBytes;
 };
 
 // Makes a context current for a scope when it exists and is not current yet,

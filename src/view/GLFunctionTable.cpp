@@ -53,6 +53,7 @@ bool resolveGLFunctions(const QGLContext* context)
     ok &= resolve(context, "glDeleteBuffers", &t.glDeleteBuffers);
     ok &= resolve(context, "glMapBuffer", &t.glMapBuffer);
     ok &= resolve(context, "glUnmapBuffer", &t.glUnmapBuffer);
+    resolve(context, "glBlitFramebufferEXT", &t.glBlitFramebufferEXT);
     return ok;
 }
 

@@ -21,6 +21,9 @@ struct GLFunctionTable
     void (*glFramebufferTexture2DEXT)(GLenum, GLenum, GLenum, GLuint, GLint) = nullptr;
     void (*glFramebufferRenderbufferEXT)(GLenum, GLenum, GLenum, GLuint) = nullptr;
     GLenum (*glCheckFramebufferStatusEXT)(GLenum) = nullptr;
+    // Optional: without it nothing is copied between framebuffers.
+    void (*glBlitFramebufferEXT)(GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield,
+                                 GLenum) = nullptr;
     void (*glActiveTexture)(GLenum) = nullptr;
     void (*glTexImage3D)(GLenum, GLint, GLint, GLsizei, GLsizei, GLsizei, GLint, GLenum, GLenum,
                          const void*) = nullptr;

@@ -90,6 +90,7 @@ GLWidget::~GLWidget()
     deleteShaders();
     releaseLineBuffer();
     m_outline.release();
+    m_objectLayer.release();
     delete m_pLayerMesh;
     delete m_pTopLayerMesh;
     delete m_pSecondTopLayerMesh;
@@ -105,6 +106,7 @@ void GLWidget::setScene(scene* pScene)
     if (m_pScene)
         disconnect(m_pScene, &scene::objectLeaving, this, &GLWidget::objectLeaving);
     m_pScene = pScene;
+    forgetKeptPasses();
     if (!pScene) {
         m_selection.clear();
         m_pHoveredObject = m_pCurrentObject = m_pPressedObject = m_pMergePartner = m_pSupportTarget = nullptr;

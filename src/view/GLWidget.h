@@ -7,6 +7,8 @@
 #include <QVector>
 
 #include "ChangeObject.h"
+#include "DrawStamp.h"
+#include "KeptLayer.h"
 #include "LayerLineBuffer.h"
 #include "LayerLineImage.h"
 #include "SilhouetteOutline.h"
@@ -230,6 +232,18 @@ protected:
 
     // Frame parts.
     void drawObjectPass();
+    // The objects of a frame whose rods may be drawn after all of them.
+    bool isObjectLayerKeepable() const;
+    // What the objects without their rods draw from.
+    DrawStamp objectLayerStamp() const;
+    // The objects, kept from an earlier frame while their stamp stays, then their rods.
+    void drawKeptObjects(QGLShaderProgram* program);
+    void drawPassObject(CPrintableObject* obj, QGLShaderProgram* program, bool withRods);
+    // Brightness 0: in the colour already set.
+    void drawPassRods(CPrintableObject* obj, float brightness);
+    // b for an object on the plate; 0 with its grey set for one off it.
+    float passBrightness(CPrintableObject* obj, float b);
+    bool isSelected(CPrintableObject* obj) const { return obj == m_pCurrentObject || m_selection.contains(obj); }
     void drawXRayCounts();
     void drawLayerMeshes();
     void drawLayerLines();
@@ -254,6 +268,11 @@ protected:
     void drawSelectionOutline();
     // The window rectangle the selected objects (and their halo) may cover.
     QRect selectionArea() const;
+    // What the outline's mask and the object pick draw from.
+    DrawStamp selectionStamp() const;
+    DrawStamp pickStamp() const;
+    // The next frame draws every pass anew.
+    void forgetKeptPasses();
     void drawCaption();
     void drawAxes();
     float brightnessOf(CPrintableObject* obj) const;
@@ -355,5 +374,17 @@ protected:
     // The last frame drew fewer of all the layer lines than it meant to.
     bool m_bLineDrawCut = false;
     SilhouetteOutline m_outline;
+    // Those of the outline's kept mask and of the last pick.
+    DrawStamp m_outlineStamp;
+    DrawStamp m_pickStamp;
+    // Stencil bits of a kept object layer: any object, and a selected one.
+    static constexpr GLuint kObjectBit = 1;
+    static constexpr GLuint kSelectedBit = 2;
+    // The plate with the objects (without their rods) of an earlier frame.
+    KeptLayer m_objectLayer;
+    DrawStamp m_objectLayerStamp;
+    // This frame's objects came through the kept layer, the selected ones
+    // marked in its stencil.
+    bool m_bSelectionInStencil = false;
     bool m_bGLInitialized = false;
 };

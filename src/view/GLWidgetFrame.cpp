@@ -1,5 +1,5 @@
-// The frame of the 3D view: GPU buffers, passes, objects, plate, footprints,
-// handles, selection outline and layer views.
+// The frame of the 3D view: GPU buffers, passes, plate, footprints, handles,
+// selection outline and layer views.
 #include "GLWidget.h"
 
 #include "CLayerLineArray.h"
@@ -18,7 +18,6 @@
 #include "scene.h"
 
 #include <QGLShaderProgram>
-#include <QMatrix3x3>
 #include <QOpenGLContext>
 #include <QTimer>
 
@@ -31,8 +30,6 @@
 #include <memory>
 
 namespace {
-
-const float kPi = 3.1415927f;
 
 VertexArrays arraysOf(const QVector<glm::vec3>& vertices, const QVector<glm::vec3>& normals, int count)
 {
@@ -216,119 +213,6 @@ void GLWidget::paintGL()
         glPopMatrix();
     }
     drawSelectionOutline();
-}
-
-float GLWidget::brightnessOf(CPrintableObject* obj) const
-{
-    if (obj == m_pHoveredObject)
-        return 1.2f;
-    if (obj == m_pCurrentObject || (!m_pHoveredObject && !m_pCurrentObject))
-        return 1.0f;
-    return 0.8f;
-}
-
-void GLWidget::setOverhangUniforms(CPrintableObject* obj)
-{
-    float r[9];
-    obj->getRotationMatrix3(r);
-    // QMatrix3x3 takes rows; r is column-major.
-    const float rows[9] = {r[0], r[3], r[6], r[1], r[4], r[7], r[2], r[5], r[8]};
-    m_pOverhangProgram->setUniformValue("rotMatrix", QMatrix3x3(rows));
-    float m[16], cx, cy, lowest;
-    obj->getModelMatrix(m);
-    obj->getCenter(&cx, &cy, &lowest);
-    m_pOverhangProgram->setUniformValue("zRow", m[2], m[6], m[10], m[14]);
-    m_pOverhangProgram->setUniformValue("lowestZ", lowest);
-}
-
-void GLWidget::drawObjectPass()
-{
-    glStencilFunc(GL_ALWAYS, 1, 1);
-    glStencilOp(GL_INCR, GL_INCR, GL_INCR);
-    QGLShaderProgram* program = nullptr;
-    if (m_bShadersReady) {
-        program = m_iViewMode == 1 ? m_pOverhangProgram : m_pObjectProgram;
-        program->bind();
-        if (m_iViewMode == 1 && m_pProfile) {
-            const float angle = m_pProfile->getSupportAngle();
-            program->setUniformValue("cosAngle", std::cos((90.0f - angle) * kPi / 180.0f));
-        }
-    }
-    if (m_pScene) {
-        for (int i = 0; i < m_pScene->getObjectCount(); ++i) {
-            CPrintableObject* obj = m_pScene->getObject(i);
-            float b = brightnessOf(obj);
-            if (obj == m_pCurrentObject || !m_pCurrentObject) {
-                if (m_iViewMode == 2) {
-                    glColor4f(0, 0, 0, 0);
-                    drawObject(obj, 0);
-                    for (int k = 0; k < obj->getSupportCount(); ++k)
-                        drawSupport(obj, obj->getSupport(k), 0);
-                    glEnable(GL_BLEND);
-                    glBlendFunc(GL_ONE, GL_ONE);
-                    glDisable(GL_DEPTH_TEST);
-                    b *= 0.5f;
-                } else if (m_iViewMode == 3) {
-                    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-                    glStencilOp(GL_INCR, GL_INCR, GL_INCR);
-                    glEnable(GL_STENCIL_TEST);
-                }
-            }
-            if (m_iViewMode == 1 && program)
-                setOverhangUniforms(obj);
-            if (isInsidePlatform(obj)) {
-                drawObject(obj, b);
-                for (int k = 0; k < obj->getSupportCount(); ++k) {
-                    CSupportObject* rod = obj->getSupport(k);
-                    const float extra = rod == m_pHoveredRod && m_iSupportControlType == 3 ? 0.3f : 0.0f;
-                    drawSupport(obj, rod, b + extra);
-                }
-            } else {
-                glColor4f(0.5f * b, 0.5f * b, 0.5f * b, 0.8f * b);
-                drawObject(obj, 0);
-                for (int k = 0; k < obj->getSupportCount(); ++k)
-                    drawSupport(obj, obj->getSupport(k), 0);
-            }
-        }
-        drawRodPreview();
-        glEnable(GL_DEPTH_TEST);
-        glDisable(GL_STENCIL_TEST);
-        glDisable(GL_BLEND);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    }
-    // The counts show in their own colours, without the program's lighting.
-    if (program)
-        program->release();
-    if (m_iViewMode == 3)
-        drawXRayCounts();
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_BLEND);
-}
-
-void GLWidget::drawXRayCounts()
-{
-    glPushMatrix();
-    glLoadIdentity();
-    glEnable(GL_STENCIL_TEST);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    glDisable(GL_DEPTH_TEST);
-    auto quad = [](int k, float r, float g, float b) {
-        glStencilFunc(GL_EQUAL, k, 255);
-        glColor3f(r, g, b);
-        glBegin(GL_QUADS);
-        glVertex3f(-1000, -1000, -10);
-        glVertex3f(1000, -1000, -10);
-        glVertex3f(1000, 1000, -10);
-        glVertex3f(-1000, 1000, -10);
-        glEnd();
-    };
-    for (int k = 2; k <= 14; k += 2)
-        quad(k, k / 10.0f, k / 10.0f, k / 5.0f);
-    for (int k = 1; k <= 13; k += 2)
-        quad(k, k / 10.0f, 0, 0);
-    glPopMatrix();
-    glDisable(GL_STENCIL_TEST);
-    glEnable(GL_DEPTH_TEST);
 }
 
 QColor GLWidget::meshColor(CPrintableObject* obj, int meshIndex) const
@@ -575,6 +459,24 @@ QRect GLWidget::selectionArea() const
     return box.intersected(window);
 }
 
+void GLWidget::forgetKeptPasses()
+{
+    m_outlineStamp.clear();
+    m_pickStamp.clear();
+    m_objectLayerStamp.clear();
+}
+
+DrawStamp GLWidget::selectionStamp() const
+{
+    DrawStamp stamp;
+    stamp.addCamera(m_modelview, m_projection, m_viewport);
+    stamp.addObject(m_pCurrentObject);
+    for (CPrintableObject* obj : m_selection)
+        if (obj != m_pCurrentObject)
+            stamp.addObject(obj);
+    return stamp;
+}
+
 void GLWidget::drawSelectionOutline()
 {
     glDisable(GL_DEPTH_TEST);
@@ -591,10 +493,22 @@ void GLWidget::drawSelectionOutline()
     // The halo shows only where no object is drawn.
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, 0, 255);
-    if (m_bShadersReady && m_outline.begin(context(), QSize(m_viewport[2], m_viewport[3]), selectionArea())) {
+    // The mask of an unchanged selection seen by an unchanged camera is kept;
+    // else it comes from the objects' stencil where that marks the selection.
+    const QSize size(m_viewport[2], m_viewport[3]);
+    bool painted = m_bShadersReady && selectionStamp().matches(m_outlineStamp) && m_outline.paint(halo);
+    if (!painted && m_bShadersReady && m_bSelectionInStencil
+        && m_outline.maskFromStencil(context(), size, selectionArea(), m_objectLayer.depthStencil(), kSelectedBit)) {
+        painted = m_outline.paint(halo);
+        m_outlineStamp = selectionStamp();
+    }
+    if (!painted && m_bShadersReady && m_outline.begin(context(), size, selectionArea())) {
         drawSelected();
         m_outline.end(halo);
-    } else {
+        m_outlineStamp = selectionStamp();
+        painted = true;
+    }
+    if (!painted) {
         // Without offscreen buffers: the edges as wide lines.
         glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
         glLineWidth(2 * SilhouetteOutline::kRadius);

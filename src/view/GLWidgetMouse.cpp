@@ -74,8 +74,24 @@ unsigned int GLWidget::readPickId(int x, int y) const
     return word >> 8;
 }
 
+DrawStamp GLWidget::pickStamp() const
+{
+    DrawStamp stamp;
+    stamp.addCamera(m_modelview, m_projection, m_viewport);
+    stamp.add(m_iLastX);
+    stamp.add(m_iLastY);
+    stamp.add(m_iViewMode);
+    stamp.add(m_pScene);
+    for (int i = 0; m_pScene && i < m_pScene->getObjectCount(); ++i)
+        stamp.addObject(m_pScene->getObject(i));
+    return stamp;
+}
+
 void GLWidget::pickObject()
 {
+    // Neither the cursor, the camera nor the objects moved: the last pick stands.
+    if (pickStamp().matches(m_pickStamp))
+        return;
     int x, y;
     const bool inside = pickPixel(&x, &y);
     glDisable(GL_DITHER);
@@ -100,6 +116,7 @@ void GLWidget::pickObject()
     }
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DITHER);
+    m_pickStamp = pickStamp();
 }
 
 void GLWidget::pickSupport()

@@ -48,6 +48,7 @@ void SilhouetteOutline::release()
         glDeleteTextures(1, &m_texture);
     m_framebuffer = m_texture = 0;
     m_size = QSize();
+    m_bMask = false;
     delete m_pProgram;
     m_pProgram = nullptr;
 }
@@ -93,6 +94,7 @@ bool SilhouetteOutline::prepare(const QGLContext* context, const QSize& viewport
 
 bool SilhouetteOutline::begin(const QGLContext* context, const QSize& viewport, const QRect& area)
 {
+    m_bMask = false;
     m_area = area.intersected(QRect(QPoint(0, 0), viewport));
     if (m_area.isEmpty() || !prepare(context, viewport))
         return false;
@@ -115,6 +117,53 @@ void SilhouetteOutline::end(const QColor& colour)
 {
     glPopAttrib();
     glFunctions.glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+    m_bMask = true;
+    paint(colour);
+}
+
+bool SilhouetteOutline::maskFromStencil(const QGLContext* context, const QSize& viewport, const QRect& area,
+                                        GLuint stencil, GLuint bits)
+{
+    if (!stencil || !begin(context, viewport, area))
+        return false;
+    glFunctions.glFramebufferRenderbufferEXT(GL_FRAMEBUFFER_EXT, GL_STENCIL_ATTACHMENT_EXT, GL_RENDERBUFFER_EXT,
+                                             stencil);
+    const bool complete = glFunctions.glCheckFramebufferStatusEXT(GL_FRAMEBUFFER_EXT) == GL_FRAMEBUFFER_COMPLETE_EXT;
+    if (complete) {
+        glPushAttrib(GL_STENCIL_BUFFER_BIT);
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, GLint(bits), bits);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glLoadIdentity();
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        glLoadIdentity();
+        glBegin(GL_QUADS);
+        glVertex2f(-1, -1);
+        glVertex2f(1, -1);
+        glVertex2f(1, 1);
+        glVertex2f(-1, 1);
+        glEnd();
+        glPopMatrix();
+        glMatrixMode(GL_PROJECTION);
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
+        glPopAttrib();
+    }
+    // The mask's framebuffer goes back to its colour alone.
+    glFunctions.glFramebufferRenderbufferEXT(GL_FRAMEBUFFER_EXT, GL_STENCIL_ATTACHMENT_EXT, GL_RENDERBUFFER_EXT, 0);
+    glPopAttrib();
+    glFunctions.glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+    m_bMask = complete;
+    return complete;
+}
+
+bool SilhouetteOutline::paint(const QColor& colour)
+{
+    if (!m_bMask)
+        return false;
     glPushAttrib(GL_ENABLE_BIT | GL_SCISSOR_BIT);
     glEnable(GL_SCISSOR_TEST);
     glScissor(m_area.x(), m_area.y(), m_area.width(), m_area.height());
@@ -132,4 +181,5 @@ void SilhouetteOutline::end(const QColor& colour)
     m_pProgram->release();
     glBindTexture(GL_TEXTURE_2D, 0);
     glPopAttrib();
+    return true;
 }

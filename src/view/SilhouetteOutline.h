@@ -29,6 +29,14 @@ public:
     // end restores the state begin found, the stencil test included.
     bool begin(const QGLContext* context, const QSize& viewport, const QRect& area);
     void end(const QColor& colour);
+    // Paints the halo of the mask the last end() completed again, as end()
+    // does; false (nothing painted) without such a mask.
+    bool paint(const QColor& colour);
+    // Makes the mask, without drawing any mesh, from the stencil renderbuffer
+    // of a viewport's size: the pixels where all of bits are set. Then
+    // paint() draws its halo. False, with no mask, when it cannot be made.
+    bool maskFromStencil(const QGLContext* context, const QSize& viewport, const QRect& area, GLuint stencil,
+                         GLuint bits);
     // Frees the GL objects; the context that made them must be current.
     void release();
 
@@ -39,5 +47,6 @@ private:
     GLuint m_texture = 0;
     QSize m_size;
     QRect m_area;
+    bool m_bMask = false;
     QGLShaderProgram* m_pProgram = nullptr;
 };

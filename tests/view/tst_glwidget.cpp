@@ -1,5 +1,6 @@
 #include "CLayerLineArray.h"
 #include "CProfile.h"
+#include "CSupportObject.h"
 #include "CVertexBuffer.h"
 #include "GCodeLayer.h"
 #include "LayerLineBuffer.h"
@@ -15,6 +16,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -76,6 +79,10 @@ private slots:
     void brokenShaderDrawsWithoutPrograms();
     void xrayCountsEvenAndOdd();
     void outlineOnlyOutsideSilhouettes();
+    void outlineKeptUntilSomethingMoves();
+    void pickRepeatedOnlyAfterAChange();
+    void objectsKeptUnderNewRods();
+    void keptObjectsDrawnAnewOnChange();
     void objectOffThePlateIsGrey();
     void overhangOnUndersideAboveThePlate();
     void selectedPartAtFullColour();
@@ -92,6 +99,8 @@ private slots:
     void turnedObjectDrawnAtItsPlateVertices();
     void viewDeletedBeforeScene();
     void objectUploadedInBackgroundDrawnOnceCopied();
+    void quickFillDrawnByTheNextFrame_data();
+    void quickFillDrawnByTheNextFrame();
 
 private:
     std::unique_ptr<scene> m_scene;
@@ -117,6 +126,7 @@ void tst_glwidget::init()
 
 void tst_glwidget::cleanup()
 {
+    CVertexBuffer::setWorkerStorageFrom(CVertexBuffer::kWorkerStorageBytes);
     m_view.reset();
     m_scene.reset();
     m_profile.reset();
@@ -279,6 +289,132 @@ void tst_glwidget::outlineOnlyOutsideSilhouettes()
     m_view->setCurrentObject(nullptr);
     m_view->paintFrame();
     QVERIFY(!colourNear(pixelAt(*m_view, outside), magenta, 60));
+}
+
+void tst_glwidget::outlineKeptUntilSomethingMoves()
+{
+    CPrintableObject* box = add(makePlacedBox(0, 0, 60));
+    CPrintableObject* other = add(makePlacedBox(-50, 0, 20));
+    openView();
+    m_view->setCurrentObject(box);
+    m_view->onTopView();
+    m_view->m_fDistance = 150;
+    m_view->paintFrame();
+    const QColor magenta(255, 0, 255);
+    // An unchanged frame draws no box again: the objects and the halo's mask are kept.
+    const qint64 before = CVertexBuffer::drawnVertices();
+    m_view->paintFrame();
+    QCOMPARE(CVertexBuffer::drawnVertices(), before);
+    COMPARE_PIXEL(pixelAt(*m_view, m_view->project(31, 5, 10)), magenta, 8);
+    // Each change draws the halo where the selection now is, and only there,
+    // drawing each box once: the halo's mask comes from the objects' stencil.
+    const qint64 boxes = box->getMesh(0)->getVertexCount() + other->getMesh(0)->getVertexCount();
+    const struct
+    {
+        const char* change;
+        std::function<void()> apply;
+        QVector3D haloAt, plainAt;
+    } changes[] = {
+        {"box moved", [&] { box->setPosition(10, 0, true); }, {41, 5, 10}, {-25, 5, 10}},
+        // Seen from above, a box's sides face the centre: its halo lies on the other side.
+        {"other selected", [&] { m_view->setCurrentObject(other); }, {-50, 11, 10}, {41, 5, 10}},
+        {"box selected", [&] { m_view->setCurrentObject(box); }, {41, 5, 10}, {-50, 11, 10}},
+        {"camera zoomed", [&] { m_view->m_fDistance = 120; }, {41, 5, 10}, {44, 5, 10}},
+        {"camera panned", [&] { m_view->m_fPanX = 5; }, {41, 5, 10}, {44, 5, 10}},
+        // A diamond about (10, 0): beside an edge, and where a corner of the square was.
+        {"box turned", [&] { box->rotate(45, 'z', true); }, {31.8f, 21.6f, 10}, {38, 28, 10}},
+    };
+    for (const auto& c : changes) {
+        c.apply();
+        const qint64 drawn = CVertexBuffer::drawnVertices();
+        m_view->paintFrame();
+        QCOMPARE(CVertexBuffer::drawnVertices() - drawn, boxes);
+        const QColor halo = pixelAt(*m_view, m_view->project(c.haloAt.x(), c.haloAt.y(), c.haloAt.z()));
+        const QColor plain = pixelAt(*m_view, m_view->project(c.plainAt.x(), c.plainAt.y(), c.plainAt.z()));
+        QVERIFY2(colourNear(halo, magenta, 8), qPrintable(QString(c.change) + " " + halo.name() + " " + plain.name()));
+        QVERIFY2(!colourNear(plain, magenta, 60), c.change);
+    }
+}
+
+void tst_glwidget::pickRepeatedOnlyAfterAChange()
+{
+    CPrintableObject* box = add(makePlacedBox(0, 0, 60));
+    openView();
+    m_view->onTopView();
+    m_view->paintFrame();
+    const ViewMouse mouse{m_view.get()};
+    mouse.hover(mouse.at(0, 0, 10));
+    QCOMPARE(m_view->getHoveredObject(), box);
+    // The cursor and the plate stay: the frame draws the box neither to pick nor to show it.
+    const qint64 before = CVertexBuffer::drawnVertices();
+    m_view->paintFrame();
+    QCOMPARE(CVertexBuffer::drawnVertices(), before);
+    QCOMPARE(m_view->getHoveredObject(), box);
+    // The box leaves the still cursor: the next frame picks anew.
+    box->setPosition(80, 0, true);
+    m_view->paintFrame();
+    QCOMPARE(m_view->getHoveredObject(), nullptr);
+    mouse.hover(mouse.at(80, 0, 10));
+    QCOMPARE(m_view->getHoveredObject(), box);
+}
+
+void tst_glwidget::objectsKeptUnderNewRods()
+{
+    CPrintableObject* box = add(makePlacedBox(0, 0, 60));
+    openView();
+    m_view->setCurrentObject(box);
+    m_view->onTopView();
+    m_view->m_fDistance = 150;
+    m_view->paintFrame();
+    const QColor top = pixelAt(*m_view, m_view->project(0, 0, 10));
+    // One rod beside the box, one under its top.
+    m_profile->m_SupportSettings.RodDiameter = 4;
+    const CSupportObject* beside = box->addSupport(glm::vec4(40, 0, 20, 0), m_profile.get());
+    const CSupportObject* under = box->addSupport(glm::vec4(20, 0, 5, 0), m_profile.get());
+    QVERIFY(beside && under);
+    const qint64 before = CVertexBuffer::drawnVertices();
+    m_view->paintFrame();
+    // The box comes from the kept frame, depth included: only the rods are drawn.
+    QCOMPARE(CVertexBuffer::drawnVertices() - before,
+             qint64(beside->getMesh()->getVertexCount() + under->getMesh()->getVertexCount()));
+    COMPARE_PIXEL(pixelAt(*m_view, m_view->project(0, 0, 10)), top, 2);
+    COMPARE_PIXEL(pixelAt(*m_view, m_view->project(20, 0, 10)), top, 2);
+    const QColor rod = pixelAt(*m_view, m_view->project(40, 0, 20));
+    QVERIFY2(rod.green() >= 40 && rod.red() < 20 && rod.blue() < 20, qPrintable(rod.name()));
+    COMPARE_PIXEL(pixelAt(*m_view, m_view->project(31, 5, 10)), QColor(255, 0, 255), 8);
+}
+
+void tst_glwidget::keptObjectsDrawnAnewOnChange()
+{
+    CPrintableObject* box = add(makePlacedBox(0, 0, 60));
+    openView();
+    m_view->onTopView();
+    m_view->paintFrame();
+    const ViewMouse mouse{m_view.get()};
+    QColor blue[5];
+    std::fill(blue, blue + 5, QColor(Qt::blue));
+    const auto isBox = [](const QColor& c) { return c.red() > 150 && c.blue() < 40; };
+    const struct
+    {
+        const char* change;
+        std::function<void()> apply;
+        QVector3D at;
+        std::function<bool(const QColor&)> shows;
+    } changes[] = {
+        {"box moved", [&] { box->setPosition(20, 0, true); }, {45, 5, 10}, isBox},
+        {"box hovered", [&] { mouse.hover(mouse.at(20, 0, 10)); }, {20, 0, 10},
+         [](const QColor& c) { return c.red() == 255 && c.green() == 255 && c.blue() < 40; }},
+        {"colours changed", [&] { m_view->setModelColors(blue); }, {20, 0, 10},
+         [](const QColor& c) { return c.blue() > 150 && c.red() < 40; }},
+        {"box grown", [&] { box->setScale(1.5f, 1.5f, 1.0f, true); }, {60, 5, 10},
+         [](const QColor& c) { return c.blue() > 150 && c.red() < 40; }},
+    };
+    for (const auto& c : changes) {
+        c.apply();
+        m_view->paintFrame();
+        const QColor seen = pixelAt(*m_view, m_view->project(c.at.x(), c.at.y(), c.at.z()));
+        QVERIFY2(c.shows(seen), qPrintable(QString(c.change) + ": " + seen.name()));
+    }
 }
 
 void tst_glwidget::objectOffThePlateIsGrey()
@@ -671,6 +807,35 @@ void tst_glwidget::objectUploadedInBackgroundDrawnOnceCopied()
     // Once, beside the view's own small drawables.
     QVERIFY(CVertexBuffer::uploadedBytes() - before >= meshBytes);
     QVERIFY(CVertexBuffer::uploadedBytes() - before < meshBytes + meshBytes / 100);
+}
+
+void tst_glwidget::quickFillDrawnByTheNextFrame_data()
+{
+    QTest::addColumn<bool>("worker");
+    QTest::newRow("worker context") << true;
+    QTest::newRow("mapped here") << false;
+}
+
+// A small mesh's copy may end within the frame that starts it, before that
+// frame's objects are kept: a later frame still draws it.
+void tst_glwidget::quickFillDrawnByTheNextFrame()
+{
+    QFETCH(bool, worker);
+    CVertexBuffer::setWorkerStorageFrom(worker ? 0 : std::numeric_limits<qint64>::max());
+    CPrintableObject* box = add(makePlacedBox(0, 0, 40));
+    m_view.reset(new ProbeView);
+    m_view->uploadInBackground(box);
+    m_view->setScene(m_scene.get());
+    m_view->setProfile(m_profile.get());
+    m_view->resize(kSize, kSize);
+    m_view->onTopView();
+    m_view->show();
+    QVERIFY(waitExposed(m_view.get()));
+    const CVertexBuffer* buffer = box->getMesh(0)->getVertexBuffer();
+    QTRY_VERIFY(!buffer->isUploadPending());
+    m_view->paintFrame();
+    const QColor c = pixelAt(*m_view, m_view->project(0, 0, 10));
+    QVERIFY2(c.red() > 200 && c.blue() < 40, qPrintable(c.name()));
 }
 
 #include "tst_glwidget.moc"

@@ -3,7 +3,9 @@
 #include "guiTestHelpers.h"
 
 #include <QOpenGLContext>
+#include <QtConcurrent>
 
+#include <limits>
 #include <memory>
 
 #include <QtTest>
@@ -47,10 +49,33 @@ private slots:
     void indexedDrawLeavesNoBufferBound();
     void deleteAfterContextIsGone();
     void deleteInOtherContext();
+    void workerContextSharesTheView();
+    void fillsInBackground_data() { fillPaths(); }
     void fillsInBackground();
+    void fillOvertakenByAChange_data() { fillPaths(); }
     void fillOvertakenByAChange();
+    void fillStopsWithItsStorage_data() { fillPaths(); }
     void fillStopsWithItsStorage();
+    void cleanup() { CVertexBuffer::setWorkerStorageFrom(CVertexBuffer::kWorkerStorageBytes); }
+
+private:
+    // The storage made by a worker context, or made and mapped here.
+    static void fillPaths();
+    static void useFillPath();
 };
+
+void tst_vertexbuffer::fillPaths()
+{
+    QTest::addColumn<bool>("worker");
+    QTest::newRow("worker context") << true;
+    QTest::newRow("mapped here") << false;
+}
+
+void tst_vertexbuffer::useFillPath()
+{
+    QFETCH(bool, worker);
+    CVertexBuffer::setWorkerStorageFrom(worker ? 0 : std::numeric_limits<qint64>::max());
+}
 
 void tst_vertexbuffer::resolvesOnMesa()
 {
@@ -190,8 +215,38 @@ bool drawnAt(CVertexBuffer& buffer, int x, int y)
 
 } // namespace
 
+void tst_vertexbuffer::workerContextSharesTheView()
+{
+    // Otherwise the worker rows below would test the mapped path twice.
+    QScopedPointer<QGLWidget> w(openContext());
+    const auto worker = WorkerGLContext::sharingWith(QOpenGLContext::currentContext());
+    QVERIFY(worker);
+    GLuint name = 0;
+    glFunctions.glGenBuffers(1, &name);
+    const float value = 0.25f;
+    bool ran = false;
+    QVERIFY(QtConcurrent::run([&] {
+                return worker->run([&] {
+                    ran = QOpenGLContext::currentContext() != nullptr;
+                    glFunctions.glBindBuffer(GL_ARRAY_BUFFER, name);
+                    glFunctions.glBufferData(GL_ARRAY_BUFFER, sizeof value, &value, GL_STATIC_DRAW);
+                    return true;
+                });
+            }).result());
+    QVERIFY(ran);
+    // The view's context sees what the worker stored.
+    glFunctions.glBindBuffer(GL_ARRAY_BUFFER, name);
+    const auto* stored = static_cast<const float*>(glFunctions.glMapBuffer(GL_ARRAY_BUFFER, GL_READ_ONLY));
+    QVERIFY(stored);
+    QCOMPARE(*stored, value);
+    glFunctions.glUnmapBuffer(GL_ARRAY_BUFFER);
+    glFunctions.glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glFunctions.glDeleteBuffers(1, &name);
+}
+
 void tst_vertexbuffer::fillsInBackground()
 {
+    useFillPath();
     QScopedPointer<QGLWidget> w(openContext());
     const QVector<float> normals(18, 0.0f);
     const qint64 before = CVertexBuffer::uploadedBytes();
@@ -230,6 +285,7 @@ void tst_vertexbuffer::fillsInBackground()
 
 void tst_vertexbuffer::fillOvertakenByAChange()
 {
+    useFillPath();
     QScopedPointer<QGLWidget> w(openContext());
     const QVector<float> normals(18, 0.0f);
     CVertexBuffer buffer;
@@ -249,6 +305,7 @@ void tst_vertexbuffer::fillOvertakenByAChange()
 
 void tst_vertexbuffer::fillStopsWithItsStorage()
 {
+    useFillPath();
     // 32 MB of vertices and normals: still copying when the storage goes.
     const QVector<float> big(4 << 20, 0.5f);
     auto kept = std::make_shared<const QVector<float>>(big);
