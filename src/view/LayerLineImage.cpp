@@ -1,17 +1,11 @@
 #include "LayerLineImage.h"
 
 #include "GLFunctionTable.h"
+#include "glDrawing.h"
 
 #include <QGLShaderProgram>
 
 namespace {
-
-const char kVertexShader[] = R"(
-void main()
-{
-    gl_Position = gl_Vertex;
-}
-)";
 
 // The nearer of the two pictures at this pixel, the full one on a tie;
 // nothing where neither holds a line.
@@ -40,14 +34,6 @@ void main()
     gl_FragColor = colour;
 }
 )";
-
-void setNearestFilter()
-{
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-}
 
 } // namespace
 
@@ -103,7 +89,7 @@ bool LayerLineImage::prepareProgram(const QGLContext* context)
     if (m_pProgram || m_bProgramFailed)
         return m_pProgram;
     m_pProgram = new QGLShaderProgram(context);
-    if (m_pProgram->addShaderFromSourceCode(QGLShader::Vertex, kVertexShader)
+    if (m_pProgram->addShaderFromSourceCode(QGLShader::Vertex, kWindowPassVertexShader)
         && m_pProgram->addShaderFromSourceCode(QGLShader::Fragment, kFragmentShader) && m_pProgram->link())
         return true;
     delete m_pProgram;
@@ -189,12 +175,7 @@ void LayerLineImage::show()
     m_pProgram->setUniformValue("previewDepth", 3);
     m_pProgram->setUniformValue("withPreview", GLint(withPreview));
     m_pProgram->setUniformValue("size", GLfloat(m_size.width()), GLfloat(m_size.height()));
-    glBegin(GL_QUADS);
-    glVertex2f(-1, -1);
-    glVertex2f(1, -1);
-    glVertex2f(1, 1);
-    glVertex2f(-1, 1);
-    glEnd();
+    drawWindowQuad();
     m_pProgram->release();
     for (int i = (withPreview ? 3 : 1); i >= 0; --i) {
         glFunctions.glActiveTexture(GL_TEXTURE0 + GLenum(i));

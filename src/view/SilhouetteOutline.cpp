@@ -1,17 +1,11 @@
 #include "SilhouetteOutline.h"
 
 #include "GLFunctionTable.h"
+#include "glDrawing.h"
 
 #include <QGLShaderProgram>
 
 namespace {
-
-const char kVertexShader[] = R"(
-void main()
-{
-    gl_Position = gl_Vertex;
-}
-)";
 
 // Pixels of the mask within the radius: (dx, dy) with dx² + dy² <= radius² + 1.
 const char kFragmentShader[] = R"(
@@ -59,7 +53,7 @@ bool SilhouetteOutline::prepare(const QGLContext* context, const QSize& viewport
         return false;
     if (!m_pProgram) {
         m_pProgram = new QGLShaderProgram(context);
-        if (!m_pProgram->addShaderFromSourceCode(QGLShader::Vertex, kVertexShader)
+        if (!m_pProgram->addShaderFromSourceCode(QGLShader::Vertex, kWindowPassVertexShader)
             || !m_pProgram->addShaderFromSourceCode(QGLShader::Fragment, kFragmentShader)
             || !m_pProgram->link()) {
             release();
@@ -71,10 +65,7 @@ bool SilhouetteOutline::prepare(const QGLContext* context, const QSize& viewport
     if (!m_texture)
         glGenTextures(1, &m_texture);
     glBindTexture(GL_TEXTURE_2D, m_texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    setNearestFilter();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE8, viewport.width(), viewport.height(), 0, GL_LUMINANCE,
                  GL_UNSIGNED_BYTE, nullptr);
     glBindTexture(GL_TEXTURE_2D, 0);
@@ -140,12 +131,7 @@ bool SilhouetteOutline::maskFromStencil(const QGLContext* context, const QSize& 
         glMatrixMode(GL_MODELVIEW);
         glPushMatrix();
         glLoadIdentity();
-        glBegin(GL_QUADS);
-        glVertex2f(-1, -1);
-        glVertex2f(1, -1);
-        glVertex2f(1, 1);
-        glVertex2f(-1, 1);
-        glEnd();
+        drawWindowQuad();
         glPopMatrix();
         glMatrixMode(GL_PROJECTION);
         glPopMatrix();
@@ -172,12 +158,7 @@ bool SilhouetteOutline::paint(const QColor& colour)
     m_pProgram->setUniformValue("mask", 0);
     m_pProgram->setUniformValue("size", GLfloat(m_size.width()), GLfloat(m_size.height()));
     m_pProgram->setUniformValue("colour", colour);
-    glBegin(GL_QUADS);
-    glVertex2f(-1, -1);
-    glVertex2f(1, -1);
-    glVertex2f(1, 1);
-    glVertex2f(-1, 1);
-    glEnd();
+    drawWindowQuad();
     m_pProgram->release();
     glBindTexture(GL_TEXTURE_2D, 0);
     glPopAttrib();

@@ -14,6 +14,31 @@ float g_discMaterial[9] = {0.1f, 0.18725f, 0.1745f, 0.396f, 0.74151f, 0.69102f,
 
 } // namespace
 
+const char kWindowPassVertexShader[] = R"(
+void main()
+{
+    gl_Position = gl_Vertex;
+}
+)";
+
+void drawWindowQuad()
+{
+    glBegin(GL_QUADS);
+    glVertex2f(-1, -1);
+    glVertex2f(1, -1);
+    glVertex2f(1, 1);
+    glVertex2f(-1, 1);
+    glEnd();
+}
+
+void setNearestFilter()
+{
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
 void perspectiveBounds(double fovY, double aspect, double zNear, double zFar, double out[6])
 {
     const double h = zNear * std::tan(fovY / 360.0 * double(kPi));

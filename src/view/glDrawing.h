@@ -7,6 +7,13 @@ void perspectiveBounds(double fovY, double aspect, double zNear, double zFar, do
 // Multiplies the current matrix by a perspective projection.
 void setPerspective(double fovY, double aspect, double zNear, double zFar);
 
+// A pass over the whole window: a vertex shader that takes the quad as it
+// is, the quad from corner (-1, -1) to (1, 1), and a texture read pixel for
+// pixel (the bound 2D texture: nearest filter, clamped).
+extern const char kWindowPassVertexShader[];
+void drawWindowQuad();
+void setNearestFilter();
+
 // Radius of a disc of the given diameter; 0 gives the default disc.
 float discRadius(float diameter);
 // A lit disc in the xy plane, 64 segments, in the disc material.
