@@ -4,6 +4,7 @@
 #include "CVertexBuffer.h"
 #include "GCodeLayer.h"
 #include "LayerLineBuffer.h"
+#include "fillPathRows.h"
 #include "glViewFixtures.h"
 #include "guiTestHelpers.h"
 #include "scene.h"
@@ -811,17 +812,14 @@ void tst_glwidget::objectUploadedInBackgroundDrawnOnceCopied()
 
 void tst_glwidget::quickFillDrawnByTheNextFrame_data()
 {
-    QTest::addColumn<bool>("worker");
-    QTest::newRow("worker context") << true;
-    QTest::newRow("mapped here") << false;
+    addFillPathRows();
 }
 
 // A small mesh's copy may end within the frame that starts it, before that
 // frame's objects are kept: a later frame still draws it.
 void tst_glwidget::quickFillDrawnByTheNextFrame()
 {
-    QFETCH(bool, worker);
-    CVertexBuffer::setWorkerStorageFrom(worker ? 0 : std::numeric_limits<qint64>::max());
+    useFillPathOfRow();
     CPrintableObject* box = add(makePlacedBox(0, 0, 40));
     m_view.reset(new ProbeView);
     m_view->uploadInBackground(box);

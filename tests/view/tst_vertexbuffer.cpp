@@ -1,5 +1,6 @@
 #include "CVertexBuffer.h"
 #include "GLFunctionTable.h"
+#include "fillPathRows.h"
 #include "guiTestHelpers.h"
 
 #include <QOpenGLContext>
@@ -50,32 +51,16 @@ private slots:
     void deleteAfterContextIsGone();
     void deleteInOtherContext();
     void workerContextSharesTheView();
-    void fillsInBackground_data() { fillPaths(); }
+    void fillsInBackground_data() { addFillPathRows(); }
     void fillsInBackground();
-    void fillOvertakenByAChange_data() { fillPaths(); }
+    void fillOvertakenByAChange_data() { addFillPathRows(); }
     void fillOvertakenByAChange();
-    void fillStopsWithItsStorage_data() { fillPaths(); }
+    void fillStopsWithItsStorage_data() { addFillPathRows(); }
     void fillStopsWithItsStorage();
     void cleanup() { CVertexBuffer::setWorkerStorageFrom(CVertexBuffer::kWorkerStorageBytes); }
 
 private:
-    // The storage made by a worker context, or made and mapped here.
-    static void fillPaths();
-    static void useFillPath();
 };
-
-void tst_vertexbuffer::fillPaths()
-{
-    QTest::addColumn<bool>("worker");
-    QTest::newRow("worker context") << true;
-    QTest::newRow("mapped here") << false;
-}
-
-void tst_vertexbuffer::useFillPath()
-{
-    QFETCH(bool, worker);
-    CVertexBuffer::setWorkerStorageFrom(worker ? 0 : std::numeric_limits<qint64>::max());
-}
 
 void tst_vertexbuffer::resolvesOnMesa()
 {
@@ -246,7 +231,7 @@ void tst_vertexbuffer::workerContextSharesTheView()
 
 void tst_vertexbuffer::fillsInBackground()
 {
-    useFillPath();
+    useFillPathOfRow();
     QScopedPointer<QGLWidget> w(openContext());
     const QVector<float> normals(18, 0.0f);
     const qint64 before = CVertexBuffer::uploadedBytes();
@@ -285,7 +270,7 @@ void tst_vertexbuffer::fillsInBackground()
 
 void tst_vertexbuffer::fillOvertakenByAChange()
 {
-    useFillPath();
+    useFillPathOfRow();
     QScopedPointer<QGLWidget> w(openContext());
     const QVector<float> normals(18, 0.0f);
     CVertexBuffer buffer;
@@ -305,7 +290,7 @@ void tst_vertexbuffer::fillOvertakenByAChange()
 
 void tst_vertexbuffer::fillStopsWithItsStorage()
 {
-    useFillPath();
+    useFillPathOfRow();
     // 32 MB of vertices and normals: still copying when the storage goes.
     const QVector<float> big(4 << 20, 0.5f);
     auto kept = std::make_shared<const QVector<float>>(big);
