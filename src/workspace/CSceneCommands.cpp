@@ -315,7 +315,6 @@ void changeAddObjectToScene::redo()
 CUndoDeleteObjectFromScene::CUndoDeleteObjectFromScene(ChangeObject kind, const PlatePositions& snapshot,
                                                        glWidgetContainer* workspace, QUndoCommand* parent)
     : QUndoCommand(parent)
-    , m_kind(kind)
     , m_positions(snapshot)
     , m_pWorkspace(workspace)
 {

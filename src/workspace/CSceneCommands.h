@@ -100,7 +100,6 @@ public:
     int id() const override { return 5679; }
 
 private:
-    ChangeObject m_kind;
     PlatePositions m_positions;
     QVector<int> m_plateIds;
     QVector<int> m_deletedIds;
