@@ -157,6 +157,7 @@ void RpcService::handleText(Connection* c, const QByteArray& text, qint64 arrive
         send(c, frame(errorText(id, -32000, "Login required")));
         return;
     }
+    const PrinterModel before = m_context.model;
     bool known = false;
     const QVariantMap result = m_context.model.apply(method, params, &known);
     if (!known) {
@@ -178,6 +179,9 @@ void RpcService::handleText(Connection* c, const QByteArray& text, qint64 arrive
     }
     Fault fault;
     const bool faulty = m_context.faults.take("rpc", kReplyFaults, &fault, method);
+    // An error reply: the printer did not carry the method out.
+    if (faulty && fault.kind == "error")
+        m_context.model = before;
     if (faulty)
         reply(c, id, result, fault);
     else
