@@ -88,8 +88,7 @@ class tst_dashboardlink : public QObject
     int count(const QString& method) { return requests(method).size(); }
 
     // A controller logged in to the peer, wired to a fresh panel.
-    // pollMs: the quiet interval keeps polls out of the way of the actions under test (the
-    // link refuses a request while another is in flight).
+    // pollMs: the quiet interval keeps polls out of the way of the actions under test.
     bool connectPanel(int pollMs = shortTiming().pollMs, int wirings = 1)
     {
         m_panel = std::make_unique<CControlForm>();
