@@ -326,6 +326,11 @@ Sie können sich in etwa 2-3 Minuten wieder verbinden.</translation>
         <source>Failed to reset the video camera.</source>
         <translation>Die Videokamera konnte nicht zurückgesetzt werden.</translation>
     </message>
+    <message>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="788"/>
+        <source>Not carried out: %1</source>
+        <translation>Nicht ausgeführt: %1</translation>
+    </message>
 </context>
 <context>
     <name>CEncryptGcodeForm</name>
@@ -668,6 +673,19 @@ Sie können sich in etwa 2-3 Minuten wieder verbinden.</translation>
         <location filename="../../src/dashboard/CRoundButtons.cpp" line="44"/>
         <source>camera</source>
         <translation>kamera</translation>
+    </message>
+</context>
+<context>
+    <name>CRpcController</name>
+    <message>
+        <location filename="../../src/printer/CRpcController.cpp" line="100"/>
+        <source>The printer is heating</source>
+        <translation>Der Drucker heizt auf</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CRpcController.cpp" line="146"/>
+        <source>Disconnected</source>
+        <translation>Getrennt</translation>
     </message>
 </context>
 <context>

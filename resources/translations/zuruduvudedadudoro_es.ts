@@ -326,6 +326,11 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
         <source>Failed to reset the video camera.</source>
         <translation>No se pudo restablecer la cámara de vídeo.</translation>
     </message>
+    <message>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="788"/>
+        <source>Not carried out: %1</source>
+        <translation>No ejecutado: %1</translation>
+    </message>
 </context>
 <context>
     <name>CEncryptGcodeForm</name>
@@ -668,6 +673,19 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
         <location filename="../../src/dashboard/CRoundButtons.cpp" line="44"/>
         <source>camera</source>
         <translation>cámara</translation>
+    </message>
+</context>
+<context>
+    <name>CRpcController</name>
+    <message>
+        <location filename="../../src/printer/CRpcController.cpp" line="100"/>
+        <source>The printer is heating</source>
+        <translation>La impresora se está calentando</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CRpcController.cpp" line="146"/>
+        <source>Disconnected</source>
+        <translation>Desconectado</translation>
     </message>
 </context>
 <context>

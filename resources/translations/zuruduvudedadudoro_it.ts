@@ -326,6 +326,11 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
         <source>Failed to reset the video camera.</source>
         <translation>Impossibile reimpostare la telecamera.</translation>
     </message>
+    <message>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="788"/>
+        <source>Not carried out: %1</source>
+        <translation>Non eseguito: %1</translation>
+    </message>
 </context>
 <context>
     <name>CEncryptGcodeForm</name>
@@ -668,6 +673,19 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
         <location filename="../../src/dashboard/CRoundButtons.cpp" line="44"/>
         <source>camera</source>
         <translation>telecamera</translation>
+    </message>
+</context>
+<context>
+    <name>CRpcController</name>
+    <message>
+        <location filename="../../src/printer/CRpcController.cpp" line="100"/>
+        <source>The printer is heating</source>
+        <translation>La stampante si sta riscaldando</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CRpcController.cpp" line="146"/>
+        <source>Disconnected</source>
+        <translation>Disconnesso</translation>
     </message>
 </context>
 <context>

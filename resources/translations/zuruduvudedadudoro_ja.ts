@@ -326,6 +326,11 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <source>Failed to reset the video camera.</source>
         <translation>ビデオカメラをリセットできませんでした。</translation>
     </message>
+    <message>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="788"/>
+        <source>Not carried out: %1</source>
+        <translation>実行されませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>CEncryptGcodeForm</name>
@@ -668,6 +673,19 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <location filename="../../src/dashboard/CRoundButtons.cpp" line="44"/>
         <source>camera</source>
         <translation>カメラ</translation>
+    </message>
+</context>
+<context>
+    <name>CRpcController</name>
+    <message>
+        <location filename="../../src/printer/CRpcController.cpp" line="100"/>
+        <source>The printer is heating</source>
+        <translation>プリンターが加熱中です</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CRpcController.cpp" line="146"/>
+        <source>Disconnected</source>
+        <translation>切断</translation>
     </message>
 </context>
 <context>

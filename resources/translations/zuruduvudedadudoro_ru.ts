@@ -326,6 +326,11 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <source>Failed to reset the video camera.</source>
         <translation>Не удалось сбросить видеокамеру.</translation>
     </message>
+    <message>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="788"/>
+        <source>Not carried out: %1</source>
+        <translation>Не выполнено: %1</translation>
+    </message>
 </context>
 <context>
     <name>CEncryptGcodeForm</name>
@@ -668,6 +673,19 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <location filename="../../src/dashboard/CRoundButtons.cpp" line="44"/>
         <source>camera</source>
         <translation>камера</translation>
+    </message>
+</context>
+<context>
+    <name>CRpcController</name>
+    <message>
+        <location filename="../../src/printer/CRpcController.cpp" line="100"/>
+        <source>The printer is heating</source>
+        <translation>Принтер нагревается</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CRpcController.cpp" line="146"/>
+        <source>Disconnected</source>
+        <translation>Отключено</translation>
     </message>
 </context>
 <context>

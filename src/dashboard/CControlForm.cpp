@@ -72,6 +72,7 @@ QString quotedList(const QStringList& names)
 CControlForm::CControlForm(QWidget* parent) : QWidget(parent), ui(new Ui::controlForm)
 {
     m_timer.setInterval(m_timing.pollMs);
+    m_failureTimer.setSingleShot(true);
 
     ui->setupUi(this);
     ui->pushButtonPLA->setChecked(true);
@@ -166,6 +167,7 @@ void CControlForm::connectWidgets()
     connect(ui->pushButtonHide, &QPushButton::clicked, this, &CControlForm::HideMe);
     connect(ui->lineEditGCode, &QLineEdit::returnPressed, this, &CControlForm::onSendGCode);
     connect(&m_timer, &QTimer::timeout, this, &CControlForm::onUpdate);
+    connect(&m_failureTimer, &QTimer::timeout, this, [this] { ui->labelTextMessage->setText(m_sStateText); });
     connect(m_pRoundButtons, &CRoundButtons::clicked, this, &CControlForm::onRoundButtonClicked);
     connect(ui->pushButtonBlinkLed, &QPushButton::clicked, this, &CControlForm::onLedButtonClicked);
     connect(ui->pushButtonPreHeat, &QPushButton::clicked, this, &CControlForm::onPreheatButtonClicked);
@@ -246,6 +248,8 @@ void CControlForm::showLinkEnded()
     m_bWaitingReply = false;
     resetPrintButtons();
     const QString none = QStringLiteral("\u2013");
+    m_failureTimer.stop();
+    m_sStateText = none;
     ui->labelTextMessage->setText(none);
     ui->labelTime->setText(none);
     ui->labelProgName->clear();
@@ -773,7 +777,16 @@ void CControlForm::responseState(int iState)
 
 void CControlForm::responseStateStr(QString str)
 {
+    m_sStateText = str;
+    m_failureTimer.stop();
     ui->labelTextMessage->setText(str);
+}
+
+// Shown where the printer's state text stands, for a while.
+void CControlForm::responseRequestFailed(QString, QString reason)
+{
+    ui->labelTextMessage->setText(tr("Not carried out: %1").arg(reason));
+    m_failureTimer.start(m_timing.failureShownMs);
 }
 
 void CControlForm::responseSelectedFileName(QString sFileName)
@@ -922,25 +935,31 @@ void CControlForm::responseSetFanSpeed(bool)
     releaseGroup(2);
 }
 
-void CControlForm::responseStartPrinting(bool)
+void CControlForm::printControlDone()
 {
     releaseGroup(2);
     reapplyState();
     pollSoon(m_timing.printShotMs);
+}
+
+void CControlForm::responseStartPrinting(bool)
+{
+    printControlDone();
 }
 
 void CControlForm::responseStopPrinting(bool)
 {
-    releaseGroup(2);
-    reapplyState();
-    pollSoon(m_timing.printShotMs);
+    printControlDone();
 }
 
 void CControlForm::responsePausePrinting(bool)
 {
-    releaseGroup(2);
-    reapplyState();
-    pollSoon(m_timing.printShotMs);
+    printControlDone();
+}
+
+void CControlForm::responseErrorPrinting()
+{
+    printControlDone();
 }
 
 void CControlForm::responseSelectFile(bool bOk)

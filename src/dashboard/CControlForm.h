@@ -32,6 +32,7 @@ public:
         int printShotMs = 100;    // the poll after a print control's reply
         int retryMs = 1000;       // a failed maintenance command's retry
         int ledReadBackMs = 10;   // the LED colour's read-back
+        int failureShownMs = 5000; // a failed request's text in place of the printer's
     };
 
     explicit CControlForm(QWidget* parent = nullptr);
@@ -111,6 +112,8 @@ public slots:
     void responseStartPrinting(bool bOk);
     void responseStopPrinting(bool bOk);
     void responsePausePrinting(bool bOk);
+    void responseErrorPrinting();
+    void responseRequestFailed(QString method, QString reason);
     void responseSelectedFileName(QString sFileName);
     void responseGetDirList(bool bOk, int fileLocation, QStringList dirName);
     void responseGetFilesList(bool bOk, int fileLocation, QStringList fileName);
@@ -179,6 +182,8 @@ private:
     void reapplyState();
     void applyState(int iState);
     void resetPrintButtons();
+    // Print, Pause or Stop has its outcome: the controls follow the printer again.
+    void printControlDone();
     // One of a pair of exclusive pre-heat tabs; true when the choice changed.
     bool choosePreheatTab(QPushButton* button, QPushButton* other, int& chosen, int value);
     void applyPreheatTargets(float T0, float T1, float T_abs, float T_pla);
@@ -192,6 +197,9 @@ private:
     bool m_bWaitingReply = false;
     bool m_bPrintingDelayed = false;
     QTimer m_timer;
+    // The printer's last state text, shown again when a failure's text has had its time.
+    QString m_sStateText;
+    QTimer m_failureTimer;
     CRoundButtons* m_pRoundButtons = nullptr;
     CJogControl* m_pJogX = nullptr;
     CJogControl* m_pJogY = nullptr;

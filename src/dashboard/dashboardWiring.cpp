@@ -59,6 +59,8 @@ void connectDashboard(CControlForm* dashboard, CRpcController* controller)
     response(&C::ResponseStartPrinting, &D::responseStartPrinting);
     response(&C::ResponseStopPrinting, &D::responseStopPrinting);
     response(&C::ResponsePausePrinting, &D::responsePausePrinting);
+    response(&C::ResponseErrorPrinting, &D::responseErrorPrinting);
+    response(&C::RequestFailed, &D::responseRequestFailed);
     response(&C::ResponseSelectedFileName, &D::responseSelectedFileName);
     response(&C::ResponseGetDirList, &D::responseGetDirList);
     response(&C::ResponseGetFilesList, &D::responseGetFilesList);

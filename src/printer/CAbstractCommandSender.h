@@ -20,6 +20,9 @@ public:
 
     // After this time a request in flight no longer blocks the next one.
     void setResponseTime(int ms) { m_responseTimeMs = ms; }
+    // A request is in flight and its response time has not passed: any
+    // other request but a login would be refused now.
+    bool requestBlocks() const;
 
 signals:
     void ResponseCommand(QString method, QVariant params);
@@ -31,8 +34,6 @@ signals:
     void LinkFailed();
 
 protected:
-    // A request is in flight and its response time has not passed.
-    bool requestBlocks() const;
     void setInFlight(const QString& id, const QString& method);
     void clearInFlight();
 

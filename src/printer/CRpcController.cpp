@@ -5,11 +5,25 @@
 #include "CUsbCommandSender.h"
 #include "printerLog.h"
 
+#include <utility>
+
 namespace {
 
 constexpr float kNoTemperature = -273.0f;
 const QVariantMap kOk{{"ok", true}};
 const QVariantMap kZeroLed{{"red", 0}, {"green", 0}, {"blue", 0}};
+
+// The dashboard's polls: they pass the heating guard and are never held.
+bool isStatusQuery(const QString& method)
+{
+    return method.contains(QLatin1String("state")) || method.contains(QLatin1String("get_temperature"));
+}
+
+// Anything but a poll or the login.
+bool isUserRequest(const QString& method)
+{
+    return method != QLatin1String("echo") && !isStatusQuery(method);
+}
 
 } // namespace
 
@@ -19,6 +33,9 @@ CRpcController::CRpcController(QString uid, QString password, QObject* parent)
     m_responseTimer.setSingleShot(true);
     m_responseTimer.setInterval(m_timing.responseMs);
     connect(&m_responseTimer, &QTimer::timeout, this, &CRpcController::responseWaitTimeout);
+    m_heldTimer.setSingleShot(true);
+    m_heldTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_heldTimer, &QTimer::timeout, this, &CRpcController::sendHeld);
 }
 
 CRpcController::~CRpcController()
@@ -61,26 +78,72 @@ void CRpcController::connectUsb(CUsbSendThread* worker)
     connect(m_usbSender, &CAbstractCommandSender::Connected, this, &CRpcController::requestGetTemperature);
 }
 
+CAbstractCommandSender* CRpcController::activeSender() const
+{
+    return m_usbSender ? m_usbSender : m_netSender;
+}
+
 void CRpcController::sendCommand(QString method, QVariant params, bool armTimer)
 {
+    // What waits goes first: no request overtakes a held one.
+    sendHeld();
+    deliver(method, params, armTimer);
+}
+
+void CRpcController::deliver(const QString& method, const QVariant& params, bool armTimer)
+{
     // The login is never held, so a new connection can log in while the printer heats.
-    if (m_heating && method != QLatin1String("echo") && !method.contains(QLatin1String("state"))
-        && !method.contains(QLatin1String("get_temperature"))) {
+    if (m_heating && isUserRequest(method)) {
         qCDebug(lcCommandSender).noquote()
             << "Unable send command:" << method << ", M109 or M190 is being executed.";
         QTimer::singleShot(m_timing.heatingRefusalMs, this, &CRpcController::responseWaitTimeout);
+        emit RequestFailed(method, tr("The printer is heating"));
         return;
     }
-    CAbstractCommandSender* sender = m_usbSender ? m_usbSender : m_netSender;
-    if (sender) {
-        sender->sendCommand(method, params);
-    } else {
+    CAbstractCommandSender* sender = activeSender();
+    if (!sender) {
         qCDebug(lcCommandSender) << "Unable send commands to remote host";
         emit Disconnected();
+    } else if (isUserRequest(method) && sender->requestBlocks()) {
+        qCDebug(lcCommandSender) << "Holding command" << method;
+        m_held.append({method, params, armTimer});
+        if (!m_heldTimer.isActive())
+            m_heldTimer.start(m_timing.responseMs);
+    } else {
+        sender->sendCommand(method, params);
     }
     qCDebug(lcCommandSender) << "Send command" << method;
     if (armTimer)
         m_responseTimer.start(m_timing.responseMs);
+}
+
+void CRpcController::sendHeld()
+{
+    CAbstractCommandSender* sender = activeSender();
+    while (sender && !m_held.isEmpty() && !sender->requestBlocks()) {
+        const HeldCommand command = m_held.takeFirst();
+        deliver(command.method, command.params, command.armTimer);
+    }
+    if (m_held.isEmpty())
+        m_heldTimer.stop();
+    else if (!m_heldTimer.isActive())
+        m_heldTimer.start(m_timing.responseMs);
+}
+
+// From the event loop: a sender clears its request in flight only after
+// reporting its outcome.
+void CRpcController::sendHeldSoon()
+{
+    if (!m_held.isEmpty())
+        QMetaObject::invokeMethod(this, [this] { sendHeld(); }, Qt::QueuedConnection);
+}
+
+void CRpcController::failHeld()
+{
+    m_heldTimer.stop();
+    const QList<HeldCommand> held = std::exchange(m_held, {});
+    for (const HeldCommand& command : held)
+        responseErrorCommand(command.method, tr("Disconnected"));
 }
 
 void CRpcController::requestCheckConnection()
@@ -105,6 +168,7 @@ void CRpcController::onDisconnected()
         return;
     m_linkLost = true;
     m_linkCode = 0;
+    failHeld();
     emit Disconnected();
 }
 
@@ -299,6 +363,7 @@ bool CRpcController::listingReply(const QVariantMap& r, bool files)
 
 void CRpcController::responseCommand(QString method, QVariant params)
 {
+    sendHeldSoon();
     const QVariantMap r = params.toMap();
     const bool ok = r.value("ok").toBool();
     const auto f = [&r](const char* key) { return r.value(key).toFloat(); };
@@ -398,6 +463,7 @@ void CRpcController::responseCommand(QString method, QVariant params)
 void CRpcController::responseErrorCommand(QString method, QString params)
 {
     qCDebug(lcCommandSender) << params << method;
+    sendHeldSoon();
     if (method == QLatin1String("echo") && m_netSender && m_connecting) {
         // A login answered with an error ends the link; the sender must not log in again.
         if (auto* net = qobject_cast<CNetCommandSender*>(m_netSender))
@@ -459,6 +525,8 @@ void CRpcController::responseErrorCommand(QString method, QString params)
             emit ResponseGetDirList(false, 0, QStringList());
     } else if (method == "get_free_space")
         emit ResponseGetFreeSpace(false, 0, 0, 0, 0);
+    if (isUserRequest(method))
+        emit RequestFailed(method, params);
     m_responseTimer.stop();
     endConnecting(method);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -10,7 +11,9 @@ class CUsbSendThread;
 
 // Turns every printer request into a named remote method over the active
 // link, and every reply into a typed signal, under the heating guard and the
-// response and connection time-outs.
+// response and connection time-outs. A user's request that finds a reply in
+// flight is held and sent, in order, as soon as the link is free; status
+// queries are never held.
 class CRpcController : public QObject
 {
     Q_OBJECT
@@ -72,6 +75,9 @@ signals:
     void ResponseReboot(bool bOk);
     void ResponseResetMainBoard(bool bOk);
     void ResponseResetCamera(bool bOk);
+    // A user's request was refused or failed, or could not be sent; reason is
+    // the text to show.
+    void RequestFailed(QString method, QString reason);
 
 public slots:
     void requestGetState();
@@ -113,7 +119,22 @@ public slots:
     void linkFailed();
 
 private:
+    struct HeldCommand {
+        QString method;
+        QVariant params;
+        bool armTimer;
+    };
+
     void connectSender(CAbstractCommandSender* sender);
+    CAbstractCommandSender* activeSender() const;
+    // One command through the heating guard to the sender, or held while the
+    // sender waits for a reply.
+    void deliver(const QString& method, const QVariant& params, bool armTimer);
+    // Sends the held commands, oldest first, while the sender is free.
+    void sendHeld();
+    void sendHeldSoon();
+    // The link is gone: every held command is reported failed.
+    void failHeld();
     void sendPrinting(const QVariant& start, bool stop, bool pause);
     // Handles one listing reply; true when the next entry was asked for.
     bool listingReply(const QVariantMap& result, bool files);
@@ -126,6 +147,10 @@ private:
     CAbstractCommandSender* m_usbSender = nullptr;
     CAbstractCommandSender* m_netSender = nullptr;
     QTimer m_responseTimer;
+    QList<HeldCommand> m_held;
+    // Sends what is held once the request in flight can no longer block, in
+    // case its reply never comes.
+    QTimer m_heldTimer;
     bool m_connecting = true;
     QStringList m_listNames;
     QString m_sDirName;

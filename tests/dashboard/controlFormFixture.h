@@ -24,6 +24,7 @@ inline CControlForm::Timing shortTiming()
     t.printShotMs = 20;
     t.retryMs = 60;
     t.ledReadBackMs = 10;
+    t.failureShownMs = 200;
     return t;
 }
 

@@ -669,6 +669,19 @@ private slots:
         QCOMPARE(document.toPlainText(), shown);
     }
 
+    // A request that was not carried out stands in the status line for a
+    // while, then the printer's text is back; a new printer text ends it at once.
+    void failedRequestText()
+    {
+        panel().responseStateStr("Ready");
+        panel().responseRequestFailed("set_speed", "<b>Busy</b>");
+        QCOMPARE(ui->labelTextMessage->text(), QStringLiteral("Not carried out: <b>Busy</b>"));
+        QTRY_COMPARE(ui->labelTextMessage->text(), QStringLiteral("Ready"));
+        panel().responseRequestFailed("printing", "Disconnected");
+        panel().responseStateStr("Printing");
+        QCOMPARE(ui->labelTextMessage->text(), QStringLiteral("Printing"));
+    }
+
     void stateTextIsPlain()
     {
         panel().responseStateStr("<b>Printing</b> 5%");
@@ -774,18 +787,31 @@ private slots:
         QVERIFY(!speedButtonsEnabled());
     }
 
+    // A print control's reply, or its error, frees the controls, shows the
+    // state again and polls soon.
+    void printControlRepolls_data()
+    {
+        QTest::addColumn<Action>("reply");
+        QTest::newRow("reply") << Action([](CControlForm& p) { p.responsePausePrinting(false); });
+        QTest::newRow("error") << Action([](CControlForm& p) { p.responseErrorPrinting(); });
+    }
     void printControlRepolls()
     {
+        QFETCH(Action, reply);
         PanelSpies spies(panel());
         panel().setConnection(true);
         emit panel().roundButtons()->clicked(2);
         QVERIFY(spies["GetDashboardState"].wait(1000));
+        panel().responseSelectedFileName("cube.gcode");
+        panel().responseState(6);
         spies.clear();
         panel().onPausePrint();
         QCOMPARE(spies.emitted(), QStringList{"PausePrinting"});
+        QVERIFY(!ui->pushButtonPause->isEnabled() && panel().isWaitingReply());
         QElapsedTimer clock;
         clock.start();
-        panel().responsePausePrinting(false);
+        reply(panel());
+        QVERIFY(ui->pushButtonPause->isEnabled() && !panel().isWaitingReply());
         QVERIFY(!panel().isPolling());
         QVERIFY(spies["GetDashboardState"].wait(1000));
         QVERIFY(clock.elapsed() < shortTiming().pollMs);

@@ -70,7 +70,8 @@ class tst_dashboardlink : public QObject
             if (entry.value("dir").toString() != "in")
                 continue;
             const QByteArray frame = QByteArray::fromHex(entry.value("hex").toString().toLatin1());
-            const QJsonObject message = QJsonDocument::fromJson(frame.mid(frame.indexOf('{'))).object();
+            // Past the 2-byte length, which may itself read as a brace.
+            const QJsonObject message = QJsonDocument::fromJson(frame.mid(2)).object();
             list.append({entry.value("conn").toInt(), qint64(entry.value("ms").toDouble()),
                          message.value("method").toString(), message.value("params").toObject()});
         }
@@ -87,8 +88,7 @@ class tst_dashboardlink : public QObject
     int count(const QString& method) { return requests(method).size(); }
 
     // A controller logged in to the peer, wired to a fresh panel.
-    // pollMs: the quiet interval keeps polls out of the way of the actions under test (the
-    // link refuses a request while another is in flight).
+    // pollMs: the quiet interval keeps polls out of the way of the actions under test.
     bool connectPanel(int pollMs = shortTiming().pollMs, int wirings = 1)
     {
         m_panel = std::make_unique<CControlForm>();
@@ -204,6 +204,46 @@ private slots:
         QCOMPARE(flags(printing.at(0)), (QStringList{"true", "false", "false"}));
         QCOMPARE(flags(printing.at(1)), (QStringList{"false", "false", "true"}));
         QCOMPARE(flags(printing.at(2)), (QStringList{"false", "true", "false"}));
+    }
+
+    // The dashboard page with a program selected and Print ready.
+    bool readyToPrint()
+    {
+        if (!m_peer->set({{"state", 5}, {"programm", "cube.gcode"}, {"state_str", "Ready"}}) || !connectPanel(kQuietPollMs))
+            return false;
+        emit panel().roundButtons()->clicked(2);
+        return QTest::qWaitFor([this] {
+            return ui->labelProgName->text().contains(">CUBE<") && panel().state() == 5 && ui->pushButtonPrint->isEnabled();
+        }, kWaitMs);
+    }
+
+    // Print pressed while a poll's reply is in flight reaches the printer once
+    // that reply is in, and the dashboard follows the print.
+    void printDuringPoll()
+    {
+        QVERIFY(readyToPrint());
+        QVERIFY(m_peer->fault("rpc", "hold", {{"method", "dashboard_state"}}));
+        const int polls = count("dashboard_state");
+        panel().onUpdate();
+        QTRY_COMPARE_WITH_TIMEOUT(count("dashboard_state"), polls + 1, kWaitMs);
+        ui->pushButtonPrint->click();
+        QCOMPARE(m_peer->control({{"cmd", "release"}, {"service", "rpc"}}).value("released").toInt(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(ui->pushButtonPause->isEnabled() && !ui->pushButtonPause->isChecked(), kWaitMs);
+        QCOMPARE(count("printing"), 1);
+    }
+
+    // A Print the printer answers with an error is told in the status line,
+    // and the print controls follow the printer again.
+    void refusedPrint()
+    {
+        QVERIFY(readyToPrint());
+        QCOMPARE(ui->labelTextMessage->text(), QStringLiteral("Ready"));
+        QVERIFY(m_peer->fault("rpc", "error", {{"method", "printing"}, {"code", -32000}, {"message", "Door open"}}));
+        ui->pushButtonPrint->click();
+        QTRY_COMPARE_WITH_TIMEOUT(ui->labelTextMessage->text(), QStringLiteral("Not carried out: Door open"), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(ui->pushButtonPrint->isEnabled() && !panel().isWaitingReply(), kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(ui->labelTextMessage->text(), QStringLiteral("Ready"), kWaitMs);
+        QCOMPARE(count("printing"), 1);
     }
 
     // One user action on a control panel, one request at the printer.

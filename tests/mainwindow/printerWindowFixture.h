@@ -5,6 +5,7 @@
 
 #include "CSendFileForm.h"
 #include "PeerProcess.h"
+#include "printerLinkFixtures.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -82,15 +83,7 @@ private:
 // The methods of the requests that reached the peer's command service, in order.
 inline QStringList rpcMethods(PeerProcess& peer)
 {
-    QStringList methods;
-    for (const QJsonValue& value : peer.transcript("rpc")) {
-        const QJsonObject entry = value.toObject();
-        if (entry.value("dir").toString() != "in")
-            continue;
-        const QByteArray frame = QByteArray::fromHex(entry.value("hex").toString().toLatin1());
-        methods << QJsonDocument::fromJson(frame.mid(frame.indexOf('{'))).object().value("method").toString();
-    }
-    return methods;
+    return printerLinkFixtures::methodsIn(peer.transcript("rpc"));
 }
 
 // Every byte that reached the given service, request by request.

@@ -2,12 +2,15 @@
 // engine, the printer peer and a real FTP server: connect through the
 // network dialog, open the dashboard and see the dock's camera, print a file
 // from the printer's storage, pause and stop it, then slice a plate and send
-// it with Print.
+// it with Print. Every step waits on what the user would see, never on the
+// timing of the dashboard's polls.
 #include "CControlForm.h"
 #include "CFtpControl.h"
 #include "CGlobalSettings.h"
 #include "CConnectionForm.h"
 #include "CMjpegWebForm.h"
+#include "CPrinterController.h"
+#include "CRpcController.h"
 #include "CRoundButtons.h"
 #include "CSendFileMainForm.h"
 #include "PyFtpServer.h"
@@ -80,6 +83,8 @@ void tst_printer_endtoend::wholeRoadOfAPrint()
     a.ui()->actionWifi->trigger();
     QVERIFY(CGlobalSettings::bWifiConnected);
     QVERIFY(a.dashboardButton()->isVisible());
+    // No request of the user's may go unsent or be refused on the way.
+    QSignalSpy notCarriedOut(a.printer()->commandController(), &CRpcController::RequestFailed);
     reached("connected");
 
     // A report box would hold the run up: close it.
@@ -149,7 +154,12 @@ void tst_printer_endtoend::wholeRoadOfAPrint()
     reached("upload done");
     QVERIFY(sent.contains(";LAYER:0"));
     QCOMPARE(uploadFixtures::peerFiles(peer).value("cube.gcode"), uploadFixtures::sha256(sent));
-    QTRY_COMPARE_WITH_TIMEOUT(rpcMethods(peer).count("printing"), 4, kWaitMs);
+    // Print without a delay starts the print at once: the dashboard shows it running.
+    QTRY_VERIFY_WITH_TIMEOUT(ui->pushButtonPause->isEnabled() && !ui->pushButtonPause->isChecked(), kWaitMs);
+    const QList<QByteArray> requests = received(peer, "rpc");
+    QCOMPARE(countContaining(requests, "\"printing\""), 4);
+    QCOMPARE(countContaining(requests, "\"start\" : 0"), 1);
+    QVERIFY2(notCarriedOut.isEmpty(), qPrintable(notCarriedOut.value(0).value(1).toString()));
     delete boxWatch;
     MainWindow::setFileDialogs({}, {});
 }

@@ -114,6 +114,8 @@ QVariantMap PeerControl::handle(const QVariantMap& request)
                                   QSize(request.value("width", 640).toInt(), request.value("height", 480).toInt()));
         return {{"ok", true}};
     }
+    if (cmd == "release" && service == "rpc" && m_services.rpc)
+        return {{"ok", true}, {"released", m_services.rpc->releaseHeld()}};
     if (cmd == "bench") {
         Transcript::benchMode = request.value("on").toBool();
         return {{"ok", true}};

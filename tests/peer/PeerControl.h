@@ -34,10 +34,11 @@ struct PeerServices
 //   {"cmd": "stats", "service": "rpc"|"sink"|"cam"} -> replies and median_us, bytes and connections, or frames
 //   {"cmd": "camera", "mode": "stream"|"not_found", "interval_ms": 100, "width": 640, "height": 480}
 //   {"cmd": "bench", "on": true}                 (no hashing; transcripts keep headers and sizes)
+//   {"cmd": "release", "service": "rpc"}        -> "released": the replies held back, now sent
 //   {"cmd": "reset"}
 //
 // Fault kinds, by service ("method" in the params limits a reply fault to one method):
-//   rpc:    delay{ms} refuse{bare} no_reply reply_twice foreign_id error{code, message} garbage empty_frame trickle
+//   rpc:    delay{ms} hold (until "release") refuse{bare} no_reply reply_twice foreign_id error{code, message} (the method undone) garbage empty_frame trickle
 //           two_frames{hex} short_frame request{name} raw{hex, stream} keep_open no_read
 //           heating{seconds} stop_listening{seconds} close_after{requests}
 //   xfer:   refuse offset{offset} step skip no_tab zero_total non_numeric_total long_payload

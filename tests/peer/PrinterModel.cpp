@@ -139,9 +139,11 @@ QVariantMap PrinterModel::listing(const QString& kind, const QVariantMap& params
 
 QVariantMap PrinterModel::printing(const QVariantMap& params)
 {
+    // "start" is a flag, or a delay in seconds where 0 starts at once.
     const QVariant start = params.value("start");
-    const bool delayed = start.userType() != QMetaType::Bool && start.toLongLong() > 0;
-    const bool starting = start.toBool() || delayed;
+    const bool delay = start.isValid() && start.userType() != QMetaType::Bool;
+    const bool delayed = delay && start.toLongLong() > 0;
+    const bool starting = delay ? start.toLongLong() >= 0 : start.toBool();
     const bool stop = params.value("stop").toBool();
     const bool pause = params.value("pause").toBool();
     if (delayed) {

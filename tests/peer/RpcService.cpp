@@ -8,10 +8,11 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
-const QStringList kReplyFaults = {"delay", "refuse", "no_reply", "reply_twice", "foreign_id", "error",
+const QStringList kReplyFaults = {"delay", "hold", "refuse", "no_reply", "reply_twice", "foreign_id", "error",
                                   "garbage", "empty_frame", "trickle", "two_frames", "short_frame",
                                   "request", "raw"};
 constexpr int kMaxLatencySamples = 100000;
@@ -68,6 +69,16 @@ void RpcService::reset()
     m_transcript.clear();
     m_replyNs.clear();
     m_closeAfter = 0;
+    m_heldReplies.clear();
+}
+
+int RpcService::releaseHeld()
+{
+    const QList<HeldReply> held = std::exchange(m_heldReplies, {});
+    for (const HeldReply& reply : held)
+        if (reply.socket)
+            send(reply.connection, reply.bytes);
+    return held.size();
 }
 
 QVariantMap RpcService::stats() const
@@ -146,6 +157,7 @@ void RpcService::handleText(Connection* c, const QByteArray& text, qint64 arrive
         send(c, frame(errorText(id, -32000, "Login required")));
         return;
     }
+    const PrinterModel before = m_context.model;
     bool known = false;
     const QVariantMap result = m_context.model.apply(method, params, &known);
     if (!known) {
@@ -167,6 +179,9 @@ void RpcService::handleText(Connection* c, const QByteArray& text, qint64 arrive
     }
     Fault fault;
     const bool faulty = m_context.faults.take("rpc", kReplyFaults, &fault, method);
+    // An error reply: the printer did not carry the method out.
+    if (faulty && fault.kind == "error")
+        m_context.model = before;
     if (faulty)
         reply(c, id, result, fault);
     else
@@ -205,6 +220,8 @@ void RpcService::reply(Connection* c, const QVariant& id, QVariantMap result, co
             if (socket)
                 send(c, bytes);
         });
+    } else if (kind == "hold") {
+        m_heldReplies.append({c->socket, c, frame(replyText(id, result))});
     } else if (kind == "reply_twice") {
         send(c, frame(replyText(id, result)));
         send(c, frame(replyText(id, result)));

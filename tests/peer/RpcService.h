@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QList>
 #include <QPointer>
 #include <QTcpServer>
 #include <QVector>
@@ -26,6 +27,8 @@ public:
     void faultArmed(const Fault& fault);
     // Median time from a request's last byte to its reply, in microseconds.
     QVariantMap stats() const;
+    // Sends the replies the "hold" fault kept back, in order; their number.
+    int releaseHeld();
     void reset();
 
 private:
@@ -47,6 +50,13 @@ private:
     void send(Connection* c, const QByteArray& bytes);
     void sendTrickle(Connection* c, const QByteArray& bytes);
 
+    struct HeldReply
+    {
+        QPointer<QTcpSocket> socket;
+        Connection* connection;
+        QByteArray bytes;
+    };
+
     PeerContext& m_context;
     QTcpServer m_server;
     quint16 m_port = 0;
@@ -55,4 +65,5 @@ private:
     int m_closeAfter = 0;
     QElapsedTimer m_clock;
     QVector<qint64> m_replyNs;
+    QList<HeldReply> m_heldReplies;
 };

@@ -4,6 +4,7 @@
 
 #include <QHostAddress>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpSocket>
 #include <QVariantMap>
@@ -49,6 +50,16 @@ inline QList<QByteArray> framesIn(const QJsonArray& transcript)
         if (entry.toObject().value("dir").toString() == "in")
             frames.append(QByteArray::fromHex(entry.toObject().value("hex").toString().toLatin1()));
     return frames;
+}
+
+// The methods of the requests the peer received, in order. Each frame
+// starts with its 2-byte length, which may itself read as a brace.
+inline QStringList methodsIn(const QJsonArray& transcript)
+{
+    QStringList methods;
+    for (const QByteArray& frame : framesIn(transcript))
+        methods << QJsonDocument::fromJson(frame.mid(2)).object().value("method").toString();
+    return methods;
 }
 
 } // namespace printerLinkFixtures

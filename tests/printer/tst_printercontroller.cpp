@@ -388,6 +388,28 @@ private slots:
         }));
     }
 
+    // Over the serial link too, a request made while a poll's reply is under
+    // way goes out after that reply instead of being refused.
+    void aSerialRequestWaitsForThePollsReply()
+    {
+        CPrinterController controller;
+        Recorder recorder(controller);
+        openSerial(controller, recorder);
+        CRpcController* commands = controller.commandController();
+        QSignalSpy started(commands, &CRpcController::ResponseStartPrinting);
+        QSignalSpy failed(commands, &CRpcController::RequestFailed);
+        commands->requestGetState();
+        commands->requestStartPrinting();
+        QVERIFY(started.wait(kWaitMs));
+        QCOMPARE(started.first().first().toBool(), true);
+        QVERIFY(failed.isEmpty());
+        QStringList methods;
+        for (const QByteArray& line : serialLines())
+            if (line.startsWith("COMMAND:"))
+                methods << QString::fromLatin1(line.split(':').value(1));
+        QCOMPARE(methods, (QStringList{"state", "printing"}));
+    }
+
     void closingDuringASerialUploadReturnsSoon()
     {
         writeFile(m_dir->filePath("part.gcode"), patternBytes(4096));

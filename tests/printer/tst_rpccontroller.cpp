@@ -43,6 +43,9 @@ private:
         return controller;
     }
 
+    QStringList methods() { return methodsIn(m_peer->transcript("rpc")); }
+    bool release() { return m_peer->control({{"cmd", "release"}, {"service", "rpc"}}).value("released").toInt() == 1; }
+
     // The last request text the peer received.
     QByteArray lastRequest()
     {
@@ -87,6 +90,99 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(lastRequest().contains(text), kWaitMs);
         QTest::qWait(50);
         QVERIFY(timeouts.isEmpty());
+    }
+
+    // A user's request made while a poll's reply is in flight goes out once
+    // that reply is in; a poll meanwhile does not overtake it.
+    void requestDuringPoll_data()
+    {
+        QTest::addColumn<Request>("request");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QByteArray>("outcome");
+        using F = Request;
+        QTest::newRow("print after upload") << F([](CRpcController& c) { c.requestDelayStartPrinting(0); })
+                                            << "printing" << QByteArray(SIGNAL(ResponseStartPrinting(bool)));
+        QTest::newRow("pause") << F([](CRpcController& c) { c.requestPausePrinting(); }) << "printing"
+                               << QByteArray(SIGNAL(ResponsePausePrinting(bool)));
+        QTest::newRow("speed") << F([](CRpcController& c) { c.requestSetSpeed(50); }) << "set_speed"
+                               << QByteArray(SIGNAL(ResponseSetSpeed(bool, int)));
+        QTest::newRow("file") << F([](CRpcController& c) { c.requestSelectFile(0, "cube.gcode"); }) << "select_file"
+                              << QByteArray(SIGNAL(ResponseSelectFile(bool)));
+    }
+    void requestDuringPoll()
+    {
+        QFETCH(Request, request);
+        QFETCH(QString, method);
+        QFETCH(QByteArray, outcome);
+        auto controller = loggedIn();
+        QVERIFY(controller);
+        QVERIFY(m_peer->fault("rpc", "hold", {{"method", "dashboard_state"}}));
+        QSignalSpy polled(controller.get(), &CRpcController::ResponseDashboardState);
+        QSignalSpy done(controller.get(), outcome.constData());
+        QSignalSpy failed(controller.get(), &CRpcController::RequestFailed);
+        controller->requestGetDashboardState();
+        request(*controller);
+        controller->requestGetDashboardState();
+        QCOMPARE(polled.size(), 1);
+        QCOMPARE(polled.first().first().toBool(), false);
+        QTRY_COMPARE_WITH_TIMEOUT(methods(), (QStringList{"echo", "dashboard_state"}), kWaitMs);
+        QVERIFY(release());
+        QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, kWaitMs);
+        QCOMPARE(done.first().first().toBool(), true);
+        QCOMPARE(polled.size(), 2);
+        QCOMPARE(polled.last().first().toBool(), true);
+        QCOMPARE(methods(), (QStringList{"echo", "dashboard_state", method}));
+        QVERIFY(failed.isEmpty());
+    }
+
+    // Held requests go out in the order they were made, a listing step among them.
+    void heldRequestsKeepTheirOrder()
+    {
+        auto controller = loggedIn();
+        QVERIFY(controller);
+        QVERIFY(m_peer->fault("rpc", "hold", {{"method", "state"}}));
+        QSignalSpy started(controller.get(), &CRpcController::ResponseStartPrinting);
+        QSignalSpy dirs(controller.get(), &CRpcController::ResponseGetDirList);
+        controller->requestGetState();
+        controller->requestSetFanSpeed(30);
+        controller->requestGetDirList(0, "");
+        controller->requestDelayStartPrinting(60);
+        QTRY_COMPARE_WITH_TIMEOUT(methods(), (QStringList{"echo", "state"}), kWaitMs);
+        QVERIFY(release());
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, kWaitMs);
+        QCOMPARE(dirs.size(), 1);
+        QCOMPARE(dirs.first(), (QList<QVariant>{true, 0, QStringList{"parts"}}));
+        QCOMPARE(methods(), (QStringList{"echo", "state", "set_fan_speed", "get_dir_name", "printing"}));
+    }
+
+    // A poll whose reply never comes holds a request no longer than the response time.
+    void pollNeverAnswered()
+    {
+        auto controller = loggedIn();
+        QVERIFY(controller);
+        QVERIFY(m_peer->fault("rpc", "no_reply", {{"method", "dashboard_state"}}));
+        controller->requestGetDashboardState();
+        controller->requestStartPrinting();
+        QTRY_COMPARE_WITH_TIMEOUT(methods(), (QStringList{"echo", "dashboard_state", "printing"}), kWaitMs);
+    }
+
+    // A link lost while a request waits: the request is reported failed before the link is.
+    void linkLostWhileHeld()
+    {
+        auto controller = loggedIn();
+        QVERIFY(controller);
+        QVERIFY(m_peer->fault("rpc", "hold", {{"method", "state"}}));
+        QVERIFY(m_peer->fault("rpc", "close_after", {{"requests", 1}}));
+        QStringList events;
+        connect(controller.get(), &CRpcController::ResponseErrorPrinting, [&] { events << "print failed"; });
+        connect(controller.get(), &CRpcController::RequestFailed,
+                [&](QString method, QString reason) { events << method + ": " + reason; });
+        connect(controller.get(), &CRpcController::Disconnected, [&] { events << "gone"; });
+        controller->requestGetState();
+        controller->requestStartPrinting();
+        QTRY_VERIFY_WITH_TIMEOUT(events.contains("gone"), kWaitMs);
+        QCOMPARE(events, (QStringList{"print failed", "printing: Disconnected", "gone"}));
+        QVERIFY(!methods().contains("printing"));
     }
 
     void refusedLogin()
@@ -151,7 +247,10 @@ private slots:
         QCOMPARE(heating.first().first().toBool(), true);
         const int before = framesIn(m_peer->transcript("rpc")).size();
         QSignalSpy timeouts(controller.get(), &CRpcController::ResponseWaitTimeout);
+        QSignalSpy failed(controller.get(), &CRpcController::RequestFailed);
         controller->requestSetSpeed(50);
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.first(), (QList<QVariant>{"set_speed", "The printer is heating"}));
         QVERIFY(timeouts.wait(kWaitMs));
         QCOMPARE(framesIn(m_peer->transcript("rpc")).size(), before);
         QSignalSpy temperature(controller.get(), &CRpcController::ResponseGetTemperature);
