@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QGLWidget>
 #include <QRect>
+#include <QSet>
 #include <QVector>
 
 #include "ChangeObject.h"
@@ -11,6 +12,7 @@
 #include "KeptLayer.h"
 #include "LayerLineBuffer.h"
 #include "LayerLineImage.h"
+#include "PlatePicture.h"
 #include "SilhouetteOutline.h"
 
 #include <glm/vec3.hpp>
@@ -234,8 +236,19 @@ protected:
     void drawObjectPass();
     // The objects of a frame whose rods may be drawn after all of them.
     bool isObjectLayerKeepable() const;
-    // What the objects without their rods draw from.
-    DrawStamp objectLayerStamp() const;
+    // What the objects without their rods draw from; dueDrawn counts the
+    // meshes due in a worker's picture as drawn.
+    DrawStamp objectLayerStamp(bool dueDrawn = false) const;
+    // Ends the uploads of filled buffers; a big one's first picture becomes due.
+    void settleFilledBuffers();
+    // The plate as the object pass draws it; false when a mesh cannot be
+    // drawn from another context.
+    bool plateScene(PlatePicture::Scene* scene);
+    // Starts the picture of the due meshes on a worker; false, with none due, when it cannot.
+    bool startPlatePicture();
+    // While meshes are due: a finished picture of the plate as it still is
+    // becomes the kept layer; one of a plate changed since is drawn again.
+    void updatePlatePicture();
     // The objects, kept from an earlier frame while their stamp stays, then their rods.
     void drawKeptObjects(QGLShaderProgram* program);
     void drawPassObject(CPrintableObject* obj, QGLShaderProgram* program, bool withRods);
@@ -383,6 +396,12 @@ protected:
     // The plate with the objects (without their rods) of an earlier frame.
     KeptLayer m_objectLayer;
     DrawStamp m_objectLayerStamp;
+    // Meshes whose first picture a worker draws: no frame draws them until
+    // that picture is the kept layer.
+    PlatePicture m_platePicture;
+    QSet<const mesh*> m_pictureDue;
+    // First draws of at least this many vertices go to a worker's picture.
+    int m_iPictureFromVertices = 200000;
     // This frame's objects came through the kept layer, the selected ones
     // marked in its stencil.
     bool m_bSelectionInStencil = false;

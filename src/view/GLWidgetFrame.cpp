@@ -164,6 +164,7 @@ void GLWidget::paintGL()
     if (m_iViewMode != 5)
         m_lineImage.release();
     setupCamera(false);
+    settleFilledBuffers();
     pickObject();
     if (m_bSupportMode)
         pickSupport();
@@ -235,6 +236,8 @@ void GLWidget::drawObject(CPrintableObject* obj, float brightness)
     const float b = brightness;
     for (int i = 0; i < obj->getMeshCount(); ++i) {
         mesh* part = obj->getMesh(i);
+        if (m_pictureDue.contains(part))
+            continue;
         CVertexBuffer* buffer = meshBuffer(part, false);
         const QColor c = meshColor(obj, i);
         const VertexArrays arrays = meshArrays(part, false);
@@ -464,12 +467,15 @@ void GLWidget::forgetKeptPasses()
     m_outlineStamp.clear();
     m_pickStamp.clear();
     m_objectLayerStamp.clear();
+    m_platePicture.cancel();
 }
 
 DrawStamp GLWidget::selectionStamp() const
 {
     DrawStamp stamp;
     stamp.addCamera(m_modelview, m_projection, m_viewport);
+    // Meshes due in a worker's picture are missing from the objects' stencil.
+    stamp.add(m_pictureDue.isEmpty());
     stamp.addObject(m_pCurrentObject);
     for (CPrintableObject* obj : m_selection)
         if (obj != m_pCurrentObject)
