@@ -122,6 +122,8 @@ public:
     void setSupportMode(bool on);
 
     bool areShadersReady() const { return m_bShadersReady; }
+    // Some mesh shows only once a worker's picture of the plate has come.
+    bool isAwaitingPicture() const { return !m_pictureDue.isEmpty(); }
     // The matrices and viewport of the last camera set-up (column-major).
     const float* getModelviewMatrix() const { return m_modelview; }
     const float* getProjectionMatrix() const { return m_projection; }
