@@ -108,14 +108,12 @@ private:
 // True once the last frame drew every mesh of the plate's first object.
 bool frameDrewFirstObject()
 {
-    if (access().plate()->getObjectCount() == 0 || access().workspace()->getGLWidget()->isAwaitingPicture())
+    if (access().plate()->getObjectCount() == 0)
         return false;
     const CPrintableObject* obj = access().plate()->getObject(0);
-    for (int i = 0; i < obj->getMeshCount(); ++i) {
-        const CVertexBuffer* buffer = obj->getMesh(i)->getVertexBuffer();
-        if (!buffer || buffer->isUploadPending())
+    for (int i = 0; i < obj->getMeshCount(); ++i)
+        if (!access().workspace()->getGLWidget()->showsMesh(obj->getMesh(i)))
             return false;
-    }
     return true;
 }
 

@@ -266,18 +266,29 @@ StoredArrays CVertexBuffer::stored() const
 {
     if (!m_bUsesBufferObjects || m_bPending || m_bHasColors || m_bHasIndices)
         return StoredArrays();
-    return StoredArrays{m_vertexBuffer, m_bHasNormals ? m_normalBuffer : 0, m_iVertexCount};
+    StoredArrays stored;
+    stored.vertices = m_vertexBuffer;
+    stored.normals = m_bHasNormals ? m_normalBuffer : 0;
+    stored.vertexCount = m_iVertexCount;
+    return stored;
 }
 
 void StoredArrays::draw(int first, int count) const
 {
+    const bool withNormals = normals || normalData;
     glEnableClientState(GL_VERTEX_ARRAY);
-    if (normals)
+    if (withNormals)
         glEnableClientState(GL_NORMAL_ARRAY);
-    CVertexBuffer::bindStorage(vertices, normals);
+    if (vertices) {
+        CVertexBuffer::bindStorage(vertices, normals);
+    } else {
+        glVertexPointer(3, GL_FLOAT, 0, vertexData);
+        if (normalData)
+            glNormalPointer(GL_FLOAT, 0, normalData);
+    }
     glDrawArrays(GL_TRIANGLES, first, count);
     glFunctions.glBindBuffer(GL_ARRAY_BUFFER, 0);
-    if (normals)
+    if (withNormals)
         glDisableClientState(GL_NORMAL_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
 }

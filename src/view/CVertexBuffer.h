@@ -28,14 +28,16 @@ struct VertexArrays
 };
 
 // The storage of a buffer with vertices and normals only, for drawing from
-// another context that shares it.
+// another context that shares it; or, without storage, the client arrays.
 struct StoredArrays
 {
     GLuint vertices = 0;
     GLuint normals = 0;
+    const float* vertexData = nullptr;
+    const float* normalData = nullptr;
     int vertexCount = 0;
 
-    bool isValid() const { return vertices != 0; }
+    bool isValid() const { return vertices != 0 || vertexData != nullptr; }
     // Triangles from count vertices at first, in the current context.
     void draw(int first, int count) const;
 };

@@ -109,6 +109,7 @@ void GLWidget::setScene(scene* pScene)
     m_pScene = pScene;
     forgetKeptPasses();
     m_pictureDue.clear();
+    m_pictureShown.clear();
     if (!pScene) {
         m_selection.clear();
         m_pHoveredObject = m_pCurrentObject = m_pPressedObject = m_pMergePartner = m_pSupportTarget = nullptr;

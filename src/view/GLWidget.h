@@ -17,6 +17,8 @@
 
 #include <glm/vec3.hpp>
 
+#include <memory>
+
 class CLayerLineArray;
 class CLayerMesh;
 class CProfile;
@@ -122,8 +124,9 @@ public:
     void setSupportMode(bool on);
 
     bool areShadersReady() const { return m_bShadersReady; }
-    // Some mesh shows only once a worker's picture of the plate has come.
-    bool isAwaitingPicture() const { return !m_pictureDue.isEmpty(); }
+    // Frames show the object's mesh: its upload has ended, or the kept
+    // layer is a worker's picture of it.
+    bool showsMesh(const mesh* m) const;
     // The matrices and viewport of the last camera set-up (column-major).
     const float* getModelviewMatrix() const { return m_modelview; }
     const float* getProjectionMatrix() const { return m_projection; }
@@ -241,11 +244,15 @@ protected:
     // What the objects without their rods draw from; dueDrawn counts the
     // meshes due in a worker's picture as drawn.
     DrawStamp objectLayerStamp(bool dueDrawn = false) const;
-    // Ends the uploads of filled buffers; a big one's first picture becomes due.
-    void settleFilledBuffers();
+    // Starts the fills of new buffers, but a big one's first picture comes
+    // due before its fill; ends the uploads of filled ones.
+    void prepareNewBuffers();
     // The plate as the object pass draws it; false when a mesh cannot be
     // drawn from another context.
     bool plateScene(PlatePicture::Scene* scene);
+    // The due meshes not yet drawable, now shown by the kept layer's
+    // picture: their fills start.
+    void notePicturedMeshes();
     // Starts the picture of the due meshes on a worker; false, with none due, when it cannot.
     bool startPlatePicture();
     // While meshes are due: a finished picture of the plate as it still is
@@ -295,6 +302,15 @@ protected:
     // The mesh's buffer, created on first use from its model-space or
     // plate-space vertices.
     CVertexBuffer* meshBuffer(mesh* m, bool plateSpace);
+    // Copies that share a mesh's arrays: what a worker reads from them stays
+    // as it is while the mesh changes.
+    struct SharedMeshArrays
+    {
+        QVector<glm::vec3> vertices;
+        QVector<glm::vec3> normals;
+        int count;
+    };
+    static std::shared_ptr<const SharedMeshArrays> sharedArrays(const mesh* m, bool plateSpace);
     void refreshMeshBuffer(mesh* m, bool plateSpace);
     void refreshObjectBuffers(CPrintableObject* obj);
     void setOverhangUniforms(CPrintableObject* obj);
@@ -402,6 +418,8 @@ protected:
     // that picture is the kept layer.
     PlatePicture m_platePicture;
     QSet<const mesh*> m_pictureDue;
+    // Meshes not yet drawable that the kept layer shows from a worker's picture.
+    QSet<const mesh*> m_pictureShown;
     // First draws of at least this many vertices go to a worker's picture.
     int m_iPictureFromVertices = 200000;
     // This frame's objects came through the kept layer, the selected ones

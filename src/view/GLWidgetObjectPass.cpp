@@ -82,6 +82,7 @@ void GLWidget::drawObjectPass()
             // No kept layer for a picture to become: every mesh drawn here.
             m_platePicture.cancel();
             m_pictureDue.clear();
+            m_pictureShown.clear();
             for (int i = 0; i < m_pScene->getObjectCount(); ++i)
                 drawPassObject(m_pScene->getObject(i), program, true);
         }
@@ -119,9 +120,12 @@ DrawStamp GLWidget::objectLayerStamp(bool dueDrawn) const
     stamp.add(m_fPlatformWidth);
     stamp.add(m_fPlatformDepth);
     stamp.add(m_fPlatformHeight);
+    // Meshes of a picture count as drawn whether or not their fills have
+    // ended; those due are told apart by their own mark.
+    const auto shown = [this](const mesh* m) { return m_pictureShown.contains(m) || m_pictureDue.contains(m); };
     for (int i = 0; i < m_pScene->getObjectCount(); ++i) {
         CPrintableObject* obj = m_pScene->getObject(i);
-        stamp.addObject(obj);
+        stamp.addObject(obj, shown);
         stamp.add(brightnessOf(obj));
         stamp.add(isInsidePlatform(obj));
         stamp.add(isSelected(obj));
@@ -133,7 +137,13 @@ DrawStamp GLWidget::objectLayerStamp(bool dueDrawn) const
     return stamp;
 }
 
-void GLWidget::settleFilledBuffers()
+bool GLWidget::showsMesh(const mesh* m) const
+{
+    const CVertexBuffer* buffer = m->getVertexBuffer();
+    return !m_pictureDue.contains(m) && (m_pictureShown.contains(m) || (buffer && !buffer->isUploadPending()));
+}
+
+void GLWidget::prepareNewBuffers()
 {
     if (!m_pScene)
         return;
@@ -143,14 +153,21 @@ void GLWidget::settleFilledBuffers()
         for (int k = 0; k < obj->getMeshCount(); ++k) {
             mesh* m = obj->getMesh(k);
             const CVertexBuffer* buffer = m->getVertexBuffer();
-            if (!buffer || !buffer->isUploadPending() || !buffer->isFilled())
+            if (!buffer || !buffer->isUploadPending())
                 continue;
-            meshBuffer(m, false);
-            if (pictured && buffer->getVertexCount() >= m_iPictureFromVertices) {
-                m_pictureDue.insert(m);
-                // A picture under way lacks this mesh.
-                m_platePicture.cancel();
+            if (!buffer->isFilling()) {
+                // A big mesh is filled once its picture shows, not to slow that picture.
+                if (m_pictureDue.contains(m))
+                    continue;
+                if (pictured && m->getVertexCount() >= m_iPictureFromVertices) {
+                    m_pictureDue.insert(m);
+                    m_platePicture.cancel(); // a picture under way lacks this mesh
+                    continue;
+                }
             }
+            meshBuffer(m, false);
+            if (!buffer->isUploadPending())
+                m_pictureShown.remove(m); // drawn from its storage from now on
         }
     }
 }
@@ -176,12 +193,25 @@ bool GLWidget::plateScene(PlatePicture::Scene* scene)
         item.stencilBit = isSelected(obj) ? kSelectedBit : kObjectBit;
         overhangValues(obj, item.rotation, item.zRow, &item.lowestZ);
         for (int k = 0; k < obj->getMeshCount(); ++k) {
-            const CVertexBuffer* buffer = meshBuffer(obj->getMesh(k), false);
-            if (buffer->isUploadPending())
+            mesh* m = obj->getMesh(k);
+            const bool due = m_pictureDue.contains(m);
+            // A due mesh's fill waits for its picture.
+            const CVertexBuffer* buffer = due ? m->getVertexBuffer() : meshBuffer(m, false);
+            if (due && buffer->isUploadPending()) {
+                // Still filling: drawn from a copy of its arrays.
+                const auto shared = sharedArrays(m, false);
+                item.arrays = StoredArrays();
+                item.arrays.vertexData = reinterpret_cast<const float*>(shared->vertices.constData());
+                item.arrays.normalData = reinterpret_cast<const float*>(shared->normals.constData());
+                item.arrays.vertexCount = std::min({shared->count, shared->vertices.size(), shared->normals.size()});
+                scene->keep.push_back(shared);
+            } else if (buffer->isUploadPending()) {
                 continue; // not drawn by the view's own pass either
-            item.arrays = buffer->stored();
-            if (!item.arrays.isValid())
-                return false;
+            } else {
+                item.arrays = buffer->stored();
+                if (!item.arrays.isValid())
+                    return false;
+            }
             const QColor c = meshColor(obj, k);
             const float colour[4] = {b * float(c.redF()), b * float(c.greenF()), b * float(c.blueF()), 0.0f};
             const float grey[4] = {0.5f * b, 0.5f * b, 0.5f * b, 0.8f * b};
@@ -191,6 +221,21 @@ bool GLWidget::plateScene(PlatePicture::Scene* scene)
         }
     }
     return true;
+}
+
+void GLWidget::notePicturedMeshes()
+{
+    for (int i = 0; i < m_pScene->getObjectCount(); ++i) {
+        CPrintableObject* obj = m_pScene->getObject(i);
+        for (int k = 0; k < obj->getMeshCount(); ++k) {
+            mesh* m = obj->getMesh(k);
+            const CVertexBuffer* buffer = m->getVertexBuffer();
+            if (m_pictureDue.contains(m) && buffer && buffer->isUploadPending()) {
+                m_pictureShown.insert(m);
+                meshBuffer(m, false); // its fill may start now
+            }
+        }
+    }
 }
 
 bool GLWidget::startPlatePicture()
@@ -214,8 +259,10 @@ void GLWidget::updatePlatePicture()
         if (!stamp.matches(objectLayerStamp(true))) {
             m_platePicture.cancel(); // drawn again for the plate as it is now
         } else if (m_platePicture.isDone()) {
-            if (m_platePicture.handTo(m_objectLayer))
+            if (m_platePicture.handTo(m_objectLayer)) {
                 m_objectLayerStamp = stamp;
+                notePicturedMeshes();
+            }
             m_pictureDue.clear();
             return;
         }
@@ -232,6 +279,12 @@ void GLWidget::drawKeptObjects(QGLShaderProgram* program)
     glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
     updatePlatePicture();
     m_bSelectionInStencil = objectLayerStamp().matches(m_objectLayerStamp) && m_objectLayer.restore(size);
+    if (!m_bSelectionInStencil && !m_pictureShown.isEmpty()) {
+        // Meshes still filling showed only in a picture that no longer stands: they wait for another.
+        m_pictureDue.unite(m_pictureShown);
+        m_pictureShown.clear();
+        updatePlatePicture();
+    }
     if (!m_bSelectionInStencil) {
         for (int i = 0; i < m_pScene->getObjectCount(); ++i) {
             CPrintableObject* obj = m_pScene->getObject(i);

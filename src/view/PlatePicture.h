@@ -46,6 +46,8 @@ public:
         float cosAngle = 0;
         QString shaderFolder;
         std::vector<Item> items;
+        // Holds the client arrays items draw from.
+        std::vector<std::shared_ptr<const void>> keep;
     };
 
     PlatePicture() = default;

@@ -120,15 +120,6 @@ private:
     // A view whose first frames fill obj's storage in the background; meshes
     // of at least pictureFrom vertices get their first picture from a worker.
     void openLoadingView(CPrintableObject* obj, int pictureFrom);
-    // Returns right after the frame that ends obj's upload, whose picture is then under way.
-    bool paintUntilSettled(const CPrintableObject* obj)
-    {
-        const CVertexBuffer* buffer = obj->getMesh(0)->getVertexBuffer();
-        QDeadlineTimer deadline(30000);
-        while (buffer->isUploadPending() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
-        return !buffer->isUploadPending();
-    }
     CPrintableObject* add(CPrintableObject* obj)
     {
         m_scene->addObject(obj, true);
@@ -893,10 +884,9 @@ void tst_glwidget::firstPictureDrawnOnAWorker()
     const qint64 before = CVertexBuffer::drawnVertices();
     m_view->show();
     QVERIFY(waitExposed(m_view.get()));
-    const QPoint centre = m_view->project(20, 0, 40);
-    const QColor backdrop = pixelAt(*m_view, centre);
-    QTRY_VERIFY((m_view->paintFrame(), !colourNear(pixelAt(*m_view, centre), backdrop, 10)));
+    QTRY_VERIFY((m_view->paintFrame(), m_view->showsMesh(sphere->getMesh(0))));
     QVERIFY(CVertexBuffer::drawnVertices() - before < sphereVertices);
+    const QPoint centre = m_view->project(20, 0, 40);
     // A few points of the plate, then a row across the sphere's edge and its halo.
     QVector<QPoint> points = {m_view->project(45, 20, 20), m_view->project(-60, 0, 10),
                               m_view->project(20, -42, 20), m_view->project(80, 80, 0)};
@@ -926,26 +916,29 @@ void tst_glwidget::firstPictureDrawnOnAWorker()
                                 .arg(points[i].x()).arg(points[i].y()).arg(drawn[i].name(), pictured[i].name())));
 }
 
-// A picture drawn for a camera that has moved since is drawn again.
+// A picture drawn for a camera that has moved since is drawn again, and so
+// is one shown while the mesh's storage still fills.
 void tst_glwidget::stalePictureNeverShown()
 {
-    CPrintableObject* sphere = add(makeSphereObject(0, 0, 40, 150));
+    CPrintableObject* sphere = add(makeSphereObject(0, 0, 40, 300));
     openLoadingView(sphere, 1);
     m_view->onTopView();
     m_view->show();
     QVERIFY(waitExposed(m_view.get()));
-    QVERIFY(paintUntilSettled(sphere));
-    QVERIFY(m_view->m_platePicture.isStarted());
-    const QPoint before = m_view->project(0, 0, 40);
-    m_view->m_fPanX = 50;
-    m_view->paintFrame();
     const auto sphereAt = [this](const QPoint& p) {
         const QColor c = pixelAt(*m_view, p);
         return c.red() > 200 && c.blue() < 40;
     };
-    QTRY_VERIFY((m_view->paintFrame(), !m_view->m_platePicture.isStarted()));
-    QVERIFY(sphereAt(m_view->project(0, 0, 40)));
-    QVERIFY(!sphereAt(before));
+    m_view->paintFrame();
+    QVERIFY(m_view->m_platePicture.isStarted());
+    for (float pan : {50.0f, -50.0f}) {
+        const QPoint before = m_view->project(0, 0, 40);
+        m_view->m_fPanX = pan;
+        m_view->paintFrame();
+        QTRY_VERIFY((m_view->paintFrame(), m_view->showsMesh(sphere->getMesh(0))));
+        QVERIFY(sphereAt(m_view->project(0, 0, 40)));
+        QVERIFY(!sphereAt(before));
+    }
 }
 
 void tst_glwidget::pictureStoppedByItsObjectOrView_data()
@@ -965,12 +958,12 @@ void tst_glwidget::pictureStoppedByItsObjectOrView()
     m_view->onTopView();
     m_view->show();
     QVERIFY(waitExposed(m_view.get()));
-    QVERIFY(paintUntilSettled(sphere));
+    m_view->paintFrame();
+    QVERIFY(m_view->m_platePicture.isStarted());
     if (closeView) {
         m_view.reset();
         return;
     }
-    QVERIFY(m_view->m_platePicture.isStarted());
     m_scene->removeObject(sphere, false);
     QVERIFY(!m_view->m_platePicture.isStarted());
     m_view->paintFrame();
