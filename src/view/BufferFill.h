@@ -48,6 +48,8 @@ public:
     BufferFill(const BufferFill&) = delete;
     BufferFill& operator=(const BufferFill&) = delete;
 
+    // The work has returned, whatever its outcome.
+    bool isFinished() const { return m_future.isFinished(); }
     // The work ran to its end (false once stopped).
     bool isDone() const { return m_future.isFinished() && !m_stop.load() && m_future.result(); }
     // done runs on receiver's thread once the work has ended, unless receiver is gone.

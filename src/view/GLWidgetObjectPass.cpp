@@ -194,11 +194,11 @@ bool GLWidget::plateScene(PlatePicture::Scene* scene)
         overhangValues(obj, item.rotation, item.zRow, &item.lowestZ);
         for (int k = 0; k < obj->getMeshCount(); ++k) {
             mesh* m = obj->getMesh(k);
-            const bool due = m_pictureDue.contains(m);
+            const bool due = m_pictureDue.contains(m) && m->getVertexBuffer();
             // A due mesh's fill waits for its picture.
             const CVertexBuffer* buffer = due ? m->getVertexBuffer() : meshBuffer(m, false);
             if (due && buffer->isUploadPending()) {
-                // Still filling: drawn from a copy of its arrays.
+                // Not filled yet: drawn from a copy of its arrays.
                 const auto shared = sharedArrays(m, false);
                 item.arrays = StoredArrays();
                 item.arrays.vertexData = reinterpret_cast<const float*>(shared->vertices.constData());
@@ -254,6 +254,12 @@ void GLWidget::updatePlatePicture()
 {
     if (m_pictureDue.isEmpty())
         return;
+    if (m_platePicture.hasFailed()) {
+        // Left to the view's own pass, which starts their fills.
+        m_platePicture.cancel();
+        m_pictureDue.clear();
+        return;
+    }
     if (m_platePicture.isStarted()) {
         const DrawStamp stamp = m_platePicture.stamp();
         if (!stamp.matches(objectLayerStamp(true))) {

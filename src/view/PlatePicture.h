@@ -60,6 +60,8 @@ public:
     bool start(QOpenGLContext* context, Scene scene, const DrawStamp& stamp);
     bool isStarted() const { return m_job != nullptr; }
     bool isDone() const { return m_job && m_job->isDone(); }
+    // The drawing ended without a picture: no target, program or context for it.
+    bool hasFailed() const { return m_job && m_job->isFinished() && !m_job->isDone(); }
     const DrawStamp& stamp() const { return m_stamp; }
     // done runs on receiver's thread once the drawing has ended.
     void whenDone(QObject* receiver, std::function<void()> done);

@@ -106,6 +106,7 @@ private slots:
     void firstPictureDrawnOnAWorker_data();
     void firstPictureDrawnOnAWorker();
     void stalePictureNeverShown();
+    void failedPictureLeavesTheMeshToTheView();
     void pictureStoppedByItsObjectOrView_data();
     void pictureStoppedByItsObjectOrView();
 
@@ -939,6 +940,26 @@ void tst_glwidget::stalePictureNeverShown()
         QVERIFY(sphereAt(m_view->project(0, 0, 40)));
         QVERIFY(!sphereAt(before));
     }
+}
+
+// A worker that cannot draw (here: no shader files for its programs) leaves
+// the mesh to the view's own pass.
+void tst_glwidget::failedPictureLeavesTheMeshToTheView()
+{
+    CPrintableObject* sphere = add(makeSphereObject(0, 0, 40, 300));
+    openLoadingView(sphere, 1);
+    m_view->onTopView();
+    m_view->show();
+    QVERIFY(waitExposed(m_view.get()));
+    m_view->paintFrame();
+    QVERIFY(m_view->m_platePicture.isStarted());
+    // The picture under way is drawn again, now without its programs.
+    m_view->m_shaderFolder = QStringLiteral("/nonexistent/");
+    m_view->forgetKeptPasses();
+    QTRY_VERIFY((m_view->paintFrame(), m_view->showsMesh(sphere->getMesh(0))));
+    QVERIFY(!m_view->m_platePicture.isStarted());
+    const QColor c = pixelAt(*m_view, m_view->project(0, 0, 40));
+    QVERIFY2(c.red() > 200 && c.blue() < 40, qPrintable(c.name()));
 }
 
 void tst_glwidget::pictureStoppedByItsObjectOrView_data()
