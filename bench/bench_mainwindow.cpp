@@ -105,18 +105,15 @@ private:
     std::function<void()> m_seen;
 };
 
-// True once the paint about to be handled draws every mesh of the plate's
-// first object.
-bool paintDrawsFirstObject()
+// True once the last frame drew every mesh of the plate's first object.
+bool frameDrewFirstObject()
 {
     if (access().plate()->getObjectCount() == 0)
         return false;
     const CPrintableObject* obj = access().plate()->getObject(0);
-    for (int i = 0; i < obj->getMeshCount(); ++i) {
-        const CVertexBuffer* buffer = obj->getMesh(i)->getVertexBuffer();
-        if (!buffer || (buffer->isUploadPending() && !buffer->isFilled()))
+    for (int i = 0; i < obj->getMeshCount(); ++i)
+        if (!access().workspace()->getGLWidget()->showsMesh(obj->getMesh(i)))
             return false;
-    }
     return true;
 }
 
@@ -165,10 +162,12 @@ void BM_LoadLateness(benchmark::State& state)
         // its selection) has been drawn.
         bool ending = false;
         EventSpy paints(view, QEvent::Paint, [&] {
-            if (ending || !loop.isRunning() || !paintDrawsFirstObject())
+            if (ending || !loop.isRunning())
                 return;
-            ending = true;
             QTimer::singleShot(0, &loop, [&] {
+                if (ending || !frameDrewFirstObject())
+                    return;
+                ending = true;
                 late();
                 tick.stop();
                 loop.quit();

@@ -13,8 +13,9 @@
 class QOpenGLContext;
 class WorkerGLContext;
 
-// Fills GPU storage on the global thread pool, so that neither the copy nor
-// the first touch of the storage's pages falls on the GUI thread. The fill
+// GL work on the global thread pool: filling GPU storage, so that neither
+// the copy nor the first touch of the storage's pages falls on the GUI
+// thread, or drawing a picture in a worker's context. The work
 // stops early, and is waited for, when it is deleted or the context that
 // owns the storage is about to go.
 class BufferFill
@@ -47,6 +48,8 @@ public:
     BufferFill(const BufferFill&) = delete;
     BufferFill& operator=(const BufferFill&) = delete;
 
+    // The work has returned, whatever its outcome.
+    bool isFinished() const { return m_future.isFinished(); }
     // The work ran to its end (false once stopped).
     bool isDone() const { return m_future.isFinished() && !m_stop.load() && m_future.result(); }
     // done runs on receiver's thread once the work has ended, unless receiver is gone.

@@ -252,19 +252,56 @@ void CVertexBuffer::setColorSet(int index)
     m_iColorSet = index >= 0 && index < m_iColorSetCount ? index : 0;
 }
 
+void CVertexBuffer::bindStorage(GLuint vertices, GLuint normals)
+{
+    glFunctions.glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    glVertexPointer(3, GL_FLOAT, 0, nullptr);
+    if (normals) {
+        glFunctions.glBindBuffer(GL_ARRAY_BUFFER, normals);
+        glNormalPointer(GL_FLOAT, 0, nullptr);
+    }
+}
+
+StoredArrays CVertexBuffer::stored() const
+{
+    if (!m_bUsesBufferObjects || m_bPending || m_bHasColors || m_bHasIndices)
+        return StoredArrays();
+    StoredArrays stored;
+    stored.vertices = m_vertexBuffer;
+    stored.normals = m_bHasNormals ? m_normalBuffer : 0;
+    stored.vertexCount = m_iVertexCount;
+    return stored;
+}
+
+void StoredArrays::draw(int first, int count) const
+{
+    const bool withNormals = normals || normalData;
+    glEnableClientState(GL_VERTEX_ARRAY);
+    if (withNormals)
+        glEnableClientState(GL_NORMAL_ARRAY);
+    if (vertices) {
+        CVertexBuffer::bindStorage(vertices, normals);
+    } else {
+        glVertexPointer(3, GL_FLOAT, 0, vertexData);
+        if (normalData)
+            glNormalPointer(GL_FLOAT, 0, normalData);
+    }
+    glDrawArrays(GL_TRIANGLES, first, count);
+    glFunctions.glBindBuffer(GL_ARRAY_BUFFER, 0);
+    if (withNormals)
+        glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+}
+
 void CVertexBuffer::draw(GLenum mode, const VertexArrays& current)
 {
     if (m_bPending)
         return;
     glEnableClientState(GL_VERTEX_ARRAY);
     if (m_bUsesBufferObjects) {
-        glFunctions.glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
-        glVertexPointer(3, GL_FLOAT, 0, nullptr);
-        if (m_bHasNormals) {
+        if (m_bHasNormals)
             glEnableClientState(GL_NORMAL_ARRAY);
-            glFunctions.glBindBuffer(GL_ARRAY_BUFFER, m_normalBuffer);
-            glNormalPointer(GL_FLOAT, 0, nullptr);
-        }
+        bindStorage(m_vertexBuffer, m_bHasNormals ? m_normalBuffer : 0);
         if (m_bHasColors) {
             glEnableClientState(GL_COLOR_ARRAY);
             glFunctions.glBindBuffer(GL_ARRAY_BUFFER, m_colorBuffers[m_iColorSet]);

@@ -27,6 +27,21 @@ struct VertexArrays
     int indexCount = 0;
 };
 
+// The storage of a buffer with vertices and normals only, for drawing from
+// another context that shares it; or, without storage, the client arrays.
+struct StoredArrays
+{
+    GLuint vertices = 0;
+    GLuint normals = 0;
+    const float* vertexData = nullptr;
+    const float* normalData = nullptr;
+    int vertexCount = 0;
+
+    bool isValid() const { return vertices != 0 || vertexData != nullptr; }
+    // Triangles from count vertices at first, in the current context.
+    void draw(int first, int count) const;
+};
+
 // The GPU copy of one drawable's arrays: buffer objects when the context
 // offers them, otherwise the client arrays given at each draw. Its owner calls
 // deleteBuffers() before deleting it.
@@ -76,6 +91,11 @@ public:
     void deleteBuffers();
 
     bool usesBufferObjects() const { return m_bUsesBufferObjects; }
+    // Binds the vertices' and normals' storage (normals when not 0) as the
+    // arrays drawn; the client states are the caller's.
+    static void bindStorage(GLuint vertices, GLuint normals);
+    // Invalid for client arrays, colours, indices or an upload not yet ended.
+    StoredArrays stored() const;
     int getVertexCount() const { return m_iVertexCount; }
 
     // Bytes handed to GL by every buffer of the process.

@@ -11,7 +11,7 @@ void DrawStamp::addCamera(const float modelview[16], const float projection[16],
     m_bytes.append(reinterpret_cast<const char*>(viewport), 4 * int(sizeof(int)));
 }
 
-void DrawStamp::addObject(const CPrintableObject* obj)
+void DrawStamp::addObject(const CPrintableObject* obj, const std::function<bool(const mesh*)>& shownAnyway)
 {
     // Field by field: a struct's padding would hold stray bytes.
     float place[5], matrix[16];
@@ -29,6 +29,10 @@ void DrawStamp::addObject(const CPrintableObject* obj)
         add(m->changeCount());
         add(m->getVertexCount());
         add(buffer);
+        if (shownAnyway && shownAnyway(m)) {
+            add(true);
+            continue;
+        }
         add(buffer && !buffer->isUploadPending());
         // A filled buffer ends its upload in the next frame that draws its mesh.
         m_bUnsettled = m_bUnsettled || (buffer && buffer->isUploadPending() && buffer->isFilled());

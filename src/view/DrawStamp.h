@@ -2,7 +2,10 @@
 
 #include <QByteArray>
 
+#include <functional>
+
 class CPrintableObject;
+class mesh;
 
 // What a pass of the view drew from: the camera and the objects, each with
 // its placement, its meshes' arrays and whether their buffers draw yet. A
@@ -14,8 +17,9 @@ class DrawStamp
 {
 public:
     void addCamera(const float modelview[16], const float projection[16], const int viewport[4]);
-    // The object as drawObject draws it, without its rods.
-    void addObject(const CPrintableObject* obj);
+    // The object as drawObject draws it, without its rods; meshes for which
+    // shownAnyway is true count as drawing whatever their buffers.
+    void addObject(const CPrintableObject* obj, const std::function<bool(const mesh*)>& shownAnyway = nullptr);
     template<typename T>
     void add(const T& value)
     {

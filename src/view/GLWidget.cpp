@@ -90,6 +90,7 @@ GLWidget::~GLWidget()
     deleteShaders();
     releaseLineBuffer();
     m_outline.release();
+    m_platePicture.cancel();
     m_objectLayer.release();
     delete m_pLayerMesh;
     delete m_pTopLayerMesh;
@@ -107,6 +108,8 @@ void GLWidget::setScene(scene* pScene)
         disconnect(m_pScene, &scene::objectLeaving, this, &GLWidget::objectLeaving);
     m_pScene = pScene;
     forgetKeptPasses();
+    m_pictureDue.clear();
+    m_pictureShown.clear();
     if (!pScene) {
         m_selection.clear();
         m_pHoveredObject = m_pCurrentObject = m_pPressedObject = m_pMergePartner = m_pSupportTarget = nullptr;
@@ -244,25 +247,8 @@ void GLWidget::setupCamera(bool withBackground)
 {
     const int w = width(), h = height();
     resizeGL(w, h);
-    if (withBackground) {
-        glPushMatrix();
-        glTranslatef(0, 0, -2);
-        if (w > h)
-            glScalef(float(w) / h, 1, 1);
-        else
-            glScalef(1, float(h) / w, 1);
-        glDisable(GL_DEPTH_TEST);
-        glBegin(GL_QUADS);
-        qglColor(QColor("white"));
-        glVertex2f(-0.9f, 0.7f);
-        glVertex2f(0.9f, 0.7f);
-        qglColor(QColor(227, 227, 227));
-        glVertex2f(0.9f, -1.0f);
-        glVertex2f(-0.9f, -1.0f);
-        glEnd();
-        glEnable(GL_DEPTH_TEST);
-        glPopMatrix();
-    }
+    if (withBackground)
+        drawBackdrop(w, h);
     glTranslatef(0, 0, -m_fDistance);
     glRotatef(-float(m_iElevation), 1, 0, 0);
     glRotatef(m_fRotationY, 0, 1, 0);

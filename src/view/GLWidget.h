@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QGLWidget>
 #include <QRect>
+#include <QSet>
 #include <QVector>
 
 #include "ChangeObject.h"
@@ -11,9 +12,12 @@
 #include "KeptLayer.h"
 #include "LayerLineBuffer.h"
 #include "LayerLineImage.h"
+#include "PlatePicture.h"
 #include "SilhouetteOutline.h"
 
 #include <glm/vec3.hpp>
+
+#include <memory>
 
 class CLayerLineArray;
 class CLayerMesh;
@@ -120,6 +124,9 @@ public:
     void setSupportMode(bool on);
 
     bool areShadersReady() const { return m_bShadersReady; }
+    // Frames show the object's mesh: its upload has ended, or the kept
+    // layer is a worker's picture of it.
+    bool showsMesh(const mesh* m) const;
     // The matrices and viewport of the last camera set-up (column-major).
     const float* getModelviewMatrix() const { return m_modelview; }
     const float* getProjectionMatrix() const { return m_projection; }
@@ -234,8 +241,23 @@ protected:
     void drawObjectPass();
     // The objects of a frame whose rods may be drawn after all of them.
     bool isObjectLayerKeepable() const;
-    // What the objects without their rods draw from.
-    DrawStamp objectLayerStamp() const;
+    // What the objects without their rods draw from; dueDrawn counts the
+    // meshes due in a worker's picture as drawn.
+    DrawStamp objectLayerStamp(bool dueDrawn = false) const;
+    // Starts the fills of new buffers, but a big one's first picture comes
+    // due before its fill; ends the uploads of filled ones.
+    void prepareNewBuffers();
+    // The plate as the object pass draws it; false when a mesh cannot be
+    // drawn from another context.
+    bool plateScene(PlatePicture::Scene* scene);
+    // The due meshes not yet drawable, now shown by the kept layer's
+    // picture: their fills start.
+    void notePicturedMeshes();
+    // Starts the picture of the due meshes on a worker; false, with none due, when it cannot.
+    bool startPlatePicture();
+    // While meshes are due: a finished picture of the plate as it still is
+    // becomes the kept layer; one of a plate changed since is drawn again.
+    void updatePlatePicture();
     // The objects, kept from an earlier frame while their stamp stays, then their rods.
     void drawKeptObjects(QGLShaderProgram* program);
     void drawPassObject(CPrintableObject* obj, QGLShaderProgram* program, bool withRods);
@@ -280,6 +302,15 @@ protected:
     // The mesh's buffer, created on first use from its model-space or
     // plate-space vertices.
     CVertexBuffer* meshBuffer(mesh* m, bool plateSpace);
+    // Copies that share a mesh's arrays: what a worker reads from them stays
+    // as it is while the mesh changes.
+    struct SharedMeshArrays
+    {
+        QVector<glm::vec3> vertices;
+        QVector<glm::vec3> normals;
+        int count;
+    };
+    static std::shared_ptr<const SharedMeshArrays> sharedArrays(const mesh* m, bool plateSpace);
     void refreshMeshBuffer(mesh* m, bool plateSpace);
     void refreshObjectBuffers(CPrintableObject* obj);
     void setOverhangUniforms(CPrintableObject* obj);
@@ -383,6 +414,14 @@ protected:
     // The plate with the objects (without their rods) of an earlier frame.
     KeptLayer m_objectLayer;
     DrawStamp m_objectLayerStamp;
+    // Meshes whose first picture a worker draws: no frame draws them until
+    // that picture is the kept layer.
+    PlatePicture m_platePicture;
+    QSet<const mesh*> m_pictureDue;
+    // Meshes not yet drawable that the kept layer shows from a worker's picture.
+    QSet<const mesh*> m_pictureShown;
+    // First draws of at least this many vertices go to a worker's picture.
+    int m_iPictureFromVertices = 200000;
     // This frame's objects came through the kept layer, the selected ones
     // marked in its stencil.
     bool m_bSelectionInStencil = false;

@@ -295,6 +295,10 @@ void GLWidget::objectLeaving(CPrintableObject* obj)
 {
     // A later object may take its address.
     forgetKeptPasses();
+    for (int i = 0; i < obj->getMeshCount(); ++i) {
+        m_pictureDue.remove(obj->getMesh(i));
+        m_pictureShown.remove(obj->getMesh(i));
+    }
     m_selection.removeAll(obj);
     for (CPrintableObject** p : {&m_pHoveredObject, &m_pCurrentObject, &m_pPressedObject,
                                  &m_pMergePartner, &m_pSupportTarget})

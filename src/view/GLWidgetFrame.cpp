@@ -46,15 +46,6 @@ VertexArrays meshArrays(const mesh* m, bool plateSpace)
                     m->getVertexCount());
 }
 
-// Copies that share a mesh's arrays: what a worker reads from them stays as
-// it is while the mesh changes.
-struct SharedMeshArrays
-{
-    QVector<glm::vec3> vertices;
-    QVector<glm::vec3> normals;
-    int count;
-};
-
 // colourSet receives the one colour set the arrays point to.
 VertexArrays layerArrays(CLayerMesh* view, const float** colourSet)
 {
@@ -72,6 +63,12 @@ VertexArrays layerArrays(CLayerMesh* view, const float** colourSet)
 
 // ---- GPU buffers
 
+std::shared_ptr<const GLWidget::SharedMeshArrays> GLWidget::sharedArrays(const mesh* m, bool plateSpace)
+{
+    return std::make_shared<const SharedMeshArrays>(SharedMeshArrays{
+        plateSpace ? m->getTransformedVertices() : m->getVertices(), m->getNormals(), m->getVertexCount()});
+}
+
 CVertexBuffer* GLWidget::meshBuffer(mesh* m, bool plateSpace)
 {
     const mesh* view = m;
@@ -83,9 +80,7 @@ CVertexBuffer* GLWidget::meshBuffer(mesh* m, bool plateSpace)
         m->setVertexBuffer(buffer);
     } else if (buffer->isUploadPending()) {
         if (!buffer->isFilling()) {
-            auto shared = std::make_shared<const SharedMeshArrays>(SharedMeshArrays{
-                plateSpace ? view->getTransformedVertices() : view->getVertices(), view->getNormals(),
-                view->getVertexCount()});
+            const auto shared = sharedArrays(view, plateSpace);
             buffer->fillInBackground(arraysOf(shared->vertices, shared->normals, shared->count), revision, shared);
             buffer->whenFilled(this, [this] { update(); });
         } else if (buffer->isFilled()) {
@@ -164,6 +159,7 @@ void GLWidget::paintGL()
     if (m_iViewMode != 5)
         m_lineImage.release();
     setupCamera(false);
+    prepareNewBuffers();
     pickObject();
     if (m_bSupportMode)
         pickSupport();
@@ -235,6 +231,8 @@ void GLWidget::drawObject(CPrintableObject* obj, float brightness)
     const float b = brightness;
     for (int i = 0; i < obj->getMeshCount(); ++i) {
         mesh* part = obj->getMesh(i);
+        if (m_pictureDue.contains(part))
+            continue;
         CVertexBuffer* buffer = meshBuffer(part, false);
         const QColor c = meshColor(obj, i);
         const VertexArrays arrays = meshArrays(part, false);
@@ -464,12 +462,15 @@ void GLWidget::forgetKeptPasses()
     m_outlineStamp.clear();
     m_pickStamp.clear();
     m_objectLayerStamp.clear();
+    m_platePicture.cancel();
 }
 
 DrawStamp GLWidget::selectionStamp() const
 {
     DrawStamp stamp;
     stamp.addCamera(m_modelview, m_projection, m_viewport);
+    // Meshes due in a worker's picture are missing from the objects' stencil.
+    stamp.add(m_pictureDue.isEmpty());
     stamp.addObject(m_pCurrentObject);
     for (CPrintableObject* obj : m_selection)
         if (obj != m_pCurrentObject)

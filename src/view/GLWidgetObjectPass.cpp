@@ -5,16 +5,43 @@
 #include "CPrintableObject.h"
 #include "CProfile.h"
 #include "CSupportObject.h"
+#include "CVertexBuffer.h"
+#include "mesh.h"
 #include "scene.h"
 
 #include <QGLShaderProgram>
 #include <QMatrix3x3>
+#include <QOpenGLContext>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 const float kPi = 3.1415927f;
+
+// The overhang program's bound: faces turned further from the plate than
+// the support angle are marked.
+float cosOfSupportAngle(CProfile* profile)
+{
+    return profile ? std::cos((90.0f - profile->getSupportAngle()) * kPi / 180.0f) : 0.0f;
+}
+
+// The overhang program's values for an object: its rotation's rows, the
+// height row of its model matrix and its lowest height.
+void overhangValues(CPrintableObject* obj, float rows[9], float zRow[4], float* lowest)
+{
+    float r[9];
+    obj->getRotationMatrix3(r);
+    // r is column-major.
+    const float transposed[9] = {r[0], r[3], r[6], r[1], r[4], r[7], r[2], r[5], r[8]};
+    std::copy(transposed, transposed + 9, rows);
+    float m[16], cx, cy;
+    obj->getModelMatrix(m);
+    obj->getCenter(&cx, &cy, lowest);
+    const float row[4] = {m[2], m[6], m[10], m[14]};
+    std::copy(row, row + 4, zRow);
+}
 
 } // namespace
 
@@ -29,15 +56,10 @@ float GLWidget::brightnessOf(CPrintableObject* obj) const
 
 void GLWidget::setOverhangUniforms(CPrintableObject* obj)
 {
-    float r[9];
-    obj->getRotationMatrix3(r);
-    // QMatrix3x3 takes rows; r is column-major.
-    const float rows[9] = {r[0], r[3], r[6], r[1], r[4], r[7], r[2], r[5], r[8]};
+    float rows[9], zRow[4], lowest;
+    overhangValues(obj, rows, zRow, &lowest);
     m_pOverhangProgram->setUniformValue("rotMatrix", QMatrix3x3(rows));
-    float m[16], cx, cy, lowest;
-    obj->getModelMatrix(m);
-    obj->getCenter(&cx, &cy, &lowest);
-    m_pOverhangProgram->setUniformValue("zRow", m[2], m[6], m[10], m[14]);
+    m_pOverhangProgram->setUniformValue("zRow", zRow[0], zRow[1], zRow[2], zRow[3]);
     m_pOverhangProgram->setUniformValue("lowestZ", lowest);
 }
 
@@ -50,15 +72,17 @@ void GLWidget::drawObjectPass()
     if (m_bShadersReady) {
         program = m_iViewMode == 1 ? m_pOverhangProgram : m_pObjectProgram;
         program->bind();
-        if (m_iViewMode == 1 && m_pProfile) {
-            const float angle = m_pProfile->getSupportAngle();
-            program->setUniformValue("cosAngle", std::cos((90.0f - angle) * kPi / 180.0f));
-        }
+        if (m_iViewMode == 1 && m_pProfile)
+            program->setUniformValue("cosAngle", cosOfSupportAngle(m_pProfile));
     }
     if (m_pScene) {
         if (isObjectLayerKeepable()) {
             drawKeptObjects(program);
         } else {
+            // No kept layer for a picture to become: every mesh drawn here.
+            m_platePicture.cancel();
+            m_pictureDue.clear();
+            m_pictureShown.clear();
             for (int i = 0; i < m_pScene->getObjectCount(); ++i)
                 drawPassObject(m_pScene->getObject(i), program, true);
         }
@@ -84,7 +108,7 @@ bool GLWidget::isObjectLayerKeepable() const
     return (m_iViewMode == 0 || m_iViewMode == 1) && !(m_pCurrentObject && m_pCurrentObject->getSelectedMesh() >= 0);
 }
 
-DrawStamp GLWidget::objectLayerStamp() const
+DrawStamp GLWidget::objectLayerStamp(bool dueDrawn) const
 {
     DrawStamp stamp;
     stamp.addCamera(m_modelview, m_projection, m_viewport);
@@ -96,16 +120,161 @@ DrawStamp GLWidget::objectLayerStamp() const
     stamp.add(m_fPlatformWidth);
     stamp.add(m_fPlatformDepth);
     stamp.add(m_fPlatformHeight);
+    // Meshes of a picture count as drawn whether or not their fills have
+    // ended; those due are told apart by their own mark.
+    const auto shown = [this](const mesh* m) { return m_pictureShown.contains(m) || m_pictureDue.contains(m); };
     for (int i = 0; i < m_pScene->getObjectCount(); ++i) {
         CPrintableObject* obj = m_pScene->getObject(i);
-        stamp.addObject(obj);
+        stamp.addObject(obj, shown);
         stamp.add(brightnessOf(obj));
         stamp.add(isInsidePlatform(obj));
         stamp.add(isSelected(obj));
-        for (int k = 0; k < obj->getMeshCount(); ++k)
+        for (int k = 0; k < obj->getMeshCount(); ++k) {
             stamp.add(obj->getExtruder(k));
+            stamp.add(!dueDrawn && m_pictureDue.contains(obj->getMesh(k)));
+        }
     }
     return stamp;
+}
+
+bool GLWidget::showsMesh(const mesh* m) const
+{
+    const CVertexBuffer* buffer = m->getVertexBuffer();
+    return !m_pictureDue.contains(m) && (m_pictureShown.contains(m) || (buffer && !buffer->isUploadPending()));
+}
+
+void GLWidget::prepareNewBuffers()
+{
+    if (!m_pScene)
+        return;
+    const bool pictured = isObjectLayerKeepable() && m_bShadersReady;
+    for (int i = 0; i < m_pScene->getObjectCount(); ++i) {
+        CPrintableObject* obj = m_pScene->getObject(i);
+        for (int k = 0; k < obj->getMeshCount(); ++k) {
+            mesh* m = obj->getMesh(k);
+            const CVertexBuffer* buffer = m->getVertexBuffer();
+            if (!buffer || !buffer->isUploadPending())
+                continue;
+            if (!buffer->isFilling()) {
+                // A big mesh is filled once its picture shows, not to slow that picture.
+                if (m_pictureDue.contains(m))
+                    continue;
+                if (pictured && m->getVertexCount() >= m_iPictureFromVertices) {
+                    m_pictureDue.insert(m);
+                    m_platePicture.cancel(); // a picture under way lacks this mesh
+                    continue;
+                }
+            }
+            meshBuffer(m, false);
+            if (!buffer->isUploadPending())
+                m_pictureShown.remove(m); // drawn from its storage from now on
+        }
+    }
+}
+
+bool GLWidget::plateScene(PlatePicture::Scene* scene)
+{
+    scene->size = QSize(m_viewport[2], m_viewport[3]);
+    std::copy(m_projection, m_projection + 16, scene->projection);
+    std::copy(m_modelview, m_modelview + 16, scene->camera);
+    scene->overhang = m_iViewMode == 1;
+    scene->cosAngle = cosOfSupportAngle(m_pProfile);
+    scene->shaderFolder = m_shaderFolder;
+    for (int i = 0; i < m_pScene->getObjectCount(); ++i) {
+        CPrintableObject* obj = m_pScene->getObject(i);
+        PlatePicture::Item item;
+        const float b = brightnessOf(obj);
+        float x, y, cx, cy, lowest;
+        obj->getPosition(&x, &y);
+        obj->getCenter(&cx, &cy, &lowest);
+        const float translation[3] = {x - cx, y - cy, -lowest};
+        std::copy(translation, translation + 3, item.translation);
+        obj->getModelMatrix(item.model);
+        item.stencilBit = isSelected(obj) ? kSelectedBit : kObjectBit;
+        overhangValues(obj, item.rotation, item.zRow, &item.lowestZ);
+        for (int k = 0; k < obj->getMeshCount(); ++k) {
+            mesh* m = obj->getMesh(k);
+            const bool due = m_pictureDue.contains(m) && m->getVertexBuffer();
+            // A due mesh's fill waits for its picture.
+            const CVertexBuffer* buffer = due ? m->getVertexBuffer() : meshBuffer(m, false);
+            if (due && buffer->isUploadPending()) {
+                // Not filled yet: drawn from a copy of its arrays.
+                const auto shared = sharedArrays(m, false);
+                item.arrays = StoredArrays();
+                item.arrays.vertexData = reinterpret_cast<const float*>(shared->vertices.constData());
+                item.arrays.normalData = reinterpret_cast<const float*>(shared->normals.constData());
+                item.arrays.vertexCount = std::min({shared->count, shared->vertices.size(), shared->normals.size()});
+                scene->keep.push_back(shared);
+            } else if (buffer->isUploadPending()) {
+                continue; // not drawn by the view's own pass either
+            } else {
+                item.arrays = buffer->stored();
+                if (!item.arrays.isValid())
+                    return false;
+            }
+            const QColor c = meshColor(obj, k);
+            const float colour[4] = {b * float(c.redF()), b * float(c.greenF()), b * float(c.blueF()), 0.0f};
+            const float grey[4] = {0.5f * b, 0.5f * b, 0.5f * b, 0.8f * b};
+            const float* chosen = isInsidePlatform(obj) ? colour : grey;
+            std::copy(chosen, chosen + 4, item.colour);
+            scene->items.push_back(item);
+        }
+    }
+    return true;
+}
+
+void GLWidget::notePicturedMeshes()
+{
+    for (int i = 0; i < m_pScene->getObjectCount(); ++i) {
+        CPrintableObject* obj = m_pScene->getObject(i);
+        for (int k = 0; k < obj->getMeshCount(); ++k) {
+            mesh* m = obj->getMesh(k);
+            const CVertexBuffer* buffer = m->getVertexBuffer();
+            if (m_pictureDue.contains(m) && buffer && buffer->isUploadPending()) {
+                m_pictureShown.insert(m);
+                meshBuffer(m, false); // its fill may start now
+            }
+        }
+    }
+}
+
+bool GLWidget::startPlatePicture()
+{
+    PlatePicture::Scene scene;
+    if (!plateScene(&scene)
+        || !m_platePicture.start(QOpenGLContext::currentContext(), std::move(scene), objectLayerStamp(true))) {
+        m_pictureDue.clear();
+        return false;
+    }
+    m_platePicture.whenDone(this, [this] { update(); });
+    return true;
+}
+
+void GLWidget::updatePlatePicture()
+{
+    if (m_pictureDue.isEmpty())
+        return;
+    if (m_platePicture.hasFailed()) {
+        // Left to the view's own pass, which starts their fills.
+        m_platePicture.cancel();
+        m_pictureDue.clear();
+        return;
+    }
+    if (m_platePicture.isStarted()) {
+        const DrawStamp stamp = m_platePicture.stamp();
+        if (!stamp.matches(objectLayerStamp(true))) {
+            m_platePicture.cancel(); // drawn again for the plate as it is now
+        } else if (m_platePicture.isDone()) {
+            if (m_platePicture.handTo(m_objectLayer)) {
+                m_objectLayerStamp = stamp;
+                notePicturedMeshes();
+            }
+            m_pictureDue.clear();
+            return;
+        }
+    }
+    if (!m_platePicture.isStarted())
+        startPlatePicture();
 }
 
 void GLWidget::drawKeptObjects(QGLShaderProgram* program)
@@ -114,7 +283,14 @@ void GLWidget::drawKeptObjects(QGLShaderProgram* program)
     // Each object sets its bits whatever was drawn before it: the halo needs
     // no count, and the selected objects' bit is their outline's mask.
     glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
+    updatePlatePicture();
     m_bSelectionInStencil = objectLayerStamp().matches(m_objectLayerStamp) && m_objectLayer.restore(size);
+    if (!m_bSelectionInStencil && !m_pictureShown.isEmpty()) {
+        // Meshes still filling showed only in a picture that no longer stands: they wait for another.
+        m_pictureDue.unite(m_pictureShown);
+        m_pictureShown.clear();
+        updatePlatePicture();
+    }
     if (!m_bSelectionInStencil) {
         for (int i = 0; i < m_pScene->getObjectCount(); ++i) {
             CPrintableObject* obj = m_pScene->getObject(i);

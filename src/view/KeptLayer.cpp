@@ -16,27 +16,47 @@ void KeptLayer::release()
 
 bool KeptLayer::prepare(const QSize& size)
 {
-    if (m_bUnusable || !glFunctions.hasFramebufferFunctions() || !glFunctions.glBlitFramebufferEXT)
+    if (!isUsable())
         return false;
     if (m_framebuffer && m_size == size)
         return true;
     release();
-    glFunctions.glGenFramebuffersEXT(1, &m_framebuffer);
     glFunctions.glGenRenderbuffersEXT(1, &m_colour);
     glFunctions.glGenRenderbuffersEXT(1, &m_depthStencil);
-    glFunctions.glBindRenderbufferEXT(GL_RENDERBUFFER_EXT, m_colour);
+    allocateTargets(m_colour, m_depthStencil, size);
+    return attach(size);
+}
+
+bool KeptLayer::isUsable() const
+{
+    return !m_bUnusable && glFunctions.hasFramebufferFunctions() && glFunctions.glBlitFramebufferEXT;
+}
+
+void KeptLayer::allocateTargets(GLuint colour, GLuint depthStencil, const QSize& size)
+{
+    glFunctions.glBindRenderbufferEXT(GL_RENDERBUFFER_EXT, colour);
     glFunctions.glRenderbufferStorageEXT(GL_RENDERBUFFER_EXT, GL_RGBA8, size.width(), size.height());
-    glFunctions.glBindRenderbufferEXT(GL_RENDERBUFFER_EXT, m_depthStencil);
+    glFunctions.glBindRenderbufferEXT(GL_RENDERBUFFER_EXT, depthStencil);
     glFunctions.glRenderbufferStorageEXT(GL_RENDERBUFFER_EXT, GL_DEPTH24_STENCIL8_EXT, size.width(), size.height());
     glFunctions.glBindRenderbufferEXT(GL_RENDERBUFFER_EXT, 0);
-    glFunctions.glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, m_framebuffer);
+}
+
+bool KeptLayer::attachTargets(GLuint framebuffer, GLuint colour, GLuint depthStencil)
+{
+    glFunctions.glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, framebuffer);
     glFunctions.glFramebufferRenderbufferEXT(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_RENDERBUFFER_EXT,
-                                             m_colour);
+                                             colour);
     glFunctions.glFramebufferRenderbufferEXT(GL_FRAMEBUFFER_EXT, GL_DEPTH_ATTACHMENT_EXT, GL_RENDERBUFFER_EXT,
-                                             m_depthStencil);
+                                             depthStencil);
     glFunctions.glFramebufferRenderbufferEXT(GL_FRAMEBUFFER_EXT, GL_STENCIL_ATTACHMENT_EXT, GL_RENDERBUFFER_EXT,
-                                             m_depthStencil);
-    const bool complete = glFunctions.glCheckFramebufferStatusEXT(GL_FRAMEBUFFER_EXT) == GL_FRAMEBUFFER_COMPLETE_EXT;
+                                             depthStencil);
+    return glFunctions.glCheckFramebufferStatusEXT(GL_FRAMEBUFFER_EXT) == GL_FRAMEBUFFER_COMPLETE_EXT;
+}
+
+bool KeptLayer::attach(const QSize& size)
+{
+    glFunctions.glGenFramebuffersEXT(1, &m_framebuffer);
+    const bool complete = attachTargets(m_framebuffer, m_colour, m_depthStencil);
     glFunctions.glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
     if (!complete) {
         release();
@@ -44,6 +64,19 @@ bool KeptLayer::prepare(const QSize& size)
         return false;
     }
     m_size = size;
+    return true;
+}
+
+bool KeptLayer::adopt(GLuint colour, GLuint depthStencil, const QSize& size)
+{
+    release();
+    m_colour = colour;
+    m_depthStencil = depthStencil;
+    if (!isUsable() || !attach(size)) {
+        release();
+        return false;
+    }
+    m_bKept = true;
     return true;
 }
 

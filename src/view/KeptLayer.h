@@ -20,13 +20,25 @@ public:
     bool keep(const QSize& size);
     // Puts the copy back; false, with nothing changed, when none of this size is kept.
     bool restore(const QSize& size);
+    // Takes renderbuffers of the given size, drawn like the window's buffers
+    // (possibly in a context sharing this one), as the copy; false, with them
+    // deleted, when they cannot be used.
+    bool adopt(GLuint colour, GLuint depthStencil, const QSize& size);
     // Frees the GL objects; the context that made them must be current.
     void release();
     // The renderbuffer holding the kept depth and stencil; 0 when none is kept.
     GLuint depthStencil() const { return m_bKept ? m_depthStencil : 0; }
 
+    // Gives the renderbuffers storage in the copy's formats.
+    static void allocateTargets(GLuint colour, GLuint depthStencil, const QSize& size);
+    // Attaches them to the framebuffer, which stays bound; true when complete.
+    static bool attachTargets(GLuint framebuffer, GLuint colour, GLuint depthStencil);
+
 private:
     bool prepare(const QSize& size);
+    bool isUsable() const;
+    // A framebuffer for the renderbuffers held; false, with all freed, when incomplete.
+    bool attach(const QSize& size);
     // Copies all three buffers from one framebuffer to the other.
     void blit(GLuint from, GLuint to) const;
 

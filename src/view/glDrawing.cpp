@@ -105,3 +105,24 @@ void DiscMarker::draw() const
 {
     drawDisc(m_fX, m_fY, m_fZ, m_fDiameter);
 }
+
+void drawBackdrop(int w, int h)
+{
+    glPushMatrix();
+    glTranslatef(0, 0, -2);
+    if (w > h)
+        glScalef(float(w) / h, 1, 1);
+    else
+        glScalef(1, float(h) / w, 1);
+    glDisable(GL_DEPTH_TEST);
+    glBegin(GL_QUADS);
+    glColor4ub(255, 255, 255, 255);
+    glVertex2f(-0.9f, 0.7f);
+    glVertex2f(0.9f, 0.7f);
+    glColor4ub(227, 227, 227, 255);
+    glVertex2f(0.9f, -1.0f);
+    glVertex2f(-0.9f, -1.0f);
+    glEnd();
+    glEnable(GL_DEPTH_TEST);
+    glPopMatrix();
+}

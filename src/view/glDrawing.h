@@ -14,6 +14,11 @@ extern const char kWindowPassVertexShader[];
 void drawWindowQuad();
 void setNearestFilter();
 
+// The plate's backdrop behind everything, for a window of w x h with the
+// view's projection and an identity modelview (restored after); leaves the
+// depth test on.
+void drawBackdrop(int w, int h);
+
 // Radius of a disc of the given diameter; 0 gives the default disc.
 float discRadius(float diameter);
 // A lit disc in the xy plane, 64 segments, in the disc material.

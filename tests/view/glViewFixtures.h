@@ -94,6 +94,9 @@ public:
     using GLWidget::m_fFrameBudgetNs;
     using GLWidget::m_iLineStepMin;
     using GLWidget::m_bInteracting;
+    using GLWidget::m_iPictureFromVertices;
+    using GLWidget::m_platePicture;
+    using GLWidget::forgetKeptPasses;
     using GLWidget::paintGL;
     using GLWidget::setupCamera;
 

@@ -17,6 +17,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -102,6 +103,12 @@ private slots:
     void objectUploadedInBackgroundDrawnOnceCopied();
     void quickFillDrawnByTheNextFrame_data();
     void quickFillDrawnByTheNextFrame();
+    void firstPictureDrawnOnAWorker_data();
+    void firstPictureDrawnOnAWorker();
+    void stalePictureNeverShown();
+    void failedPictureLeavesTheMeshToTheView();
+    void pictureStoppedByItsObjectOrView_data();
+    void pictureStoppedByItsObjectOrView();
 
 private:
     std::unique_ptr<scene> m_scene;
@@ -111,6 +118,9 @@ private:
 
     void openView(const QString& shaderFolder = QString());
     void openPiecedLines();
+    // A view whose first frames fill obj's storage in the background; meshes
+    // of at least pictureFrom vertices get their first picture from a worker.
+    void openLoadingView(CPrintableObject* obj, int pictureFrom);
     CPrintableObject* add(CPrintableObject* obj)
     {
         m_scene->addObject(obj, true);
@@ -801,10 +811,10 @@ void tst_glwidget::objectUploadedInBackgroundDrawnOnceCopied()
     QVERIFY(!buffer->usesBufferObjects());
     m_view->show();
     QVERIFY(waitExposed(m_view.get()));
-    // A frame starts the copy; its end asks for the frame that ends the upload.
+    // A frame starts the copy; its end asks for the frame that ends the
+    // upload, and the picture's end for the frame that shows it.
     QTRY_VERIFY(!buffer->isUploadPending());
-    m_view->paintFrame();
-    QVERIFY(drawn());
+    QTRY_VERIFY((m_view->paintFrame(), drawn()));
     // Once, beside the view's own small drawables.
     QVERIFY(CVertexBuffer::uploadedBytes() - before >= meshBytes);
     QVERIFY(CVertexBuffer::uploadedBytes() - before < meshBytes + meshBytes / 100);
@@ -834,6 +844,152 @@ void tst_glwidget::quickFillDrawnByTheNextFrame()
     m_view->paintFrame();
     const QColor c = pixelAt(*m_view, m_view->project(0, 0, 10));
     QVERIFY2(c.red() > 200 && c.blue() < 40, qPrintable(c.name()));
+}
+
+void tst_glwidget::openLoadingView(CPrintableObject* obj, int pictureFrom)
+{
+    m_view.reset(new ProbeView);
+    m_view->m_iPictureFromVertices = pictureFrom;
+    m_view->uploadInBackground(obj);
+    m_view->setScene(m_scene.get());
+    m_view->setProfile(m_profile.get());
+    m_view->resize(kSize, kSize);
+}
+
+void tst_glwidget::firstPictureDrawnOnAWorker_data()
+{
+    QTest::addColumn<int>("viewMode");
+    QTest::newRow("normal") << 0;
+    QTest::newRow("overhang") << 1;
+}
+
+// The first frames of a big new mesh leave it out while a worker draws the
+// plate with it; that picture, outline included, looks as the view's own
+// drawing does, and later frames keep it.
+void tst_glwidget::firstPictureDrawnOnAWorker()
+{
+    QFETCH(int, viewMode);
+    m_profile->getExpertSettings(0)->SupportAngle = 60;
+    add(makePlacedBox(-60, 0, 20));
+    CPrintableObject* sphere = add(makeSphereObject(20, 0, 40, 48));
+    const int sphereVertices = sphere->getMesh(0)->getVertexCount();
+    openLoadingView(sphere, sphereVertices);
+    m_view->setViewMode(viewMode);
+    // From below the overhang marks show.
+    if (viewMode == 1)
+        m_view->onBottomView();
+    else
+        m_view->onTopView();
+    m_view->m_fDistance = 200;
+    m_view->setCurrentObject(sphere);
+    const qint64 before = CVertexBuffer::drawnVertices();
+    m_view->show();
+    QVERIFY(waitExposed(m_view.get()));
+    QTRY_VERIFY((m_view->paintFrame(), m_view->showsMesh(sphere->getMesh(0))));
+    QVERIFY(CVertexBuffer::drawnVertices() - before < sphereVertices);
+    const QPoint centre = m_view->project(20, 0, 40);
+    // A few points of the plate, then a row across the sphere's edge and its halo.
+    QVector<QPoint> points = {m_view->project(45, 20, 20), m_view->project(-60, 0, 10),
+                              m_view->project(20, -42, 20), m_view->project(80, 80, 0)};
+    for (int x = centre.x() + 20; x < std::min(centre.x() + 80, kSize); ++x)
+        points << QPoint(x, centre.y());
+    const auto colours = [&] {
+        QVector<QColor> seen;
+        for (const QPoint& p : points)
+            seen << pixelAt(*m_view, p);
+        return seen;
+    };
+    const QVector<QColor> pictured = colours();
+    const auto isHalo = [](const QColor& c) { return colourNear(c, QColor(255, 0, 255), 60); };
+    QVERIFY(std::any_of(pictured.begin(), pictured.end(), isHalo));
+    const qint64 kept = CVertexBuffer::drawnVertices();
+    m_view->paintFrame();
+    QCOMPARE(CVertexBuffer::drawnVertices(), kept);
+    // The same frame drawn by the view itself.
+    m_view->m_iPictureFromVertices = std::numeric_limits<int>::max();
+    m_view->forgetKeptPasses();
+    m_view->paintFrame();
+    QVERIFY(CVertexBuffer::drawnVertices() - kept >= sphereVertices);
+    const QVector<QColor> drawn = colours();
+    for (int i = 0; i < points.size(); ++i)
+        QVERIFY2(colourNear(drawn[i], pictured[i], 2),
+                 qPrintable(QString("(%1, %2): %3 drawn, %4 pictured")
+                                .arg(points[i].x()).arg(points[i].y()).arg(drawn[i].name(), pictured[i].name())));
+}
+
+// A picture drawn for a camera that has moved since is drawn again, and so
+// is one shown while the mesh's storage still fills.
+void tst_glwidget::stalePictureNeverShown()
+{
+    CPrintableObject* sphere = add(makeSphereObject(0, 0, 40, 300));
+    openLoadingView(sphere, 1);
+    m_view->onTopView();
+    m_view->show();
+    QVERIFY(waitExposed(m_view.get()));
+    const auto sphereAt = [this](const QPoint& p) {
+        const QColor c = pixelAt(*m_view, p);
+        return c.red() > 200 && c.blue() < 40;
+    };
+    m_view->paintFrame();
+    QVERIFY(m_view->m_platePicture.isStarted());
+    for (float pan : {50.0f, -50.0f}) {
+        const QPoint before = m_view->project(0, 0, 40);
+        m_view->m_fPanX = pan;
+        m_view->paintFrame();
+        QTRY_VERIFY((m_view->paintFrame(), m_view->showsMesh(sphere->getMesh(0))));
+        QVERIFY(sphereAt(m_view->project(0, 0, 40)));
+        QVERIFY(!sphereAt(before));
+    }
+}
+
+// A worker that cannot draw (here: no shader files for its programs) leaves
+// the mesh to the view's own pass.
+void tst_glwidget::failedPictureLeavesTheMeshToTheView()
+{
+    CPrintableObject* sphere = add(makeSphereObject(0, 0, 40, 300));
+    openLoadingView(sphere, 1);
+    m_view->onTopView();
+    m_view->show();
+    QVERIFY(waitExposed(m_view.get()));
+    m_view->paintFrame();
+    QVERIFY(m_view->m_platePicture.isStarted());
+    // The picture under way is drawn again, now without its programs.
+    m_view->m_shaderFolder = QStringLiteral("/nonexistent/");
+    m_view->forgetKeptPasses();
+    QTRY_VERIFY((m_view->paintFrame(), m_view->showsMesh(sphere->getMesh(0))));
+    QVERIFY(!m_view->m_platePicture.isStarted());
+    const QColor c = pixelAt(*m_view, m_view->project(0, 0, 40));
+    QVERIFY2(c.red() > 200 && c.blue() < 40, qPrintable(c.name()));
+}
+
+void tst_glwidget::pictureStoppedByItsObjectOrView_data()
+{
+    QTest::addColumn<bool>("closeView");
+    QTest::newRow("object removed") << false;
+    QTest::newRow("view closed") << true;
+}
+
+// A picture under way stops when an object it draws leaves or the view's
+// context goes; nothing it made outlives them.
+void tst_glwidget::pictureStoppedByItsObjectOrView()
+{
+    QFETCH(bool, closeView);
+    CPrintableObject* sphere = add(makeSphereObject(0, 0, 40, 300));
+    openLoadingView(sphere, 1);
+    m_view->onTopView();
+    m_view->show();
+    QVERIFY(waitExposed(m_view.get()));
+    m_view->paintFrame();
+    QVERIFY(m_view->m_platePicture.isStarted());
+    if (closeView) {
+        m_view.reset();
+        return;
+    }
+    m_scene->removeObject(sphere, false);
+    QVERIFY(!m_view->m_platePicture.isStarted());
+    m_view->paintFrame();
+    const QColor c = pixelAt(*m_view, m_view->project(0, 0, 0));
+    QVERIFY2(!(c.red() > 200 && c.blue() < 40), qPrintable(c.name()));
 }
 
 #include "tst_glwidget.moc"
