@@ -91,6 +91,7 @@ GLWidget::~GLWidget()
     releaseLineBuffer();
     m_outline.release();
     m_objectLayer.release();
+    m_rodBatches.clear();
     delete m_pLayerMesh;
     delete m_pTopLayerMesh;
     delete m_pSecondTopLayerMesh;
@@ -107,6 +108,7 @@ void GLWidget::setScene(scene* pScene)
         disconnect(m_pScene, &scene::objectLeaving, this, &GLWidget::objectLeaving);
     m_pScene = pScene;
     forgetKeptPasses();
+    m_rodBatches.clear();
     if (!pScene) {
         m_selection.clear();
         m_pHoveredObject = m_pCurrentObject = m_pPressedObject = m_pMergePartner = m_pSupportTarget = nullptr;

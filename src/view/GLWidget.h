@@ -11,6 +11,7 @@
 #include "KeptLayer.h"
 #include "LayerLineBuffer.h"
 #include "LayerLineImage.h"
+#include "RodBatch.h"
 #include "SilhouetteOutline.h"
 
 #include <glm/vec3.hpp>
@@ -127,7 +128,6 @@ public:
 
     bool isInsidePlatform(CPrintableObject* obj) const;
     void drawObject(CPrintableObject* obj, float brightness);
-    void drawSupport(CPrintableObject* obj, CSupportObject* rod, float brightness);
 
 signals:
     void ChangeModel(ChangeObject type, float x, float y, float z, char axis, void* pVoid);
@@ -188,6 +188,10 @@ protected:
     bool pickPixel(int* x, int* y) const;
     // Scissors the passes to the pick pixel; objects whose box misses it are skipped.
     bool boxCoversPixel(CPrintableObject* obj, int x, int y) const;
+    // Whether the window box of the plate-space box lo-hi covers the pixel.
+    bool boxCoversPixel(const glm::vec3& lo, const glm::vec3& hi, int x, int y) const;
+    // Where the object's rods stand: their model-space vertices plus this.
+    static glm::vec3 rodBase(CPrintableObject* obj);
     unsigned int readPickId(int x, int y) const;
     // The objects' depth at a window pixel (y from the bottom), drawn anew for this read.
     float depthAt(int x, int y);
@@ -241,6 +245,8 @@ protected:
     void drawPassObject(CPrintableObject* obj, QGLShaderProgram* program, bool withRods);
     // Brightness 0: in the colour already set.
     void drawPassRods(CPrintableObject* obj, float brightness);
+    // The object's rods first to last - 1.
+    void drawRods(CPrintableObject* obj, RodBatch* rods, int first, int last, float brightness);
     // b for an object on the plate; 0 with its grey set for one off it.
     float passBrightness(CPrintableObject* obj, float b);
     bool isSelected(CPrintableObject* obj) const { return obj == m_pCurrentObject || m_selection.contains(obj); }
@@ -271,6 +277,8 @@ protected:
     // What the outline's mask and the object pick draw from.
     DrawStamp selectionStamp() const;
     DrawStamp pickStamp() const;
+    // What the rod pick draws from: that of the object pick and the rods.
+    DrawStamp rodPickStamp() const;
     // The next frame draws every pass anew.
     void forgetKeptPasses();
     void drawCaption();
@@ -377,6 +385,8 @@ protected:
     // Those of the outline's kept mask and of the last pick.
     DrawStamp m_outlineStamp;
     DrawStamp m_pickStamp;
+    DrawStamp m_rodPickStamp;
+    RodBatches m_rodBatches;
     // Stencil bits of a kept object layer: any object, and a selected one.
     static constexpr GLuint kObjectBit = 1;
     static constexpr GLuint kSelectedBit = 2;

@@ -295,6 +295,7 @@ void GLWidget::objectLeaving(CPrintableObject* obj)
 {
     // A later object may take its address.
     forgetKeptPasses();
+    m_rodBatches.forget(obj);
     m_selection.removeAll(obj);
     for (CPrintableObject** p : {&m_pHoveredObject, &m_pCurrentObject, &m_pPressedObject,
                                  &m_pMergePartner, &m_pSupportTarget})

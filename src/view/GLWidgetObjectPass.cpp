@@ -175,11 +175,19 @@ void GLWidget::drawPassObject(CPrintableObject* obj, QGLShaderProgram* program, 
 
 void GLWidget::drawPassRods(CPrintableObject* obj, float brightness)
 {
-    for (int k = 0; k < obj->getSupportCount(); ++k) {
-        CSupportObject* rod = obj->getSupport(k);
-        const bool hovered = brightness != 0 && rod == m_pHoveredRod && m_iSupportControlType == 3;
-        drawSupport(obj, rod, brightness + (hovered ? 0.3f : 0.0f));
+    RodBatch* rods = m_rodBatches.of(obj);
+    if (!rods)
+        return;
+    // In rod order, the hovered one brighter.
+    const int n = rods->rodCount();
+    const int hovered = brightness != 0 && m_iSupportControlType == 3 ? obj->indexOfSupport(m_pHoveredRod) : -1;
+    if (hovered < 0) {
+        drawRods(obj, rods, 0, n, brightness);
+        return;
     }
+    drawRods(obj, rods, 0, hovered, brightness);
+    drawRods(obj, rods, hovered, hovered + 1, brightness + 0.3f);
+    drawRods(obj, rods, hovered + 1, n, brightness);
 }
 
 void GLWidget::drawXRayCounts()
