@@ -386,7 +386,8 @@ protected:
     DrawStamp m_outlineStamp;
     DrawStamp m_pickStamp;
     DrawStamp m_rodPickStamp;
-    RodBatches m_rodBatches;
+    // A build of rods ready to go on asks for a frame.
+    RodBatches m_rodBatches{this, [this] { update(); }};
     // Stencil bits of a kept object layer: any object, and a selected one.
     static constexpr GLuint kObjectBit = 1;
     static constexpr GLuint kSelectedBit = 2;

@@ -128,8 +128,11 @@ DrawStamp GLWidget::rodPickStamp() const
 {
     DrawStamp stamp = pickStamp();
     stamp.add(m_pHoveredObject);
-    for (int i = 0; m_pScene && i < m_pScene->getObjectCount(); ++i)
-        stamp.add(m_pScene->getObject(i)->supportRevision());
+    for (int i = 0; m_pScene && i < m_pScene->getObjectCount(); ++i) {
+        const CPrintableObject* obj = m_pScene->getObject(i);
+        stamp.add(obj->supportRevision());
+        stamp.add(m_rodBatches.shownRevision(obj));
+    }
     return stamp;
 }
 
@@ -155,9 +158,12 @@ void GLWidget::pickSupport()
             continue;
         RodBatch* rods = m_rodBatches.of(obj);
         const glm::vec3 base = rodBase(obj);
+        const QVector<bool> there = rods->stillThere(obj);
         bool drawn = false;
         // Only the rods whose box covers the pixel can show there.
         for (int j = 0; j < rods->rodCount(); ++j) {
+            if (!there.at(j))
+                continue;
             glm::vec3 lo, hi;
             rods->box(j, &lo, &hi);
             if (!boxCoversPixel(base + lo, base + hi, x, y))
@@ -171,8 +177,8 @@ void GLWidget::pickSupport()
         if (!drawn)
             continue;
         const unsigned id = readPickId(x, y);
-        if (int(id) < obj->getSupportCount()) {
-            m_pHoveredRod = obj->getSupport(int(id));
+        if (int(id) < rods->rodCount()) {
+            m_pHoveredRod = obj->getSupport(obj->indexOfSupport(rods->rods().at(int(id))));
             m_pSupportTarget = obj;
             break;
         }

@@ -178,16 +178,21 @@ void GLWidget::drawPassRods(CPrintableObject* obj, float brightness)
     RodBatch* rods = m_rodBatches.of(obj);
     if (!rods)
         return;
-    // In rod order, the hovered one brighter.
+    // In runs: the hovered rod alone and brighter; rods gone since the batch
+    // was built are left out.
     const int n = rods->rodCount();
-    const int hovered = brightness != 0 && m_iSupportControlType == 3 ? obj->indexOfSupport(m_pHoveredRod) : -1;
-    if (hovered < 0) {
-        drawRods(obj, rods, 0, n, brightness);
-        return;
+    const int hovered = brightness != 0 && m_iSupportControlType == 3 ? rods->rods().indexOf(m_pHoveredRod) : -1;
+    const QVector<bool> there = rods->stillThere(obj);
+    int first = 0;
+    for (int k = 0; k < n; ++k) {
+        if (k != hovered && there.at(k))
+            continue;
+        drawRods(obj, rods, first, k, brightness);
+        if (k == hovered && there.at(k))
+            drawRods(obj, rods, k, k + 1, brightness + 0.3f);
+        first = k + 1;
     }
-    drawRods(obj, rods, 0, hovered, brightness);
-    drawRods(obj, rods, hovered, hovered + 1, brightness + 0.3f);
-    drawRods(obj, rods, hovered + 1, n, brightness);
+    drawRods(obj, rods, first, n, brightness);
 }
 
 void GLWidget::drawXRayCounts()

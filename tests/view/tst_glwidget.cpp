@@ -4,6 +4,7 @@
 #include "CVertexBuffer.h"
 #include "GCodeLayer.h"
 #include "LayerLineBuffer.h"
+#include "RodBatch.h"
 #include "fillPathRows.h"
 #include "glViewFixtures.h"
 #include "guiTestHelpers.h"
@@ -84,6 +85,7 @@ private slots:
     void pickRepeatedOnlyAfterAChange();
     void objectsKeptUnderNewRods();
     void hoveredRodBrighterAndRemovedByClick();
+    void rodsBuiltAsideGoneRodsLeftOut();
     void keptObjectsDrawnAnewOnChange();
     void objectOffThePlateIsGrey();
     void overhangOnUndersideAboveThePlate();
@@ -129,6 +131,7 @@ void tst_glwidget::init()
 void tst_glwidget::cleanup()
 {
     CVertexBuffer::setWorkerStorageFrom(CVertexBuffer::kWorkerStorageBytes);
+    RodBatch::setWorkerVerticesFrom(RodBatch::kWorkerVertices);
     m_view.reset();
     m_scene.reset();
     m_profile.reset();
@@ -436,6 +439,39 @@ void tst_glwidget::hoveredRodBrighterAndRemovedByClick()
     m_view->paintFrame();
     QCOMPARE(m_view->getHoveredRod(), back);
     COMPARE_PIXEL(pixelAt(*m_view, rightAt), hovered, 2);
+}
+
+void tst_glwidget::rodsBuiltAsideGoneRodsLeftOut()
+{
+    // Every set of rods is built on workers here.
+    RodBatch::setWorkerVerticesFrom(0);
+    CPrintableObject* box = add(makePlacedBox(0, 0, 100));
+    openView();
+    m_view->setCurrentObject(box);
+    m_view->onTopView();
+    m_view->m_fDistance = 150;
+    m_view->paintFrame();
+    const QPoint leftAt = m_view->project(40, -15, 30), rightAt = m_view->project(40, 15, 30);
+    const auto isRod = [this](const QPoint& p) {
+        const QColor c = pixelAt(*m_view, p);
+        return c.green() >= 40 && c.red() < 20;
+    };
+    m_profile->m_SupportSettings.RodDiameter = 4;
+    box->addSupport(glm::vec4(40, -15, 30, 0), m_profile.get());
+    CSupportObject* right = box->addSupport(glm::vec4(40, 15, 30, 0), m_profile.get());
+    const auto drawn = [&] {
+        m_view->paintFrame();
+        return isRod(leftAt) && isRod(rightAt);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(drawn(), 10000);
+    // The removed rod goes from the next frame on, the other stays while they are built again.
+    box->removeSupport(right);
+    m_view->paintFrame();
+    QVERIFY(!isRod(rightAt));
+    QVERIFY(isRod(leftAt));
+    CSupportObject* back = box->addSupport(glm::vec4(40, 15, 30, 0), m_profile.get());
+    QTRY_VERIFY_WITH_TIMEOUT(drawn(), 10000);
+    QCOMPARE(box->getSupport(1), back);
 }
 
 void tst_glwidget::keptObjectsDrawnAnewOnChange()
