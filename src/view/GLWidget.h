@@ -386,7 +386,7 @@ protected:
     DrawStamp m_outlineStamp;
     DrawStamp m_pickStamp;
     DrawStamp m_rodPickStamp;
-    // A build of rods ready to go on asks for a frame.
+    // Rods built aside and copied to the GPU ask for a frame.
     RodBatches m_rodBatches{this, [this] { update(); }};
     // Stencil bits of a kept object layer: any object, and a selected one.
     static constexpr GLuint kObjectBit = 1;

@@ -4,6 +4,7 @@
 #include "CSupportObject.h"
 #include "mesh.h"
 
+#include <QOpenGLContext>
 #include <QSet>
 #include <QtConcurrent>
 
@@ -68,7 +69,15 @@ int RodBatch::s_workerVertices = kWorkerVertices;
 RodBatch::RodBatch(QObject* receiver, std::function<void()> ready)
     : m_receiver(receiver), m_ready(std::move(ready)), m_shown(std::make_shared<RodArrays>())
 {
-    QObject::connect(&m_watcher, &QFutureWatcherBase::finished, receiver, [this] { m_ready(); });
+    // The arrays go on to the GPU at once, in the context the build began
+    // in; a dropped build ends unseen.
+    QObject::connect(&m_watcher, &QFutureWatcherBase::finished, receiver, [this] {
+        if (!m_bBuilding)
+            return;
+        ContextGuard guard(m_context);
+        if (guard.isValid())
+            fill();
+    });
 }
 
 RodBatch::~RodBatch()
@@ -111,6 +120,7 @@ void RodBatch::start(const CPrintableObject* obj)
         return;
     }
     m_pendingRevision = obj->supportRevision();
+    m_context = QOpenGLContext::currentContext();
     m_bBuilding = true;
     m_build = QtConcurrent::run(buildArrays, sources);
     m_watcher.setFuture(m_build);
@@ -145,7 +155,6 @@ void RodBatch::show(std::unique_ptr<CVertexBuffer> buffer, std::shared_ptr<RodAr
 void RodBatch::dropPending()
 {
     // A build running on goes unused.
-    m_watcher.setFuture(QFuture<std::shared_ptr<RodArrays>>());
     m_build = QFuture<std::shared_ptr<RodArrays>>();
     m_bBuilding = false;
     if (m_filling)

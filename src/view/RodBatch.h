@@ -4,6 +4,8 @@
 
 #include <QFuture>
 #include <QFutureWatcher>
+#include <QOpenGLContext>
+#include <QPointer>
 #include <QVector>
 
 #include <glm/vec3.hpp>
@@ -29,8 +31,8 @@ struct RodArrays
 // All rods of one object in one GPU buffer, made again only when the
 // object's rods change, so that a run of rods takes one draw call. Many rods
 // are put together and copied to the GPU on worker threads, the rods built
-// before staying drawn meanwhile; ready runs on receiver's thread whenever
-// such a build can go on, and the next update() takes it further.
+// before staying drawn meanwhile; ready runs on receiver's thread once such
+// a copy has ended, and the next update() draws from it.
 class RodBatch
 {
 public:
@@ -78,6 +80,7 @@ private:
     bool m_bBuilding = false;
     QFuture<std::shared_ptr<RodArrays>> m_build;
     QFutureWatcher<std::shared_ptr<RodArrays>> m_watcher;
+    QPointer<QOpenGLContext> m_context;
     std::shared_ptr<RodArrays> m_pending;
     std::unique_ptr<CVertexBuffer> m_filling;
 };
@@ -86,7 +89,7 @@ private:
 class RodBatches
 {
 public:
-    // ready runs on receiver's thread whenever a batch can go on with a build.
+    // ready runs on receiver's thread once rods built aside are on the GPU.
     RodBatches(QObject* receiver, std::function<void()> ready) : m_receiver(receiver), m_ready(std::move(ready)) {}
 
     // The object's batch brought up to date as far as it can be, or null
