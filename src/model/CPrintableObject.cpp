@@ -17,6 +17,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -747,6 +748,19 @@ CSupportObject* CPrintableObject::getSupport(int index) const
     return m_supports.value(index, nullptr);
 }
 
+int CPrintableObject::indexOfSupport(const CSupportObject* rod) const
+{
+    return rod ? m_supports.indexOf(const_cast<CSupportObject*>(rod)) : -1;
+}
+
+quint64 CPrintableObject::nextSupportRevision()
+{
+    // Shared by all objects: an object made at a gone one's address never
+    // shows that one's revision.
+    static std::atomic<quint64> last{0};
+    return ++last;
+}
+
 CSupportObject* CPrintableObject::addSupport(const glm::vec4& hit, CProfile* profile)
 {
     if (!profile)
@@ -756,6 +770,7 @@ CSupportObject* CPrintableObject::addSupport(const glm::vec4& hit, CProfile* pro
     const float position[2] = {hit.x - base.x, hit.y - base.y};
     auto* rod = new CSupportObject(objectPos, position, hit.z, hit.w, &profile->m_SupportSettings);
     m_supports.append(rod);
+    m_iSupportRevision = nextSupportRevision();
     return rod;
 }
 
@@ -772,6 +787,8 @@ void CPrintableObject::addSupports(const float objectPos[2], const QVector<glm::
         if (created)
             created->append(rod);
     }
+    if (n > 0)
+        m_iSupportRevision = nextSupportRevision();
 }
 
 void CPrintableObject::copySupports(const CPrintableObject* other)
@@ -796,14 +813,19 @@ void CPrintableObject::copySupports(const CPrintableObject* other)
 void CPrintableObject::removeSupport(CSupportObject* rod)
 {
     const int i = m_supports.indexOf(rod);
-    if (i >= 0)
-        delete m_supports.takeAt(i);
+    if (i < 0)
+        return;
+    delete m_supports.takeAt(i);
+    m_iSupportRevision = nextSupportRevision();
 }
 
 void CPrintableObject::removeAllSupports()
 {
+    if (m_supports.isEmpty())
+        return;
     while (!m_supports.isEmpty())
         delete m_supports.takeLast();
+    m_iSupportRevision = nextSupportRevision();
 }
 
 bool CPrintableObject::saveSupports(const QString& fileName) const

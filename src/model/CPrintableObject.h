@@ -108,6 +108,11 @@ public:
     void copySupports(const CPrintableObject* other);
     void removeSupport(CSupportObject* rod);
     void removeAllSupports();
+    // -1 when the rod is not this object's.
+    int indexOfSupport(const CSupportObject* rod) const;
+    // Changes whenever a rod is added or removed; no two states of any
+    // objects' rods share a value.
+    quint64 supportRevision() const { return m_iSupportRevision; }
     // The ".sup" file; false when it cannot be written or read whole.
     bool saveSupports(const QString& fileName) const;
     bool loadSupports(const QString& fileName);
@@ -149,6 +154,7 @@ private:
     void copyPlacement(const CPrintableObject* other);
     void appendMeshCopy(const CPrintableObject* other, int meshIndex);
     glm::vec2 supportBase() const;
+    static quint64 nextSupportRevision();
 
     QList<mesh*> m_meshes;
     QList<int> m_extruders;
@@ -168,6 +174,7 @@ private:
     glm::vec3 m_prevScale{1.0f};
     glm::vec4 m_quaternion{0.0f, 0.0f, 0.0f, 1.0f};
     QList<CSupportObject*> m_supports;
+    quint64 m_iSupportRevision = nextSupportRevision();
     QVector<CSupportHelper*> m_supportHelpers;
     QVector<int> m_supportProgress;
     int m_iPreparing = 0; // generators whose preparation has not reported yet

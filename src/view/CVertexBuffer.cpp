@@ -5,6 +5,7 @@
 #include <QOpenGLContext>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 std::atomic<qint64> CVertexBuffer::s_uploadedBytes{0};
@@ -295,6 +296,16 @@ void StoredArrays::draw(int first, int count) const
 
 void CVertexBuffer::draw(GLenum mode, const VertexArrays& current)
 {
+    drawRange(mode, 0, -1, current);
+}
+
+void CVertexBuffer::drawRange(GLenum mode, int first, int count, const VertexArrays& current)
+{
+    // Up to the end when count is negative, never past it.
+    const auto span = [&](int total) {
+        const int from = std::clamp(first, 0, total);
+        return std::make_pair(from, count < 0 ? total - from : std::min(count, total - from));
+    };
     if (m_bPending)
         return;
     glEnableClientState(GL_VERTEX_ARRAY);
@@ -307,13 +318,14 @@ void CVertexBuffer::draw(GLenum mode, const VertexArrays& current)
             glFunctions.glBindBuffer(GL_ARRAY_BUFFER, m_colorBuffers[m_iColorSet]);
             glColorPointer(4, GL_FLOAT, 0, nullptr);
         }
+        const auto [from, n] = span(m_bHasIndices ? m_iIndexCount : m_iVertexCount);
         if (m_bHasIndices) {
             glFunctions.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
-            glDrawElements(mode, m_iIndexCount, GL_UNSIGNED_INT, nullptr);
+            glDrawElements(mode, n, GL_UNSIGNED_INT, reinterpret_cast<const void*>(from * sizeof(GLuint)));
         } else {
-            glDrawArrays(mode, 0, m_iVertexCount);
+            glDrawArrays(mode, from, n);
         }
-        s_drawnVertices += m_bHasIndices ? m_iIndexCount : m_iVertexCount;
+        s_drawnVertices += n;
     } else if (current.vertices) {
         glVertexPointer(3, GL_FLOAT, 0, current.vertices);
         if (m_bHasNormals && current.normals) {
@@ -321,12 +333,12 @@ void CVertexBuffer::draw(GLenum mode, const VertexArrays& current)
             glNormalPointer(GL_FLOAT, 0, current.normals);
         }
         const bool indexed = m_bHasIndices && current.indices;
-        const int count = indexed ? m_iIndexCount : std::min(m_iVertexCount, current.vertexCount);
+        const auto [from, n] = span(indexed ? m_iIndexCount : std::min(m_iVertexCount, current.vertexCount));
         if (indexed)
-            glDrawElements(mode, count, GL_UNSIGNED_INT, current.indices);
+            glDrawElements(mode, n, GL_UNSIGNED_INT, current.indices + from);
         else
-            glDrawArrays(mode, 0, count);
-        s_drawnVertices += count;
+            glDrawArrays(mode, from, n);
+        s_drawnVertices += n;
     }
     if (m_bHasNormals)
         glDisableClientState(GL_NORMAL_ARRAY);

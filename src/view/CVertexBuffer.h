@@ -76,6 +76,8 @@ public:
     void finishUpload(const VertexArrays& arrays, quint64 revision);
     // Without buffer objects only the client arrays of current are used.
     void draw(GLenum mode, const VertexArrays& current = VertexArrays());
+    // Draws count vertices (or indices) from first; a negative count draws to the end.
+    void drawRange(GLenum mode, int first, int count, const VertexArrays& current = VertexArrays());
     void setColorSet(int index);
     int getColorSet() const { return m_iColorSet; }
     // Takes the arrays and their count and uploads them.

@@ -92,6 +92,7 @@ GLWidget::~GLWidget()
     m_outline.release();
     m_platePicture.cancel();
     m_objectLayer.release();
+    m_rodBatches.clear();
     delete m_pLayerMesh;
     delete m_pTopLayerMesh;
     delete m_pSecondTopLayerMesh;
@@ -110,6 +111,7 @@ void GLWidget::setScene(scene* pScene)
     forgetKeptPasses();
     m_pictureDue.clear();
     m_pictureShown.clear();
+    m_rodBatches.clear();
     if (!pScene) {
         m_selection.clear();
         m_pHoveredObject = m_pCurrentObject = m_pPressedObject = m_pMergePartner = m_pSupportTarget = nullptr;

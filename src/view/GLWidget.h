@@ -13,6 +13,7 @@
 #include "LayerLineBuffer.h"
 #include "LayerLineImage.h"
 #include "PlatePicture.h"
+#include "RodBatch.h"
 #include "SilhouetteOutline.h"
 
 #include <glm/vec3.hpp>
@@ -134,7 +135,6 @@ public:
 
     bool isInsidePlatform(CPrintableObject* obj) const;
     void drawObject(CPrintableObject* obj, float brightness);
-    void drawSupport(CPrintableObject* obj, CSupportObject* rod, float brightness);
 
 signals:
     void ChangeModel(ChangeObject type, float x, float y, float z, char axis, void* pVoid);
@@ -195,6 +195,10 @@ protected:
     bool pickPixel(int* x, int* y) const;
     // Scissors the passes to the pick pixel; objects whose box misses it are skipped.
     bool boxCoversPixel(CPrintableObject* obj, int x, int y) const;
+    // Whether the window box of the plate-space box lo-hi covers the pixel.
+    bool boxCoversPixel(const glm::vec3& lo, const glm::vec3& hi, int x, int y) const;
+    // Where the object's rods stand: their model-space vertices plus this.
+    static glm::vec3 rodBase(CPrintableObject* obj);
     unsigned int readPickId(int x, int y) const;
     // The objects' depth at a window pixel (y from the bottom), drawn anew for this read.
     float depthAt(int x, int y);
@@ -263,6 +267,8 @@ protected:
     void drawPassObject(CPrintableObject* obj, QGLShaderProgram* program, bool withRods);
     // Brightness 0: in the colour already set.
     void drawPassRods(CPrintableObject* obj, float brightness);
+    // The object's rods first to last - 1.
+    void drawRods(CPrintableObject* obj, RodBatch* rods, int first, int last, float brightness);
     // b for an object on the plate; 0 with its grey set for one off it.
     float passBrightness(CPrintableObject* obj, float b);
     bool isSelected(CPrintableObject* obj) const { return obj == m_pCurrentObject || m_selection.contains(obj); }
@@ -293,6 +299,8 @@ protected:
     // What the outline's mask and the object pick draw from.
     DrawStamp selectionStamp() const;
     DrawStamp pickStamp() const;
+    // What the rod pick draws from: that of the object pick and the rods.
+    DrawStamp rodPickStamp() const;
     // The next frame draws every pass anew.
     void forgetKeptPasses();
     void drawCaption();
@@ -408,6 +416,9 @@ protected:
     // Those of the outline's kept mask and of the last pick.
     DrawStamp m_outlineStamp;
     DrawStamp m_pickStamp;
+    DrawStamp m_rodPickStamp;
+    // Rods built aside and copied to the GPU ask for a frame.
+    RodBatches m_rodBatches{this, [this] { update(); }};
     // Stencil bits of a kept object layer: any object, and a selected one.
     static constexpr GLuint kObjectBit = 1;
     static constexpr GLuint kSelectedBit = 2;

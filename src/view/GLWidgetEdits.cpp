@@ -299,6 +299,7 @@ void GLWidget::objectLeaving(CPrintableObject* obj)
         m_pictureDue.remove(obj->getMesh(i));
         m_pictureShown.remove(obj->getMesh(i));
     }
+    m_rodBatches.forget(obj);
     m_selection.removeAll(obj);
     for (CPrintableObject** p : {&m_pHoveredObject, &m_pCurrentObject, &m_pPressedObject,
                                  &m_pMergePartner, &m_pSupportTarget})

@@ -114,8 +114,6 @@ void GLWidget::refreshObjectBuffers(CPrintableObject* obj)
 {
     for (int i = 0; i < obj->getMeshCount(); ++i)
         refreshMeshBuffer(obj->getMesh(i), false);
-    for (int i = 0; i < obj->getSupportCount(); ++i)
-        refreshMeshBuffer(obj->getSupport(i)->getMesh(), false);
 }
 
 void GLWidget::updateObjectBuffers()
@@ -256,22 +254,26 @@ void GLWidget::drawObject(CPrintableObject* obj, float brightness)
     glPopMatrix();
 }
 
-void GLWidget::drawSupport(CPrintableObject* obj, CSupportObject* rod, float brightness)
+glm::vec3 GLWidget::rodBase(CPrintableObject* obj)
 {
     float x, y, cx, cy, lowest;
     obj->getPosition(&x, &y);
     obj->getCenter(&cx, &cy, &lowest);
+    return glm::vec3(x - cx, y - cy, 0.0f);
+}
+
+void GLWidget::drawRods(CPrintableObject* obj, RodBatch* rods, int first, int last, float brightness)
+{
+    if (first >= last)
+        return;
+    const glm::vec3 base = rodBase(obj);
     glPushMatrix();
-    glTranslatef(x - cx, y - cy, 0);
-    glPushMatrix();
-    mesh* m = rod->getMesh();
-    CVertexBuffer* buffer = meshBuffer(m, false);
+    glTranslatef(base.x, base.y, base.z);
     if (brightness != 0.0f) {
         const QColor& c = m_modelColors[2];
         glColor4f(brightness * c.redF(), brightness * c.greenF(), brightness * c.blueF(), 0.0f);
     }
-    buffer->draw(GL_TRIANGLES, meshArrays(m, false));
-    glPopMatrix();
+    rods->draw(first, last);
     glPopMatrix();
 }
 
@@ -461,6 +463,7 @@ void GLWidget::forgetKeptPasses()
 {
     m_outlineStamp.clear();
     m_pickStamp.clear();
+    m_rodPickStamp.clear();
     m_objectLayerStamp.clear();
     m_platePicture.cancel();
 }

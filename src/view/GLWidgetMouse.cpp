@@ -48,12 +48,17 @@ bool GLWidget::boxCoversPixel(CPrintableObject* obj, int x, int y) const
     obj->getSize(&sx, &sy, &sz);
     // Rods stand inside the footprint; the margin covers their radius.
     const float m = 2.0f;
+    return boxCoversPixel(glm::vec3(px - sx / 2 - m, py - sy / 2 - m, -m),
+                          glm::vec3(px + sx / 2 + m, py + sy / 2 + m, sz + m), x, y);
+}
+
+bool GLWidget::boxCoversPixel(const glm::vec3& box0, const glm::vec3& box1, int x, int y) const
+{
     const glm::mat4 mvp = glm::make_mat4(m_projection) * glm::make_mat4(m_modelview);
     float lo[2] = {1e30f, 1e30f}, hi[2] = {-1e30f, -1e30f};
     for (int c = 0; c < 8; ++c) {
-        const glm::vec4 clip = mvp * glm::vec4(px + (c & 1 ? 1 : -1) * (sx / 2 + m),
-                                               py + (c & 2 ? 1 : -1) * (sy / 2 + m),
-                                               c & 4 ? sz + m : -m, 1.0f);
+        const glm::vec4 clip =
+            mvp * glm::vec4(c & 1 ? box1.x : box0.x, c & 2 ? box1.y : box0.y, c & 4 ? box1.z : box0.z, 1.0f);
         if (clip.w <= 0.0f)
             return true;
         const float wx = m_viewport[0] + (clip.x / clip.w + 1) / 2 * m_viewport[2];
@@ -121,8 +126,25 @@ void GLWidget::pickObject()
     m_pickStamp = pickStamp();
 }
 
+DrawStamp GLWidget::rodPickStamp() const
+{
+    DrawStamp stamp = pickStamp();
+    stamp.add(m_pHoveredObject);
+    for (int i = 0; m_pScene && i < m_pScene->getObjectCount(); ++i) {
+        const CPrintableObject* obj = m_pScene->getObject(i);
+        stamp.add(obj->supportRevision());
+        stamp.add(m_rodBatches.shownRevision(obj));
+    }
+    return stamp;
+}
+
 void GLWidget::pickSupport()
 {
+    // Neither the cursor, the camera, the objects nor their rods changed: the last pick stands.
+    const DrawStamp stamp = rodPickStamp();
+    if (stamp.matches(m_rodPickStamp))
+        return;
+    m_rodPickStamp = stamp;
     m_pHoveredRod = nullptr;
     m_pSupportTarget = m_pHoveredObject;
     int x, y;
@@ -136,14 +158,29 @@ void GLWidget::pickSupport()
         CPrintableObject* obj = m_pScene->getObject(i);
         if (!obj->hasSupports() || !boxCoversPixel(obj, x, y))
             continue;
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        for (int j = 0; j < obj->getSupportCount(); ++j) {
+        RodBatch* rods = m_rodBatches.of(obj);
+        const glm::vec3 base = rodBase(obj);
+        const QVector<bool> there = rods->stillThere(obj);
+        bool drawn = false;
+        // Only the rods whose box covers the pixel can show there.
+        for (int j = 0; j < rods->rodCount(); ++j) {
+            if (!there.at(j))
+                continue;
+            glm::vec3 lo, hi;
+            rods->box(j, &lo, &hi);
+            if (!boxCoversPixel(base + lo, base + hi, x, y))
+                continue;
+            if (!drawn)
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            drawn = true;
             pickColour(unsigned(j));
-            drawSupport(obj, obj->getSupport(j), 0);
+            drawRods(obj, rods, j, j + 1, 0);
         }
+        if (!drawn)
+            continue;
         const unsigned id = readPickId(x, y);
-        if (int(id) < obj->getSupportCount()) {
-            m_pHoveredRod = obj->getSupport(int(id));
+        if (int(id) < rods->rodCount()) {
+            m_pHoveredRod = obj->getSupport(obj->indexOfSupport(rods->rods().at(int(id))));
             m_pSupportTarget = obj;
             break;
         }

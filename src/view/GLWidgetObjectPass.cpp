@@ -351,11 +351,24 @@ void GLWidget::drawPassObject(CPrintableObject* obj, QGLShaderProgram* program, 
 
 void GLWidget::drawPassRods(CPrintableObject* obj, float brightness)
 {
-    for (int k = 0; k < obj->getSupportCount(); ++k) {
-        CSupportObject* rod = obj->getSupport(k);
-        const bool hovered = brightness != 0 && rod == m_pHoveredRod && m_iSupportControlType == 3;
-        drawSupport(obj, rod, brightness + (hovered ? 0.3f : 0.0f));
+    RodBatch* rods = m_rodBatches.of(obj);
+    if (!rods)
+        return;
+    // In runs: the hovered rod alone and brighter; rods gone since the batch
+    // was built are left out.
+    const int n = rods->rodCount();
+    const int hovered = brightness != 0 && m_iSupportControlType == 3 ? rods->rods().indexOf(m_pHoveredRod) : -1;
+    const QVector<bool> there = rods->stillThere(obj);
+    int first = 0;
+    for (int k = 0; k < n; ++k) {
+        if (k != hovered && there.at(k))
+            continue;
+        drawRods(obj, rods, first, k, brightness);
+        if (k == hovered && there.at(k))
+            drawRods(obj, rods, k, k + 1, brightness + 0.3f);
+        first = k + 1;
     }
+    drawRods(obj, rods, first, n, brightness);
 }
 
 void GLWidget::drawXRayCounts()

@@ -4,6 +4,7 @@
 #include "CVertexBuffer.h"
 #include "GCodeLayer.h"
 #include "LayerLineBuffer.h"
+#include "RodBatch.h"
 #include "fillPathRows.h"
 #include "glViewFixtures.h"
 #include "guiTestHelpers.h"
@@ -84,6 +85,8 @@ private slots:
     void outlineKeptUntilSomethingMoves();
     void pickRepeatedOnlyAfterAChange();
     void objectsKeptUnderNewRods();
+    void hoveredRodBrighterAndRemovedByClick();
+    void rodsBuiltAsideGoneRodsLeftOut();
     void keptObjectsDrawnAnewOnChange();
     void objectOffThePlateIsGrey();
     void overhangOnUndersideAboveThePlate();
@@ -138,6 +141,7 @@ void tst_glwidget::init()
 void tst_glwidget::cleanup()
 {
     CVertexBuffer::setWorkerStorageFrom(CVertexBuffer::kWorkerStorageBytes);
+    RodBatch::setWorkerVerticesFrom(RodBatch::kWorkerVertices);
     m_view.reset();
     m_scene.reset();
     m_profile.reset();
@@ -393,6 +397,91 @@ void tst_glwidget::objectsKeptUnderNewRods()
     const QColor rod = pixelAt(*m_view, m_view->project(40, 0, 20));
     QVERIFY2(rod.green() >= 40 && rod.red() < 20 && rod.blue() < 20, qPrintable(rod.name()));
     COMPARE_PIXEL(pixelAt(*m_view, m_view->project(31, 5, 10)), QColor(255, 0, 255), 8);
+}
+
+void tst_glwidget::hoveredRodBrighterAndRemovedByClick()
+{
+    // Two rods standing out of a wide box, seen from the top, in the control that removes rods.
+    CPrintableObject* box = add(makePlacedBox(0, 0, 100));
+    openView();
+    m_view->setCurrentObject(box);
+    m_view->onTopView();
+    m_view->m_fDistance = 150;
+    m_view->setSupportMode(true);
+    m_view->setSupportControl(3);
+    m_profile->m_SupportSettings.RodDiameter = 4;
+    CSupportObject* left = box->addSupport(glm::vec4(40, -15, 30, 0), m_profile.get());
+    CSupportObject* right = box->addSupport(glm::vec4(40, 15, 30, 0), m_profile.get());
+    QVERIFY(left && right);
+    const int rodVertices = right->getMesh()->getVertexCount();
+    m_view->paintFrame();
+    const ViewMouse mouse{m_view.get()};
+    const QPoint rightAt = m_view->project(40, 15, 30);
+    mouse.hover(mouse.at(-40, -40, 10));
+    m_view->paintFrame();
+    QCOMPARE(m_view->getHoveredRod(), nullptr);
+    const QColor plain = pixelAt(*m_view, rightAt);
+    QVERIFY2(plain.green() >= 40 && plain.red() < 20, qPrintable(plain.name()));
+
+    mouse.hover(mouse.at(40, 15, 30));
+    QCOMPARE(m_view->getHoveredRod(), right);
+    m_view->paintFrame();
+    const QColor hovered = pixelAt(*m_view, rightAt);
+    // Lit the same, a fifth brighter or more.
+    QVERIFY2(hovered.green() * 10 >= plain.green() * 12 && hovered.red() < 20,
+             qPrintable(hovered.name() + " " + plain.name()));
+    // Nothing moved: the frame draws the rods and picks none again.
+    const qint64 before = CVertexBuffer::drawnVertices();
+    m_view->paintFrame();
+    QCOMPARE(CVertexBuffer::drawnVertices() - before, qint64(2 * rodVertices));
+    QCOMPARE(m_view->getHoveredRod(), right);
+
+    // A click removes the hovered rod alone; the next frame shows none there.
+    mouse.click(mouse.at(40, 15, 30), Qt::LeftButton);
+    QCOMPARE(box->getSupportCount(), 1);
+    QCOMPARE(box->getSupport(0), left);
+    m_view->paintFrame();
+    QCOMPARE(m_view->getHoveredRod(), nullptr);
+    const QColor gone = pixelAt(*m_view, rightAt);
+    QVERIFY2(gone.red() > 150, qPrintable(gone.name()));
+    // Put back, as an undo does: drawn, and picked under the still cursor.
+    CSupportObject* back = box->addSupport(glm::vec4(40, 15, 30, 0), m_profile.get());
+    m_view->paintFrame();
+    QCOMPARE(m_view->getHoveredRod(), back);
+    COMPARE_PIXEL(pixelAt(*m_view, rightAt), hovered, 2);
+}
+
+void tst_glwidget::rodsBuiltAsideGoneRodsLeftOut()
+{
+    // Every set of rods is built on workers here.
+    RodBatch::setWorkerVerticesFrom(0);
+    CPrintableObject* box = add(makePlacedBox(0, 0, 100));
+    openView();
+    m_view->setCurrentObject(box);
+    m_view->onTopView();
+    m_view->m_fDistance = 150;
+    m_view->paintFrame();
+    const QPoint leftAt = m_view->project(40, -15, 30), rightAt = m_view->project(40, 15, 30);
+    const auto isRod = [this](const QPoint& p) {
+        const QColor c = pixelAt(*m_view, p);
+        return c.green() >= 40 && c.red() < 20;
+    };
+    m_profile->m_SupportSettings.RodDiameter = 4;
+    box->addSupport(glm::vec4(40, -15, 30, 0), m_profile.get());
+    CSupportObject* right = box->addSupport(glm::vec4(40, 15, 30, 0), m_profile.get());
+    const auto drawn = [&] {
+        m_view->paintFrame();
+        return isRod(leftAt) && isRod(rightAt);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(drawn(), 10000);
+    // The removed rod goes from the next frame on, the other stays while they are built again.
+    box->removeSupport(right);
+    m_view->paintFrame();
+    QVERIFY(!isRod(rightAt));
+    QVERIFY(isRod(leftAt));
+    CSupportObject* back = box->addSupport(glm::vec4(40, 15, 30, 0), m_profile.get());
+    QTRY_VERIFY_WITH_TIMEOUT(drawn(), 10000);
+    QCOMPARE(box->getSupport(1), back);
 }
 
 void tst_glwidget::keptObjectsDrawnAnewOnChange()
