@@ -3,6 +3,7 @@
 #include "CSupportObject.h"
 #include "CVertexBuffer.h"
 #include "GCodeLayer.h"
+#include "GLFunctionTable.h"
 #include "LayerLineBuffer.h"
 #include "fillPathRows.h"
 #include "glViewFixtures.h"
@@ -89,7 +90,9 @@ private slots:
     void selectedPartAtFullColour();
     void captionInLayerModes();
     void zoomRectangleDrawn();
+    void lineViewColoursAndUploads_data();
     void lineViewColoursAndUploads();
+    void lineViewAcrossBufferPieces_data();
     void lineViewAcrossBufferPieces();
     void budgetedLineFrameKeepsTheNewest();
     void fullDetailBuiltInPieces();
@@ -110,6 +113,11 @@ private:
     ConnectWarningGuard* m_guard = nullptr;
 
     void openView(const QString& shaderFolder = QString());
+    // Rows of the GPU copy taken by copying or over the store's pages.
+    static void copyRows();
+    // Sets up the row's way of taking the copy: the bytes each vertex
+    // copies, or -1 where GL cannot read buffer data in place.
+    qint64 useRowCopy();
     void openPiecedLines();
     CPrintableObject* add(CPrintableObject* obj)
     {
@@ -127,6 +135,7 @@ void tst_glwidget::init()
 
 void tst_glwidget::cleanup()
 {
+    LayerLineBuffer::setPinningAllowed(true);
     CVertexBuffer::setWorkerStorageFrom(CVertexBuffer::kWorkerStorageBytes);
     m_view.reset();
     m_scene.reset();
@@ -506,9 +515,36 @@ void tst_glwidget::zoomRectangleDrawn()
     QVERIFY(!colourNear(readGLPixel(41, kSize - 1 - 40), QColor(Qt::black), 60));
 }
 
+void tst_glwidget::copyRows()
+{
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("copied") << false;
+    QTest::newRow("in place") << true;
+}
+
+qint64 tst_glwidget::useRowCopy()
+{
+    QFETCH(bool, inPlace);
+    LayerLineBuffer::setPinningAllowed(inPlace);
+    if (!inPlace)
+        return 16;
+    m_view->makeCurrent();
+    if (!extensionListed(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "GL_AMD_pinned_memory"))
+        return -1;
+    return 0;
+}
+
+void tst_glwidget::lineViewColoursAndUploads_data()
+{
+    copyRows();
+}
+
 void tst_glwidget::lineViewColoursAndUploads()
 {
     openView();
+    const qint64 bytesPerVertex = useRowCopy();
+    if (bytesPerVertex < 0)
+        QSKIP("GL reads no buffer data in place here");
     m_view->setViewMode(5);
     m_view->onTopView();
     CLayerLineArray* lines = m_view->getLineView();
@@ -519,12 +555,12 @@ void tst_glwidget::lineViewColoursAndUploads()
         GCodeLayer l = stripedLayer(layer, count);
         lines->addGCodeLayer(&l);
         m_view->layerLinesAdded();
-        QCOMPARE(CVertexBuffer::uploadedBytes() - before, qint64(layer) * count * 32);
+        QCOMPARE(CVertexBuffer::uploadedBytes() - before, layer * count * 2 * bytesPerVertex);
     }
     m_view->setCurrentLayer(5, true);
     m_view->paintFrame();
     m_view->paintFrame();
-    QCOMPARE(CVertexBuffer::uploadedBytes() - before, qint64(2) * count * 32);
+    QCOMPARE(CVertexBuffer::uploadedBytes() - before, 2 * count * 2 * bytesPerVertex);
     // Red at half value on layer 1 of 2: 0.5 + 0.5 / 2.
     COMPARE_PIXEL(pixelAt(*m_view, m_view->project(-25, 0.1f, 0.2f)), QColor::fromRgbF(0.75, 0, 0), 4);
     // Fill (value 0.8, just below the bright threshold) on the top layer: full value.
@@ -535,11 +571,19 @@ void tst_glwidget::lineViewColoursAndUploads()
     QVERIFY(!colourNear(pixelAt(*m_view, m_view->project(25, 0.1f, 0.4f)), QColor(0, 255, 255), 40));
 }
 
+void tst_glwidget::lineViewAcrossBufferPieces_data()
+{
+    copyRows();
+}
+
 // Lines in a later piece of the GPU copy are drawn, and a layer limit that
 // falls inside a later piece holds.
 void tst_glwidget::lineViewAcrossBufferPieces()
 {
     openView();
+    const qint64 bytesPerVertex = useRowCopy();
+    if (bytesPerVertex < 0)
+        QSKIP("GL reads no buffer data in place here");
     m_view->setViewMode(5);
     m_view->onTopView();
     CLayerLineArray* lines = m_view->getLineView();
@@ -561,7 +605,7 @@ void tst_glwidget::lineViewAcrossBufferPieces()
         lines->addGCodeLayer(&layers[layer - 1]);
         m_view->layerLinesAdded();
     }
-    QCOMPARE(CVertexBuffer::uploadedBytes() - before, qint64(filler + 2 * count) * 16 * 2);
+    QCOMPARE(CVertexBuffer::uploadedBytes() - before, (filler + 2 * count) * 2 * bytesPerVertex);
     m_view->setCurrentLayer(5, true);
     QVERIFY(m_view->paintDetailed());
     COMPARE_PIXEL(pixelAt(*m_view, m_view->project(-25, 0.1f, 0.2f)), QColor::fromRgbF(0.75, 0, 0), 4);
