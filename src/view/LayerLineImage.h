@@ -56,6 +56,8 @@ public:
     bool hasFailed() const { return m_bProgramFailed || (!m_size.isEmpty() && !m_bUsable); }
     bool hasPreview() const { return m_bPreviewed; }
     bool isComplete() const { return m_iDrawn >= m_scene.vertices; }
+    // The scene the picture shows, complete or not.
+    const Scene& scene() const { return m_scene; }
     // The vertices the full picture holds: the first ones in buffer order.
     int getDrawnCount() const { return m_iDrawn; }
     // The lines drawn between begin and end go to the preview or the full

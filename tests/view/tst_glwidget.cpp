@@ -67,6 +67,18 @@ GCodeLayer stripedLayer(int layer, int count)
     return l;
 }
 
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject
+{
+public:
+    int frames = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        frames += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 } // namespace
 
 class tst_glwidget : public QObject
@@ -96,6 +108,7 @@ private slots:
     void lineViewAcrossBufferPieces();
     void budgetedLineFrameKeepsTheNewest();
     void fullDetailBuiltInPieces();
+    void fullDetailBuiltBetweenFrames();
     void fullDetailStartsAgainOnChange_data();
     void fullDetailStartsAgainOnChange();
     void repaintDueAfterFrameTimes();
@@ -707,6 +720,36 @@ void tst_glwidget::fullDetailBuiltInPieces()
     QCOMPARE(m_view->paintDetailed(), 1);
     QCOMPARE(CVertexBuffer::uploadedBytes(), before);
     COMPARE_PIXEL(pixelAt(*m_view, points[1]), direct[1], 2);
+}
+
+// While the view is still, the picture fills in between frames, and the
+// frame asked for once it is complete shows what the direct drawing does.
+void tst_glwidget::fullDetailBuiltBetweenFrames()
+{
+    openPiecedLines();
+    const QPoint points[] = {m_view->project(-25, 0.1f, 0.2f), m_view->project(-32.5f, 0.1f, 0.2f),
+                             m_view->project(-32.5f, 35, 0.2f), m_view->project(25, 0.1f, 0.4f)};
+    m_view->m_fLineNsPerVertex = 1;
+    m_view->m_fFrameBudgetNs = 1e15;
+    QCOMPARE(m_view->paintDetailed(), 1);
+    QColor direct[4];
+    for (int i = 0; i < 4; ++i)
+        direct[i] = pixelAt(*m_view, points[i]);
+
+    // One buffer object a step: three steps after the preview's frame.
+    m_view->m_fFrameBudgetNs = 1;
+    m_view->m_iLineStepMin = LayerLineBuffer::chunkVertices;
+    m_view->paintFrame();
+    QVERIFY(m_view->isLineDetailPending());
+    PaintCounter paints;
+    m_view->installEventFilter(&paints);
+    QTRY_VERIFY(!m_view->isLineDetailPending());
+    m_view->removeEventFilter(&paints);
+    // Frames alone would take one a piece and one to show the whole.
+    QVERIFY(paints.frames < 3);
+    m_view->makeCurrent();
+    for (int i = 0; i < 4; ++i)
+        COMPARE_PIXEL(pixelAt(*m_view, points[i]), direct[i], 2);
 }
 
 void tst_glwidget::fullDetailStartsAgainOnChange_data()
