@@ -4,6 +4,8 @@
 #include "CVertexBuffer.h"
 #include "GLFunctionTable.h"
 
+#include <QByteArray>
+
 #include <algorithm>
 
 bool LayerLineBuffer::isCurrentFor(const CLayerLineArray* view) const
@@ -18,6 +20,17 @@ constexpr GLenum kPinnedTarget = 0x9160;
 
 bool s_pinningAllowed = true;
 
+// Software GL keeps buffer data in system memory anyway: where it reads the
+// store's pages in place, that saves a copy. A graphics card would read them
+// over its bus in every frame instead of once.
+bool drawsFromSystemMemory()
+{
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const QByteArray name = renderer ? QByteArray(renderer).toLower() : QByteArray();
+    return (name.contains("llvmpipe") || name.contains("softpipe"))
+        && extensionListed(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "GL_AMD_pinned_memory");
+}
+
 } // namespace
 
 void LayerLineBuffer::setPinningAllowed(bool allowed)
@@ -30,8 +43,7 @@ void LayerLineBuffer::upload(CLayerLineArray* view)
     if (!isCurrentFor(view)) {
         release();
         m_iGeneration = view->getGeneration();
-        m_bPinning = s_pinningAllowed && view->store()
-            && extensionListed(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "GL_AMD_pinned_memory");
+        m_bPinning = s_pinningAllowed && view->store() && drawsFromSystemMemory();
         if (m_bPinning)
             m_pinnedStore = view->store();
     }

@@ -12,16 +12,16 @@ struct LineVertex;
 // The line view's GPU copy, taken as the view stores its vertices, in buffer
 // objects of a fixed size made only as the vertices arrive: no call reserves
 // more than one of them, whatever the view's size. Once GL holds a piece,
-// the view's own pages of it are given back. Where GL can read the view's
-// pages in place ("GL_AMD_pinned_memory"), the buffer objects are made over
-// them instead: nothing is copied, and the store stays until they go.
+// the view's own pages of it are given back. Where software GL can read the
+// view's pages in place ("GL_AMD_pinned_memory"), the buffer objects are made
+// over them instead: nothing is copied, and the store stays until they go.
 class LayerLineBuffer
 {
 public:
     // Vertices a buffer object holds; even, so no line spans two of them.
     static constexpr int chunkVertices = 1 << 16;
     // Whether copies started from now on may use the store's pages in place
-    // where GL offers it; on unless turned off.
+    // where software GL offers it; on unless turned off.
     static void setPinningAllowed(bool allowed);
 
     LayerLineBuffer() = default;

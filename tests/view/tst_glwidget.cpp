@@ -129,7 +129,7 @@ private:
     // Rows of the GPU copy taken by copying or over the store's pages.
     static void copyRows();
     // Sets up the row's way of taking the copy: the bytes each vertex
-    // copies, or -1 where GL cannot read buffer data in place.
+    // copies, or -1 where software GL cannot read buffer data in place.
     qint64 useRowCopy();
     void openPiecedLines();
     CPrintableObject* add(CPrintableObject* obj)
@@ -542,7 +542,8 @@ qint64 tst_glwidget::useRowCopy()
     if (!inPlace)
         return 16;
     m_view->makeCurrent();
-    if (!extensionListed(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "GL_AMD_pinned_memory"))
+    const bool software = QByteArray(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).contains("llvmpipe");
+    if (!software || !extensionListed(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "GL_AMD_pinned_memory"))
         return -1;
     return 0;
 }
