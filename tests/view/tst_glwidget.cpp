@@ -688,16 +688,17 @@ void tst_glwidget::budgetedLineFrameKeepsTheNewest()
 void tst_glwidget::fullDetailBuiltInPieces()
 {
     openPiecedLines();
+    // The last one is empty plate, where the new targets were tried out.
     const QPoint points[] = {m_view->project(-25, 0.1f, 0.2f), m_view->project(-32.5f, 0.1f, 0.2f),
                              m_view->project(-32.5f, 35, 0.2f), m_view->project(25, 0.1f, 0.4f),
-                             m_view->project(0, 35, 0.4f)};
+                             m_view->project(0, 35, 0.4f),      m_view->project(0.5f, 0, 0)};
     const QColor redLine = QColor::fromRgbF(0.75, 0, 0), lowerFill(0, 230, 230), topFill(0, 255, 255);
     // A frame budget that holds every line: the direct drawing.
     m_view->m_fLineNsPerVertex = 1;
     m_view->m_fFrameBudgetNs = 1e15;
     QCOMPARE(m_view->paintDetailed(), 1);
-    QColor direct[5];
-    for (int i = 0; i < 5; ++i)
+    QColor direct[6];
+    for (int i = 0; i < 6; ++i)
         direct[i] = pixelAt(*m_view, points[i]);
     COMPARE_PIXEL(direct[0], redLine, 4);
     COMPARE_PIXEL(direct[1], redLine, 4);
@@ -714,7 +715,7 @@ void tst_glwidget::fullDetailBuiltInPieces()
     COMPARE_PIXEL(pixelAt(*m_view, points[2]), lowerFill, 4);
     QVERIFY(!colourNear(pixelAt(*m_view, points[0]), redLine, 40));
     QCOMPARE(m_view->paintDetailed(), 3);
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 6; ++i)
         COMPARE_PIXEL(pixelAt(*m_view, points[i]), direct[i], 2);
     // The finished picture stays without drawing a line.
     const qint64 before = CVertexBuffer::uploadedBytes();
