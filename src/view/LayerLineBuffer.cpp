@@ -74,6 +74,9 @@ bool LayerLineBuffer::pin(int end)
             glFunctions.glDeleteBuffers(1, &name);
             m_bPinning = false;
             m_iUploaded = first;
+            // Without a piece in place, the store's pages go back as they are copied.
+            if (m_chunks.empty())
+                m_pinnedStore.reset();
             return false;
         }
         m_chunks.push_back(name);
