@@ -8,7 +8,9 @@
 // all of it and the memory the preview takes against the G-code's size. Run
 // under Xvfb by scripts/bench.sh. The input, about 20 million lines in 1,400
 // layers, lives in a temporary folder removed at exit.
-// Arguments: the rounds (3) and the layers (1,400; 15,000 lines each).
+// Arguments: the rounds (3), the layers (1,400; 15,000 lines each) and
+// "on" for rounds that start with the animation on, so that the process's
+// first preview has it on (off).
 #include "CGCode.h"
 #include "CGlobalSettings.h"
 #include "CProfile.h"
@@ -246,6 +248,7 @@ int main(int argc, char** argv)
         return 1;
     const int rounds = argc > 1 ? qMax(1, std::atoi(argv[1])) : 3;
     const int layerCount = argc > 2 ? qMax(1, std::atoi(argv[2])) : defaultLayerCount;
+    const bool animationFirst = argc > 3 && std::string(argv[3]) == "on";
     QTemporaryDir dir;
     CGlobalSettings::tempDir = dir.path();
     CProfile profile;
@@ -281,7 +284,7 @@ int main(int argc, char** argv)
 
     Figures still, animated;
     for (int i = 0; i < rounds; ++i) {
-        for (const bool animation : {false, true}) {
+        for (const bool animation : {animationFirst, !animationFirst}) {
             profile.m_PreferenceSettings.LayerViewAnimation = animation;
             const Cost floor = lineCountCost(gcodePath);
             const Flow flow = previewAfterSlice(&workspace, gcodePath);

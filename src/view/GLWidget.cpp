@@ -67,6 +67,10 @@ GLWidget::GLWidget(QWidget* parent) : QGLWidget(pickableFormat(), parent, nullpt
         m_bInteracting = false;
         update();
     });
+    m_pLineDetailTimer = new QTimer(this);
+    m_pLineDetailTimer->setSingleShot(true);
+    m_pLineDetailTimer->setInterval(0);
+    connect(m_pLineDetailTimer, &QTimer::timeout, this, &GLWidget::buildLineDetail);
     m_pLayerMesh = new CLayerMesh;
     m_pTopLayerMesh = new CTopLayerMesh;
     m_pSecondTopLayerMesh = new CTopLayerMesh;

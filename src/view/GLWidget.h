@@ -286,9 +286,15 @@ protected:
     // Draws count vertices from first, waits for GL and counts them and
     // their time to this frame's; the vertices drawn.
     int drawLineStep(int first, int count);
-    // Draws the ranges in order, step by step, until the frame's line time
-    // is spent; the vertices drawn.
-    int drawLineRanges(const std::vector<LayerLineBuffer::Range>& ranges);
+    // Draws the ranges in order, step by step, until line time budgetNs is
+    // spent; the vertices drawn.
+    int drawLineRanges(const std::vector<LayerLineBuffer::Range>& ranges, double budgetNs);
+    // The next piece of the full picture, drawn in buffer order.
+    void drawLineDetailPiece(double budgetNs);
+    // Between frames, while the view is still: the next piece of the full
+    // picture, with all of a frame's time for lines; a frame to show it once
+    // it is complete.
+    void buildLineDetail();
     void drawPlatform();
     void drawRodPreview();
     void drawFootprint(CPrintableObject* obj, bool selected);
@@ -381,6 +387,7 @@ protected:
     bool m_bDrawingBudgeted = false;
     bool m_bInteracting = false;
     QTimer* m_pSettleTimer = nullptr;
+    QTimer* m_pLineDetailTimer = nullptr;
     // What a frame drawing layer lines may take, whatever else it draws.
     double m_fFrameBudgetNs = 50e6;
     // What a layer-line vertex cost in the last step of lines drawn, and

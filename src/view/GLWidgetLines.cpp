@@ -80,13 +80,12 @@ int GLWidget::drawLineStep(int first, int count)
     return drawn;
 }
 
-int GLWidget::drawLineRanges(const std::vector<LayerLineBuffer::Range>& ranges)
+int GLWidget::drawLineRanges(const std::vector<LayerLineBuffer::Range>& ranges, double budgetNs)
 {
     // Each step takes half the line time left at the cost the last one
     // showed, and at most twice the vertices of the one before, so the
     // frame ends near its budget however the cost changes along the lines
     // or since the last frame; the first step is drawn whatever the time.
-    const double budgetNs = m_fFrameBudgetNs - m_fFrameRestNs;
     int drawn = 0;
     int step = m_iLineStepMin;
     for (LayerLineBuffer::Range range : ranges) {
@@ -132,9 +131,10 @@ void GLWidget::drawLayerLines()
         // with, is drawn whole; more that was to fit and did not goes on in
         // the picture in the frames after.
         const bool whole = count <= LayerLineBuffer::chunkVertices || !m_bShadersReady || m_lineImage.hasFailed();
-        const int drawn = budgeted ? drawLineRanges(m_lineBuffer.share(count, lineBudget()))
+        const double budgetNs = m_fFrameBudgetNs - m_fFrameRestNs;
+        const int drawn = budgeted ? drawLineRanges(m_lineBuffer.share(count, lineBudget()), budgetNs)
             : whole                ? drawLineStep(0, count)
-                                   : drawLineRanges({{0, count}});
+                                   : drawLineRanges({{0, count}}, budgetNs);
         m_bLineDetailPending = drawn < visible;
         m_bLineDrawCut = !budgeted && drawn < count;
         if (m_bLineDrawCut)
@@ -164,19 +164,70 @@ bool GLWidget::drawLineImage(int count)
         return false;
     m_bLineDrawCut = false;
     glFinish();
+    const double budgetNs = m_fFrameBudgetNs - m_fFrameRestNs;
     if (!m_lineImage.hasPreview()) {
         // The budgeted frames' share first: the picture only fills in from there.
         m_lineImage.beginPreview();
-        drawLineRanges(m_lineBuffer.share(scene.vertices, budget));
+        drawLineRanges(m_lineBuffer.share(scene.vertices, budget), budgetNs);
         m_lineImage.endPreview();
     } else if (!m_lineImage.isComplete()) {
-        const int first = m_lineImage.getDrawnCount();
-        m_lineImage.beginFull();
-        m_lineImage.endFull(drawLineRanges({{first, scene.vertices - first}}));
+        drawLineDetailPiece(budgetNs);
     }
     m_lineImage.show();
     m_bLineDetailPending = !m_lineImage.isComplete() || scene.vertices < count;
     if (!m_lineImage.isComplete())
-        update();
+        m_pLineDetailTimer->start();
     return true;
+}
+
+void GLWidget::drawLineDetailPiece(double budgetNs)
+{
+    const int first = m_lineImage.getDrawnCount();
+    m_lineImage.beginFull();
+    m_lineImage.endFull(drawLineRanges({{first, m_lineImage.scene().vertices - first}}, budgetNs));
+}
+
+void GLWidget::buildLineDetail()
+{
+    if (m_iViewMode != 5 || m_bDrawingBudgeted || m_bInteracting || !m_lineImage.hasPreview()
+        || m_lineImage.isComplete())
+        return;
+    ContextGuard guard(context()->contextHandle());
+    if (!guard.isValid())
+        return;
+    // Lines released, added or cut to other layers since the last frame: the
+    // next one starts the picture again.
+    const LayerLineImage::Scene& scene = m_lineImage.scene();
+    if (!m_lineBuffer.isCurrentFor(m_pLineView) || scene.generation != m_pLineView->getGeneration()
+        || scene.vertices != std::min(m_pLineView->getVisibleVertexCount(), m_lineBuffer.getUploadedCount())) {
+        update();
+        return;
+    }
+    // The picture's camera, and the state the frames draw the lines in:
+    // whatever the last frame left, with the depth and stencil tests on.
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadMatrixf(scene.camera.data() + 16);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadMatrixf(scene.camera.data());
+    glPushAttrib(GL_ENABLE_BIT | GL_VIEWPORT_BIT);
+    glViewport(0, 0, scene.size.width(), scene.size.height());
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_STENCIL_TEST);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    m_iLineNs = 0;
+    drawLineDetailPiece(m_fFrameBudgetNs);
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glPopAttrib();
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    if (m_lineImage.isComplete())
+        update();
+    else
+        m_pLineDetailTimer->start();
 }

@@ -4,6 +4,8 @@
 #include "CVertexBuffer.h"
 #include "GLFunctionTable.h"
 
+#include <QByteArray>
+
 #include <algorithm>
 
 bool LayerLineBuffer::isCurrentFor(const CLayerLineArray* view) const
@@ -11,14 +13,80 @@ bool LayerLineBuffer::isCurrentFor(const CLayerLineArray* view) const
     return m_iGeneration == view->getGeneration();
 }
 
+namespace {
+
+// GL_AMD_pinned_memory's target: buffer data made there is the given memory itself.
+constexpr GLenum kPinnedTarget = 0x9160;
+
+bool s_pinningAllowed = true;
+
+// Software GL keeps buffer data in system memory anyway: where it reads the
+// store's pages in place, that saves a copy. A graphics card would read them
+// over its bus in every frame instead of once.
+bool drawsFromSystemMemory()
+{
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const QByteArray name = renderer ? QByteArray(renderer).toLower() : QByteArray();
+    return (name.contains("llvmpipe") || name.contains("softpipe"))
+        && extensionListed(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "GL_AMD_pinned_memory");
+}
+
+} // namespace
+
+void LayerLineBuffer::setPinningAllowed(bool allowed)
+{
+    s_pinningAllowed = allowed;
+}
+
 void LayerLineBuffer::upload(CLayerLineArray* view)
 {
     if (!isCurrentFor(view)) {
         release();
         m_iGeneration = view->getGeneration();
+        m_bPinning = s_pinningAllowed && view->store() && drawsFromSystemMemory();
+        if (m_bPinning)
+            m_pinnedStore = view->store();
     }
     const int end = view->getWriteCursor();
-    const LineVertex* vertices = view->lineVertices();
+    if (!m_bPinning || !pin(end))
+        copy(view->lineVertices(), end);
+    glFunctions.glBindBuffer(GL_ARRAY_BUFFER, 0);
+    // Pages GL reads in place stay.
+    if (!isPinned())
+        if (QSharedPointer<LayerLineStore> store = view->store())
+            store->discardBelow(m_iUploaded);
+}
+
+bool LayerLineBuffer::pin(int end)
+{
+    const int capacity = m_pinnedStore->capacity();
+    while (int(m_chunks.size()) * chunkVertices < end) {
+        const int first = int(m_chunks.size()) * chunkVertices;
+        GLuint name = 0;
+        glFunctions.glGenBuffers(1, &name);
+        glFunctions.glBindBuffer(kPinnedTarget, name);
+        while (glGetError() != GL_NO_ERROR) {
+        }
+        glFunctions.glBufferData(kPinnedTarget, qint64(std::min(capacity - first, chunkVertices)) * 16,
+                                 m_pinnedStore->data() + first, GL_STREAM_DRAW);
+        glFunctions.glBindBuffer(kPinnedTarget, 0);
+        if (glGetError() != GL_NO_ERROR) {
+            glFunctions.glDeleteBuffers(1, &name);
+            m_bPinning = false;
+            m_iUploaded = first;
+            // Without a piece in place, the store's pages go back as they are copied.
+            if (m_chunks.empty())
+                m_pinnedStore.reset();
+            return false;
+        }
+        m_chunks.push_back(name);
+    }
+    m_iUploaded = end;
+    return true;
+}
+
+void LayerLineBuffer::copy(const LineVertex* vertices, int end)
+{
     while (m_iUploaded < end) {
         const int chunk = m_iUploaded / chunkVertices;
         const int offset = m_iUploaded % chunkVertices;
@@ -42,9 +110,6 @@ void LayerLineBuffer::upload(CLayerLineArray* view)
         CVertexBuffer::countUpload(qint64(count) * 16);
         m_iUploaded += count;
     }
-    glFunctions.glBindBuffer(GL_ARRAY_BUFFER, 0);
-    if (QSharedPointer<LayerLineStore> store = view->store())
-        store->discardBelow(m_iUploaded);
 }
 
 namespace {
@@ -94,9 +159,14 @@ int LayerLineBuffer::drawRange(int first, int count) const
 
 void LayerLineBuffer::release()
 {
+    // Pages GL reads in place are given up only once it has drawn from them.
+    if (isPinned())
+        glFinish();
     if (!m_chunks.empty() && glFunctions.glDeleteBuffers)
         glFunctions.glDeleteBuffers(GLsizei(m_chunks.size()), m_chunks.data());
     m_chunks.clear();
+    m_pinnedStore.reset();
+    m_bPinning = false;
     m_iGeneration = -1;
     m_iUploaded = 0;
 }

@@ -1,20 +1,28 @@
 #pragma once
 
+#include <QSharedPointer>
 #include <QtOpenGL/qgl.h>
 
 #include <vector>
 
 class CLayerLineArray;
+class LayerLineStore;
+struct LineVertex;
 
 // The line view's GPU copy, taken as the view stores its vertices, in buffer
 // objects of a fixed size made only as the vertices arrive: no call reserves
 // more than one of them, whatever the view's size. Once GL holds a piece,
-// the view's own pages of it are given back.
+// the view's own pages of it are given back. Where software GL can read the
+// view's pages in place ("GL_AMD_pinned_memory"), the buffer objects are made
+// over them instead: nothing is copied, and the store stays until they go.
 class LayerLineBuffer
 {
 public:
     // Vertices a buffer object holds; even, so no line spans two of them.
     static constexpr int chunkVertices = 1 << 16;
+    // Whether copies started from now on may use the store's pages in place
+    // where software GL offers it; on unless turned off.
+    static void setPinningAllowed(bool allowed);
 
     LayerLineBuffer() = default;
     LayerLineBuffer(const LayerLineBuffer&) = delete;
@@ -42,9 +50,18 @@ public:
     // Deletes the buffer objects; the context they were made in is current.
     void release();
     int getUploadedCount() const { return m_iUploaded; }
+    // Whether buffer objects of this copy read the store's pages in place.
+    bool isPinned() const { return !m_pinnedStore.isNull(); }
 
 private:
+    // Makes buffer objects over the store's pages up to vertex end; false
+    // when GL refuses one, the copy goes on by copying then.
+    bool pin(int end);
+    void copy(const LineVertex* vertices, int end);
+
     std::vector<GLuint> m_chunks;
+    QSharedPointer<LayerLineStore> m_pinnedStore;
+    bool m_bPinning = false;
     int m_iGeneration = -1;
     int m_iUploaded = 0;
 };

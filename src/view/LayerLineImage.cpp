@@ -1,6 +1,7 @@
 #include "LayerLineImage.h"
 
 #include "GLFunctionTable.h"
+#include "LayerLineStore.h"
 #include "glDrawing.h"
 
 #include <QGLShaderProgram>
@@ -106,8 +107,29 @@ bool LayerLineImage::prepareTargets(const QSize& size)
         release();
         m_size = size;
         m_bUsable = makeTarget(&m_preview) && makeTarget(&m_full);
+        if (m_bUsable && m_pProgram)
+            prime();
     }
     return m_bUsable;
+}
+
+void LayerLineImage::prime()
+{
+    // A short line at the origin, cleared again: what the picture shows is empty.
+    const LineVertex line[2] = {{0, 0, 0, 0}, {1, 0, 0, 0}};
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glVertexPointer(3, GL_FLOAT, sizeof(LineVertex), line);
+    glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(LineVertex), &line->rgba);
+    for (const Target* target : {&m_preview, &m_full}) {
+        bind(*target, true);
+        glDrawArrays(GL_LINES, 0, 2);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+    glPopClientAttrib();
+    glFunctions.glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+    show();
 }
 
 bool LayerLineImage::prepare(const Scene& scene)

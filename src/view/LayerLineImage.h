@@ -46,7 +46,10 @@ public:
     bool prepareProgram(const QGLContext* context);
     // Makes the targets for a viewport of the size, unless they are made;
     // false when the window cannot have them (offscreen targets or depth
-    // textures missing).
+    // textures missing). Targets made anew have been drawn to once with the
+    // window's line state and shown, so that GL has its code for both before
+    // the first picture (software GL makes it on first use); the program is
+    // ready.
     bool prepareTargets(const QSize& size);
     // Makes the targets ready for the scene, starting again when the scene
     // changed; false as prepareTargets, nothing is built then. The program
@@ -56,6 +59,8 @@ public:
     bool hasFailed() const { return m_bProgramFailed || (!m_size.isEmpty() && !m_bUsable); }
     bool hasPreview() const { return m_bPreviewed; }
     bool isComplete() const { return m_iDrawn >= m_scene.vertices; }
+    // The scene the picture shows, complete or not.
+    const Scene& scene() const { return m_scene; }
     // The vertices the full picture holds: the first ones in buffer order.
     int getDrawnCount() const { return m_iDrawn; }
     // The lines drawn between begin and end go to the preview or the full
@@ -78,6 +83,7 @@ private:
         GLuint depth = 0;
     };
     bool makeTarget(Target* target);
+    void prime();
     void freeTarget(Target* target);
     void bind(const Target& target, bool clear);
 

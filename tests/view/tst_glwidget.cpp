@@ -3,6 +3,7 @@
 #include "CSupportObject.h"
 #include "CVertexBuffer.h"
 #include "GCodeLayer.h"
+#include "GLFunctionTable.h"
 #include "LayerLineBuffer.h"
 #include "RodBatch.h"
 #include "fillPathRows.h"
@@ -68,6 +69,18 @@ GCodeLayer stripedLayer(int layer, int count)
     return l;
 }
 
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject
+{
+public:
+    int frames = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        frames += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 } // namespace
 
 class tst_glwidget : public QObject
@@ -93,10 +106,13 @@ private slots:
     void selectedPartAtFullColour();
     void captionInLayerModes();
     void zoomRectangleDrawn();
+    void lineViewColoursAndUploads_data();
     void lineViewColoursAndUploads();
+    void lineViewAcrossBufferPieces_data();
     void lineViewAcrossBufferPieces();
     void budgetedLineFrameKeepsTheNewest();
     void fullDetailBuiltInPieces();
+    void fullDetailBuiltBetweenFrames();
     void fullDetailStartsAgainOnChange_data();
     void fullDetailStartsAgainOnChange();
     void repaintDueAfterFrameTimes();
@@ -120,6 +136,11 @@ private:
     ConnectWarningGuard* m_guard = nullptr;
 
     void openView(const QString& shaderFolder = QString());
+    // Rows of the GPU copy taken by copying or over the store's pages.
+    static void copyRows();
+    // Sets up the row's way of taking the copy: the bytes each vertex
+    // copies, or -1 where software GL cannot read buffer data in place.
+    qint64 useRowCopy();
     void openPiecedLines();
     // A view whose first frames fill obj's storage in the background; meshes
     // of at least pictureFrom vertices get their first picture from a worker.
@@ -140,6 +161,7 @@ void tst_glwidget::init()
 
 void tst_glwidget::cleanup()
 {
+    LayerLineBuffer::setPinningAllowed(true);
     CVertexBuffer::setWorkerStorageFrom(CVertexBuffer::kWorkerStorageBytes);
     RodBatch::setWorkerVerticesFrom(RodBatch::kWorkerVertices);
     m_view.reset();
@@ -605,9 +627,37 @@ void tst_glwidget::zoomRectangleDrawn()
     QVERIFY(!colourNear(readGLPixel(41, kSize - 1 - 40), QColor(Qt::black), 60));
 }
 
+void tst_glwidget::copyRows()
+{
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("copied") << false;
+    QTest::newRow("in place") << true;
+}
+
+qint64 tst_glwidget::useRowCopy()
+{
+    QFETCH(bool, inPlace);
+    LayerLineBuffer::setPinningAllowed(inPlace);
+    if (!inPlace)
+        return 16;
+    m_view->makeCurrent();
+    const bool software = QByteArray(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).contains("llvmpipe");
+    if (!software || !extensionListed(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "GL_AMD_pinned_memory"))
+        return -1;
+    return 0;
+}
+
+void tst_glwidget::lineViewColoursAndUploads_data()
+{
+    copyRows();
+}
+
 void tst_glwidget::lineViewColoursAndUploads()
 {
     openView();
+    const qint64 bytesPerVertex = useRowCopy();
+    if (bytesPerVertex < 0)
+        QSKIP("GL reads no buffer data in place here");
     m_view->setViewMode(5);
     m_view->onTopView();
     CLayerLineArray* lines = m_view->getLineView();
@@ -618,12 +668,12 @@ void tst_glwidget::lineViewColoursAndUploads()
         GCodeLayer l = stripedLayer(layer, count);
         lines->addGCodeLayer(&l);
         m_view->layerLinesAdded();
-        QCOMPARE(CVertexBuffer::uploadedBytes() - before, qint64(layer) * count * 32);
+        QCOMPARE(CVertexBuffer::uploadedBytes() - before, layer * count * 2 * bytesPerVertex);
     }
     m_view->setCurrentLayer(5, true);
     m_view->paintFrame();
     m_view->paintFrame();
-    QCOMPARE(CVertexBuffer::uploadedBytes() - before, qint64(2) * count * 32);
+    QCOMPARE(CVertexBuffer::uploadedBytes() - before, 2 * count * 2 * bytesPerVertex);
     // Red at half value on layer 1 of 2: 0.5 + 0.5 / 2.
     COMPARE_PIXEL(pixelAt(*m_view, m_view->project(-25, 0.1f, 0.2f)), QColor::fromRgbF(0.75, 0, 0), 4);
     // Fill (value 0.8, just below the bright threshold) on the top layer: full value.
@@ -634,11 +684,19 @@ void tst_glwidget::lineViewColoursAndUploads()
     QVERIFY(!colourNear(pixelAt(*m_view, m_view->project(25, 0.1f, 0.4f)), QColor(0, 255, 255), 40));
 }
 
+void tst_glwidget::lineViewAcrossBufferPieces_data()
+{
+    copyRows();
+}
+
 // Lines in a later piece of the GPU copy are drawn, and a layer limit that
 // falls inside a later piece holds.
 void tst_glwidget::lineViewAcrossBufferPieces()
 {
     openView();
+    const qint64 bytesPerVertex = useRowCopy();
+    if (bytesPerVertex < 0)
+        QSKIP("GL reads no buffer data in place here");
     m_view->setViewMode(5);
     m_view->onTopView();
     CLayerLineArray* lines = m_view->getLineView();
@@ -660,7 +718,7 @@ void tst_glwidget::lineViewAcrossBufferPieces()
         lines->addGCodeLayer(&layers[layer - 1]);
         m_view->layerLinesAdded();
     }
-    QCOMPARE(CVertexBuffer::uploadedBytes() - before, qint64(filler + 2 * count) * 16 * 2);
+    QCOMPARE(CVertexBuffer::uploadedBytes() - before, (filler + 2 * count) * 2 * bytesPerVertex);
     m_view->setCurrentLayer(5, true);
     QVERIFY(m_view->paintDetailed());
     COMPARE_PIXEL(pixelAt(*m_view, m_view->project(-25, 0.1f, 0.2f)), QColor::fromRgbF(0.75, 0, 0), 4);
@@ -729,16 +787,17 @@ void tst_glwidget::budgetedLineFrameKeepsTheNewest()
 void tst_glwidget::fullDetailBuiltInPieces()
 {
     openPiecedLines();
+    // The last one is empty plate, where the new targets were tried out.
     const QPoint points[] = {m_view->project(-25, 0.1f, 0.2f), m_view->project(-32.5f, 0.1f, 0.2f),
                              m_view->project(-32.5f, 35, 0.2f), m_view->project(25, 0.1f, 0.4f),
-                             m_view->project(0, 35, 0.4f)};
+                             m_view->project(0, 35, 0.4f),      m_view->project(0.5f, 0, 0)};
     const QColor redLine = QColor::fromRgbF(0.75, 0, 0), lowerFill(0, 230, 230), topFill(0, 255, 255);
     // A frame budget that holds every line: the direct drawing.
     m_view->m_fLineNsPerVertex = 1;
     m_view->m_fFrameBudgetNs = 1e15;
     QCOMPARE(m_view->paintDetailed(), 1);
-    QColor direct[5];
-    for (int i = 0; i < 5; ++i)
+    QColor direct[6];
+    for (int i = 0; i < 6; ++i)
         direct[i] = pixelAt(*m_view, points[i]);
     COMPARE_PIXEL(direct[0], redLine, 4);
     COMPARE_PIXEL(direct[1], redLine, 4);
@@ -755,13 +814,43 @@ void tst_glwidget::fullDetailBuiltInPieces()
     COMPARE_PIXEL(pixelAt(*m_view, points[2]), lowerFill, 4);
     QVERIFY(!colourNear(pixelAt(*m_view, points[0]), redLine, 40));
     QCOMPARE(m_view->paintDetailed(), 3);
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 6; ++i)
         COMPARE_PIXEL(pixelAt(*m_view, points[i]), direct[i], 2);
     // The finished picture stays without drawing a line.
     const qint64 before = CVertexBuffer::uploadedBytes();
     QCOMPARE(m_view->paintDetailed(), 1);
     QCOMPARE(CVertexBuffer::uploadedBytes(), before);
     COMPARE_PIXEL(pixelAt(*m_view, points[1]), direct[1], 2);
+}
+
+// While the view is still, the picture fills in between frames, and the
+// frame asked for once it is complete shows what the direct drawing does.
+void tst_glwidget::fullDetailBuiltBetweenFrames()
+{
+    openPiecedLines();
+    const QPoint points[] = {m_view->project(-25, 0.1f, 0.2f), m_view->project(-32.5f, 0.1f, 0.2f),
+                             m_view->project(-32.5f, 35, 0.2f), m_view->project(25, 0.1f, 0.4f)};
+    m_view->m_fLineNsPerVertex = 1;
+    m_view->m_fFrameBudgetNs = 1e15;
+    QCOMPARE(m_view->paintDetailed(), 1);
+    QColor direct[4];
+    for (int i = 0; i < 4; ++i)
+        direct[i] = pixelAt(*m_view, points[i]);
+
+    // One buffer object a step: three steps after the preview's frame.
+    m_view->m_fFrameBudgetNs = 1;
+    m_view->m_iLineStepMin = LayerLineBuffer::chunkVertices;
+    m_view->paintFrame();
+    QVERIFY(m_view->isLineDetailPending());
+    PaintCounter paints;
+    m_view->installEventFilter(&paints);
+    QTRY_VERIFY(!m_view->isLineDetailPending());
+    m_view->removeEventFilter(&paints);
+    // Frames alone would take one a piece and one to show the whole.
+    QVERIFY(paints.frames < 3);
+    m_view->makeCurrent();
+    for (int i = 0; i < 4; ++i)
+        COMPARE_PIXEL(pixelAt(*m_view, points[i]), direct[i], 2);
 }
 
 void tst_glwidget::fullDetailStartsAgainOnChange_data()
