@@ -18,6 +18,7 @@
 #include "GLWidget.h"
 #include "glWidgetContainer.h"
 #include "lineCount.h"
+#include "paintCounter.h"
 #include "parsePass.h"
 #include "processMemory.h"
 #include "requireGL.h"
@@ -34,6 +35,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace
@@ -117,18 +119,6 @@ struct Flow
     double seconds() const { return launcherSeconds + cacheSeconds + renderSeconds; }
 };
 
-// Counts the frames a widget paints.
-class PaintCounter : public QObject
-{
-public:
-    int frames = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        frames += event->type() == QEvent::Paint;
-        return false;
-    }
-};
-
 // The workspace from the engine's end until its preview run is done and
 // its frames show every line, while a 10 ms timer measures how late the GUI
 // thread answers.
@@ -154,7 +144,7 @@ Flow previewAfterSlice(glWidgetContainer* workspace, const QString& gcodePath)
     QEventLoop loop;
     QElapsedTimer tick;
     QTimer ticker;
-    PaintCounter paints;
+    std::unique_ptr<PaintCounter> paints;
     bool fed = false;
     ticker.setInterval(10);
     ticker.setTimerType(Qt::PreciseTimer);
@@ -164,9 +154,9 @@ Flow previewAfterSlice(glWidgetContainer* workspace, const QString& gcodePath)
         if (fed)
             flow.detailLatenessMs = qMax(flow.detailLatenessMs, late);
         tick.restart();
-        if (fed && paints.frames > 0 && !view->isLineDetailPending()) {
+        if (fed && paints->count() > 0 && !view->isLineDetailPending()) {
             flow.detailSeconds = seconds(timer);
-            flow.detailFrames = paints.frames;
+            flow.detailFrames = paints->count();
             loop.quit();
         }
     });
@@ -186,8 +176,7 @@ Flow previewAfterSlice(glWidgetContainer* workspace, const QString& gcodePath)
                 flow.renderSeconds = seconds(timer);
                 flow.renderFaults = now - faults;
                 fed = true;
-                paints.frames = 0;
-                view->installEventFilter(&paints);
+                paints = std::make_unique<PaintCounter>(*view);
             }
             faults = now;
             timer.restart();
@@ -199,7 +188,7 @@ Flow previewAfterSlice(glWidgetContainer* workspace, const QString& gcodePath)
     workspace->sliceDone(true);
     loop.exec();
     QObject::disconnect(done);
-    view->removeEventFilter(&paints);
+    paints.reset();
     ticker.stop();
     flow.peakGrowthBytes = double(statusKiB("VmHWM") - startKiB) * 1024.0;
     return flow;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "paintCounter.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QCoreApplication>
@@ -84,31 +86,5 @@ inline QPoint polar(QPointF centre, double degrees, double radius)
     const double a = degrees * M_PI / 180;
     return QPoint(qRound(centre.x() + std::cos(a) * radius), qRound(centre.y() + std::sin(a) * radius));
 }
-
-// Counts the paint events a shown widget receives.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget& widget) : m_widget(widget) { widget.installEventFilter(this); }
-    // Delivers pending updates and returns the paints since the last call.
-    int paints()
-    {
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        const int n = m_count;
-        m_count = 0;
-        return n;
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == &m_widget && event->type() == QEvent::Paint)
-            ++m_count;
-        return false;
-    }
-
-private:
-    QWidget& m_widget;
-    int m_count = 0;
-};
 
 } // namespace DialTest

@@ -9,6 +9,7 @@
 #include "fillPathRows.h"
 #include "glViewFixtures.h"
 #include "guiTestHelpers.h"
+#include "paintCounter.h"
 #include "scene.h"
 
 #include "../model/modelFixtures.h"
@@ -68,18 +69,6 @@ GCodeLayer stripedLayer(int layer, int count)
     }
     return l;
 }
-
-// Counts the paint events of the widgets it watches.
-class PaintCounter : public QObject
-{
-public:
-    int frames = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        frames += event->type() == QEvent::Paint;
-        return false;
-    }
-};
 
 } // namespace
 
@@ -842,12 +831,10 @@ void tst_glwidget::fullDetailBuiltBetweenFrames()
     m_view->m_iLineStepMin = LayerLineBuffer::chunkVertices;
     m_view->paintFrame();
     QVERIFY(m_view->isLineDetailPending());
-    PaintCounter paints;
-    m_view->installEventFilter(&paints);
+    PaintCounter paints(*m_view);
     QTRY_VERIFY(!m_view->isLineDetailPending());
-    m_view->removeEventFilter(&paints);
     // Frames alone would take one a piece and one to show the whole.
-    QVERIFY(paints.frames < 3);
+    QVERIFY(paints.count() < 3);
     m_view->makeCurrent();
     for (int i = 0; i < 4; ++i)
         COMPARE_PIXEL(pixelAt(*m_view, points[i]), direct[i], 2);
