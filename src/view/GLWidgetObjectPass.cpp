@@ -14,6 +14,7 @@
 #include <QOpenGLContext>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -41,6 +42,12 @@ void overhangValues(CPrintableObject* obj, float rows[9], float zRow[4], float* 
     obj->getCenter(&cx, &cy, lowest);
     const float row[4] = {m[2], m[6], m[10], m[14]};
     std::copy(row, row + 4, zRow);
+}
+
+// An object outside the printable volume: grey, whatever its colour.
+std::array<float, 4> outsideColour(float b)
+{
+    return {0.5f * b, 0.5f * b, 0.5f * b, 0.8f * b};
 }
 
 } // namespace
@@ -184,14 +191,12 @@ bool GLWidget::plateScene(PlatePicture::Scene* scene)
         CPrintableObject* obj = m_pScene->getObject(i);
         PlatePicture::Item item;
         const float b = brightnessOf(obj);
-        float x, y, cx, cy, lowest;
-        obj->getPosition(&x, &y);
-        obj->getCenter(&cx, &cy, &lowest);
-        const float translation[3] = {x - cx, y - cy, -lowest};
+        overhangValues(obj, item.rotation, item.zRow, &item.lowestZ);
+        const glm::vec3 base = rodBase(obj);
+        const float translation[3] = {base.x, base.y, -item.lowestZ};
         std::copy(translation, translation + 3, item.translation);
         obj->getModelMatrix(item.model);
         item.stencilBit = isSelected(obj) ? kSelectedBit : kObjectBit;
-        overhangValues(obj, item.rotation, item.zRow, &item.lowestZ);
         for (int k = 0; k < obj->getMeshCount(); ++k) {
             mesh* m = obj->getMesh(k);
             const bool due = m_pictureDue.contains(m) && m->getVertexBuffer();
@@ -213,10 +218,10 @@ bool GLWidget::plateScene(PlatePicture::Scene* scene)
                     return false;
             }
             const QColor c = meshColor(obj, k);
-            const float colour[4] = {b * float(c.redF()), b * float(c.greenF()), b * float(c.blueF()), 0.0f};
-            const float grey[4] = {0.5f * b, 0.5f * b, 0.5f * b, 0.8f * b};
-            const float* chosen = isInsidePlatform(obj) ? colour : grey;
-            std::copy(chosen, chosen + 4, item.colour);
+            const std::array<float, 4> colour = isInsidePlatform(obj)
+                ? std::array<float, 4>{b * float(c.redF()), b * float(c.greenF()), b * float(c.blueF()), 0.0f}
+                : outsideColour(b);
+            std::copy(colour.begin(), colour.end(), item.colour);
             scene->items.push_back(item);
         }
     }
@@ -319,7 +324,7 @@ float GLWidget::passBrightness(CPrintableObject* obj, float b)
 {
     if (isInsidePlatform(obj))
         return b;
-    glColor4f(0.5f * b, 0.5f * b, 0.5f * b, 0.8f * b);
+    glColor4fv(outsideColour(b).data());
     return 0;
 }
 
