@@ -9,6 +9,7 @@
 #include "CGlobalSettings.h"
 #include "CSyntaxHighlighter.h"
 #include "editorWiring.h"
+#include "memoryPolicy.h"
 #include "requireGL.h"
 
 #include <benchmark/benchmark.h>
@@ -179,6 +180,7 @@ private:
 
 int main(int argc, char** argv)
 {
+    keepFreedMemory(); // as the program starts
     QTemporaryDir data;
     qputenv("KORVALINDER_DATA_DIR", data.path().toLocal8Bit());
     QApplication app(argc, argv);

@@ -6,6 +6,7 @@
 #include "CGlobalSettings.h"
 #include "CVertexBuffer.h"
 #include "GLWidget.h"
+#include "memoryPolicy.h"
 #include "StlLoader.h"
 #include "mesh.h"
 #include "ecodeDecoder.h"
@@ -271,6 +272,7 @@ BENCHMARK(BM_SavePlate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iteratio
 
 int main(int argc, char** argv)
 {
+    keepFreedMemory(); // as the program starts
     QApplication app(argc, argv);
     if (!requireGL(argv[0]))
         return 1;

@@ -18,6 +18,7 @@
 #include "GLWidget.h"
 #include "glWidgetContainer.h"
 #include "lineCount.h"
+#include "memoryPolicy.h"
 #include "paintCounter.h"
 #include "parsePass.h"
 #include "processMemory.h"
@@ -231,6 +232,7 @@ struct Figures
 
 int main(int argc, char** argv)
 {
+    keepFreedMemory(); // as the program starts
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QApplication app(argc, argv);
     if (!requireGL(argv[0]))

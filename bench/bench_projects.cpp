@@ -10,6 +10,7 @@
 #include "CProjectContainer.h"
 #include "InstanceTempDir.h"
 #include "mainWindowAccess.h"
+#include "memoryPolicy.h"
 #include "processMemory.h"
 #include "requireGL.h"
 
@@ -246,6 +247,7 @@ BENCHMARK(BM_ProjectOpen)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)
 
 int main(int argc, char** argv)
 {
+    keepFreedMemory(); // as the program starts
     QApplication app(argc, argv);
     if (!requireGL(argv[0]))
         return 1;

@@ -4,6 +4,7 @@
 // objects and a split into four parts. Each is timed against the least work
 // of its kind measured in the same run, with the memory it takes.
 #include "CVertexBuffer.h"
+#include "memoryPolicy.h"
 #include "processMemory.h"
 #include "sceneEditFixture.h"
 #include "wavySurface.h"
@@ -213,6 +214,7 @@ void splitFour()
 
 int main(int argc, char** argv)
 {
+    keepFreedMemory(); // as the program starts
     QApplication app(argc, argv);
     if (!requireGL(argv[0]))
         return 1;

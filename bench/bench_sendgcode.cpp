@@ -7,6 +7,7 @@
 #include "bigTempGCode.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
+#include "memoryPolicy.h"
 #include "profileLoader.h"
 #include "requireGL.h"
 
@@ -129,6 +130,7 @@ BENCHMARK(BM_SendPreparation)->Unit(benchmark::kMillisecond)->Iterations(8)->Use
 
 int main(int argc, char** argv)
 {
+    keepFreedMemory(); // as the program starts
     QApplication app(argc, argv);
     if (!requireGL(argv[0]))
         return 1;

@@ -10,6 +10,7 @@
 #include "CVertexBuffer.h"
 #include "GLWidget.h"
 #include "glWidgetContainer.h"
+#include "memoryPolicy.h"
 #include "mesh.h"
 #include "scene.h"
 #include "supportTable.h"
@@ -79,6 +80,7 @@ Phase runUntil(const std::function<void()>& start, const std::function<bool()>& 
 
 int main(int argc, char** argv)
 {
+    keepFreedMemory(); // as the program starts
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     QApplication app(argc, argv);
     if (!requireGL(argv[0]))

@@ -11,6 +11,7 @@
 #include "GCodeLayer.h"
 #include "GLFunctionTable.h"
 #include "glViewFixtures.h"
+#include "memoryPolicy.h"
 #include "ZeroArray.h"
 #include "scene.h"
 #include "requireGL.h"
@@ -518,6 +519,7 @@ private:
 
 int main(int argc, char** argv)
 {
+    keepFreedMemory(); // as the program starts
     QApplication app(argc, argv);
     if (!requireGL(argv[0]))
         return 1;
