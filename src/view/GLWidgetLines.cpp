@@ -218,7 +218,9 @@ void GLWidget::buildLineDetail()
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
     m_iLineNs = 0;
-    drawLineDetailPiece(m_fFrameBudgetNs);
+    // Half a frame: a frame asked for meanwhile may follow at once, and the
+    // two together still leave the event loop within a frame's budget and a half.
+    drawLineDetailPiece(m_fFrameBudgetNs / 2);
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
     glPopAttrib();
