@@ -200,6 +200,8 @@ BENCHMARK(BM_LoadLateness)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRea
 // A 300 MB "temp.gcode" through Save G-Code (0) and Encrypt G-Code (1).
 void BM_GCodeJobs(benchmark::State& state)
 {
+    // The engine's output stands for an empty plate, which no edit has made stale.
+    clearPlate();
     const QString temp = bigTempGCode();
     const bool encrypt = state.range(0) == 1;
     static const TestRsaKey key = TestRsaKey::generate(2048);
@@ -214,6 +216,9 @@ void BM_GCodeJobs(benchmark::State& state)
     const auto counting =
         QObject::connect(access().progressBar(), &QProgressBar::valueChanged, [&updates] { ++updates; });
     for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(out);
+        state.ResumeTiming();
         updates = 0;
         if (encrypt) {
             answerNextModalDialog(QDialog::Rejected, [](QDialog* dialog) {
@@ -226,6 +231,10 @@ void BM_GCodeJobs(benchmark::State& state)
             s_window->onSaveGCode();
         }
         access().waitIdle();
+        if (!QFileInfo(out).exists()) {
+            state.SkipWithError("the job wrote nothing");
+            break;
+        }
     }
     QObject::disconnect(counting);
     state.counters["MB_per_s"] = benchmark::Counter(QFileInfo(temp).size() / 1e6, benchmark::Counter::kIsIterationInvariantRate);
