@@ -71,6 +71,7 @@ double directRun(const QString& temp)
 // Send G-Code as the user runs it, from the command to the end of the
 // preparation, when the window's own end of the job has run; its time in ms.
 // The chooser that follows is closed unsent, which deletes the copy.
+// Negative when the command started no preparation.
 double commandRun(LatenessProbe* probe)
 {
     bool chooser = false;
@@ -81,6 +82,8 @@ double commandRun(LatenessProbe* probe)
         probe->start();
     run.start();
     access().ui()->actionPrint->trigger();
+    if (!access().busy())
+        return -1;
     QObject::connect(access().jobWatcher(), &QFutureWatcherBase::finished, [&] {
         ms = run.nsecsElapsed() / 1e6;
         if (probe)
@@ -102,7 +105,10 @@ void BM_SendPreparation(benchmark::State& state)
         QObject::connect(access().progressBar(), &QProgressBar::valueChanged, [&updates] { ++updates; });
     // Untimed: the view's first frames of the model and the pool's thread
     // come before any Send, as they do for the user.
-    commandRun(nullptr);
+    if (commandRun(nullptr) < 0) {
+        state.SkipWithError("Send G-Code prepared nothing");
+        return;
+    }
     LatenessProbe probe;
     double bestDirect = 1e300, bestCommand = 1e300;
     int maxUpdates = 0;
@@ -138,8 +144,9 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     s_window = new MainWindow();
     s_window->show();
-    QObject::disconnect(access().plate(), &scene::StartSlicer, access().slicer(), &CSlicer::runSlicer);
-    // One model on the plate names the copy; the printer link itself is not needed.
+    // One model on the plate names the copy, and the engine's output counts
+    // as sliced for it; neither the engine nor the printer link is needed.
+    access().sliceByHand();
     const QString cube = dir.filePath("part.stl");
     writeFile(cube, binaryStlOf(boxFacets(0, 0, 0, 20, 20, 20)));
     MainWindow::setFileDialogs({}, [cube](QWidget*, const QString&, const QString&, const QString&) {
@@ -148,6 +155,7 @@ int main(int argc, char** argv)
     access().ui()->actionLoadModel->trigger();
     while (access().busy() || access().plate()->getObjectCount() == 0)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    emit access().slicer()->SliceDone(true);
     access().ui()->actionPrint->setEnabled(true);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
