@@ -4,6 +4,7 @@
 #include "CProfile.h"
 #include "GCodeLineReader.h"
 #include "LayerCache.h"
+#include "LayerCacheThreads.h"
 #include "SaveFileCommit.h"
 
 #include <QDeadlineTimer>
@@ -15,6 +16,7 @@
 #include <QWaitCondition>
 
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace
@@ -181,22 +183,36 @@ void CGCode::parseAndCache()
     const bool wholeFile = readsWholeFile(file.size());
     qDebug() << (wholeFile ? "parsing gcode file" : "a huge gcode file, it will be parsed by parts");
 
-    // Each layer goes to the cache as it completes; the cache is committed
-    // only when the whole G-code was parsed. A cache far larger than its
-    // G-code is given up: the preview then parses the G-code.
+    // Each layer goes to the cache as it completes, written on a thread of
+    // its own while the parse goes on; the cache is committed only when the
+    // whole G-code was parsed. A cache far larger than its G-code is given
+    // up: the preview then parses the G-code.
     QFile::remove(m_sCachePath);
     QSaveFile cache(m_sCachePath);
     if (!cache.open(QIODevice::WriteOnly))
         qDebug() << m_sCachePath << "could not be opened";
-    LayerCache::Writer writer(&cache, cacheLimit(file.size()));
-    bool caching = cache.isOpen();
+    std::optional<LayerCache::WriterThread> writer;
+    if (cache.isOpen())
+        writer.emplace(&cache, cacheLimit(file.size()), m_bStop);
+    bool caching = writer.has_value();
+    const auto tooLarge = [] { qDebug() << "The layer cache would be too large; the preview parses the G-code."; };
     const bool parsed = parseLayers(&file, wholeFile, true, [&](GCodeLayer&& layer) {
-        if (caching && !writer.add(layer)) {
-            qDebug() << "The layer cache would be too large; the preview parses the G-code.";
+        if (caching && !writer->add(std::move(layer))) {
             caching = false;
+            if (writer->overLimit())
+                tooLarge();
         }
     });
-    if (parsed && caching && !commitSaveFile(cache, writer.finish()))
+    if (!parsed || !caching)
+        return;
+    const bool written = writer->finish();
+    if (m_bStop) {
+        m_bStoppedRun = true; // the stop came while the last layers were written
+        return;
+    }
+    if (writer->overLimit())
+        tooLarge();
+    else if (!commitSaveFile(cache, written))
         qDebug() << m_sCachePath << "could not be written";
 }
 
@@ -251,7 +267,8 @@ void CGCode::parseAndRender(QIODevice* file)
 
 bool CGCode::loadCache(QIODevice* file)
 {
-    LayerCache::Reader reader(file);
+    // Read and checked ahead, on a thread of its own, while the feed writes the store.
+    LayerCache::ReaderThread reader(file);
     int layerCount = 0;
     if (!reader.begin(&layerCount))
         return false;

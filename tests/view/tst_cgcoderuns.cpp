@@ -15,8 +15,11 @@
 #include <QTextStream>
 #include <QtTest>
 
+#include <csignal>
 #include <cstring>
 #include <functional>
+
+#include <sys/resource.h>
 
 namespace
 {
@@ -401,6 +404,30 @@ private slots:
         QCOMPARE(CGCode::cacheLimit(1000), quint64(2000 + (1 << 20)));
     }
 
+    // A cache the disk does not take whole is not kept, nor its temporary file.
+    void cacheTheDiskRefusesIsNotKept()
+    {
+        QByteArray expected;
+        QBuffer buffer(&expected);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(LayerCache::write(&buffer, m_engineLayers));
+        QVERIFY(writeFile(cachePath(), "an older cache"));
+        CGCode gcode(&m_profile);
+        // Files of this process may not grow past half the cache.
+        rlimit old{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &old) == 0);
+        const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = old;
+        limited.rlim_cur = rlim_t(expected.size() / 2);
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &limited) == 0);
+        const QList<QVariant> done = runToEnd(&gcode, true);
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, previousSignal);
+        QCOMPARE(done, completedParse);
+        QVERIFY(sawMessage('"' + cachePath() + "\" could not be written"));
+        QCOMPARE(QDir(m_tempDir.path()).entryList({"temp.bin*"}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
     void stopWhileWaitingEndsAtOnce_data()
     {
         QTest::addColumn<bool>("forCount");
@@ -491,6 +518,30 @@ private slots:
         }, Qt::DirectConnection);
         QCOMPARE(runToEnd(&gcode, true, 33), (QList<QVariant>{true, false}));
         QVERIFY(!QFile::exists(cachePath()));
+    }
+
+    // Deleted while the parse and the cache's writing go on: both end at once
+    // and nothing of the cache is left.
+    void deletingMidParseLeavesNoCache()
+    {
+        QByteArray gcode;
+        for (int layer = 0; layer < 400; ++layer) {
+            gcode += ";LAYER:" + QByteArray::number(layer) + "\nG0 Z" + QByteArray::number(0.2 * (layer + 1)) + "\n";
+            for (int i = 0; i < 500; ++i)
+                gcode += "G1 X" + QByteArray::number(i % 50) + " Y" + QByteArray::number(i / 50) + " E1\n";
+        }
+        QVERIFY(writeFile(gcodePath(), gcode));
+        auto* run = new CGCode(&m_profile);
+        QSignalSpy progress(run, &CGCode::SetProgress);
+        QSignalSpy done(run, &CGCode::RunDone);
+        run->startRun(true, 400);
+        QVERIFY(waitForCount(progress, 1));
+        QElapsedTimer timer;
+        timer.start();
+        delete run;
+        QVERIFY(timer.elapsed() < 5000);
+        QCOMPARE(done.value(0), (QList<QVariant>{true, false}));
+        QCOMPARE(QDir(m_tempDir.path()).entryList({"temp.bin*"}, QDir::Files | QDir::Hidden), QStringList());
     }
 
     // A start while a run goes waits for its end; the latest one counts, and

@@ -1,4 +1,5 @@
 #include "LayerCache.h"
+#include "LayerCacheThreads.h"
 #include "gcodeDescription.h"
 
 #include <QBuffer>
@@ -6,6 +7,8 @@
 #include <QFile>
 #include <QtTest>
 
+#include <atomic>
+#include <functional>
 #include <limits>
 
 namespace
@@ -120,6 +123,43 @@ qint64 statusKiB(const QByteArray& field)
             return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
     return -1;
 }
+
+// Layers whose cache spans several write blocks.
+QVector<GCodeLayer> largeLayers(int count, int points)
+{
+    QVector<GCodeLayer> layers(count);
+    for (int i = 0; i < layers.size(); ++i) {
+        layers[i].number = i + 1;
+        layers[i].paths << makePath(1, 1 + i % 5, i % 3, QVector<QVector3D>(points, QVector3D(i, -i, 0.2f * i)));
+    }
+    return layers;
+}
+
+// A random-access device in memory that takes the first byteLimit bytes
+// only and calls onWrite at each write.
+class LimitedDevice : public QIODevice
+{
+public:
+    explicit LimitedDevice(qint64 byteLimit) : m_byteLimit(byteLimit) { open(QIODevice::WriteOnly); }
+
+    std::function<void()> onWrite;
+    int writes = 0;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 size) override
+    {
+        ++writes;
+        if (onWrite)
+            onWrite();
+        if (pos() + size > m_byteLimit)
+            return -1;
+        return size;
+    }
+
+private:
+    qint64 m_byteLimit;
+};
 } // namespace
 
 class TestLayerCache : public QObject
@@ -192,6 +232,88 @@ private slots:
             QVERIFY(writer.finish());
             QCOMPARE(bytes, written(layers));
         }
+    }
+
+    // The threads write and read the bytes of the one-thread writer and
+    // reader, whatever the room between them.
+    void threadsMatchOneThread()
+    {
+        for (const QVector<GCodeLayer>& layers : {sampleLayers(), QVector<GCodeLayer>(), largeLayers(40, 9000)}) {
+            for (const size_t queueBytes : {size_t(1), LayerCache::threadQueueBytes}) {
+                QByteArray bytes;
+                QBuffer buffer(&bytes);
+                buffer.open(QIODevice::ReadWrite);
+                const std::atomic<bool> stop{false};
+                {
+                    LayerCache::WriterThread writer(&buffer, std::numeric_limits<quint64>::max(), stop, queueBytes);
+                    for (GCodeLayer layer : layers)
+                        QVERIFY(writer.add(std::move(layer)));
+                    QVERIFY(writer.finish());
+                    QVERIFY(!writer.overLimit());
+                }
+                QCOMPARE(bytes, written(layers));
+
+                QVERIFY(buffer.seek(0));
+                LayerCache::ReaderThread reader(&buffer, queueBytes);
+                int count = -1;
+                QVERIFY(reader.begin(&count));
+                QCOMPARE(count, layers.size());
+                for (const GCodeLayer& expected : layers) {
+                    GCodeLayer layer;
+                    QVERIFY(reader.next(&layer));
+                    QVERIFY(layer == expected);
+                }
+                GCodeLayer none;
+                QVERIFY(!reader.next(&none));
+            }
+        }
+    }
+
+    // Past the limit, on a device that fails and after a stop, the cache is
+    // not finished; nothing is written after the stop.
+    void writerThreadGivesUp()
+    {
+        // Layers of 32 KiB: the first write of the cache comes within one.
+        const QVector<GCodeLayer> layers = largeLayers(30, 1000);
+        const qint64 size = written(layers).size();
+        enum Fault { limit, device, stop };
+        for (const Fault fault : {limit, device, stop}) {
+            LimitedDevice target(fault == device ? size - 1 : size);
+            std::atomic<bool> stopFlag{false};
+            if (fault == stop)
+                target.onWrite = [&stopFlag] { stopFlag = true; };
+            bool allTaken = true;
+            {
+                LayerCache::WriterThread writer(&target, fault == limit ? quint64(size / 2) : quint64(size), stopFlag, 1);
+                for (GCodeLayer layer : layers)
+                    allTaken = writer.add(std::move(layer)) && allTaken;
+                QVERIFY(!writer.finish());
+                QCOMPARE(writer.overLimit(), fault == limit);
+            }
+            QCOMPARE(allTaken, fault == device);
+            if (fault == stop)
+                QCOMPARE(target.writes, 1);
+        }
+    }
+
+    // Damage ends the reading ahead at the damaged layer, and not before.
+    void readerThreadStopsAtDamage()
+    {
+        const QVector<GCodeLayer> layers = largeLayers(6, 9000);
+        QByteArray bytes = written(layers);
+        const int damaged = 4;
+        const int recordBytes = (bytes.size() - 4) / layers.size();
+        bytes[4 + damaged * recordBytes + 100] = char(bytes.at(4 + damaged * recordBytes + 100) ^ 0x01);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        LayerCache::ReaderThread reader(&buffer, 1);
+        int count = 0;
+        QVERIFY(reader.begin(&count));
+        GCodeLayer layer;
+        for (int i = 0; i < damaged; ++i)
+            QVERIFY(reader.next(&layer) && layer == layers.at(i));
+        QVERIFY(!reader.next(&layer));
+        QVERIFY(!reader.next(&layer));
     }
 
     // The counting pass skips the points yet gives the segments the views take.

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "LayerCache.h"
+#include "LayerQueue.h"
+
+#include <atomic>
+#include <thread>
+
+namespace LayerCache
+{
+// Room of the queues between a cache's thread and the one it works for.
+constexpr size_t threadQueueBytes = 2 << 20;
+
+// Writes a cache as Writer does, on a thread of its own: add() queues the
+// layer and returns while earlier ones are written. Once the stop flag is
+// set, the writing ends at the next layer and the cache is not finished.
+class WriterThread
+{
+public:
+    WriterThread(QIODevice* device, quint64 byteLimit, const std::atomic<bool>& stop,
+                 size_t queueBytes = threadQueueBytes);
+    // Drops the layers queued and waits for the thread.
+    ~WriterThread();
+    WriterThread(const WriterThread&) = delete;
+    WriterThread& operator=(const WriterThread&) = delete;
+
+    // False once the cache is given up: past its limit or stopped.
+    bool add(GCodeLayer&& layer);
+    // Waits until the layers queued are written and finishes the cache;
+    // false when it was given up or the device did not take every byte.
+    bool finish();
+    // Whether the cache grew past its limit.
+    bool overLimit() const { return m_bOverLimit; }
+
+private:
+    void write();
+
+    Writer m_writer;
+    const std::atomic<bool>& m_stop;
+    LayerQueue m_queue;
+    std::atomic<bool> m_bGivenUp{false};
+    std::atomic<bool> m_bOverLimit{false};
+    std::thread m_thread;
+};
+
+// Reads a cache as Reader does, with a thread of its own reading and
+// checking the layers ahead of next().
+class ReaderThread
+{
+public:
+    explicit ReaderThread(QIODevice* device, size_t queueBytes = threadQueueBytes);
+    // Drops the layers read ahead and waits for the thread.
+    ~ReaderThread();
+    ReaderThread(const ReaderThread&) = delete;
+    ReaderThread& operator=(const ReaderThread&) = delete;
+
+    // As Reader::begin(); the reading ahead starts when it succeeds.
+    bool begin(int* layerCount);
+    // The next layer; false when it is damaged, and for every layer after.
+    bool next(GCodeLayer* layer);
+
+private:
+    void read(int layerCount);
+
+    Reader m_reader;
+    LayerQueue m_queue;
+    std::thread m_thread;
+};
+} // namespace LayerCache
