@@ -1,8 +1,9 @@
 // The workspace's support tool on a 1,000,000-facet table: opening the tool
 // (overhang preparation) and "Support All Overhangs" (rod placement), with
-// the largest lateness of a 10 ms timer on the GUI thread meanwhile, beside
-// a bare generator's preparation and placement of the same mesh in the same
-// run. Prints its figures; run under Xvfb by scripts/bench.sh.
+// the largest lateness of a 10 ms timer on the GUI thread meanwhile, each as
+// a ratio to a bare generator's preparation and placement of the same mesh
+// run just before it. Argument: the rounds (3). Prints the spread of the
+// ratios; run under Xvfb by scripts/bench.sh.
 #include "CGlobalSettings.h"
 #include "CProfile.h"
 #include "CSupportForm.h"
@@ -10,6 +11,7 @@
 #include "CVertexBuffer.h"
 #include "GLWidget.h"
 #include "glWidgetContainer.h"
+#include "lineCount.h"
 #include "memoryPolicy.h"
 #include "mesh.h"
 #include "scene.h"
@@ -26,6 +28,7 @@
 #include <QUndoStack>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -121,16 +124,6 @@ int main(int argc, char** argv)
     const double frameMs = ms(frame);
 
     const supportSettings& rods = profile.m_SupportSettings;
-    QElapsedTimer timer;
-    timer.start();
-    CSupportHelper bare(0, &obj->getMesh(0)->getTransformedVertices());
-    bare.prepareOverhang();
-    const double barePrepare = ms(timer);
-    timer.restart();
-    QVector<glm::vec4> out;
-    bare.computeSupports(&out, float(rods.DistanceBetweenRod), float(rods.RodDiameter), 0.0f);
-    const double barePlace = ms(timer);
-
     QAction* supportAction = nullptr;
     for (QAction* action : workspace.findChildren<QAction*>())
         if (action->text() == QLatin1String("Support"))
@@ -138,24 +131,43 @@ int main(int argc, char** argv)
     auto* supportAll = workspace.getSupportForm()->findChild<QPushButton*>(QStringLiteral("pushButtonSupportAll"));
     if (!supportAction || !supportAll)
         return 1;
-    // Once with the workspace hidden, so that only the tool's own work is on
-    // the GUI thread, then with the view drawing its frames (a frame of this
-    // object in software GL alone takes far more than 100 ms).
-    std::printf("object: %d facets; a frame of it %.0f ms\n", int(triangles.size() / 3), frameMs);
+    // Each round runs the bare generator right before the tool, so that both
+    // meet the machine as it is then; once with the workspace hidden, so that
+    // only the tool's own work is on the GUI thread, then with the view
+    // drawing its frames.
+    const int rounds = argc > 1 ? qMax(1, std::atoi(argv[1])) : 3;
+    std::printf("object: %d facets; a frame of it %.0f ms; %d rounds\n", int(triangles.size() / 3), frameMs, rounds);
     for (bool shown : {false, true}) {
         workspace.setVisible(shown);
-        const Phase prepare = runUntil([&] { supportAction->trigger(); }, [&] { return supportAll->isEnabled(); });
-        const Phase place = runUntil([&] { supportAll->click(); }, [&] { return supportAll->isEnabled(); });
-        supportAction->trigger();
+        RatioSpread prepareRatio, placeRatio;
+        double prepareLateness = 0, placeLateness = 0;
+        int bareRods = 0;
+        for (int round = 0; round < rounds; ++round) {
+            QElapsedTimer timer;
+            timer.start();
+            CSupportHelper bare(0, &obj->getMesh(0)->getTransformedVertices());
+            bare.prepareOverhang();
+            const double barePrepare = ms(timer);
+            timer.restart();
+            QVector<glm::vec4> out;
+            bare.computeSupports(&out, float(rods.DistanceBetweenRod), float(rods.RodDiameter), 0.0f);
+            const double barePlace = ms(timer);
+            bareRods = out.size();
+            const Phase prepare = runUntil([&] { supportAction->trigger(); }, [&] { return supportAll->isEnabled(); });
+            const Phase place = runUntil([&] { supportAll->click(); }, [&] { return supportAll->isEnabled(); });
+            supportAction->trigger();
+            prepareRatio.add(prepare.ms, barePrepare);
+            placeRatio.add(place.ms, barePlace);
+            prepareLateness = qMax(prepareLateness, prepare.maxLatenessMs);
+            placeLateness = qMax(placeLateness, place.maxLatenessMs);
+        }
         std::printf("%s:\n", shown ? "workspace shown, view drawing" : "workspace hidden, no frames");
-        std::printf("  preparation: tool %.0f ms, bare generator %.0f ms (ratio %.2f)\n", prepare.ms, barePrepare,
-                    prepare.ms / barePrepare);
-        std::printf("  placement: tool %.0f ms, bare generator %.0f ms (ratio %.2f)\n", place.ms, barePlace,
-                    place.ms / barePlace);
+        prepareRatio.print("  preparation, tool per bare generator (target <= 1.5)");
+        placeRatio.print("  placement, tool per bare generator (target <= 1.5)");
         std::printf("  largest lateness of a 10 ms timer: preparation %.1f ms, placement %.1f ms (target <= 100)\n",
-                    prepare.maxLatenessMs, place.maxLatenessMs);
+                    prepareLateness, placeLateness);
         std::printf("  %d rods placed by the tool, %d by the bare generator; undo steps %d\n", obj->getSupportCount(),
-                    int(out.size()), stack.count());
+                    bareRods, stack.count());
     }
     return 0;
 }

@@ -480,8 +480,10 @@ void CSupportHelper::placeGridRods(int area, const Box& box, float distance, flo
                                    float minSpacing, QVector<glm::vec4>* out)
 {
     float maxZ = box.maxZ;
-    for (int i = m_areaStarts[area]; i < m_areaStarts[area + 1]; ++i)
-        maxZ = std::max(maxZ, m_overhangFacets[i].z);
+    // Read only: the arrays are shared with the search grids, and writable
+    // access would copy them whole.
+    for (int i = m_areaStarts.at(area); i < m_areaStarts.at(area + 1); ++i)
+        maxZ = std::max(maxZ, m_overhangFacets.at(i).z);
     const float cx = box.minX + (box.maxX - box.minX) * 0.5f;
     const float cy = box.minY + (box.maxY - box.minY) * 0.5f;
     const float s = std::max({distance, diameter, minSpacing});

@@ -253,7 +253,10 @@ void tst_SupportHelper::floatingCube()
     QVERIFY(!helper.getAreaBoundary(0, nullptr));
 
     QVector<glm::vec4> rods;
+    const glm::vec3* overhang = helper.getOverhangFacets().constData();
     helper.computeSupports(&rods, 3.0f, 0.8f, 0.0f);
+    // The placement reads the arrays its search grids share: no copy of them.
+    QCOMPARE(helper.getOverhangFacets().constData(), overhang);
     QVERIFY(rods.size() > 4);
     for (const glm::vec4& r : qAsConst(rods)) {
         QVERIFY2(std::abs(r.z - 10.0f) < 1e-4f && r.w == 0.0f, QByteArray::number(r.z));
