@@ -116,6 +116,16 @@ private:
     CGCode* m_pGCode;
 };
 
+// Deletes a run that is going; false when that hangs (stopping it must wake
+// its thread, whatever it waits for).
+bool deletedPromptly(CGCode* run)
+{
+    QElapsedTimer timer;
+    timer.start();
+    delete run;
+    return timer.elapsed() < 5000;
+}
+
 // Signals from the preview thread may come before a wait begins.
 bool waitForCount(const QSignalSpy& spy, int count, int ms = 10000)
 {
@@ -536,10 +546,7 @@ private slots:
         QSignalSpy done(run, &CGCode::RunDone);
         run->startRun(true, 400);
         QVERIFY(waitForCount(progress, 1));
-        QElapsedTimer timer;
-        timer.start();
-        delete run;
-        QVERIFY(timer.elapsed() < 5000);
+        QVERIFY(deletedPromptly(run));
         QCOMPARE(done.value(0), (QList<QVariant>{true, false}));
         QCOMPARE(QDir(m_tempDir.path()).entryList({"temp.bin*"}, QDir::Files | QDir::Hidden), QStringList());
     }
@@ -580,10 +587,7 @@ private slots:
         QSignalSpy layer(gcode, &CGCode::SetGCodeLayer);
         gcode->startRun(false, 0);
         QVERIFY(waitForCount(layer, 1));
-        QElapsedTimer timer;
-        timer.start();
-        delete gcode;
-        QVERIFY(timer.elapsed() < 5000);
+        QVERIFY(deletedPromptly(gcode));
     }
 };
 
