@@ -1,5 +1,7 @@
 #include "GLFunctionTable.h"
 
+#include <QByteArray>
+
 #include <cstring>
 
 GLFunctionTable glFunctions;
@@ -55,6 +57,13 @@ bool resolveGLFunctions(const QGLContext* context)
     ok &= resolve(context, "glUnmapBuffer", &t.glUnmapBuffer);
     resolve(context, "glBlitFramebufferEXT", &t.glBlitFramebufferEXT);
     return ok;
+}
+
+bool rendersInSoftware()
+{
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const QByteArray name = renderer ? QByteArray(renderer).toLower() : QByteArray();
+    return name.contains("llvmpipe") || name.contains("softpipe");
 }
 
 bool extensionListed(const char* extensions, const char* word)

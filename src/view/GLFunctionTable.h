@@ -47,6 +47,11 @@ bool resolveGLFunctions(const QGLContext* context);
 // Whether the space-separated extension list holds word exactly; a null list holds nothing.
 bool extensionListed(const char* extensions, const char* word);
 
+// The current context draws with Mesa's software rasterisers (llvmpipe,
+// softpipe): buffers live in system memory, and showing a frame copies the
+// back buffer to the window, which keeps it.
+bool rendersInSoftware();
+
 // The current context lists "GL_EXT_framebuffer_object" and the buffer entry
 // points resolved: buffer objects can be used.
 bool checkGLExtensions();

@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -161,6 +162,8 @@ float GLWidget::getCurrentObjectRadius() const
 void GLWidget::initializeGL()
 {
     m_bGLInitialized = true;
+    m_bBackBufferKept = rendersInSoftware();
+    m_bFrameInBackBuffer = false;
     glDrawBuffer(GL_BACK);
     qglClearColor(palette().brush(backgroundRole()).color());
     m_bShadersReady = loadShaders();
@@ -222,6 +225,8 @@ void GLWidget::deleteShaders()
 
 void GLWidget::resizeGL(int w, int h)
 {
+    // It clears the buffers: called outside a frame, the last one is gone.
+    m_bFrameInBackBuffer = false;
     glViewport(0, 0, w, h);
     glLoadIdentity();
     const GLfloat light[4] = {0.2f, 0.2f, 1.0f, 1.0f};
@@ -351,4 +356,34 @@ void GLWidget::paintEvent(QPaintEvent*)
         painter.restore();
         painter.end();
     }
+    // Shown by the swap, the frame stays in the back buffer.
+    m_bFrameInBackBuffer = autoBufferSwap();
+    m_frameSize = size();
+}
+
+void GLWidget::showEvent(QShowEvent* event)
+{
+    QGLWidget::showEvent(event);
+    if (QWindow* window = windowHandle())
+        window->installEventFilter(this);
+}
+
+bool GLWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle() && showLastFrame())
+        return true;
+    return QGLWidget::eventFilter(watched, event);
+}
+
+// Uncovering the mapped window asks for no new frame: the last one is shown
+// again. A change made meanwhile has asked for its own frame, which follows.
+bool GLWidget::showLastFrame()
+{
+    QWindow* window = windowHandle();
+    if (!m_bBackBufferKept || !m_bFrameInBackBuffer || size() != m_frameSize || !isValid() || !window
+        || !window->isExposed() || !testAttribute(Qt::WA_Mapped))
+        return false;
+    makeCurrent();
+    swapBuffers();
+    return true;
 }

@@ -229,6 +229,10 @@ protected:
     void zoomToRectangle();
 
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // An expose of the window shows the last frame again where the back buffer still holds it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool showLastFrame();
     void initializeGL() override;
     void resizeGL(int w, int h) override;
     void paintGL() override;
@@ -444,4 +448,9 @@ protected:
     // marked in its stencil.
     bool m_bSelectionInStencil = false;
     bool m_bGLInitialized = false;
+    // The renderer keeps the back buffer when it shows a frame, and the
+    // last frame is there whole, for a window of that size.
+    bool m_bBackBufferKept = false;
+    bool m_bFrameInBackBuffer = false;
+    QSize m_frameSize;
 };

@@ -4,8 +4,6 @@
 #include "CVertexBuffer.h"
 #include "GLFunctionTable.h"
 
-#include <QByteArray>
-
 #include <algorithm>
 
 bool LayerLineBuffer::isCurrentFor(const CLayerLineArray* view) const
@@ -25,9 +23,7 @@ bool s_pinningAllowed = true;
 // over its bus in every frame instead of once.
 bool drawsFromSystemMemory()
 {
-    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const QByteArray name = renderer ? QByteArray(renderer).toLower() : QByteArray();
-    return (name.contains("llvmpipe") || name.contains("softpipe"))
+    return rendersInSoftware()
         && extensionListed(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "GL_AMD_pinned_memory");
 }
 

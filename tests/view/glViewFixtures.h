@@ -95,6 +95,7 @@ public:
     using GLWidget::m_iLineStepMin;
     using GLWidget::m_bInteracting;
     using GLWidget::m_iPictureFromVertices;
+    using GLWidget::m_bBackBufferKept;
     using GLWidget::m_platePicture;
     using GLWidget::forgetKeptPasses;
     using GLWidget::paintGL;

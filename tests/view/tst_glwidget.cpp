@@ -15,7 +15,9 @@
 #include "../model/modelFixtures.h"
 
 #include <QOpenGLContext>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -95,6 +97,7 @@ private slots:
     void selectedPartAtFullColour();
     void captionInLayerModes();
     void zoomRectangleDrawn();
+    void exposeShowsTheLastFrame();
     void lineViewColoursAndUploads_data();
     void lineViewColoursAndUploads();
     void lineViewAcrossBufferPieces_data();
@@ -600,6 +603,46 @@ void tst_glwidget::captionInLayerModes()
         const QColor centre = pixelAt(*m_view, m_view->project(5, 5, 10));
         QVERIFY2(centre.blue() > 150, qPrintable(centre.name()));
     }
+}
+
+// Uncovering part of the window draws no frame where the renderer keeps the
+// last one in its back buffer: it is shown again. A new size draws one.
+void tst_glwidget::exposeShowsTheLastFrame()
+{
+    openView();
+    m_view->repaint();
+    if (!m_view->m_bBackBufferKept)
+        QSKIP("the renderer does not keep the back buffer");
+    PaintCounter paints(*m_view);
+    QTRY_VERIFY(paints.paints() == 0);
+    const QPoint points[] = {{10, 10}, {kSize / 4, kSize / 3}, {kSize / 2 - 5, kSize / 2 - 5}, {kSize - 10, kSize - 10}};
+    const auto shown = [this] { return m_view->screen()->grabWindow(m_view->winId()).toImage(); };
+    const QImage before = shown();
+    struct ExposeCount : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Expose;
+            return false;
+        }
+    } exposes;
+    m_view->windowHandle()->installEventFilter(&exposes);
+    QWidget cover(nullptr, Qt::ToolTip);
+    cover.setStyleSheet("background: black");
+    cover.setGeometry(QRect(m_view->mapToGlobal(QPoint(0, 0)), QSize(kSize / 2, kSize / 2)));
+    cover.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&cover));
+    QTRY_COMPARE(shown().pixelColor(points[0]), QColor(Qt::black));
+    exposes.count = 0;
+    cover.hide();
+    QTRY_VERIFY(exposes.count > 0);
+    for (const QPoint& p : points)
+        QTRY_VERIFY2(colourNear(shown().pixelColor(p), before.pixelColor(p), 2), qPrintable(QString("%1,%2").arg(p.x()).arg(p.y())));
+    QCOMPARE(paints.paints(), 0);
+
+    m_view->resize(kSize + 20, kSize);
+    QTRY_VERIFY(paints.count() > 0);
 }
 
 void tst_glwidget::zoomRectangleDrawn()
