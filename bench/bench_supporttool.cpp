@@ -156,6 +156,8 @@ int main(int argc, char** argv)
             const Phase prepare = runUntil([&] { supportAction->trigger(); }, [&] { return supportAll->isEnabled(); });
             const Phase place = runUntil([&] { supportAll->click(); }, [&] { return supportAll->isEnabled(); });
             supportAction->trigger();
+            // The tool's generators go once closed, before the user opens it again.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             prepareRatio.add(prepare.ms, barePrepare);
             placeRatio.add(place.ms, barePlace);
             prepareLateness = qMax(prepareLateness, prepare.maxLatenessMs);
