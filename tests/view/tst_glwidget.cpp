@@ -128,6 +128,8 @@ private:
     ConnectWarningGuard* m_guard = nullptr;
 
     void openView(const QString& shaderFolder = QString());
+    // The view from the top at distance 150, with current as its current object.
+    void openTopView(CPrintableObject* current);
     // Rows of the GPU copy taken by copying or over the store's pages.
     static void copyRows();
     // Sets up the row's way of taking the copy: the bytes each vertex
@@ -172,6 +174,14 @@ void tst_glwidget::openView(const QString& shaderFolder)
     m_view->resize(kSize, kSize);
     m_view->show();
     QVERIFY(waitExposed(m_view.get()));
+}
+
+void tst_glwidget::openTopView(CPrintableObject* current)
+{
+    openView();
+    m_view->setCurrentObject(current);
+    m_view->onTopView();
+    m_view->m_fDistance = 150;
 }
 
 // The layer lines from the top over three buffer objects. Layer 1: red
@@ -298,10 +308,7 @@ void tst_glwidget::outlineOnlyOutsideSilhouettes()
 {
     CPrintableObject* box = add(makePlacedBox(0, 0, 60));
     add(makePlacedBox(-70, 0, 30));
-    openView();
-    m_view->setCurrentObject(box);
-    m_view->onTopView();
-    m_view->m_fDistance = 150;
+    openTopView(box);
     m_view->paintFrame();
     // 1.6 pixels a millimetre: the 4-pixel halo reaches about 1.2 mm out.
     const QPoint outside = m_view->project(31, 5, 10);
@@ -324,10 +331,7 @@ void tst_glwidget::outlineKeptUntilSomethingMoves()
 {
     CPrintableObject* box = add(makePlacedBox(0, 0, 60));
     CPrintableObject* other = add(makePlacedBox(-50, 0, 20));
-    openView();
-    m_view->setCurrentObject(box);
-    m_view->onTopView();
-    m_view->m_fDistance = 150;
+    openTopView(box);
     m_view->paintFrame();
     const QColor magenta(255, 0, 255);
     // An unchanged frame draws no box again: the objects and the halo's mask are kept.
@@ -390,10 +394,7 @@ void tst_glwidget::pickRepeatedOnlyAfterAChange()
 void tst_glwidget::objectsKeptUnderNewRods()
 {
     CPrintableObject* box = add(makePlacedBox(0, 0, 60));
-    openView();
-    m_view->setCurrentObject(box);
-    m_view->onTopView();
-    m_view->m_fDistance = 150;
+    openTopView(box);
     m_view->paintFrame();
     const QColor top = pixelAt(*m_view, m_view->project(0, 0, 10));
     // One rod beside the box, one under its top.
@@ -417,10 +418,7 @@ void tst_glwidget::hoveredRodBrighterAndRemovedByClick()
 {
     // Two rods standing out of a wide box, seen from the top, in the control that removes rods.
     CPrintableObject* box = add(makePlacedBox(0, 0, 100));
-    openView();
-    m_view->setCurrentObject(box);
-    m_view->onTopView();
-    m_view->m_fDistance = 150;
+    openTopView(box);
     m_view->setSupportMode(true);
     m_view->setSupportControl(3);
     m_profile->m_SupportSettings.RodDiameter = 4;
@@ -470,10 +468,7 @@ void tst_glwidget::rodsBuiltAsideGoneRodsLeftOut()
     // Every set of rods is built on workers here.
     RodBatch::setWorkerVerticesFrom(0);
     CPrintableObject* box = add(makePlacedBox(0, 0, 100));
-    openView();
-    m_view->setCurrentObject(box);
-    m_view->onTopView();
-    m_view->m_fDistance = 150;
+    openTopView(box);
     m_view->paintFrame();
     const QPoint leftAt = m_view->project(40, -15, 30), rightAt = m_view->project(40, 15, 30);
     const auto isRod = [this](const QPoint& p) {
