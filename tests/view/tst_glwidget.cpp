@@ -139,6 +139,8 @@ private:
     // A view whose first frames fill obj's storage in the background; meshes
     // of at least pictureFrom vertices get their first picture from a worker.
     void openLoadingView(CPrintableObject* obj, int pictureFrom);
+    // A sphere whose first picture a worker draws, in a loading view shown from the top.
+    CPrintableObject* showPicturedSphere();
     CPrintableObject* add(CPrintableObject* obj)
     {
         m_scene->addObject(obj, true);
@@ -1059,6 +1061,15 @@ void tst_glwidget::openLoadingView(CPrintableObject* obj, int pictureFrom)
     m_view->resize(kSize, kSize);
 }
 
+CPrintableObject* tst_glwidget::showPicturedSphere()
+{
+    CPrintableObject* sphere = add(makeSphereObject(0, 0, 40, 300));
+    openLoadingView(sphere, 1);
+    m_view->onTopView();
+    m_view->show();
+    return sphere;
+}
+
 void tst_glwidget::firstPictureDrawnOnAWorker_data()
 {
     QTest::addColumn<int>("viewMode");
@@ -1124,10 +1135,7 @@ void tst_glwidget::firstPictureDrawnOnAWorker()
 // is one shown while the mesh's storage still fills.
 void tst_glwidget::stalePictureNeverShown()
 {
-    CPrintableObject* sphere = add(makeSphereObject(0, 0, 40, 300));
-    openLoadingView(sphere, 1);
-    m_view->onTopView();
-    m_view->show();
+    CPrintableObject* sphere = showPicturedSphere();
     QVERIFY(waitExposed(m_view.get()));
     const auto sphereAt = [this](const QPoint& p) {
         const QColor c = pixelAt(*m_view, p);
@@ -1149,10 +1157,7 @@ void tst_glwidget::stalePictureNeverShown()
 // the mesh to the view's own pass.
 void tst_glwidget::failedPictureLeavesTheMeshToTheView()
 {
-    CPrintableObject* sphere = add(makeSphereObject(0, 0, 40, 300));
-    openLoadingView(sphere, 1);
-    m_view->onTopView();
-    m_view->show();
+    CPrintableObject* sphere = showPicturedSphere();
     QVERIFY(waitExposed(m_view.get()));
     m_view->paintFrame();
     QVERIFY(m_view->m_platePicture.isStarted());
@@ -1177,10 +1182,7 @@ void tst_glwidget::pictureStoppedByItsObjectOrView_data()
 void tst_glwidget::pictureStoppedByItsObjectOrView()
 {
     QFETCH(bool, closeView);
-    CPrintableObject* sphere = add(makeSphereObject(0, 0, 40, 300));
-    openLoadingView(sphere, 1);
-    m_view->onTopView();
-    m_view->show();
+    CPrintableObject* sphere = showPicturedSphere();
     QVERIFY(waitExposed(m_view.get()));
     m_view->paintFrame();
     QVERIFY(m_view->m_platePicture.isStarted());
