@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         end = end < 0 ? bytes.size() : end + 1;
         korvftp::QUrlInfo info;
         if (parser.parse(bytes.mid(start, end - start), QStringLiteral("rpc"), &info)) {
-            (void)info.name().size();
+            (void)korvftp::displayName(info.name()).size();
             (void)info.lastModified().isValid();
             (void)info.permissions();
         }

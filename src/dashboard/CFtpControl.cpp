@@ -1,5 +1,6 @@
 #include "CFtpControl.h"
 
+#include "FtpListParser.h"
 #include "QFtp.h"
 
 #include <QHBoxLayout>
@@ -33,6 +34,21 @@ bool isChildName(const QString& name)
         if (c == QLatin1Char('/') || c == QLatin1Char('\r') || c == QLatin1Char('\n') || c.unicode() == 0)
             return false;
     return true;
+}
+
+// The name as the server listed it, which commands send back; empty for a placeholder row.
+QString wireName(const QTreeWidgetItem* item)
+{
+    return item ? item->data(0, Qt::UserRole).toString() : QString();
+}
+
+// The path as the user reads it: each folder name decoded on its own.
+QString displayPath(const QString& wirePath)
+{
+    QStringList parts = wirePath.split(QLatin1Char('/'));
+    for (QString& part : parts)
+        part = korvftp::displayName(part);
+    return parts.join(QLatin1Char('/'));
 }
 
 } // namespace
@@ -91,9 +107,9 @@ void CFtpControl::setRootPath(const QString& path)
 QString CFtpControl::selectedFilePath() const
 {
     const QTreeWidgetItem* item = m_fileList->currentItem();
-    if (!item || isFolder(item->text(0)))
+    if (!item || wireName(item).isEmpty() || isFolder(wireName(item)))
         return QString();
-    return QStringLiteral("%1/%2").arg(m_currentPath, item->text(0));
+    return QStringLiteral("%1/%2").arg(displayPath(m_currentPath), item->text(0));
 }
 
 void CFtpControl::startFtpConnection()
@@ -165,6 +181,10 @@ void CFtpControl::ftpCommandFinished(int iCommandId, bool bError)
         }
         return;
     case QFtp::Login:
+        if (bError) {
+            loginFailed();
+            return;
+        }
         m_fileList->clear();
         if (!m_rootPath.isEmpty()) {
             m_currentPath = m_rootPath;
@@ -219,7 +239,8 @@ void CFtpControl::addToList(QUrlInfo urlInfo)
     if (!isChildName(name))
         return;
     auto* item = new QTreeWidgetItem;
-    item->setText(0, name);
+    item->setText(0, korvftp::displayName(name));
+    item->setData(0, Qt::UserRole, name);
     item->setText(1, QString::number(urlInfo.size()));
     item->setText(2, urlInfo.lastModified().toString(QStringLiteral("MMM dd yyyy")));
     item->setIcon(0, urlInfo.isDir() ? m_folderIcon : m_fileIcon);
@@ -235,7 +256,7 @@ void CFtpControl::onProcessItem(QTreeWidgetItem* item, int column)
 {
     if (!m_ftp || !item)
         return;
-    const QString name = item->text(0);
+    const QString name = wireName(item);
     if (isFolder(name))
         enterFolder(name);
 }
@@ -269,7 +290,7 @@ void CFtpControl::onUpdateFileList()
 void CFtpControl::onEnableButtons()
 {
     const QTreeWidgetItem* item = m_fileList->currentItem();
-    emit SetButtonsEnabled(item && !isFolder(item->text(0)));
+    emit SetButtonsEnabled(item && !isFolder(wireName(item)));
 }
 
 void CFtpControl::removeFile()
@@ -277,8 +298,8 @@ void CFtpControl::removeFile()
     const QTreeWidgetItem* item = m_fileList->currentItem();
     if (!m_ftp || !item)
         return;
-    const QString name = item->text(0);
-    if (!isFolder(name))
+    const QString name = wireName(item);
+    if (!name.isEmpty() && !isFolder(name))
         m_ftp->remove(name);
 }
 
@@ -288,7 +309,7 @@ void CFtpControl::onFindFirstPartition()
         return;
     int& n = m_iPartitionSearch;
     while (n >= 1 && n <= m_fileList->topLevelItemCount()) {
-        const QString name = m_fileList->topLevelItem(n - 1)->text(0);
+        const QString name = wireName(m_fileList->topLevelItem(n - 1));
         if (isFolder(name)) {
             enterFolder(name);
             return;
@@ -330,6 +351,17 @@ void CFtpControl::enterFolder(const QString& name)
     m_ftp->cd(name);
     m_cdToParentButton->setEnabled(true);
     setCursor(Qt::WaitCursor);
+}
+
+// Nothing more is asked of a server that did not let us in.
+void CFtpControl::loginFailed()
+{
+    // Still connected: the server answered the password with a refusal.
+    const bool refused = m_ftp->state() == QFtp::Connected;
+    const QString text = refused ? tr("The printer refused the password.") : m_ftp->errorString();
+    emit ConnectingFtp(false);
+    stopFtpConnection();
+    showInformation(text);
 }
 
 void CFtpControl::releaseClient()

@@ -60,6 +60,7 @@ private:
     void clearListing();
     void addPlaceholder(const QString& text);
     void enterFolder(const QString& name);
+    void loginFailed();
     void releaseClient();
     void showInformation(const QString& text);
 

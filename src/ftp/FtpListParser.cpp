@@ -1,10 +1,20 @@
 #include "FtpListParser.h"
 
+#include <QTextCodec>
+
 #include <cstdlib>
 #include <ctime>
 #include <mutex>
 
 namespace korvftp {
+
+QString displayName(const QString &wireName)
+{
+    const QByteArray bytes = wireName.toLatin1();
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    const QString text = QTextCodec::codecForMib(106)->toUnicode(bytes.constData(), bytes.size(), &state);
+    return state.invalidChars == 0 && state.remainingChars == 0 ? text : wireName;
+}
 
 namespace {
 

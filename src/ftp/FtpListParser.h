@@ -8,6 +8,10 @@
 
 namespace korvftp {
 
+// A name as a listing carries it, one character per byte, is what commands send back.
+// The name to show is its UTF-8 reading when the bytes are valid UTF-8, else the same.
+QString displayName(const QString &wireName);
+
 // Turns one line of a LIST reply, in the Unix or the DOS form, into a directory entry.
 // Fields are split by hand; every result equals what the listing's line pattern and the
 // date formats "MMM dd  yyyy", "MMM dd hh:mm", "MMM  d  yyyy", "MMM  d hh:mm", "MMM  d yyyy",

@@ -231,30 +231,76 @@ private slots:
     // An empty or failing "/" is the end: no endless walk up, one box per failure.
     void emptyOrFailingSlashEnds()
     {
-        {
-            Browser b;
-            b.start(m_emptyServer.port(), QStringLiteral("/gcode"));
-            QVERIFY(b.settlesOn({"<empty>"}));
-            QCOMPARE(b.listings, (QList<QStringList>{{}, {"<empty>"}}));
-            QCOMPARE(b.boxes.texts.size(), 1);
-            QVERIFY(b.boxes.texts.first().startsWith("Changing directory failed:\n"));
-            QVERIFY(!b.up->isEnabled() && !b.list->isEnabled() && b.arrowCursor());
-        }
-        {
-            // A refused login: every later command fails too.
-            ScriptedFtpServer server;
-            server.setGreeting(Reply{{"220 ready\r\n"}, false, {}});
-            for (const char* reply : {"331 Password required\r\n", "530 Login incorrect\r\n", "530 Not logged in\r\n",
-                                      "530 Not logged in\r\n", "530 Not logged in\r\n", "530 Not logged in\r\n"})
-                server.addReply(reply);
-            Browser b;
-            b.start(server.port(), QStringLiteral("/gcode"), QStringLiteral("wrong"));
-            QVERIFY(b.settlesOn({"<empty>"}));
-            QCOMPARE(b.boxes.texts.size(), 5);
-            QVERIFY(b.boxes.texts.first().startsWith("Login failed:\n"));
-            QCOMPARE(server.received(), (QList<QByteArray>{"USER rpc\r\n", "PASS wrong\r\n", "CWD /gcode\r\n",
-                                                            "TYPE A\r\n", "CWD /\r\n", "TYPE A\r\n"}));
-        }
+        Browser b;
+        b.start(m_emptyServer.port(), QStringLiteral("/gcode"));
+        QVERIFY(b.settlesOn({"<empty>"}));
+        QCOMPARE(b.listings, (QList<QStringList>{{}, {"<empty>"}}));
+        QCOMPARE(b.boxes.texts.size(), 1);
+        QVERIFY(b.boxes.texts.first().startsWith("Changing directory failed:\n"));
+        QVERIFY(!b.up->isEnabled() && !b.list->isEnabled() && b.arrowCursor());
+    }
+
+    // A refused password: one box that says so, and nothing more is asked.
+    void refusedPassword()
+    {
+        ScriptedFtpServer server;
+        server.setGreeting(Reply{{"220 ready\r\n"}, false, {}});
+        for (const char* reply : {"331 Password required\r\n", "530 Login incorrect\r\n", "530 Not logged in\r\n",
+                                  "530 Not logged in\r\n", "530 Not logged in\r\n", "530 Not logged in\r\n"})
+            server.addReply(reply);
+        Browser b;
+        b.start(server.port(), QStringLiteral("/gcode"), QStringLiteral("wrong"));
+        QTRY_VERIFY_WITH_TIMEOUT(!b.client() && !b.boxes.texts.isEmpty(), 10000);
+        QCOMPARE(b.boxes.texts, QStringList{"The printer refused the password."});
+        QCOMPARE(server.received(), (QList<QByteArray>{"USER rpc\r\n", "PASS wrong\r\n"}));
+        QCOMPARE(b.connecting.last().first().toBool(), false);
+        QVERIFY(b.rows().isEmpty() && !b.list->isEnabled() && b.arrowCursor());
+    }
+
+    // Names show as UTF-8 where their bytes are UTF-8, else as Latin-1; commands
+    // send the listed bytes back, and the selection names the file as shown.
+    void namesInOtherEncodings()
+    {
+        const QByteArray folder = "\xc3\x9c" "berall";    // UTF-8
+        const QByteArray utf8File = "\xc3\xb1" "and" "\xc3\xba" ".gcode";
+        const QByteArray latin1File = "caf\xe9.gcode";
+        ScriptedFtpServer server;
+        server.setGreeting(Reply{{"220 ready\r\n"}, false, {}});
+        server.addReply("331 Password required\r\n");
+        server.addReply("230 Logged in\r\n");
+        const auto listing = [&server] {
+            server.addReply("200 Type set\r\n");
+            server.addReply(server.passiveReply());
+            server.addReply(Reply{{"150 Here it comes\r\n", "226 Done\r\n"}, false, {}});
+        };
+        server.addReply("250 Directory changed\r\n");
+        listing();
+        server.addReply("250 Directory changed\r\n");
+        listing();
+        server.addReply("250 Deleted\r\n");
+        listing();
+        server.setData(ScriptedFtpServer::Data{"drwxr-xr-x 1 u g 0 Mar 05  2019 " + folder + "\r\n"
+                                                   "-rw-r--r-- 1 u g 12 Mar 05  2019 " + utf8File + "\r\n"
+                                                   "-rw-r--r-- 1 u g 12 Mar 05  2019 " + latin1File + "\r\n",
+                                               true, 0, {}});
+        const QString shownFolder = QString::fromUtf8(folder);
+        const QString shownFile = QString::fromUtf8(utf8File);
+        const QStringList rows{shownFolder, shownFile, QStringLiteral("caf\u00e9.gcode")};
+
+        Browser b;
+        b.start(server.port(), QStringLiteral("/gcode"));
+        QVERIFY(b.settlesOn(rows));
+        b.activate(shownFolder);
+        QTRY_COMPARE(b.listings.size(), 2);
+        QVERIFY(b.settlesOn(rows));
+        b.select(shownFile);
+        QCOMPARE(b.control.selectedFilePath(), "/gcode/" + shownFolder + "/" + shownFile);
+        b.control.removeFile();
+        QTRY_COMPARE(b.listings.size(), 3);
+        const QList<QByteArray> sent = server.received();
+        QVERIFY(sent.contains("CWD " + folder + "\r\n"));
+        QVERIFY(sent.contains("DELE " + utf8File + "\r\n"));
+        QVERIFY(b.boxes.texts.isEmpty());
     }
 
     void reconnectKeepsOneClient()
