@@ -935,31 +935,36 @@ void CControlForm::responseSetFanSpeed(bool)
     releaseGroup(2);
 }
 
-void CControlForm::printControlDone()
+void CControlForm::printControlDone(bool bOk)
 {
     releaseGroup(2);
     reapplyState();
+    // A success, late as it may be, replaces what its time-out said.
+    if (bOk && m_failureTimer.isActive()) {
+        m_failureTimer.stop();
+        ui->labelTextMessage->setText(m_sStateText);
+    }
     pollSoon(m_timing.printShotMs);
 }
 
-void CControlForm::responseStartPrinting(bool)
+void CControlForm::responseStartPrinting(bool bOk)
 {
-    printControlDone();
+    printControlDone(bOk);
 }
 
-void CControlForm::responseStopPrinting(bool)
+void CControlForm::responseStopPrinting(bool bOk)
 {
-    printControlDone();
+    printControlDone(bOk);
 }
 
-void CControlForm::responsePausePrinting(bool)
+void CControlForm::responsePausePrinting(bool bOk)
 {
-    printControlDone();
+    printControlDone(bOk);
 }
 
 void CControlForm::responseErrorPrinting()
 {
-    printControlDone();
+    printControlDone(false);
 }
 
 void CControlForm::responseSelectFile(bool bOk)

@@ -183,7 +183,7 @@ private:
     void applyState(int iState);
     void resetPrintButtons();
     // Print, Pause or Stop has its outcome: the controls follow the printer again.
-    void printControlDone();
+    void printControlDone(bool bOk);
     // One of a pair of exclusive pre-heat tabs; true when the choice changed.
     bool choosePreheatTab(QPushButton* button, QPushButton* other, int& chosen, int value);
     void applyPreheatTargets(float T0, float T1, float T_abs, float T_pla);

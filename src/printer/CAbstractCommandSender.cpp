@@ -25,3 +25,9 @@ void CAbstractCommandSender::clearInFlight()
     m_requestId.clear();
     m_requestMethod.clear();
 }
+
+void CAbstractCommandSender::failLink(LinkLoss why)
+{
+    m_linkLoss = why;
+    emit LinkFailed();
+}

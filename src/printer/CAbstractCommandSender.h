@@ -13,6 +13,9 @@ class CAbstractCommandSender : public QObject
 public:
     static constexpr int kDefaultResponseTimeMs = 5000;
 
+    // Why the link stopped carrying requests, as far as the sender knows.
+    enum class LinkLoss { Unknown, NoAnswer, Closed, PortGone };
+
     explicit CAbstractCommandSender(QObject* parent = nullptr);
 
     virtual void sendCommand(QString method, QVariant params);
@@ -23,6 +26,8 @@ public:
     // A request is in flight and its response time has not passed: any
     // other request but a login would be refused now.
     bool requestBlocks() const;
+    // The reason of the last LinkFailed().
+    LinkLoss linkLoss() const { return m_linkLoss; }
 
 signals:
     void ResponseCommand(QString method, QVariant params);
@@ -36,6 +41,8 @@ signals:
 protected:
     void setInFlight(const QString& id, const QString& method);
     void clearInFlight();
+    // Records why, then emits LinkFailed().
+    void failLink(LinkLoss why);
 
     bool m_responsePending = false;
     QString m_requestId;
@@ -44,4 +51,5 @@ protected:
 private:
     QElapsedTimer m_sentAt;
     int m_responseTimeMs = kDefaultResponseTimeMs;
+    LinkLoss m_linkLoss = LinkLoss::Unknown;
 };

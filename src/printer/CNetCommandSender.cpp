@@ -63,7 +63,7 @@ void CNetCommandSender::sendCommand(QString method, QVariant params)
     // The request in flight went unanswered past its response time. Told
     // after this request, whose sender may end the link on the news.
     if (!echo && m_responsePending)
-        QMetaObject::invokeMethod(this, [this] { emit LinkFailed(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { failLink(LinkLoss::NoAnswer); }, Qt::QueuedConnection);
     const QString id = QUuid::createUuid().toString();
     if (!m_transport->call(method, params, id) && m_transport->lastCallTooLong()) {
         emit ResponseErrorCommand(method, tr("Message too long"));
@@ -99,7 +99,7 @@ bool CNetCommandSender::mayReconnect() const
 void CNetCommandSender::onDisconnected()
 {
     m_connected = false;
-    emit LinkFailed();
+    failLink(LinkLoss::Closed);
     if (mayReconnect()) {
         m_reconnecting = true;
         teardown();

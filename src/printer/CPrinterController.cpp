@@ -96,7 +96,7 @@ void CPrinterController::connectionEstablished(bool bConnect, int iCode)
         if (iCode != 0)
             g_problemCode = iCode;
     } else {
-        text = tr("Disconnected");
+        text = lostText();
         if (m_pRpcController && !m_pRpcController->loginError().isEmpty())
             text = tr("Disconnected: %1").arg(m_pRpcController->loginError());
         if (iCode != 0)
@@ -125,12 +125,19 @@ void CPrinterController::onDisconnected()
         return;
     }
     // The serial link is gone: its controller and worker go after this signal.
+    const QString text = lostText();
     m_pRpcController->disconnect(this);
     m_pRpcController->deleteLater();
     m_pRpcController = nullptr;
     m_pUsbThread->deleteLater();
     m_pUsbThread = nullptr;
-    emit ConnectionEstablished(false, false, tr("Disconnected"));
+    emit ConnectionEstablished(false, false, text);
+}
+
+QString CPrinterController::lostText() const
+{
+    const QString reason = m_pRpcController ? m_pRpcController->lossText() : QString();
+    return reason.isEmpty() ? tr("Disconnected") : tr("Connection lost: %1").arg(reason);
 }
 
 void CPrinterController::sendFileToPrinter(bool bGCode, QString fileName)

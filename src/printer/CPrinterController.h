@@ -34,6 +34,8 @@ private:
     void connectSerial();
     void detachController();
     static QString printerHost();
+    // "Disconnected", or why the open link was lost.
+    QString lostText() const;
 
     CUsbSendThread* m_pUsbThread = nullptr;
     CRpcController* m_pRpcController = nullptr;

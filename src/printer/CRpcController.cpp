@@ -25,6 +25,22 @@ bool isUserRequest(const QString& method)
     return method != QLatin1String("echo") && !isStatusQuery(method);
 }
 
+QString lossReason(CAbstractCommandSender::LinkLoss loss)
+{
+    using Loss = CAbstractCommandSender::LinkLoss;
+    switch (loss) {
+    case Loss::NoAnswer:
+        return CRpcController::tr("no answer from the printer");
+    case Loss::Closed:
+        return CRpcController::tr("the printer closed the connection");
+    case Loss::PortGone:
+        return CRpcController::tr("the serial port is gone");
+    case Loss::Unknown:
+        break;
+    }
+    return CRpcController::tr("reason unknown");
+}
+
 } // namespace
 
 CRpcController::CRpcController(QString uid, QString password, QObject* parent)
@@ -96,7 +112,7 @@ void CRpcController::deliver(const QString& method, const QVariant& params, bool
     if (m_heating && isUserRequest(method)) {
         qCDebug(lcCommandSender).noquote()
             << "Unable send command:" << method << ", M109 or M190 is being executed.";
-        QTimer::singleShot(m_timing.heatingRefusalMs, this, &CRpcController::responseWaitTimeout);
+        QTimer::singleShot(m_timing.heatingRefusalMs, this, &CRpcController::waitEnded);
         emit RequestFailed(method, tr("The printer is heating"));
         return;
     }
@@ -110,10 +126,13 @@ void CRpcController::deliver(const QString& method, const QVariant& params, bool
         if (!m_heldTimer.isActive())
             m_heldTimer.start(m_timing.responseMs);
     } else {
+        // Set first: a refusal while the sender is handed the request clears it.
+        if (armTimer && isUserRequest(method))
+            m_awaited = method;
         sender->sendCommand(method, params);
     }
     qCDebug(lcCommandSender) << "Send command" << method;
-    if (armTimer)
+    if (armTimer && (m_awaited.isEmpty() || m_awaited == method))
         m_responseTimer.start(m_timing.responseMs);
 }
 
@@ -168,6 +187,7 @@ void CRpcController::onDisconnected()
         return;
     m_linkLost = true;
     m_linkCode = 0;
+    m_awaited.clear();
     failHeld();
     emit Disconnected();
 }
@@ -180,14 +200,37 @@ void CRpcController::linkFailed()
         return;
     qCDebug(lcCommandSender) << "Link lost";
     m_responseTimer.stop();
+    m_lossText = lossReason(activeSender()->linkLoss());
     onDisconnected();
 }
 
+QString CRpcController::lossText() const
+{
+    return m_lossText;
+}
+
+
 void CRpcController::responseWaitTimeout()
+{
+    const QString unanswered = std::exchange(m_awaited, {});
+    waitEnded();
+    if (!unanswered.isEmpty())
+        emit RequestFailed(unanswered, tr("No answer from the printer"));
+}
+
+void CRpcController::waitEnded()
 {
     emit ResponseWaitTimeout();
     qCDebug(lcCommandSender) << "response timeout";
     endConnecting(QString());
+}
+
+void CRpcController::replyArrived(const QString& method)
+{
+    if (!m_awaited.isEmpty() && method != m_awaited)
+        return;
+    m_awaited.clear();
+    m_responseTimer.stop();
 }
 
 void CRpcController::endConnecting(const QString& method)
@@ -280,6 +323,7 @@ void CRpcController::requestGetFreeSpace(int fileLocation)
 
 void CRpcController::sendPrinting(const QVariant& start, bool stop, bool pause)
 {
+    m_printingAsked = stop ? QStringLiteral("stop") : pause ? QStringLiteral("pause") : QStringLiteral("start");
     sendCommand("printing", QVariantMap{{"start", start}, {"stop", stop}, {"pause", pause}}, true);
 }
 
@@ -409,12 +453,7 @@ void CRpcController::responseCommand(QString method, QVariant params)
     } else if (method == "select_file") {
         emit ResponseSelectFile(ok);
     } else if (method == "printing") {
-        if (r.value("start").toBool())
-            emit ResponseStartPrinting(ok);
-        else if (r.value("stop").toBool())
-            emit ResponseStopPrinting(ok);
-        else if (r.value("pause").toBool())
-            emit ResponsePausePrinting(ok);
+        printingReply(r, ok);
     } else if (method == "state") {
         if (ok)
             trackState(r);
@@ -456,8 +495,28 @@ void CRpcController::responseCommand(QString method, QVariant params)
     } else if (method == "reset_camera") {
         emit ResponseResetCamera(ok);
     }
-    m_responseTimer.stop();
+    replyArrived(method);
     endConnecting(method);
+}
+
+void CRpcController::printingReply(const QVariantMap& r, bool ok)
+{
+    // A reply that does not repeat its flag answers the request that was sent.
+    QString form = std::exchange(m_printingAsked, {});
+    for (const char* flag : {"start", "stop", "pause"}) {
+        if (r.value(flag).toBool()) {
+            form = QLatin1String(flag);
+            break;
+        }
+    }
+    if (form == QLatin1String("start"))
+        emit ResponseStartPrinting(ok);
+    else if (form == QLatin1String("stop"))
+        emit ResponseStopPrinting(ok);
+    else if (form == QLatin1String("pause"))
+        emit ResponsePausePrinting(ok);
+    if (!ok)
+        emit RequestFailed(QStringLiteral("printing"), tr("Refused by the printer"));
 }
 
 void CRpcController::responseErrorCommand(QString method, QString params)
@@ -527,6 +586,6 @@ void CRpcController::responseErrorCommand(QString method, QString params)
         emit ResponseGetFreeSpace(false, 0, 0, 0, 0);
     if (isUserRequest(method))
         emit RequestFailed(method, params);
-    m_responseTimer.stop();
+    replyArrived(method);
     endConnecting(method);
 }

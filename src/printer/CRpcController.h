@@ -39,6 +39,8 @@ public:
     void sendCommand(QString method, QVariant params, bool armTimer);
     // The printer's text when it answered the login with an error.
     QString loginError() const { return m_loginError; }
+    // Why a live link was lost, for the user; empty unless it failed.
+    QString lossText() const;
 
 signals:
     void Disconnected();
@@ -112,6 +114,7 @@ public slots:
 
     void responseCommand(QString method, QVariant params);
     void responseErrorCommand(QString method, QString params);
+    // The response time passed: a user's request still unanswered is reported failed.
     void responseWaitTimeout();
     void requestCheckConnection();
     void connectionTimeout();
@@ -136,6 +139,12 @@ private:
     // The link is gone: every held command is reported failed.
     void failHeld();
     void sendPrinting(const QVariant& start, bool stop, bool pause);
+    void printingReply(const QVariantMap& result, bool ok);
+    // No reply to wait for any more, or a request held back by the heating guard.
+    void waitEnded();
+    // A reply or error for method ends the wait, unless a user's request is
+    // awaited and method is another one.
+    void replyArrived(const QString& method);
     // Handles one listing reply; true when the next entry was asked for.
     bool listingReply(const QVariantMap& result, bool files);
     void trackHeating(const QVariantMap& result);
@@ -147,6 +156,12 @@ private:
     CAbstractCommandSender* m_usbSender = nullptr;
     CAbstractCommandSender* m_netSender = nullptr;
     QTimer m_responseTimer;
+    // The user's request the response timer runs for; a poll neither restarts
+    // nor ends that wait.
+    QString m_awaited;
+    // The flag ("start", "stop" or "pause") of the last "printing" request,
+    // for a reply that does not repeat it.
+    QString m_printingAsked;
     QList<HeldCommand> m_held;
     // Sends what is held once the request in flight can no longer block, in
     // case its reply never comes.
@@ -164,5 +179,6 @@ private:
     QString m_lastProgram;
     bool m_heating = false;
     bool m_linkLost = false;
+    QString m_lossText;
     Timing m_timing;
 };

@@ -165,7 +165,7 @@ void CUsbCommandSender::onResponseCommand(QByteArray result)
 void CUsbCommandSender::onResponseCommandError(QString result)
 {
     finishReply(m_requestMethod, result);
-    emit LinkFailed();
+    failLink(result.contains(QLatin1String("read response timeout")) ? LinkLoss::NoAnswer : LinkLoss::PortGone);
 }
 
 // Emits the outcome, then leaves the waiting state.

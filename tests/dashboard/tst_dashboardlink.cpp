@@ -246,6 +246,73 @@ private slots:
         QCOMPARE(count("printing"), 1);
     }
 
+    // Print, Pause and Stop against a printer that refuses them, answers late or
+    // not at all: what the dashboard shows, and what reached the printer.
+    void printControlFaults_data()
+    {
+        QTest::addColumn<int>("state");          // the printer's before
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QJsonObject>("params");
+        QTest::addColumn<QString>("shown");      // once the request has its outcome
+        QTest::addColumn<QString>("flag");       // the request the printer got
+        QTest::addColumn<QString>("lateShown");  // once a late reply is in; empty: none comes
+        QTest::addColumn<int>("stateAfter");     // the printer's, as the next poll shows it; -1: not polled
+        const QString refused = "Not carried out: Refused by the printer";
+        const QString unanswered = "Not carried out: No answer from the printer";
+        const QJsonObject bare{{"bare", true}};
+        QTest::newRow("print refused") << 5 << "Print" << "refuse" << bare << refused << "start" << "" << 5;
+        QTest::newRow("pause refused") << 6 << "Pause" << "refuse" << QJsonObject() << refused << "pause" << "" << 6;
+        QTest::newRow("stop refused") << 6 << "Stop" << "refuse" << bare << refused << "stop" << "" << 6;
+        QTest::newRow("print never answered") << 5 << "Print" << "no_reply" << QJsonObject() << unanswered << "start"
+                                              << "" << -1;
+        QTest::newRow("print answered late") << 5 << "Print" << "delay" << QJsonObject{{"ms", 3000}} << unanswered
+                                             << "start" << "Ready" << 6;
+        QTest::newRow("pause refused late") << 6 << "Pause" << "refuse" << QJsonObject{{"ms", 3000}} << unanswered
+                                            << "pause" << refused << 6;
+    }
+    void printControlFaults()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, button);
+        QFETCH(QString, fault);
+        QFETCH(QJsonObject, params);
+        QFETCH(QString, shown);
+        QFETCH(QString, flag);
+        QFETCH(QString, lateShown);
+        QFETCH(int, stateAfter);
+        QVERIFY(m_peer->set({{"state", state}, {"programm", "cube.gcode"}, {"state_str", "Ready"}}));
+        QVERIFY(connectPanel(kQuietPollMs));
+        CControlForm::Timing timing = shortTiming();
+        timing.pollMs = kQuietPollMs;
+        timing.failureShownMs = kQuietPollMs;
+        panel().setTiming(timing);
+        QPushButton* pressed = button == "Print" ? ui->pushButtonPrint
+            : button == "Pause"                  ? ui->pushButtonPause
+                                                 : ui->pushButtonStop;
+        emit panel().roundButtons()->clicked(2);
+        QTRY_VERIFY_WITH_TIMEOUT(panel().state() == state && pressed->isEnabled()
+                                     && ui->labelTextMessage->text() == "Ready", kWaitMs);
+
+        params.insert("method", "printing");
+        QVERIFY(m_peer->fault("rpc", fault, params));
+        QSignalSpy polled(m_controller.get(), &CRpcController::ResponseDashboardState);
+        pressed->click();
+        QTRY_COMPARE_WITH_TIMEOUT(ui->labelTextMessage->text(), shown, kWaitMs);
+        QVERIFY(!panel().isWaitingReply());
+        if (!lateShown.isEmpty())
+            QTRY_COMPARE_WITH_TIMEOUT(ui->labelTextMessage->text(), lateShown, kWaitMs);
+        if (stateAfter >= 0) {
+            QTRY_VERIFY_WITH_TIMEOUT(!polled.isEmpty(), kWaitMs);
+            QCOMPARE(panel().state(), stateAfter);
+        }
+
+        const QList<Request> printing = requests("printing");
+        QCOMPARE(printing.size(), 1);
+        for (const char* key : {"start", "stop", "pause"})
+            QCOMPARE(printing.first().params.value(key).toBool(), flag == key);
+    }
+
     // One user action on a control panel, one request at the printer.
     void oneRequestPerAction_data()
     {

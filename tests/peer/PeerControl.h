@@ -38,7 +38,7 @@ struct PeerServices
 //   {"cmd": "reset"}
 //
 // Fault kinds, by service ("method" in the params limits a reply fault to one method):
-//   rpc:    delay{ms} hold (until "release") refuse{bare} no_reply reply_twice foreign_id error{code, message} (the method undone) garbage empty_frame trickle
+//   rpc:    delay{ms} hold (until "release") refuse{bare, ms} (the method undone; the refusal sent after ms) no_reply reply_twice foreign_id error{code, message} (the method undone) garbage empty_frame trickle
 //           two_frames{hex} short_frame request{name} raw{hex, stream} keep_open no_read
 //           heating{seconds} stop_listening{seconds} close_after{requests}
 //   xfer:   refuse offset{offset} step skip no_tab zero_total non_numeric_total long_payload

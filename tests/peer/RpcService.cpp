@@ -179,8 +179,8 @@ void RpcService::handleText(Connection* c, const QByteArray& text, qint64 arrive
     }
     Fault fault;
     const bool faulty = m_context.faults.take("rpc", kReplyFaults, &fault, method);
-    // An error reply: the printer did not carry the method out.
-    if (faulty && fault.kind == "error")
+    // An error reply or a refusal: the printer did not carry the method out.
+    if (faulty && (fault.kind == "error" || fault.kind == "refuse"))
         m_context.model = before;
     if (faulty)
         reply(c, id, result, fault);
@@ -212,14 +212,9 @@ void RpcService::reply(Connection* c, const QVariant& id, QVariantMap result, co
         if (fault.params.value("bare").toBool())
             result = QVariantMap();
         result.insert("ok", false);
-        send(c, frame(replyText(id, result)));
+        sendAfter(c, frame(replyText(id, result)), fault.intParam("ms", 0));
     } else if (kind == "delay") {
-        QPointer<QTcpSocket> socket = c->socket;
-        const QByteArray bytes = frame(replyText(id, result));
-        QTimer::singleShot(fault.intParam("ms", 100), this, [this, c, socket, bytes] {
-            if (socket)
-                send(c, bytes);
-        });
+        sendAfter(c, frame(replyText(id, result)), fault.intParam("ms", 100));
     } else if (kind == "hold") {
         m_heldReplies.append({c->socket, c, frame(replyText(id, result))});
     } else if (kind == "reply_twice") {
@@ -262,6 +257,19 @@ void RpcService::send(Connection* c, const QByteArray& bytes)
         return;
     m_transcript.record(c->id, true, bytes, 2);
     c->socket->write(bytes);
+}
+
+void RpcService::sendAfter(Connection* c, const QByteArray& bytes, int ms)
+{
+    if (ms <= 0) {
+        send(c, bytes);
+        return;
+    }
+    QPointer<QTcpSocket> socket = c->socket;
+    QTimer::singleShot(ms, this, [this, c, socket, bytes] {
+        if (socket)
+            send(c, bytes);
+    });
 }
 
 void RpcService::sendTrickle(Connection* c, const QByteArray& bytes)

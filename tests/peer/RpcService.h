@@ -48,6 +48,8 @@ private:
     void reply(Connection* c, const QVariant& id, const QVariantMap& result, qint64 arrivedNs);
     void reply(Connection* c, const QVariant& id, QVariantMap result, const Fault& fault);
     void send(Connection* c, const QByteArray& bytes);
+    // Sends after ms milliseconds, while the connection lasts; at once for 0.
+    void sendAfter(Connection* c, const QByteArray& bytes, int ms);
     void sendTrickle(Connection* c, const QByteArray& bytes);
 
     struct HeldReply

@@ -185,6 +185,45 @@ private slots:
         QVERIFY(!methods().contains("printing"));
     }
 
+    // A user's request unanswered within the response time is reported failed,
+    // even when a poll was refused meanwhile; a poll's own time-out is not.
+    void unansweredRequest()
+    {
+        auto controller = loggedIn();
+        QVERIFY(controller);
+        QVERIFY(m_peer->fault("rpc", "no_reply", {{"method", "set_speed"}}));
+        QSignalSpy failed(controller.get(), &CRpcController::RequestFailed);
+        QSignalSpy timeouts(controller.get(), &CRpcController::ResponseWaitTimeout);
+        QSignalSpy polled(controller.get(), &CRpcController::ResponseState);
+        controller->requestSetSpeed(50);
+        controller->requestGetState();
+        QCOMPARE(polled.size(), 1);
+        QVERIFY(failed.wait(kWaitMs));
+        QCOMPARE(failed.first(), (QList<QVariant>{"set_speed", "No answer from the printer"}));
+        QCOMPARE(timeouts.size(), 1);
+    }
+
+    // A "printing" refusal is reported as one, whether or not it repeats its flags.
+    void refusedPrinting()
+    {
+        CRpcController c("uid", "secret");
+        QSignalSpy stopped(&c, &CRpcController::ResponseStopPrinting);
+        QSignalSpy paused(&c, &CRpcController::ResponsePausePrinting);
+        QSignalSpy failed(&c, &CRpcController::RequestFailed);
+        c.requestStopPrinting();
+        c.responseCommand("printing", QVariantMap{{"ok", false}});
+        QCOMPARE(stopped.size(), 1);
+        QCOMPARE(stopped.first().first().toBool(), false);
+        c.requestStopPrinting();
+        c.responseCommand("printing", QVariantMap{{"ok", false}, {"pause", true}});
+        QCOMPARE(paused.size(), 1);
+        QCOMPARE(stopped.size(), 1);
+        QCOMPARE(failed.size(), 2);
+        QCOMPARE(failed.first(), (QList<QVariant>{"printing", "Refused by the printer"}));
+        c.responseCommand("printing", QVariantMap{{"ok", true}, {"start", true}});
+        QCOMPARE(failed.size(), 2);
+    }
+
     void refusedLogin()
     {
         QVERIFY(m_peer->fault("rpc", "refuse", {{"method", "echo"}}));
