@@ -159,6 +159,10 @@ void MainWindow::createActionsAndStatusWidgets()
     m_pLeftOutLabel->setObjectName("labelLeftOut");
     statusBar()->addPermanentWidget(m_pLeftOutLabel);
     m_pLeftOutLabel->hide();
+    m_pLinkLabel = new QLabel;
+    m_pLinkLabel->setObjectName("labelLink");
+    statusBar()->addPermanentWidget(m_pLinkLabel);
+    m_pLinkLabel->hide();
 
     const std::pair<int, QAction*> placements[] = {
         {0, ui->actionNew},   {4, ui->actionLoadModel}, {6, ui->actionSaveGCode},    {6, ui->actionPrint},

@@ -240,6 +240,8 @@ private:
     QPushButton* m_pDashboardButton = nullptr;
     // Names the objects off the plate, which the slice leaves out.
     QLabel* m_pLeftOutLabel = nullptr;
+    // The printer link's state, from its last report.
+    QLabel* m_pLinkLabel = nullptr;
     QTimer* m_pProgressTimer = nullptr;
     MeshLoader* m_pMeshLoader = nullptr;
     QFuture<bool> m_future;

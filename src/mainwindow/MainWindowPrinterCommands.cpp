@@ -15,8 +15,8 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QTimer>
 
 namespace {
@@ -73,12 +73,13 @@ void MainWindow::connectionEstablished(bool bWifi, bool bConnect, QString statSt
         if (CRpcController* commands = m_pPrinterController->commandController())
             connectDashboard(m_pControlForm, commands);
     m_pControlForm->setConnection(bConnect);
+    m_pLinkLabel->setText(statStr);
+    m_pLinkLabel->show();
     if (bConnect) {
         m_pCameraForm->setUrl(cameraAddress());
         m_pControlForm->setFtpParameters(printerAddress(), CGlobalSettings::Password, CGlobalSettings::getFtpPort());
         m_pDashboardButton->setVisible(true);
     } else {
-        statusBar()->showMessage(statStr);
         m_pControlForm->hideCameraForm();
         emit hideControlForm();
         m_pDashboardButton->setVisible(false);

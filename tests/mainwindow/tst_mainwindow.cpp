@@ -315,6 +315,7 @@ void tst_mainwindow::menusAndToolBars()
                           "actionEncryptGCode", "actionShowSliceEngineLog", "-", "actionOpenProfile",
                           "actionSaveProfile", "-", "actionSaveCurrentSettings", "actionDeletePredefinedSettings",
                           "actionResetProfileToDefaut", "-", "actionPreferences", "-", "actionQuitter"}));
+    QCOMPARE(entries(ui->menuConnexion), QStringList({"actionWifi", "actionCable", "actionVideo"}));
     QCOMPARE(entries(ui->menuMachine),
              QStringList({"-", "actionKorvalinder", "actionKorvalinderPlus", "actionKorvalinderDual"}));
     QCOMPARE(entries(ui->menuMode_expert),

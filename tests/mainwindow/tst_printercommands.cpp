@@ -71,6 +71,7 @@ private slots:
     void maintenanceKeys();
     void printerGoneMidPrint_data();
     void printerGoneMidPrint();
+    void statusAfterRefusedLogin();
 
 private:
     QDockWidget* dock(const char* name) const { return m_window->findChild<QDockWidget*>(name); }
@@ -83,6 +84,8 @@ private:
     void loadPlate(const QString& stl);
     void writeTempGCode(const QByteArray& text);
     int cameraRequests() { return received(*m_peer, "cam").size(); }
+    // The link's state in the status line.
+    QString linkStatus() const { return m_window->findChild<QLabel*>("labelLink")->text(); }
 
     std::unique_ptr<PeerProcess> m_peer;
     QTemporaryDir m_storage;
@@ -556,9 +559,10 @@ void tst_printercommands::printerGoneMidPrint_data()
 {
     QTest::addColumn<bool>("wifi");
     QTest::addColumn<bool>("hangs"); // the printer stops answering instead of going away
-    QTest::newRow("network, killed") << true << false;
-    QTest::newRow("network, hung") << true << true;
-    QTest::newRow("serial, killed") << false << false;
+    QTest::addColumn<QString>("status"); // the status line afterwards
+    QTest::newRow("network, killed") << true << false << "Connection lost: the printer closed the connection";
+    QTest::newRow("network, hung") << true << true << "Connection lost: no answer from the printer";
+    QTest::newRow("serial, killed") << false << false << "Connection lost: the serial port is gone";
 }
 
 // A printer that dies or hangs while printing: the window shows the link as
@@ -568,6 +572,7 @@ void tst_printercommands::printerGoneMidPrint()
 {
     QFETCH(bool, wifi);
     QFETCH(bool, hangs);
+    QFETCH(QString, status);
     auto printer = std::make_unique<PeerProcess>(QStringList{"--rpc", "0", "--serial"}, PyFtpServer::password());
     QVERIFY(printer->start());
     printer->applySettings();
@@ -601,7 +606,7 @@ void tst_printercommands::printerGoneMidPrint()
 
     QVERIFY(!CGlobalSettings::bWifiConnected && !CGlobalSettings::bUsbConnected);
     QVERIFY(!a.printer()->commandController());
-    QCOMPARE(m_window->statusBar()->currentMessage(), QString("Disconnected"));
+    QCOMPARE(linkStatus(), status);
     QVERIFY(!a.dashboardButton()->isVisible() && !dock("controlDock")->isVisible());
     QVERIFY(a.ui()->actionWifi->isEnabled() && a.ui()->actionCable->isEnabled());
     QVERIFY(!a.ui()->actionPrint->isEnabled());
@@ -639,8 +644,26 @@ void tst_printercommands::printerGoneMidPrint()
     QCOMPARE(offered, QString("Connect"));
     QCOMPARE(echo, QLineEdit::Password);
     QVERIFY(wifi ? CGlobalSettings::bWifiConnected : CGlobalSettings::bUsbConnected);
+    QVERIFY(linkStatus().startsWith("Connected"));
     QVERIFY(form->stackedWidget->isEnabled());
     QVERIFY(!form->stackedWidget->graphicsEffect());
+}
+
+// A refused login leaves the status line saying so until the next link is up,
+// and a slicer's message does not hide the link's state.
+void tst_printercommands::statusAfterRefusedLogin()
+{
+    const QString password = CGlobalSettings::Password;
+    CGlobalSettings::Password = "wrong";
+    QVERIFY(!connectDirectly(true));
+    QVERIFY(linkStatus().startsWith("Disconnected"));
+    CGlobalSettings::Password = password;
+    QVERIFY(connectDirectly(true));
+    QCOMPARE(linkStatus(), QString("Connected"));
+    m_window->statusBar()->showMessage("Slicing...");
+    QVERIFY(m_window->findChild<QLabel*>("labelLink")->isVisible());
+    a.printer()->connectToPrinter("uid", CGlobalSettings::Password, true, false);
+    QCOMPARE(linkStatus(), QString("Disconnected"));
 }
 
 QTEST_MAIN(tst_printercommands)
