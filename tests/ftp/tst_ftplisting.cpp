@@ -271,6 +271,25 @@ private slots:
         QVERIFY(entries > 3000);  // the generator reaches both forms, not only rejects
     }
 
+    // The shown name: the UTF-8 reading of valid UTF-8 bytes, else the bytes as Latin-1.
+    void displayNames_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ascii") << QByteArray("cube.gcode") << QStringLiteral("cube.gcode");
+        QTest::newRow("utf-8") << QByteArray("\xc3\xb1" "and" "\xc3\xba") << QStringLiteral("\u00f1and\u00fa");
+        QTest::newRow("latin-1") << QByteArray("caf" "\xe9") << QStringLiteral("caf\u00e9");
+        QTest::newRow("cut sequence") << QByteArray("cut\xc3") << QStringLiteral("cut\u00c3");
+        QTest::newRow("overlong") << QByteArray("\xc0\xaf") << QStringLiteral("\u00c0\u00af");
+        QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80") << QStringLiteral("\u00ed\u00a0\u0080");
+    }
+    void displayNames()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        QCOMPARE(korvftp::displayName(QString::fromLatin1(bytes)), shown);
+    }
+
     void urlInfoDefaults()
     {
         const QUrlInfo invalid;
