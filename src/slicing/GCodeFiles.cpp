@@ -77,7 +77,9 @@ GCodeOutput::GCodeOutput(const QString& path)
 bool GCodeOutput::open()
 {
     m_buffer.reserve(kWriteBlock + 1024);
-    if (m_file.open(QIODevice::WriteOnly))
+    // Buffered here: a short write of the device's own buffer would give no
+    // reason for the failure.
+    if (m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return true;
     fail();
     return false;
@@ -140,24 +142,32 @@ void GCodeOutput::writeLines(const char* bytes, qint64 length)
     }
     // Large runs go to the file as they are, without a copy.
     flushBuffer();
-    if (m_sError.isEmpty() && m_file.write(bytes, length) != length)
-        fail();
+    writeAll(bytes, length);
 }
 
 void GCodeOutput::flushBuffer()
 {
-    if (m_sError.isEmpty() && m_file.write(m_buffer) != m_buffer.size())
-        fail();
+    writeAll(m_buffer.constData(), m_buffer.size());
     m_buffer.resize(0);
+}
+
+void GCodeOutput::writeAll(const char* bytes, qint64 length)
+{
+    // A short write gives no reason; writing the rest again fails with one.
+    while (m_sError.isEmpty() && length > 0) {
+        const qint64 n = m_file.write(bytes, length);
+        if (n <= 0) {
+            fail();
+            return;
+        }
+        bytes += n;
+        length -= n;
+    }
 }
 
 bool GCodeOutput::commit()
 {
     flushBuffer();
-    // Flushed here first: a failed flush inside the commit would leave only
-    // the text of the cancelling.
-    if (m_sError.isEmpty() && !m_file.flush())
-        fail();
     if (!commitSaveFile(m_file, m_sError.isEmpty()) && m_sError.isEmpty())
         fail();
     return m_sError.isEmpty();

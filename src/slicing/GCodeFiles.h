@@ -55,6 +55,7 @@ public:
 
 private:
     void flushBuffer();
+    void writeAll(const char* bytes, qint64 length);
     void fail();
 
     QSaveFile m_file;
