@@ -80,10 +80,15 @@ public:
     bool saveGCode(QString outFile, QString gcodeFile, bool bDual);
     // An ".ecode" file for at most copies keys of the ".pkey" keyFile.
     bool encryptGCode(QString gcodeFile, QString outFile, QString keyFile, int copies);
+    // Why the last G-code job failed: the file and the system's reason.
+    QString gcodeError() const { return m_sGCodeError; }
 
     QString m_sSettingsName = QStringLiteral("default");
     QString m_sFilamentText;
     QString m_sPrintTimeText;
+
+private:
+    QString m_sGCodeError;
 
 signals:
     void progress(int val);

@@ -5,6 +5,56 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstring>
+
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool equals(const char* begin, const char* end, const char* text)
+{
+    const size_t n = std::strlen(text);
+    return size_t(end - begin) == n && std::memcmp(begin, text, n) == 0;
+}
+
+// The number after a word's letter as QString::toFloat reads it; plain
+// decimals, nearly every number of a G-code, without a string.
+bool readNumber(const char* begin, const char* end, float* value)
+{
+    static const double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr int kMostDigits = 15; // their integer is exact in a double
+    const char* p = begin;
+    const bool negative = p < end && *p == '-';
+    p += negative;
+    qint64 mantissa = 0;
+    int digits = 0, fraction = -1;
+    for (; p < end && digits <= kMostDigits; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            mantissa = mantissa * 10 + (*p - '0');
+            ++digits;
+            fraction += fraction >= 0;
+        } else if (*p == '.' && fraction < 0 && digits > 0) {
+            fraction = 0;
+        } else {
+            break;
+        }
+    }
+    if (p == end && digits > 0 && digits <= kMostDigits && fraction != 0) {
+        // Exact integers divided once: rounded as the full conversion rounds.
+        const double d = double(mantissa) / kTens[qMax(fraction, 0)];
+        *value = float(negative ? -d : d);
+        return true;
+    }
+    bool ok = false;
+    *value = QString::fromUtf8(begin, int(end - begin)).toFloat(&ok);
+    return ok;
+}
+
+} // namespace
 
 GCodeExtent GCodeExtent::ofFile(const QString& path)
 {
@@ -12,41 +62,74 @@ GCodeExtent GCodeExtent::ofFile(const QString& path)
     GCodeSource source(path);
     if (!source.open())
         return extent;
-    QString line;
-    while (source.readLine(&line))
-        extent.addLine(line);
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    while (source.readLines(&begin, &end)) {
+        for (const char* p = begin; p < end;) {
+            const void* newline = std::memchr(p, '\n', size_t(end - p));
+            const char* lineEnd = newline ? static_cast<const char*>(newline) : end;
+            extent.addLine(p, int(lineEnd - p));
+            p = lineEnd + 1;
+        }
+    }
     return extent;
 }
 
-void GCodeExtent::addLine(const QString& line)
+void GCodeExtent::addLine(const char* line, int length)
 {
-    const QStringRef code = line.leftRef(line.indexOf(QLatin1Char(';'))).trimmed();
-    if (code == QLatin1String("M82") || code == QLatin1String("M83")) {
-        m_bRelativeE = code == QLatin1String("M83");
+    const void* semicolon = std::memchr(line, ';', size_t(length));
+    const char* begin = line;
+    const char* end = semicolon ? static_cast<const char*>(semicolon) : line + length;
+    const bool ascii = std::all_of(begin, end, [](char c) { return uchar(c) < 0x80; });
+    if (!ascii) {
+        // Trimmed as text, which knows more blanks than ASCII.
+        const QByteArray code = QString::fromUtf8(begin, int(end - begin)).trimmed().toUtf8();
+        addCode(code.constData(), code.constData() + code.size());
         return;
     }
-    const QVector<QStringRef> words = code.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (words.isEmpty())
+    while (begin < end && isBlank(*begin))
+        ++begin;
+    while (end > begin && isBlank(end[-1]))
+        --end;
+    addCode(begin, end);
+}
+
+void GCodeExtent::addCode(const char* code, const char* end)
+{
+    if (equals(code, end, "M82") || equals(code, end, "M83")) {
+        m_bRelativeE = code[2] == '3';
         return;
-    const QStringRef command = words.first();
-    const bool move = command == QLatin1String("G0") || command == QLatin1String("G1");
-    if (!move && command != QLatin1String("G92"))
+    }
+    // Words are parted by spaces only.
+    auto wordEnd = [end](const char* p) {
+        const void* space = std::memchr(p, ' ', size_t(end - p));
+        return space ? static_cast<const char*>(space) : end;
+    };
+    const char* commandEnd = wordEnd(code);
+    const bool move = equals(code, commandEnd, "G0") || equals(code, commandEnd, "G1");
+    if (!move && !equals(code, commandEnd, "G92"))
         return;
     float to[3] = {m_pos[0], m_pos[1], m_pos[2]};
     bool extrudes = false;
-    for (int i = 1; i < words.size(); ++i) {
-        bool ok = false;
-        const float value = words[i].mid(1).toFloat(&ok);
-        if (!ok || words[i].isEmpty())
+    for (const char* word = commandEnd; word < end;) {
+        if (*word == ' ') {
+            ++word;
             continue;
-        const int axis = QStringLiteral("XYZ").indexOf(words[i].at(0));
-        if (axis >= 0) {
-            to[axis] = value;
-        } else if (words[i].at(0) == QLatin1Char('E')) {
-            extrudes = move && (m_bRelativeE ? value > 0 : value > m_fE);
-            if (!m_bRelativeE)
-                m_fE = value;
         }
+        const char* next = wordEnd(word);
+        float value = 0;
+        const char letter = *word;
+        const int axis = letter == 'X' ? 0 : letter == 'Y' ? 1 : letter == 'Z' ? 2 : -1;
+        if ((axis >= 0 || letter == 'E') && readNumber(word + 1, next, &value)) {
+            if (axis >= 0) {
+                to[axis] = value;
+            } else {
+                extrudes = move && (m_bRelativeE ? value > 0 : value > m_fE);
+                if (!m_bRelativeE)
+                    m_fE = value;
+            }
+        }
+        word = next;
     }
     if (extrudes) {
         widen(m_pos[0], m_pos[1], to[2]);

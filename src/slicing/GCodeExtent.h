@@ -12,13 +12,15 @@ public:
     // or prints nothing.
     static GCodeExtent ofFile(const QString& path);
 
-    void addLine(const QString& line);
+    // A line as bytes, without its "\n".
+    void addLine(const char* line, int length);
     bool isEmpty() const { return m_bEmpty; }
     // For a head bound line: the line with the printed bound, or an empty
     // string when there is none to give. Other lines come back as they are.
     QString boundLine(const QString& line) const;
 
 private:
+    void addCode(const char* code, const char* end);
     void widen(float x, float y, float z);
 
     float m_pos[3] = {0, 0, 0};

@@ -2,6 +2,8 @@
 
 #include "SaveFileCommit.h"
 
+#include <QDir>
+
 #include <cstring>
 
 namespace {
@@ -9,19 +11,9 @@ namespace {
 constexpr int kReadBlock = 1 << 20;
 constexpr int kWriteBlock = 1 << 16;
 
-// The line as text; ASCII, the usual case, without a new allocation.
-void toText(const char* bytes, int length, QString* line)
+QString fileError(const QFileDevice& file, const QString& reason)
 {
-    for (int i = 0; i < length; ++i) {
-        if (uchar(bytes[i]) >= 0x80) {
-            *line = QString::fromUtf8(bytes, length);
-            return;
-        }
-    }
-    line->resize(length);
-    QChar* out = line->data();
-    for (int i = 0; i < length; ++i)
-        out[i] = QChar(ushort(uchar(bytes[i])));
+    return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file.fileName()), reason);
 }
 
 } // namespace
@@ -40,36 +32,40 @@ bool GCodeSource::open()
     return true;
 }
 
-void GCodeSource::fillBlock()
+QString GCodeSource::errorString() const
 {
-    m_block.remove(0, m_iPos);
-    m_iPos = 0;
-    const int kept = m_block.size();
-    m_block.resize(kept + m_iBlockSize);
-    const qint64 n = m_file.read(m_block.data() + kept, m_iBlockSize);
-    m_block.resize(kept + int(qMax<qint64>(n, 0)));
-    if (n <= 0)
-        m_bAtEnd = true;
+    return fileError(m_file, m_file.errorString());
 }
 
-bool GCodeSource::readLine(QString* line)
+bool GCodeSource::readLines(const char** begin, const char** end)
 {
-    int searched = m_iPos; // bytes before this hold no "\n"
-    int newline;
-    while ((newline = m_block.indexOf('\n', searched)) < 0 && !m_bAtEnd) {
-        searched = m_block.size() - m_iPos;
-        fillBlock();
+    // The unfinished line of the last block comes first in this one.
+    m_block.remove(0, m_iPos);
+    m_iPos = 0;
+    int searched = 0; // bytes before this hold no "\n"
+    for (;;) {
+        if (!m_bAtEnd) {
+            const int kept = m_block.size();
+            m_block.resize(kept + m_iBlockSize);
+            const qint64 n = m_file.read(m_block.data() + kept, m_iBlockSize);
+            m_block.resize(kept + int(qMax<qint64>(n, 0)));
+            m_bAtEnd = n <= 0;
+        }
+        if (failed())
+            return false;
+        const char* bytes = m_block.constData();
+        const void* last = memrchr(bytes + searched, '\n', size_t(m_block.size() - searched));
+        if (last || m_bAtEnd) {
+            m_iPos = last ? int(static_cast<const char*>(last) - bytes) + 1 : m_block.size();
+            break;
+        }
+        searched = m_block.size();
     }
-    if (failed() || (newline < 0 && m_iPos >= m_block.size()))
+    if (m_iPos == 0)
         return false;
-    const char* begin = m_block.constData() + m_iPos;
-    int length = (newline < 0 ? m_block.size() : newline) - m_iPos;
-    m_iPos += length + (newline < 0 ? 0 : 1);
-    // "\r" goes only together with the "\n".
-    if (newline >= 0 && length > 0 && begin[length - 1] == '\r')
-        --length;
-    toText(begin, length, line);
-    m_iRead += line->size() + 1;
+    *begin = m_block.constData();
+    *end = *begin + m_iPos;
+    m_iHandedOut += m_iPos;
     return true;
 }
 
@@ -81,7 +77,23 @@ GCodeOutput::GCodeOutput(const QString& path)
 bool GCodeOutput::open()
 {
     m_buffer.reserve(kWriteBlock + 1024);
-    return m_file.open(QIODevice::WriteOnly);
+    // Buffered here: a short write of the device's own buffer would give no
+    // reason for the failure.
+    if (m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return true;
+    fail();
+    return false;
+}
+
+QString GCodeOutput::errorString() const
+{
+    return m_sError;
+}
+
+void GCodeOutput::fail()
+{
+    if (m_sError.isEmpty())
+        m_sError = fileError(m_file, m_file.errorString());
 }
 
 void GCodeOutput::writeLine(const QString& line)
@@ -120,15 +132,43 @@ void GCodeOutput::writeLine(const char* bytes, int length)
         flushBuffer();
 }
 
+void GCodeOutput::writeLines(const char* bytes, qint64 length)
+{
+    if (length < kWriteBlock) {
+        m_buffer.append(bytes, int(length));
+        if (m_buffer.size() >= kWriteBlock)
+            flushBuffer();
+        return;
+    }
+    // Large runs go to the file as they are, without a copy.
+    flushBuffer();
+    writeAll(bytes, length);
+}
+
 void GCodeOutput::flushBuffer()
 {
-    if (!m_bFailed && m_file.write(m_buffer) != m_buffer.size())
-        m_bFailed = true;
+    writeAll(m_buffer.constData(), m_buffer.size());
     m_buffer.resize(0);
+}
+
+void GCodeOutput::writeAll(const char* bytes, qint64 length)
+{
+    // A short write gives no reason; writing the rest again fails with one.
+    while (m_sError.isEmpty() && length > 0) {
+        const qint64 n = m_file.write(bytes, length);
+        if (n <= 0) {
+            fail();
+            return;
+        }
+        bytes += n;
+        length -= n;
+    }
 }
 
 bool GCodeOutput::commit()
 {
     flushBuffer();
-    return commitSaveFile(m_file, !m_bFailed);
+    if (!commitSaveFile(m_file, m_sError.isEmpty()) && m_sError.isEmpty())
+        fail();
+    return m_sError.isEmpty();
 }

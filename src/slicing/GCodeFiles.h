@@ -5,8 +5,8 @@
 #include <QSaveFile>
 #include <QString>
 
-// The engine's G-code, read in large blocks and handed out line by line as
-// UTF-8 text.
+// The engine's G-code, read in large blocks and handed out as runs of whole
+// lines.
 class GCodeSource
 {
 public:
@@ -15,24 +15,23 @@ public:
     bool open();
     // The size of the file in bytes.
     qint64 size() const { return m_file.size(); }
-    // The next line without its "\n" or "\r\n"; false at the end or on a
-    // read error.
-    bool readLine(QString* line);
-    // Characters read so far, plus one per line.
-    qint64 charactersRead() const { return m_iRead; }
+    // The next bytes of the file, up to and with the last "\n" read so far;
+    // at the end of the file, the rest without one. False at the end or on a
+    // read error. The bytes stay valid until the next call.
+    bool readLines(const char** begin, const char** end);
+    // Bytes handed out so far.
+    qint64 bytesRead() const { return m_iHandedOut; }
     bool failed() const { return m_file.error() != QFileDevice::NoError; }
+    // The file and the system's reason for the last failure.
+    QString errorString() const;
 
 private:
-    // Moves the unread rest to the front of the block and appends the next
-    // bytes of the file.
-    void fillBlock();
-
     QFile m_file;
     QByteArray m_block;
-    int m_iPos = 0; // the first unread byte of the block
+    int m_iPos = 0; // the first byte not handed out yet
     int m_iBlockSize = 0; // bytes read at once: the file, up to a limit
     bool m_bAtEnd = false;
-    qint64 m_iRead = 0;
+    qint64 m_iHandedOut = 0;
 };
 
 // A text file written as ASCII lines ended by "\n" (characters outside
@@ -47,13 +46,19 @@ public:
     void writeLine(const QString& line);
     // A line that is ASCII already, without its "\n".
     void writeLine(const char* bytes, int length);
+    // Bytes that are ASCII lines already, each with its "\n".
+    void writeLines(const char* bytes, qint64 length);
     // False when any write failed; the destination then stays untouched.
     bool commit();
+    // The file and the system's reason for the first failure.
+    QString errorString() const;
 
 private:
     void flushBuffer();
+    void writeAll(const char* bytes, qint64 length);
+    void fail();
 
     QSaveFile m_file;
     QByteArray m_buffer;
-    bool m_bFailed = false;
+    QString m_sError;
 };

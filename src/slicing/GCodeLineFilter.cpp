@@ -1,5 +1,7 @@
 #include "GCodeLineFilter.h"
 
+#include <cstring>
+
 namespace {
 
 // The engine's header lines, dropped only in this order.
@@ -9,14 +11,38 @@ constexpr int kEngineHeaderLines = int(sizeof kEngineHeader / sizeof kEngineHead
 const QString kTimeMarker = QStringLiteral("#P_TIME#");
 const QString kFilamentMarker = QStringLiteral("#F_AMNT#m #F_WGHT#g");
 
+bool holds(const char* line, int length, const char* text)
+{
+    return memmem(line, size_t(length), text, std::strlen(text)) != nullptr;
+}
+
+bool beginsWith(const char* line, int length, const char* text)
+{
+    const size_t n = std::strlen(text);
+    return size_t(length) >= n && std::memcmp(line, text, n) == 0;
+}
+
 } // namespace
 
-GCodeLineFilter::GCodeLineFilter(const QString& printTimeText, const QString& filamentText,
-                                 bool dropEngineHeader)
+GCodeLineFilter::GCodeLineFilter(const QString& printTimeText, const QString& filamentText)
     : m_sPrintTimeText(printTimeText)
     , m_sFilamentText(filamentText)
-    , m_bDropEngineHeader(dropEngineHeader)
 {
+}
+
+bool GCodeLineFilter::mayChange(const char* line, int length) const
+{
+    if (m_bSplitPending)
+        return true;
+    if (std::memchr(line, ';', size_t(length))) {
+        if ((!m_bGeneratedSeen && holds(line, length, ";Generated"))
+            || (m_iHeaderState < kEngineHeaderLines && holds(line, length, kEngineHeader[m_iHeaderState]))
+            || holds(line, length, ";Filament cost: none") || holds(line, length, ";LAYER:0"))
+            return true;
+        if (m_extent && (beginsWith(line, length, ";MIN") || beginsWith(line, length, ";MAX")))
+            return true;
+    }
+    return markersOpen() && std::memchr(line, '#', size_t(length));
 }
 
 bool GCodeLineFilter::process(QString* line)
@@ -28,7 +54,7 @@ bool GCodeLineFilter::process(QString* line)
         m_bGeneratedSeen = true;
         return false;
     }
-    if (comment && m_bDropEngineHeader && m_iHeaderState < kEngineHeaderLines
+    if (comment && m_iHeaderState < kEngineHeaderLines
         && line->contains(QLatin1String(kEngineHeader[m_iHeaderState]))) {
         ++m_iHeaderState;
         return false;
@@ -54,7 +80,7 @@ bool GCodeLineFilter::fixHeadLine(QString* line) const
 
 bool GCodeLineFilter::fillMarkers(QString* line)
 {
-    if ((m_bTimeFilled && m_bFilamentFilled) || !line->contains(QLatin1Char('#')))
+    if (!markersOpen() || !line->contains(QLatin1Char('#')))
         return false;
     bool filled = false;
     if (!m_bTimeFilled && line->contains(kTimeMarker)) {

@@ -7,21 +7,28 @@
 #include <optional>
 
 // The line rules shared by the G-code writers: the engine's ";Generated"
-// line is dropped once, the engine header lines are dropped in their order
-// (when asked), the print-time and filament markers are filled once each,
+// line is dropped once, the engine header lines are dropped in their order,
+// the print-time and filament markers are filled once each,
 // and the first travel move of every object group after the first is split
 // in two at its Z. With an extent given, the head bounds hold the printed
 // extent; a filament cost that is not known is left out.
 class GCodeLineFilter
 {
 public:
-    GCodeLineFilter(const QString& printTimeText, const QString& filamentText, bool dropEngineHeader);
+    GCodeLineFilter(const QString& printTimeText, const QString& filamentText);
 
     void setExtent(const GCodeExtent& extent) { m_extent = extent; }
 
     // False when the line is dropped. Otherwise the line to write, which
     // holds a "\n" where a travel move was split.
     bool process(QString* line);
+    // False when process() would pass the line, as bytes without its line
+    // end, through unchanged and change no state.
+    bool mayChange(const char* line, int length) const;
+    // While a travel move is awaited, every line may change.
+    bool takesEveryLine() const { return m_bSplitPending; }
+    // Whether a '#' still makes a line one that may change.
+    bool markersOpen() const { return !(m_bTimeFilled && m_bFilamentFilled); }
 
 private:
     // False when a head line is to be dropped.
@@ -33,7 +40,6 @@ private:
 
     QString m_sPrintTimeText;
     QString m_sFilamentText;
-    bool m_bDropEngineHeader;
     bool m_bGeneratedSeen = false;
     int m_iHeaderState = 0;
     bool m_bTimeFilled = false;

@@ -46,3 +46,55 @@ QByteArray Rc4Key::keystream(int length) const
     apply(stream.data(), stream.size());
     return stream;
 }
+
+namespace {
+
+const char kDigits[] = "0123456789ABCDEF";
+
+inline char* putByte(char* out, uchar b)
+{
+    out[0] = kDigits[b >> 4];
+    out[1] = kDigits[b & 0xf];
+    return out + 2;
+}
+
+} // namespace
+
+Rc4LineCipher::Rc4LineCipher(const Rc4Key& key)
+    : m_key(key)
+{
+    cover(256);
+}
+
+void Rc4LineCipher::cover(int units)
+{
+    if (2 * units > m_stream.size())
+        m_stream = m_key.keystream(std::max(2 * units, 2 * m_stream.size()));
+}
+
+void Rc4LineCipher::append(const QChar* text, int length, QByteArray* hex)
+{
+    cover(length);
+    const int start = hex->size();
+    hex->resize(start + 4 * length);
+    char* out = hex->data() + start;
+    const auto* stream = reinterpret_cast<const uchar*>(m_stream.constData());
+    for (int i = 0; i < length; ++i) {
+        const ushort unit = text[i].unicode();
+        out = putByte(out, uchar(unit & 0xff) ^ stream[2 * i]);
+        out = putByte(out, uchar(unit >> 8) ^ stream[2 * i + 1]);
+    }
+}
+
+void Rc4LineCipher::appendAscii(const char* text, int length, QByteArray* hex)
+{
+    cover(length);
+    const int start = hex->size();
+    hex->resize(start + 4 * length);
+    char* out = hex->data() + start;
+    const auto* stream = reinterpret_cast<const uchar*>(m_stream.constData());
+    for (int i = 0; i < length; ++i) {
+        out = putByte(out, uchar(text[i]) ^ stream[2 * i]);
+        out = putByte(out, stream[2 * i + 1]);
+    }
+}

@@ -30,3 +30,24 @@ private:
     // keystream costs a copy.
     QByteArray m_schedule;
 };
+
+// Lines enciphered each from the start of the keystream, as hexadecimal text
+// of their UTF-16LE code units: every line shares one keystream, made once
+// and grown for a longer line.
+class Rc4LineCipher
+{
+public:
+    explicit Rc4LineCipher(const Rc4Key& key);
+
+    // Appends four digits per code unit; the key must not be empty.
+    void append(const QChar* text, int length, QByteArray* hex);
+    // The same for ASCII bytes, one code unit each.
+    void appendAscii(const char* text, int length, QByteArray* hex);
+
+private:
+    // The keystream covers at least units code units.
+    void cover(int units);
+
+    Rc4Key m_key;
+    QByteArray m_stream;
+};

@@ -1,17 +1,21 @@
 #include "profileLoader.h"
 
+#include "GCodeExtent.h"
 #include "GCodeFiles.h"
 #include "GCodeLineFilter.h"
+#include "GCodeStream.h"
 #include "Rc4Key.h"
 #include "hexText.h"
 #include "rc4.h"
 #include "rsaCrypt.h"
 
-#include <QLoggingCategory>
-#include <QDebug>
 #include <QByteArray>
+#include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QStringList>
+
+#include <cstring>
 
 namespace {
 
@@ -21,6 +25,11 @@ const QLatin1String kPasswordPrefix("KORVALINDER_PASS_");
 const QLatin1String kVersion("1.0");
 // The first line of a key file is read up to this many bytes.
 constexpr qint64 kKeyHeaderBytes = 255;
+
+QString fileError(const QFile& file, const QString& reason)
+{
+    return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file.fileName()), reason);
+}
 
 QString hexOf(const QString& latin1Text)
 {
@@ -57,43 +66,109 @@ bool readKeyFile(QFile* file, int copies, KeyFileContent* content)
     return file->error() == QFileDevice::NoError;
 }
 
+// The enciphered body: one line of digits per G-code line, each from the
+// start of the keystream.
+class EncryptSink : public GCodeStream::Sink
+{
+public:
+    EncryptSink(const Rc4Key& key, GCodeOutput* output)
+        : m_cipher(key)
+        , m_pOutput(output)
+    {
+        m_hex.reserve(kFlushBytes + 4096);
+    }
+    ~EncryptSink() override { flush(); }
+
+    void writeLines(const char* bytes, qint64 length) override
+    {
+        for (const char* end = bytes + length; bytes < end;) {
+            const char* newline = static_cast<const char*>(std::memchr(bytes, '\n', size_t(end - bytes)));
+            m_cipher.appendAscii(bytes, int(newline - bytes), &m_hex);
+            endLine();
+            bytes = newline + 1;
+        }
+    }
+    void writeLine(const QString& line) override
+    {
+        // Each piece of a split travel move is a line of its own.
+        for (int from = 0;;) {
+            const int newline = line.indexOf(QLatin1Char('\n'), from);
+            const int end = newline < 0 ? line.size() : newline;
+            m_cipher.append(line.constData() + from, end - from, &m_hex);
+            endLine();
+            if (newline < 0)
+                break;
+            from = newline + 1;
+        }
+    }
+    void flush()
+    {
+        m_pOutput->writeLines(m_hex.constData(), m_hex.size());
+        m_hex.resize(0);
+    }
+    qint64 lines() const { return m_iLines; }
+
+private:
+    static constexpr int kFlushBytes = 1 << 20;
+
+    void endLine()
+    {
+        m_hex.append('\n');
+        ++m_iLines;
+        if (m_hex.size() >= kFlushBytes)
+            flush();
+    }
+
+    Rc4LineCipher m_cipher;
+    GCodeOutput* m_pOutput;
+    QByteArray m_hex;
+    qint64 m_iLines = 0;
+};
+
 } // namespace
 
 // The engine's G-code as an ".ecode" file: the version marker, the key
 // file's id and key count, the password of a fresh RC4 key enciphered with
-// each public key, then every G-code line enciphered with that RC4 key on
-// its own. The key is this job's own, never the process-wide one. Debug
-// builds log every line with its cipher text.
+// each public key, then every G-code line, with the same head as the user's
+// G-code file, enciphered with that RC4 key on its own. The key is this
+// job's own, never the process-wide one. The log tells sizes only, never
+// what is enciphered.
 bool profileLoader::encryptGCode(QString gcodeFile, QString outFile, QString keyFile, int copies)
 {
     emit progress(3);
-    auto fail = [this] {
+    m_sGCodeError.clear();
+    auto fail = [this](const QString& error) {
+        m_sGCodeError = error;
         emit progress(100);
         return false;
     };
     GCodeSource source(gcodeFile);
     GCodeOutput output(outFile);
     QFile keys(keyFile);
-    if (!source.open() || !output.open() || !keys.open(QIODevice::ReadOnly))
-        return fail();
+    if (!source.open())
+        return fail(source.errorString());
+    if (!output.open())
+        return fail(output.errorString());
+    if (!keys.open(QIODevice::ReadOnly))
+        return fail(fileError(keys, keys.errorString()));
 
     KeyFileContent content;
     if (!readKeyFile(&keys, copies, &content))
-        return fail();
+        return fail(fileError(keys, QStringLiteral("not a printer key file")));
     keys.close();
     output.writeLine(hexOf(kVersionMarker) + hexOf(kVersion));
     output.writeLine(QStringLiteral("%1:%2").arg(content.id).arg(content.keys.size()));
 
     const QString keyText = rc4RandomKeyText();
     if (keyText.isEmpty())
-        return fail();
+        return fail(QStringLiteral("no random key"));
     const QString password = kPasswordPrefix + kVersion + QLatin1Char(':') + keyText;
     for (const QString& keyLine : qAsConst(content.keys)) {
         bool ok = false;
         const QString enciphered = rsaPublicEncrypt(password, hexToString(keyLine), &ok);
         if (!ok) {
             qDebug() << "Unable encrypt RC4 password";
-            return fail();
+            return fail(fileError(keys, QStringLiteral("a printer key cannot be used")));
         }
         output.writeLine(enciphered);
         qDebug().noquote() << "encrypted str: " + enciphered;
@@ -101,40 +176,26 @@ bool profileLoader::encryptGCode(QString gcodeFile, QString outFile, QString key
 
     const Rc4Key rc4 = Rc4Key::fromText(keyText);
     if (rc4.isEmpty())
-        return fail();
+        return fail(QStringLiteral("no random key"));
     const qint64 total = source.size();
     qint64 last = 0;
-    GCodeLineFilter filter(m_sPrintTimeText, m_sFilamentText, false);
+    GCodeLineFilter filter(m_sPrintTimeText, m_sFilamentText);
     filter.setExtent(GCodeExtent::ofFile(gcodeFile));
-    QString line;
-    QByteArray enciphered;
-    enciphered.reserve(4096); // kept between lines
-    // Formatting a log line per G-code line costs more than enciphering it.
-    const bool logLines = QLoggingCategory::defaultCategory()->isDebugEnabled();
-    while (source.readLine(&line)) {
-        if (!filter.process(&line))
-            continue;
-        // Each piece of a split travel move is a line of its own.
-        for (int from = 0;;) {
-            const int newline = line.indexOf(QLatin1Char('\n'), from);
-            const int end = newline < 0 ? line.size() : newline;
-            enciphered.resize(0);
-            rc4AppendEncrypted(rc4, line.constData() + from, end - from, &enciphered);
-            output.writeLine(enciphered.constData(), enciphered.size());
-            if (logLines)
-                qDebug().noquote() << line.mid(from, end - from) << QString::fromLatin1(enciphered);
-            if (newline < 0)
-                break;
-            from = newline + 1;
-        }
-        const qint64 p = total > 0 ? qMin<qint64>(source.charactersRead() * 94 / total, 94) : 94;
+    EncryptSink sink(rc4, &output);
+    const bool read = GCodeStream(&filter, &sink).copy(&source, [&](qint64 bytes) {
+        const qint64 p = qMin<qint64>(bytes * 94 / total, 94);
         if (p != last) {
             emit progress(int(p + 3));
             last = p;
         }
-    }
-    if (source.failed() || !output.commit())
-        return fail();
+    });
+    sink.flush();
+    if (!read)
+        return fail(source.errorString());
+    if (!output.commit())
+        return fail(output.errorString());
+    qDebug() << "Enciphered" << sink.lines() << "G-code lines," << source.bytesRead() << "bytes, with"
+             << content.keys.size() << "printer keys";
     emit progress(100);
     return true;
 }

@@ -1,7 +1,29 @@
 #include "profileLoader.h"
 
+#include "GCodeExtent.h"
 #include "GCodeFiles.h"
 #include "GCodeLineFilter.h"
+#include "GCodeStream.h"
+
+namespace {
+
+// The user's file: runs of lines as they were read, the lines the rules
+// changed as ASCII.
+class SaveSink : public GCodeStream::Sink
+{
+public:
+    explicit SaveSink(GCodeOutput* output)
+        : m_pOutput(output)
+    {
+    }
+    void writeLines(const char* bytes, qint64 length) override { m_pOutput->writeLines(bytes, length); }
+    void writeLine(const QString& line) override { m_pOutput->writeLine(line); }
+
+private:
+    GCodeOutput* m_pOutput;
+};
+
+} // namespace
 
 // The user's G-code from the engine's: engine header lines dropped, markers
 // filled, later object groups' first travel split. The destination is
@@ -9,29 +31,30 @@
 bool profileLoader::saveGCode(QString outFile, QString gcodeFile, bool bDual)
 {
     Q_UNUSED(bDual) // the copy is the same for every printer
+    m_sGCodeError.clear();
     GCodeSource source(gcodeFile);
     GCodeOutput output(outFile);
     if (!source.open() || !output.open()) {
+        m_sGCodeError = source.failed() ? source.errorString() : output.errorString();
         emit progress(100);
         return false;
     }
     const qint64 total = source.size();
-    qint64 lastPercent = 0;
-    GCodeLineFilter filter(m_sPrintTimeText, m_sFilamentText, true);
+    int lastPercent = 0;
+    GCodeLineFilter filter(m_sPrintTimeText, m_sFilamentText);
     filter.setExtent(GCodeExtent::ofFile(gcodeFile));
-    QString line;
-    while (source.readLine(&line)) {
-        if (!filter.process(&line))
-            continue;
-        output.writeLine(line);
-        // The last line may lack its line end, so the count can pass the size.
-        const qint64 percent = total > 0 ? qMin<qint64>(source.charactersRead() * 100 / total, 100) : 100;
+    SaveSink sink(&output);
+    const bool read = GCodeStream(&filter, &sink).copy(&source, [&](qint64 bytes) {
+        // A source that grew while it was read can pass its size.
+        const int percent = int(qMin<qint64>(bytes * 100 / total, 100));
         if (percent != lastPercent) {
-            emit progress(int(percent));
+            emit progress(percent);
             lastPercent = percent;
         }
-    }
-    const bool ok = !source.failed() && output.commit();
+    });
+    const bool ok = read && output.commit();
+    if (!ok)
+        m_sGCodeError = read ? output.errorString() : source.errorString();
     emit progress(100);
     return ok;
 }

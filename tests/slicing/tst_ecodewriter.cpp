@@ -46,11 +46,8 @@ const QStringList kSource = {
     "G0 F9000 X2 Y2 Z0.3",
     "G1 X3 Y3 E1"};
 
+// The head of the user's G-code file: the engine's placeholder lines go.
 const QStringList kExpectedBody = {
-    ";FLAVOR:Marlin",
-    ";TIME:6666",
-    ";Filament used: 0m",
-    ";Layer height: 0.1",
     ";Print time: " + kTime,
     ";Filament used: " + kFilament,
     ";Generated again",
@@ -109,6 +106,8 @@ private slots:
     void writeErrorKeepsOldFile();
     void processKeyLeftAlone();
     void besideEncipheredStlLoad();
+    void sameLinesAsSavedGCode();
+    void logHoldsNoPlainText();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -377,3 +376,53 @@ void tst_ecodewriter::besideEncipheredStlLoad()
 
 QTEST_GUILESS_MAIN(tst_ecodewriter)
 #include "tst_ecodewriter.moc"
+
+namespace {
+
+// The engine's head with its placeholder lines and bounds, a start code with
+// markers, and two object groups.
+const QStringList kEngineOutput = {
+    ";FLAVOR:Marlin", ";TIME:6666", ";Filament used: 0m", ";Layer height: 0.2", ";MINX:2.14748e+06",
+    ";MAXX:-2.14748e+06", "", ";Generated with the engine", ";Print time: #P_TIME#",
+    ";Filament used: #F_AMNT#m #F_WGHT#g", ";Filament cost: none", "G28", "M82", ";LAYER_COUNT:1", ";LAYER:0",
+    ";TYPE:SKIRT", "G0 F9000 X10 Y10 Z0.3", "G1 X20 Y10 E1", ";LAYER:0", "G0 F9000 X30 Y30 Z0.3",
+    "G1 X40 Y35 E2", "M104 S0", "M84"};
+
+QStringList messages;
+
+void keepMessage(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    messages.append(text);
+}
+
+} // namespace
+
+void tst_ecodewriter::sameLinesAsSavedGCode()
+{
+    QVERIFY(encrypt(keyFile({m_keys[0].spkiPem}, "1:1"), 1, kEngineOutput));
+    profileLoader loader;
+    loader.m_sPrintTimeText = kTime;
+    loader.m_sFilamentText = kFilament;
+    QVERIFY(loader.saveGCode(path("saved.gcode"), path("temp.gcode"), false));
+    QStringList saved = QString::fromLatin1(readBytes(path("saved.gcode"))).split(QLatin1Char('\n'));
+    QCOMPARE(saved.takeLast(), QString());
+    const DecodedEcode d = decodeEcode(readBytes(path("out.ecode")), {&m_keys[0]});
+    QVERIFY(d.wellFormed);
+    QCOMPARE(d.body, saved);
+    QCOMPARE(d.body.first(), QStringLiteral(";MINX:10.00"));
+}
+
+void tst_ecodewriter::logHoldsNoPlainText()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=true"));
+    messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+    const bool ok = encrypt(keyFile({m_keys[0].spkiPem}, "1:1"), 1, kEngineOutput);
+    qInstallMessageHandler(previous);
+    QVERIFY(ok);
+    QVERIFY(!messages.isEmpty());
+    for (const QString& message : qAsConst(messages)) {
+        for (const QString& line : kEngineOutput)
+            QVERIFY2(line.size() < 4 || !message.contains(line), qPrintable(message));
+    }
+}

@@ -99,6 +99,12 @@ void tst_gcodewriter::copy_data()
         << lines(QStringList{";MINX:20.00", ";MINY:30.00", ";MINZ:0.30", ";MAXX:100.00", ";MAXY:100.00",
                              ";MAXZ:0.60"}
                  + moves);
+    const QStringList numbers = {"G0 X5 Y5 Z0.3", "G1 X0.5 Y10 E1", "G1  X12.345678901234567 Y-0.25 E2 ;",
+                                 "G1 X-1 Y-1 E1"};
+    QTest::newRow("bounds from long and short numbers")
+        << lines(sentinels + numbers)
+        << lines(QStringList{";MINX:0.50", ";MINY:-0.25", ";MINZ:0.30", ";MAXX:12.35", ";MAXY:10.00", ";MAXZ:0.30"}
+                 + numbers);
     QTest::newRow("nothing printed: no bounds")
         << lines(sentinels + QStringList{"G28", "G0 X1 Y1 Z1"}) << lines({"G28", "G0 X1 Y1 Z1"});
     QTest::newRow("unknown cost left out")
@@ -184,6 +190,9 @@ void tst_gcodewriter::failedOpenLeavesDestination()
     if (!sourceExists)
         QCOMPARE(readBytes(out), QByteArray("old content\n"));
     QCOMPARE(QFileInfo(in).exists(), sourceExists);
+    // The error names the file that failed.
+    QVERIFY2(loader.gcodeError().startsWith(QDir::toNativeSeparators(sourceExists ? out : in) + ": "),
+             qPrintable(loader.gcodeError()));
 }
 
 void tst_gcodewriter::failedWriteLeavesDestination_data()
@@ -216,6 +225,7 @@ void tst_gcodewriter::failedWriteLeavesDestination()
     QCOMPARE(progressValues(spy).last(), 100);
     QCOMPARE(readBytes(out), QByteArray("old content\n"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), (QStringList{"out.gcode", "temp.gcode"}));
+    QCOMPARE(loader.gcodeError(), QDir::toNativeSeparators(out) + ": " + QString::fromLocal8Bit(strerror(EFBIG)));
 }
 
 QTEST_GUILESS_MAIN(tst_gcodewriter)

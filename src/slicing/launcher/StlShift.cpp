@@ -1,11 +1,9 @@
 #include "StlShift.h"
 
 #include "EngineArguments.h"
-#include "SaveFileCommit.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSaveFile>
 #include <QThread>
 #include <QtEndian>
 #include <cstring>
@@ -88,8 +86,11 @@ bool writeModelCopy(const QString& source, const QString& target, double dx, dou
             }
         }
     }
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    return commitSaveFile(out, out.write(data) == data.size());
+    // A scratch file that the engine reads once and the launcher then
+    // removes: written plainly, without the sync of a file that must last.
+    QFile out(target);
+    if (out.open(QIODevice::WriteOnly) && out.write(data) == data.size() && out.flush())
+        return true;
+    out.remove();
+    return false;
 }

@@ -1,0 +1,115 @@
+// Save G-Code and Encrypt G-Code of a 300 MB engine output, each run against
+// "cp" of the same file run as a process in the same run. The input repeats
+// the engine's output of the view tests, head and all.
+#include "CGlobalSettings.h"
+#include "ecodeDecoder.h"
+#include "lineCount.h"
+#include "profileLoader.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+namespace {
+
+const char* const kFixture = KORV_SOURCE_DIR "/tests/view/data/tee_dual.gcode";
+constexpr qint64 kTargetSize = 300 * 1000 * 1000;
+
+struct Input
+{
+    QTemporaryDir dir;
+    QString gcode;
+    QString keys;
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+};
+
+Input& input()
+{
+    static Input made;
+    static const bool filled = [](Input* in) {
+        QFile fixture(kFixture);
+        if (!fixture.open(QIODevice::ReadOnly))
+            std::abort();
+        const QByteArray copy = fixture.readAll();
+        in->gcode = in->path("temp.gcode");
+        QFile out(in->gcode);
+        if (!out.open(QIODevice::WriteOnly))
+            std::abort();
+        while (out.size() < kTargetSize)
+            out.write(copy);
+        in->keys = in->path("printers.pkey");
+        QFile keys(in->keys);
+        if (!keys.open(QIODevice::WriteOnly))
+            std::abort();
+        keys.write(keyFile({TestRsaKey::generate(1024).spkiPem}, "1:1"));
+        return true;
+    }(&made);
+    Q_UNUSED(filled);
+    return made;
+}
+
+Cost copyCost(const QString& target)
+{
+    return costOf([&] { QProcess::execute(QStringLiteral("cp"), {input().gcode, target}); });
+}
+
+// Each run of the writer follows a "cp" of its source; the ratios of their
+// wall times.
+template<typename Work>
+void againstCopy(benchmark::State& state, const char* what, Work&& work)
+{
+    const QString target = input().path("out");
+    RatioSpread ratios;
+    for (auto _ : state) {
+        const Cost floor = copyCost(target);
+        QFile::remove(target);
+        const Cost measured = costOf([&] { work(target); });
+        QFile::remove(target);
+        state.SetIterationTime(measured.wallNs * 1e-9);
+        ratios.add(measured.wallNs, floor.wallNs);
+    }
+    state.SetBytesProcessed(state.iterations() * QFileInfo(input().gcode).size());
+    state.counters["per_cp_min"] = ratios.min();
+    state.counters["per_cp_median"] = ratios.median();
+    state.counters["per_cp_max"] = ratios.max();
+    ratios.print(what);
+}
+
+void BM_SaveGCode(benchmark::State& state)
+{
+    againstCopy(state, "Save G-Code per cp", [](const QString& target) {
+        profileLoader loader;
+        loader.m_sPrintTimeText = QStringLiteral("8 hours 26 minutes");
+        loader.m_sFilamentText = QStringLiteral("12.5 meter 37 gram");
+        if (!loader.saveGCode(target, input().gcode, false))
+            std::abort();
+    });
+}
+BENCHMARK(BM_SaveGCode)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+
+void BM_EncryptGCode(benchmark::State& state)
+{
+    againstCopy(state, "Encrypt G-Code per cp", [](const QString& target) {
+        profileLoader loader;
+        loader.m_sPrintTimeText = QStringLiteral("8 hours 26 minutes");
+        loader.m_sFilamentText = QStringLiteral("12.5 meter 37 gram");
+        if (!loader.encryptGCode(input().gcode, target, input().keys, 1))
+            std::abort();
+    });
+}
+BENCHMARK(BM_EncryptGCode)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
