@@ -114,7 +114,7 @@ QStringList faults(const QVector<tsMessage>& messages)
                 found << QStringLiteral("placeholders: ") + m.label();
             else if (accelerators(t) != accelerators(m.source))
                 found << QStringLiteral("accelerator: ") + m.label();
-            else if (brackets(t) != brackets(m.source))
+            else if (bracketsUnbalanced(t) && !bracketsUnbalanced(m.source))
                 found << QStringLiteral("brackets: ") + m.label();
         }
     }
