@@ -21,9 +21,23 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
+
+// The program's and Qt's texts in one of the embedded languages, as the
+// language setting loads them.
+void useLanguage(const QString& code)
+{
+    CApplication* application = CApplication::getInstance();
+    QTranslator* translator = application->getTranslator(0);
+    QCoreApplication::removeTranslator(translator);
+    // English is the texts' own language: no file.
+    QVERIFY2(translator->load(":/lang/" + code) || code == "en", qPrintable(code));
+    application->loadQtTranslations(code);
+    QCoreApplication::installTranslator(translator);
+}
 
 const QStringList kHeaderLabels = {"labelFileName", "labelInfo", "labelFilamentL", "labelFilamentR"};
 
@@ -81,6 +95,7 @@ void tst_header_onscreen::initTestCase()
     if (QStandardPaths::findExecutable(QStringLiteral("CuraEngine")).isEmpty())
         QFAIL("CuraEngine is not installed: run scripts/install-deps.sh");
     CGlobalSettings::appDir = QStringLiteral(KORV_PROGRAM_DIR);
+    Q_INIT_RESOURCE(lang);
     const QByteArray cube = binaryStlOf(boxFacets(0, 0, 0, 20, 20, 20));
     for (const QString& name : {QString("cube20.stl"), QString("c.stl"), QString("cube20_1.stl"),
                                 QString(56, 'b') + ".stl"})
@@ -92,7 +107,7 @@ void tst_header_onscreen::init()
 {
     // The window reads its texts when it is made.
     m_language = QString::fromLatin1(QTest::currentDataTag());
-    a.loadLanguage(m_language);
+    useLanguage(m_language);
     QDir().mkpath(CGlobalSettings::tempDir + "/projects");
     m_window = new MainWindow();
     a.w = m_window;
@@ -108,7 +123,7 @@ void tst_header_onscreen::cleanup()
     m_info.reset();
     delete m_window;
     m_window = nullptr;
-    a.loadLanguage("en");
+    useLanguage("en");
 }
 
 void tst_header_onscreen::load(const QStringList& names)
@@ -160,8 +175,12 @@ QImage tst_header_onscreen::expectedHeader(const QRect& area) const
 
 void tst_header_onscreen::checkHeader(const QString& step)
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QCoreApplication::processEvents();
+    // Layouts, the paints they ask for and the flushes to the screen: each
+    // round may post the next.
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
     const QRect area = headerRect();
     const QPoint origin = m_window->mapToGlobal(area.topLeft());
     const QImage shown = QGuiApplication::primaryScreen()
