@@ -2806,13 +2806,13 @@ Grobe Qualität</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1020"/>
-        <source>Top/Bottom layer speed (mm/s</source>
-        <translation>Deck-/Bodenschicht (mm/s</translation>
+        <source>Top/Bottom layer speed (mm/s)</source>
+        <translation>Deck-/Bodenschicht (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1030"/>
-        <source>Outer shell speed (mm/s</source>
-        <translation>Außenwand (mm/s</translation>
+        <source>Outer shell speed (mm/s)</source>
+        <translation>Außenwand (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1040"/>
@@ -3118,8 +3118,8 @@ Grobe Qualität</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1216"/>
-        <source>Top/Bottom layer speed (mm/s</source>
-        <translation>Deck-/Bodenschicht (mm/s</translation>
+        <source>Top/Bottom layer speed (mm/s)</source>
+        <translation>Deck-/Bodenschicht (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1226"/>
@@ -3128,8 +3128,8 @@ Grobe Qualität</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1236"/>
-        <source>Outer shell speed (mm/s</source>
-        <translation>Außenwand (mm/s</translation>
+        <source>Outer shell speed (mm/s)</source>
+        <translation>Außenwand (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1266"/>

@@ -2806,13 +2806,13 @@ Qualité Grossière</source>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1020"/>
-        <source>Top/Bottom layer speed (mm/s</source>
-        <translation>Верх/низ (mm/s</translation>
+        <source>Top/Bottom layer speed (mm/s)</source>
+        <translation>Верх/низ (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1030"/>
-        <source>Outer shell speed (mm/s</source>
-        <translation>Внешняя стенка (mm/s</translation>
+        <source>Outer shell speed (mm/s)</source>
+        <translation>Внешняя стенка (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsForm2.ui" line="1040"/>
@@ -3118,8 +3118,8 @@ Qualité Grossière</source>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1216"/>
-        <source>Top/Bottom layer speed (mm/s</source>
-        <translation>Верх/низ (mm/s</translation>
+        <source>Top/Bottom layer speed (mm/s)</source>
+        <translation>Верх/низ (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1226"/>
@@ -3128,8 +3128,8 @@ Qualité Grossière</source>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1236"/>
-        <source>Outer shell speed (mm/s</source>
-        <translation>Внешняя стенка (mm/s</translation>
+        <source>Outer shell speed (mm/s)</source>
+        <translation>Внешняя стенка (mm/s)</translation>
     </message>
     <message>
         <location filename="../../forms/SettingsFormDual.ui" line="1266"/>

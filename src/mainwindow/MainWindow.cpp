@@ -94,6 +94,8 @@ MainWindow::~MainWindow()
     setStlPassword(QString());
 
     m_pSlicer->disconnect();
+    // The stack goes with the window's children and empties itself then.
+    m_pUndoStack->disconnect(this);
     workspace()->setPlateCheck(nullptr);
     delete m_pSlicer;
     workspace()->setScene(nullptr);
@@ -224,7 +226,10 @@ void MainWindow::createSlicer()
     connect(m_pProgressTimer, &QTimer::timeout, this, &MainWindow::onProgressBarTimer);
     connect(m_pScene, &scene::StartSlicer, ws, &glWidgetContainer::sliceStart);
     connect(m_pScene, &scene::StartSlicer, this, &MainWindow::gcodeOutdated);
+    // The plate may change without a slice: an empty one is not sliced.
     connect(m_pScene, &scene::StartSlicer, this, &MainWindow::showObjectsLeftOut);
+    connect(m_pUndoStack, &QUndoStack::indexChanged, this, &MainWindow::showObjectsLeftOut);
+    connect(m_pScene, &scene::objectLeaving, this, &MainWindow::showObjectsLeftOut, Qt::QueuedConnection);
     connect(m_pSlicer, &CSlicer::SliceDone, ws, &glWidgetContainer::sliceDone);
     connect(ws, &glWidgetContainer::AbortSlice, m_pSlicer, &CSlicer::abortSlicer);
     connect(m_pSlicer, &CSlicer::UnablePrintOneByOne, ws, &glWidgetContainer::unablePrintOneByOne);

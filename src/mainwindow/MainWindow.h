@@ -174,7 +174,8 @@ private:
     // The plate margin of extruder 0's adhesion type, in single precision.
     static float plateMargin(const baseSettings& base, const expertSettings& expert);
     void reportOutcome(bool ok, const QString& okText, const QString& failText);
-    // Starts the next queued model file; hides the bar when none is left.
+    // Starts the next queued model file; when none is left, hides the bar
+    // and tells the failures of the load.
     void loadNextPendingModel();
     // A loaded model's folder, recent entry and outcome; ends the job.
     void recordLoadedModel(const QString& file);
@@ -253,6 +254,8 @@ private:
     bool m_bBusy = false;
     QString m_sSendFileName;
     QStringList m_pendingModelFiles;
+    // Why each file of the load under way failed, told together at its end.
+    QStringList m_loadFailures;
     CControlForm* m_pControlForm = nullptr;
     CMjpegWebForm* m_pCameraForm = nullptr;
 

@@ -81,10 +81,19 @@ void MainWindow::loadModelFile(QString path)
 
 void MainWindow::loadNextPendingModel()
 {
-    if (m_pendingModelFiles.isEmpty())
-        m_pProgressBar->hide();
-    else
+    if (!m_pendingModelFiles.isEmpty()) {
         loadModelFile(m_pendingModelFiles.takeFirst());
+        return;
+    }
+    m_pProgressBar->hide();
+    if (m_loadFailures.isEmpty())
+        return;
+    // One warning for the whole load, a line per file: balloons in one place
+    // hide each other. The status bar has one line.
+    statusBar()->showMessage(m_loadFailures.join(QLatin1Char(' ')), 2000);
+    workspace()->closeMessage();
+    workspace()->showWarning(m_loadFailures.join(QLatin1Char('\n')));
+    m_loadFailures.clear();
 }
 
 void MainWindow::loadModelFinished()
@@ -98,8 +107,7 @@ void MainWindow::loadModelFinished()
     if (!m_future.result()) {
         qDebug() << "Error loading mesh";
         deletePrintableObject(obj);
-        reportOutcome(false, QString(),
-                      tr("Failed to load model %1: %2.").arg(QFileInfo(file).fileName(), reason));
+        m_loadFailures << tr("Failed to load model %1: %2.").arg(QFileInfo(file).fileName(), reason);
         // The other files of the same load still come.
         endJob();
         return;

@@ -14,6 +14,7 @@
 #include "translateModelForm.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -270,6 +271,10 @@ void glWidgetContainer::createLayout()
     m_pTopRowLayout->addStretch();
     setDualExtruderVisible(false);
 
+    // The view is a native window. Its siblings, the header's labels among
+    // them, must stay in the window's own picture: made native too, a label
+    // that shrinks or moves leaves its old pixels on screen.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     m_pGLWidget = new GLWidget(this);
     m_pGLWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // A click gives the view focus, so that Tab and Delete reach the workspace.

@@ -81,12 +81,30 @@ int accelerators(QString text)
     return text.count(QLatin1Char('&'));
 }
 
+// How many of each bracket the text holds: ( ) [ ].
+QVector<int> brackets(const QString& text)
+{
+    return {int(text.count(QLatin1Char('('))), int(text.count(QLatin1Char(')'))), int(text.count(QLatin1Char('['))),
+            int(text.count(QLatin1Char(']')))};
+}
+
+// A bracket left open or closed twice; a text ending in its only open
+// bracket is the head of one the code completes.
+bool bracketsUnbalanced(const QString& text)
+{
+    const QVector<int> n = brackets(text);
+    const bool openHead = text.endsWith(QLatin1Char('(')) && n[0] == n[1] + 1;
+    return (n[0] != n[1] && !openHead) || n[2] != n[3];
+}
+
 // What is wrong with each message of a file: not translated, a placeholder
-// added or dropped, or the accelerator lost.
+// added or dropped, the accelerator lost, or brackets left unbalanced.
 QStringList faults(const QVector<tsMessage>& messages)
 {
     QStringList found;
     for (const tsMessage& m : messages) {
+        if (bracketsUnbalanced(m.source))
+            found << QStringLiteral("brackets: ") + m.label();
         if (m.unfinished || m.translations.contains(QString())) {
             found << QStringLiteral("unfinished: ") + m.label();
             continue;
@@ -96,6 +114,8 @@ QStringList faults(const QVector<tsMessage>& messages)
                 found << QStringLiteral("placeholders: ") + m.label();
             else if (accelerators(t) != accelerators(m.source))
                 found << QStringLiteral("accelerator: ") + m.label();
+            else if (bracketsUnbalanced(t) && !bracketsUnbalanced(m.source))
+                found << QStringLiteral("brackets: ") + m.label();
         }
     }
     return found;
@@ -120,7 +140,9 @@ private slots:
     {
         const QStringList found = faults(readTs(QStringLiteral(KORV_TEST_DATA_DIR "/tscheck/broken_de.ts")));
         const QStringList expected = {"unfinished: Sample: Close", "placeholders: Sample: Error writing to %1\n%2",
-                                      "accelerator: Sample: &Undo", "placeholders: Sample: %n parts"};
+                                      "accelerator: Sample: &Undo", "placeholders: Sample: %n parts",
+                                      "brackets: Sample: Outer shell speed (mm/s",
+                                      "brackets: Sample: Travel speed (mm/s)"};
         QCOMPARE(found, expected);
     }
 

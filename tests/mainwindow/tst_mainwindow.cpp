@@ -116,6 +116,8 @@ private slots:
     void objectsOffThePlateAreNamed();
     void loadFailuresSayWhy_data();
     void loadFailuresSayWhy();
+    void loadTellsEveryFailure();
+    void leftOutNoticeFollowsThePlate();
     void objectToolsNeedAnObject();
     void passwordPrompt_data();
     void passwordPrompt();
@@ -828,6 +830,59 @@ void tst_mainwindow::loadFailuresSayWhy()
     QVERIFY2(showed(text), qPrintable(text));
     QCOMPARE(warnings().size(), 1);
     QTRY_VERIFY(!a.progressBar()->isVisible());
+}
+
+// Four bad files among five: one warning names each with its reason, in
+// the order given, and the good file is on the plate.
+void tst_mainwindow::loadTellsEveryFailure()
+{
+    QVERIFY(QDir(m_dir->path()).mkdir("folder.stl"));
+    QVERIFY(writeFile(path("empty.stl"), QByteArray()));
+    QVERIFY(writeFile(path("garbage.stl"), QByteArray("not a model")));
+    loadThroughMenu({path("folder.stl"), path("empty.stl"), path("garbage.stl"), path("gone.stl"), m_cube});
+    QCOMPARE(a.plate()->getObjectCount(), 1);
+    const QStringList lines = {"Failed to load model folder.stl: it is a folder, not a file.",
+                               "Failed to load model empty.stl: the file is empty.",
+                               "Failed to load model garbage.stl: it is not an STL file.",
+                               "Failed to load model gone.stl: the file does not exist."};
+    QCOMPARE(warnings().size(), 1);
+    QStringList texts;
+    for (QLabel* label : warnings().first()->findChildren<QLabel*>())
+        texts << label->text();
+    QVERIFY2(texts.contains(lines.join('\n') + '\n'), qPrintable(texts.join(" | ")));
+    QVERIFY(showed(lines.join(' ')));
+
+    // The next load tells only its own failure.
+    loadThroughMenu({path("gone.stl")});
+    QVERIFY(showed(lines.last()));
+}
+
+// The notice of objects left out goes with them, whether the change asks
+// for a slice or not: deleted, undone, or the plate cleared by New.
+void tst_mainwindow::leftOutNoticeFollowsThePlate()
+{
+    auto* notice = m_window->findChild<QLabel*>("labelLeftOut");
+    loadThroughMenu({m_cube});
+    auto moveOff = [this] {
+        CPrintableObject* obj = a.plate()->getObject(0);
+        float x = 0, y = 0;
+        obj->getPosition(&x, &y);
+        obj->setPosition(400, y, true);
+        a.plate()->profileChanged();
+    };
+    moveOff();
+    QVERIFY(notice->isVisible());
+    a.workspace()->toolActionsOfObject().at(8)->trigger(); // delete
+    QCOMPARE(a.plate()->getObjectCount(), 0);
+    QTRY_VERIFY(!notice->isVisible());
+    a.undoStack()->undo();
+    QCOMPARE(a.plate()->getObjectCount(), 1);
+    QTRY_VERIFY(notice->isVisible());
+
+    clickInNextMessageBox(QMessageBox::Yes);
+    a.ui()->actionNew->trigger();
+    QCOMPARE(a.plate()->getObjectCount(), 0);
+    QTRY_VERIFY(!notice->isVisible());
 }
 
 // No object tool works on an empty plate, also after a failed load; they

@@ -211,7 +211,7 @@ void tst_settingsdualform::formStartState()
         {ui.label_54, "Higher Resolution (mm)"},
         {ui.label_52, "Adaptive Layers"},
         {ui.label_51, "Prime Tower"},
-        {ui.label_45, "Top/Bottom layer speed (mm/s"},
+        {ui.label_45, "Top/Bottom layer speed (mm/s)"},
         {ui.label_48, "Retractation"},
         {ui.labelNozTemperature_2, QString::fromUtf8("Printing temp. (°C)")}};
     for (const auto& caption : captions)

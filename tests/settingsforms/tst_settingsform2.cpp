@@ -142,8 +142,8 @@ void tst_settingsform2::formCaptions()
     const QList<QPair<QLabel*, QString>> captions = {
         {ui.label_24, "Shell thicness"},
         {ui.label_48, "Retractation"},
-        {ui.label_45, "Top/Bottom layer speed (mm/s"},
-        {ui.label_47, "Outer shell speed (mm/s"},
+        {ui.label_45, "Top/Bottom layer speed (mm/s)"},
+        {ui.label_47, "Outer shell speed (mm/s)"},
         {ui.label_50, "Speed(mm/s)"},
         {ui.label_7, "Angle : "},
         {ui.label_9, "Fan speed : "},

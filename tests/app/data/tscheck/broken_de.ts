@@ -31,5 +31,17 @@
         <source>Encrypt &amp;&amp; &amp;Save</source>
         <translation>Verschlüsseln &amp;&amp; &amp;Speichern</translation>
     </message>
+    <message>
+        <source>Outer shell speed (mm/s</source>
+        <translation>Außenwand (mm/s</translation>
+    </message>
+    <message>
+        <source>Travel speed (mm/s)</source>
+        <translation>Verfahrgeschwindigkeit (mm/s</translation>
+    </message>
+    <message>
+        <source>Mesh files (</source>
+        <translation>Netzdateien (</translation>
+    </message>
 </context>
 </TS>
