@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printSettings.h"
+#include "WriteFailure.h"
 #include "settingsLimits.h"
 
 #include <QList>
@@ -82,6 +83,8 @@ public:
     bool encryptGCode(QString gcodeFile, QString outFile, QString keyFile, int copies);
 
     QString m_sSettingsName = QStringLiteral("default");
+    // The file and the reason of the last write that failed: settings, G-code.
+    WriteFailure m_writeFailure;
     QString m_sFilamentText;
     QString m_sPrintTimeText;
 

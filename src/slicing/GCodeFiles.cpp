@@ -130,5 +130,5 @@ void GCodeOutput::flushBuffer()
 bool GCodeOutput::commit()
 {
     flushBuffer();
-    return commitSaveFile(m_file, !m_bFailed);
+    return commitSaveFile(m_file, !m_bFailed, &m_sError);
 }

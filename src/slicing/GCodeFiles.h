@@ -21,6 +21,7 @@ public:
     // Characters read so far, plus one per line.
     qint64 charactersRead() const { return m_iRead; }
     bool failed() const { return m_file.error() != QFileDevice::NoError; }
+    QString errorString() const { return m_file.errorString(); }
 
 private:
     // Moves the unread rest to the front of the block and appends the next
@@ -49,6 +50,8 @@ public:
     void writeLine(const char* bytes, int length);
     // False when any write failed; the destination then stays untouched.
     bool commit();
+    // The system's reason once open() or commit() failed.
+    QString errorString() const { return m_sError.isEmpty() ? m_file.errorString() : m_sError; }
 
 private:
     void flushBuffer();
@@ -56,4 +59,5 @@ private:
     QSaveFile m_file;
     QByteArray m_buffer;
     bool m_bFailed = false;
+    QString m_sError;
 };

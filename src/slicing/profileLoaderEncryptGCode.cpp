@@ -74,12 +74,24 @@ bool profileLoader::encryptGCode(QString gcodeFile, QString outFile, QString key
     GCodeSource source(gcodeFile);
     GCodeOutput output(outFile);
     QFile keys(keyFile);
-    if (!source.open() || !output.open() || !keys.open(QIODevice::ReadOnly))
+    if (!source.open()) {
+        m_writeFailure = {gcodeFile, source.errorString()};
         return fail();
+    }
+    if (!output.open()) {
+        m_writeFailure = {outFile, output.errorString()};
+        return fail();
+    }
+    if (!keys.open(QIODevice::ReadOnly)) {
+        m_writeFailure = {keyFile, keys.errorString()};
+        return fail();
+    }
 
     KeyFileContent content;
-    if (!readKeyFile(&keys, copies, &content))
+    if (!readKeyFile(&keys, copies, &content)) {
+        m_writeFailure = {keyFile, QStringLiteral("Not a printer key file.")};
         return fail();
+    }
     keys.close();
     output.writeLine(hexOf(kVersionMarker) + hexOf(kVersion));
     output.writeLine(QStringLiteral("%1:%2").arg(content.id).arg(content.keys.size()));
@@ -133,8 +145,14 @@ bool profileLoader::encryptGCode(QString gcodeFile, QString outFile, QString key
             last = p;
         }
     }
-    if (source.failed() || !output.commit())
+    if (source.failed()) {
+        m_writeFailure = {gcodeFile, source.errorString()};
         return fail();
+    }
+    if (!output.commit()) {
+        m_writeFailure = {outFile, output.errorString()};
+        return fail();
+    }
     emit progress(100);
     return true;
 }

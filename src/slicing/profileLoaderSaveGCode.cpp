@@ -11,7 +11,10 @@ bool profileLoader::saveGCode(QString outFile, QString gcodeFile, bool bDual)
     Q_UNUSED(bDual) // the copy is the same for every printer
     GCodeSource source(gcodeFile);
     GCodeOutput output(outFile);
-    if (!source.open() || !output.open()) {
+    const bool sourceOpen = source.open();
+    if (!sourceOpen || !output.open()) {
+        m_writeFailure = sourceOpen ? WriteFailure{outFile, output.errorString()}
+                                    : WriteFailure{gcodeFile, source.errorString()};
         emit progress(100);
         return false;
     }
@@ -32,6 +35,9 @@ bool profileLoader::saveGCode(QString outFile, QString gcodeFile, bool bDual)
         }
     }
     const bool ok = !source.failed() && output.commit();
+    if (!ok)
+        m_writeFailure = source.failed() ? WriteFailure{gcodeFile, source.errorString()}
+                                         : WriteFailure{outFile, output.errorString()};
     emit progress(100);
     return ok;
 }
