@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QCoreApplication>
-#include <QFileDevice>
+#include <QFile>
 #include <QSaveFile>
 #include <QString>
 
@@ -10,7 +9,7 @@
 // writing on meets the error itself. Only for a file that is given up.
 inline QString writeErrorString(QFileDevice& file)
 {
-    const QString unknown = QCoreApplication::translate("QIODevice", "Unknown error");
+    const QString unknown = QFile().errorString(); // Qt's text for no reason
     if (file.error() != QFileDevice::NoError && file.errorString() != unknown && !file.errorString().isEmpty())
         return file.errorString();
     file.unsetError();

@@ -12,6 +12,7 @@
 #include "InstanceTempDir.h"
 #include "MeshLoader.h"
 #include "ProjectIndex.h"
+#include "SaveFileCommit.h"
 #include "StlLoader.h"
 #include "TextFiles.h"
 #include "profileLoader.h"
@@ -189,7 +190,7 @@ bool MainWindow::saveProjectFolder(const QString& folder, const QString& project
     const QByteArray bytes = index.toUtf8();
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush())
         return true;
-    return fail(file.fileName(), file.errorString());
+    return fail(file.fileName(), file.isOpen() ? writeErrorString(file) : file.errorString());
 }
 
 bool MainWindow::packProjectFile(const QString& folder, const QString& projectFile)
@@ -206,7 +207,7 @@ QString MainWindow::projectFailureText(const WriteFailure& failure, bool savingO
 {
     QString text = failureText(tr("Unable save korvalinder project file."), failure);
     if (savingOpenedProject && failure.file == m_sProjectFileName)
-        text += QStringLiteral("\n\n") + tr("Use \"Save As\" to save the project in another folder.");
+        text += QStringLiteral("\n\n") + tr("Use \"Save project as...\" to save the project in another folder.");
     return text;
 }
 

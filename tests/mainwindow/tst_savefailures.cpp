@@ -250,7 +250,7 @@ void tst_savefailures::eachSaveNamesTheFileAndTheReason()
     const QString named = kind == ProjectTempFolderFull ? CGlobalSettings::tempDir : target;
     QVERIFY2(shown.contains(QDir::toNativeSeparators(named)), qPrintable(shown));
     if (kind == OpenedProjectFolderUnwritable) {
-        QVERIFY2(shown.contains("Save As"), qPrintable(shown));
+        QVERIFY2(shown.contains("Save project as..."), qPrintable(shown));
     } else {
         QVERIFY2(shown.contains(reasonOfFullDisk()), qPrintable(shown));
         QCOMPARE(readFile(target), kOld.toUtf8());

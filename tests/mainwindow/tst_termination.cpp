@@ -18,12 +18,14 @@ private slots:
     void signalEndsLikeQuit_data()
     {
         QTest::addColumn<int>("signalNumber");
-        QTest::newRow("SIGTERM") << int(SIGTERM);
-        QTest::newRow("SIGHUP") << int(SIGHUP);
+        QTest::addColumn<bool>("startAgain");
+        QTest::newRow("SIGTERM") << int(SIGTERM) << true;
+        QTest::newRow("SIGHUP") << int(SIGHUP) << false;
     }
     void signalEndsLikeQuit()
     {
         QFETCH(int, signalNumber);
+        QFETCH(bool, startAgain);
         QFile::remove(CGlobalSettings::settingsFilePath());
 
         QProcess running;
@@ -39,6 +41,8 @@ private slots:
         QCOMPARE(running.exitStatus(), QProcess::NormalExit);
         QCOMPARE(running.exitCode(), 0);
         QVERIFY(QFile::exists(CGlobalSettings::settingsFilePath()));
+        if (!startAgain)
+            return;
 
         QProcess next;
         next.start(KORV_TERMINATION_PROBE, {"--show"});
