@@ -2185,6 +2185,30 @@ Möchten Sie sie vor dem Beenden speichern?</translation>
         <source>Wait until the current job has ended.</source>
         <translation>Warten Sie, bis der laufende Vorgang beendet ist.</translation>
     </message>
+    <message>
+        <source>Some settings could not be saved.</source>
+        <translation>Einige Einstellungen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Unable to save the current settings as &quot;%1&quot;.</source>
+        <translation>Die aktuellen Einstellungen konnten nicht als „%1“ gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be made or written (%2): settings will not be kept.</source>
+        <translation>Der Datenordner %1 kann nicht angelegt oder beschrieben werden (%2): Einstellungen werden nicht behalten.</translation>
+    </message>
+    <message>
+        <source>Use &quot;Save project as...&quot; to save the project in another folder.</source>
+        <translation>Speichern Sie das Projekt mit „Projekt speichern unter...“ in einem anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>Unable to save the preferences.</source>
+        <translation>Die Voreinstellungen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Unable to save the connection settings.</source>
+        <translation>Die Verbindungseinstellungen konnten nicht gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>MeshLoader</name>

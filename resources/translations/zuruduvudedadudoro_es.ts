@@ -2185,6 +2185,30 @@ Do you want to save them before quitting?</source>
         <source>Wait until the current job has ended.</source>
         <translation>Espere a que termine la tarea en curso.</translation>
     </message>
+    <message>
+        <source>Some settings could not be saved.</source>
+        <translation>No se pudieron guardar algunos ajustes.</translation>
+    </message>
+    <message>
+        <source>Unable to save the current settings as &quot;%1&quot;.</source>
+        <translation>No se pudieron guardar los ajustes actuales como «%1».</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be made or written (%2): settings will not be kept.</source>
+        <translation>No se puede crear ni escribir la carpeta de datos %1 (%2): los ajustes no se conservarán.</translation>
+    </message>
+    <message>
+        <source>Use &quot;Save project as...&quot; to save the project in another folder.</source>
+        <translation>Use «Guardar proyecto como...» para guardar el proyecto en otra carpeta.</translation>
+    </message>
+    <message>
+        <source>Unable to save the preferences.</source>
+        <translation>No se pudieron guardar las preferencias.</translation>
+    </message>
+    <message>
+        <source>Unable to save the connection settings.</source>
+        <translation>No se pudieron guardar los ajustes de conexión.</translation>
+    </message>
 </context>
 <context>
     <name>MeshLoader</name>

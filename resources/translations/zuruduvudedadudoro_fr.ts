@@ -2185,6 +2185,30 @@ Voulez-vous les enregistrer avant de quitter ?</translation>
         <source>Wait until the current job has ended.</source>
         <translation>Attendez la fin de l&apos;opération en cours.</translation>
     </message>
+    <message>
+        <source>Some settings could not be saved.</source>
+        <translation>Certains réglages n&apos;ont pas pu être enregistrés.</translation>
+    </message>
+    <message>
+        <source>Unable to save the current settings as &quot;%1&quot;.</source>
+        <translation>Impossible d&apos;enregistrer les réglages actuels sous « %1 ».</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be made or written (%2): settings will not be kept.</source>
+        <translation>Le dossier de données %1 ne peut être ni créé ni écrit (%2) : les réglages ne seront pas conservés.</translation>
+    </message>
+    <message>
+        <source>Use &quot;Save project as...&quot; to save the project in another folder.</source>
+        <translation>Utilisez « Enregistrer le projet sous... » pour enregistrer le projet dans un autre dossier.</translation>
+    </message>
+    <message>
+        <source>Unable to save the preferences.</source>
+        <translation>Impossible d&apos;enregistrer les préférences.</translation>
+    </message>
+    <message>
+        <source>Unable to save the connection settings.</source>
+        <translation>Impossible d&apos;enregistrer les paramètres de connexion.</translation>
+    </message>
 </context>
 <context>
     <name>MeshLoader</name>

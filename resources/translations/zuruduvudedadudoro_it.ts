@@ -2185,6 +2185,30 @@ Salvarle prima di uscire?</translation>
         <source>Wait until the current job has ended.</source>
         <translation>Attendere il termine dell&apos;operazione in corso.</translation>
     </message>
+    <message>
+        <source>Some settings could not be saved.</source>
+        <translation>Non è stato possibile salvare alcune impostazioni.</translation>
+    </message>
+    <message>
+        <source>Unable to save the current settings as &quot;%1&quot;.</source>
+        <translation>Impossibile salvare le impostazioni correnti come &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be made or written (%2): settings will not be kept.</source>
+        <translation>Impossibile creare o scrivere la cartella dei dati %1 (%2): le impostazioni non verranno conservate.</translation>
+    </message>
+    <message>
+        <source>Use &quot;Save project as...&quot; to save the project in another folder.</source>
+        <translation>Usare &quot;Salva progetto con nome...&quot; per salvare il progetto in un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>Unable to save the preferences.</source>
+        <translation>Impossibile salvare le preferenze.</translation>
+    </message>
+    <message>
+        <source>Unable to save the connection settings.</source>
+        <translation>Impossibile salvare le impostazioni di connessione.</translation>
+    </message>
 </context>
 <context>
     <name>MeshLoader</name>

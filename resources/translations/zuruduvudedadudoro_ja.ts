@@ -2185,6 +2185,30 @@ Do you want to save them before quitting?</source>
         <source>Wait until the current job has ended.</source>
         <translation>現在の処理が終わるまでお待ちください。</translation>
     </message>
+    <message>
+        <source>Some settings could not be saved.</source>
+        <translation>一部の設定を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Unable to save the current settings as &quot;%1&quot;.</source>
+        <translation>現在の設定を「%1」として保存できません。</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be made or written (%2): settings will not be kept.</source>
+        <translation>データフォルダー %1 を作成または書き込みできません (%2): 設定は保持されません。</translation>
+    </message>
+    <message>
+        <source>Use &quot;Save project as...&quot; to save the project in another folder.</source>
+        <translation>「名前を付けてプロジェクトを保存...」で別のフォルダーにプロジェクトを保存してください。</translation>
+    </message>
+    <message>
+        <source>Unable to save the preferences.</source>
+        <translation>環境設定を保存できません。</translation>
+    </message>
+    <message>
+        <source>Unable to save the connection settings.</source>
+        <translation>接続設定を保存できません。</translation>
+    </message>
 </context>
 <context>
     <name>MeshLoader</name>

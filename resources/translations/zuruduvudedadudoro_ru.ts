@@ -2185,6 +2185,30 @@ Do you want to save them before quitting?</source>
         <source>Wait until the current job has ended.</source>
         <translation>Дождитесь окончания текущей операции.</translation>
     </message>
+    <message>
+        <source>Some settings could not be saved.</source>
+        <translation>Некоторые настройки не удалось сохранить.</translation>
+    </message>
+    <message>
+        <source>Unable to save the current settings as &quot;%1&quot;.</source>
+        <translation>Не удалось сохранить текущие настройки как «%1».</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be made or written (%2): settings will not be kept.</source>
+        <translation>Папку данных %1 невозможно создать или записать (%2): настройки не будут сохранены.</translation>
+    </message>
+    <message>
+        <source>Use &quot;Save project as...&quot; to save the project in another folder.</source>
+        <translation>Чтобы сохранить проект в другой папке, используйте «Сохранить проект как...».</translation>
+    </message>
+    <message>
+        <source>Unable to save the preferences.</source>
+        <translation>Не удалось сохранить параметры.</translation>
+    </message>
+    <message>
+        <source>Unable to save the connection settings.</source>
+        <translation>Не удалось сохранить настройки подключения.</translation>
+    </message>
 </context>
 <context>
     <name>MeshLoader</name>

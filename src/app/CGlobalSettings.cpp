@@ -1,6 +1,7 @@
 #include "CGlobalSettings.h"
 
 #include "InstanceTempDir.h"
+#include "TextFiles.h"
 
 #include <QDebug>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 
 static void initResources()
@@ -56,6 +58,13 @@ QString dataBase()
     const QString base = userData + "/Korvalinder";
     QDir().mkpath(base);
     return base;
+}
+
+// Why no file can be made in folder; empty when one can.
+QString folderFailureReason(const QString& folder)
+{
+    QTemporaryFile probe(folder + QStringLiteral("/.probe-XXXXXX"));
+    return probe.open() ? QString() : probe.errorString();
 }
 
 QStringList* recentList(int fileType, QString* key)
@@ -128,6 +137,7 @@ const QString CGlobalSettings::makerWebAddress = QStringLiteral("https://example
 
 QString CGlobalSettings::dataDir;
 QString CGlobalSettings::tempDir;
+WriteFailure CGlobalSettings::dataDirFailure;
 QString CGlobalSettings::docsDir;
 QString CGlobalSettings::appDir;
 
@@ -226,6 +236,15 @@ void CGlobalSettings::initFolders()
     }
     for (const char* name : {"profile", "profile/materials", "machine", "windows"})
         makeSubfolder(dataDir, QString::fromLatin1(name));
+    for (const char* name : {"", "/profile", "/profile/materials", "/machine", "/windows"}) {
+        const QString folder = dataDir + QString::fromLatin1(name);
+        const QString reason = folderFailureReason(folder);
+        if (!reason.isEmpty()) {
+            dataDirFailure = {folder, reason};
+            qWarning().noquote() << QStringLiteral("The data folder %1 cannot be written: %2").arg(folder, reason);
+            break;
+        }
+    }
     if (!QDir(dataDir + "/resources").exists())
         extractResources();
 
@@ -311,7 +330,7 @@ QString CGlobalSettings::settingsFilePath()
     return QStringLiteral("%1/%2").arg(dataDir + "/windows", QStringLiteral("gsettings.ini"));
 }
 
-void CGlobalSettings::saveSettings()
+bool CGlobalSettings::saveSettings(WriteFailure* failure)
 {
     const QString path = settingsFilePath();
     // The file holds the printer's password: keep it private to the user.
@@ -381,8 +400,20 @@ void CGlobalSettings::saveSettings()
         s.setValue("rpcConnectionTimeout", rpcConnectionTimeout);
         s.setValue("LastMaterials", LastMaterials);
         s.setValue("usePredefinedPorts", usePredefinedPorts);
+        s.sync();
+        if (s.status() != QSettings::NoError) {
+            // QSettings tells no reason: the same replacement, tried again, does.
+            QString reason = TextFiles::replaceFailureReason(path);
+            if (reason.isEmpty())
+                reason = QStringLiteral("The settings could not be written.");
+            qWarning().noquote() << QStringLiteral("Error writing %1: %2").arg(path, reason);
+            if (failure)
+                *failure = {path, reason};
+            return false;
+        }
     }
     QFile::setPermissions(path, ownerOnly);
+    return true;
 }
 
 void CGlobalSettings::loadSettings()

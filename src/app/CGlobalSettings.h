@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WriteFailure.h"
+
 #include <QObject>
 #include <QRect>
 #include <QString>
@@ -22,6 +24,9 @@ public:
     static QString appDir;
 
     static void initFolders();
+    // The data folder, or the first of its folders, that could not be made
+    // or written at start, with the reason; null when all are usable.
+    static WriteFailure dataDirFailure;
     // The user's documents folder itself, created when missing; home when there is none.
     static QString personalDocumentsFolder();
     static void extractResources();
@@ -35,7 +40,8 @@ public:
     // Settings file "gsettings.ini"
     static QString settingsFilePath();
     static void loadSettings();
-    static void saveSettings();
+    // False when the file could not be written; failure then names it and the reason.
+    static bool saveSettings(WriteFailure* failure = nullptr);
 
     static QString getLastDir(int type);
     static void setLastDir(int type, const QString& dir);

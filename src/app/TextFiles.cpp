@@ -27,13 +27,35 @@ bool read(const QString& path, QString* text)
     return true;
 }
 
-bool writeAtomically(const QString& path, const QString& text)
+bool writeAtomically(const QString& path, const QString& text, QString* error)
+{
+    return writeAtomically(path, text.toUtf8(), error);
+}
+
+bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
         return false;
-    const QByteArray bytes = text.toUtf8();
-    return commitSaveFile(file, file.write(bytes) == bytes.size());
+    }
+    return commitSaveFile(file, file.write(bytes) == bytes.size(), error);
+}
+
+QString replaceFailureReason(const QString& path)
+{
+    // More than any settings file of the program holds.
+    constexpr int kTrialBytes = 256 * 1024;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    const QByteArray block(kTrialBytes, ' ');
+    QString reason;
+    if (file.write(block) != block.size() || !file.flush())
+        reason = writeErrorString(file);
+    file.cancelWriting();
+    return reason;
 }
 
 } // namespace TextFiles

@@ -14,7 +14,15 @@ QString decode(const QByteArray& bytes);
 bool read(const QString& path, QString* text);
 
 // Writes the whole text as UTF-8 through QSaveFile: either the new content
-// is in place afterwards or the old file is untouched.
-bool writeAtomically(const QString& path, const QString& text);
+// is in place afterwards or the old file is untouched. On failure error
+// receives the system's reason.
+bool writeAtomically(const QString& path, const QString& text, QString* error = nullptr);
+
+// Bytes, the same way.
+bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// Why a file at path cannot be written by replacing it: tries to, without
+// changing anything. Empty when the trial succeeds.
+QString replaceFailureReason(const QString& path);
 
 } // namespace TextFiles

@@ -231,7 +231,7 @@ bool txtPreferenceLoader::readFile(const QString& path, preferenceSettings* out)
     return anyNumber && allGood;
 }
 
-bool txtPreferenceLoader::writeFile(const QString& path, const preferenceSettings* r)
+bool txtPreferenceLoader::writeFile(const QString& path, const preferenceSettings* r, QString* error)
 {
     QString text = QStringLiteral("#Add comment\n\n");
     auto line = [&text](const QString& key, const QString& value) {
@@ -277,7 +277,7 @@ bool txtPreferenceLoader::writeFile(const QString& path, const preferenceSetting
     for (int i = 0; i < 5; ++i)
         line(indexedKey("ModelColor", i), r->ModelColor[i].name());
 
-    if (!TextFiles::writeAtomically(path, text)) {
+    if (!TextFiles::writeAtomically(path, text, error)) {
         qDebug("Error writing preferences ");
         return false;
     }
@@ -312,13 +312,17 @@ void preferenceLoader::loadDefaultPreference(preferenceSettings* out)
     loadPreference(CGlobalSettings::dataDir + QStringLiteral("/machine/defPreference"), out);
 }
 
-void preferenceLoader::savePreference(const QString& path, const preferenceSettings* record)
+bool preferenceLoader::savePreference(const QString& path, const preferenceSettings* record, WriteFailure* failure)
 {
-    txtPreferenceLoader loader;
-    loader.writeFile(path, record);
+    QString reason;
+    if (txtPreferenceLoader().writeFile(path, record, &reason))
+        return true;
+    if (failure)
+        *failure = {path, reason};
+    return false;
 }
 
-void preferenceLoader::saveCurrentPreference(const preferenceSettings* record)
+bool preferenceLoader::saveCurrentPreference(const preferenceSettings* record, WriteFailure* failure)
 {
-    savePreference(CGlobalSettings::dataDir + QStringLiteral("/machine/curPreference"), record);
+    return savePreference(CGlobalSettings::dataDir + QStringLiteral("/machine/curPreference"), record, failure);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WriteFailure.h"
 #include "preferenceSettings.h"
 
 #include <QString>
@@ -32,8 +33,9 @@ public:
     void save(const QString& path, const preferenceSettings* record) override;
 
     bool readFile(const QString& path, preferenceSettings* out);
-    // Replaces the file as a whole; a failed write leaves the old file intact.
-    bool writeFile(const QString& path, const preferenceSettings* record);
+    // Replaces the file as a whole; a failed write leaves the old file intact
+    // and puts the system's reason into error.
+    bool writeFile(const QString& path, const preferenceSettings* record, QString* error = nullptr);
 };
 
 // Front object for the preference files "curPreference" and "defPreference"
@@ -46,8 +48,9 @@ public:
     void loadPreference(const QString& path, preferenceSettings* out);
     void loadCurrentPreference(preferenceSettings* out);
     void loadDefaultPreference(preferenceSettings* out);
-    void savePreference(const QString& path, const preferenceSettings* record);
-    void saveCurrentPreference(const preferenceSettings* record);
+    // False when the file could not be written; failure then names it and the reason.
+    bool savePreference(const QString& path, const preferenceSettings* record, WriteFailure* failure = nullptr);
+    bool saveCurrentPreference(const preferenceSettings* record, WriteFailure* failure = nullptr);
 
 private:
     // Rewrite the file from the record read when loading it fails, keeping

@@ -97,8 +97,10 @@ bool CProjectContainer::pack(const QString& folder, const QString& file)
         total += 16 + record.name.size() + record.size;
 
     QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
+    if (!out.open(QIODevice::WriteOnly)) {
+        m_failure = {file, out.errorString()};
         return false;
+    }
     qint64 done = 0;
     auto put = [&](const QByteArray& bytes) {
         if (out.write(bytes) != bytes.size())
@@ -114,16 +116,33 @@ bool CProjectContainer::pack(const QString& folder, const QString& file)
         if (!ok || record.path.isEmpty())
             continue;
         QFile in(record.path);
-        ok = in.open(QIODevice::ReadOnly);
+        const QString changed = QStringLiteral("The file changed while it was read.");
+        if (!in.open(QIODevice::ReadOnly)) {
+            m_failure = {record.path, in.errorString()};
+            ok = false;
+        }
         for (qint64 left = record.size; ok && left > 0;) {
             const qint64 read = in.read(block.data(), qMin(left, kBlockSize));
-            ok = read > 0 && put(QByteArray::fromRawData(block.constData(), int(read)));
+            if (read <= 0) {
+                m_failure = {record.path, read < 0 ? in.errorString() : changed};
+                ok = false;
+                break;
+            }
+            ok = put(QByteArray::fromRawData(block.constData(), int(read)));
             left -= read;
         }
         // A file that grew since it was measured would break the records after it.
-        ok = ok && in.atEnd();
+        if (ok && !in.atEnd()) {
+            m_failure = {record.path, changed};
+            ok = false;
+        }
     }
-    return commitSaveFile(out, ok);
+    QString reason;
+    if (commitSaveFile(out, ok, &reason))
+        return true;
+    if (m_failure.isNull())
+        m_failure = {file, reason};
+    return false;
 }
 
 bool CProjectContainer::unpack(const QString& file, const QString& folder)

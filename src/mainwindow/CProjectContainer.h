@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WriteFailure.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -17,8 +19,10 @@ public:
     explicit CProjectContainer(QObject* parent = nullptr);
 
     // Writes folder (its files, then each sub-folder with its files) into
-    // file. The old file stays as it was unless everything was written.
+    // file. The old file stays as it was unless everything was written;
+    // failure() then names the file that failed and the reason.
     bool pack(const QString& folder, const QString& file);
+    const WriteFailure& failure() const { return m_failure; }
     // Recreates the container's folders and files in folder, which exists
     // and is empty. Nothing is written outside it.
     bool unpack(const QString& file, const QString& folder);
@@ -38,4 +42,5 @@ private:
     void report(qint64 done, qint64 size);
 
     int m_iLastPercent = -1;
+    WriteFailure m_failure;
 };

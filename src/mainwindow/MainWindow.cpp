@@ -13,6 +13,7 @@
 #include "CSupportForm.h"
 #include "MeshLoader.h"
 #include "StlCipher.h"
+#include "TerminationSignals.h"
 #include "scene.h"
 
 #include <QApplication>
@@ -74,6 +75,10 @@ MainWindow::MainWindow(QWidget* parent)
     updateFileMenu(false);
     applyStyle();
     setAcceptDrops(true);
+    m_pTerminationSignals = new TerminationSignals(this);
+    connect(m_pTerminationSignals, &TerminationSignals::terminationRequested, this, &MainWindow::endOnSignal);
+    if (!CGlobalSettings::dataDirFailure.isNull())
+        QTimer::singleShot(0, this, &MainWindow::showDataFolderWarning);
 }
 
 // A running job ends first, then the engine and the plate go while the view
@@ -102,10 +107,13 @@ MainWindow::~MainWindow()
     delete m_pScene;
     m_pScene = nullptr;
 
-    saveWindowSettings();
-    workspace()->savePopupsGeometry();
-    CGlobalSettings::bMaxmized = isMaximized();
-    CGlobalSettings::saveSettings();
+    const QList<WriteFailure> failures = saveOnQuit();
+    if (!failures.isEmpty()) {
+        QString text = tr("Some settings could not be saved.");
+        for (const WriteFailure& failure : failures)
+            text = failureText(text, failure);
+        warnWriteFailed(text, WriteFailure());
+    }
     delete m_pFutureWatcher;
     delete ui;
     delete m_pProfileWatcher;
@@ -198,6 +206,7 @@ void MainWindow::createProfile()
     connect(workspace(), &glWidgetContainer::SaveSettings, watcher, &CProfileWatcher::saveSettings);
     connect(workspace(), &glWidgetContainer::SetSettingsName, watcher, &CProfileWatcher::setSettingsName);
     connect(watcher, &CProfileWatcher::setProfileName, this, &MainWindow::setProfileName);
+    connect(watcher, &CProfileWatcher::settingsNotSaved, this, &MainWindow::showSettingsNotSaved);
 
     watcher->loadInitialSettings();
 
@@ -304,6 +313,37 @@ void MainWindow::prepareDialog(QDialog* dialog) const
 {
     if (!CGlobalSettings::numberLocaleName.isEmpty())
         dialog->setLocale(QLocale(CGlobalSettings::numberLocaleName));
+}
+
+QString MainWindow::failureText(const QString& text, const WriteFailure& failure)
+{
+    return failure.isNull() ? text : text + QStringLiteral("\n\n") + failure.text().trimmed();
+}
+
+void MainWindow::warnWriteFailed(const QString& text, const WriteFailure& failure)
+{
+    const QString message = failureText(text, failure);
+    if (m_bEndedBySignal) {
+        qWarning().noquote() << message;
+        return;
+    }
+    QMessageBox::warning(nullptr, tr("Warning"), message, QMessageBox::Ok);
+}
+
+void MainWindow::showSettingsNotSaved(const QString& name, const WriteFailure& failure)
+{
+    warnWriteFailed(tr("Unable to save the current settings as \"%1\".").arg(name), failure);
+}
+
+void MainWindow::showDataFolderWarning()
+{
+    const WriteFailure& failure = CGlobalSettings::dataDirFailure;
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("Warning"),
+                                tr("The data folder %1 cannot be made or written (%2): settings will not be kept.")
+                                    .arg(QDir::toNativeSeparators(failure.file), failure.reason),
+                                QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void MainWindow::onShowDebugModeMessage()

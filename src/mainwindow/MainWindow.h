@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WriteFailure.h"
 #include "settingsLimits.h"
 
 #include <QFuture>
@@ -20,6 +21,7 @@ class CProfile;
 class CProfileWatcher;
 class CSlicer;
 class MeshLoader;
+class TerminationSignals;
 class QAction;
 class QDialog;
 class QDir;
@@ -143,6 +145,11 @@ private slots:
     void gcodeOutdated();
     void sliceFinished(bool bOk);
     void showObjectsLeftOut();
+    // SIGTERM or SIGHUP: ends as Quit does, without questions or dialogs.
+    void endOnSignal();
+    void showSettingsNotSaved(const QString& name, const WriteFailure& failure);
+    // Once at start: the data folder cannot be made or written.
+    void showDataFolderWarning();
 
 private:
     friend struct MainWindowAccess; // tests
@@ -173,7 +180,15 @@ private:
     QString openFileName(const QString& caption, const QString& path, const QString& filter);
     // The plate margin of extruder 0's adhesion type, in single precision.
     static float plateMargin(const baseSettings& base, const expertSettings& expert);
-    void reportOutcome(bool ok, const QString& okText, const QString& failText);
+    // A failed job's text names the file and the reason when failure does.
+    void reportOutcome(bool ok, const QString& okText, const QString& failText,
+                       const WriteFailure& failure = WriteFailure());
+    // text, then the failure's file and reason on lines of their own.
+    static QString failureText(const QString& text, const WriteFailure& failure);
+    // A failed write shown in a warning box; logged instead once a signal ends the program.
+    void warnWriteFailed(const QString& text, const WriteFailure& failure);
+    // The project's failure text; a failed Save of an opened project suggests Save As.
+    QString projectFailureText(const WriteFailure& failure, bool savingOpenedProject) const;
     // Starts the next queued model file; when none is left, hides the bar
     // and tells the failures of the load.
     void loadNextPendingModel();
@@ -204,7 +219,8 @@ private:
     // Projects: the work folder is written on the GUI thread, packed and
     // unpacked in jobs; opening changes nothing until every mesh has loaded.
     void saveProjectTo(const QString& projectFile);
-    bool saveProjectFolder(const QString& folder, const QString& projectFile);
+    // A failure names the temporary folder and the reason.
+    bool saveProjectFolder(const QString& folder, const QString& projectFile, WriteFailure* failure);
     bool packProjectFile(const QString& folder, const QString& projectFile);
     bool unpackProjectFile(const QString& projectFile, const QString& folder);
     bool readProjectIndex(QStringList* meshes, QString* profile) const;
@@ -220,7 +236,10 @@ private:
     void runSendDialog(int fileType, const QString& fileName);
 
     QString windowSettingsPath() const;
-    void saveWindowSettings();
+    bool saveWindowSettings(WriteFailure* failure = nullptr);
+    // What Quit writes: the layout, the application settings, the
+    // preferences and the last settings. Returns the writes that failed.
+    QList<WriteFailure> saveOnQuit();
     void restoreWindowSettings();
 
     // Queues the models or opens the first project; a project waits for no
@@ -278,6 +297,11 @@ private:
     QString m_sOpeningProfile;
     QString m_sWorkFolder;
     QList<OpenedPart> m_openedParts;
+
+    // Set by a job that failed to write, before it ends.
+    WriteFailure m_jobFailure;
+    TerminationSignals* m_pTerminationSignals = nullptr;
+    bool m_bEndedBySignal = false;
 
     static SaveFileDialog s_saveFileDialog;
     static OpenFilesDialog s_openFilesDialog;

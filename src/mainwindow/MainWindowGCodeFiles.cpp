@@ -74,12 +74,12 @@ void MainWindow::saveGCodeFinished()
     emit fileSaved();
     const bool ok = m_future.result();
     if (m_bSendAfterSave) {
-        reportOutcome(ok, tr("G-Code was prepared."), tr("Failed to prepare G-Code for sending."));
+        reportOutcome(ok, tr("G-Code was prepared."), tr("Failed to prepare G-Code for sending."), m_jobFailure);
         if (ok)
             QTimer::singleShot(10, this, &MainWindow::onOpenSendingFileDialog);
         m_bSendAfterSave = false;
     } else {
-        reportOutcome(ok, tr("G-Code was saved."), tr("Failed to save G-Code."));
+        reportOutcome(ok, tr("G-Code was saved."), tr("Failed to save G-Code."), m_jobFailure);
     }
     endJob();
 }
@@ -116,6 +116,7 @@ void MainWindow::onEncryptGCode()
 void MainWindow::encryptGCodeFinished()
 {
     emit fileSaved();
-    reportOutcome(m_future.result(), tr("G-Code was encrypted and saved."), tr("Failed to encrypt G-Code."));
+    reportOutcome(m_future.result(), tr("G-Code was encrypted and saved."), tr("Failed to encrypt G-Code."),
+                  m_jobFailure);
     endJob();
 }

@@ -46,6 +46,7 @@ QString MainWindow::openFileName(const QString& caption, const QString& path, co
 void MainWindow::startJob(std::function<bool()> job, void (MainWindow::*endSlot)())
 {
     delete m_pFutureWatcher;
+    m_jobFailure = WriteFailure();
     m_pFutureWatcher = new QFutureWatcher<bool>();
     connect(m_pFutureWatcher, &QFutureWatcher<bool>::finished, this, endSlot);
     m_future = QtConcurrent::run(QThreadPool::globalInstance(), std::move(job));
@@ -63,7 +64,14 @@ void MainWindow::startGCodeJob(const QString& startText, std::function<bool(prof
     connect(this, &MainWindow::fileSaved, loader, &profileLoader::close);
     // The job runs first: showing its start waits for the display server.
     // Its progress is queued to this thread, so it never comes before the 0.
-    startJob([loader, job] { return job(loader); }, endSlot);
+    startJob(
+        [this, loader, job] {
+            const bool ok = job(loader);
+            if (!ok)
+                m_jobFailure = loader->m_writeFailure;
+            return ok;
+        },
+        endSlot);
     statusBar()->showMessage(startText, 2000);
     workspace()->showMessage(startText, -1);
     m_pProgressBar->show();
@@ -71,7 +79,7 @@ void MainWindow::startGCodeJob(const QString& startText, std::function<bool(prof
 }
 
 // The outcome of a job in the status bar and the balloons.
-void MainWindow::reportOutcome(bool ok, const QString& okText, const QString& failText)
+void MainWindow::reportOutcome(bool ok, const QString& okText, const QString& failText, const WriteFailure& failure)
 {
     if (ok) {
         statusBar()->showMessage(okText, 2000);
@@ -79,7 +87,7 @@ void MainWindow::reportOutcome(bool ok, const QString& okText, const QString& fa
     } else {
         statusBar()->showMessage(failText, 2000);
         workspace()->closeMessage();
-        workspace()->showWarning(failText);
+        workspace()->showWarning(failureText(failText, failure));
     }
 }
 

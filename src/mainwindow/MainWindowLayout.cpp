@@ -6,6 +6,8 @@
 #include "CApplication.h"
 #include "CGlobalSettings.h"
 #include "InstanceTempDir.h"
+#include "TextFiles.h"
+#include "WindowLayoutFile.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -20,19 +22,16 @@ QString MainWindow::windowSettingsPath() const
     return CGlobalSettings::dataDir + "/windows" + "/" + "mwsettings.dat";
 }
 
-// "mwsettings.dat": one length byte, the geometry block, then the window state.
-void MainWindow::saveWindowSettings()
+bool MainWindow::saveWindowSettings(WriteFailure* failure)
 {
-    QFile file(windowSettingsPath());
-    if (!file.open(QIODevice::WriteOnly)) {
-        qDebug() << tr("Failed to open %1\n%2").arg(file.fileName(), file.errorString());
-        return;
-    }
-    const QByteArray geometry = saveGeometry();
-    const QByteArray state = saveState(0);
-    const char length = static_cast<char>(geometry.size() & 0xff);
-    if (!file.putChar(length) || file.write(geometry) != geometry.size() || file.write(state) != state.size())
-        qDebug() << tr("Error writing to %1\n%2").arg(file.fileName(), file.errorString());
+    const QString path = windowSettingsPath();
+    QString reason;
+    if (TextFiles::writeAtomically(path, WindowLayoutFile::encode(saveGeometry(), saveState(0)), &reason))
+        return true;
+    qDebug() << tr("Error writing to %1\n%2").arg(path, reason);
+    if (failure)
+        *failure = {path, reason};
+    return false;
 }
 
 void MainWindow::restoreWindowSettings()
@@ -42,15 +41,9 @@ void MainWindow::restoreWindowSettings()
         qDebug() << tr("Failed to open %1\n%2").arg(file.fileName(), file.errorString());
         return;
     }
-    char length = 0;
-    if (!file.getChar(&length)) {
-        qDebug() << tr("Error reading %1").arg(file.fileName());
-        return;
-    }
-    const int geometrySize = static_cast<unsigned char>(length);
-    const QByteArray geometry = file.read(geometrySize);
-    const QByteArray state = file.readAll();
-    if (geometry.size() < geometrySize || state.isEmpty() || !restoreGeometry(geometry) || !restoreState(state, 0))
+    QByteArray geometry, state;
+    if (!WindowLayoutFile::decode(file.readAll(), &geometry, &state) || !restoreGeometry(geometry)
+        || !restoreState(state, 0))
         qDebug() << tr("Error reading %1").arg(file.fileName());
 }
 

@@ -7,6 +7,7 @@
 #include "GLWidget.h"
 #include "MeshLoader.h"
 #include "StlCipher.h"
+#include "StlLoader.h"
 #include "scene.h"
 
 #include <QAction>
@@ -160,9 +161,12 @@ void MainWindow::saveModelTo(const QString& name, bool remember)
     m_pProgressBar->setValue(0);
     m_pProgressBar->show();
     startJob(
-        [copy, name] {
-            MeshLoader writer;
-            return writer.save(copy, name, QStringLiteral("stl"), true, -1);
+        [this, copy, name] {
+            QString reason;
+            if (saveObjectAsStl(copy, name, true, -1, &reason))
+                return true;
+            m_jobFailure = {name, reason};
+            return false;
         },
         &MainWindow::saveModelFinished);
 }
@@ -181,7 +185,7 @@ void MainWindow::saveModelFinished()
             addRecentFile(m_sSaveFileName, false);
     } else {
         qDebug() << "Error saving mesh";
-        reportOutcome(false, QString(), tr("Failed to save model."));
+        reportOutcome(false, QString(), tr("Failed to save model."), m_jobFailure);
     }
     endJob();
 }

@@ -49,7 +49,11 @@ void MainWindow::runConnectionDialog(bool bWifi)
     dialog->exec();
     for (const QMetaObject::Connection& link : links)
         disconnect(link);
+    // The dialog hands its address and login over as it goes.
     delete dialog;
+    WriteFailure failure;
+    if (!CGlobalSettings::saveSettings(&failure))
+        warnWriteFailed(tr("Unable to save the connection settings."), failure);
 }
 
 void MainWindow::onWifi()
@@ -119,7 +123,11 @@ void MainWindow::runSendDialog(int fileType, const QString& fileName)
     dialog->exec();
     for (const QMetaObject::Connection& link : links)
         disconnect(link);
+    // The dialog hands its address and login over as it goes.
     delete dialog;
+    WriteFailure failure;
+    if (!CGlobalSettings::saveSettings(&failure))
+        warnWriteFailed(tr("Unable to save the connection settings."), failure);
 }
 
 // The prepared copy goes when the chooser closes, sent or not.

@@ -8,6 +8,7 @@
 #include "CProfile.h"
 #include "CProfileWatcher.h"
 #include "glWidgetContainer.h"
+#include "preferenceLoader.h"
 #include "preferenceSettingsForm.h"
 #include "profileLoader.h"
 #include "savePredefinedDialog.h"
@@ -73,8 +74,9 @@ void MainWindow::onSaveProfile()
         return;
     if (!file.contains(extension))
         file += extension;
-    if (!m_pProfileWatcher->saveSettingsToProject(file)) {
-        QMessageBox::warning(this, tr("Warning"), tr("Unable to export the profile file."));
+    WriteFailure failure;
+    if (!m_pProfileWatcher->saveSettingsToProject(file, &failure)) {
+        QMessageBox::warning(this, tr("Warning"), failureText(tr("Unable to export the profile file."), failure));
         return;
     }
     const QFileInfo info(file);
@@ -108,6 +110,10 @@ void MainWindow::onPreference()
         if (m_pProfileWatcher->setPreferenceSettings(&record, &materials)) {
             copyMaterialMap(&m_pProfile->m_mMaterials, &materials);
             updateGuiAfterChangePreference();
+            // Kept at once: a program ended before Quit keeps them too.
+            WriteFailure failure;
+            if (!preferenceLoader().saveCurrentPreference(&m_pProfile->m_PreferenceSettings, &failure))
+                warnWriteFailed(tr("Unable to save the preferences."), failure);
         }
         if (dialog->isLanguageChanged())
             QMessageBox::information(this, QString(),

@@ -12,7 +12,9 @@
 #include "InstanceTempDir.h"
 #include "MeshLoader.h"
 #include "ProjectIndex.h"
+#include "SaveFileCommit.h"
 #include "StlLoader.h"
+#include "TextFiles.h"
 #include "profileLoader.h"
 #include "scene.h"
 
@@ -128,11 +130,15 @@ void MainWindow::saveProjectTo(const QString& projectFile)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_sWorkFolder = makeWorkFolder();
-    const bool written = !m_sWorkFolder.isEmpty() && saveProjectFolder(m_sWorkFolder, projectFile);
+    WriteFailure failure;
+    if (m_sWorkFolder.isEmpty())
+        failure = {CGlobalSettings::tempDir,
+                   TextFiles::replaceFailureReason(CGlobalSettings::getProjectsDir() + QLatin1String("/work"))};
+    const bool written = !m_sWorkFolder.isEmpty() && saveProjectFolder(m_sWorkFolder, projectFile, &failure);
     QApplication::restoreOverrideCursor();
     if (!written) {
         removeWorkFolder(&m_sWorkFolder);
-        QMessageBox::warning(nullptr, tr("Warning"), tr("Unable save korvalinder project file."), QMessageBox::Ok);
+        QMessageBox::warning(nullptr, tr("Warning"), projectFailureText(failure, false), QMessageBox::Ok);
         return;
     }
     m_sSavingProject = projectFile;
@@ -144,11 +150,18 @@ void MainWindow::saveProjectTo(const QString& projectFile)
              &MainWindow::saveProjectFinished);
 }
 
-bool MainWindow::saveProjectFolder(const QString& folder, const QString& projectFile)
+bool MainWindow::saveProjectFolder(const QString& folder, const QString& projectFile, WriteFailure* failure)
 {
+    // Every file here lies in the temporary folder: a failure names that folder.
+    auto fail = [failure](const QString& file, QString reason) {
+        if (reason.isEmpty())
+            reason = TextFiles::replaceFailureReason(file);
+        *failure = {CGlobalSettings::tempDir, reason};
+        return false;
+    };
     const QDir work(folder);
     if (!work.mkpath(QStringLiteral("files")))
-        return false;
+        return fail(work.filePath(QStringLiteral("files")), QString());
     const QString files = work.filePath(QStringLiteral("files")) + QLatin1Char('/');
     QString index;
     QSet<QString> used;
@@ -158,28 +171,44 @@ bool MainWindow::saveProjectFolder(const QString& folder, const QString& project
         for (int m = 0; m < obj->getMeshCount(); ++m) {
             const QString name = meshFileName(base, m);
             index += ProjectIndex::meshLine(name, obj->getExtruder(m), m);
-            if (!saveMeshAsStl(obj, m, files + name)) {
+            QString reason;
+            if (!saveMeshAsStl(obj, m, files + name, &reason)) {
                 qDebug() << "Error saving mesh";
-                return false;
+                return fail(files + name, reason);
             }
         }
-        if (!obj->saveSupports(files + base + QLatin1String(".sup")))
-            return false;
+        const QString supports = files + base + QLatin1String(".sup");
+        if (!obj->saveSupports(supports))
+            return fail(supports, QString());
     }
     const QString profile = QFileInfo(projectFile).baseName() + profileLoader().getProfileExtension();
-    if (!m_pProfileWatcher->saveSettingsToProject(files + profile))
-        return false;
+    WriteFailure profileFailure;
+    if (!m_pProfileWatcher->saveSettingsToProject(files + profile, &profileFailure))
+        return fail(files + profile, profileFailure.reason);
     index += ProjectIndex::profileLine(profile);
     QFile file(work.filePath(QFileInfo(projectFile).fileName()));
     const QByteArray bytes = index.toUtf8();
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush())
+        return true;
+    return fail(file.fileName(), file.isOpen() ? writeErrorString(file) : file.errorString());
 }
 
 bool MainWindow::packProjectFile(const QString& folder, const QString& projectFile)
 {
     CProjectContainer container;
     connect(&container, &CProjectContainer::progress, this, &MainWindow::progress);
-    return container.pack(folder, projectFile);
+    if (container.pack(folder, projectFile))
+        return true;
+    m_jobFailure = container.failure();
+    return false;
+}
+
+QString MainWindow::projectFailureText(const WriteFailure& failure, bool savingOpenedProject) const
+{
+    QString text = failureText(tr("Unable save korvalinder project file."), failure);
+    if (savingOpenedProject && failure.file == m_sProjectFileName)
+        text += QStringLiteral("\n\n") + tr("Use \"Save project as...\" to save the project in another folder.");
+    return text;
 }
 
 void MainWindow::saveProjectFinished()
@@ -189,7 +218,8 @@ void MainWindow::saveProjectFinished()
     const QString file = m_sSavingProject;
     m_sSavingProject.clear();
     if (!m_future.result()) {
-        QMessageBox::warning(nullptr, tr("Warning"), tr("Unable save korvalinder project file."), QMessageBox::Ok);
+        QMessageBox::warning(nullptr, tr("Warning"), projectFailureText(m_jobFailure, file == m_sProjectFileName),
+                             QMessageBox::Ok);
         return;
     }
     m_sProjectFileName = file;
@@ -201,6 +231,28 @@ void MainWindow::saveProjectFinished()
 }
 
 // ---- quitting
+
+QList<WriteFailure> MainWindow::saveOnQuit()
+{
+    QList<WriteFailure> failures;
+    WriteFailure failure;
+    if (!saveWindowSettings(&failure))
+        failures << failure;
+    workspace()->savePopupsGeometry();
+    CGlobalSettings::bMaxmized = isMaximized();
+    if (!CGlobalSettings::saveSettings(&failure))
+        failures << failure;
+    return failures + m_pProfileWatcher->saveOnQuit();
+}
+
+// The event loops end, nested ones too; the window's destruction then
+// writes what Quit writes. Nobody is there to answer a question.
+void MainWindow::endOnSignal()
+{
+    m_bEndedBySignal = true;
+    qWarning() << "Ending on a termination signal";
+    QCoreApplication::exit(0);
+}
 
 // The program ends with its last window, once the main window agreed to close.
 void MainWindow::onQuit()

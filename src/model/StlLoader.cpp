@@ -438,7 +438,8 @@ bool StlLoader::readAsciiFrom(QIODevice* device)
     return true;
 }
 
-bool StlLoader::saveObject(CPrintableObject* obj, const QString& file, bool withSupports, int extruder)
+bool StlLoader::saveObject(CPrintableObject* obj, const QString& file, bool withSupports, int extruder,
+                           QString* error)
 {
     m_sFileName = file;
     if (!obj) {
@@ -468,16 +469,16 @@ bool StlLoader::saveObject(CPrintableObject* obj, const QString& file, bool with
         qDebug() << "STL password has characters outside Latin-1";
         return false;
     }
-    return writeStlFile(file, meshes, StlFileKind::Chosen, m_cipher);
+    return writeStlFile(file, meshes, StlFileKind::Chosen, m_cipher, error);
 }
 
-bool saveObjectAsStl(CPrintableObject* obj, const QString& file, bool withSupports, int extruder)
+bool saveObjectAsStl(CPrintableObject* obj, const QString& file, bool withSupports, int extruder, QString* error)
 {
     StlLoader loader;
-    return loader.saveObject(obj, file, withSupports, extruder);
+    return loader.saveObject(obj, file, withSupports, extruder, error);
 }
 
-bool saveMeshAsStl(CPrintableObject* obj, int meshIndex, const QString& file)
+bool saveMeshAsStl(CPrintableObject* obj, int meshIndex, const QString& file, QString* error)
 {
     if (!obj) {
         qDebug() << "CPrintableObject *obj is Null pointer";
@@ -487,7 +488,7 @@ bool saveMeshAsStl(CPrintableObject* obj, int meshIndex, const QString& file)
         qDebug() << "Failed to save the STL wrong mesh number";
         return false;
     }
-    return writeStlFile(file, {obj->getMesh(meshIndex)}, StlFileKind::Temporary);
+    return writeStlFile(file, {obj->getMesh(meshIndex)}, StlFileKind::Temporary, StlCipher(), error);
 }
 
 bool saveSupportAsStl(CPrintableObject* obj, int supportIndex, const QString& file)

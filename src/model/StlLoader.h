@@ -26,7 +26,8 @@ public:
     bool readAscii(QIODevice* device);
     // Meshes of one extruder (all when extruder < 0), then the support rods'
     // meshes when withSupports is set.
-    bool saveObject(CPrintableObject* obj, const QString& file, bool withSupports, int extruder);
+    bool saveObject(CPrintableObject* obj, const QString& file, bool withSupports, int extruder,
+                    QString* error = nullptr);
 
 signals:
     void progress(int val);
@@ -50,7 +51,9 @@ private:
     qint64 m_iNextProgressAt = 0;
 };
 
-bool saveObjectAsStl(CPrintableObject* obj, const QString& file, bool withSupports, int extruder);
+// error receives the system's reason when the file could not be written.
+bool saveObjectAsStl(CPrintableObject* obj, const QString& file, bool withSupports, int extruder,
+                     QString* error = nullptr);
 // One mesh or one support rod's mesh of obj, plain, as a temporary file.
-bool saveMeshAsStl(CPrintableObject* obj, int meshIndex, const QString& file);
+bool saveMeshAsStl(CPrintableObject* obj, int meshIndex, const QString& file, QString* error = nullptr);
 bool saveSupportAsStl(CPrintableObject* obj, int supportIndex, const QString& file);

@@ -96,7 +96,7 @@ bool StlWriter::flush()
 }
 
 bool writeStlFile(const QString& file, const QVector<const mesh*>& meshes, StlFileKind kind,
-                  const StlCipher& cipher)
+                  const StlCipher& cipher, QString* error)
 {
     const qint64 facets = StlWriter::facetCount(meshes);
     if (facets > std::numeric_limits<qint32>::max()) {
@@ -110,6 +110,8 @@ bool writeStlFile(const QString& file, const QVector<const mesh*>& meshes, StlFi
         device.reset(new QFile(file));
     if (!device->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         logMissingFile(file);
+        if (error)
+            *error = device->errorString();
         return false;
     }
     StlWriter writer(device.get(), cipher);
@@ -119,11 +121,17 @@ bool writeStlFile(const QString& file, const QVector<const mesh*>& meshes, StlFi
     ok = ok && writer.flush();
     if (kind == StlFileKind::Chosen) {
         const bool written = ok;
-        ok = commitSaveFile(*static_cast<QSaveFile*>(device.get()), written);
+        QString reason;
+        ok = commitSaveFile(*static_cast<QSaveFile*>(device.get()), written, &reason);
         if (written && !ok)
-            qDebug() << "Failed to save the STL file" << device->errorString();
-    } else if (ok && !device->flush()) {
-        qDebug() << "Failed to save the STL file" << device->errorString();
+            qDebug() << "Failed to save the STL file" << reason;
+        if (!ok && error)
+            *error = reason;
+    } else if (!ok || !device->flush()) {
+        const QString reason = writeErrorString(*device);
+        qDebug() << "Failed to save the STL file" << reason;
+        if (error)
+            *error = reason;
         ok = false;
     }
     return ok;

@@ -38,6 +38,7 @@ private:
 // files the user chose, directly for temporary files.
 enum class StlFileKind { Chosen, Temporary };
 
-// One binary STL with the facets of meshes; logs and returns false on failure.
+// One binary STL with the facets of meshes; logs and returns false on
+// failure, with the system's reason in error.
 bool writeStlFile(const QString& file, const QVector<const mesh*>& meshes, StlFileKind kind,
-                  const StlCipher& cipher = StlCipher());
+                  const StlCipher& cipher = StlCipher(), QString* error = nullptr);

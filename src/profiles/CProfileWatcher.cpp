@@ -72,9 +72,21 @@ CProfileWatcher::CProfileWatcher(CProfile* profile, QUndoStack* stack, QObject* 
 
 CProfileWatcher::~CProfileWatcher()
 {
-    preferenceLoader().saveCurrentPreference(m_pPreferenceSettings);
-    profileLoader().saveSettingsFile(txtProfileLoader::lastSettingsPath(), bundle(0, true, 0), bundle(1, true, 0));
+    if (!m_bSavedOnQuit)
+        saveOnQuit();
     purgeDeletedSettings();
+}
+
+QList<WriteFailure> CProfileWatcher::saveOnQuit()
+{
+    m_bSavedOnQuit = true;
+    QList<WriteFailure> failures;
+    WriteFailure failure;
+    if (!preferenceLoader().saveCurrentPreference(m_pPreferenceSettings, &failure))
+        failures << failure;
+    if (!saveSettingsToProject(txtProfileLoader::lastSettingsPath(), &failure))
+        failures << failure;
+    return failures;
 }
 
 CProfile* CProfileWatcher::profile() const
@@ -366,16 +378,22 @@ void CProfileWatcher::LoadPredefinedSettings(QString name)
 void CProfileWatcher::saveSettings(QString name)
 {
     profileLoader loader;
-    if (!loader.saveUserSettings(name, bundle(0, true, 0), bundle(1, true, 0)))
+    if (!loader.saveUserSettings(name, bundle(0, true, 0), bundle(1, true, 0))) {
+        emit settingsNotSaved(name, loader.m_writeFailure);
         return;
+    }
     m_sSettingsName = name;
     emit setProfileName(name);
 }
 
-bool CProfileWatcher::saveSettingsToProject(QString name)
+bool CProfileWatcher::saveSettingsToProject(QString name, WriteFailure* failure)
 {
     profileLoader loader;
-    return loader.saveSettingsFile(name, bundle(0, true, 0), bundle(1, true, 0));
+    if (loader.saveSettingsFile(name, bundle(0, true, 0), bundle(1, true, 0)))
+        return true;
+    if (failure)
+        *failure = loader.m_writeFailure;
+    return false;
 }
 
 void CProfileWatcher::deletePredefinedSettings(QStringList names)

@@ -28,9 +28,13 @@ public:
     static const QString PresetMarker;
 
     CProfileWatcher(CProfile* profile, QUndoStack* stack, QObject* parent = nullptr);
-    // Writes the preferences to "curPreference", then purges the settings
+    // Saves as at quit unless saveOnQuit() ran, then purges the settings
     // files marked deleted.
     ~CProfileWatcher() override;
+
+    // Writes the preferences to "curPreference" and the settings in use to
+    // the last-settings file; returns the writes that failed.
+    QList<WriteFailure> saveOnQuit();
 
     // The start-up load; emits fillList (support types, sectional shapes),
     // setDefaultSupport, setGCode, setExtruderCount, enableHeatedBed and
@@ -63,6 +67,8 @@ signals:
     void updateGUI();
     void updateScene();
     void setProfileName(QString name);
+    // "Save current settings" could not write the settings called name.
+    void settingsNotSaved(QString name, WriteFailure failure);
 
 public slots:
     void setSectionalShape(int SectionalShape);
@@ -75,10 +81,11 @@ public slots:
     // A preset name (marker, "_", number) or the path of a settings file
     // to import; not undoable.
     void LoadPredefinedSettings(QString name);
-    // Keeps the current name when the settings cannot be saved.
+    // Keeps the current name when the settings cannot be saved, and emits settingsNotSaved.
     void saveSettings(QString name);
-    // Writes the settings file of a project; false when it could not be written.
-    bool saveSettingsToProject(QString name);
+    // Writes the settings file of a project; false when it could not be
+    // written, with the file and the reason in failure.
+    bool saveSettingsToProject(QString name, WriteFailure* failure = nullptr);
     void setSettingsName(QString name);
     void deletePredefinedSettings(QStringList names);
     void setExpertSettings(QVector<expertSettings*> Settings);
@@ -109,4 +116,5 @@ private:
     CProfile* m_pProfile;
     QUndoStack* m_pUndoStack;
     QString m_sSettingsName;
+    bool m_bSavedOnQuit = false;
 };

@@ -189,6 +189,7 @@ bool profileLoader::saveUserSettings(const QString& name, const profileLoaderStr
     txtProfileLoader loader;
     const bool saved = loader.saveUserSettings(name, extruder0, extruder1);
     m_sSettingsName = loader.m_sSettingsName;
+    m_writeFailure = loader.m_writeFailure;
     return saved;
 }
 
@@ -198,6 +199,7 @@ bool profileLoader::saveSettingsFile(const QString& path, const profileLoaderStr
     txtProfileLoader loader;
     const bool saved = loader.writeSettingsFile(path, extruder0, extruder1);
     m_sSettingsName = loader.m_sSettingsName;
+    m_writeFailure = loader.m_writeFailure;
     return saved;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printSettings.h"
+#include "WriteFailure.h"
 #include "settingsLimits.h"
 
 #include <QList>
@@ -81,14 +82,17 @@ public:
     // An ".ecode" file for at most copies keys of the ".pkey" keyFile.
     bool encryptGCode(QString gcodeFile, QString outFile, QString keyFile, int copies);
     // Why the last G-code job failed: the file and the system's reason.
-    QString gcodeError() const { return m_sGCodeError; }
+    QString gcodeError() const
+    {
+        return m_writeFailure.isNull() ? QString()
+                                       : QDir::toNativeSeparators(m_writeFailure.file) + QLatin1String(": ") + m_writeFailure.reason;
+    }
 
     QString m_sSettingsName = QStringLiteral("default");
+    // The file and the reason of the last write that failed: settings, G-code.
+    WriteFailure m_writeFailure;
     QString m_sFilamentText;
     QString m_sPrintTimeText;
-
-private:
-    QString m_sGCodeError;
 
 signals:
     void progress(int val);

@@ -483,15 +483,19 @@ bool txtProfileLoader::writeExtruderSections(QTextStream* stream, const profileL
 bool txtProfileLoader::writeSettingsFile(const QString& path, const profileLoaderStruct& extruder0,
                                          const profileLoaderStruct& extruder1)
 {
+    QString reason;
     for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
         QString text;
         QTextStream stream(&text, QIODevice::WriteOnly);
         const bool built = writeExtruderSections(&stream, extruder0) && writeExtruderSections(&stream, extruder1);
         stream.flush();
-        if (built && TextFiles::writeAtomically(path, text))
+        if (!built)
+            reason = QStringLiteral("The settings are incomplete.");
+        else if (TextFiles::writeAtomically(path, text, &reason))
             return true;
     }
-    qDebug().noquote() << QStringLiteral("Error writing settings file ") + path;
+    qDebug().noquote() << QStringLiteral("Error writing settings file ") + path + QStringLiteral(": ") + reason;
+    m_writeFailure = {path, reason};
     return false;
 }
 
@@ -500,6 +504,7 @@ bool txtProfileLoader::saveUserSettings(const QString& name, const profileLoader
 {
     if (!isValidSettingsName(name)) {
         qDebug().noquote() << QStringLiteral("Invalid settings name ") + name;
+        m_writeFailure = {name, QStringLiteral("A name cannot contain \"/\", \"\\\" or control characters.")};
         return false;
     }
     return writeSettingsFile(userFilePath(name), extruder0, extruder1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "defaultProfileLoader.h"
+#include "WriteFailure.h"
 #include "settingsLimits.h"
 
 class QTextStream;
@@ -73,6 +74,8 @@ public:
 
     bool m_bListsLoaded = true;
     bool m_bProfilesLoaded = true;
+    // The file of the last failed settings write and the reason.
+    WriteFailure m_writeFailure;
 
 private:
     // The option list of a request, reading "listsettings" when either

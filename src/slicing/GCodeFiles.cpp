@@ -2,19 +2,12 @@
 
 #include "SaveFileCommit.h"
 
-#include <QDir>
-
 #include <cstring>
 
 namespace {
 
 constexpr int kReadBlock = 1 << 20;
 constexpr int kWriteBlock = 1 << 16;
-
-QString fileError(const QFileDevice& file, const QString& reason)
-{
-    return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file.fileName()), reason);
-}
 
 } // namespace
 
@@ -34,7 +27,7 @@ bool GCodeSource::open()
 
 QString GCodeSource::errorString() const
 {
-    return fileError(m_file, m_file.errorString());
+    return m_file.errorString();
 }
 
 bool GCodeSource::readLines(const char** begin, const char** end)
@@ -93,7 +86,7 @@ QString GCodeOutput::errorString() const
 void GCodeOutput::fail()
 {
     if (m_sError.isEmpty())
-        m_sError = fileError(m_file, m_file.errorString());
+        m_sError = m_file.errorString();
 }
 
 void GCodeOutput::writeLine(const QString& line)

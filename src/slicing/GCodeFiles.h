@@ -22,7 +22,7 @@ public:
     // Bytes handed out so far.
     qint64 bytesRead() const { return m_iHandedOut; }
     bool failed() const { return m_file.error() != QFileDevice::NoError; }
-    // The file and the system's reason for the last failure.
+    // The system's reason for the last failure.
     QString errorString() const;
 
 private:
@@ -50,7 +50,7 @@ public:
     void writeLines(const char* bytes, qint64 length);
     // False when any write failed; the destination then stays untouched.
     bool commit();
-    // The file and the system's reason for the first failure.
+    // The system's reason for the first failure.
     QString errorString() const;
 
 private:

@@ -11,7 +11,6 @@
 
 #include <QByteArray>
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QStringList>
 
@@ -25,11 +24,6 @@ const QLatin1String kPasswordPrefix("KORVALINDER_PASS_");
 const QLatin1String kVersion("1.0");
 // The first line of a key file is read up to this many bytes.
 constexpr qint64 kKeyHeaderBytes = 255;
-
-QString fileError(const QFile& file, const QString& reason)
-{
-    return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file.fileName()), reason);
-}
 
 QString hexOf(const QString& latin1Text)
 {
@@ -136,9 +130,9 @@ private:
 bool profileLoader::encryptGCode(QString gcodeFile, QString outFile, QString keyFile, int copies)
 {
     emit progress(3);
-    m_sGCodeError.clear();
-    auto fail = [this](const QString& error) {
-        m_sGCodeError = error;
+    m_writeFailure = WriteFailure();
+    auto fail = [this](const QString& file, const QString& reason) {
+        m_writeFailure = {file, reason};
         emit progress(100);
         return false;
     };
@@ -146,29 +140,29 @@ bool profileLoader::encryptGCode(QString gcodeFile, QString outFile, QString key
     GCodeOutput output(outFile);
     QFile keys(keyFile);
     if (!source.open())
-        return fail(source.errorString());
+        return fail(gcodeFile, source.errorString());
     if (!output.open())
-        return fail(output.errorString());
+        return fail(outFile, output.errorString());
     if (!keys.open(QIODevice::ReadOnly))
-        return fail(fileError(keys, keys.errorString()));
+        return fail(keyFile, keys.errorString());
 
     KeyFileContent content;
     if (!readKeyFile(&keys, copies, &content))
-        return fail(fileError(keys, QStringLiteral("not a printer key file")));
+        return fail(keyFile, QStringLiteral("Not a printer key file."));
     keys.close();
     output.writeLine(hexOf(kVersionMarker) + hexOf(kVersion));
     output.writeLine(QStringLiteral("%1:%2").arg(content.id).arg(content.keys.size()));
 
     const QString keyText = rc4RandomKeyText();
     if (keyText.isEmpty())
-        return fail(QStringLiteral("no random key"));
+        return fail(outFile, QStringLiteral("No random key could be made."));
     const QString password = kPasswordPrefix + kVersion + QLatin1Char(':') + keyText;
     for (const QString& keyLine : qAsConst(content.keys)) {
         bool ok = false;
         const QString enciphered = rsaPublicEncrypt(password, hexToString(keyLine), &ok);
         if (!ok) {
             qDebug() << "Unable encrypt RC4 password";
-            return fail(fileError(keys, QStringLiteral("a printer key cannot be used")));
+            return fail(keyFile, QStringLiteral("A printer key cannot be used."));
         }
         output.writeLine(enciphered);
         qDebug().noquote() << "encrypted str: " + enciphered;
@@ -176,7 +170,7 @@ bool profileLoader::encryptGCode(QString gcodeFile, QString outFile, QString key
 
     const Rc4Key rc4 = Rc4Key::fromText(keyText);
     if (rc4.isEmpty())
-        return fail(QStringLiteral("no random key"));
+        return fail(outFile, QStringLiteral("No random key could be made."));
     const qint64 total = source.size();
     qint64 last = 0;
     GCodeLineFilter filter(m_sPrintTimeText, m_sFilamentText);
@@ -191,9 +185,9 @@ bool profileLoader::encryptGCode(QString gcodeFile, QString outFile, QString key
     });
     sink.flush();
     if (!read)
-        return fail(source.errorString());
+        return fail(gcodeFile, source.errorString());
     if (!output.commit())
-        return fail(output.errorString());
+        return fail(outFile, output.errorString());
     qDebug() << "Enciphered" << sink.lines() << "G-code lines," << source.bytesRead() << "bytes, with"
              << content.keys.size() << "printer keys";
     emit progress(100);

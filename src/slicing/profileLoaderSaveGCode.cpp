@@ -31,11 +31,12 @@ private:
 bool profileLoader::saveGCode(QString outFile, QString gcodeFile, bool bDual)
 {
     Q_UNUSED(bDual) // the copy is the same for every printer
-    m_sGCodeError.clear();
+    m_writeFailure = WriteFailure();
     GCodeSource source(gcodeFile);
     GCodeOutput output(outFile);
     if (!source.open() || !output.open()) {
-        m_sGCodeError = source.failed() ? source.errorString() : output.errorString();
+        m_writeFailure = source.failed() ? WriteFailure{gcodeFile, source.errorString()}
+                                         : WriteFailure{outFile, output.errorString()};
         emit progress(100);
         return false;
     }
@@ -54,7 +55,8 @@ bool profileLoader::saveGCode(QString outFile, QString gcodeFile, bool bDual)
     });
     const bool ok = read && output.commit();
     if (!ok)
-        m_sGCodeError = read ? output.errorString() : source.errorString();
+        m_writeFailure = read ? WriteFailure{outFile, output.errorString()}
+                              : WriteFailure{gcodeFile, source.errorString()};
     emit progress(100);
     return ok;
 }

@@ -238,7 +238,9 @@ void tst_mainwindowProfile::exportFailureIsReported()
         text = box->windowTitle() + "|" + box->text();
     });
     a.ui()->actionSaveProfile->trigger();
-    QCOMPARE(text, QString("Warning|Unable to export the profile file."));
+    QVERIFY2(text.startsWith("Warning|Unable to export the profile file.\n\n"
+                             + QDir::toNativeSeparators(path("plain/job.veduv")) + "\n"),
+             qPrintable(text));
     QVERIFY(!showed("Profile: job saved"));
     QCOMPARE(CGlobalSettings::getLastDir(3), QDir::homePath());
     QCOMPARE(readFile(path("plain")), QByteArray("not a folder"));

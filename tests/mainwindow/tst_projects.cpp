@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -442,7 +444,11 @@ void tst_projects::failedSaveKeepsTheOldProject()
         saveAs(path("old.kvpro"));
         QTRY_VERIFY(!QApplication::activeModalWidget());
     }
-    QCOMPARE(text, QString("Unable save korvalinder project file."));
+    // The text names the file that could not be written, in the temporary
+    // folder only the folder, and the system's reason.
+    const QString failed = failing == "container" ? path("old.kvpro") : CGlobalSettings::tempDir;
+    QCOMPARE(text, QString("Unable save korvalinder project file.\n\n%1\n%2")
+                       .arg(QDir::toNativeSeparators(failed), QString::fromLocal8Bit(std::strerror(EFBIG))));
     QCOMPARE(readFile(path("old.kvpro")), old);
     QCOMPARE(files(m_dir->path()), QStringList({"bar.stl", "big.stl", "cube.stl", "old.kvpro"}));
     QCOMPARE(a.projectFileName(), QString("earlier.kvpro"));

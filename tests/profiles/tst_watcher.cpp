@@ -2,16 +2,21 @@
 #include "CProfile.h"
 #include "CProfileWatcher.h"
 #include "defaultProfileLoader.h"
+#include "fileSizeLimit.h"
 #include "preferenceLoader.h"
 #include "profileLoader.h"
 #include "settingsCopy.h"
+#include "txtProfileLoader.h"
 
 #include <QDir>
+#include <QSignalSpy>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -47,6 +52,9 @@ private slots:
     void importLoadsBothExtrudersFromOneCopy();
     void projectFileRoundTrip();
     void destructorWritesPreferencesAndPurges();
+    void failedSaveNamesFileAndReason_data();
+    void failedSaveNamesFileAndReason();
+    void quitSavesReportFailures();
 
 private:
     QString profilePath(const QString& name) const;
@@ -881,6 +889,62 @@ void tst_watcher::destructorWritesPreferencesAndPurges()
     QCOMPARE(written.Density, QStringLiteral("PLA-999"));
     QVERIFY(!marked.exists());
     QVERIFY(keep.exists());
+}
+
+void tst_watcher::failedSaveNamesFileAndReason_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("diskFull");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("name with a slash") << QStringLiteral("a/b") << false << QStringLiteral("cannot contain");
+    QTest::newRow("disk full") << QStringLiteral("full") << true << QString::fromLocal8Bit(std::strerror(EFBIG));
+}
+
+// "Save current settings" that cannot write tells the name, the file and
+// why; the name in use and the old file stay.
+void tst_watcher::failedSaveNamesFileAndReason()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, diskFull);
+    QFETCH(QString, reason);
+    qRegisterMetaType<WriteFailure>();
+    m_watcher->setSettingsName(QStringLiteral("kept"));
+    const QString file = profilePath(QStringLiteral("_@b$M_") + name);
+    if (diskFull) {
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    QSignalSpy failed(m_watcher.get(), &CProfileWatcher::settingsNotSaved);
+    {
+        FileSizeLimit limit(diskFull ? 64 : RLIM_INFINITY);
+        m_watcher->saveSettings(name);
+    }
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.at(0).at(0).toString(), name);
+    const WriteFailure failure = failed.at(0).at(1).value<WriteFailure>();
+    QVERIFY2(failure.reason.contains(reason), qPrintable(failure.reason));
+    QCOMPARE(m_watcher->getDisplayName(), QStringLiteral("kept"));
+    if (diskFull) {
+        QCOMPARE(failure.file, file);
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old"));
+    }
+}
+
+void tst_watcher::quitSavesReportFailures()
+{
+    QList<WriteFailure> failures;
+    {
+        FileSizeLimit limit(64);
+        failures = m_watcher->saveOnQuit();
+    }
+    QCOMPARE(failures.size(), 2);
+    QCOMPARE(failures.at(0).file, CGlobalSettings::dataDir + QStringLiteral("/machine/curPreference"));
+    QCOMPARE(failures.at(1).file, txtProfileLoader::lastSettingsPath());
+    for (const WriteFailure& failure : failures)
+        QCOMPARE(failure.reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
 }
 
 QTEST_GUILESS_MAIN(tst_watcher)

@@ -1,0 +1,99 @@
+// Settings files that cannot be written: the data folder below a regular
+// file (a folder that cannot be made, also as root) and a file-size limit
+// (a full disk). Each failure names the file and the system's reason, and
+// the old file stays as it was.
+#include "CGlobalSettings.h"
+#include "TextFiles.h"
+#include "fileSizeLimit.h"
+#include "preferenceLoader.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+QString reason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class tst_writefailures : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QFile blocker(m_dir.filePath("blocker"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        qputenv("KORVALINDER_DATA_DIR", m_dir.filePath("blocker/data").toLocal8Bit());
+        CGlobalSettings::initFolders();
+    }
+
+    void startNamesTheDataFolderThatCannotBeMade()
+    {
+        QCOMPARE(CGlobalSettings::dataDirFailure.file, CGlobalSettings::dataDir);
+        QCOMPARE(CGlobalSettings::dataDirFailure.reason, reason(ENOTDIR));
+    }
+
+    void settingsAndPreferencesNameTheirFileAndReason()
+    {
+        WriteFailure failure;
+        QVERIFY(!CGlobalSettings::saveSettings(&failure));
+        QCOMPARE(failure.file, CGlobalSettings::settingsFilePath());
+        QVERIFY2(!failure.reason.isEmpty(), qPrintable(failure.reason));
+
+        preferenceSettings record;
+        failure = WriteFailure();
+        QVERIFY(!preferenceLoader().saveCurrentPreference(&record, &failure));
+        QCOMPARE(failure.file, CGlobalSettings::dataDir + "/machine/curPreference");
+        QCOMPARE(failure.reason, reason(ENOTDIR));
+    }
+
+    // A full disk: the settings file through QSettings and a text file
+    // through the atomic writer keep their old bytes.
+    void fullDiskKeepsTheOldFile()
+    {
+        const QString saved = CGlobalSettings::dataDir;
+        CGlobalSettings::dataDir = m_dir.filePath("data");
+        QVERIFY(QDir().mkpath(CGlobalSettings::dataDir + "/windows"));
+        const QString settings = CGlobalSettings::settingsFilePath();
+        const QString text = m_dir.filePath("data/text");
+        for (const QString& file : {settings, text}) {
+            QFile old(file);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("[General]\nIP=10.0.0.9\n");
+        }
+        WriteFailure failure;
+        QString textReason;
+        {
+            FileSizeLimit full(16);
+            QVERIFY(!CGlobalSettings::saveSettings(&failure));
+            QVERIFY(!TextFiles::writeAtomically(text, QString(100, 'x'), &textReason));
+        }
+        CGlobalSettings::dataDir = saved;
+        QCOMPARE(failure.file, settings);
+        QCOMPARE(failure.reason, reason(EFBIG));
+        QCOMPARE(textReason, reason(EFBIG));
+        for (const QString& file : {settings, text})
+            QCOMPARE(contents(file), QByteArray("[General]\nIP=10.0.0.9\n"));
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QTEST_GUILESS_MAIN(tst_writefailures)
+#include "tst_writefailures.moc"
