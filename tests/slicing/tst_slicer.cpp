@@ -544,7 +544,8 @@ void tst_slicer::logStaysLinear()
 }
 
 // Standard error without line ends: complete lines go on at once, an
-// endless line is taken once it passes the bound.
+// endless line is cut at the bound, its rest dropped up to its end, and the
+// cut said once.
 void tst_slicer::unfinishedLineIsBounded()
 {
     CSlicer* slicer = makeSlicer();
@@ -556,10 +557,16 @@ void tst_slicer::unfinishedLineIsBounded()
 
     slicer->parseErrorOutput(QString::fromLatin1(kBanner));
     const QByteArray endless(CSlicer::kMaxPendingErrorBytes / 4, 'y');
-    for (int i = 0; i < 8; ++i)
-        slicer->takeErrorOutput(endless);
-    QVERIFY(!slicer->getEngineLog().isEmpty());
-    QVERIFY(slicer->getEngineLog().last().size() <= CSlicer::kMaxPendingErrorBytes + endless.size());
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 8; ++i)
+            slicer->takeErrorOutput(endless);
+        slicer->takeErrorOutput("yy\nLayer count: 1\n");
+    }
+    const QString note = QString("An engine line longer than %1 bytes was cut; the rest of it was dropped")
+                             .arg(CSlicer::kMaxPendingErrorBytes);
+    const QString cut(CSlicer::kMaxPendingErrorBytes, 'y');
+    QCOMPARE(slicer->getEngineLog(), (QStringList{cut, note, "Layer count: 1", cut, "Layer count: 1"}));
+    QCOMPARE(intValues(layers), (QList<int>{3, 7, 8, 9}));
 }
 
 // An engine that runs on without a progress line is ended, and the run fails.
