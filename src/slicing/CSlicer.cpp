@@ -257,7 +257,7 @@ void CSlicer::finished(int exitCode, QProcess::ExitStatus exitStatus)
         : exitCode > LauncherReport::kSignalBase && exitCode < LauncherReport::kSignalBase + NSIG
         ? exitCode - LauncherReport::kSignalBase : 0;
     if (exitStatus != QProcess::NormalExit || signal > 0) {
-        failRun(tr("Slicing failed: the slicing engine stopped unexpectedly (%1)").arg(signalName(signal)));
+        failRun(tr("Slicing failed: the slicing engine stopped unexpectedly: %1").arg(signalName(signal)));
         return;
     }
     if (exitCode == LauncherReport::kEngineNotStarted) {
