@@ -691,9 +691,9 @@ void tst_mainwindow::toolWithoutChangeKeepsTheSlice()
         emit ws->findChild<rotateModelForm*>()->SetValue(30.0f, 'z');
     else
         emit ws->findChild<translateModelForm*>()->SetValue(-60.0, 'X');
-    QCOMPARE(info->text(), QString());
     action->trigger();
     QVERIFY(!requested.isEmpty());
+    QCOMPARE(info->text(), QString());
 }
 
 void tst_mainwindow::headerFollowsThePlate()
