@@ -60,7 +60,8 @@ void tst_mainwindow_brokenengine::initTestCase()
         QFAIL("CuraEngine is not installed: run scripts/install-deps.sh");
     CGlobalSettings::initFolders();
     CGlobalSettings::appDir = QStringLiteral(KORV_PROGRAM_DIR);
-    QVERIFY(writeFile(m_dir.filePath("cube.stl"), binaryStlOf(boxFacets(0, 0, 0, 20, 20, 20))));
+    // Small and coarse: the real engine's slice is a quick one.
+    QVERIFY(writeFile(m_dir.filePath("cube.stl"), binaryStlOf(boxFacets(0, 0, 0, 10, 10, 3))));
     QDir().mkpath(m_dir.filePath("standin"));
     QFile script(m_dir.filePath("standin/CuraEngine"));
     QVERIFY(script.open(QIODevice::WriteOnly) && script.write(kStandIn) > 0);
@@ -78,6 +79,7 @@ void tst_mainwindow_brokenengine::init()
     m_window->show();
     QVERIFY(waitExposed(m_window));
     a.ui()->actionVideo->setEnabled(true); // as when a printer is connected
+    a.profile()->getBaseSettings(0)->LayerHeight = 0.3;
 }
 
 void tst_mainwindow_brokenengine::cleanup()
