@@ -1,11 +1,12 @@
 // A slice through the launcher against CuraEngine called directly with the
 // same adapted command line (a cube, and a model with a large output), the
 // launcher's fixed cost against a stand-in engine that does nothing, the
-// launcher's post-run pass against a plain line count of the same file, and
-// the launcher's own work (definitions and argument adaptation).
+// launcher's post-run pass against a plain line count of the same file, the
+// whole-G-code check against that pass, and the launcher's own work (definitions and argument adaptation).
 #include "EngineArguments.h"
 #include "EngineDefinitions.h"
 #include "EngineLogFilter.h"
+#include "GCodeCheck.h"
 #include "launcherFixtures.h"
 #include "lineCount.h"
 
@@ -223,6 +224,36 @@ void BM_PostPass(benchmark::State& state)
     state.counters["ratio_max"] = spread.max();
 }
 BENCHMARK(BM_PostPass)->Arg(600)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The whole-G-code check (the same one read, keeping the file's tail, then
+// the judgement of head, layers, end G-code and closing lines) against the
+// layer count alone, alternated; the spread of the ratios. The file is the
+// one of BM_PostPass with a head, a count and the engine's end.
+void BM_PostCheck(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = writeLayeredGCode(dir.path() + "/temp.gcode", state.range(0));
+    {
+        QFile file(path);
+        file.open(QIODevice::Append);
+        file.write("M104 S0\nM140 S0\nG28 X0\n;End of Gcode\n");
+    }
+    GCodeExpectation expected;
+    expected.setEndGCode(QStringLiteral("M104 S0\nM140 S0\nG28 X0\n"));
+    RatioSpread spread;
+    for (auto _ : state) {
+        const Cost pass = costOf([&] { benchmark::DoNotOptimize(countWrittenLayers(path)); });
+        const Cost check = costOf([&] {
+            benchmark::DoNotOptimize(incompleteCause(readWrittenGCode(path, expected.tailBytes()), expected));
+        });
+        state.SetIterationTime(check.wallNs * 1e-9);
+        spread.add(check.wallNs, pass.wallNs);
+    }
+    state.counters["ratio_min"] = spread.min();
+    state.counters["ratio_median"] = spread.median();
+    state.counters["ratio_max"] = spread.max();
+}
+BENCHMARK(BM_PostCheck)->Arg(600)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_AdaptArguments(benchmark::State& state)
 {

@@ -26,7 +26,7 @@ void MainWindow::onSaveGCode()
         return;
     const QString folder = CGlobalSettings::getLastDir(1);
     bool single = false;
-    const QString names = m_pScene->getObjectsName(&single, true);
+    const QString names = m_pScene->getObjectsName(&single, true, true);
     const QString proposed = names.isEmpty() ? folder : folder + QDir::separator() + names + ".gcode";
     QString name = saveFileName(tr("Save G-code file"), proposed, QStringLiteral("*") + ".gcode");
     if (name.isEmpty())
@@ -47,7 +47,7 @@ void MainWindow::onPrint()
     if (m_bBusy || !gcodeOffered())
         return;
     bool single = false;
-    const QString names = m_pScene->getObjectsName(&single, true);
+    const QString names = m_pScene->getObjectsName(&single, true, true);
     if (!QFileInfo::exists(tempGCodeFile()) || names.isEmpty()) {
         m_sSendFileName.clear();
         onOpenSendingFileDialog();
@@ -89,7 +89,7 @@ void MainWindow::onEncryptGCode()
     if (m_bBusy || !gcodeOffered())
         return;
     bool single = false;
-    const QString names = m_pScene->getObjectsName(&single, true);
+    const QString names = m_pScene->getObjectsName(&single, true, true);
     auto* dialog = new CEncryptGcodeForm(m_pProfile->m_PreferenceSettings.UsingStyle, names, nullptr);
     dialog->exec();
     QString output = dialog->getOutputFileName();

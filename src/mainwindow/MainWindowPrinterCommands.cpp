@@ -113,6 +113,9 @@ void MainWindow::hideControlFormTimeout()
 void MainWindow::runSendDialog(int fileType, const QString& fileName)
 {
     auto* dialog = new CSendFileMainForm(m_pProfile->m_PreferenceSettings.UsingStyle, fileType, fileName, nullptr);
+    // Without parts or a G-code of them, "Current Parts" would name nothing.
+    if (fileType == 0 && fileName.isEmpty() && !QFileInfo(tempGCodeFile()).isFile())
+        dialog->browseOnly();
     prepareDialog(dialog);
     CPrinterController* printer = m_pPrinterController;
     QList<QMetaObject::Connection> links = {

@@ -422,17 +422,22 @@ bool scene::mergeAllObjects(CPrintableObject* target, bool onlyInside, bool shar
     return true;
 }
 
-QString scene::getObjectsName(bool* single, bool baseName) const
+QString scene::getObjectsName(bool* single, bool baseName, bool insideOnly) const
 {
-    if (m_objects.isEmpty())
+    QList<CPrintableObject*> objects;
+    for (CPrintableObject* obj : m_objects) {
+        if (!insideOnly || isInsidePlatform(obj))
+            objects.append(obj);
+    }
+    if (objects.isEmpty())
         return QString();
-    const bool one = m_objects.count() == 1;
+    const bool one = objects.count() == 1;
     if (single)
         *single = one;
 
     QStringList names;
     QMap<QString, int> counts;
-    for (const CPrintableObject* obj : m_objects) {
+    for (const CPrintableObject* obj : qAsConst(objects)) {
         const QString name = (baseName || !one) ? baseFileName(obj->m_sSourceName) : obj->m_sSourceName;
         if (name == QLatin1String("none"))
             continue;

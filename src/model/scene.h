@@ -60,12 +60,14 @@ public:
     // vertex arrays instead of copying them: a snapshot that later edits of
     // the plate leave as it was, cheap enough for the GUI thread.
     bool mergeAllObjects(CPrintableObject* target, bool onlyInside, bool share = false);
-    // Default file name for saving the plate.
-    QString getObjectsName(bool* single, bool baseName) const;
+    // Default file name for saving the plate; with insideOnly, of the objects
+    // inside the platform only, which are those its G-code holds.
+    QString getObjectsName(bool* single, bool baseName, bool insideOnly = false) const;
 
     void arrangeModels();
     // Defined with the moved-object placement and the one-by-one grouping.
-    void placeObject(CPrintableObject* obj);
+    // With onlyOnChange the slice is asked for only when the plate moved.
+    void placeObject(CPrintableObject* obj, bool onlyOnChange = false);
     void getOneByOneGroups(QList<int>* groups, QList<int>* order);
 
 public slots:
@@ -78,6 +80,8 @@ signals:
 
 private:
     static void deleteWithRecords(CPrintableObject* obj);
+    // Moves obj, or the others, so that no two overlap.
+    void placeAmongOthers(CPrintableObject* obj);
     float gapX() const;
     float gapY() const;
 

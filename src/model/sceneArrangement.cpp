@@ -2,6 +2,8 @@
 // one-by-one print groups, all built on object footprints.
 #include "scene.h"
 
+#include "plateFingerprint.h"
+
 #include "CPartsPacker.h"
 #include "CPrintableObject.h"
 #include "oneByOneGroups.h"
@@ -43,19 +45,24 @@ void scene::arrangeModels()
     emit StartSlicer();
 }
 
-void scene::placeObject(CPrintableObject* obj)
+void scene::placeObject(CPrintableObject* obj, bool onlyOnChange)
+{
+    if (m_objects.isEmpty())
+        return;
+    const QByteArray before = onlyOnChange ? plateFingerprint(this) : QByteArray();
+    placeAmongOthers(obj);
+    if (!onlyOnChange || plateFingerprint(this) != before)
+        emit StartSlicer();
+}
+
+void scene::placeAmongOthers(CPrintableObject* obj)
 {
     const int n = m_objects.count();
-    if (n < 2) {
-        if (n == 1)
-            emit StartSlicer();
+    if (n < 2)
         return;
-    }
     const int moved = m_objects.indexOf(obj ? obj : m_objects.first());
-    if (moved < 0) {
-        emit StartSlicer();
+    if (moved < 0)
         return;
-    }
     QVector<int> index(n);
     QVector<float> x(n), y(n), widths(n), depths(n), heights(n);
     for (int i = 0; i < n; ++i) {
@@ -77,7 +84,6 @@ void scene::placeObject(CPrintableObject* obj)
         const QPointF p = packer.currentCentre(nullptr, true);
         m_objects.at(placed)->setPosition(float(p.x()), float(p.y()), true);
     }
-    emit StartSlicer();
 }
 
 void scene::getOneByOneGroups(QList<int>* groups, QList<int>* order)

@@ -60,6 +60,13 @@ void CSendFileMainForm::setFileDialog(FileDialog dialog)
     s_fileDialog = std::move(dialog);
 }
 
+void CSendFileMainForm::browseOnly()
+{
+    ui->checkBox->setChecked(true);
+    ui->checkBox->hide();
+    onBrowseFile();
+}
+
 void CSendFileMainForm::onBrowseFile()
 {
     const bool browse = ui->checkBox->isChecked();

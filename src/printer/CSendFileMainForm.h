@@ -26,6 +26,9 @@ public:
     using FileDialog = std::function<QString(QWidget*)>;
     static void setFileDialog(FileDialog dialog);
 
+    // No prepared file to offer: the user can only pick one.
+    void browseOnly();
+
 signals:
     void SendFileToPrinter(bool bGCode, QString fileName);
 

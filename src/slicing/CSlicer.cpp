@@ -13,6 +13,9 @@
 #include <QDeadlineTimer>
 #include <QFileInfo>
 
+#include <csignal>
+#include <cstring>
+
 namespace {
 
 const int kRestartDelayMs = 1000;
@@ -184,6 +187,8 @@ void CSlicer::launchSlicer()
     m_iFilament2 = 0;
     m_stdoutBuffer.clear();
     m_stderrBuffer.clear();
+    m_bCuttingLine = false;
+    m_bCutNoted = false;
     connect(m_pProcess, &QProcess::started, this, &CSlicer::started);
     connect(m_pProcess, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
             &CSlicer::finished);
@@ -247,12 +252,20 @@ void CSlicer::finished(int exitCode, QProcess::ExitStatus exitStatus)
     CNamedPipeServer::cancelAll();
     qDebug() << "slicer exit code" << exitCode;
 
-    if (exitStatus != QProcess::NormalExit) {
-        failRun(tr("Slicing failed: the slicing engine stopped unexpectedly"));
+    // The launcher itself killed gives its signal as the code; an engine killed, the launcher's code.
+    const int signal = exitStatus != QProcess::NormalExit ? exitCode
+        : exitCode > LauncherReport::kSignalBase && exitCode < LauncherReport::kSignalBase + NSIG
+        ? exitCode - LauncherReport::kSignalBase : 0;
+    if (exitStatus != QProcess::NormalExit || signal > 0) {
+        failRun(tr("Slicing failed: the slicing engine stopped unexpectedly: %1").arg(signalName(signal)));
         return;
     }
     if (exitCode == LauncherReport::kEngineNotStarted) {
         failRun(tr("Slicing failed: the slicing engine could not be started"));
+        return;
+    }
+    if (exitCode == LauncherReport::kIncompleteGCode) {
+        failRun(tr("Slicing failed: %1").arg(incompleteGCodeReason()));
         return;
     }
     if (exitCode != 0) {
@@ -276,6 +289,26 @@ void CSlicer::finished(int exitCode, QProcess::ExitStatus exitStatus)
             tr("Done (Total time elapsed %1)").arg(last.mid(last.lastIndexOf(' ') + 1)));
     }
     emit SliceDone(true);
+}
+
+// "signal SIGKILL (Killed)"; the number alone for a signal without a name.
+QString CSlicer::signalName(int signal)
+{
+    const char* abbreviation = signal > 0 ? sigabbrev_np(signal) : nullptr;
+    if (!abbreviation)
+        return tr("signal %1").arg(signal);
+    return tr("signal SIG%1 (%2)").arg(QLatin1String(abbreviation), QString::fromLocal8Bit(sigdescr_np(signal)));
+}
+
+// The launcher's words for a G-code that is not whole.
+QString CSlicer::incompleteGCodeReason() const
+{
+    const QString line = QLatin1String(LauncherReport::kLinePrefix) + QLatin1String(LauncherReport::kIncompleteGCodeLine);
+    for (int i = m_engineLog.size() - 1; i >= 0; --i) {
+        if (m_engineLog.at(i).startsWith(line))
+            return m_engineLog.at(i).mid(line.size());
+    }
+    return tr("the G-code is incomplete");
 }
 
 // Text builders

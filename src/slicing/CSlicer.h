@@ -42,7 +42,8 @@ public:
     // One batch of complete standard-error lines.
     void parseErrorOutput(const QString& text);
     // Bytes the engine wrote to standard error: complete lines are parsed,
-    // the rest is kept up to a bound.
+    // the rest is kept up to a bound; a line past it is cut there, and the
+    // first cut of a run is said in the engine log.
     void takeErrorOutput(const QByteArray& chunk);
     // A run without a progress line for that long is ended as failed.
     void setStallTimeout(int ms) { m_progressWatch.setInterval(ms); }
@@ -106,6 +107,8 @@ private:
     bool stopProcess();
     void disconnectProcess();
     void failRun(const QString& reason);
+    static QString signalName(int signal);
+    QString incompleteGCodeReason() const;
     QString noModelReason() const;
     int filamentFigure(int extruder) const;
     QString modelName(int object, int extruder, bool support) const;
@@ -121,6 +124,7 @@ private:
     void emitStageStatus(const QString& line);
     void parseLine(const QString& line, const QString& batch, bool* batchLogged);
     void appendToLog(const QString& text);
+    void parseErrorBytes(QByteArray bytes);
 
     scene* m_pScene;
     // The plate asked for, then the one the engine got: edits that ask for no
@@ -134,6 +138,8 @@ private:
     QProcess* m_pProcess = nullptr;
     QByteArray m_stdoutBuffer;
     QByteArray m_stderrBuffer;
+    bool m_bCuttingLine = false;
+    bool m_bCutNoted = false;
     QStringList m_engineLog;
     int m_iEngineLogChars = 0;
     QString m_sGCodeFile;

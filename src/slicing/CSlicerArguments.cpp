@@ -100,18 +100,26 @@ QStringList CSlicer::buildArguments()
     const int extruders = qBound(0, prefs.ExtruderCount, 2);
     const int support = supportExtruder();
     const QVector<PrintGroup> groups = printGroups();
-    for (int g = 0; g < groups.size(); ++g) {
+    int blocks = 0;
+    for (const PrintGroup& group : groups) {
         QVector<QStringList> entries(extruders);
         for (int k = 0; k < extruders; ++k) {
-            for (const auto& entry : groups.at(g)) {
+            for (const auto& entry : group) {
                 CPrintableObject* obj = m_pScene->getObject(entry.first);
                 if (obj && m_pScene->isInsidePlatform(obj))
                     appendModelEntries(&entries[k], obj, entry.second, k, support);
             }
         }
-        appendGroupBlock(&args, entries);
-        if (g + 1 < groups.size())
+        // A group whose models all stay off the plate gets no block: the
+        // engine skips an empty group, and when that is the first, it writes
+        // the next one without the head and start G-code.
+        QStringList block;
+        appendGroupBlock(&block, entries);
+        if (block.isEmpty())
+            continue;
+        if (blocks++ > 0)
             args << "--next" << m_pProfile->getSettingsList(3);
+        args << block;
     }
     return args;
 }

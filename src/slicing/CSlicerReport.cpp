@@ -50,18 +50,42 @@ void CSlicer::takeErrorOutput(const QByteArray& chunk)
     // Formatting every chunk costs more than parsing it: only when it is shown.
     if (QLoggingCategory::defaultCategory()->isDebugEnabled())
         qDebug() << chunk;
+    // The rest of a line cut at the bound is dropped up to its end.
+    int from = 0;
+    if (m_bCuttingLine) {
+        const int newline = chunk.indexOf('\n');
+        if (newline < 0)
+            return;
+        m_bCuttingLine = false;
+        from = newline + 1;
+    }
     // The complete lines go on; an unfinished one waits for its end, unless
-    // it grows past the bound, when it is taken as it is. Only the new chunk
-    // can end a line.
+    // it grows past the bound, when its start is taken as a line. Only the
+    // new chunk can end a line.
     const int newline = chunk.lastIndexOf('\n');
-    int end = newline < 0 ? 0 : m_stderrBuffer.size() + newline + 1;
-    m_stderrBuffer.append(chunk);
-    if (end == 0 && m_stderrBuffer.size() > kMaxPendingErrorBytes)
-        end = m_stderrBuffer.size();
-    if (end == 0)
-        return;
-    QByteArray bytes = m_stderrBuffer.left(end);
-    m_stderrBuffer.remove(0, end);
+    const int end = newline < from ? 0 : m_stderrBuffer.size() + newline + 1 - from;
+    m_stderrBuffer.append(chunk.constData() + from, chunk.size() - from);
+    if (end > 0) {
+        parseErrorBytes(m_stderrBuffer.left(end));
+        m_stderrBuffer.remove(0, end);
+    }
+    if (m_stderrBuffer.size() > kMaxPendingErrorBytes) {
+        const QByteArray start = m_stderrBuffer.left(kMaxPendingErrorBytes);
+        m_stderrBuffer.clear();
+        m_bCuttingLine = true;
+        parseErrorBytes(start);
+        if (!m_bCutNoted) {
+            m_bCutNoted = true;
+            const QString note = QStringLiteral("An engine line longer than %1 bytes was cut; the rest of it was dropped")
+                                     .arg(kMaxPendingErrorBytes);
+            qDebug() << note;
+            appendToLog(note);
+        }
+    }
+}
+
+void CSlicer::parseErrorBytes(QByteArray bytes)
+{
     const int nul = bytes.indexOf('\0');
     if (nul >= 0)
         bytes.truncate(nul);

@@ -217,6 +217,8 @@ protected:
     void selectionStep(bool multipleSelection);
     // The current object's rotation or scale, for undo.
     void reportRotation();
+    // The placement when a transform tool opens or closes.
+    void placeAfterTool(bool opening);
     void reportScale();
     // The vertices in use of first, with the split worker's output sized for
     // them and its boundaries emptied.
@@ -345,6 +347,8 @@ protected:
     bool m_bRotationMode = false;
     bool m_bTranslationMode = false;
     bool m_bScalingMode = false;
+    // A value was typed or dragged in since the transform tool opened.
+    bool m_bEditedInTool = false;
     bool m_bSupportMode = false;
     bool m_bRectZoomMode = false;
     int m_iSupportControlType = 0;

@@ -112,8 +112,17 @@ void GLWidget::setRotationMode(bool on)
     if (!m_pCurrentObject)
         return;
     m_pCurrentObject->updateRotationMatrix(true);
-    m_pScene->placeObject(m_pCurrentObject);
+    placeAfterTool(on);
     updateObjectBuffers();
+}
+
+void GLWidget::placeAfterTool(bool opening)
+{
+    // A tool opened, or closed after no typed value, asks for a slice only
+    // when the placement moved something.
+    const bool edited = !opening && m_bEditedInTool;
+    m_bEditedInTool = false;
+    m_pScene->placeObject(m_pCurrentObject, !edited);
 }
 
 void GLWidget::setTranslationMode(bool on)
@@ -121,7 +130,7 @@ void GLWidget::setTranslationMode(bool on)
     m_bScalingMode = m_bRotationMode = m_bSupportMode = false;
     m_bTranslationMode = on;
     if (m_pScene)
-        m_pScene->placeObject(m_pCurrentObject);
+        placeAfterTool(on);
     updateObjectBuffers();
 }
 
@@ -142,7 +151,7 @@ void GLWidget::setScalingMode(bool on)
         return;
     m_pScaler->setScales(sx, sy, sz);
     m_pCurrentObject->setScale(sx, sy, sz, true);
-    m_pScene->placeObject(m_pCurrentObject);
+    placeAfterTool(on);
     updateObjectBuffers();
 }
 
@@ -166,6 +175,7 @@ void GLWidget::rotateModel(float val, char axis)
     const bool typed = m_bRotationMode && !byHandle;
     if (typed)
         reportRotation();
+    m_bEditedInTool = true;
     m_pCurrentObject->rotate(val, axis, false);
     updateGL();
     if (byHandle) {
@@ -211,6 +221,7 @@ void GLWidget::translateModel(double val, char axis)
     qDebug() << "Model was translated on " << val << "mm along " << axis << "axis";
     float x, y;
     m_pCurrentObject->getPosition(&x, &y);
+    m_bEditedInTool = true;
     if (axis == 'X' || axis == 'x')
         m_pCurrentObject->setPosition(float(val), y, true);
     else if (axis == 'Y' || axis == 'y')
@@ -238,6 +249,7 @@ void GLWidget::scaleModel(double val, char axis)
     if (typed)
         reportScale();
     const bool uniform = axis == 'A' || axis == 'a';
+    m_bEditedInTool = true;
     m_pCurrentObject->setScaleAxis(float(val), axis, uniform, false);
     float size[3], prev[3], factor[3];
     m_pCurrentObject->getSize(&size[0], &size[1], &size[2]);

@@ -311,6 +311,8 @@ protected:
     CBalloonTip* m_pInfoBalloon = nullptr;
     // The information balloon's text while it is open.
     QString m_sMessage;
+    // A transform tool is being opened or closed: its reports are no edit.
+    bool m_bTogglingTool = false;
     // Support preparation per object ID, in percent.
     QMap<uint, int> m_supportProgress;
     bool m_bResliceAfterSupport = false;

@@ -19,7 +19,8 @@ void glWidgetContainer::changeModel(ChangeObject type, float x, float y, float z
 {
     CPrintableObject* current = m_pGLWidget->getCurrentObject();
     // An edit under way outdates the figures shown, also while its pop-up holds it.
-    setInfo(QString());
+    if (!m_bTogglingTool)
+        setInfo(QString());
     // Clearing the plate is a step with or without a current object.
     if (!m_pUndoStack || !m_pScene || (!current && type != ClearPlatform))
         return;

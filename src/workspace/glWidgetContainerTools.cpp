@@ -34,12 +34,19 @@ void glWidgetContainer::toggleTransformTool(bool& mode, QAction* action, CPopupF
                                             void (GLWidget::*setViewMode)(bool), const char* closingLine,
                                             bool asksAboutSupports)
 {
+    // Opening or closing a tool is no edit: only a slice it asks for, when the
+    // placement moves something, outdates the figures.
+    const auto setViewModeKeepingFigures = [&](bool on) {
+        m_bTogglingTool = true;
+        (m_pGLWidget->*setViewMode)(on);
+        m_bTogglingTool = false;
+    };
     if (mode) {
         qDebug() << closingLine;
         action->setChecked(false);
         popup->hide();
         mode = false;
-        (m_pGLWidget->*setViewMode)(false);
+        setViewModeKeepingFigures(false);
         m_pGLWidget->update();
         return;
     }
@@ -52,7 +59,7 @@ void glWidgetContainer::toggleTransformTool(bool& mode, QAction* action, CPopupF
     popup->show();
     action->setChecked(true);
     mode = true;
-    (m_pGLWidget->*setViewMode)(true);
+    setViewModeKeepingFigures(true);
     m_pGLWidget->update();
 }
 

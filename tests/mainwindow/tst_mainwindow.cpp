@@ -109,6 +109,8 @@ private slots:
 
     void loadsQueuedFilesOneAfterAnother();
     void headerFollowsThePlate();
+    void toolWithoutChangeKeepsTheSlice_data();
+    void toolWithoutChangeKeepsTheSlice();
     void figuresGoWithEveryPlateEdit();
     void figuresOfThePlateTheEngineTook();
     void headerLabelsKeepApart_data();
@@ -651,6 +653,52 @@ void tst_mainwindow::loadsQueuedFilesOneAfterAnother()
 
 // The name and figures shown are those of the plate as it is: gone with a
 // change until its slice ends, and with the last object.
+// Opening and closing a transform tool without a change asks for no slice
+// and leaves the G-code and the figures; a value typed in it asks for one
+// when the tool closes.
+void tst_mainwindow::toolWithoutChangeKeepsTheSlice_data()
+{
+    QTest::addColumn<int>("tool"); // in toolActionsOfObject()
+    QTest::newRow("scale") << 1;
+    QTest::newRow("rotation") << 2;
+    QTest::newRow("position") << 0;
+}
+void tst_mainwindow::toolWithoutChangeKeepsTheSlice()
+{
+    QFETCH(int, tool);
+    auto* info = a.workspace()->findChild<QLabel*>("labelInfo");
+    const QString figures = "Printing time: 16 min\tCost: 0.42 € \nFilament Info: 1.20 m 3.60 g";
+    loadThroughMenu({m_cube, m_cube});
+    writeTempGCode();
+    emit a.slicer()->SetInfoString(figures);
+    sliceDone();
+    QVERIFY(a.ui()->actionSaveGCode->isEnabled());
+    QSignalSpy requested(a.plate(), &scene::StartSlicer);
+    QAction* action = a.workspace()->toolActionsOfObject().at(tool);
+    QCOMPARE(action->isCheckable(), true);
+    for (int round = 0; round < 2; ++round) {
+        action->trigger();
+        QVERIFY(action->isChecked());
+        action->trigger();
+        QVERIFY(!action->isChecked());
+    }
+    QCOMPARE(requested.count(), 0);
+    QCOMPARE(info->text(), figures);
+    QVERIFY(a.ui()->actionSaveGCode->isEnabled());
+
+    action->trigger();
+    glWidgetContainer* ws = a.workspace();
+    if (tool == 1)
+        emit ws->findChild<scaleModelForm*>()->SetValue(1.2, 'a');
+    else if (tool == 2)
+        emit ws->findChild<rotateModelForm*>()->SetValue(30.0f, 'z');
+    else
+        emit ws->findChild<translateModelForm*>()->SetValue(-60.0, 'X');
+    action->trigger();
+    QVERIFY(!requested.isEmpty());
+    QCOMPARE(info->text(), QString());
+}
+
 void tst_mainwindow::headerFollowsThePlate()
 {
     auto* name = a.workspace()->findChild<QLabel*>("labelFileName");
@@ -663,9 +711,12 @@ void tst_mainwindow::headerFollowsThePlate()
     sliceDone();
     QCOMPARE(info->text(), figures);
 
-    // An edit outdates the figures at once, also while its pop-up is open.
+    // An edit outdates the figures at once, also while its pop-up is open;
+    // opening the pop-up is no edit.
     QAction* rotate = a.workspace()->toolActionsOfObject().at(2);
     rotate->trigger();
+    QCOMPARE(info->text(), figures);
+    emit a.workspace()->findChild<rotateModelForm*>()->SetValue(45.0f, 'z');
     QCOMPARE(info->text(), QString());
     rotate->trigger();
     emit a.slicer()->SetInfoString(figures);

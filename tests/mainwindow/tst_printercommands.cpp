@@ -19,6 +19,7 @@
 #include "ui_controlForm.h"
 #include "uploadFixtures.h"
 
+#include <QCheckBox>
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,6 +64,7 @@ private slots:
     void docks();
     void sendGCode();
     void sendWithoutPreparation();
+    void sendOnAnEmptyPlateOffersOnlyAPick();
     void failedPreparationOpensNoChooser();
     void plateNamedTempKeepsTheEngineFile();
     void firmware();
@@ -386,6 +388,38 @@ void tst_printercommands::sendWithoutPreparation()
     QCOMPARE(line, CGlobalSettings::tempDir + "/temp.gcode");
     QVERIFY(!busyMeanwhile);
     QVERIFY(QFile::exists(CGlobalSettings::tempDir + "/temp.gcode"));
+}
+
+// An empty plate with no G-code: the chooser offers no "Current Parts", only
+// a file to pick, and sends the one picked.
+void tst_printercommands::sendOnAnEmptyPlateOffersOnlyAPick()
+{
+    QVERIFY(connectDirectly(true));
+    QVERIFY(!QFile::exists(CGlobalSettings::tempDir + "/temp.gcode"));
+    const QString picked = m_dir->filePath("picked.gcode");
+    QVERIFY(writeFile(picked, "G28\n"));
+    CSendFileMainForm::setFileDialog([picked](QWidget*) { return picked; });
+    QList<bool> shown;
+    QList<QList<QVariant>> sent;
+    driveModals([&](QWidget* modal) {
+        auto* chooser = qobject_cast<CSendFileMainForm*>(modal);
+        if (!chooser)
+            return false;
+        shown = {child<QCheckBox>(chooser, "checkBox")->isVisible(),
+                 child<QLabel>(chooser, "labelCurrentFile")->isVisible(),
+                 child<QLineEdit>(chooser, "lineEditOpenFile")->isVisible()};
+        disconnect(chooser, &CSendFileMainForm::SendFileToPrinter, nullptr, nullptr); // no upload here
+        QSignalSpy send(chooser, &CSendFileMainForm::SendFileToPrinter);
+        child<QPushButton>(chooser, "pushButtonSend")->click(); // nothing picked yet
+        child<QPushButton>(chooser, "pushButtonOpenFile")->click();
+        child<QPushButton>(chooser, "pushButtonSend")->click();
+        sent = send;
+        chooser->reject();
+        return true;
+    });
+    a.ui()->actionPrint->trigger();
+    QCOMPARE(shown, (QList<bool>{false, false, true}));
+    QCOMPARE(sent, (QList<QList<QVariant>>{{true, picked}}));
 }
 
 void tst_printercommands::failedPreparationOpensNoChooser()

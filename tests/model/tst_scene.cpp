@@ -69,6 +69,7 @@ private slots:
     void baseFileName();
     void objectsName_data();
     void objectsName();
+    void objectsNameOfTheSlice();
     void mergeAndUnmergeAll();
     void unmergeSelectedPart();
     void unmergeWithoutRecord_data();
@@ -412,6 +413,29 @@ void tst_scene::objectsName()
     QCOMPARE(s.getObjectsName(&gotSingle, baseName), name);
     QCOMPARE(gotSingle, single);
     s.getObjectsName(nullptr, baseName);
+}
+
+// The G-code's name counts only the objects inside the platform.
+void tst_scene::objectsNameOfTheSlice()
+{
+    scene s;
+    normalMode(s);
+    for (int i = 0; i < 7; ++i) {
+        CPrintableObject* obj = makePlacedBox(-100 + 30 * i, i < 3 ? 400 : 0, 10);
+        obj->m_sSourceName = "/models/tshape.stl";
+        s.addObject(obj, true);
+    }
+    CPrintableObject* away = makePlacedBox(0, -400, 10);
+    away->m_sSourceName = "/models/my_really_long_model_name.stl";
+    s.addObject(away, true);
+    bool single = true;
+    QCOMPARE(s.getObjectsName(&single, true, true), QString("tshape(4 parts)"));
+    QVERIFY(!single);
+    QCOMPARE(s.getObjectsName(&single, true), QString("tshape(7 parts)-my_really_long_model_name"));
+    for (int i = 3; i < 6; ++i)
+        s.getObject(i)->setPosition(30 * i, 400, true);
+    QCOMPARE(s.getObjectsName(&single, true, true), QString("tshape"));
+    QVERIFY(single);
 }
 
 void tst_scene::mergeAndUnmergeAll()

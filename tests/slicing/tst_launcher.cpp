@@ -11,6 +11,7 @@
 #include "EngineDefinitions.h"
 #include "EngineDefinitionsCache.h"
 #include "EngineLogFilter.h"
+#include "GCodeCheck.h"
 #include "SettingFormula.h"
 #include "StlShift.h"
 #include "launcherFixtures.h"
@@ -331,6 +332,106 @@ private slots:
         QCOMPARE(adaptEngineArguments(args, m_single).raftLayers, layers);
     }
 
+    // What a run expects of its G-code besides its layers, from the command line.
+    void gcodeExpectation()
+    {
+        QStringList args = {"slice", "-j", m_dir.path() + "/Korvalinder.def.json"};
+        args << "-s" << "adaptive_layer_height_enabled=true" << "-s"
+             << "machine_end_gcode=;End\r\nM104 S0   ;off\r\n\r\nG1 F{travel_speed} Z5\r\n  M84\r\n"
+             << "-e0" << "-l" << "m.stl";
+        const EngineRun run = adaptEngineArguments(args, m_single);
+        QVERIFY(run.adaptiveLayers);
+        GCodeExpectation expected;
+        expected.setEndGCode(run.endGCode);
+        QCOMPARE(expected.endLines, (QList<QByteArray>{";End", "M104 S0   ;off", "M84"}));
+        QVERIFY(!adaptEngineArguments({"slice", "-e0", "-l", "m.stl"}, m_single).adaptiveLayers);
+    }
+
+    void gcodeCheck_data()
+    {
+        QTest::addColumn<QByteArray>("gcode");
+        QTest::addColumn<int>("raft");
+        QTest::addColumn<bool>("adaptive");
+        QTest::addColumn<QByteArray>("cause");
+        const QByteArray head = ";FLAVOR:Marlin\n;TIME:6666\nG28\n";
+        const QByteArray end = "G1 X9 E5\n;TIME_ELAPSED:9.5\nM104 S0 ;off\nG28 X0\nM82 ;absolute extrusion mode\n"
+                               "M104 S0\n;End of Gcode\n";
+        const QByteArray two = ";LAYER_COUNT:2\n;LAYER:0\nG1 X1\n;LAYER:1\nG1 X2\n";
+        QTest::newRow("whole") << head + two + end << 0 << false << QByteArray();
+        QTest::newRow("whole, settings after the close")
+            << head + two + end + ";SETTING_3 {\"a\"}\n" << 0 << false << QByteArray();
+        QTest::newRow("two groups with rafts")
+            << head + ";LAYER_COUNT:1\n;LAYER:-1\n;LAYER:0\n;LAYER:0\n;LAYER_COUNT:1\n;LAYER:-1\n;LAYER:0\n"
+                   ";LAYER:0\n" + end
+            << 2 << false << QByteArray();
+        QTest::newRow("adaptive layers, one announced too many")
+            << head + ";LAYER_COUNT:3\n;LAYER:0\n;LAYER:1\n" + end << 0 << true << QByteArray();
+        QTest::newRow("adaptive layers, two missing")
+            << head + ";LAYER_COUNT:4\n;LAYER:0\n;LAYER:1\n" + end << 0 << true
+            << QByteArray("it announces 4 layers but holds 2");
+        QTest::newRow("cut in the last layer")
+            << head + ";LAYER_COUNT:3\n" + two.mid(15) + "G1 X3" << 0 << false
+            << QByteArray("it announces 3 layers but holds 2; the end G-code is missing; "
+                          "the engine's closing lines are missing");
+        QTest::newRow("cut in the end G-code") << head + two + end.left(40) << 0 << false
+                                               << QByteArray("the end G-code is missing; the engine's closing lines are missing");
+        QTest::newRow("end G-code before the last layer")
+            << head + ";LAYER_COUNT:3\n;LAYER:0\nM104 S0 ;off\nG28 X0\n;LAYER:1\n;LAYER:2\n;End of Gcode\n" << 0
+            << false << QByteArray("the end G-code is missing");
+        QTest::newRow("no head")
+            << QByteArray("M107\nG0 X0 Y0 Z5\n") + two + end << 0 << false
+            << QByteArray("it does not begin with the G-code head");
+        QTest::newRow("random bytes") << QByteArray("\x8f\x01;LAYER\xff\n;LAYER_COUNT\n\0\0", 22) << 0 << false
+                                      << QByteArray("it does not begin with the G-code head; it announces no layers; "
+                                                    "the end G-code is missing; the engine's closing lines are missing");
+        QTest::newRow("empty") << QByteArray() << 0 << false
+                               << QByteArray("it does not begin with the G-code head; it announces no layers; "
+                                             "the end G-code is missing; the engine's closing lines are missing");
+    }
+
+    void gcodeCheck()
+    {
+        QFETCH(QByteArray, gcode);
+        QFETCH(int, raft);
+        QFETCH(bool, adaptive);
+        QFETCH(QByteArray, cause);
+        const QString path = m_dir.path() + "/check.gcode";
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(gcode) == gcode.size());
+        file.close();
+        GCodeExpectation expected;
+        expected.raftLayers = raft;
+        expected.adaptiveLayers = adaptive;
+        expected.setEndGCode("M104 S0 ;off\nG1 F{speed}\nG28 X0\n");
+        QCOMPARE(incompleteCause(readWrittenGCode(path, expected.tailBytes()), expected), cause);
+        QCOMPARE(incompleteCause(readWrittenGCode(m_dir.path() + "/missing.gcode", 100), expected),
+                 QByteArray("it cannot be read"));
+    }
+
+    // Marks and counts cut by the ends of the 64 KiB read blocks are read
+    // once and whole; the tail starts at a line start.
+    void gcodeCheckAcrossBlocks()
+    {
+        const QString path = m_dir.path() + "/blocks.gcode";
+        const QByteArray head = ";FLAVOR:Marlin\n";
+        GCodeExpectation expected;
+        expected.setEndGCode("M104 S0");
+        for (int cut = 0; cut <= 30; ++cut) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            const QByteArray filler(65536 - head.size() - cut, 'x');
+            file.write(head + filler + "\n;LAYER_COUNT:1234567\n" + QByteArray(1 << 17, 'y') + "\n;LAYER:0\n"
+                       + "M104 S0\n;End of Gcode\n");
+            file.close();
+            const WrittenGCode written = readWrittenGCode(path, expected.tailBytes());
+            QVERIFY2(written.layers == 1 && written.announced == 1234567 && written.layerCounts == 1,
+                     qPrintable(QString("%1: %2 %3").arg(cut).arg(written.layers).arg(written.announced)));
+            QCOMPARE(written.firstLine, QByteArray(";FLAVOR:Marlin"));
+            QVERIFY(written.tail.startsWith(";LAYER:0\n") || written.tail.startsWith("yyy"));
+            QCOMPARE(incompleteCause(written, expected), QByteArray("it announces 1234567 layers but holds 1"));
+        }
+    }
+
     void filter_data()
     {
         QTest::addColumn<int>("raft");
@@ -366,7 +467,9 @@ private slots:
         const int cap = EngineLogFilter::kMaxLineBytes;
         QTest::newRow("lines past the cap cut")
             << 0 << -1 << QStringList{QString(cap + 10, 'A'), "Print time (s): 9", QString(cap + 5, 'B')}
-            << QStringList{QString(cap, 'A'), "Print time: 9", QString(cap, 'B')};
+            << QStringList{QString(cap, 'A'),
+                           QString("Vidazedeviv: An engine line longer than %1 bytes was cut; the rest of it was dropped").arg(cap),
+                           "Print time: 9", QString(cap, 'B')};
         QTest::newRow("counts beyond the int range")
             << 2 << -1 << QStringList{"Layer count: 2147483647", "Layer count: 2147483647"}
             << QStringList{"Layer count: 2147483647"};

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <csignal>
 
+#include "LauncherReport.h"
 #include "launcherFixtures.h"
 
 namespace {
@@ -231,6 +232,37 @@ private slots:
         QVERIFY(written > 0);
         QCOMPARE(o.errorLines.filter(QRegularExpression("^Layer count:")).size(), 1);
         QCOMPARE(valueOf(o.errorLines, "Layer count"), written);
+    }
+
+    // A whole slice with the program's end G-code (line ends and placeholders
+    // as the driver gives them) passes the check of the G-code; one whose first
+    // group is empty, which the engine writes without its head, fails it.
+    void gcodeCheck_data()
+    {
+        QTest::addColumn<bool>("emptyFirstGroup");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("whole") << false << 0;
+        QTest::newRow("empty first group") << true << int(LauncherReport::kIncompleteGCode);
+    }
+    void gcodeCheck()
+    {
+        QFETCH(bool, emptyFirstGroup);
+        QFETCH(int, exitCode);
+        QStringList args = singleCube(4);
+        const int block = args.indexOf("-e0");
+        args.insert(block, "-s");
+        args.insert(block + 1, "machine_end_gcode=;End GCode\r\nM104 S0                     ;extruder heater off\r\n"
+                               "M140 S0    ;heated bed heater off\r\n\r\nG1 Z+0.5 E-5 F{travel_speed} ;up\r\n"
+                               "G28 X0 Y0 ;home\r\nM84   ;steppers off\r\n");
+        if (emptyFirstGroup)
+            args.insert(block + 2, "--next");
+        const Outcome o = run(args);
+        QCOMPARE(o.exitCode, exitCode);
+        QVERIFY(o.gcode.contains("M140 S0    ;heated bed heater off"));
+        const QStringList check = o.errorLines.filter(QRegularExpression("^Vidazedeviv: G-code check: "));
+        QCOMPARE(check, emptyFirstGroup ? QStringList{"Vidazedeviv: G-code check: the G-code is incomplete: "
+                                                      "it does not begin with the G-code head"}
+                                        : QStringList());
     }
 
     void twoExtruders()

@@ -490,15 +490,23 @@ void tst_slicer::failedRun_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("report"); // a launcher line after the engine's
 
     QTest::newRow("exit code") << "exitcode" << QByteArray("3")
-                               << "Slicing failed: the slicing engine ended with code 3";
+                               << "Slicing failed: the slicing engine ended with code 3" << QString();
     QTest::newRow("crash") << "crash" << QByteArray()
-                           << "Slicing failed: the slicing engine stopped unexpectedly";
+                           << "Slicing failed: the slicing engine stopped unexpectedly: signal SIGSEGV (Segmentation fault)"
+                           << QString();
+    QTest::newRow("engine killed") << "exitcode" << QByteArray("137")
+                                   << "Slicing failed: the slicing engine stopped unexpectedly: signal SIGKILL (Killed)"
+                                   << QString();
     QTest::newRow("no output") << "nooutput" << QByteArray()
-                               << "Slicing failed: the slicing engine wrote no G-code";
+                               << "Slicing failed: the slicing engine wrote no G-code" << QString();
     QTest::newRow("launcher without engine") << "exitcode" << QByteArray("127")
-                                             << "Slicing failed: the slicing engine could not be started";
+                                             << "Slicing failed: the slicing engine could not be started" << QString();
+    QTest::newRow("incomplete G-code")
+        << "exitcode" << QByteArray("125") << "Slicing failed: the G-code is incomplete: it announces 3 layers but holds 2"
+        << "Vidazedeviv: G-code check: the G-code is incomplete: it announces 3 layers but holds 2";
 }
 
 void tst_slicer::failedRun()
@@ -506,9 +514,10 @@ void tst_slicer::failedRun()
     QFETCH(QString, control);
     QFETCH(QByteArray, content);
     QFETCH(QString, status);
+    QFETCH(QString, report);
 
     m_engine->set(control, content);
-    m_engine->set("stderr.txt", kBanner + "Error: mesh is broken\nGiving up\n");
+    m_engine->set("stderr.txt", kBanner + "Error: mesh is broken\nGiving up\n" + report.toUtf8() + "\n");
     m_scene->addObject(makePlacedBox(0, 0, 20), true);
     CSlicer* slicer = makeSlicer();
     QSignalSpy done(slicer, &CSlicer::SliceDone);
@@ -517,7 +526,10 @@ void tst_slicer::failedRun()
     QCOMPARE(done.count(), 1);
     QCOMPARE(done.first().at(0).toBool(), false);
     QCOMPARE(messages.last().at(0).toString(), status);
-    QCOMPARE(slicer->getEngineLog(), (QStringList{"Error: mesh is broken", "Giving up"}));
+    QStringList log{"Error: mesh is broken", "Giving up"};
+    if (!report.isEmpty())
+        log << report;
+    QCOMPARE(slicer->getEngineLog(), log);
     // A partial G-code file is not left for saving or printing.
     QVERIFY(!QFile::exists(CGlobalSettings::tempDir + "/temp.gcode"));
 }
@@ -544,7 +556,8 @@ void tst_slicer::logStaysLinear()
 }
 
 // Standard error without line ends: complete lines go on at once, an
-// endless line is taken once it passes the bound.
+// endless line is cut at the bound, its rest dropped up to its end, and the
+// cut said once.
 void tst_slicer::unfinishedLineIsBounded()
 {
     CSlicer* slicer = makeSlicer();
@@ -556,10 +569,16 @@ void tst_slicer::unfinishedLineIsBounded()
 
     slicer->parseErrorOutput(QString::fromLatin1(kBanner));
     const QByteArray endless(CSlicer::kMaxPendingErrorBytes / 4, 'y');
-    for (int i = 0; i < 8; ++i)
-        slicer->takeErrorOutput(endless);
-    QVERIFY(!slicer->getEngineLog().isEmpty());
-    QVERIFY(slicer->getEngineLog().last().size() <= CSlicer::kMaxPendingErrorBytes + endless.size());
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 8; ++i)
+            slicer->takeErrorOutput(endless);
+        slicer->takeErrorOutput("yy\nLayer count: 1\n");
+    }
+    const QString note = QString("An engine line longer than %1 bytes was cut; the rest of it was dropped")
+                             .arg(CSlicer::kMaxPendingErrorBytes);
+    const QString cut(CSlicer::kMaxPendingErrorBytes, 'y');
+    QCOMPARE(slicer->getEngineLog(), (QStringList{cut, note, "Layer count: 1", cut, "Layer count: 1"}));
+    QCOMPARE(intValues(layers), (QList<int>{3, 7, 8, 9}));
 }
 
 // An engine that runs on without a progress line is ended, and the run fails.

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QVector3D>
 #include <QtTest>
 
 #include <cmath>
@@ -32,6 +33,8 @@ private slots:
     void bottomLayers();
     void twoExtrudersMerged();
     void threeObjectsOneAtATime();
+    void oneAtATimeStartsWithTheHead_data();
+    void oneAtATimeStartsWithTheHead();
     void killedRunLeavesNoEngine();
     void engineOffThePath();
 
@@ -207,6 +210,39 @@ void tst_slicer_engine::threeObjectsOneAtATime()
                      std::fabs(wall.center().y() - 101.5) < 0.2,
                  qPrintable(QString("group %1: %2 %3").arg(group).arg(wall.center().x()).arg(wall.center().y())));
     }
+}
+
+// However the one-at-a-time groups fall, with objects left off the plate or
+// with objects the arrangement could not part, the G-code starts with its
+// head and start G-code, homing before any move.
+void tst_slicer_engine::oneAtATimeStartsWithTheHead_data()
+{
+    QTest::addColumn<QVector<QVector3D>>("boxes"); // x, y, height of 20 mm boxes
+    QTest::addColumn<bool>("unable");
+    QTest::newRow("first group off the plate") << QVector<QVector3D>{{60, 0, 10}, {0, 0, 10}, {-400, 0, 10}} << false;
+    QTest::newRow("tall objects sharing a group, the first group off the plate")
+        << QVector<QVector3D>{{-60, 0, 30}, {-35, 0, 30}, {60, 0, 10}, {-400, 0, 10}} << true;
+}
+void tst_slicer_engine::oneAtATimeStartsWithTheHead()
+{
+    QFETCH(QVector<QVector3D>, boxes);
+    QFETCH(bool, unable);
+    m_profile->getBaseSettings(0)->PrintPartsOneByOne = true;
+    for (const QVector3D& b : boxes)
+        m_scene->addObject(makePlacedBox(b.x(), b.y(), 20, b.z()), true);
+    CSlicer* slicer = makeSlicer();
+    QSignalSpy unableSpy(slicer, &CSlicer::UnablePrintOneByOne);
+    QVERIFY(slice(slicer));
+    QCOMPARE(!unableSpy.isEmpty(), unable);
+    QFile file(gcodeFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY2(text.startsWith(";FLAVOR:"), text.left(200).constData());
+    static const QRegularExpression move(QStringLiteral("^G[01] "), QRegularExpression::MultilineOption);
+    const int home = text.indexOf("\nG28");
+    QVERIFY(home > 0);
+    QVERIFY(home < QString::fromLatin1(text).indexOf(move));
+    QVERIFY(home < text.indexOf(";LAYER:"));
 }
 
 void tst_slicer_engine::killedRunLeavesNoEngine()

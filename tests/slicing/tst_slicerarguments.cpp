@@ -237,19 +237,21 @@ void tst_slicerarguments::oneAtATime_data()
     QTest::addColumn<QVector<QVector3D>>("boxes"); // x, y, height of 20 mm boxes
     QTest::addColumn<QList<int>>("bounds");
     QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("nexts"); // groups handed over, less one
 
     // Low boxes side by side: one group each, smaller left edge first.
     QTest::newRow("three groups")
         << QVector<QVector3D>{{60, 0, 10}, {0, 0, 10}, {-60, 0, 10}} << QList<int>{0, 1, 2, 3}
-        << QStringList{"temp_f_0_0.stl", "temp_f_1_0.stl", "temp_f_2_0.stl"};
+        << QStringList{"temp_f_0_0.stl", "temp_f_1_0.stl", "temp_f_2_0.stl"} << 2;
     // Two tall boxes too close for the head share a group.
     QTest::newRow("two groups")
         << QVector<QVector3D>{{-60, 0, 30}, {-35, 0, 30}, {60, 0, 10}} << QList<int>{0, 1, 3}
-        << QStringList{"temp_f_0_0.stl", "temp_f_1_0.stl", "temp_f_2_0.stl"};
-    // The object off the plate keeps its position number.
-    QTest::newRow("one off the plate")
+        << QStringList{"temp_f_0_0.stl", "temp_f_1_0.stl", "temp_f_2_0.stl"} << 1;
+    // The object off the plate keeps its position number; its group, the
+    // first, is left out, so the engine starts the G-code with the next one.
+    QTest::newRow("first group off the plate")
         << QVector<QVector3D>{{60, 0, 10}, {0, 0, 10}, {-400, 0, 10}} << QList<int>{0, 1, 2, 3}
-        << QStringList{"temp_f_1_0.stl", "temp_f_2_0.stl"};
+        << QStringList{"temp_f_1_0.stl", "temp_f_2_0.stl"} << 1;
 }
 
 void tst_slicerarguments::oneAtATime()
@@ -257,6 +259,7 @@ void tst_slicerarguments::oneAtATime()
     QFETCH(QVector<QVector3D>, boxes);
     QFETCH(QList<int>, bounds);
     QFETCH(QStringList, names);
+    QFETCH(int, nexts);
 
     m_profile->getBaseSettings(0)->PrintPartsOneByOne = true;
     for (const QVector3D& b : boxes)
@@ -270,7 +273,9 @@ void tst_slicerarguments::oneAtATime()
     const QStringList args = slicer->buildArguments();
     QCOMPARE(unable.count(), bounds.size() <= boxes.size() ? 1 : 0);
     QCOMPARE(modelNames(args), names);
-    QCOMPARE(args.count("--next"), bounds.size() - 2);
+    QCOMPARE(args.count("--next"), nexts);
+    QVERIFY(args.indexOf("-l") < args.indexOf("--next"));
+    QVERIFY(args.indexOf("--next") < args.lastIndexOf("-l"));
 
     // Each "--next" is followed by the global list without the machine part.
     const QStringList nextList = m_profile->getSettingsList(3);

@@ -21,6 +21,8 @@ struct EngineRun {
     double shiftX = 0;
     double shiftY = 0;
     int raftLayers = 0; // layers the engine writes but leaves out of its layer count
+    bool adaptiveLayers = false;
+    QString endGCode; // as given for the whole machine
 };
 
 // Turns the driver's command line into one the engine takes as meant:

@@ -1,21 +1,11 @@
 #include "EngineLogFilter.h"
 
-#include <QFile>
+#include "GCodeCheck.h"
+#include "LauncherReport.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <limits>
-#include <fcntl.h>
-#include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
-
-// Small enough to come from the heap: the launcher counts once per process,
-// and each fresh page of a larger block costs more than the reads it saves.
-constexpr size_t kBlockBytes = 1 << 16;
 
 bool replacePrefix(QByteArray* text, const char* prefix, const char* replacement)
 {
@@ -67,19 +57,33 @@ QList<QByteArray> EngineLogFilter::feed(const char* data, int size)
     QList<QByteArray> out;
     int start = 0;
     for (int nl = m_pending.indexOf('\n', scanned); nl >= 0; nl = m_pending.indexOf('\n', start)) {
-        if (!m_cutting)
+        if (!m_cutting) {
             out += line(m_pending.mid(start, qMin(nl - start, kMaxLineBytes)));
+            if (nl - start > kMaxLineBytes)
+                noteCut(&out);
+        }
         m_cutting = false;
         start = nl + 1;
     }
     m_pending.remove(0, start);
     if (m_pending.size() > kMaxLineBytes) {
-        if (!m_cutting)
+        if (!m_cutting) {
             out += line(m_pending.left(kMaxLineBytes));
+            noteCut(&out);
+        }
         m_cutting = true;
         m_pending.clear();
     }
     return out;
+}
+
+void EngineLogFilter::noteCut(QList<QByteArray>* out)
+{
+    if (m_cutNoted)
+        return;
+    m_cutNoted = true;
+    out->append(LauncherReport::kLinePrefix + QByteArray("An engine line longer than ")
+                + QByteArray::number(kMaxLineBytes) + " bytes was cut; the rest of it was dropped");
 }
 
 QList<QByteArray> EngineLogFilter::finish(int layersWritten)
@@ -101,39 +105,5 @@ QList<QByteArray> EngineLogFilter::finish(int layersWritten)
 
 int countWrittenLayers(const QString& gcodePath)
 {
-    const int fd = open(QFile::encodeName(gcodePath).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
-    // A mark is a line start: the file's start counts as one, as if after a newline.
-    static const char kMark[] = "\n;LAYER:";
-    constexpr size_t kMarkBytes = sizeof kMark - 1;
-    // A block, or the whole file when it is smaller; never zeroed, only read into.
-    struct stat info;
-    const size_t block = fstat(fd, &info) == 0 && info.st_size >= 0
-        ? std::min(kBlockBytes, size_t(info.st_size) + 1) : kBlockBytes;
-    std::unique_ptr<char[]> buffer(new char[block + kMarkBytes]);
-    buffer[0] = '\n';
-    size_t kept = 1;
-    int layers = 0;
-    for (;;) {
-        const ssize_t n = read(fd, buffer.get() + kept, block);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        const size_t length = kept + size_t(n);
-        const char* at = buffer.get();
-        const char* const end = at + length;
-        while (const void* hit = memmem(at, size_t(end - at), kMark, kMarkBytes)) {
-            ++layers;
-            at = static_cast<const char*>(hit) + kMarkBytes;
-        }
-        // A mark cut by the block's end is completed by the next block; the
-        // mark holds its first byte only once, so no mark counts twice.
-        kept = std::min(length, kMarkBytes - 1);
-        std::memmove(buffer.get(), end - kept, kept);
-    }
-    close(fd);
-    return layers;
+    return readWrittenGCode(gcodePath, 0).layers;
 }

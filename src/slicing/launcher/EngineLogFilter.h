@@ -18,7 +18,8 @@ public:
     // One line without its newline; returns the lines to pass on.
     QList<QByteArray> line(const QByteArray& text);
     // Output as read from the engine; returns the lines to pass on of every line it completes.
-    // A line longer than kMaxLineBytes is passed on cut to that length.
+    // A line longer than kMaxLineBytes is passed on cut to that length; the
+    // first such cut is said in one launcher line after it.
     QList<QByteArray> feed(const char* data, int size);
     // The end of the engine's output: its last line if no newline ended it,
     // then, when the engine reported a layer count, one "Layer count:" line
@@ -27,10 +28,13 @@ public:
     QList<QByteArray> finish(int layersWritten);
 
 private:
+    void noteCut(QList<QByteArray>* out);
+
     int m_raftLayers;
     int m_reportedLayers = 0;
     QByteArray m_pending; // the start of a line
     bool m_cutting = false; // the rest of a cut line is dropped
+    bool m_cutNoted = false;
     bool m_layerCountSeen = false;
     bool m_inDump = false;
     QByteArray m_totalTime;

@@ -10,4 +10,12 @@ constexpr char kLinePrefix[] = "Vidazedeviv: ";
 // Exit code of a launcher that could not start the engine.
 constexpr int kEngineNotStarted = 127;
 
+// Exit code of a launcher whose engine ended well but left a G-code that is
+// not whole; the line that starts with kIncompleteGCodeLine says why.
+constexpr int kIncompleteGCode = 125;
+constexpr char kIncompleteGCodeLine[] = "G-code check: ";
+
+// An engine ended by a signal makes the launcher end with this plus the signal.
+constexpr int kSignalBase = 128;
+
 } // namespace LauncherReport

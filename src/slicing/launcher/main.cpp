@@ -2,6 +2,7 @@
 // line, rewrites its report on standard error, and lives and dies with it.
 // It ends, and its engine with it, when the program that started it goes away.
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <cerrno>
@@ -13,6 +14,7 @@
 #include <poll.h>
 #include <sys/pidfd.h>
 #include <sys/prctl.h>
+#include <sys/statvfs.h>
 #include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,6 +25,7 @@
 #include "EngineDefinitions.h"
 #include "EngineDefinitionsCache.h"
 #include "EngineLogFilter.h"
+#include "GCodeCheck.h"
 #include "LauncherReport.h"
 #include "StlShift.h"
 
@@ -31,6 +34,8 @@ namespace {
 const char kEngine[] = "CuraEngine";
 const int kForwarded[] = {SIGTERM, SIGINT, SIGHUP};
 constexpr long kGatherNs = 5000000;
+// Less room than this in the G-code's folder is taken for a full disk.
+constexpr unsigned long long kFullBelowBytes = 1 << 20;
 
 volatile sig_atomic_t g_child = 0;
 
@@ -91,6 +96,20 @@ QString outputPath(const QStringList& arguments)
     return o >= 0 && o + 1 < arguments.size() ? arguments[o + 1] : QString();
 }
 
+// "the temporary folder ... is full" and its free bytes, when the folder of
+// the G-code has too little room left for a write to have succeeded.
+QByteArray fullFolder(const QString& output)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(output).absolutePath());
+    struct statvfs room;
+    if (statvfs(folder.constData(), &room) != 0)
+        return QByteArray();
+    const unsigned long long bytes = static_cast<unsigned long long>(room.f_bavail) * room.f_frsize;
+    if (bytes >= kFullBelowBytes)
+        return QByteArray();
+    return "the temporary folder " + folder + " is full (" + QByteArray::number(bytes) + " bytes free), so ";
+}
+
 pid_t startEngine(const QStringList& arguments, int stderrFd, sigset_t* oldMask)
 {
     std::vector<QByteArray> storage;
@@ -113,7 +132,7 @@ pid_t startEngine(const QStringList& arguments, int stderrFd, sigset_t* oldMask)
     // The engine dies with the launcher, even when the launcher is killed.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != parent)
-        _exit(128 + SIGKILL);
+        _exit(LauncherReport::kSignalBase + SIGKILL);
     for (int sig : kForwarded)
         signal(sig, SIG_DFL);
     signal(SIGPIPE, SIG_DFL);
@@ -154,7 +173,7 @@ int main(int argc, char** argv)
         return 0;
     }
     if (!followParent())
-        return 128 + SIGTERM;
+        return LauncherReport::kSignalBase + SIGTERM;
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
@@ -226,12 +245,26 @@ int main(int argc, char** argv)
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    emitLines(filter.finish(countWrittenLayers(outputPath(run.arguments))));
+    // The one read of the G-code after the run: its layers for the report,
+    // and whether it is whole.
+    GCodeExpectation expected;
+    expected.raftLayers = run.raftLayers;
+    expected.adaptiveLayers = run.adaptiveLayers;
+    expected.setEndGCode(run.endGCode);
+    const QString output = outputPath(run.arguments);
+    const WrittenGCode gcode = readWrittenGCode(output, expected.tailBytes());
+    const bool engineOk = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const QByteArray cause = engineOk && gcode.layers >= 0 ? incompleteCause(gcode, expected) : QByteArray();
+    if (!cause.isEmpty())
+        report(LauncherReport::kIncompleteGCodeLine + fullFolder(output) + "the G-code is incomplete: " + cause);
+    emitLines(filter.finish(gcode.layers));
     for (const ModelCopy& model : run.modelCopies)
         QFile::remove(model.copy);
+    if (!cause.isEmpty())
+        return LauncherReport::kIncompleteGCode;
     if (WIFEXITED(status))
         return WEXITSTATUS(status);
     if (WIFSIGNALED(status))
-        return 128 + WTERMSIG(status);
+        return LauncherReport::kSignalBase + WTERMSIG(status);
     return 1;
 }
