@@ -3,11 +3,10 @@
 // train; then a slice's command line is adapted with what they define
 // (formulas evaluated, extruder values copied).
 #include "fuzzInput.h"
+#include "leakCheckPause.h"
 
 #include "EngineArguments.h"
 #include "EngineDefinitions.h"
-
-#include <sanitizer/lsan_interface.h>
 
 #include <cstdlib>
 
@@ -27,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     EngineDefinitions definitions;
     {
         // Qt 5.15's JSON parser leaks the first value of a key an object repeats.
-        __lsan::ScopedDisabler qtJsonLeaks;
+        const LeakCheckPause qtJsonLeaks;
         definitions.load(definition);
     }
     const QStringList arguments = {

@@ -3,13 +3,12 @@
 // reader gets past it. A file the cache names and that does not exist reads
 // as unchanged when the cache says it was missing.
 #include "fuzzInput.h"
+#include "leakCheckPause.h"
 
 #include "EngineDefinitions.h"
 #include "EngineDefinitionsCache.h"
 
 #include <QDataStream>
-
-#include <sanitizer/lsan_interface.h>
 
 #include <cstdlib>
 
@@ -23,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     bool taken = false;
     {
         // Qt 5.15's JSON parser leaks the first value of a key an object repeats.
-        __lsan::ScopedDisabler qtJsonLeaks;
+        const LeakCheckPause qtJsonLeaks;
         taken = EngineDefinitionsCache::fromBytes(bytes, &definitions);
     }
     if (taken && definitions.sources.isEmpty())

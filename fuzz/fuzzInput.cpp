@@ -2,6 +2,7 @@
 
 #include "CGlobalSettings.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -28,23 +29,46 @@ QTemporaryDir& temporaryDir()
 
 namespace fuzzInput {
 
-void setUp()
+namespace {
+
+// One application per process: widgets need the whole one, on a platform
+// without a display.
+void start(bool widgets)
 {
-    static QCoreApplication* app = [] {
+    static QCoreApplication* app = [widgets]() -> QCoreApplication* {
         static int argc = 1;
         static char name[] = "fuzz";
         static char* argv[] = {name, nullptr};
         qInstallMessageHandler(dropMessage);
         // Readers that format debug lines only when they are shown skip them.
         QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-        auto* made = new QCoreApplication(argc, argv);
+        QCoreApplication* made = nullptr;
+        if (widgets) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            made = new QApplication(argc, argv);
+        } else {
+            made = new QCoreApplication(argc, argv);
+        }
         if (!temporaryDir().isValid())
             std::abort();
         CGlobalSettings::tempDir = temporaryDir().path();
         CGlobalSettings::appDir = temporaryDir().path();
         return made;
     }();
-    Q_UNUSED(app);
+    if (widgets && !qobject_cast<QApplication*>(app))
+        std::abort();
+}
+
+} // namespace
+
+void setUp()
+{
+    start(false);
+}
+
+void setUpWidgets()
+{
+    start(true);
 }
 
 QByteArray bytes(const uint8_t* data, size_t size)

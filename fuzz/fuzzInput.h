@@ -13,6 +13,9 @@ namespace fuzzInput {
 // Makes the application and drops the readers' debug lines; call first in
 // every input.
 void setUp();
+// The same with an application that can make widgets (offscreen); a target
+// calls one of the two.
+void setUpWidgets();
 
 // The input without a copy; valid for the call only.
 QByteArray bytes(const uint8_t* data, size_t size);

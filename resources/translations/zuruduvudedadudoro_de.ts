@@ -607,6 +607,19 @@ Sie können sich in etwa 2-3 Minuten wieder verbinden.</translation>
     </message>
 </context>
 <context>
+    <name>CPrintableObject</name>
+    <message>
+        <location filename="../../src/model/CPrintableObject.cpp"/>
+        <source>it is damaged</source>
+        <translation>die Datei ist beschädigt</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/CPrintableObject.cpp"/>
+        <source>the value %1 of %2 of rod %3 is outside its limits</source>
+        <translation>der Wert %1 von %2 des Stabs %3 liegt außerhalb seiner Grenzen</translation>
+    </message>
+</context>
+<context>
     <name>CPrinterController</name>
     <message>
         <location filename="../../src/printer/CPrinterController.cpp" line="51"/>
@@ -2227,6 +2240,11 @@ Möchten Sie sie vor dem Beenden speichern?</translation>
         <source>%1 Files (*.%2)</source>
         <translation>%1-Dateien (*.%2)</translation>
     </message>
+    <message>
+        <location filename="../../src/model/MeshLoader.cpp"/>
+        <source>The supports in %1 were not loaded: %2.</source>
+        <translation>Die Stützen in %1 wurden nicht geladen: %2.</translation>
+    </message>
 </context>
 <context>
     <name>PrinterKeyFile</name>
@@ -3308,6 +3326,11 @@ Grobe Qualität</translation>
         <location filename="../../src/model/StlLoader.h" line="43"/>
         <source>it has too many facets to load</source>
         <translation>die Datei hat zu viele Facetten zum Laden</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/StlLoader.cpp"/>
+        <source>its size of %1 x %2 x %3 mm is beyond any printable size</source>
+        <translation>ihre Größe von %1 x %2 x %3 mm übersteigt jede druckbare Größe</translation>
     </message>
 </context>
 <context>

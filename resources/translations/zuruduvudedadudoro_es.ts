@@ -607,6 +607,19 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
     </message>
 </context>
 <context>
+    <name>CPrintableObject</name>
+    <message>
+        <location filename="../../src/model/CPrintableObject.cpp"/>
+        <source>it is damaged</source>
+        <translation>está dañado</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/CPrintableObject.cpp"/>
+        <source>the value %1 of %2 of rod %3 is outside its limits</source>
+        <translation>el valor %1 de %2 de la varilla %3 está fuera de sus límites</translation>
+    </message>
+</context>
+<context>
     <name>CPrinterController</name>
     <message>
         <location filename="../../src/printer/CPrinterController.cpp" line="51"/>
@@ -2227,6 +2240,11 @@ Do you want to save them before quitting?</source>
         <source>%1 Files (*.%2)</source>
         <translation>Archivos %1 (*.%2)</translation>
     </message>
+    <message>
+        <location filename="../../src/model/MeshLoader.cpp"/>
+        <source>The supports in %1 were not loaded: %2.</source>
+        <translation>Los soportes de %1 no se cargaron: %2.</translation>
+    </message>
 </context>
 <context>
     <name>PrinterKeyFile</name>
@@ -3308,6 +3326,11 @@ Calidad gruesa</translation>
         <location filename="../../src/model/StlLoader.h" line="43"/>
         <source>it has too many facets to load</source>
         <translation>tiene demasiadas facetas para cargarlo</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/StlLoader.cpp"/>
+        <source>its size of %1 x %2 x %3 mm is beyond any printable size</source>
+        <translation>su tamaño de %1 x %2 x %3 mm supera cualquier tamaño imprimible</translation>
     </message>
 </context>
 <context>

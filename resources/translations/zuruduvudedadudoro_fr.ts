@@ -607,6 +607,19 @@ Vous pourrez vous reconnecter dans 2-3 minutes environ.</translation>
     </message>
 </context>
 <context>
+    <name>CPrintableObject</name>
+    <message>
+        <location filename="../../src/model/CPrintableObject.cpp"/>
+        <source>it is damaged</source>
+        <translation>il est endommagé</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/CPrintableObject.cpp"/>
+        <source>the value %1 of %2 of rod %3 is outside its limits</source>
+        <translation>la valeur %1 de %2 de la tige %3 est hors de ses limites</translation>
+    </message>
+</context>
+<context>
     <name>CPrinterController</name>
     <message>
         <location filename="../../src/printer/CPrinterController.cpp" line="51"/>
@@ -2227,6 +2240,11 @@ Voulez-vous les enregistrer avant de quitter ?</translation>
         <source>%1 Files (*.%2)</source>
         <translation>Fichiers %1 (*.%2)</translation>
     </message>
+    <message>
+        <location filename="../../src/model/MeshLoader.cpp"/>
+        <source>The supports in %1 were not loaded: %2.</source>
+        <translation>Les supports de %1 n&apos;ont pas été chargés : %2.</translation>
+    </message>
 </context>
 <context>
     <name>PrinterKeyFile</name>
@@ -3308,6 +3326,11 @@ Qualité grossière</translation>
         <location filename="../../src/model/StlLoader.h" line="43"/>
         <source>it has too many facets to load</source>
         <translation>il a trop de facettes pour être chargé</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/StlLoader.cpp"/>
+        <source>its size of %1 x %2 x %3 mm is beyond any printable size</source>
+        <translation>sa taille de %1 x %2 x %3 mm dépasse toute taille imprimable</translation>
     </message>
 </context>
 <context>

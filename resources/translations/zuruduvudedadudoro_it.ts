@@ -607,6 +607,19 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
     </message>
 </context>
 <context>
+    <name>CPrintableObject</name>
+    <message>
+        <location filename="../../src/model/CPrintableObject.cpp"/>
+        <source>it is damaged</source>
+        <translation>è danneggiato</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/CPrintableObject.cpp"/>
+        <source>the value %1 of %2 of rod %3 is outside its limits</source>
+        <translation>il valore %1 di %2 dell&apos;asta %3 è fuori dai suoi limiti</translation>
+    </message>
+</context>
+<context>
     <name>CPrinterController</name>
     <message>
         <location filename="../../src/printer/CPrinterController.cpp" line="51"/>
@@ -2227,6 +2240,11 @@ Salvarle prima di uscire?</translation>
         <source>%1 Files (*.%2)</source>
         <translation>File %1 (*.%2)</translation>
     </message>
+    <message>
+        <location filename="../../src/model/MeshLoader.cpp"/>
+        <source>The supports in %1 were not loaded: %2.</source>
+        <translation>I supporti in %1 non sono stati caricati: %2.</translation>
+    </message>
 </context>
 <context>
     <name>PrinterKeyFile</name>
@@ -3308,6 +3326,11 @@ Qualità grossolana</translation>
         <location filename="../../src/model/StlLoader.h" line="43"/>
         <source>it has too many facets to load</source>
         <translation>ha troppe faccette per essere caricato</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/StlLoader.cpp"/>
+        <source>its size of %1 x %2 x %3 mm is beyond any printable size</source>
+        <translation>la sua dimensione di %1 x %2 x %3 mm supera qualsiasi dimensione stampabile</translation>
     </message>
 </context>
 <context>

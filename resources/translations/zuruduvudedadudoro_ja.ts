@@ -607,6 +607,19 @@ You will be able to reconnect after about 2-3 minutes.</source>
     </message>
 </context>
 <context>
+    <name>CPrintableObject</name>
+    <message>
+        <location filename="../../src/model/CPrintableObject.cpp"/>
+        <source>it is damaged</source>
+        <translation>ファイルが破損しています</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/CPrintableObject.cpp"/>
+        <source>the value %1 of %2 of rod %3 is outside its limits</source>
+        <translation>ロッド %3 の %2 の値 %1 が範囲外です</translation>
+    </message>
+</context>
+<context>
     <name>CPrinterController</name>
     <message>
         <location filename="../../src/printer/CPrinterController.cpp" line="51"/>
@@ -2227,6 +2240,11 @@ Do you want to save them before quitting?</source>
         <source>%1 Files (*.%2)</source>
         <translation>%1 ファイル (*.%2)</translation>
     </message>
+    <message>
+        <location filename="../../src/model/MeshLoader.cpp"/>
+        <source>The supports in %1 were not loaded: %2.</source>
+        <translation>%1 のサポートは読み込まれませんでした: %2。</translation>
+    </message>
 </context>
 <context>
     <name>PrinterKeyFile</name>
@@ -3308,6 +3326,11 @@ Qualité Grossière</source>
         <location filename="../../src/model/StlLoader.h" line="43"/>
         <source>it has too many facets to load</source>
         <translation>ファセットが多すぎて読み込めません</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/StlLoader.cpp"/>
+        <source>its size of %1 x %2 x %3 mm is beyond any printable size</source>
+        <translation>サイズ %1 x %2 x %3 mm はどのプリンターでも印刷できる大きさを超えています</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QGLFormat>
 #include <QLoggingCategory>
+#include <QOpenGLContext>
 #include <QTextCodec>
 #include <QTimer>
 
@@ -16,8 +17,11 @@
 template <class Window>
 struct StartOptions
 {
+    // A platform without OpenGL (offscreen, no GLX) makes no context; asking it
+    // for a version would crash.
     std::function<bool()> hasOpenGL15 = [] {
-        return QGLFormat::openGLVersionFlags().testFlag(QGLFormat::OpenGL_Version_1_5);
+        QOpenGLContext probe;
+        return probe.create() && QGLFormat::openGLVersionFlags().testFlag(QGLFormat::OpenGL_Version_1_5);
     };
     std::function<void(Window&)> onShown;
 };

@@ -103,6 +103,7 @@ void MainWindow::loadModelFinished()
     CPrintableObject* obj = m_pMeshLoader->getObject();
     const QString file = m_pMeshLoader->getCurrentFile();
     const QString reason = m_pMeshLoader->errorText();
+    const QString supportRefusal = m_pMeshLoader->supportRefusal();
     delete m_pMeshLoader;
     m_pMeshLoader = nullptr;
     if (!m_future.result()) {
@@ -122,6 +123,8 @@ void MainWindow::loadModelFinished()
     view->uploadInBackground(obj);
     view->setCurrentObject(obj);
     view->updateGL();
+    if (!supportRefusal.isEmpty())
+        workspace()->showWarning(supportRefusal);
     // The settings store is written on a turn of its own: a frame and input
     // come between. The slot stays busy until then.
     QMetaObject::invokeMethod(this, [this, file] { recordLoadedModel(file); }, Qt::QueuedConnection);

@@ -402,6 +402,8 @@ void MainWindow::loadProjectFinished()
     m_openedParts.append({obj, m_pMeshLoader->takeNextMergeFlag() != 0});
     statusBar()->showMessage(tr("Model: %1 loaded").arg(QFileInfo(m_pMeshLoader->getCurrentFile()).baseName()), 2000);
     workspace()->showMessage(tr("Model was loaded."), 5000);
+    if (!m_pMeshLoader->supportRefusal().isEmpty())
+        workspace()->showWarning(m_pMeshLoader->supportRefusal());
     if (m_pMeshLoader->getNextFile().isEmpty())
         finishOpening();
     else

@@ -5,6 +5,7 @@
 #include "CSupportObject.h"
 #include "SaveFileCommit.h"
 #include "mesh.h"
+#include "modelLimits.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -726,14 +727,37 @@ const qint64 kSupportRecordSize = 44;
 // its record's size.
 const qint32 kMaxSupportRods = 100000;
 
-bool finiteRod(const glm::vec2& position, float top, float bottom, const supportSettings& s)
+// The profile readers take a sectional shape up to the last option index.
+const qint32 kMaxSectionalShape = 255;
+
+// A field of a ".sup" rod record outside what a rod can be.
+struct RodFault
 {
-    for (double value : {double(position.x), double(position.y), double(top), double(bottom),
-                         s.BaseDiameter, s.BaseHeight, s.HeadDiameter, s.HeadHeight, s.RodDiameter,
-                         s.DistanceBetweenRod})
-        if (!std::isfinite(value))
-            return false;
-    return true;
+    const char* field = nullptr;
+    double value = 0;
+};
+
+// Positions and heights finite and within any printable size, the shape an
+// option index, every length positive and within any printable size.
+RodFault checkRod(const glm::vec2& position, float top, float bottom, const supportSettings& s)
+{
+    const struct
+    {
+        const char* field;
+        double value;
+    } places[] = {{"x", position.x}, {"y", position.y}, {"top z", top}, {"bottom z", bottom}},
+      lengths[] = {{"BaseDiameter", s.BaseDiameter}, {"BaseHeight", s.BaseHeight},
+                   {"HeadDiameter", s.HeadDiameter}, {"HeadHeight", s.HeadHeight},
+                   {"RodDiameter", s.RodDiameter},   {"DistanceBetweenRod", s.DistanceBetweenRod}};
+    for (const auto& p : places)
+        if (!(std::fabs(p.value) <= kMaxModelExtent))
+            return {p.field, p.value};
+    if (s.SectionalShape < 0 || s.SectionalShape > kMaxSectionalShape)
+        return {"SectionalShape", double(s.SectionalShape)};
+    for (const auto& l : lengths)
+        if (!(l.value > 0 && l.value <= kMaxModelExtent))
+            return {l.field, l.value};
+    return {};
 }
 
 } // namespace
@@ -849,13 +873,19 @@ bool CPrintableObject::saveSupports(const QString& fileName) const
     return commitSaveFile(file, stream.status() == QDataStream::Ok);
 }
 
-bool CPrintableObject::loadSupports(const QString& fileName)
+bool CPrintableObject::loadSupports(const QString& fileName, QString* refusal)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         qDebug() << fileName << " doesn't exist";
         return false;
     }
+    auto refuse = [&](const QString& reason) {
+        qDebug().noquote() << "Support file" << fileName << "refused:" << reason;
+        if (refusal)
+            *refusal = reason;
+        return false;
+    };
     QDataStream stream(&file);
     setUpSupportStream(stream);
     float savedX = 0.0f;
@@ -863,18 +893,15 @@ bool CPrintableObject::loadSupports(const QString& fileName)
     qint32 count = 0;
     stream >> savedX >> savedY >> count; // the position at saving is not needed
     // Every rod takes 44 bytes: a count the file cannot hold, or past the
-    // limit, is refused; so is any value that is not finite.
+    // limit, is refused; so is a position that is not a number.
     if (stream.status() != QDataStream::Ok || count < 0 || count > kMaxSupportRods
         || kSupportHeaderSize + kSupportRecordSize * count > file.size() || !std::isfinite(savedX)
-        || !std::isfinite(savedY)) {
-        qDebug() << "Damaged support file" << fileName;
-        return false;
-    }
+        || !std::isfinite(savedY))
+        return refuse(tr("it is damaged"));
     QVector<glm::vec2> positions(count);
     QVector<float> tops(count);
     QVector<float> bottoms(count);
     QVector<supportSettings> settings(count);
-    bool finite = true;
     for (int i = 0; i < count; ++i) {
         qint32 shape = 0;
         supportSettings& s = settings[i];
@@ -882,11 +909,14 @@ bool CPrintableObject::loadSupports(const QString& fileName)
             >> s.BaseDiameter >> s.BaseHeight >> s.HeadDiameter >> s.HeadHeight >> s.RodDiameter
             >> s.DistanceBetweenRod;
         s.SectionalShape = shape;
-        finite = finite && finiteRod(positions[i], tops[i], bottoms[i], s);
-    }
-    if (stream.status() != QDataStream::Ok || !finite) {
-        qDebug() << "Damaged support file" << fileName;
-        return false;
+        if (stream.status() != QDataStream::Ok)
+            return refuse(tr("it is damaged"));
+        const RodFault fault = checkRod(positions[i], tops[i], bottoms[i], s);
+        if (fault.field)
+            return refuse(tr("the value %1 of %2 of rod %3 is outside its limits")
+                              .arg(fault.value)
+                              .arg(QLatin1String(fault.field))
+                              .arg(i + 1));
     }
     // The rods stand where the object's next update would put them.
     const glm::vec2 base = supportBase();

@@ -101,8 +101,10 @@ bool MeshLoader::loadStl(CPrintableObject* obj, QString file)
     const bool ok = loader.loadMesh(obj, file);
     m_sError = loader.errorText();
     const QString supports = supportFileName(file);
-    if (obj && !supports.isEmpty())
-        obj->loadSupports(supports);
+    m_sSupportRefusal.clear();
+    QString refusal;
+    if (obj && !supports.isEmpty() && !obj->loadSupports(supports, &refusal) && !refusal.isEmpty())
+        m_sSupportRefusal = tr("The supports in %1 were not loaded: %2.").arg(QFileInfo(supports).fileName(), refusal);
     return ok;
 }
 

@@ -34,6 +34,9 @@ public:
     QString getCurrentFile() const { return m_sCurrentFile; }
     // Why the last load failed, for the user.
     QString errorText() const { return m_sError; }
+    // Why the ".sup" file beside the last model was refused, for the user;
+    // empty when it loaded or there was none.
+    QString supportRefusal() const { return m_sSupportRefusal; }
 
     QString getNextFile() const;
     int takeNextExtruder();
@@ -59,6 +62,7 @@ private:
     CPrintableObject* m_pObject = nullptr;
     QString m_sCurrentFile;
     QString m_sError;
+    QString m_sSupportRefusal;
     QStringList m_pendingFiles;
     QList<int> m_pendingExtruders;
     QList<int> m_pendingMergeFlags;

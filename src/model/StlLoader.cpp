@@ -5,12 +5,15 @@
 #include "StlFormat.h"
 #include "StlWriter.h"
 #include "mesh.h"
+#include "modelLimits.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+
+#include <glm/common.hpp>
 
 #include <charconv>
 #include <cmath>
@@ -271,9 +274,30 @@ bool StlLoader::loadMesh(CPrintableObject* obj, const QString& file)
             return readAsciiFrom(device);
         return readBinaryFrom(device);
     });
-    if (ok)
-        obj->prepareAfterLoad();
-    return ok;
+    if (!ok || !withinPrintableSize(*obj))
+        return false;
+    obj->prepareAfterLoad();
+    return true;
+}
+
+bool StlLoader::withinPrintableSize(const CPrintableObject& obj)
+{
+    // In double: the extent of coordinates near float's limit is beyond it.
+    glm::dvec3 lo(HUGE_VAL);
+    glm::dvec3 hi(-HUGE_VAL);
+    for (int i = 0; i < obj.getMeshCount(); ++i) {
+        for (const glm::vec3& v : static_cast<const mesh*>(obj.getMesh(i))->getVertices()) {
+            lo = glm::min(lo, glm::dvec3(v));
+            hi = glm::max(hi, glm::dvec3(v));
+        }
+    }
+    const glm::dvec3 size = hi - lo;
+    if (size.x <= kMaxModelExtent && size.y <= kMaxModelExtent && size.z <= kMaxModelExtent)
+        return true;
+    return fail(tr("its size of %1 x %2 x %3 mm is beyond any printable size")
+                    .arg(size.x, 0, 'g', 6)
+                    .arg(size.y, 0, 'g', 6)
+                    .arg(size.z, 0, 'g', 6));
 }
 
 bool StlLoader::readBinary(QIODevice* device)

@@ -42,6 +42,8 @@ private:
     bool notStl() { return fail(tr("it is not an STL file")); }
     bool damagedAt(qint64 facet) { return fail(tr("it is damaged at facet %1").arg(facet + 1)); }
     bool tooLarge() { return fail(tr("it has too many facets to load")); }
+    // Refuses a model larger than any printer prints, giving its size.
+    bool withinPrintableSize(const CPrintableObject& obj);
 
     CPrintableObject* m_pObject = nullptr;
     QString m_sFileName;

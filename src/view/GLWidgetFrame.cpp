@@ -11,6 +11,7 @@
 #include "CTopLayerMesh.h"
 #include "CVertexBuffer.h"
 #include "GLFunctionTable.h"
+#include "boundedInt.h"
 #include "glDrawing.h"
 #include "mesh.h"
 #include "objectRotater.h"
@@ -324,8 +325,9 @@ void GLWidget::drawPlatform()
     for (const auto& d : discs)
         drawDisc(d[0] - W / 2, d[1] - D / 2, 0.02f, 25.0f);
 
-    const float sx = W / 20, sy = D / 20;
-    const int n = int(W / sx), m = int(D / sy);
+    const int cells = 20;
+    const float sx = W / cells, sy = D / cells;
+    const int n = boundedInt(W / sx, 0, cells), m = boundedInt(D / sy, 0, cells);
     auto cx = [&](float v) { return std::clamp(v, -W / 2, W / 2); };
     auto cy = [&](float v) { return std::clamp(v, -D / 2, D / 2); };
     glColor4ub(255, 255, 255, 128);
@@ -454,8 +456,11 @@ QRect GLWidget::selectionArea() const
         }
     }
     const int margin = SilhouetteOutline::kRadius + 2;
-    const QRect box(QPoint(int(std::floor(lo[0])) - margin, int(std::floor(lo[1])) - margin),
-                    QPoint(int(std::ceil(hi[0])) + margin, int(std::ceil(hi[1])) + margin));
+    // Corners close to the eye project far outside any window.
+    const int far = 1 << 24;
+    auto pixel = [far](float v) { return boundedInt(v, -far, far); };
+    const QRect box(QPoint(pixel(std::floor(lo[0])) - margin, pixel(std::floor(lo[1])) - margin),
+                    QPoint(pixel(std::ceil(hi[0])) + margin, pixel(std::ceil(hi[1])) + margin));
     return box.intersected(window);
 }
 

@@ -121,6 +121,7 @@ private slots:
     void loadTellsEveryFailure();
     void leftOutNoticeFollowsThePlate();
     void objectToolsNeedAnObject();
+    void refusedSupportFileKeepsTheModel();
     void passwordPrompt_data();
     void passwordPrompt();
     void saveAsNames_data();
@@ -859,6 +860,8 @@ void tst_mainwindow::loadFailuresSayWhy_data()
     QTest::newRow("other extension") << "cube.obj" << cube << "it is not an STL file";
     QTest::newRow("cut binary") << "cut.stl" << cube.left(84 + 50 * 7 + 20) << "it is damaged at facet 8";
     QTest::newRow("binary NaN") << "nan.stl" << nan << "it is damaged at facet 4";
+    QTest::newRow("beyond any printer") << "far.stl" << binaryStlOf({-3e38f, 0, 0, 3e38f, 0, 0, 0, 1, 1})
+                                        << "its size of 6e+38 x 1 x 1 mm is beyond any printable size";
     QTest::newRow("ascii bad number")
         << "bad.stl" << asciiStlOf(boxFacets(0, 0, 0, 1, 1, 1)).replace("   vertex 1", "   vertex x") << "it is damaged at facet 1";
 }
@@ -934,6 +937,28 @@ void tst_mainwindow::leftOutNoticeFollowsThePlate()
     a.ui()->actionNew->trigger();
     QCOMPARE(a.plate()->getObjectCount(), 0);
     QTRY_VERIFY(!notice->isVisible());
+}
+
+// Rods no printer could make: the model comes without them, and a warning
+// names the file and the value.
+void tst_mainwindow::refusedSupportFileKeepsTheModel()
+{
+    QVERIFY(QFile::copy(m_cube, path("lid.stl")));
+    QByteArray rod(44, '\0');
+    const float fields[] = {1, 1, 8, 0, 0, 5, 1, 1, 1, 2, 0}; // no spacing between rods
+    std::memcpy(rod.data(), fields, sizeof fields);
+    const qint32 count = 1;
+    QVERIFY(writeFile(path("lid.sup"), QByteArray(8, '\0') + QByteArray(reinterpret_cast<const char*>(&count), 4) + rod));
+    loadThroughMenu({path("lid.stl")});
+    QCOMPARE(a.plate()->getObjectCount(), 1);
+    QCOMPARE(a.plate()->getObject(0)->getSupportCount(), 0);
+    QCOMPARE(warnings().size(), 1);
+    QString shown;
+    for (const QLabel* label : warnings().first()->findChildren<QLabel*>())
+        shown += label->text() + ' ';
+    QCOMPARE(shown.simplified(), QString("Warning! The supports in lid.sup were not loaded: "
+                                         "the value 0 of DistanceBetweenRod of rod 1 is outside its limits."));
+    QVERIFY(showed("Model was loaded."));
 }
 
 // No object tool works on an empty plate, also after a failed load; they

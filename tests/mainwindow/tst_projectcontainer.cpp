@@ -250,13 +250,8 @@ void tst_projectcontainer::failedPackKeepsTheOldFile()
     QCOMPARE(readFile(target), old);
     QCOMPARE(QDir(m_root->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.kvpro"});
 
-    QFile::setPermissions(m_root->path(), QFile::ReadOwner | QFile::ExeOwner);
-    const bool writable = QFileInfo(m_root->path()).isWritable(); // root writes anyway
-    const bool packed = CProjectContainer().pack(source.path(), target);
-    QFile::setPermissions(m_root->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (writable)
-        QSKIP("read-only folders are writable for this user");
-    QVERIFY(!packed);
+    // A folder that cannot be written, for root too: its path passes through a file.
+    QVERIFY(!CProjectContainer().pack(source.path(), target + "/inner.kvpro"));
     QCOMPARE(readFile(target), old);
     QCOMPARE(QDir(m_root->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.kvpro"});
 }

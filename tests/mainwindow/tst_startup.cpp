@@ -200,6 +200,20 @@ private slots:
         QVERIFY(!lines.join('\n').contains("window destroyed"));
         setDebugMode(false);
     }
+
+    // The real OpenGL check on a platform that has no OpenGL at all: offscreen
+    // without an X display to borrow GLX from.
+    void platformWithoutOpenGLEndsQuietly()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.remove("DISPLAY");
+        const QString layout = CGlobalSettings::dataDir + "/windows/mwsettings.dat";
+        QFile::remove(layout);
+        const Run run = runProbe({}, QString(), QString(), env);
+        QVERIFY2(run.exitCode == 255, qPrintable(run.output));
+        QVERIFY(!QFile::exists(layout));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestStartup)

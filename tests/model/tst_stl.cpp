@@ -27,6 +27,8 @@ private slots:
     void progress_data();
     void progress();
     void loadMissingFileOrObject();
+    void sizeBeyondAnyPrinter_data();
+    void sizeBeyondAnyPrinter();
 
     void writerSizes_data();
     void writerSizes();
@@ -289,6 +291,39 @@ void tst_stl::progress()
     for (const QList<QVariant>& args : spy)
         got << args.at(0).toInt();
     QCOMPARE(got, values);
+}
+
+void tst_stl::sizeBeyondAnyPrinter_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("error"); // empty: loads
+    const QVector<float> wide = {0, 0, 0, 100000, 0, 0, 0, 20, 10};
+    QVector<float> wider = wide;
+    wider[3] = 100001;
+    QTest::newRow("one facet at +-3e38")
+        << binaryStl({-3e38f, -3e38f, -3e38f, 3e38f, 3e38f, 3e38f, 3e38f, -3e38f, 0})
+        << "its size of 6e+38 x 6e+38 x 6e+38 mm is beyond any printable size";
+    QTest::newRow("a kilometre high") << binaryStl({0, 0, 0, 1, 0, 0, 0, 1, 1e6f})
+                                      << "its size of 1 x 1 x 1e+06 mm is beyond any printable size";
+    QTest::newRow("100 m wide, the limit") << binaryStl(wide) << QString();
+    QTest::newRow("just wider") << binaryStl(wider) << "its size of 100001 x 20 x 10 mm is beyond any printable size";
+    QTest::newRow("ascii, far apart")
+        << QByteArray("solid s\nfacet normal 0 0 1\nouter loop\nvertex -2e30 0 0\nvertex 2e30 0 0\n"
+                      "vertex 0 1 0\nendloop\nendfacet\nendsolid s\n")
+        << "its size of 4e+30 x 1 x 0 mm is beyond any printable size";
+}
+
+// A model no printer could print is refused before anything sizes a form or
+// a view by it, and the user learns its size.
+void tst_stl::sizeBeyondAnyPrinter()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    QVERIFY(writeBytes(path("big.stl"), bytes));
+    CPrintableObject obj(QStringLiteral("big"));
+    StlLoader loader;
+    QCOMPARE(loader.loadMesh(&obj, path("big.stl")), error.isEmpty());
+    QCOMPARE(loader.errorText(), error);
 }
 
 void tst_stl::loadMissingFileOrObject()

@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+#include <cstring>
+
 namespace {
 
 // Facets of the one rod that withRod() adds: a long rod has 24.
@@ -16,9 +18,12 @@ constexpr int kRodFacets = 24;
 void addRod(CPrintableObject* obj)
 {
     supportSettings s;
-    s.RodDiameter = 2.0;
+    s.BaseDiameter = 5.0;
     s.BaseHeight = 1.0;
+    s.HeadDiameter = 1.0;
     s.HeadHeight = 1.0;
+    s.RodDiameter = 2.0;
+    s.DistanceBetweenRod = 5.0;
     float x, y;
     obj->getPosition(&x, &y);
     const float pos[2] = {x, y};
@@ -198,6 +203,25 @@ void tst_stlmeshloader::supportFileBesideModel()
     CPrintableObject plain(QStringLiteral("plain"));
     QVERIFY(loader.load(&plain, path("lid.old.stl"), QStringLiteral("stl")));
     QCOMPARE(plain.getSupportCount(), 0);
+    QVERIFY(loader.supportRefusal().isEmpty());
+
+    // A rod no printer could make: the model comes without its rods, and the
+    // user is told which file and which value.
+    QByteArray absurd = readBytes(path("broken.sup"));
+    const float negative = -2.0f;
+    std::memcpy(absurd.data() + 12 + 36, &negative, 4);
+    QVERIFY(writeBytes(path("lid.old.sup"), absurd));
+    CPrintableObject refused(QStringLiteral("refused"));
+    QVERIFY(loader.load(&refused, path("lid.old.stl"), QStringLiteral("stl")));
+    QCOMPARE(refused.getLastMesh()->getVertexCount(), 9);
+    QCOMPARE(refused.getSupportCount(), 0);
+    QCOMPARE(loader.supportRefusal(), QStringLiteral("The supports in lid.old.sup were not loaded: "
+                                                     "the value -2 of RodDiameter of rod 1 is outside its limits."));
+    // The next load starts afresh.
+    QVERIFY(QFile::remove(path("lid.old.sup")));
+    CPrintableObject next(QStringLiteral("next"));
+    QVERIFY(loader.load(&next, path("lid.old.stl"), QStringLiteral("stl")));
+    QVERIFY(loader.supportRefusal().isEmpty());
 }
 
 void tst_stlmeshloader::progress()

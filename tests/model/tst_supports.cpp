@@ -331,49 +331,79 @@ void tst_supports::supFileRoundTrip()
 void tst_supports::damagedSupFile_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>("loaded"); // rods of a file that loads; 0: damaged
+    QTest::addColumn<int>("loaded"); // rods of a file that loads; 0: refused
+    QTest::addColumn<QString>("reason"); // why it is refused
     auto header = [](qint32 count) {
         QByteArray b(12, '\0');
         std::memcpy(b.data() + 8, &count, 4);
         return b;
     };
-    // count zero rods, one float field of one of them set to value.
+    // count sound rods, one field of one of them set to value.
     auto rods = [&](qint32 count, int offset = -1, float value = 0.0f) {
-        QByteArray b = header(count) + QByteArray(44 * count, '\0');
+        QByteArray rod(44, '\0');
+        const float sound[] = {1, 2, 8, 0, 0, 5, 1, 1, 1, 2, 5}; // the shape is the int 0
+        std::memcpy(rod.data(), sound, sizeof sound);
+        QByteArray b = header(count) + rod.repeated(count);
         if (offset >= 0)
             std::memcpy(b.data() + offset, &value, 4);
         return b;
     };
+    auto shape = [&](qint32 value) {
+        QByteArray b = rods(2);
+        std::memcpy(b.data() + 12 + 44 + 16, &value, 4);
+        return b;
+    };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    QTest::newRow("shorter than its header") << QByteArray(7, '\0') << 0;
-    QTest::newRow("one rod short") << header(2) + QByteArray(44, '\1') << 0;
-    QTest::newRow("a few bytes short") << header(1) + QByteArray(40, '\1') << 0;
-    QTest::newRow("huge count") << header(0x7fffffff) + QByteArray(44, '\1') << 0;
-    QTest::newRow("negative count") << header(-1) << 0;
-    QTest::newRow("100000 rods, the limit") << rods(100000) << 100000;
-    QTest::newRow("100001 rods") << rods(100001) << 0;
-    QTest::newRow("NaN top of the last rod") << rods(3, 12 + 2 * 44 + 8, nan) << 0;
-    QTest::newRow("infinite rod diameter") << rods(3, 12 + 44 + 36, inf) << 0;
-    QTest::newRow("-infinite x") << rods(1, 12, -inf) << 0;
-    QTest::newRow("NaN position at saving") << rods(1, 0, nan) << 0;
+    const QString damaged = "it is damaged";
+    auto outside = [](const char* value, const char* field, int rod) {
+        return QString("the value %1 of %2 of rod %3 is outside its limits").arg(value, field).arg(rod);
+    };
+    QTest::newRow("shorter than its header") << QByteArray(7, '\0') << 0 << damaged;
+    QTest::newRow("one rod short") << header(2) + QByteArray(44, '\1') << 0 << damaged;
+    QTest::newRow("a few bytes short") << header(1) + QByteArray(40, '\1') << 0 << damaged;
+    QTest::newRow("huge count") << header(0x7fffffff) + QByteArray(44, '\1') << 0 << damaged;
+    QTest::newRow("negative count") << header(-1) << 0 << damaged;
+    QTest::newRow("100000 rods, the limit") << rods(100000) << 100000 << QString();
+    QTest::newRow("100001 rods") << rods(100001) << 0 << damaged;
+    QTest::newRow("NaN position at saving") << rods(1, 0, nan) << 0 << damaged;
+    QTest::newRow("NaN top of the last rod") << rods(3, 12 + 2 * 44 + 8, nan) << 0 << outside("nan", "top z", 3);
+    QTest::newRow("infinite rod diameter") << rods(3, 12 + 44 + 36, inf) << 0 << outside("inf", "RodDiameter", 2);
+    QTest::newRow("-infinite x") << rods(1, 12, -inf) << 0 << outside("-inf", "x", 1);
+    QTest::newRow("x at 3e38") << rods(1, 12, 3e38f) << 0 << outside("3e+38", "x", 1);
+    QTest::newRow("y at -3e38") << rods(2, 12 + 44 + 4, -3e38f) << 0 << outside("-3e+38", "y", 2);
+    QTest::newRow("top at 3e38") << rods(1, 12 + 8, 3e38f) << 0 << outside("3e+38", "top z", 1);
+    QTest::newRow("bottom at -3e38") << rods(1, 12 + 12, -3e38f) << 0 << outside("-3e+38", "bottom z", 1);
+    QTest::newRow("negative rod diameter") << rods(1, 12 + 36, -2) << 0 << outside("-2", "RodDiameter", 1);
+    QTest::newRow("zero spacing") << rods(1, 12 + 40, 0) << 0 << outside("0", "DistanceBetweenRod", 1);
+    QTest::newRow("zero head height") << rods(1, 12 + 32, 0) << 0 << outside("0", "HeadHeight", 1);
+    QTest::newRow("base diameter at 3e38") << rods(1, 12 + 20, 3e38f) << 0
+                                           << outside("3e+38", "BaseDiameter", 1);
+    QTest::newRow("negative shape") << shape(-1) << 0 << outside("-1", "SectionalShape", 2);
+    QTest::newRow("shape past the option indexes") << shape(256) << 0 << outside("256", "SectionalShape", 2);
+    QTest::newRow("last option index as shape") << shape(255) << 2 << QString();
+    QTest::newRow("bottom at minus the limit") << rods(1, 12 + 12, -100000) << 1 << QString();
 }
 
 void tst_supports::damagedSupFile()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, loaded);
+    QFETCH(QString, reason);
     const QString path = m_dir.filePath(QStringLiteral("damaged.sup"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
     file.close();
     std::unique_ptr<CPrintableObject> obj(makePlacedBox(0, 0, 10));
-    LogCapture log;
-    QCOMPARE(obj->loadSupports(path), loaded > 0);
+    QString refusal = QStringLiteral("untouched");
+    QCOMPARE(obj->loadSupports(path, &refusal), loaded > 0);
     QCOMPARE(obj->getSupportCount(), loaded);
-    QCOMPARE(log.lines().filter(QStringLiteral("Damaged support file")).size(), loaded > 0 ? 0 : 1);
-    QVERIFY(!obj->loadSupports(m_dir.filePath(QStringLiteral("missing.sup"))));
+    QCOMPARE(refusal, loaded > 0 ? QStringLiteral("untouched") : reason);
+    // No file is the usual case of a model without rods: nothing to tell.
+    refusal.clear();
+    QVERIFY(!obj->loadSupports(m_dir.filePath(QStringLiteral("missing.sup")), &refusal));
+    QVERIFY(refusal.isEmpty());
 }
 
 void tst_supports::preview()

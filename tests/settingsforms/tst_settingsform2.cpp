@@ -442,8 +442,7 @@ void tst_settingsform2::layerTopBottomAndNozzle()
     show(live);
     auto* layers = child<QComboBox>("comboBoxLayerThickness");
     auto* topBottom = child<QDoubleSpinBox>("doubleSpinBoxBottomTopThickness");
-    if (child<QDoubleSpinBox>("doubleSpinBoxLayerThickness")->value() != layer)
-        QSKIP("outside the layer-height limits");
+    QCOMPARE(child<QDoubleSpinBox>("doubleSpinBoxLayerThickness")->value(), layer);
     QCOMPARE(layers->currentIndex(), layerItem);
     QCOMPARE(topBottom->minimum(), double(minimumLayers));
     QCOMPARE(layers->itemText(2), QStringLiteral("0.3"));

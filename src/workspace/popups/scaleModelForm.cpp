@@ -2,6 +2,8 @@
 
 #include "ui_ScaleModelForm.h"
 
+#include "boundedInt.h"
+
 #include <QtMath>
 
 scaleModelForm::scaleModelForm(double platformX, double platformY, double platformZ, QWidget* parent)
@@ -52,7 +54,7 @@ void scaleModelForm::setAxisStep(char axis)
         return;
     const double scale = qPow(10, factorBox(index)->decimals());
     const double size = objectSize(index);
-    mmBox(index)->setSingleStep(static_cast<int>(size / scale * scale + 0.5) / scale);
+    mmBox(index)->setSingleStep(boundedInt(size / scale * scale + 0.5) / scale);
 }
 
 void scaleModelForm::setAxisDecimals(char axis)
