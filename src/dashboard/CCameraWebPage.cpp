@@ -6,9 +6,9 @@
 #include <QNetworkRequest>
 #include <QtWebKit/QWebSettings>
 
-CCameraWebPage::CCameraWebPage(QObject* parent) : QWebPage(parent)
+CCameraWebPage::CCameraWebPage(QObject* parent) : QWebPage(parent), m_pNetwork(new CCameraNetworkManager(this))
 {
-    setNetworkAccessManager(new CCameraNetworkManager(this));
+    setNetworkAccessManager(m_pNetwork);
     settings()->setAttribute(QWebSettings::PluginsEnabled, false);
     settings()->setAttribute(QWebSettings::JavaEnabled, false);
     settings()->setAttribute(QWebSettings::JavascriptCanOpenWindows, false);

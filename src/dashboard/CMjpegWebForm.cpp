@@ -54,7 +54,7 @@ void CMjpegWebForm::buildForm()
     ui->setupUi(this);
     m_pPage = new CCameraWebPage(ui->webView);
     ui->webView->setPage(m_pPage);
-    m_pReader = new CMjpegStreamReader(m_pPage->networkAccessManager(), this);
+    m_pReader = new CMjpegStreamReader(m_pPage->cameraNetwork(), this);
     connect(m_pReader, &CMjpegStreamReader::notAStream, this, &CMjpegWebForm::loadPage);
     connect(m_pReader, &CMjpegStreamReader::frameReady, this, &CMjpegWebForm::scheduleFrame);
     connect(m_pReader, &CMjpegStreamReader::pageStream, this, &CMjpegWebForm::pageStreamFound);
@@ -99,7 +99,7 @@ void CMjpegWebForm::pageStreamFound(const QUrl& picture)
 void CMjpegWebForm::endPageStream()
 {
     m_pictureUrl.clear();
-    static_cast<CCameraNetworkManager*>(m_pPage->networkAccessManager())->setStill({}, {});
+    m_pPage->cameraNetwork()->setStill({}, {});
     m_pPicture->hide();
     m_pPicture->clear();
 }
@@ -141,7 +141,7 @@ void CMjpegWebForm::showPageFrame(const QByteArray& jpeg)
         return;
     if (!m_bFrameShown) {
         m_bFrameShown = true;
-        static_cast<CCameraNetworkManager*>(m_pPage->networkAccessManager())->setStill(m_pictureUrl, jpeg);
+        m_pPage->cameraNetwork()->setStill(m_pictureUrl, jpeg);
         loadPage();
         return;
     }
