@@ -147,8 +147,9 @@ void CMjpegWebForm::showPageFrame(const QByteArray& jpeg)
     }
     QWebFrame* frame = m_pPage->mainFrame();
     const QWebElementCollection images = frame->findAllElements(QStringLiteral("img"));
-    for (QWebElement image : images) {
-        if (QUrl(image.evaluateJavaScript(QStringLiteral("this.src")).toString()) != m_pictureUrl)
+    for (const QWebElement& image : images) {
+        const QUrl source(image.attribute(QStringLiteral("src")).trimmed(), QUrl::TolerantMode);
+        if (frame->baseUrl().resolved(source) != m_pictureUrl)
             continue;
         const QRect place = image.geometry().translated(-frame->scrollPosition());
         const QImage picture = MjpegFrame::decodeTo(jpeg, place.size());

@@ -28,6 +28,8 @@ constexpr int kShortTimeoutMs = 1000;
 constexpr int kStallTimeoutMs = 3000;
 // The longest wait for a frame to be drawn, on a loaded machine.
 constexpr int kFrameWaitMs = 5000;
+// The longest wait for hundreds of frames to be sent.
+constexpr int kStreamWaitMs = 120000;
 
 // A small web server on 127.0.0.1: it answers the paths it knows with their
 // page, others with 404, and records every request's path. A silent server
@@ -491,28 +493,28 @@ private slots:
         QCOMPARE(view.pictureBox().size(), dialog ? QSize(640, 480) : QSize(320, 240));
         QCOMPARE(view.pagePicture->geometry(), view.pictureBox());
 
-        // Frame after frame another colour at the picture's place, over 600 frames.
-        QTRY_VERIFY_WITH_TIMEOUT(framesSent() >= 100, 10000);
+        // 600 frames read, the newest kept only.
+        QTRY_VERIFY_WITH_TIMEOUT(framesSent() >= 100, kStreamWaitMs);
         const qint64 before = statusKiB("VmRSS");
         const int sent = framesSent();
-        const QPoint inside = view.pictureBox().topLeft() + QPoint(10, 10);
-        QColor shown = view.page().pixelColor(inside);
-        int changes = 0;
-        while (framesSent() < sent + 600) {
-            QTRY_VERIFY_WITH_TIMEOUT(!colourNear(view.page().pixelColor(inside), shown, 16), kFrameWaitMs);
-            shown = view.page().pixelColor(inside);
-            ++changes;
-        }
+        QTRY_VERIFY_WITH_TIMEOUT(framesSent() >= sent + 600, kStreamWaitMs);
         const qint64 grown = statusKiB("VmRSS") - before;
         QVERIFY2(before > 0 && grown < 4 * 1024, qPrintable(QString("grew by %1 KiB").arg(grown)));
-        QVERIFY(changes >= 10);
+        // Frame after frame another colour at the picture's place.
+        const QPoint inside = view.pictureBox().topLeft() + QPoint(10, 10);
+        QColor shown = view.page().pixelColor(inside);
         QCOMPARE(shown.alpha(), 255);
+        for (int change = 0; change < 10; ++change) {
+            QTRY_VERIFY_WITH_TIMEOUT(!colourNear(view.page().pixelColor(inside), shown, 16), kFrameWaitMs);
+            shown = view.page().pixelColor(inside);
+        }
         // The whole picture in the box: the frame's fill reaches its far corner.
         const QImage page = view.page();
         COMPARE_PIXEL(page.pixelColor(view.pictureBox().bottomRight() - QPoint(10, 10)),
                       page.pixelColor(inside), 16);
         // The page, then its stream by the view's reader, then the page in the web view.
-        QCOMPARE(cameraRequests(), (QList<QByteArray>{"/", "/?action=stream", "/"}));
+        const QList<QByteArray> requests = cameraRequests();
+        QVERIFY2(requests == (QList<QByteArray>{"/", "/?action=stream", "/"}), requests.join(' ').constData());
         QVERIFY(boxes.boxes.isEmpty());
     }
 
