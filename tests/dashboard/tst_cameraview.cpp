@@ -127,13 +127,14 @@ private:
 
     QString cameraUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_peer->port("cam")); }
 
-    // The targets of the requests that reached the camera.
+    // The targets of the requests that reached the camera, from its short statistics
+    // rather than its transcript, which holds every frame of a stream.
     QList<QByteArray> cameraRequests()
     {
         QList<QByteArray> targets;
-        const QList<QByteArray> requests = peerClient::frames(m_peer->transcript("cam"), "in");
-        for (const QByteArray& request : requests)
-            targets << request.split(' ').value(1);
+        const QJsonArray list = m_peer->control({{"cmd", "stats"}, {"service", "cam"}}).value("targets").toArray();
+        for (const QJsonValue& target : list)
+            targets << target.toString().toLatin1();
         return targets;
     }
 
@@ -485,7 +486,7 @@ private slots:
         setMode("page", 5);
         BoxAnswerer boxes;
         View view(dialog, cameraUrl());
-        QTRY_VERIFY_WITH_TIMEOUT(view.pagePicture->isVisible(), kFrameWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(view.pagePicture->isVisible(), kStreamWaitMs);
         QVERIFY(view.webView->isVisible());
         QVERIFY(view.label->isHidden());
         QVERIFY(view.progressBar->isHidden());
@@ -527,7 +528,7 @@ private slots:
         const QString url = QStringLiteral("http://127.0.0.1:%1").arg(port);
         BoxAnswerer boxes;
         View view(false, url);
-        QTRY_VERIFY_WITH_TIMEOUT(view.pagePicture->isVisible(), kFrameWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(view.pagePicture->isVisible(), kStreamWaitMs);
 
         // A stop ends the stream and shows the label; a start shows the live page again.
         view.form->stopStream();
@@ -535,7 +536,7 @@ private slots:
         QVERIFY(view.label->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(peerClient::hasEvent(camera.transcript("cam"), "closed"), kFrameWaitMs);
         view.form->loadStream();
-        QTRY_VERIFY_WITH_TIMEOUT(view.pagePicture->isVisible(), kFrameWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(view.pagePicture->isVisible(), kStreamWaitMs);
         const QPoint inside = view.pictureBox().topLeft() + QPoint(10, 10);
         const QColor shown = view.page().pixelColor(inside);
         QTRY_VERIFY_WITH_TIMEOUT(!colourNear(view.page().pixelColor(inside), shown, 16), kFrameWaitMs);
@@ -553,7 +554,7 @@ private slots:
         QVERIFY(again.start());
         QVERIFY(again.control({{"cmd", "camera"}, {"mode", "page"}}).value("ok").toBool());
         View window(true, url);
-        QTRY_VERIFY_WITH_TIMEOUT(window.pagePicture->isVisible(), kFrameWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(window.pagePicture->isVisible(), kStreamWaitMs);
         QCOMPARE(boxes.boxes.size(), 1);
     }
 

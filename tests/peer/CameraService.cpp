@@ -72,6 +72,7 @@ bool CameraService::setMode(const QString& mode)
 void CameraService::reset()
 {
     m_transcript.clear();
+    m_targets.clear();
     m_mode = Mode::Stream;
     m_framesSent = 0;
     setStream(kFrameIntervalMs, QSize(640, 480));
@@ -95,7 +96,9 @@ void CameraService::onNewConnection()
             disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
             m_transcript.record(connection, false, request->left(end + 4), end + 4);
             const QList<QByteArray> line = request->left(request->indexOf("\r\n")).split(' ');
-            answer(socket, connection, line.size() >= 2 ? line.at(1) : QByteArray());
+            const QByteArray target = line.size() >= 2 ? line.at(1) : QByteArray();
+            m_targets << QString::fromLatin1(target);
+            answer(socket, connection, target);
         });
     }
 }

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSize>
+#include <QStringList>
 #include <QTcpServer>
 #include <QVariantMap>
 #include <QVector>
@@ -28,7 +29,8 @@ public:
     Transcript& transcript() { return m_transcript; }
     // "stream", "page" or "not_found"; false for any other.
     bool setMode(const QString& mode);
-    QVariantMap stats() const { return {{"frames", m_framesSent}}; }
+    // The stream parts written and the request targets since the last reset.
+    QVariantMap stats() const { return {{"frames", m_framesSent}, {"targets", m_targets}}; }
     // The stream's pace and picture size.
     void setStream(int intervalMs, const QSize& size);
     void reset();
@@ -62,4 +64,5 @@ private:
     int m_nextConnection = 1;
     // Stream parts written since the last reset.
     qint64 m_framesSent = 0;
+    QStringList m_targets;
 };
