@@ -561,9 +561,19 @@ Sie können sich in etwa 2-3 Minuten wieder verbinden.</translation>
 <context>
     <name>CMjpegWebForm</name>
     <message>
-        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="163"/>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="276"/>
         <source>Warning</source>
         <translation>Warnung</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="168"/>
+        <source>The camera stream at %1 stopped.</source>
+        <translation>Der Kamerastream unter %1 wurde unterbrochen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="268"/>
+        <source>The camera at %1 could not be loaded.</source>
+        <translation>Die Kamera unter %1 konnte nicht geladen werden.</translation>
     </message>
 </context>
 <context>

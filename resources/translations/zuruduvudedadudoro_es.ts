@@ -561,9 +561,19 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
 <context>
     <name>CMjpegWebForm</name>
     <message>
-        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="163"/>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="276"/>
         <source>Warning</source>
         <translation>Aviso</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="168"/>
+        <source>The camera stream at %1 stopped.</source>
+        <translation>La transmisión de la cámara en %1 se ha detenido.</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="268"/>
+        <source>The camera at %1 could not be loaded.</source>
+        <translation>No se pudo cargar la cámara en %1.</translation>
     </message>
 </context>
 <context>

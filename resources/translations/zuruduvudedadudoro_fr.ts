@@ -561,9 +561,19 @@ Vous pourrez vous reconnecter dans 2-3 minutes environ.</translation>
 <context>
     <name>CMjpegWebForm</name>
     <message>
-        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="163"/>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="276"/>
         <source>Warning</source>
         <translation>Avertissement</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="168"/>
+        <source>The camera stream at %1 stopped.</source>
+        <translation>Le flux de la caméra à l&apos;adresse %1 s&apos;est arrêté.</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="268"/>
+        <source>The camera at %1 could not be loaded.</source>
+        <translation>La caméra à l&apos;adresse %1 n&apos;a pas pu être chargée.</translation>
     </message>
 </context>
 <context>

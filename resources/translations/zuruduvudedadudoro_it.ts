@@ -561,9 +561,19 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
 <context>
     <name>CMjpegWebForm</name>
     <message>
-        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="163"/>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="276"/>
         <source>Warning</source>
         <translation>Avviso</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="168"/>
+        <source>The camera stream at %1 stopped.</source>
+        <translation>Il flusso della telecamera all&apos;indirizzo %1 si è interrotto.</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="268"/>
+        <source>The camera at %1 could not be loaded.</source>
+        <translation>Impossibile caricare la telecamera all&apos;indirizzo %1.</translation>
     </message>
 </context>
 <context>

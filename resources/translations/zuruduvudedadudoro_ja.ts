@@ -561,9 +561,19 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CMjpegWebForm</name>
     <message>
-        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="163"/>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="276"/>
         <source>Warning</source>
         <translation>警告</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="168"/>
+        <source>The camera stream at %1 stopped.</source>
+        <translation>%1 のカメラのストリームが停止しました。</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="268"/>
+        <source>The camera at %1 could not be loaded.</source>
+        <translation>%1 のカメラを読み込めませんでした。</translation>
     </message>
 </context>
 <context>

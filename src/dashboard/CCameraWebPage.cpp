@@ -1,13 +1,14 @@
 #include "CCameraWebPage.h"
 
 #include "CCameraNetworkManager.h"
+#include "CameraPage.h"
 
 #include <QNetworkRequest>
 #include <QtWebKit/QWebSettings>
 
-CCameraWebPage::CCameraWebPage(QObject* parent) : QWebPage(parent)
+CCameraWebPage::CCameraWebPage(QObject* parent) : QWebPage(parent), m_pNetwork(new CCameraNetworkManager(this))
 {
-    setNetworkAccessManager(new CCameraNetworkManager(this));
+    setNetworkAccessManager(m_pNetwork);
     settings()->setAttribute(QWebSettings::PluginsEnabled, false);
     settings()->setAttribute(QWebSettings::JavaEnabled, false);
     settings()->setAttribute(QWebSettings::JavascriptCanOpenWindows, false);
@@ -26,8 +27,7 @@ bool CCameraWebPage::acceptNavigationRequest(QWebFrame* frame, const QNetworkReq
     const QUrl url = request.url();
     if (url.scheme() == QLatin1String("about"))
         return true;
-    return !m_cameraUrl.host().isEmpty() && url.scheme() == m_cameraUrl.scheme()
-        && url.host() == m_cameraUrl.host() && url.port(80) == m_cameraUrl.port(80);
+    return CameraPage::onCamera(url, m_cameraUrl);
 }
 
 QWebPage* CCameraWebPage::createWindow(WebWindowType)

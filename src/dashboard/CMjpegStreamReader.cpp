@@ -1,5 +1,8 @@
 #include "CMjpegStreamReader.h"
 
+#include "CCameraNetworkManager.h"
+#include "CameraPage.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
@@ -9,6 +12,17 @@ int& defaultStallTimeout()
 {
     static int ms = CMjpegStreamReader::kStallTimeoutMs;
     return ms;
+}
+
+bool isStream(const QByteArray& contentType)
+{
+    return contentType.trimmed().toLower().startsWith("multipart/x-mixed-replace");
+}
+
+bool isPage(const QByteArray& contentType)
+{
+    const QByteArray type = contentType.split(';').first().trimmed().toLower();
+    return type == "text/html" || type == "application/xhtml+xml";
 }
 
 } // namespace
@@ -34,7 +48,17 @@ void CMjpegStreamReader::setDefaultStallTimeout(int ms)
 void CMjpegStreamReader::start(const QUrl& url)
 {
     stop();
-    m_reply = m_manager->get(QNetworkRequest(url));
+    m_pageUrl.clear();
+    ask(url);
+}
+
+void CMjpegStreamReader::ask(const QUrl& url)
+{
+    m_url = url;
+    m_phase = Phase::Asking;
+    QNetworkRequest request(url);
+    request.setAttribute(CCameraNetworkManager::kReaderRequest, true);
+    m_reply = m_manager->get(request);
     m_reply->setReadBufferSize(kReadBufferBytes);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &CMjpegStreamReader::onMetaData);
     connect(m_reply, &QNetworkReply::readyRead, this, &CMjpegStreamReader::onReadyRead);
@@ -45,6 +69,7 @@ void CMjpegStreamReader::stop()
 {
     m_stall.stop();
     m_parser.reset();
+    m_page.clear();
     if (!m_reply)
         return;
     QNetworkReply* reply = m_reply;
@@ -66,14 +91,20 @@ QByteArray CMjpegStreamReader::takeFrame()
 
 void CMjpegStreamReader::onMetaData()
 {
-    if (!m_parser)
+    if (m_phase == Phase::Asking)
         decide();
 }
 
 bool CMjpegStreamReader::decide()
 {
     const QByteArray contentType = m_reply->rawHeader("Content-Type");
-    if (!contentType.trimmed().toLower().startsWith("multipart/x-mixed-replace")) {
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (!isStream(contentType)) {
+        // Only the camera's own page is read for its picture, and only when it was found.
+        if (m_pageUrl.isEmpty() && status < 300 && isPage(contentType)) {
+            m_phase = Phase::ReadingPage;
+            return true;
+        }
         end(&CMjpegStreamReader::notAStream);
         return false;
     }
@@ -84,14 +115,23 @@ bool CMjpegStreamReader::decide()
         return false;
     }
     m_parser = std::make_unique<CMjpegStreamParser>(boundary);
+    m_phase = Phase::Streaming;
     m_stall.start();
-    return true;
+    if (!m_pageUrl.isEmpty())
+        emit pageStream(m_url);
+    return m_reply != nullptr;
 }
 
 void CMjpegStreamReader::onReadyRead()
 {
-    if (!m_parser && !decide())
+    if (m_phase == Phase::Asking && !decide())
         return;
+    if (m_phase == Phase::ReadingPage) {
+        m_page += m_reply->read(CameraPage::kMaxPageBytes + 1 - m_page.size());
+        if (m_page.size() > CameraPage::kMaxPageBytes)
+            end(&CMjpegStreamReader::notAStream);
+        return;
+    }
     const int frames = m_parser->feed(m_reply->readAll());
     if (m_parser->state() != CMjpegStreamParser::State::Running) {
         end(&CMjpegStreamReader::failed);
@@ -103,16 +143,35 @@ void CMjpegStreamReader::onReadyRead()
     }
 }
 
-// Before its headers the request failed; after them the stream ended.
+// Before its headers the request failed; after them the stream ended, or the page was read.
 void CMjpegStreamReader::onFinished()
 {
     const bool answered = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-    if (!m_parser && answered && !decide())
+    if (m_phase == Phase::Asking && answered && !decide())
         return;
-    if (m_parser && m_reply->bytesAvailable() > 0)
+    if (m_phase != Phase::Asking && m_reply->bytesAvailable() > 0)
         onReadyRead();
-    if (m_reply)
-        end(&CMjpegStreamReader::failed);
+    if (!m_reply)
+        return;
+    if (m_phase == Phase::ReadingPage && m_reply->error() == QNetworkReply::NoError) {
+        followPicture();
+        return;
+    }
+    // A page that breaks off is still the web view's to show or to fail.
+    end(m_phase == Phase::ReadingPage ? &CMjpegStreamReader::notAStream : &CMjpegStreamReader::failed);
+}
+
+void CMjpegStreamReader::followPicture()
+{
+    const QUrl page = m_url;
+    const QUrl picture = CameraPage::pictureAddress(m_page, page);
+    if (!picture.isValid() || picture.isEmpty() || picture == page || !CameraPage::onCamera(picture, page)) {
+        end(&CMjpegStreamReader::notAStream);
+        return;
+    }
+    stop();
+    m_pageUrl = page;
+    ask(picture);
 }
 
 void CMjpegStreamReader::end(void (CMjpegStreamReader::*signal)())

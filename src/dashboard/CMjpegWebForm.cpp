@@ -1,10 +1,12 @@
 #include "CMjpegWebForm.h"
 
+#include "CCameraNetworkManager.h"
 #include "CCameraWebPage.h"
 #include "CMjpegStreamReader.h"
 #include "MjpegFrame.h"
 #include "ui_WebViewWidget.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
@@ -52,10 +54,19 @@ void CMjpegWebForm::buildForm()
     ui->setupUi(this);
     m_pPage = new CCameraWebPage(ui->webView);
     ui->webView->setPage(m_pPage);
-    m_pReader = new CMjpegStreamReader(m_pPage->networkAccessManager(), this);
+    m_pReader = new CMjpegStreamReader(m_pPage->cameraNetwork(), this);
     connect(m_pReader, &CMjpegStreamReader::notAStream, this, &CMjpegWebForm::loadPage);
     connect(m_pReader, &CMjpegStreamReader::frameReady, this, &CMjpegWebForm::scheduleFrame);
-    connect(m_pReader, &CMjpegStreamReader::failed, this, &CMjpegWebForm::failView);
+    connect(m_pReader, &CMjpegStreamReader::pageStream, this, &CMjpegWebForm::pageStreamFound);
+    connect(m_pReader, &CMjpegStreamReader::failed, this, &CMjpegWebForm::readerFailed);
+    m_pSnapshotReload = new QTimer(this);
+    m_pSnapshotReload->setObjectName(QStringLiteral("snapshotReload"));
+    m_pSnapshotReload->setSingleShot(true);
+    m_pSnapshotReload->setInterval(kSnapshotReloadMs);
+    connect(m_pSnapshotReload, &QTimer::timeout, this, &CMjpegWebForm::reloadStream);
+    m_pPicture = new QLabel(ui->webView);
+    m_pPicture->setObjectName(QStringLiteral("pagePicture"));
+    m_pPicture->hide();
     ui->webView->hide();
     ui->webView->settings()->setAttribute(QWebSettings::JavascriptEnabled, true);
 }
@@ -75,7 +86,22 @@ void CMjpegWebForm::loadStream()
     m_sUrl.remove(QLatin1Char('\n'));
     const QUrl url(m_sUrl, QUrl::TolerantMode);
     m_pPage->setCameraUrl(url);
+    endPageStream();
+    m_bFrameShown = false;
     m_pReader->start(url);
+}
+
+void CMjpegWebForm::pageStreamFound(const QUrl& picture)
+{
+    m_pictureUrl = picture;
+}
+
+void CMjpegWebForm::endPageStream()
+{
+    m_pictureUrl.clear();
+    m_pPage->cameraNetwork()->setStill({}, {});
+    m_pPicture->hide();
+    m_pPicture->clear();
 }
 
 void CMjpegWebForm::loadPage()
@@ -94,11 +120,55 @@ void CMjpegWebForm::scheduleFrame()
 void CMjpegWebForm::showFrame()
 {
     m_bFrameScheduled = false;
-    const QImage frame = MjpegFrame::decode(m_pReader->takeFrame(), ui->webView->zoomFactor(), ui->label->size());
+    const QByteArray jpeg = m_pReader->takeFrame();
+    if (!m_pictureUrl.isEmpty()) {
+        showPageFrame(jpeg);
+        return;
+    }
+    const QImage frame = MjpegFrame::decode(jpeg, ui->webView->zoomFactor(), ui->label->size());
     if (frame.isNull())
         return;
+    m_bFrameShown = true;
     ui->progressBar->hide();
     ui->label->setPixmap(QPixmap::fromImage(frame));
+}
+
+// The page is loaded at the first frame, which it gets as its picture; from
+// then on each frame is drawn where the page shows that picture.
+void CMjpegWebForm::showPageFrame(const QByteArray& jpeg)
+{
+    if (jpeg.isEmpty())
+        return;
+    if (!m_bFrameShown) {
+        m_bFrameShown = true;
+        m_pPage->cameraNetwork()->setStill(m_pictureUrl, jpeg);
+        loadPage();
+        return;
+    }
+    QWebFrame* frame = m_pPage->mainFrame();
+    const QWebElementCollection images = frame->findAllElements(QStringLiteral("img"));
+    for (const QWebElement& image : images) {
+        const QUrl source(image.attribute(QStringLiteral("src")).trimmed(), QUrl::TolerantMode);
+        if (frame->baseUrl().resolved(source) != m_pictureUrl)
+            continue;
+        const QRect place = image.geometry().translated(-frame->scrollPosition());
+        const QImage picture = MjpegFrame::decodeTo(jpeg, place.size());
+        if (picture.isNull())
+            break;
+        m_pPicture->setPixmap(QPixmap::fromImage(picture));
+        m_pPicture->setGeometry(place);
+        m_pPicture->show();
+        return;
+    }
+    m_pPicture->hide();
+}
+
+void CMjpegWebForm::readerFailed()
+{
+    if (m_bFrameShown)
+        failView(tr("The camera stream at %1 stopped.").arg(m_pReader->url().toString()));
+    else
+        failLoad(m_pReader->url());
 }
 
 void CMjpegWebForm::reloadStream()
@@ -117,7 +187,9 @@ void CMjpegWebForm::stopStream()
     disconnect(m_pPage->mainFrame(), &QWebFrame::initialLayoutCompleted, this,
                &CMjpegWebForm::streamLayoutCompleted);
     m_bSnapshot = false;
+    m_pSnapshotReload->stop();
     m_pReader->stop();
+    endPageStream();
     ui->webView->stop();
     if (!ui->webView->isHidden()) {
         ui->webView->hide();
@@ -128,13 +200,17 @@ void CMjpegWebForm::stopStream()
 void CMjpegWebForm::streamLoaded(bool bLoaded)
 {
     if (!bLoaded) {
-        failView();
+        failLoad(m_pPage->mainFrame()->requestedUrl());
         return;
     }
     if (pageSaysNotFound()) {
+        const QUrl notFound = m_pPage->mainFrame()->requestedUrl();
+        // Only single pictures from here on.
+        m_pReader->stop();
+        endPageStream();
         m_sUrl += kSnapshotQuery;
         if (m_bSnapshot) {
-            failView();
+            failLoad(notFound);
             return;
         }
         m_bSnapshot = true;
@@ -143,7 +219,7 @@ void CMjpegWebForm::streamLoaded(bool bLoaded)
     }
     ui->progressBar->hide();
     if (m_bSnapshot) {
-        QTimer::singleShot(1000, this, &CMjpegWebForm::reloadStream);
+        m_pSnapshotReload->start();
         showSnapshot();
     } else {
         showStreamPage();
@@ -188,10 +264,17 @@ void CMjpegWebForm::showSnapshot()
     ui->label->setPixmap(QPixmap::fromImage(picture));
 }
 
-void CMjpegWebForm::failView()
+void CMjpegWebForm::failLoad(const QUrl& url)
 {
+    failView(tr("The camera at %1 could not be loaded.").arg(url.toString()));
+}
+
+void CMjpegWebForm::failView(const QString& text)
+{
+    m_pReader->stop();
+    endPageStream();
     QPointer<CMjpegWebForm> self(this);
-    QMessageBox::warning(nullptr, tr("Warning"), QString(), QMessageBox::Ok);
+    QMessageBox::warning(nullptr, tr("Warning"), text, QMessageBox::Ok);
     if (self)
         QTimer::singleShot(100, this, &QWidget::close);
 }

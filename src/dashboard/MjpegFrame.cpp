@@ -13,7 +13,11 @@ QSize shownSize(const QSize& size, qreal zoom, const QSize& box)
     return shown;
 }
 
-QImage decode(const QByteArray& jpeg, qreal zoom, const QSize& box)
+namespace {
+
+// Decodes jpeg at the size sizeFor gives for its own size.
+template <typename SizeFor>
+QImage decodeScaled(const QByteArray& jpeg, SizeFor sizeFor)
 {
     if (jpeg.isEmpty())
         return {};
@@ -23,10 +27,27 @@ QImage decode(const QByteArray& jpeg, qreal zoom, const QSize& box)
     // The JPEG reader scales while it decodes, at a fraction of a full decode's cost.
     QImageReader reader(&buffer, "jpeg");
     const QSize size = reader.size();
-    if (size.isEmpty() || size.width() > kMaxSide || size.height() > kMaxSide || box.isEmpty())
+    if (size.isEmpty() || size.width() > kMaxSide || size.height() > kMaxSide)
         return {};
-    reader.setScaledSize(shownSize(size, zoom, box));
+    const QSize shown = sizeFor(size);
+    if (shown.isEmpty() || shown.width() > kMaxSide || shown.height() > kMaxSide)
+        return {};
+    reader.setScaledSize(shown);
     return reader.read();
+}
+
+} // namespace
+
+QImage decode(const QByteArray& jpeg, qreal zoom, const QSize& box)
+{
+    if (box.isEmpty())
+        return {};
+    return decodeScaled(jpeg, [&](const QSize& size) { return shownSize(size, zoom, box); });
+}
+
+QImage decodeTo(const QByteArray& jpeg, const QSize& size)
+{
+    return decodeScaled(jpeg, [&](const QSize&) { return size; });
 }
 
 } // namespace MjpegFrame

@@ -16,4 +16,8 @@ QSize shownSize(const QSize& size, qreal zoom, const QSize& box);
 // bytes are no picture.
 QImage decode(const QByteArray& jpeg, qreal zoom, const QSize& box);
 
+// Decodes one JPEG frame stretched to size, as a page shows a picture in a
+// box of that size; a null image when the bytes are no picture.
+QImage decodeTo(const QByteArray& jpeg, const QSize& size);
+
 } // namespace MjpegFrame

@@ -3,6 +3,7 @@
 #include "CMjpegWebForm.h"
 #include "CMjpegStreamParser.h"
 #include "CMjpegStreamReader.h"
+#include "CameraPage.h"
 #include "PeerProcess.h"
 #include "processMemory.h"
 #include "controlFormFixture.h"
@@ -27,6 +28,8 @@ constexpr int kShortTimeoutMs = 1000;
 constexpr int kStallTimeoutMs = 3000;
 // The longest wait for a frame to be drawn, on a loaded machine.
 constexpr int kFrameWaitMs = 5000;
+// The longest wait for hundreds of frames to be sent.
+constexpr int kStreamWaitMs = 120000;
 
 // A small web server on 127.0.0.1: it answers the paths it knows with their
 // page, others with 404, and records every request's path. A silent server
@@ -88,17 +91,27 @@ struct View
         }
         webView = form->findChild<QWebView*>(QStringLiteral("webView"));
         label = form->findChild<QLabel*>(QStringLiteral("label"));
+        pagePicture = form->findChild<QLabel*>(QStringLiteral("pagePicture"));
         progressBar = form->findChild<QProgressBar*>(QStringLiteral("progressBar"));
         holder->show();
         if (!dialog)
             form->loadStream();
     }
     QImage picture() const { return label->pixmap(Qt::ReturnByValue).toImage(); }
+    // The camera page as the view shows it, the stream's frame on its picture.
+    QImage page() const { return webView->grab().toImage(); }
+    // Where the page shows its picture, in the web view.
+    QRect pictureBox() const
+    {
+        QWebFrame* frame = webView->page()->mainFrame();
+        return frame->findFirstElement(QStringLiteral("img")).geometry().translated(-frame->scrollPosition());
+    }
 
     std::unique_ptr<QWidget> holder;
     CMjpegWebForm* form;
     QWebView* webView;
     QLabel* label;
+    QLabel* pagePicture;
     QProgressBar* progressBar;
 };
 
@@ -114,13 +127,14 @@ private:
 
     QString cameraUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_peer->port("cam")); }
 
-    // The targets of the requests that reached the camera.
+    // The targets of the requests that reached the camera, from its short statistics
+    // rather than its transcript, which holds every frame of a stream.
     QList<QByteArray> cameraRequests()
     {
         QList<QByteArray> targets;
-        const QList<QByteArray> requests = peerClient::frames(m_peer->transcript("cam"), "in");
-        for (const QByteArray& request : requests)
-            targets << request.split(' ').value(1);
+        const QJsonArray list = m_peer->control({{"cmd", "stats"}, {"service", "cam"}}).value("targets").toArray();
+        for (const QJsonValue& target : list)
+            targets << target.toString().toLatin1();
         return targets;
     }
 
@@ -270,7 +284,8 @@ private slots:
         View view(false, cameraUrl());
         QTRY_COMPARE_WITH_TIMEOUT(view.picture().size(), QSize(320, 240), kFrameWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 1, kStallTimeoutMs + 3000);
-        QCOMPARE(boxes.boxes.first(), (QStringList{"Warning", QString()}));
+        QCOMPARE(boxes.boxes.first(),
+                 (QStringList{"Warning", QStringLiteral("The camera stream at %1 stopped.").arg(cameraUrl())}));
         QTRY_VERIFY(view.form->isHidden());
         QVERIFY(view.holder->isVisible());
     }
@@ -341,6 +356,7 @@ private slots:
         QFETCH(QString, kind);
         PageServer silent(true);
         QString url = cameraUrl();
+        QString failed;
         if (kind == "closed") {
             QTcpServer closed;
             QVERIFY(closed.listen(QHostAddress::LocalHost));
@@ -353,13 +369,15 @@ private slots:
         } else {
             setMode("not_found");
             QVERIFY(m_peer->fault("cam", "snapshot_not_found"));
+            failed = url + "/?action=snapshot";
         }
         BoxAnswerer boxes;
         QElapsedTimer clock;
         clock.start();
         View view(false, url);
         QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 1, 5000);
-        QCOMPARE(boxes.boxes.first(), (QStringList{"Warning", QString()}));
+        QCOMPARE(boxes.boxes.first(), (QStringList{"Warning", QStringLiteral("The camera at %1 could not be loaded.")
+                                                                  .arg(failed.isEmpty() ? url : failed)}));
         if (kind == "silent") {
             QCOMPARE(silent.connections, 1);
             // The transfer time-out runs on a coarse timer, which may fire up to 5 % early.
@@ -394,20 +412,25 @@ private slots:
     {
         setMode("not_found");
         View view(false, cameraUrl());
+        auto* reload = view.form->findChild<QTimer*>(QStringLiteral("snapshotReload"));
+        QVERIFY(reload);
         QTRY_COMPARE_WITH_TIMEOUT(view.picture().size(), QSize(640, 480), 3000);
+        // Stopped between two snapshots: no load under way, and the next one is cancelled.
+        QTRY_VERIFY(reload->isActive());
         view.form->stopStream();
+        QVERIFY(!reload->isActive());
         QVERIFY(view.webView->isHidden());
         QVERIFY(view.label->isVisible());
-        // The reload scheduled before the stop may still run once.
-        QTest::qWait(1100);
 
         m_peer->control({{"cmd", "reset"}});
         setMode("not_found");
+        QSignalSpy loaded(view.webView, &QWebView::loadFinished);
         view.form->loadStream();
         // Stream mode on the snapshot address: one still picture in the web view, no reloads.
-        QTRY_VERIFY_WITH_TIMEOUT(view.webView->isVisible(), 2000);
+        QVERIFY(loaded.wait());
+        QTRY_VERIFY(view.webView->isVisible());
         QCOMPARE(view.webView->url(), QUrl(cameraUrl() + "/?action=snapshot"));
-        QTest::qWait(1200);
+        QVERIFY(!reload->isActive());
         // The view's look at the answer, then the web view's load.
         QCOMPARE(cameraRequests(), (QList<QByteArray>{"/?action=snapshot", "/?action=snapshot"}));
 
@@ -416,6 +439,123 @@ private slots:
         view.form->setUrl(cameraUrl());
         view.form->loadStream();
         QTRY_VERIFY_WITH_TIMEOUT(cameraRequests().contains("/"), 2000);
+    }
+
+    void pictureAddressOfAPage_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("camera server page") << QByteArray("<html><body><img src=\"/?action=stream\"></body></html>")
+                                            << "http://cam:8080/?action=stream";
+        QTest::newRow("upper case, single quotes, other attributes first")
+            << QByteArray("<BODY><IMG alt='a > b' width=640 SRC='/stream.mjpg?x=1&amp;y=2'/></BODY>")
+            << "http://cam:8080/stream.mjpg?x=1&y=2";
+        QTest::newRow("bare value relative to the page's folder")
+            << QByteArray("<img\nsrc=feed.mjpg>") << "http://cam:8080/cam/feed.mjpg";
+        QTest::newRow("comment, script, style and an image without source skipped")
+            << QByteArray("<!-- <img src=\"/old\"> --><script>var s = '<img src=\"/js\">';</script>"
+                          "<style>img{}</style><img alt=\"x\"><img src=\"/live\">")
+            << "http://cam:8080/live";
+        QTest::newRow("another host") << QByteArray("<img src=\"http://elsewhere:81/s\">") << "http://elsewhere:81/s";
+        QTest::newRow("no picture") << QByteArray("<html><body>Camera off</body></html>") << QString();
+        QTest::newRow("empty source") << QByteArray("<img src=\"\">") << QString();
+        QTest::newRow("page ends inside the tag") << QByteArray("<img src=\"/stream") << QString();
+        QTest::newRow("comment without end") << QByteArray("<!-- <img src=\"/a\">") << QString();
+    }
+    void pictureAddressOfAPage()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(QString, picture);
+        const QUrl pageUrl(QStringLiteral("http://cam:8080/cam/index.html"));
+        const QUrl found = CameraPage::pictureAddress(page, pageUrl);
+        QCOMPARE(found, picture.isEmpty() ? QUrl() : QUrl(picture));
+        QCOMPARE(CameraPage::onCamera(found, pageUrl), !picture.isEmpty() && found.host() == "cam");
+    }
+
+    // The page as the camera serves it, its picture live at its place; the
+    // view reads the stream, the page never does.
+    void cameraPageStreamsAtThePicturesPlace_data()
+    {
+        QTest::addColumn<bool>("dialog");
+        QTest::newRow("dock") << false;
+        QTest::newRow("dialog") << true;
+    }
+    void cameraPageStreamsAtThePicturesPlace()
+    {
+        QFETCH(bool, dialog);
+        setMode("page", 5);
+        BoxAnswerer boxes;
+        View view(dialog, cameraUrl());
+        QTRY_VERIFY_WITH_TIMEOUT(view.pagePicture->isVisible(), kStreamWaitMs);
+        QVERIFY(view.webView->isVisible());
+        QVERIFY(view.label->isHidden());
+        QVERIFY(view.progressBar->isHidden());
+        // The 640 x 480 picture as the page shows it: half size in the dock.
+        QCOMPARE(view.pictureBox().size(), dialog ? QSize(640, 480) : QSize(320, 240));
+        QCOMPARE(view.pagePicture->geometry(), view.pictureBox());
+
+        // 600 frames read, the newest kept only.
+        QTRY_VERIFY_WITH_TIMEOUT(framesSent() >= 100, kStreamWaitMs);
+        const qint64 before = statusKiB("VmRSS");
+        const int sent = framesSent();
+        QTRY_VERIFY_WITH_TIMEOUT(framesSent() >= sent + 600, kStreamWaitMs);
+        const qint64 grown = statusKiB("VmRSS") - before;
+        QVERIFY2(before > 0 && grown < 4 * 1024, qPrintable(QString("grew by %1 KiB").arg(grown)));
+        // Frame after frame another colour at the picture's place.
+        const QPoint inside = view.pictureBox().topLeft() + QPoint(10, 10);
+        QColor shown = view.page().pixelColor(inside);
+        QCOMPARE(shown.alpha(), 255);
+        for (int change = 0; change < 10; ++change) {
+            QTRY_VERIFY_WITH_TIMEOUT(!colourNear(view.page().pixelColor(inside), shown, 16), kFrameWaitMs);
+            shown = view.page().pixelColor(inside);
+        }
+        // The whole picture in the box: the frame's fill reaches its far corner.
+        const QImage page = view.page();
+        COMPARE_PIXEL(page.pixelColor(view.pictureBox().bottomRight() - QPoint(10, 10)),
+                      page.pixelColor(inside), 16);
+        // The page, then its stream by the view's reader, then the page in the web view.
+        const QList<QByteArray> requests = cameraRequests();
+        QVERIFY2(requests == (QList<QByteArray>{"/", "/?action=stream", "/"}), requests.join(' ').constData());
+        QVERIFY(boxes.boxes.isEmpty());
+    }
+
+    void cameraPageStopStartAndServerRestart()
+    {
+        PeerProcess camera(QStringList{"--cam", "0"});
+        QVERIFY(camera.start());
+        const quint16 port = camera.port("cam");
+        QVERIFY(camera.control({{"cmd", "camera"}, {"mode", "page"}}).value("ok").toBool());
+        const QString url = QStringLiteral("http://127.0.0.1:%1").arg(port);
+        BoxAnswerer boxes;
+        View view(false, url);
+        QTRY_VERIFY_WITH_TIMEOUT(view.pagePicture->isVisible(), kStreamWaitMs);
+
+        // A stop ends the stream and shows the label; a start shows the live page again.
+        view.form->stopStream();
+        QVERIFY(view.webView->isHidden());
+        QVERIFY(view.label->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(peerClient::hasEvent(camera.transcript("cam"), "closed"), kFrameWaitMs);
+        view.form->loadStream();
+        QTRY_VERIFY_WITH_TIMEOUT(view.pagePicture->isVisible(), kStreamWaitMs);
+        const QPoint inside = view.pictureBox().topLeft() + QPoint(10, 10);
+        const QColor shown = view.page().pixelColor(inside);
+        QTRY_VERIFY_WITH_TIMEOUT(!colourNear(view.page().pixelColor(inside), shown, 16), kFrameWaitMs);
+
+        // The server goes: the box says which stream stopped, and the view closes.
+        camera.stop();
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 1, kStallTimeoutMs + 3000);
+        QCOMPARE(boxes.boxes.first(),
+                 (QStringList{"Warning", QStringLiteral("The camera stream at %1/?action=stream stopped.").arg(url)}));
+        QTRY_VERIFY(view.form->isHidden());
+        QVERIFY(view.holder->isVisible());
+
+        // Back on the same port: a camera window streams the page again.
+        PeerProcess again(QStringList{"--cam", QString::number(port)});
+        QVERIFY(again.start());
+        QVERIFY(again.control({{"cmd", "camera"}, {"mode", "page"}}).value("ok").toBool());
+        View window(true, url);
+        QTRY_VERIFY_WITH_TIMEOUT(window.pagePicture->isVisible(), kStreamWaitMs);
+        QCOMPARE(boxes.boxes.size(), 1);
     }
 
     void navigationStaysOnTheCamera()

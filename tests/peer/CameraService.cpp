@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QMap>
 #include <QPainter>
 #include <QTcpSocket>
 #include <QTimer>
@@ -24,6 +25,15 @@ QByteArray notFound()
                         "<html><head><title>404 Not Found</title></head><body><h1>Not Found</h1></body></html>");
 }
 
+// As a printer's camera server shows its stream: a page around the picture.
+QByteArray cameraPage()
+{
+    return httpResponse("200 OK", "text/html; charset=utf-8",
+                        "<!DOCTYPE html>\n<html><head><title>Camera</title></head>\n"
+                        "<body style=\"margin:0; background:#202020\">\n"
+                        "<img src=\"/?action=stream\" alt=\"stream\">\n</body></html>\n");
+}
+
 } // namespace
 
 CameraService::CameraService(PeerContext& context, QObject* parent) : QObject(parent), m_context(context)
@@ -33,6 +43,9 @@ CameraService::CameraService(PeerContext& context, QObject* parent) : QObject(pa
 
 bool CameraService::listen(quint16 port)
 {
+    // The first picture sets up the fonts, which can take seconds on a loaded
+    // machine: done before the first client waits for a frame.
+    streamPicture(1);
     if (!m_server.listen(QHostAddress::LocalHost, port))
         return false;
     m_port = m_server.serverPort();
@@ -47,10 +60,20 @@ void CameraService::setStream(int intervalMs, const QSize& size)
     m_size = size;
 }
 
+bool CameraService::setMode(const QString& mode)
+{
+    static const QMap<QString, Mode> modes{{"stream", Mode::Stream}, {"page", Mode::Page}, {"not_found", Mode::NotFound}};
+    if (!modes.contains(mode))
+        return false;
+    m_mode = modes.value(mode);
+    return true;
+}
+
 void CameraService::reset()
 {
     m_transcript.clear();
-    m_notFound = false;
+    m_targets.clear();
+    m_mode = Mode::Stream;
     m_framesSent = 0;
     setStream(kFrameIntervalMs, QSize(640, 480));
 }
@@ -73,7 +96,9 @@ void CameraService::onNewConnection()
             disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
             m_transcript.record(connection, false, request->left(end + 4), end + 4);
             const QList<QByteArray> line = request->left(request->indexOf("\r\n")).split(' ');
-            answer(socket, connection, line.size() >= 2 ? line.at(1) : QByteArray());
+            const QByteArray target = line.size() >= 2 ? line.at(1) : QByteArray();
+            m_targets << QString::fromLatin1(target);
+            answer(socket, connection, target);
         });
     }
 }
@@ -117,8 +142,10 @@ QByteArray CameraService::response(const QByteArray& target, bool* stream, int c
         const int second = int(Transcript::elapsedMs() / 1000);
         return httpResponse("200 OK", "image/jpeg", small ? picture(320, 240, second) : picture(640, 480, second));
     }
-    if (m_notFound)
+    if (m_mode == Mode::NotFound)
         return notFound();
+    if (m_mode == Mode::Page && path == "/" && query.isEmpty())
+        return cameraPage();
     if (query.startsWith("action=stream") || (path == "/" && query.isEmpty())) {
         *stream = true;
         return "HTTP/1.0 200 OK\r\nContent-Type: multipart/x-mixed-replace;boundary=" + kBoundary

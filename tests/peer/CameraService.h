@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSize>
+#include <QStringList>
 #include <QTcpServer>
 #include <QVariantMap>
 #include <QVector>
@@ -14,7 +15,9 @@ struct PeerContext;
 
 // The printer's camera over HTTP. Stream mode: "/" (and "/?action=stream")
 // answers with an MJPEG stream of solid frames, each another colour and with
-// its number. Not-found mode: "/" answers 404 and only snapshots are served.
+// its number. Page mode: "/" answers with a web page whose picture is the
+// stream at "/?action=stream". Not-found mode: "/" answers 404 and only
+// snapshots are served.
 class CameraService : public QObject
 {
     Q_OBJECT
@@ -24,8 +27,10 @@ public:
     bool listen(quint16 port);
     quint16 port() const { return m_port; }
     Transcript& transcript() { return m_transcript; }
-    void setNotFoundMode(bool on) { m_notFound = on; }
-    QVariantMap stats() const { return {{"frames", m_framesSent}}; }
+    // "stream", "page" or "not_found"; false for any other.
+    bool setMode(const QString& mode);
+    // The stream parts written and the request targets since the last reset.
+    QVariantMap stats() const { return {{"frames", m_framesSent}, {"targets", m_targets}}; }
     // The stream's pace and picture size.
     void setStream(int intervalMs, const QSize& size);
     void reset();
@@ -51,11 +56,13 @@ private:
     QTcpServer m_server;
     quint16 m_port = 0;
     Transcript m_transcript;
-    bool m_notFound = false;
+    enum class Mode { Stream, Page, NotFound };
+    Mode m_mode = Mode::Stream;
     int m_intervalMs = kFrameIntervalMs;
     QSize m_size{640, 480};
     QVector<QByteArray> m_pictures;
     int m_nextConnection = 1;
     // Stream parts written since the last reset.
     qint64 m_framesSent = 0;
+    QStringList m_targets;
 };

@@ -109,7 +109,8 @@ QVariantMap PeerControl::handle(const QVariantMap& request)
         return stats;
     }
     if (cmd == "camera" && m_services.cam) {
-        m_services.cam->setNotFoundMode(request.value("mode").toString() == "not_found");
+        if (!m_services.cam->setMode(request.value("mode", "stream").toString()))
+            return failure("no camera mode " + request.value("mode").toString());
         m_services.cam->setStream(request.value("interval_ms", 100).toInt(),
                                   QSize(request.value("width", 640).toInt(), request.value("height", 480).toInt()));
         return {{"ok", true}};

@@ -130,6 +130,19 @@ private slots:
         QCOMPARE(bytes.count("--korvframe"), 2);
     }
 
+    void pageModeServesAPageAroundTheStream()
+    {
+        setMode("page");
+        const Answer page = get("/");
+        QVERIFY(page.head.startsWith("HTTP/1.0 200"));
+        QVERIFY(page.head.contains("Content-Type: text/html"));
+        QVERIFY(page.body.contains("<img src=\"/?action=stream\""));
+        const QList<QImage> frames = streamFrames("/?action=stream", 2);
+        QCOMPARE(frames.size(), 2);
+        QCOMPARE(frames[0].size(), QSize(640, 480));
+        QVERIFY(!m_peer->control({{"cmd", "camera"}, {"mode", "film"}}).value("ok").toBool());
+    }
+
     void notFoundModeServesSnapshots()
     {
         setMode("not_found");

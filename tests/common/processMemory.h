@@ -1,6 +1,6 @@
 #pragma once
 
-// The process's memory as the benchmarks read it.
+// The process's memory as the benchmarks and tests read it.
 
 #include <QByteArray>
 #include <QFile>
