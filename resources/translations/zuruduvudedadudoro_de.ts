@@ -1109,12 +1109,12 @@ Gefundene Teile: %1.</translation>
         <translation>Fehler beim Lesen von %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="536"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="537"/>
         <source>The port %1 is gone.</source>
         <translation>Die Schnittstelle %1 ist nicht mehr vorhanden.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="652"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="653"/>
         <source>The printer refused the file %1: a line was rejected %2 times.</source>
         <translation>Der Drucker hat die Datei %1 abgelehnt: eine Zeile wurde %2-mal zurückgewiesen.</translation>
     </message>

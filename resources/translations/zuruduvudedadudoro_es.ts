@@ -1109,12 +1109,12 @@ Piezas encontradas: %1.</translation>
         <translation>Error al leer %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="536"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="537"/>
         <source>The port %1 is gone.</source>
         <translation>El puerto %1 ya no está disponible.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="652"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="653"/>
         <source>The printer refused the file %1: a line was rejected %2 times.</source>
         <translation>La impresora rechazó el archivo %1: una línea fue rechazada %2 veces.</translation>
     </message>

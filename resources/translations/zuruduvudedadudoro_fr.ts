@@ -1109,12 +1109,12 @@ Pièces trouvées : %1.</translation>
         <translation>Erreur de lecture de %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="536"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="537"/>
         <source>The port %1 is gone.</source>
         <translation>Le port %1 n&apos;est plus disponible.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="652"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="653"/>
         <source>The printer refused the file %1: a line was rejected %2 times.</source>
         <translation>L&apos;imprimante a refusé le fichier %1 : une ligne a été rejetée %2 fois.</translation>
     </message>

@@ -1109,12 +1109,12 @@ Parti trovate: %1.</translation>
         <translation>Errore di lettura di %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="536"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="537"/>
         <source>The port %1 is gone.</source>
         <translation>La porta %1 non è più disponibile.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="652"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="653"/>
         <source>The printer refused the file %1: a line was rejected %2 times.</source>
         <translation>La stampante ha rifiutato il file %1: una riga è stata respinta %2 volte.</translation>
     </message>

@@ -1109,12 +1109,12 @@ Filament Info: %3</source>
         <translation>%1 の読み込みエラー</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="536"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="537"/>
         <source>The port %1 is gone.</source>
         <translation>ポート %1 が見つかりません。</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="652"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="653"/>
         <source>The printer refused the file %1: a line was rejected %2 times.</source>
         <translation>プリンターがファイル %1 を拒否しました: 1 行が %2 回拒否されました。</translation>
     </message>

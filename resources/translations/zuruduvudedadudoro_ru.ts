@@ -1109,12 +1109,12 @@ Filament Info: %3</source>
         <translation>Ошибка чтения %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="536"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="537"/>
         <source>The port %1 is gone.</source>
         <translation>Порт %1 больше недоступен.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="652"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="653"/>
         <source>The printer refused the file %1: a line was rejected %2 times.</source>
         <translation>Принтер отклонил файл %1: строка отклонена %2 раз.</translation>
     </message>

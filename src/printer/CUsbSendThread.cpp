@@ -532,9 +532,10 @@ void CUsbSendThread::uploadFile(QSerialPort& port, int waitTimeout, const QStrin
 {
     const auto now = [] { return QTime::currentTime().toString(QStringLiteral("hh:mm:ss")); };
     const auto gone = [&] {
-        if (portGone(port))
+        const bool isGone = portGone(port);
+        if (isGone)
             emit SetText(tr("The port %1 is gone.").arg(m_portName));
-        return portGone(port);
+        return isGone;
     };
     const auto writeTimeout = [&] {
         if (gone())
