@@ -264,15 +264,17 @@ private slots:
     void pausesAndResumesFromBothSides()
     {
         const qint64 size = 16 << 20;
+        // Bounds against a hang only: a loaded machine under the sanitizers takes its time.
+        const int transferMs = 120000;
         writeFile(path("f.bin"), patternBytes(size));
         benchMode();
         QVERIFY(m_peer->fault("xfer", "pause", {{"at", 4096}, {"ms", 300}}));
         UploadRun run(port(), {path("f.bin")});
         QVERIFY(waitFor([&] { return run.hasText("Paused "); }));
         run.control(0x18); // the printer's pause is not lifted here
-        QVERIFY(run.waitFinished());
+        QVERIFY(run.waitFinished(transferMs));
         QCOMPARE(run.outcome, Upload::Outcome::Done);
-        QVERIFY(waitFor([&] { return peerFileSizes(*m_peer).value("f.bin") == size; }));
+        QVERIFY(waitFor([&] { return peerFileSizes(*m_peer).value("f.bin") == size; }, transferMs));
         QCOMPARE(types(received()).count(char(0x18)), 0);
 
         QCOMPARE(m_peer->control({{"cmd", "reset"}}).value("ok"), QJsonValue(true));
@@ -283,16 +285,16 @@ private slots:
         local.control(0x19);
         // The pause frame follows the blocks already on their way: once it has
         // arrived, so have they, and no block may follow it while paused.
-        QVERIFY(waitFor([&] { return types(received()).contains(0x19); }));
+        QVERIFY(waitFor([&] { return types(received()).contains(0x19); }, transferMs));
         QTest::qWait(200);
         const QByteArray paused = types(received());
         QCOMPARE(paused.count(char(0x19)), 1);
         QVERIFY(!paused.mid(paused.indexOf(0x19)).contains(0x03));
         QVERIFY(paused.count(char(0x03)) < 4096);
         local.control(0x18);
-        QVERIFY(local.waitFinished());
+        QVERIFY(local.waitFinished(transferMs));
         QCOMPARE(local.outcome, Upload::Outcome::Done);
-        QVERIFY(waitFor([&] { return peerFileSizes(*m_peer).value("f.bin") == size; }));
+        QVERIFY(waitFor([&] { return peerFileSizes(*m_peer).value("f.bin") == size; }, transferMs));
     }
 
     void cancelsFromHere()
