@@ -277,7 +277,7 @@ private slots:
         QVERIFY(waitFor([&] { return peerFileSizes(*m_peer).value("f.bin") == size; }, transferMs));
         QCOMPARE(types(received()).count(char(0x18)), 0);
 
-        QCOMPARE(m_peer->control({{"cmd", "reset"}}).value("ok"), QJsonValue(true));
+        QCOMPARE(m_peer->control({{"cmd", "reset"}}, transferMs).value("ok"), QJsonValue(true));
         benchMode();
         UploadRun local(port(), {path("f.bin")});
         QVERIFY(waitFor([&] { return !local.progress.isEmpty(); }));
