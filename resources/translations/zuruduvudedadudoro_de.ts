@@ -766,6 +766,16 @@ Sie können sich in etwa 2-3 Minuten wieder verbinden.</translation>
         <source>...closing...</source>
         <translation>...wird geschlossen...</translation>
     </message>
+    <message>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="158"/>
+        <source>The printer is disconnected.</source>
+        <translation>Die Verbindung zum Drucker ist getrennt.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="179"/>
+        <source>Sent &lt;b&gt;%1&lt;/b&gt; file</source>
+        <translation>Datei &lt;b&gt;%1&lt;/b&gt; gesendet</translation>
+    </message>
 </context>
 <context>
     <name>CSendFileMainForm</name>
@@ -1087,6 +1097,11 @@ Gefundene Teile: %1.</translation>
         <source>Unable parse respond</source>
         <translation>Antwort nicht lesbar</translation>
     </message>
+    <message>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="131"/>
+        <source>Disconnected</source>
+        <translation>Getrennt</translation>
+    </message>
 </context>
 <context>
     <name>CUsbSendThread</name>
@@ -1115,6 +1130,16 @@ Gefundene Teile: %1.</translation>
         <location filename="../../src/printer/CUsbSendThread.cpp"/>
         <source>Error reading %1</source>
         <translation>Fehler beim Lesen von %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="537"/>
+        <source>The port %1 is gone.</source>
+        <translation>Die Schnittstelle %1 ist nicht mehr vorhanden.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="653"/>
+        <source>The printer refused the file %1: a line was rejected %2 times.</source>
+        <translation>Der Drucker hat die Datei %1 abgelehnt: eine Zeile wurde %2-mal zurückgewiesen.</translation>
     </message>
 </context>
 <context>

@@ -766,6 +766,16 @@ Vous pourrez vous reconnecter dans 2-3 minutes environ.</translation>
         <source>...closing...</source>
         <translation>...fermeture...</translation>
     </message>
+    <message>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="158"/>
+        <source>The printer is disconnected.</source>
+        <translation>L&apos;imprimante est déconnectée.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="179"/>
+        <source>Sent &lt;b&gt;%1&lt;/b&gt; file</source>
+        <translation>Fichier &lt;b&gt;%1&lt;/b&gt; envoyé</translation>
+    </message>
 </context>
 <context>
     <name>CSendFileMainForm</name>
@@ -1087,6 +1097,11 @@ Pièces trouvées : %1.</translation>
         <source>Unable parse respond</source>
         <translation>Réponse illisible</translation>
     </message>
+    <message>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="131"/>
+        <source>Disconnected</source>
+        <translation>Déconnecté</translation>
+    </message>
 </context>
 <context>
     <name>CUsbSendThread</name>
@@ -1115,6 +1130,16 @@ Pièces trouvées : %1.</translation>
         <location filename="../../src/printer/CUsbSendThread.cpp"/>
         <source>Error reading %1</source>
         <translation>Erreur de lecture de %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="537"/>
+        <source>The port %1 is gone.</source>
+        <translation>Le port %1 n&apos;est plus disponible.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="653"/>
+        <source>The printer refused the file %1: a line was rejected %2 times.</source>
+        <translation>L&apos;imprimante a refusé le fichier %1 : une ligne a été rejetée %2 fois.</translation>
     </message>
 </context>
 <context>

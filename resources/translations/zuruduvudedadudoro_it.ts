@@ -766,6 +766,16 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
         <source>...closing...</source>
         <translation>...chiusura...</translation>
     </message>
+    <message>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="158"/>
+        <source>The printer is disconnected.</source>
+        <translation>La stampante è disconnessa.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="179"/>
+        <source>Sent &lt;b&gt;%1&lt;/b&gt; file</source>
+        <translation>File &lt;b&gt;%1&lt;/b&gt; inviato</translation>
+    </message>
 </context>
 <context>
     <name>CSendFileMainForm</name>
@@ -1087,6 +1097,11 @@ Parti trovate: %1.</translation>
         <source>Unable parse respond</source>
         <translation>Risposta illeggibile</translation>
     </message>
+    <message>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="131"/>
+        <source>Disconnected</source>
+        <translation>Disconnesso</translation>
+    </message>
 </context>
 <context>
     <name>CUsbSendThread</name>
@@ -1115,6 +1130,16 @@ Parti trovate: %1.</translation>
         <location filename="../../src/printer/CUsbSendThread.cpp"/>
         <source>Error reading %1</source>
         <translation>Errore di lettura di %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="537"/>
+        <source>The port %1 is gone.</source>
+        <translation>La porta %1 non è più disponibile.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="653"/>
+        <source>The printer refused the file %1: a line was rejected %2 times.</source>
+        <translation>La stampante ha rifiutato il file %1: una riga è stata respinta %2 volte.</translation>
     </message>
 </context>
 <context>

@@ -766,6 +766,16 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <source>...closing...</source>
         <translation>...終了中...</translation>
     </message>
+    <message>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="158"/>
+        <source>The printer is disconnected.</source>
+        <translation>プリンターとの接続が切れました。</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="179"/>
+        <source>Sent &lt;b&gt;%1&lt;/b&gt; file</source>
+        <translation>ファイル &lt;b&gt;%1&lt;/b&gt; を送信しました</translation>
+    </message>
 </context>
 <context>
     <name>CSendFileMainForm</name>
@@ -1087,6 +1097,11 @@ Filament Info: %3</source>
         <source>Unable parse respond</source>
         <translation>応答を解析できません</translation>
     </message>
+    <message>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="131"/>
+        <source>Disconnected</source>
+        <translation>切断</translation>
+    </message>
 </context>
 <context>
     <name>CUsbSendThread</name>
@@ -1115,6 +1130,16 @@ Filament Info: %3</source>
         <location filename="../../src/printer/CUsbSendThread.cpp"/>
         <source>Error reading %1</source>
         <translation>%1 の読み込みエラー</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="537"/>
+        <source>The port %1 is gone.</source>
+        <translation>ポート %1 が見つかりません。</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="653"/>
+        <source>The printer refused the file %1: a line was rejected %2 times.</source>
+        <translation>プリンターがファイル %1 を拒否しました: 1 行が %2 回拒否されました。</translation>
     </message>
 </context>
 <context>

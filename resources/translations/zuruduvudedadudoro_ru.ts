@@ -766,6 +766,16 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <source>...closing...</source>
         <translation>...закрытие...</translation>
     </message>
+    <message>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="158"/>
+        <source>The printer is disconnected.</source>
+        <translation>Принтер отключён.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="179"/>
+        <source>Sent &lt;b&gt;%1&lt;/b&gt; file</source>
+        <translation>Файл &lt;b&gt;%1&lt;/b&gt; отправлен</translation>
+    </message>
 </context>
 <context>
     <name>CSendFileMainForm</name>
@@ -1087,6 +1097,11 @@ Filament Info: %3</source>
         <source>Unable parse respond</source>
         <translation>Не удаётся разобрать ответ</translation>
     </message>
+    <message>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="131"/>
+        <source>Disconnected</source>
+        <translation>Отключено</translation>
+    </message>
 </context>
 <context>
     <name>CUsbSendThread</name>
@@ -1115,6 +1130,16 @@ Filament Info: %3</source>
         <location filename="../../src/printer/CUsbSendThread.cpp"/>
         <source>Error reading %1</source>
         <translation>Ошибка чтения %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="537"/>
+        <source>The port %1 is gone.</source>
+        <translation>Порт %1 больше недоступен.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="653"/>
+        <source>The printer refused the file %1: a line was rejected %2 times.</source>
+        <translation>Принтер отклонил файл %1: строка отклонена %2 раз.</translation>
     </message>
 </context>
 <context>

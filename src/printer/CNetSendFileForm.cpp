@@ -60,6 +60,11 @@ void CNetSendFileForm::threadFinished()
         thread->wait();
         delete thread;
     }
-    --m_iRunning;
+    // Only the end of the last transfer running speaks for the dialog.
+    if (--m_iRunning > 0)
+        return;
+    // What the printer kept of a failed transfer is not known here.
+    if (m_outcome == Upload::Outcome::Failed)
+        ui->progressBar->setValue(0);
     CSendFileForm::threadFinished();
 }

@@ -107,6 +107,8 @@ void CPrinterController::connectionEstablished(bool bConnect, int iCode)
             emit WifiConnectionProblem(code);
         }
     }
+    if (!bConnect)
+        tellUploadDialog();
     emit ConnectionEstablished(true, bConnect, text);
     if (!m_pRpcController)
         return;
@@ -125,6 +127,7 @@ void CPrinterController::onDisconnected()
         return;
     }
     // The serial link is gone: its controller and worker go after this signal.
+    tellUploadDialog();
     const QString text = lostText();
     m_pRpcController->disconnect(this);
     m_pRpcController->deleteLater();
@@ -157,10 +160,18 @@ void CPrinterController::sendFileToPrinter(bool bGCode, QString fileName)
         return;
     }
     dialog->addFiles({fileName});
+    m_pSendForm = dialog.get();
     dialog->exec();
-    if (dialog->isPrintRequested() && bGCode) {
-        if (m_pRpcController)
-            m_pRpcController->requestDelayStartPrinting(dialog->printDelaySeconds());
+    m_pSendForm = nullptr;
+    // A link lost meanwhile starts no print, and none is announced.
+    if (dialog->isPrintRequested() && bGCode && m_pRpcController) {
+        m_pRpcController->requestDelayStartPrinting(dialog->printDelaySeconds());
         emit FileHadSent();
     }
+}
+
+void CPrinterController::tellUploadDialog()
+{
+    if (m_pSendForm)
+        m_pSendForm->printerDisconnected();
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class CRpcController;
+class CSendFileForm;
 class CUsbSendThread;
 
 // Owns the printer link: opens and closes it over the network or USB serial,
@@ -36,9 +38,12 @@ private:
     static QString printerHost();
     // "Disconnected", or why the open link was lost.
     QString lostText() const;
+    // The open upload dialog, if any, learns that the link is gone.
+    void tellUploadDialog();
 
     CUsbSendThread* m_pUsbThread = nullptr;
     CRpcController* m_pRpcController = nullptr;
     QString m_sUID;
     QString m_sPassword;
+    QPointer<CSendFileForm> m_pSendForm; // while sendFileToPrinter runs its dialog
 };

@@ -93,6 +93,11 @@ void CSendFileForm::addFiles(const QStringList& paths)
         ui->label->setText(tr("Send <b>%1</b> file").arg(QFileInfo(paths.first()).fileName()));
 }
 
+QString CSendFileForm::firstFileName() const
+{
+    return m_pModel->rowCount() > 0 ? QFileInfo(m_pModel->item(0)->text()).fileName() : QString();
+}
+
 qint64 CSendFileForm::printDelaySeconds() const
 {
     if (!ui->checkBoxDelay->isChecked())
@@ -126,7 +131,7 @@ void CSendFileForm::onCancelSending()
         ui->pushButtonPause->setChecked(false);
         m_bPaused = false;
     }
-    ui->pushButtonSend->setEnabled(true);
+    // Send comes back when the upload has ended.
     ui->pushButtonPause->setEnabled(false);
     ui->pushButtonCancel->setEnabled(false);
     emit ResPauCan(Upload::kCancel);
@@ -143,23 +148,45 @@ void CSendFileForm::uploadEnded(Upload::Outcome outcome)
     m_outcome = outcome;
 }
 
+void CSendFileForm::printerDisconnected()
+{
+    m_bDisconnected = true;
+    ui->pushButtonSend->setEnabled(false);
+    ui->pushButtonPrint->setEnabled(false);
+    ui->checkBoxDelay->setEnabled(false);
+    ui->pushButtonExit->show();
+    ui->labelStatus->setText(tr("The printer is disconnected."));
+}
+
 void CSendFileForm::threadFinished()
 {
-    ui->pushButtonSend->setEnabled(true);
+    if (m_bPaused) {
+        const QSignalBlocker blocker(ui->pushButtonPause);
+        ui->pushButtonPause->setChecked(false);
+        m_bPaused = false;
+    }
+    ui->pushButtonSend->setEnabled(!m_bDisconnected);
     ui->pushButtonPause->setEnabled(false);
     ui->pushButtonCancel->setEnabled(false);
+    ui->pushButtonExit->show();
     if (m_outcome != Upload::Outcome::Done) {
+        ui->label->setText(tr("Send <b>%1</b> file").arg(firstFileName()));
         // A failure keeps the worker's own account of it.
         if (m_outcome == Upload::Outcome::Cancelled)
             ui->labelStatus->setText(tr("Canceled."));
         return;
     }
-    ui->labelStatus->setText(tr("Done."));
+    ui->label->setText(tr("Sent <b>%1</b> file").arg(firstFileName()));
+    if (!m_bDisconnected)
+        ui->labelStatus->setText(tr("Done."));
     ui->pushButtonSend->hide();
     ui->pushButtonPause->hide();
     ui->pushButtonCancel->hide();
-    ui->pushButtonExit->show();
-    if (m_bGCode) {
+    // Nothing is sent any more: no rate to show.
+    killTimer(m_iRateTimer);
+    m_iRateTimer = 0;
+    ui->labelProgress->clear();
+    if (m_bGCode && !m_bDisconnected) {
         ui->pushButtonPrint->show();
         ui->checkBoxDelay->show();
     }

@@ -52,6 +52,8 @@ public slots:
     void on_pushButtonExit_clicked();
     void onCheckDelayClicked();
     void uploadEnded(Upload::Outcome outcome);
+    // The printer link is gone: nothing more can be sent or printed.
+    void printerDisconnected();
 
 protected:
     void timerEvent(QTimerEvent* event) override;
@@ -61,6 +63,7 @@ protected:
     // Sending state of the buttons; false when there is nothing to send.
     bool beginSending();
     void postClose();
+    QString firstFileName() const;
 
     Ui::sendFileForm* ui;
     QStandardItemModel* m_pModel;
@@ -74,4 +77,5 @@ protected:
     bool m_bPrintRequested = false;
     bool m_bGCode;
     Upload::Outcome m_outcome = Upload::Outcome::Failed;
+    bool m_bDisconnected = false;
 };

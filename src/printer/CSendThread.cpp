@@ -182,6 +182,7 @@ void CSendThread::end(Upload::Outcome outcome)
     exit(0);
 }
 
+// A failed link or a reply out of protocol ends the upload, failed.
 void CSendThread::fail(const QString& text)
 {
     m_failed = true;
@@ -189,6 +190,7 @@ void CSendThread::fail(const QString& text)
     emit SetText(text);
     if (m_socket)
         m_socket->abort();
+    end(Upload::Outcome::Failed);
 }
 
 bool CSendThread::writeAll(const char* data, qint64 size)
@@ -404,7 +406,6 @@ void CSendThread::failEntry(const QFileInfo& info)
 {
     sendControl(kCancel);
     fail(tr("Error reading %1").arg(info.fileName()));
-    end(Upload::Outcome::Failed);
 }
 
 // The frames may still sit in the socket buffers: the upload is done only once the
@@ -419,7 +420,7 @@ void CSendThread::awaitPrinterClose()
         return;
     const qintptr fd = m_socket->socketDescriptor();
     if (!TcpHalfClose::shutdownWrite(fd)) {
-        lose(remoteClosedText()); // a reset came first
+        fail(remoteClosedText()); // a reset came first
         return;
     }
     const Timing timing = currentTiming();
@@ -436,7 +437,7 @@ void CSendThread::awaitPrinterClose()
             if (left == 0)
                 break;
             if (left >= untaken) {
-                lose(timedOutText());
+                fail(timedOutText());
                 return;
             }
             untaken = left;
@@ -450,7 +451,7 @@ void CSendThread::awaitPrinterClose()
             QByteArray bytes(TransferFrame::kMaxReplyFrame, Qt::Uninitialized);
             const qint64 got = TcpHalfClose::read(fd, bytes.data(), bytes.size());
             if (got < 0) {
-                lose(remoteClosedText());
+                fail(remoteClosedText());
                 return;
             }
             m_buffer += bytes.left(int(got));
@@ -462,7 +463,7 @@ void CSendThread::awaitPrinterClose()
             end(Upload::Outcome::Done);
             return;
         case TcpHalfClose::Event::Lost:
-            lose(remoteClosedText());
+            fail(remoteClosedText());
             return;
         }
     }
@@ -470,12 +471,6 @@ void CSendThread::awaitPrinterClose()
         return;
     m_socket->abort();
     end(Upload::Outcome::Done); // failed when a reply was malformed
-}
-
-void CSendThread::lose(const QString& text)
-{
-    fail(text);
-    end(Upload::Outcome::Failed);
 }
 
 // An entry that is gone, a link to a folder, or neither file nor folder is skipped.

@@ -75,7 +75,6 @@ private:
     void handleEntry(const QFileInfo& info);
     void failEntry(const QFileInfo& info);
     void awaitPrinterClose();
-    void lose(const QString& text);
     void announceFile(const QFileInfo& info);
     void endFile();
     void fail(const QString& text);

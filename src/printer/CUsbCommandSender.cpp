@@ -82,6 +82,7 @@ CUsbCommandSender::CUsbCommandSender(CUsbSendThread* worker, QObject* parent)
 {
     connect(worker, &CUsbSendThread::Response, this, &CUsbCommandSender::onResponseCommandError);
     connect(worker, &CUsbSendThread::ResponseCommand, this, &CUsbCommandSender::onResponseCommand);
+    connect(worker, &CUsbSendThread::PortGone, this, &CUsbCommandSender::onPortGone);
 }
 
 QByteArray CUsbCommandSender::encodeParams(const QVariant& params)
@@ -126,6 +127,10 @@ void CUsbCommandSender::sendCommand(QString method, QVariant params)
         emit ResponseErrorCommand(method, tr("Waiting respose"));
         return;
     }
+    if (!m_worker) {
+        emit ResponseErrorCommand(method, tr("Disconnected"));
+        return;
+    }
     setInFlight(QString(), method);
     m_worker->sendCommand(kCommandWaitMs, method.toLocal8Bit() + ':' + encodeParams(params));
 }
@@ -134,6 +139,7 @@ void CUsbCommandSender::openConnection() {}
 
 void CUsbCommandSender::onResponseCommand(QByteArray result)
 {
+    m_missedReplies = 0;
     int from = 0;
     while (from < result.size() && (result[from] == '\r' || result[from] == '\n'))
         ++from;
@@ -161,11 +167,18 @@ void CUsbCommandSender::onResponseCommand(QByteArray result)
     }
 }
 
-// The worker could not open, write or hear the port.
+// The worker could not write the request or heard no reply in time: the
+// request failed; the link is lost only when this goes on.
 void CUsbCommandSender::onResponseCommandError(QString result)
 {
     finishReply(m_requestMethod, result);
-    failLink(result.contains(QLatin1String("read response timeout")) ? LinkLoss::NoAnswer : LinkLoss::PortGone);
+    if (++m_missedReplies >= kMissedRepliesForLoss)
+        failLink(LinkLoss::NoAnswer);
+}
+
+void CUsbCommandSender::onPortGone()
+{
+    failLink(LinkLoss::PortGone);
 }
 
 // Emits the outcome, then leaves the waiting state.

@@ -2,6 +2,7 @@
 
 #include "CAbstractCommandSender.h"
 
+#include <QPointer>
 #include <QVariantMap>
 
 class CUsbSendThread;
@@ -13,6 +14,9 @@ class CUsbCommandSender : public CAbstractCommandSender
     Q_OBJECT
 public:
     static constexpr int kCommandWaitMs = 200;
+    // Requests in a row without a reply from the printer after which the link
+    // counts as lost; a single late reply is only a failed request.
+    static constexpr int kMissedRepliesForLoss = 3;
 
     CUsbCommandSender(CUsbSendThread* worker, QObject* parent = nullptr);
 
@@ -28,9 +32,11 @@ public:
 public slots:
     void onResponseCommand(QByteArray result);
     void onResponseCommandError(QString result);
+    void onPortGone();
 
 private:
     void finishReply(const QString& method, const QString& error, const QVariant& result = QVariant());
 
-    CUsbSendThread* m_worker;
+    QPointer<CUsbSendThread> m_worker;
+    int m_missedReplies = 0;
 };

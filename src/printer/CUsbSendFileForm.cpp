@@ -31,6 +31,10 @@ bool CUsbSendFileForm::setUsbThread(CUsbSendThread* thread)
 
 void CUsbSendFileForm::onStartSending()
 {
+    if (!m_pUsbThread) {
+        printerDisconnected();
+        return;
+    }
     if (!beginSending())
         return;
     m_pUsbThread->sendBinaryFile(timing().serialWaitMs, m_pModel->item(0)->text());

@@ -2,9 +2,12 @@
 
 #include "CSendFileForm.h"
 
+#include <QPointer>
+
 class CUsbSendThread;
 
-// Uploads the first entry through the serial link worker, which outlives the dialog.
+// Uploads the first entry through the serial link worker. The worker goes
+// with the link, which may end while the dialog is open.
 class CUsbSendFileForm : public CSendFileForm
 {
     Q_OBJECT
@@ -18,5 +21,5 @@ public slots:
     void onStartSending() override;
 
 private:
-    CUsbSendThread* m_pUsbThread = nullptr;
+    QPointer<CUsbSendThread> m_pUsbThread;
 };

@@ -12,6 +12,8 @@
 #include <QTime>
 
 #include <cmath>
+#include <poll.h>
+#include <utility>
 
 using Upload::kCancel;
 using Upload::kPause;
@@ -20,6 +22,8 @@ using Upload::kResume;
 namespace {
 
 constexpr int kBinaryBlock = 512;
+// A body line answered "RESPOND" this many times is given up with the upload.
+constexpr int kLineTries = 9;
 constexpr int kSliceMs = 100;
 
 QStringList systemPorts()
@@ -41,6 +45,16 @@ LinkConfig& config()
 {
     static LinkConfig c;
     return c;
+}
+
+// The device went away under the open port (a pulled cable): the port says
+// so, or its descriptor has hung up.
+bool portGone(const QSerialPort& port)
+{
+    if (port.error() == QSerialPort::ResourceError)
+        return true;
+    pollfd hangup{int(port.handle()), 0, 0};
+    return port.isOpen() && ::poll(&hangup, 1, 0) == 1 && (hangup.revents & (POLLHUP | POLLERR | POLLNVAL));
 }
 
 // Bytes up to the first zero byte, without leading CR and LF.
@@ -265,10 +279,14 @@ bool CUsbSendThread::placeJob(int waitTimeout, const QByteArray& command, const 
 
 void CUsbSendThread::startOrWake()
 {
-    if (isRunning())
+    if (m_running) {
         m_wake.wakeOne();
-    else
-        start(QThread::InheritPriority);
+        return;
+    }
+    // A run that gave up its port may still be on its way out.
+    wait();
+    m_running = true;
+    start(QThread::InheritPriority);
 }
 
 void CUsbSendThread::sendCommand(int waitTimeout, QByteArray command)
@@ -291,7 +309,12 @@ void CUsbSendThread::sendBinaryFile(int waitTimeout, QString fileName)
 void CUsbSendThread::answerDroppedCommand(const QString& text)
 {
     QMetaObject::invokeMethod(
-        this, [this, text] { emit Response(text); }, Qt::QueuedConnection);
+        this,
+        [this, text] {
+            emit Response(text);
+            emit PortGone();
+        },
+        Qt::QueuedConnection);
 }
 
 void CUsbSendThread::ResPauCan(uchar code)
@@ -324,29 +347,18 @@ void CUsbSendThread::Finish()
 void CUsbSendThread::run()
 {
     QSerialPort port;
-    if (!openPort(port)) {
-        bool hadCommand = false;
-        {
-            QMutexLocker lock(&m_mutex);
-            hadCommand = !m_command.isEmpty() && !m_quit;
-            m_command.clear();
-        }
-        bool hadFile = false;
-        {
-            QMutexLocker lock(&m_mutex);
-            hadFile = !m_fileName.isEmpty();
-            m_fileName.clear();
-        }
-        if (hadCommand)
-            emit Response(tr("Failed to connect."));
-        if (hadFile)
-            endUpload(0, Upload::Outcome::Failed);
-        else
-            emit SetProgress(0);
-        return;
+    const bool opened = openPort(port);
+    if (opened) {
+        if (!port.setDataTerminalReady(true))
+            qCDebug(lcUsbLink) << "Unable set DTR";
+        serve(port);
+        port.close();
     }
-    if (!port.setDataTerminalReady(true))
-        qCDebug(lcUsbLink) << "Unable set DTR";
+    giveUp(opened);
+}
+
+void CUsbSendThread::serve(QSerialPort& port)
+{
     for (;;) {
         int waitTimeout;
         QByteArray command;
@@ -357,7 +369,7 @@ void CUsbSendThread::run()
             while (m_fileName.isEmpty() && m_command.isEmpty() && !m_quit)
                 m_wake.wait(&m_mutex);
             if (m_quit)
-                break;
+                return;
             waitTimeout = m_waitTimeout;
             command = m_command;
             fileName = m_fileName;
@@ -371,8 +383,34 @@ void CUsbSendThread::run()
         }
         if (!command.isEmpty())
             exchangeCommand(port, waitTimeout, command);
+        if (portGone(port)) {
+            qCDebug(lcUsbLink).noquote() << "Port" << m_portName << "gone:" << port.errorString();
+            return;
+        }
     }
-    port.close();
+}
+
+void CUsbSendThread::giveUp(bool portOpened)
+{
+    QByteArray command;
+    QString fileName;
+    bool quit;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_running = false;
+        quit = m_quit;
+        if (!quit)
+            command = std::exchange(m_command, {});
+        fileName = std::exchange(m_fileName, {});
+    }
+    if (!command.isEmpty())
+        emit Response(tr("Failed to connect."));
+    if (!fileName.isEmpty())
+        endUpload(0, Upload::Outcome::Failed);
+    else if (!portOpened)
+        emit SetProgress(0);
+    if (!quit)
+        emit PortGone();
 }
 
 void CUsbSendThread::exchangeCommand(QSerialPort& port, int waitTimeout, const QByteArray& command)
@@ -460,7 +498,7 @@ bool CUsbSendThread::writeLine(QSerialPort& port, const QByteArray& line, int wa
     const QDeadlineTimer deadline(waitTimeout);
     while (port.bytesToWrite() > 0) {
         port.waitForBytesWritten(int(qMin<qint64>(kSliceMs, deadline.remainingTime())));
-        if (port.bytesToWrite() > 0 && (deadline.hasExpired() || quitRequested()))
+        if (port.bytesToWrite() > 0 && (deadline.hasExpired() || quitRequested() || portGone(port)))
             return false;
     }
     return true;
@@ -470,7 +508,7 @@ bool CUsbSendThread::uploadReply(QSerialPort& port, int waitTimeout, QByteArray*
 {
     const QDeadlineTimer deadline(waitTimeout);
     while (port.bytesAvailable() == 0) {
-        if (deadline.hasExpired() || quitRequested())
+        if (deadline.hasExpired() || quitRequested() || portGone(port))
             return false;
         port.waitForReadyRead(int(qMin<qint64>(kSliceMs, deadline.remainingTime())));
     }
@@ -493,11 +531,21 @@ void CUsbSendThread::endUpload(int progress, Upload::Outcome outcome)
 void CUsbSendThread::uploadFile(QSerialPort& port, int waitTimeout, const QString& fileName, bool binary)
 {
     const auto now = [] { return QTime::currentTime().toString(QStringLiteral("hh:mm:ss")); };
+    const auto gone = [&] {
+        const bool isGone = portGone(port);
+        if (isGone)
+            emit SetText(tr("The port %1 is gone.").arg(m_portName));
+        return isGone;
+    };
     const auto writeTimeout = [&] {
+        if (gone())
+            return;
         emit SetText(tr("ERROR:Wait write request timeout %1").arg(now()));
         qCDebug(lcUsbLink) << "ERROR:Wait write request timeout";
     };
     const auto readTimeout = [&](const char* debugLine) {
+        if (gone())
+            return;
         emit SetText(tr("ERROR:Wait read response timeout %1").arg(now()));
         qCDebug(lcUsbLink) << debugLine;
     };
@@ -575,7 +623,8 @@ void CUsbSendThread::uploadFile(QSerialPort& port, int waitTimeout, const QStrin
         }
         progress = float(done) * 100.0f / float(total);
         bool acknowledged = false;
-        for (int repeatsLeft = 9; repeatsLeft > 0;) {
+        int repeatsLeft = kLineTries;
+        while (repeatsLeft > 0) {
             const bool written = writeLine(port, line, waitTimeout);
             emit Bytes(uint(line.size()));
             if (!written) {
@@ -600,6 +649,8 @@ void CUsbSendThread::uploadFile(QSerialPort& port, int waitTimeout, const QStrin
             }
             --repeatsLeft;
         }
+        if (repeatsLeft == 0)
+            emit SetText(tr("The printer refused the file %1: a line was rejected %2 times.").arg(name).arg(kLineTries));
         QMutexLocker lock(&m_mutex);
         while (m_paused && !m_cancel && !m_quit)
             m_wake.wait(&m_mutex);

@@ -69,6 +69,9 @@ signals:
     void FinishSendingFile();
     // Comes just before FinishSendingFile().
     void UploadEnded(Upload::Outcome outcome);
+    // The port could not be opened or went away (a pulled cable): the link
+    // carries no more requests. Comes after the failure of the job at hand.
+    void PortGone();
 
 public slots:
     void sendCommand(int waitTimeout, QByteArray command);
@@ -86,6 +89,10 @@ private:
     bool probe(const QString& name);
     bool placeJob(int waitTimeout, const QByteArray& command, const QString& fileName, bool binary);
     void startOrWake();
+    // Runs jobs until a quit request, or until the port is gone.
+    void serve(QSerialPort& port);
+    // The end of run(): answers the jobs left when the port failed.
+    void giveUp(bool portOpened);
     void exchangeCommand(QSerialPort& port, int waitTimeout, const QByteArray& command);
     void uploadFile(QSerialPort& port, int waitTimeout, const QString& fileName, bool binary);
     void answerDroppedCommand(const QString& text);
@@ -104,6 +111,7 @@ private:
     QMutex m_mutex;
     QWaitCondition m_wake;
     bool m_quit = false;
+    bool m_running = false; // run() takes jobs; cleared under the mutex as it gives up
     bool m_cancel = false;
     bool m_binary = false;
 };

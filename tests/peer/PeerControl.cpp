@@ -140,7 +140,7 @@ QVariantMap PeerControl::armFault(const QVariantMap& request)
     if (fault.service != "sink" && !transcriptOf(fault.service))
         return failure("no service " + fault.service);
     // Faults that act at once are not kept for later.
-    const QStringList immediate = {"heating", "close_after", "stop_listening", "pace", "chatter"};
+    const QStringList immediate = {"heating", "close_after", "stop_listening", "pace", "chatter", "unplug"};
     if (!immediate.contains(fault.kind))
         m_context.faults.arm(fault);
     if (fault.service == "rpc")

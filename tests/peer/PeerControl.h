@@ -48,7 +48,8 @@ struct PeerServices
 //           three_fields wrong_method{name} error_reply{text} garbage late{ms} late_long{ms, bytes, piece, every}
 //           pieces no_newline
 //           stray_cr second_line value{key, hex} chatter{lines, ms} pace{baud};
-//           at body line {line}: respond{times} cancel silence; refuse_start
+//           at body line {line}: respond{times} cancel silence; refuse_start;
+//           unplug (at once: the terminal hangs up for good)
 class PeerControl : public QObject
 {
     Q_OBJECT

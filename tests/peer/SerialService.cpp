@@ -79,6 +79,21 @@ void SerialService::faultArmed(const Fault& fault)
     } else if (fault.kind == "chatter") {
         m_chatter = true;
         chatter(std::min(fault.intParam("lines", kMaxChatterLines), kMaxChatterLines), fault.intParam("ms", 5));
+    } else if (fault.kind == "unplug") {
+        unplug();
+    }
+}
+
+// Closes the terminal's master side: the client's port hangs up, as a pulled
+// cable does, and the terminal cannot be opened again.
+void SerialService::unplug()
+{
+    m_transcript.note(0, "unplugged");
+    m_notifier.reset();
+    for (int* fd : {&m_master, &m_slave}) {
+        if (*fd >= 0)
+            ::close(*fd);
+        *fd = -1;
     }
 }
 
@@ -306,7 +321,7 @@ void SerialService::send(const QByteArray& bytes)
 
 void SerialService::write(const QByteArray& bytes)
 {
-    if (bytes.isEmpty())
+    if (bytes.isEmpty() || m_master < 0)
         return;
     m_transcript.record(0, true, bytes, std::min(bytes.size(), 16));
     // The terminal's buffer is bounded; what a client that does not read leaves no room for is dropped.

@@ -27,6 +27,7 @@ public:
     Transcript& transcript() { return m_transcript; }
     void faultArmed(const Fault& fault);
     void reset();
+    void unplug();
 
     static int checksum(const QByteArray& hex);
 

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -79,6 +80,22 @@ void driveNextUpload(std::function<void(CSendFileForm*)> atEnd, std::function<bo
     timer->start();
 }
 
+// Hands the next upload dialog to act once it is open; act closes it.
+void onNextDialog(std::function<void(CSendFileForm*)> act)
+{
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
+        auto* form = qobject_cast<CSendFileForm*>(QApplication::activeModalWidget());
+        if (!form)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(form);
+    });
+    timer->start();
+}
+
 void pressPrint(CSendFileForm* form, const QTime& delay)
 {
     if (delay.isValid()) {
@@ -131,11 +148,12 @@ private:
             && recorder.events.last() == QList<QVariant>({"link", true, true, "Connected"});
     }
 
-    void openSerial(CPrinterController& controller, Recorder& recorder)
+    void openSerial(CPrinterController& controller, Recorder& recorder) { openSerialOn(*m_peer, controller, recorder); }
+    static void openSerialOn(PeerProcess& peer, CPrinterController& controller, Recorder& recorder)
     {
-        CUsbSendThread::setPortProvider([tty = m_peer->ttyPath()] { return QStringList{tty}; });
+        CUsbSendThread::setPortProvider([tty = peer.ttyPath()] { return QStringList{tty}; });
         controller.connectToPrinter("uid", "secret", false, true);
-        QCOMPARE(recorder.events.last(), QList<QVariant>({"link", false, true, "Connected to: " + m_peer->ttyPath()}));
+        QCOMPARE(recorder.events.last(), QList<QVariant>({"link", false, true, "Connected to: " + peer.ttyPath()}));
     }
 
 private slots:
@@ -408,6 +426,88 @@ private slots:
             if (line.startsWith("COMMAND:"))
                 methods << QString::fromLatin1(line.split(':').value(1));
         QCOMPARE(methods, (QStringList{"state", "printing"}));
+    }
+
+    // The USB link goes (the cable pulled, or the printer silent for several
+    // polls) while the upload dialog is open: the dialog says so, offers no
+    // Send or Print, closes cleanly, and no print start is announced.
+    void theUploadDialogOutlivesTheSerialLink_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("when");
+        QTest::newRow("port gone before the upload") << "unplug" << "before";
+        QTest::newRow("port gone during the upload") << "unplug" << "during";
+        QTest::newRow("port gone after the upload") << "unplug" << "after";
+        QTest::newRow("printer silent after the upload") << "late" << "after";
+    }
+    void theUploadDialogOutlivesTheSerialLink()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, when);
+        // A pulled cable is for good: that printer has a terminal of its own.
+        std::unique_ptr<PeerProcess> own;
+        PeerProcess* peer = m_peer.get();
+        if (fault == "unplug") {
+            own = std::make_unique<PeerProcess>(QStringList{"--serial"});
+            QVERIFY(own->start());
+            peer = own.get();
+        }
+        CSendFileForm::setTiming({1000, 100, 10000});
+        CPrinterController controller;
+        Recorder recorder(controller);
+        openSerialOn(*peer, controller, recorder);
+        QPointer<CRpcController> commands = controller.commandController();
+        // Waits as the window does, so what the link's end deletes goes meanwhile.
+        const auto poll = [&] {
+            QSignalSpy answered(commands.data(), &CRpcController::ResponseGetTemperature);
+            commands->requestGetTemperature();
+            return waitFor([&] { return !commands || !answered.isEmpty(); }) && commands;
+        };
+        QVERIFY(poll());
+        const QString file = writeFile(m_dir->filePath("part.gcode"), patternBytes(4096));
+        if (when == "during")
+            QVERIFY(peer->fault("serial", "silence", {{"line", 2}}));
+        const QList<QVariant> lost{"link", false, false};
+        bool sendOffered = true, printOffered = true, closeOffered = false;
+        QString text;
+        onNextDialog([&](CSendFileForm* form) {
+            auto* bar = form->findChild<QProgressBar*>("progressBar");
+            if (when != "before") {
+                form->findChild<QPushButton*>("pushButtonSend")->click();
+                QVERIFY(waitFor([&] { return when == "during" ? bar->value() > 0 : statusOf(form) == "Done."; }));
+            }
+            if (fault == "unplug") {
+                QVERIFY(peer->fault("serial", "unplug"));
+                if (when != "during")
+                    poll();
+            } else {
+                // No answer within the test: each poll is told failed, and after some the link goes.
+                QVERIFY(peer->fault("serial", "late", {{"ms", 600000}}, -1));
+                for (int i = 0; commands && i < 10; ++i)
+                    poll();
+            }
+            QVERIFY(waitFor([&] { return !recorder.events.isEmpty() && recorder.events.last().mid(0, 3) == lost; }));
+            // The upload cut off by the loss has ended, and the window still works.
+            QVERIFY(waitFor([&] { return !form->findChild<QPushButton*>("pushButtonCancel")->isEnabled(); }));
+            auto* send = form->findChild<QPushButton*>("pushButtonSend");
+            auto* print = form->findChild<QPushButton*>("pushButtonPrint");
+            sendOffered = send->isVisible() && send->isEnabled();
+            printOffered = print->isVisible() && print->isEnabled();
+            closeOffered = form->findChild<QPushButton*>("pushButtonExit")->isVisible();
+            text = statusOf(form);
+            if (printOffered)
+                print->click();
+            else if (sendOffered)
+                send->click();
+            form->close();
+        });
+        controller.sendFileToPrinter(true, file);
+        QVERIFY(!sendOffered);
+        QVERIFY(!printOffered);
+        QVERIFY(closeOffered);
+        QCOMPARE(text, QString("The printer is disconnected."));
+        QVERIFY(!recorder.events.contains({"sent"}));
+        QVERIFY(!controller.commandController());
     }
 
     void closingDuringASerialUploadReturnsSoon()

@@ -225,39 +225,36 @@ private slots:
             QCOMPARE(in.at(7).payload, patternBytes(4097).mid(4096));
     }
 
+    // Each failure ends the transfer by itself; a lost link or a reply out of
+    // protocol ends it failed.
     void failuresAreNeverDone_data()
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("waitsForClose");
-        QTest::newRow("refused") << "refuse" << "Refused " << false;
-        QTest::newRow("printer cancels") << "cancel" << "Canceled " << false;
-        QTest::newRow("done early") << "done_early" << "" << false;
-        QTest::newRow("closed mid-file") << "close" << "The remote host closed the connection" << true;
-        QTest::newRow("no tab") << "no_tab" << "Protocol error " << true;
-        QTest::newRow("zero total") << "zero_total" << "Protocol error " << true;
-        QTest::newRow("total not a number") << "non_numeric_total" << "Protocol error " << true;
-        QTest::newRow("payload beyond total") << "long_payload" << "Protocol error " << true;
-        QTest::newRow("negative offset") << "negative_offset" << "Protocol error " << true;
+        QTest::addColumn<int>("outcome");
+        const int failed = int(Upload::Outcome::Failed);
+        QTest::newRow("refused") << "refuse" << "Refused " << failed;
+        QTest::newRow("printer cancels") << "cancel" << "Canceled " << int(Upload::Outcome::Cancelled);
+        QTest::newRow("done early") << "done_early" << "" << failed;
+        QTest::newRow("closed mid-file") << "close" << "The remote host closed the connection" << failed;
+        QTest::newRow("no tab") << "no_tab" << "Protocol error " << failed;
+        QTest::newRow("zero total") << "zero_total" << "Protocol error " << failed;
+        QTest::newRow("total not a number") << "non_numeric_total" << "Protocol error " << failed;
+        QTest::newRow("payload beyond total") << "long_payload" << "Protocol error " << failed;
+        QTest::newRow("negative offset") << "negative_offset" << "Protocol error " << failed;
     }
     void failuresAreNeverDone()
     {
         QFETCH(QString, fault);
         QFETCH(QString, text);
-        QFETCH(bool, waitsForClose);
+        QFETCH(int, outcome);
         benchMode();
         writeFile(path("f.bin"), patternBytes(32 << 20));
         QVERIFY(m_peer->fault("xfer", fault, {{"at", 4096}}));
         UploadRun run(port(), {path("f.bin")});
-        if (waitsForClose) {
-            QVERIFY(waitFor([&] { return run.hasText(text); }));
-            QTest::qWait(50);
-            QVERIFY(!run.finished);
-            run.close();
-        }
         QVERIFY(run.waitFinished());
         QVERIFY(run.ended);
-        QVERIFY(run.outcome != Upload::Outcome::Done);
+        QCOMPARE(int(run.outcome), outcome);
         if (!text.isEmpty())
             QVERIFY2(run.hasText(text), qPrintable(run.texts.join('|')));
         QTest::qWait(100);
@@ -267,39 +264,37 @@ private slots:
     void pausesAndResumesFromBothSides()
     {
         const qint64 size = 16 << 20;
+        // Bounds against a hang only: a loaded machine under the sanitizers takes its time.
+        const int transferMs = 120000;
         writeFile(path("f.bin"), patternBytes(size));
         benchMode();
         QVERIFY(m_peer->fault("xfer", "pause", {{"at", 4096}, {"ms", 300}}));
         UploadRun run(port(), {path("f.bin")});
         QVERIFY(waitFor([&] { return run.hasText("Paused "); }));
         run.control(0x18); // the printer's pause is not lifted here
-        QVERIFY(run.waitFinished());
+        QVERIFY(run.waitFinished(transferMs));
         QCOMPARE(run.outcome, Upload::Outcome::Done);
-        QVERIFY(waitFor([&] { return peerFileSizes(*m_peer).value("f.bin") == size; }));
+        QVERIFY(waitFor([&] { return peerFileSizes(*m_peer).value("f.bin") == size; }, transferMs));
         QCOMPARE(types(received()).count(char(0x18)), 0);
 
-        QCOMPARE(m_peer->control({{"cmd", "reset"}}).value("ok"), QJsonValue(true));
+        QCOMPARE(m_peer->control({{"cmd", "reset"}}, transferMs).value("ok"), QJsonValue(true));
         benchMode();
         UploadRun local(port(), {path("f.bin")});
         QVERIFY(waitFor([&] { return !local.progress.isEmpty(); }));
         local.control(0x19);
         local.control(0x19);
-        // Blocks already on their way still arrive; a loaded printer may take a while to read them.
-        int blocks = -1;
-        QVERIFY(waitFor([&] {
-            const int before = blocks;
-            QTest::qWait(300);
-            blocks = types(received()).count(char(0x03));
-            return blocks == before;
-        }));
+        // The pause frame follows the blocks already on their way: once it has
+        // arrived, so have they, and no block may follow it while paused.
+        QVERIFY(waitFor([&] { return types(received()).contains(0x19); }, transferMs));
         QTest::qWait(200);
-        QCOMPARE(types(received()).count(char(0x03)), blocks);
-        QVERIFY(blocks < 4096);
-        QCOMPARE(types(received()).count(char(0x19)), 1);
+        const QByteArray paused = types(received());
+        QCOMPARE(paused.count(char(0x19)), 1);
+        QVERIFY(!paused.mid(paused.indexOf(0x19)).contains(0x03));
+        QVERIFY(paused.count(char(0x03)) < 4096);
         local.control(0x18);
-        QVERIFY(local.waitFinished());
+        QVERIFY(local.waitFinished(transferMs));
         QCOMPARE(local.outcome, Upload::Outcome::Done);
-        QVERIFY(waitFor([&] { return peerFileSizes(*m_peer).value("f.bin") == size; }));
+        QVERIFY(waitFor([&] { return peerFileSizes(*m_peer).value("f.bin") == size; }, transferMs));
     }
 
     void cancelsFromHere()
@@ -321,16 +316,10 @@ private slots:
         benchMode();
         writeFile(path("f.bin"), patternBytes(48 << 20));
         QVERIFY(m_peer->fault("xfer", "stop_reading", {{"at", 4096}}));
-        QElapsedTimer clock;
-        clock.start();
         UploadRun run(port(), {path("f.bin")});
         QVERIFY2(waitFor([&] { return run.hasText("Network operation timed out"); }, 20000),
                  qPrintable(run.texts.mid(run.texts.size() - 3).join('|')));
-        QVERIFY(!run.finished);
-        clock.restart();
-        run.close();
-        QVERIFY(run.waitFinished(1000));
-        QVERIFY(clock.elapsed() < 1000);
+        QVERIFY(run.waitFinished());
         QCOMPARE(run.outcome, Upload::Outcome::Failed);
     }
 

@@ -185,10 +185,13 @@ private slots:
         QTest::addColumn<int>("times");
         QTest::addColumn<int>("outcome");
         QTest::addColumn<int>("firstLineWrites");
-        QTest::newRow("eight repeats go on") << "respond" << 8 << int(Upload::Outcome::Done) << 9;
-        QTest::newRow("a ninth ends it") << "respond" << 9 << int(Upload::Outcome::Failed) << 9;
-        QTest::newRow("cancel") << "cancel" << 0 << int(Upload::Outcome::Cancelled) << 1;
-        QTest::newRow("silence") << "silence" << 0 << int(Upload::Outcome::Failed) << 1;
+        QTest::addColumn<QString>("text"); // the start of the last text, if any
+        QTest::newRow("eight repeats go on") << "respond" << 8 << int(Upload::Outcome::Done) << 9 << "";
+        QTest::newRow("a ninth ends it") << "respond" << 9 << int(Upload::Outcome::Failed) << 9
+                                         << "The printer refused the file f.bin: a line was rejected 9 times.";
+        QTest::newRow("cancel") << "cancel" << 0 << int(Upload::Outcome::Cancelled) << 1 << "";
+        QTest::newRow("silence") << "silence" << 0 << int(Upload::Outcome::Failed) << 1
+                                 << "ERROR:Wait read response timeout ";
     }
     void endsOnThePrintersAnswers()
     {
@@ -196,6 +199,7 @@ private slots:
         QFETCH(int, times);
         QFETCH(int, outcome);
         QFETCH(int, firstLineWrites);
+        QFETCH(QString, text);
         const QByteArray data = patternBytes(1030);
         writeFile(path("f.bin"), data);
         QVERIFY(m_peer->fault("serial", fault, {{"line", 1}, {"times", times}}));
@@ -211,8 +215,10 @@ private slots:
             QCOMPARE(count(lines, "FILE_BODY_B:"), firstLineWrites);
             QCOMPARE(run.progress.last(), 50); // the failed line counts
         }
-        if (fault == "silence")
-            QVERIFY(run.texts.last().startsWith("ERROR:Wait read response timeout "));
+        if (text.isEmpty())
+            QVERIFY2(run.texts.isEmpty(), qPrintable(run.texts.join('|')));
+        else
+            QVERIFY2(run.texts.value(run.texts.size() - 1).startsWith(text), qPrintable(run.texts.join('|')));
     }
 
     void aRefusedStartSendsNothingMore()

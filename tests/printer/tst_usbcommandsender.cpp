@@ -260,6 +260,49 @@ private slots:
         QVERIFY(!next.second.toMap().contains("pad"));
     }
 
+    // A reply too late is one failed request; the link counts as lost only
+    // when the port is gone or the printer answers none of several requests.
+    void linkLostOnlyWhenGone_data()
+    {
+        QTest::addColumn<QStringList>("replies"); // per request: "ok", "late", "none" or "unplug"
+        QTest::addColumn<int>("lostAt");          // the request after which the link is lost; 0: never
+        QTest::newRow("one late reply") << QStringList{"late", "ok"} << 0;
+        QTest::newRow("an answer between misses") << QStringList{"none", "none", "ok", "none", "none", "ok"} << 0;
+        QTest::newRow("no answer over several requests") << QStringList{"none", "none", "none"}
+                                                         << CUsbCommandSender::kMissedRepliesForLoss;
+        QTest::newRow("port gone") << QStringList{"unplug"} << 1;
+    }
+    void linkLostOnlyWhenGone()
+    {
+        QFETCH(QStringList, replies);
+        QFETCH(int, lostAt);
+        // A pulled cable is for good: that printer has a terminal of its own.
+        std::unique_ptr<PeerProcess> own;
+        PeerProcess* peer = m_peer.get();
+        if (replies.contains("unplug")) {
+            own = std::make_unique<PeerProcess>(QStringList{"--serial"});
+            QVERIFY(own->start());
+            peer = own.get();
+        }
+        CUsbSendThread worker(peer->ttyPath());
+        CUsbCommandSender sender(&worker);
+        QSignalSpy lost(&sender, &CUsbCommandSender::LinkFailed);
+        for (int i = 0; i < replies.size(); ++i) {
+            const QString& reply = replies[i];
+            if (reply == "late" || reply == "none")
+                QVERIFY(peer->fault("serial", "late", {{"ms", reply == "late" ? 300 : 600000}}));
+            else if (reply == "unplug")
+                QVERIFY(peer->fault("serial", "unplug"));
+            const auto outcome = ask(sender, "state", QVariantMap());
+            QCOMPARE(outcome.first, QString("state"));
+            QCOMPARE(outcome.second.type() == QVariant::Map, reply == "ok");
+            if (i + 1 == lostAt)
+                QTRY_VERIFY_WITH_TIMEOUT(!lost.isEmpty(), kWaitMs);
+            else
+                QVERIFY2(lost.isEmpty(), qPrintable(QString("after request %1").arg(i + 1)));
+        }
+    }
+
     void strayCarriageReturn()
     {
         CUsbSendThread worker(tty());
@@ -300,22 +343,28 @@ private slots:
         QVERIFY(good.wait(kWaitMs));
     }
 
-    // Jobs placed while the worker is busy: the later command replaces the earlier.
+    // Jobs placed while the worker is busy: the later command replaces the
+    // earlier. A paused upload keeps the worker busy until it is cancelled.
     void newerCommandReplacesWaitingOne()
     {
+        QTemporaryDir dir;
+        QFile file(dir.filePath("f.bin"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+        file.close();
         CUsbSendThread worker(tty());
         QSignalSpy replies(&worker, &CUsbSendThread::ResponseCommand);
-        QVERIFY(m_peer->fault("serial", "late", {{"ms", 100}}));
-        worker.sendCommand(200, "state:" + CUsbCommandSender::encodeParams(QVariantMap()));
-        QTest::qWait(30);
+        QSignalSpy uploaded(&worker, &CUsbSendThread::FinishSendingFile);
+        worker.sendBinaryFile(kWaitMs, file.fileName());
+        worker.ResPauCan(0x19);
         worker.sendCommand(200, "get_temperature:" + CUsbCommandSender::encodeParams(QVariantMap()));
         worker.sendCommand(200, "echo:" + CUsbCommandSender::encodeParams(QVariantMap()));
-        QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 2, kWaitMs);
-        QTest::qWait(50);
+        worker.ResPauCan(0x1a);
+        QVERIFY(uploaded.wait(kWaitMs));
+        QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 1, kWaitMs);
         const QList<QByteArray> lines = commandLines(*m_peer);
-        QCOMPARE(lines.size(), 2);
-        QVERIFY(lines[0].startsWith("COMMAND:state:"));
-        QVERIFY(lines[1].startsWith("COMMAND:echo:"));
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(lines[0].startsWith("COMMAND:echo:"));
     }
 
     // Jobs that cannot run are answered at once, and the sender is free again.
