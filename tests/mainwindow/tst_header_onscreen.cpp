@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 
@@ -68,6 +69,8 @@ private slots:
     void cleanup();
     void headerShowsThePlate_data();
     void headerShowsThePlate();
+    void viewBehindModalDialog_data();
+    void viewBehindModalDialog();
 
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -288,6 +291,57 @@ void tst_header_onscreen::headerShowsThePlate()
     });
     a.ui()->actionNew->trigger();
     checkHeader("new");
+}
+
+void tst_header_onscreen::viewBehindModalDialog_data()
+{
+    QTest::addColumn<int>("unused");
+    QTest::newRow("en") << 0;
+}
+
+// A modal dialog over the window leaves the view's objects on screen where
+// the dialog does not cover them.
+void tst_header_onscreen::viewBehindModalDialog()
+{
+    load({"cube20.stl"});
+    GLWidget* view = a.workspace()->getGLWidget();
+    // Off the centre, where a dialog centred on the window lies.
+    a.plate()->getObject(0)->setPosition(-70, -70, true);
+    view->update();
+    QTRY_VERIFY(view->getViewport()[2] > 0);
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    const QPoint at = projectInView(view, -70, -70, 10);
+    const QPoint global = view->mapToGlobal(QPoint(at.x(), view->height() - 1 - at.y()));
+    const auto shown = [&global] {
+        return QGuiApplication::primaryScreen()->grabWindow(0, global.x(), global.y(), 1, 1).toImage().pixelColor(0, 0);
+    };
+    const QColor before = shown();
+    // The cube, not the light plate or background.
+    QVERIFY2(before.lightness() < 200, qPrintable(before.name()));
+
+    QMessageBox box(QMessageBox::Information, "Open a file", "A modal dialog", QMessageBox::Ok, m_window);
+    QColor behind;
+    QRect covered;
+    QTimer::singleShot(0, &box, [&] {
+        if (waitExposed(&box)) {
+            for (int round = 0; round < 3; ++round) {
+                QCoreApplication::sendPostedEvents();
+                QCoreApplication::processEvents();
+            }
+            covered = box.frameGeometry();
+            behind = shown();
+        }
+        box.accept();
+    });
+    box.exec();
+    QVERIFY(behind.isValid());
+    QVERIFY(!covered.contains(global));
+    QVERIFY2(qAbs(behind.red() - before.red()) < 24 && qAbs(behind.green() - before.green()) < 24
+                 && qAbs(behind.blue() - before.blue()) < 24,
+             qPrintable(before.name() + " before, " + behind.name() + " behind the dialog"));
 }
 
 int main(int argc, char** argv)
