@@ -113,7 +113,7 @@ STOPPEN</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="278"/>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="519"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="528"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
@@ -135,33 +135,33 @@ STOPPEN</translation>
         <translation>Die Parameter konnten nicht vom Webserver abgerufen werden</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="415"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="438"/>
         <source>Connecting to the database...</source>
         <translation>Verbinde mit der Datenbank...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="444"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="467"/>
         <source>No database server</source>
         <translation>Kein Datenbankserver</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="445"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="468"/>
         <source>Unable to connect to the database</source>
         <translation>Keine Verbindung zur Datenbank möglich</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="449"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="472"/>
         <source>Retrieve parameters from the database...</source>
         <translation>Rufe Parameter aus der Datenbank ab...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="456"/>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="480"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="479"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="492"/>
         <source>Unable to retrieve parameters from the database</source>
         <translation>Die Parameter konnten nicht aus der Datenbank abgerufen werden</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="506"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="515"/>
         <source>Unable to retrieve parameters from the database
 UID or pwd aren&apos;t correct:
 - Check the UID: You can find it, on the label on the back of the machine
@@ -172,19 +172,19 @@ UID oder Passwort sind falsch:
 - Das Passwort ist standardmäßig die UID der Maschine; Sie finden sie auch an der Maschine unter: Einstellung-Parameter</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="511"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="520"/>
         <source>Unable to retrieve parameters from the database (%1).</source>
         <translation>Die Parameter konnten nicht aus der Datenbank abgerufen werden (%1).</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="514"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="523"/>
         <source>Unable to connect to the database. (%1).
 %2</source>
         <translation>Keine Verbindung zur Datenbank möglich. (%1).
 %2</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="517"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="526"/>
         <source>Unable to retrieve parameters from db (unknown error)</source>
         <translation>Die Parameter konnten nicht aus der Datenbank abgerufen werden (unbekannter Fehler)</translation>
     </message>
@@ -192,137 +192,137 @@ UID oder Passwort sind falsch:
 <context>
     <name>CControlForm</name>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="102"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="127"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="287"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="288"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="103"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="128"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="291"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="292"/>
         <source>Extruder</source>
         <translation>Extruder</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="103"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="129"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="104"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="130"/>
         <source>Extruder right</source>
         <translation>Extruder rechts</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="104"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="134"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="105"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="135"/>
         <source>Heatbed</source>
         <translation>Heizbett</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="283"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="284"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="287"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="288"/>
         <source>Extruder left</source>
         <translation>Extruder links</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="314"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="318"/>
         <source>CONTROL</source>
         <translation>STEUERUNG</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="319"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="380"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="323"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="384"/>
         <source>SETTINGS</source>
         <translation>EINSTELLUNGEN</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="337"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="341"/>
         <source>BLINCK LED</source>
         <translation>LED BLINKEN</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="343"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="347"/>
         <source>PRE-HEAT</source>
         <translation>VORHEIZEN</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="348"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="352"/>
         <source>PARAMETERS</source>
         <translation>PARAMETER</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="356"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="364"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="383"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="360"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="368"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="387"/>
         <source>SELECT FILE</source>
         <translation>DATEI WÄHLEN</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="376"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="945"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="380"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="974"/>
         <source>DASHBOARD</source>
         <translation>DASHBOARD</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="386"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="390"/>
         <source>JOG MODE</source>
         <translation>VERFAHREN</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="822"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="835"/>
         <source>TIME REMAINS TO START PRINTING</source>
         <translation>ZEIT BIS ZUM DRUCKBEGINN</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="252"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="822"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="256"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="835"/>
         <source>TIME REMAINS</source>
         <translation>RESTZEIT</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="988"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1017"/>
         <source>Information</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="994"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1023"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1000"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1029"/>
         <source>The machine is turned off.</source>
         <translation>Die Maschine ist ausgeschaltet.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1001"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1030"/>
         <source>Failed to turn off the machine!</source>
         <translation>Die Maschine konnte nicht ausgeschaltet werden!</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1007"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1036"/>
         <source>The machine is rebooted.
 You will be able to reconnect after about 2-3 minutes.</source>
         <translation>Die Maschine wird neu gestartet.
 Sie können sich in etwa 2-3 Minuten wieder verbinden.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1008"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1037"/>
         <source>Failed to reboot the machine!</source>
         <translation>Die Maschine konnte nicht neu gestartet werden!</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1014"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1043"/>
         <source>The main board of the machine is reset.
 You will be able to reconnect after about 2-3 minutes.</source>
         <translation>Die Hauptplatine der Maschine wird zurückgesetzt.
 Sie können sich in etwa 2-3 Minuten wieder verbinden.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1016"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1045"/>
         <source>Failed to reset the main board of the machine!</source>
         <translation>Die Hauptplatine der Maschine konnte nicht zurückgesetzt werden!</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1022"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1051"/>
         <source>The video camera has been successfully reset.</source>
         <translation>Die Videokamera wurde erfolgreich zurückgesetzt.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1022"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1051"/>
         <source>Failed to reset the video camera.</source>
         <translation>Die Videokamera konnte nicht zurückgesetzt werden.</translation>
     </message>
@@ -461,37 +461,42 @@ Sie können sich in etwa 2-3 Minuten wieder verbinden.</translation>
 <context>
     <name>CFtpControl</name>
     <message>
-        <location filename="../../src/dashboard/CFtpControl.cpp" line="49"/>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="65"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CFtpControl.cpp" line="49"/>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="65"/>
         <source>Size</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CFtpControl.cpp" line="49"/>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="65"/>
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CFtpControl.cpp" line="134"/>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="150"/>
         <source>&lt;listing directory...&gt;</source>
         <translation>&lt;Verzeichnis wird gelesen...&gt;</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CFtpControl.cpp" line="162"/>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="178"/>
         <source>Unable to connect to the FTP server.</source>
         <translation>Keine Verbindung zum FTP-Server möglich.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CFtpControl.cpp" line="179"/>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="199"/>
         <source>&lt;empty&gt;</source>
         <translation>&lt;leer&gt;</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CFtpControl.cpp" line="345"/>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="361"/>
+        <source>The printer refused the password.</source>
+        <translation>Der Drucker hat das Passwort abgelehnt.</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="377"/>
         <source>Korvalinder</source>
         <translation>Korvalinder</translation>
     </message>
@@ -499,12 +504,12 @@ Sie können sich in etwa 2-3 Minuten wieder verbinden.</translation>
 <context>
     <name>CGCode</name>
     <message>
-        <location filename="../../src/view/CGCode.cpp" line="249"/>
+        <location filename="../../src/view/CGCode.cpp" line="300"/>
         <source>Preparing layers for rendering...</source>
         <translation>Schichten für die Darstellung vorbereiten...</translation>
     </message>
     <message>
-        <location filename="../../src/view/CGCode.cpp" line="285"/>
+        <location filename="../../src/view/CGCode.cpp" line="339"/>
         <source>Rendering layers...</source>
         <translation>Schichten werden dargestellt...</translation>
     </message>
@@ -553,7 +558,7 @@ Sie können sich in etwa 2-3 Minuten wieder verbinden.</translation>
 <context>
     <name>CLayerBase</name>
     <message>
-        <location filename="../../src/view/CLayerBase.cpp" line="63"/>
+        <location filename="../../src/view/CLayerBase.cpp" line="74"/>
         <source>Could not allocate memory to draw the parts in this mode.</source>
         <translation>Nicht genug Speicher, um die Teile in diesem Modus zu zeichnen.</translation>
     </message>
@@ -561,17 +566,17 @@ Sie können sich in etwa 2-3 Minuten wieder verbinden.</translation>
 <context>
     <name>CMjpegWebForm</name>
     <message>
-        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="276"/>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="277"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="168"/>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="169"/>
         <source>The camera stream at %1 stopped.</source>
         <translation>Der Kamerastream unter %1 wurde unterbrochen.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="268"/>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="269"/>
         <source>The camera at %1 could not be loaded.</source>
         <translation>Die Kamera unter %1 konnte nicht geladen werden.</translation>
     </message>
@@ -602,7 +607,7 @@ Sie können sich in etwa 2-3 Minuten wieder verbinden.</translation>
         <translation>Getrennt</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CNetCommandSender.cpp" line="68"/>
+        <location filename="../../src/printer/CNetCommandSender.cpp" line="69"/>
         <source>Message too long</source>
         <translation>Nachricht zu lang</translation>
     </message>
@@ -619,12 +624,13 @@ Sie können sich in etwa 2-3 Minuten wieder verbinden.</translation>
 <context>
     <name>CPrintableObject</name>
     <message>
-        <location filename="../../src/model/CPrintableObject.cpp"/>
+        <location filename="../../src/model/CPrintableObject.cpp" line="900"/>
+        <location filename="../../src/model/CPrintableObject.cpp" line="913"/>
         <source>it is damaged</source>
         <translation>die Datei ist beschädigt</translation>
     </message>
     <message>
-        <location filename="../../src/model/CPrintableObject.cpp"/>
+        <location filename="../../src/model/CPrintableObject.cpp" line="916"/>
         <source>the value %1 of %2 of rod %3 is outside its limits</source>
         <translation>der Wert %1 von %2 des Stabs %3 liegt außerhalb seiner Grenzen</translation>
     </message>
@@ -634,8 +640,7 @@ Sie können sich in etwa 2-3 Minuten wieder verbinden.</translation>
     <message>
         <location filename="../../src/printer/CPrinterController.cpp" line="51"/>
         <location filename="../../src/printer/CPrinterController.cpp" line="68"/>
-        <location filename="../../src/printer/CPrinterController.cpp" line="99"/>
-        <location filename="../../src/printer/CPrinterController.cpp" line="131"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="143"/>
         <source>Disconnected</source>
         <translation>Getrennt</translation>
     </message>
@@ -655,9 +660,14 @@ Sie können sich in etwa 2-3 Minuten wieder verbinden.</translation>
         <translation>Verbunden</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CPrinterController.cpp"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="101"/>
         <source>Disconnected: %1</source>
         <translation>Getrennt: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CPrinterController.cpp" line="143"/>
+        <source>Connection lost: %1</source>
+        <translation>Verbindung verloren: %1</translation>
     </message>
 </context>
 <context>
@@ -701,14 +711,44 @@ Sie können sich in etwa 2-3 Minuten wieder verbinden.</translation>
 <context>
     <name>CRpcController</name>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="100"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="33"/>
+        <source>no answer from the printer</source>
+        <translation>keine Antwort vom Drucker</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CRpcController.cpp" line="35"/>
+        <source>the printer closed the connection</source>
+        <translation>der Drucker hat die Verbindung geschlossen</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CRpcController.cpp" line="37"/>
+        <source>the serial port is gone</source>
+        <translation>der serielle Anschluss ist nicht mehr vorhanden</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CRpcController.cpp" line="41"/>
+        <source>reason unknown</source>
+        <translation>Grund unbekannt</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CRpcController.cpp" line="116"/>
         <source>The printer is heating</source>
         <translation>Der Drucker heizt auf</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="146"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="165"/>
         <source>Disconnected</source>
         <translation>Getrennt</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CRpcController.cpp" line="218"/>
+        <source>No answer from the printer</source>
+        <translation>Keine Antwort vom Drucker</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CRpcController.cpp" line="519"/>
+        <source>Refused by the printer</source>
+        <translation>Vom Drucker abgelehnt</translation>
     </message>
 </context>
 <context>
@@ -748,21 +788,22 @@ Sie können sich in etwa 2-3 Minuten wieder verbinden.</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendFileForm.cpp" line="93"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="173"/>
         <source>Send &lt;b&gt;%1&lt;/b&gt; file</source>
         <translation>Datei &lt;b&gt;%1&lt;/b&gt; senden</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="152"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="176"/>
         <source>Canceled.</source>
         <translation>Abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="155"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="181"/>
         <source>Done.</source>
         <translation>Fertig.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="208"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="237"/>
         <source>...closing...</source>
         <translation>...wird geschlossen...</translation>
     </message>
@@ -793,12 +834,13 @@ Sie können sich in etwa 2-3 Minuten wieder verbinden.</translation>
 <context>
     <name>CSendThread</name>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="400"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="500"/>
         <source>Sending &lt;b&gt;%1&lt;/b&gt; file...</source>
         <translation>Datei &lt;b&gt;%1&lt;/b&gt; wird gesendet...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="408"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="540"/>
         <source>Error reading %1</source>
         <translation>Fehler beim Lesen von %1</translation>
     </message>
@@ -882,120 +924,140 @@ Sie können sich in etwa 2-3 Minuten wieder verbinden.</translation>
 <context>
     <name>CSlicer</name>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="256"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="332"/>
         <source>Slicing failed: no model is on an extruder in use</source>
         <translation>Slicen fehlgeschlagen: Kein Modell liegt auf einem verwendeten Extruder</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="180"/>
-        <location filename="../../src/slicing/CSlicer.cpp" line="212"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="227"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="264"/>
         <source>Slicing failed: the slicing engine could not be started</source>
         <translation>Slicen fehlgeschlagen: Die Slicing-Engine konnte nicht gestartet werden</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="200"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="248"/>
         <source>Printing time: %1	%2 
 Filament Info: %3</source>
         <translation>Druckzeit: %1	%2 
 Filament: %3</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="208"/>
-        <source>Slicing failed: the slicing engine stopped unexpectedly</source>
-        <translation>Slicen fehlgeschlagen: Die Slicing-Engine wurde unerwartet beendet</translation>
-    </message>
-    <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="216"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="272"/>
         <source>Slicing failed: the slicing engine ended with code %1</source>
         <translation>Slicen fehlgeschlagen: Die Slicing-Engine endete mit Code %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="220"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="276"/>
         <source>Slicing failed: the slicing engine wrote no G-code</source>
         <translation>Slicen fehlgeschlagen: Die Slicing-Engine hat keinen G-Code geschrieben</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="212"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="208"/>
         <source>Slicing failed: the slicing engine made no progress</source>
         <translation>Slicen fehlgeschlagen: Die Slicing-Engine kam nicht voran</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="221"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="260"/>
+        <source>Slicing failed: the slicing engine stopped unexpectedly: %1</source>
+        <translation>Slicen fehlgeschlagen: Die Slicing-Engine wurde unerwartet beendet: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="268"/>
+        <source>Slicing failed: %1</source>
+        <translation>Slicen fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="285"/>
         <source>Done (100)</source>
         <translation>Fertig (100)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="233"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="289"/>
         <source>Done (Total time elapsed %1)</source>
         <translation>Fertig (Gesamtdauer %1)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="253"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="299"/>
+        <source>signal %1</source>
+        <translation>Signal %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="300"/>
+        <source>signal SIG%1 (%2)</source>
+        <translation>Signal SIG%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="311"/>
+        <source>the G-code is incomplete</source>
+        <translation>der G-Code ist unvollständig</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="329"/>
         <source>Slicing failed: %1 (%2 x %3 x %4 mm) does not fit the build volume (%5 x %6 x %7 mm)</source>
         <translation>Slicen fehlgeschlagen: %1 (%2 x %3 x %4 mm) passt nicht in den Bauraum (%5 x %6 x %7 mm)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="288"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="364"/>
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="290"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="366"/>
         <source>%1 hr %2 min</source>
         <translation>%1 h %2 min</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="310"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="386"/>
         <source>Cost: %1 €</source>
         <translation>Kosten: %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="314"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="390"/>
         <source>Cost %1 €</source>
         <translation>Kosten %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="320"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="396"/>
         <source>%1 m %2 g</source>
         <translation>%1 m %2 g</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="324"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="400"/>
         <source> %1 m %2 g</source>
         <translation> %1 m %2 g</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="131"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="194"/>
         <source>Loading...</source>
         <translation>Laden...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="133"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="196"/>
         <source>Starting slice...</source>
         <translation>Slicen beginnt...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="135"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="198"/>
         <source>Slicing model...</source>
         <translation>Modell wird gesliced...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="137"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="200"/>
         <source>Starting layerparts...</source>
         <translation>Schichtteile werden erstellt...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="139"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="202"/>
         <source>Starting inset+skin...</source>
         <translation>Wände und Deckschichten werden erstellt...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="141"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="204"/>
         <source>Starting support...</source>
         <translation>Stützstruktur wird erstellt...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="143"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="206"/>
         <source>Starting export...</source>
         <translation>Export beginnt...</translation>
     </message>
@@ -1076,24 +1138,24 @@ Gefundene Teile: %1.</translation>
 <context>
     <name>CUsbCommandSender</name>
     <message>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="126"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="127"/>
         <source>Waiting respose</source>
         <translation>Warte auf Antwort</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="147"/>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="156"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="153"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="162"/>
         <source>Wrong response</source>
         <translation>Falsche Antwort</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="149"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="155"/>
         <source>Wrong command</source>
         <translation>Falscher Befehl</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="151"/>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="160"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="157"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="166"/>
         <source>Unable parse respond</source>
         <translation>Antwort nicht lesbar</translation>
     </message>
@@ -1106,28 +1168,30 @@ Gefundene Teile: %1.</translation>
 <context>
     <name>CUsbSendThread</name>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="151"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="323"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="183"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="407"/>
         <source>Failed to connect.</source>
         <translation>Verbindung fehlgeschlagen.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="479"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="543"/>
         <source>ERROR:Wait write request timeout %1</source>
         <translation>FEHLER:Zeitüberschreitung beim Warten auf Schreibanfrage %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="483"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="549"/>
         <source>ERROR:Wait read response timeout %1</source>
         <translation>FEHLER:Zeitüberschreitung beim Warten auf Leseantwort %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="489"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="555"/>
         <source>Invalid file name: %1</source>
         <translation>Ungültiger Dateiname: %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="563"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="609"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="618"/>
         <source>Error reading %1</source>
         <translation>Fehler beim Lesen von %1</translation>
     </message>
@@ -1577,27 +1641,27 @@ Gefundene Teile: %1.</translation>
 <context>
     <name>GLWidget</name>
     <message>
-        <location filename="../../src/view/GLWidget.cpp" line="51"/>
+        <location filename="../../src/view/GLWidget.cpp" line="52"/>
         <source>OpenGL features missing</source>
         <translation>OpenGL-Funktionen fehlen</translation>
     </message>
     <message>
-        <location filename="../../src/view/GLWidget.cpp" line="52"/>
+        <location filename="../../src/view/GLWidget.cpp" line="53"/>
         <source>Failed to resolve OpenGL functions required to run this app.</source>
         <translation>Die für dieses Programm nötigen OpenGL-Funktionen konnten nicht geladen werden.</translation>
     </message>
     <message>
-        <location filename="../../src/view/GLWidgetEdits.cpp" line="417"/>
+        <location filename="../../src/view/GLWidgetEdits.cpp" line="487"/>
         <source>Splitting the model into parts...</source>
         <translation>Modell wird in Teile aufgeteilt...</translation>
     </message>
     <message>
-        <location filename="../../src/view/GLWidgetEdits.cpp" line="419"/>
+        <location filename="../../src/view/GLWidgetEdits.cpp" line="489"/>
         <source>Please Wait</source>
         <translation>Bitte warten</translation>
     </message>
     <message>
-        <location filename="../../src/view/GLWidgetFrame.cpp" line="568"/>
+        <location filename="../../src/view/GLWidgetFrame.cpp" line="543"/>
         <source>Loading toolpath for visualization...</source>
         <translation>Werkzeugweg für die Anzeige wird geladen...</translation>
     </message>
@@ -1605,45 +1669,44 @@ Gefundene Teile: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="125"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="136"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="127"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="138"/>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederholen</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="150"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="161"/>
         <source>&lt;&lt; Dashboard machine</source>
         <translation>&lt;&lt; Dashboard Maschine</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="236"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="256"/>
         <source>Not on the plate, left out of the slice: %1</source>
         <translation>Nicht auf der Druckplatte, beim Slicen ausgelassen: %1</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="253"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="273"/>
         <source>CONTROL</source>
         <translation>STEUERUNG</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="268"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="288"/>
         <source>CAMERA</source>
         <translation>KAMERA</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="28"/>
-        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="42"/>
+        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="41"/>
         <source>Failed to open %1
 %2</source>
         <translation>%1 konnte nicht geöffnet werden
 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="35"/>
+        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="31"/>
         <source>Error writing to %1
 %2</source>
         <translation>Fehler beim Schreiben von %1
@@ -1651,7 +1714,6 @@ Gefundene Teile: %1.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="47"/>
-        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="54"/>
         <source>Error reading %1</source>
         <translation>Fehler beim Lesen von %1</translation>
     </message>
@@ -1691,261 +1753,261 @@ Gefundene Teile: %1.</translation>
         <translation>Verbindung</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="128"/>
+        <location filename="../../forms/MainWindow.ui" line="129"/>
         <source>Expert</source>
         <translation>Experte</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="139"/>
+        <location filename="../../forms/MainWindow.ui" line="140"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="160"/>
+        <location filename="../../forms/MainWindow.ui" line="161"/>
         <source>Save G-Code...</source>
         <translation>G-Code speichern...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="165"/>
+        <location filename="../../forms/MainWindow.ui" line="166"/>
         <source>Show slice engine log...</source>
         <translation>Protokoll der Slicing-Engine anzeigen...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="170"/>
+        <location filename="../../forms/MainWindow.ui" line="171"/>
         <source>Import profile...</source>
         <translation>Profil importieren...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="175"/>
+        <location filename="../../forms/MainWindow.ui" line="176"/>
         <source>Load profile from G-Code...</source>
         <translation>Profil aus G-Code laden...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="180"/>
+        <location filename="../../forms/MainWindow.ui" line="181"/>
         <source>Export profile...</source>
         <translation>Profil exportieren...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="185"/>
+        <location filename="../../forms/MainWindow.ui" line="186"/>
         <source>Reset profile to default</source>
         <translation>Profil auf Standard zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="190"/>
+        <location filename="../../forms/MainWindow.ui" line="191"/>
         <source>Preferences...</source>
         <translation>Einstellungen...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="195"/>
+        <location filename="../../forms/MainWindow.ui" line="196"/>
         <source>Options...</source>
         <translation>Optionen...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="200"/>
+        <location filename="../../forms/MainWindow.ui" line="201"/>
         <source>Save profile...</source>
         <translation>Profil speichern...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="205"/>
+        <location filename="../../forms/MainWindow.ui" line="206"/>
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="214"/>
+        <location filename="../../forms/MainWindow.ui" line="215"/>
         <source>Wifi...</source>
         <translation>WLAN...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="219"/>
+        <location filename="../../forms/MainWindow.ui" line="220"/>
         <source>Cable...</source>
         <translation>Kabel...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="224"/>
+        <location filename="../../forms/MainWindow.ui" line="225"/>
         <source>Open expert settings...</source>
         <translation>Experteneinstellungen öffnen...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="229"/>
+        <location filename="../../forms/MainWindow.ui" line="230"/>
         <source>Install default firmware</source>
         <translation>Standard-Firmware installieren</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="234"/>
+        <location filename="../../forms/MainWindow.ui" line="235"/>
         <source>Install custom firmware</source>
         <translation>Eigene Firmware installieren</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="239"/>
+        <location filename="../../forms/MainWindow.ui" line="240"/>
         <source>Run first run wizard</source>
         <translation>Einrichtungsassistenten starten</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="244"/>
+        <location filename="../../forms/MainWindow.ui" line="245"/>
         <source>Online Documentation...</source>
         <translation>Online-Dokumentation...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="249"/>
+        <location filename="../../forms/MainWindow.ui" line="250"/>
         <source>Report a porblem...</source>
         <translation>Problem melden...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="254"/>
+        <location filename="../../forms/MainWindow.ui" line="255"/>
         <source>Check for update...</source>
         <translation>Nach Updates suchen...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="259"/>
+        <location filename="../../forms/MainWindow.ui" line="260"/>
         <source>About...</source>
         <translation>Über...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="262"/>
+        <location filename="../../forms/MainWindow.ui" line="263"/>
         <source>About Korvalinder Zozevod</source>
         <translation>Über Korvalinder Zozevod</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="267"/>
-        <location filename="../../forms/MainWindow.ui" line="270"/>
+        <location filename="../../forms/MainWindow.ui" line="268"/>
+        <location filename="../../forms/MainWindow.ui" line="271"/>
         <source>Run Bed Leveling Wizard</source>
         <translation>Assistenten zum Nivellieren des Betts starten</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="279"/>
+        <location filename="../../forms/MainWindow.ui" line="280"/>
         <source>Send G-Code...</source>
         <translation>G-Code senden...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="288"/>
+        <location filename="../../forms/MainWindow.ui" line="289"/>
         <source>Load model file...</source>
         <translation>Modelldatei laden...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="291"/>
+        <location filename="../../forms/MainWindow.ui" line="292"/>
         <source>Load model file</source>
         <translation>Modelldatei laden</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="296"/>
+        <location filename="../../forms/MainWindow.ui" line="297"/>
         <source>Save model</source>
         <translation>Modell speichern</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="299"/>
+        <location filename="../../forms/MainWindow.ui" line="300"/>
         <source>Save model file</source>
         <translation>Modelldatei speichern</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="304"/>
+        <location filename="../../forms/MainWindow.ui" line="305"/>
         <source>Save as...</source>
         <translation>Speichern unter...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="307"/>
+        <location filename="../../forms/MainWindow.ui" line="308"/>
         <source>Save as</source>
         <translation>Speichern unter</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="316"/>
+        <location filename="../../forms/MainWindow.ui" line="317"/>
         <source>New</source>
         <translation>Neu</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="319"/>
+        <location filename="../../forms/MainWindow.ui" line="320"/>
         <source>New project</source>
         <translation>Neues Projekt</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="324"/>
+        <location filename="../../forms/MainWindow.ui" line="325"/>
         <source>Delete profile...</source>
         <translation>Profil löschen...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="327"/>
+        <location filename="../../forms/MainWindow.ui" line="328"/>
         <source>Delete predefined settings</source>
         <translation>Vordefinierte Einstellungen löschen</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="336"/>
+        <location filename="../../forms/MainWindow.ui" line="337"/>
         <source>Video...</source>
         <translation>Video...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="339"/>
+        <location filename="../../forms/MainWindow.ui" line="340"/>
         <source>Show video stream</source>
         <translation>Videostream anzeigen</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="348"/>
+        <location filename="../../forms/MainWindow.ui" line="349"/>
         <source>Save project</source>
         <translation>Projekt speichern</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="353"/>
+        <location filename="../../forms/MainWindow.ui" line="354"/>
         <source>Open project...</source>
         <translation>Projekt öffnen...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="362"/>
+        <location filename="../../forms/MainWindow.ui" line="363"/>
         <source>Save project as...</source>
         <translation>Projekt speichern unter...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="367"/>
+        <location filename="../../forms/MainWindow.ui" line="368"/>
         <source>www</source>
         <translation>www</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="375"/>
+        <location filename="../../forms/MainWindow.ui" line="376"/>
         <source>Korvalinder</source>
         <translation>Korvalinder</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="383"/>
+        <location filename="../../forms/MainWindow.ui" line="384"/>
         <source>Korvalinder +</source>
         <translation>Korvalinder +</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="391"/>
+        <location filename="../../forms/MainWindow.ui" line="392"/>
         <source>Korvalinder dual +</source>
         <translation>Korvalinder dual +</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="396"/>
+        <location filename="../../forms/MainWindow.ui" line="397"/>
         <source>Encrypt G-Code...</source>
         <translation>G-Code verschlüsseln...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="401"/>
+        <location filename="../../forms/MainWindow.ui" line="402"/>
         <source>Encrypt model...</source>
         <translation>Modell verschlüsseln...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="176"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="205"/>
         <source>&amp;%1 %2</source>
         <translation>&amp;%1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="284"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="226"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="313"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="279"/>
         <source>Attention</source>
         <translation>Achtung</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="285"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="314"/>
         <source>This operation will clear the platform.
 Do you want to continue?</source>
         <translation>Dieser Vorgang leert die Druckplatte.
 Möchten Sie fortfahren?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="302"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="331"/>
         <source>Profile reset</source>
         <translation>Profil zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="303"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="332"/>
         <source>This will reset all profile settings to defaults.
 Unless you have saved your current profile, all settings will be lost!
 Do you really want to reset?</source>
@@ -1954,277 +2016,278 @@ Wenn Sie Ihr aktuelles Profil nicht gespeichert haben, gehen alle Einstellungen 
 Wirklich zurücksetzen?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="342"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="371"/>
         <source>About</source>
         <translation>Über</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="343"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="372"/>
         <source>Korvalinder Zozevod Version %1 %2</source>
         <translation>Korvalinder Zozevod Version %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="343"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="372"/>
         <source>(portable)</source>
         <translation>(portabel)</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="29"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="31"/>
         <source>Save G-code file</source>
         <translation>G-Code-Datei speichern</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="38"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="40"/>
         <source>Saving G-Code...</source>
         <translation>G-Code wird gespeichert...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="57"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="59"/>
         <source>Prepareing G-Code for sending...</source>
         <translation>G-Code wird für das Senden vorbereitet...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="75"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="77"/>
         <source>G-Code was prepared.</source>
         <translation>G-Code wurde vorbereitet.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="75"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="77"/>
         <source>Failed to prepare G-Code for sending.</source>
         <translation>G-Code konnte nicht zum Senden vorbereitet werden.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="80"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="82"/>
         <source>G-Code was saved.</source>
         <translation>G-Code wurde gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="80"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="82"/>
         <source>Failed to save G-Code.</source>
         <translation>G-Code konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="108"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="110"/>
         <source>Saving encoded G-Code...</source>
         <translation>Verschlüsselter G-Code wird gespeichert...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="117"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="119"/>
         <source>G-Code was encrypted and saved.</source>
         <translation>G-Code wurde verschlüsselt und gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="117"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="119"/>
         <source>Failed to encrypt G-Code.</source>
         <translation>G-Code konnte nicht verschlüsselt werden.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="25"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="26"/>
         <source>Open a file</source>
         <translation>Datei öffnen</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="55"/>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="211"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="56"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="243"/>
         <source>Password</source>
         <translation>Passwort</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="55"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="56"/>
         <source>The stl file is encrypted,
 please enter the password:</source>
         <translation>Die STL-Datei ist verschlüsselt,
 bitte geben Sie das Passwort ein:</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="62"/>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="216"/>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="46"/>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="69"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="135"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="192"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="427"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="330"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="341"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="63"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="248"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="55"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="79"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="141"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="221"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="484"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="62"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="63"/>
         <source>Unable open STL file.</source>
         <translation>STL-Datei kann nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="75"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="76"/>
         <source>Loading model...</source>
         <translation>Modell wird geladen...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="102"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="112"/>
         <source>Failed to load model %1: %2.</source>
         <translation>Modell %1 konnte nicht geladen werden: %2.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="125"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="349"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="137"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="404"/>
         <source>Model was loaded.</source>
         <translation>Modell wurde geladen.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="133"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="145"/>
         <source>Save a file</source>
         <translation>Datei speichern</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="169"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="185"/>
         <source>Model: %1 saved</source>
         <translation>Modell: %1 gespeichert</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="170"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="186"/>
         <source>Model was saved.</source>
         <translation>Modell wurde gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="175"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="191"/>
         <source>Failed to save model.</source>
         <translation>Modell konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="211"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="243"/>
         <source>Enter the password:</source>
         <translation>Passwort eingeben:</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="216"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="248"/>
         <source>The password must have at least 6 characters.</source>
         <translation>Das Passwort muss mindestens 6 Zeichen haben.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="40"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="48"/>
         <source>Import profile</source>
         <translation>Profil importieren</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="46"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="55"/>
         <source>Unable to import the profile file.</source>
         <translation>Die Profildatei konnte nicht importiert werden.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="53"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="40"/>
         <source>The value %1 of %2 is outside its limits.</source>
         <translation>Der Wert %1 von %2 liegt außerhalb seiner Grenzen.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="59"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="324"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="61"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="421"/>
         <source>Profile: %1 loaded</source>
         <translation>Profil: %1 geladen</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="53"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="62"/>
         <source>Profile was loaded.</source>
         <translation>Profil wurde geladen.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="63"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="72"/>
         <source>Export current profile</source>
         <translation>Aktuelles Profil exportieren</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="69"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="79"/>
         <source>Unable to export the profile file.</source>
         <translation>Die Profildatei konnte nicht exportiert werden.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="74"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="84"/>
         <source>Profile: %1 saved</source>
         <translation>Profil: %1 gespeichert</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="75"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="85"/>
         <source>Profile was saved.</source>
         <translation>Profil wurde gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="106"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="120"/>
         <source>The language change will take effect after a restart of korvalinderdesktop.</source>
         <translation>Die geänderte Sprache gilt nach einem Neustart von korvalinderdesktop.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="110"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="124"/>
         <source>The decimal mark change will take effect after a restart of korvalinderdesktop.</source>
         <translation>Das geänderte Dezimaltrennzeichen gilt nach einem Neustart von korvalinderdesktop.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="107"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="109"/>
         <source>Save korvalinder project file</source>
         <translation>Korvalinder-Projektdatei speichern</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="135"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="192"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="208"/>
         <source>Unable save korvalinder project file.</source>
         <translation>Die Korvalinder-Projektdatei konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="199"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="229"/>
         <source>Project: %1 saved.</source>
         <translation>Projekt: %1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="200"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="230"/>
         <source>Project was saved.</source>
         <translation>Projekt wurde gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="227"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="280"/>
         <source>The platform holds changes that are not saved in a project.
 Do you want to save them before quitting?</source>
         <translation>Die Druckplatte enthält Änderungen, die in keinem Projekt gespeichert sind.
 Möchten Sie sie vor dem Beenden speichern?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="246"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="299"/>
         <source>Open korvalinder project file</source>
         <translation>Korvalinder-Projektdatei öffnen</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="246"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="299"/>
         <source>*.kvpro</source>
         <translation>*.kvpro</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="273"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="274"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="326"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="327"/>
         <source>Unpacking project file...</source>
         <translation>Projektdatei wird entpackt...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="294"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="347"/>
         <source>Loading korvalinder project file...</source>
         <translation>Korvalinder-Projektdatei wird geladen...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="348"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="403"/>
         <source>Model: %1 loaded</source>
         <translation>Modell: %1 geladen</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="398"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="455"/>
         <source>Project: %1 loaded.</source>
         <translation>Projekt: %1 geladen.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="400"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="457"/>
         <source>Project was loaded.</source>
         <translation>Projekt wurde geladen.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="425"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="482"/>
         <source>Failed to load project.</source>
         <translation>Projekt konnte nicht geladen werden.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="427"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="484"/>
         <source>Unable open korvalinder project file.</source>
         <translation>Die Korvalinder-Projektdatei konnte nicht geöffnet werden.</translation>
     </message>
@@ -2234,26 +2297,33 @@ Möchten Sie sie vor dem Beenden speichern?</translation>
         <translation>Warten Sie, bis der laufende Vorgang beendet ist.</translation>
     </message>
     <message>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="112"/>
         <source>Some settings could not be saved.</source>
         <translation>Einige Einstellungen konnten nicht gespeichert werden.</translation>
     </message>
     <message>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="335"/>
         <source>Unable to save the current settings as &quot;%1&quot;.</source>
         <translation>Die aktuellen Einstellungen konnten nicht als „%1“ gespeichert werden.</translation>
     </message>
     <message>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="342"/>
         <source>The data folder %1 cannot be made or written (%2): settings will not be kept.</source>
         <translation>Der Datenordner %1 kann nicht angelegt oder beschrieben werden (%2): Einstellungen werden nicht behalten.</translation>
     </message>
     <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="210"/>
         <source>Use &quot;Save project as...&quot; to save the project in another folder.</source>
         <translation>Speichern Sie das Projekt mit „Projekt speichern unter...“ in einem anderen Ordner.</translation>
     </message>
     <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="116"/>
         <source>Unable to save the preferences.</source>
         <translation>Die Voreinstellungen konnten nicht gespeichert werden.</translation>
     </message>
     <message>
+        <location filename="../../src/mainwindow/MainWindowPrinterCommands.cpp" line="56"/>
+        <location filename="../../src/mainwindow/MainWindowPrinterCommands.cpp" line="133"/>
         <source>Unable to save the connection settings.</source>
         <translation>Die Verbindungseinstellungen konnten nicht gespeichert werden.</translation>
     </message>
@@ -2276,7 +2346,7 @@ Möchten Sie sie vor dem Beenden speichern?</translation>
         <translation>%1-Dateien (*.%2)</translation>
     </message>
     <message>
-        <location filename="../../src/model/MeshLoader.cpp"/>
+        <location filename="../../src/model/MeshLoader.cpp" line="107"/>
         <source>The supports in %1 were not loaded: %2.</source>
         <translation>Die Stützen in %1 wurden nicht geladen: %2.</translation>
     </message>
@@ -2332,7 +2402,7 @@ Möchten Sie sie vor dem Beenden speichern?</translation>
 <context>
     <name>QAbstractSocket</name>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="148"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="164"/>
         <source>Connection refused</source>
         <translation>Verbindung abgelehnt</translation>
     </message>
@@ -2355,39 +2425,41 @@ Möchten Sie sie vor dem Beenden speichern?</translation>
         <translation>Fertig</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="144"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="160"/>
         <source>Connecting...</source>
         <translation>Verbinde...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="243"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="264"/>
         <source>Wait for acceptance...</source>
         <translation>Warte auf Annahme...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="264"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="277"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="285"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="298"/>
         <source>Protocol error </source>
         <translation>Protokollfehler </translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="293"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="314"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="581"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="647"/>
         <source>Refused </source>
         <translation>Abgelehnt </translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="306"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="330"/>
         <source>Paused </source>
         <translation>Angehalten </translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="312"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="428"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="321"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="336"/>
         <source>Canceled </source>
         <translation>Abgebrochen </translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="444"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="558"/>
         <source>Sending data... </source>
         <translation>Daten werden gesendet... </translation>
     </message>
@@ -2456,137 +2528,137 @@ Grobe Qualität</translation>
         <translation>Einstellungen ändern</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="83"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="85"/>
         <source>Change expert settings</source>
         <translation>Experteneinstellungen ändern</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="119"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="122"/>
         <source>Set sectional shape (%1)</source>
         <translation>Querschnittsform festlegen (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="122"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="125"/>
         <source>Set base diameter (%1)</source>
         <translation>Fußdurchmesser festlegen (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="125"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="128"/>
         <source>Set base height (%1)</source>
         <translation>Fußhöhe festlegen (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="128"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="131"/>
         <source>Set head diameter (%1)</source>
         <translation>Kopfdurchmesser festlegen (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="131"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="134"/>
         <source>Set head height (%1)</source>
         <translation>Kopfhöhe festlegen (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="134"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="137"/>
         <source>Set rod diameter (%1)</source>
         <translation>Stabdurchmesser festlegen (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="137"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="140"/>
         <source>Set distance between rod (%1)</source>
         <translation>Stababstand festlegen (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="189"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="192"/>
         <source>Change preference settings</source>
         <translation>Programmeinstellungen ändern</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="216"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="219"/>
         <source>Delete predefined settings (%1)</source>
         <translation>Vordefinierte Einstellungen löschen (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CMergeCommands.cpp" line="60"/>
+        <location filename="../../src/workspace/CMergeCommands.cpp" line="30"/>
         <source>merge parts</source>
         <translation>Teile zusammenführen</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CMergeCommands.cpp" line="142"/>
+        <location filename="../../src/workspace/CMergeCommands.cpp" line="114"/>
         <source>unmerge part</source>
         <translation>Teil trennen</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CMergeCommands.cpp" line="196"/>
+        <location filename="../../src/workspace/CMergeCommands.cpp" line="168"/>
         <source>split object (ID: %1)</source>
         <translation>Objekt aufteilen (ID: %1)</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="132"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="153"/>
         <source>move of the object (ID: %1) to %2, %3</source>
         <translation>Objekt (ID: %1) nach %2, %3 verschieben</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="138"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="159"/>
         <source>rotation</source>
         <translation>Drehen</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="139"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="160"/>
         <source>rotation of the object (ID: %1) by %2 degrees around %3</source>
         <translation>Objekt (ID: %1) um %2 Grad um %3 drehen</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="145"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="166"/>
         <source>scaling factor</source>
         <translation>Skalierungsfaktor</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="146"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="167"/>
         <source>the object (ID: %1) scaling factor of %2 along %3</source>
         <translation>Objekt (ID: %1) um den Faktor %2 entlang %3 skalieren</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="151"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="172"/>
         <source>reset position</source>
         <translation>Position zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="152"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="173"/>
         <source>reset rotation</source>
         <translation>Drehung zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="153"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="174"/>
         <source>reset scaling factor</source>
         <translation>Skalierung zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="154"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="175"/>
         <source>lay flat</source>
         <translation>flach legen</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="155"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="176"/>
         <source>scale to max</source>
         <translation>auf Maximum skalieren</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="250"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="274"/>
         <source>load file %1</source>
         <translation>Datei %1 laden</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="252"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="276"/>
         <source>multiply object (ID: %1)</source>
         <translation>Objekt vervielfältigen (ID: %1)</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="313"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="336"/>
         <source>delete object (ID: %1)</source>
         <translation>Objekt löschen (ID: %1)</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="315"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="338"/>
         <source>clear platform</source>
         <translation>Druckplatte leeren</translation>
     </message>
@@ -3328,42 +3400,42 @@ Grobe Qualität</translation>
     <name>StlLoader</name>
     <message>
         <location filename="../../src/model/MeshLoader.cpp" line="84"/>
-        <location filename="../../src/model/StlLoader.h" line="41"/>
+        <location filename="../../src/model/StlLoader.h" line="42"/>
         <source>it is not an STL file</source>
         <translation>die Datei ist keine STL-Datei</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.cpp" line="254"/>
+        <location filename="../../src/model/StlLoader.cpp" line="261"/>
         <source>the file does not exist</source>
         <translation>die Datei existiert nicht</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.cpp" line="256"/>
+        <location filename="../../src/model/StlLoader.cpp" line="264"/>
         <source>it is a folder, not a file</source>
         <translation>es ist ein Ordner, keine Datei</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.cpp" line="260"/>
+        <location filename="../../src/model/StlLoader.cpp" line="268"/>
         <source>the file cannot be read</source>
         <translation>die Datei kann nicht gelesen werden</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.cpp" line="263"/>
+        <location filename="../../src/model/StlLoader.cpp" line="271"/>
         <source>the file is empty</source>
         <translation>die Datei ist leer</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.h" line="42"/>
+        <location filename="../../src/model/StlLoader.h" line="43"/>
         <source>it is damaged at facet %1</source>
         <translation>die Datei ist bei Facette %1 beschädigt</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.h" line="43"/>
+        <location filename="../../src/model/StlLoader.h" line="44"/>
         <source>it has too many facets to load</source>
         <translation>die Datei hat zu viele Facetten zum Laden</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.cpp"/>
+        <location filename="../../src/model/StlLoader.cpp" line="297"/>
         <source>its size of %1 x %2 x %3 mm is beyond any printable size</source>
         <translation>ihre Größe von %1 x %2 x %3 mm übersteigt jede druckbare Größe</translation>
     </message>
@@ -3727,241 +3799,241 @@ Grobe Qualität</translation>
 <context>
     <name>glWidgetContainer</name>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="145"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="147"/>
         <source>Isometric view</source>
         <translation>Isometrische Ansicht</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="146"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="148"/>
         <source>Front view</source>
         <translation>Vorderansicht</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="147"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="149"/>
         <source>Right view</source>
         <translation>Ansicht von rechts</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="148"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="150"/>
         <source>Left view</source>
         <translation>Ansicht von links</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="149"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="151"/>
         <source>Top view</source>
         <translation>Draufsicht</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="150"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="152"/>
         <source>Bottom view</source>
         <translation>Untersicht</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="151"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="153"/>
         <source>Behind view</source>
         <translation>Rückansicht</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="152"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="154"/>
         <source>Zoom +</source>
         <translation>Zoom +</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="153"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="155"/>
         <source>Zoom -</source>
         <translation>Zoom -</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="154"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="156"/>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="170"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="172"/>
         <source>Normal</source>
         <translation>Normal</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="171"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="173"/>
         <source>Overhang</source>
         <translation>Überhang</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="172"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="174"/>
         <source>Transparent</source>
         <translation>Transparent</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="173"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="175"/>
         <source>X-Ray</source>
         <translation>Röntgen</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="174"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="176"/>
         <source>Layers</source>
         <translation>Schichten</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="183"/>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="184"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="185"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="186"/>
         <source>View mode</source>
         <translation>Ansichtsmodus</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="196"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="198"/>
         <source>Translation</source>
         <translation>Verschieben</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="197"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="199"/>
         <source>Scale</source>
         <translation>Skalieren</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="198"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="200"/>
         <source>rotation</source>
         <translation>Drehen</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="199"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="201"/>
         <source>90&lt;sup&gt;0&lt;/sup&gt; x</source>
         <translation>90&lt;sup&gt;0&lt;/sup&gt; x</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="201"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="203"/>
         <source>90&lt;sup&gt;0&lt;/sup&gt; z</source>
         <translation>90&lt;sup&gt;0&lt;/sup&gt; z</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="202"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="204"/>
         <source>Multiply</source>
         <translation>Vervielfältigen</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="203"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="205"/>
         <source>Split</source>
         <translation>Aufteilen</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="204"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="206"/>
         <source>Support</source>
         <translation>Stützen</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="205"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="207"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="205"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="207"/>
         <source>Delete selected model</source>
         <translation>Ausgewähltes Modell löschen</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="206"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="208"/>
         <source>Clear platform</source>
         <translation>Druckplatte leeren</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="207"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="209"/>
         <source>Arrange models</source>
         <translation>Modelle anordnen</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="207"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="209"/>
         <source>Arrange models on the table</source>
         <translation>Modelle auf der Druckplatte anordnen</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="208"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="210"/>
         <source>Merge</source>
         <translation>Zusammenführen</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="209"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="211"/>
         <source>Unmerge</source>
         <translation>Trennen</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="211"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="213"/>
         <source>Tools</source>
         <translation>Werkzeuge</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="226"/>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="229"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="228"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="231"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="227"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="229"/>
         <source>Start/End G-Code</source>
         <translation>Start-/End-G-Code</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="233"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="235"/>
         <source>Model</source>
         <translation>Modell</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="234"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="236"/>
         <source>Gcode</source>
         <translation>G-Code</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="235"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="237"/>
         <source>Video</source>
         <translation>Video</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="254"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="256"/>
         <source>Filament L</source>
         <translation>Filament L</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="256"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="258"/>
         <source>Filament R</source>
         <translation>Filament R</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="127"/>
+        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="141"/>
         <source>Attention</source>
         <translation>Achtung</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="128"/>
+        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="142"/>
         <source>This operation will remove the supports.
 Do you want to continue?</source>
         <translation>Dieser Vorgang entfernt die Stützen.
 Möchten Sie fortfahren?</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="155"/>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="178"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="180"/>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="210"/>
         <source>Rendering layers done.</source>
         <translation>Schichten dargestellt.</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="181"/>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="211"/>
         <source>Preparing layers for rendering done</source>
         <translation>Schichten für die Darstellung vorbereitet</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="193"/>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="194"/>
         <source>The layer view stopped: the layers could not be shown in time.</source>
         <translation>Die Schichtansicht wurde angehalten: Die Schichten konnten nicht rechtzeitig angezeigt werden.</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="110"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="112"/>
         <source>Warning!</source>
         <translation>Warnung!</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="136"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="138"/>
         <source>Impossible to print all parts one by one.
 Would you like to software tried to arrange the parts automatically?
 </source>
@@ -3970,7 +4042,7 @@ Soll das Programm versuchen, die Teile automatisch anzuordnen?
 </translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="140"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="142"/>
         <source>Failed to arrange the parts for printing one by one. Some parts will be printed simultaneously.
 
 
@@ -3981,28 +4053,28 @@ Soll das Programm versuchen, die Teile automatisch anzuordnen?
 </translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="220"/>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="231"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="232"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="243"/>
         <source>Slicing...</source>
         <translation>Slicen...</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="230"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="242"/>
         <source>Slicing done.</source>
         <translation>Slicen fertig.</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="86"/>
+        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="87"/>
         <source>Preparing overhanging areas...</source>
         <translation>Überhänge werden vorbereitet...</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="112"/>
+        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="113"/>
         <source>add support</source>
         <translation>Stützen hinzufügen</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="119"/>
+        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="120"/>
         <source>Adding support...</source>
         <translation>Stützen werden hinzugefügt...</translation>
     </message>
@@ -4102,7 +4174,7 @@ border-image: url(:/jog/images/minus_on.png);
 <context>
     <name>mesh</name>
     <message>
-        <location filename="../../src/model/mesh.cpp" line="97"/>
+        <location filename="../../src/model/mesh.cpp" line="113"/>
         <source>Could not allocate memory for part.</source>
         <translation>Nicht genug Speicher für das Teil.</translation>
     </message>
@@ -4465,42 +4537,42 @@ border-image: url(:/jog/images/minus_on.png);
         <translation>WLAN</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="153"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="161"/>
         <source>Mouse wheel</source>
         <translation>Mausrad</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="154"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="163"/>
         <source>Left button</source>
         <translation>Linke Taste</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="154"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="163"/>
         <source>Right button</source>
         <translation>Rechte Taste</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="154"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="163"/>
         <source>Middle button</source>
         <translation>Mittlere Taste</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="159"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="164"/>
         <source>System Language</source>
         <translation>Systemsprache</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="311"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="318"/>
         <source>Information</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="312"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="319"/>
         <source>The debugging mode will be activated after the restart. All debugging information will be saved to a file.</source>
         <translation>Der Debug-Modus wird nach dem Neustart aktiviert. Alle Debug-Informationen werden in einer Datei gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="314"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="321"/>
         <source>The debugging mode will be disabled after the restart.</source>
         <translation>Der Debug-Modus wird nach dem Neustart deaktiviert.</translation>
     </message>
@@ -4618,7 +4690,7 @@ color:rgba(0,122,190,128);
 <context>
     <name>scaleModelForm</name>
     <message>
-        <location filename="../../src/workspace/popups/scaleModelForm.cpp" line="11"/>
+        <location filename="../../src/workspace/popups/scaleModelForm.cpp" line="13"/>
         <source>Scale</source>
         <translation>Skalieren</translation>
     </message>
@@ -4626,12 +4698,12 @@ color:rgba(0,122,190,128);
 <context>
     <name>scene</name>
     <message>
-        <location filename="../../src/model/scene.cpp" line="441"/>
+        <location filename="../../src/model/scene.cpp" line="450"/>
         <source>(%1 parts)</source>
         <translation>(%1 Teile)</translation>
     </message>
     <message>
-        <location filename="../../src/model/scene.cpp" line="444"/>
+        <location filename="../../src/model/scene.cpp" line="453"/>
         <source>undefined</source>
         <translation>undefiniert</translation>
     </message>

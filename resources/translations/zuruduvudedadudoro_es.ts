@@ -113,7 +113,7 @@ CALENTAMIENTO</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="278"/>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="519"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="528"/>
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
@@ -135,33 +135,33 @@ CALENTAMIENTO</translation>
         <translation>No se pueden obtener los parámetros del servidor web</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="415"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="438"/>
         <source>Connecting to the database...</source>
         <translation>Conectando con la base de datos...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="444"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="467"/>
         <source>No database server</source>
         <translation>No hay servidor de base de datos</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="445"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="468"/>
         <source>Unable to connect to the database</source>
         <translation>No se puede conectar con la base de datos</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="449"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="472"/>
         <source>Retrieve parameters from the database...</source>
         <translation>Obteniendo los parámetros de la base de datos...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="456"/>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="480"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="479"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="492"/>
         <source>Unable to retrieve parameters from the database</source>
         <translation>No se pueden obtener los parámetros de la base de datos</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="506"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="515"/>
         <source>Unable to retrieve parameters from the database
 UID or pwd aren&apos;t correct:
 - Check the UID: You can find it, on the label on the back of the machine
@@ -172,19 +172,19 @@ El UID o la contraseña no son correctos:
 - Por defecto la contraseña es el UID de la máquina; también puede consultarlo en la máquina en: Ajuste-Parámetro</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="511"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="520"/>
         <source>Unable to retrieve parameters from the database (%1).</source>
         <translation>No se pueden obtener los parámetros de la base de datos (%1).</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="514"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="523"/>
         <source>Unable to connect to the database. (%1).
 %2</source>
         <translation>No se puede conectar con la base de datos. (%1).
 %2</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="517"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="526"/>
         <source>Unable to retrieve parameters from db (unknown error)</source>
         <translation>No se pueden obtener los parámetros de la base de datos (error desconocido)</translation>
     </message>
@@ -192,137 +192,137 @@ El UID o la contraseña no son correctos:
 <context>
     <name>CControlForm</name>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="102"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="127"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="287"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="288"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="103"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="128"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="291"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="292"/>
         <source>Extruder</source>
         <translation>Extrusor</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="103"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="129"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="104"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="130"/>
         <source>Extruder right</source>
         <translation>Extrusor derecho</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="104"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="134"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="105"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="135"/>
         <source>Heatbed</source>
         <translation>Cama caliente</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="283"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="284"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="287"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="288"/>
         <source>Extruder left</source>
         <translation>Extrusor izquierdo</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="314"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="318"/>
         <source>CONTROL</source>
         <translation>CONTROL</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="319"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="380"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="323"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="384"/>
         <source>SETTINGS</source>
         <translation>AJUSTES</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="337"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="341"/>
         <source>BLINCK LED</source>
         <translation>PARPADEAR LED</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="343"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="347"/>
         <source>PRE-HEAT</source>
         <translation>PRECALENTAR</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="348"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="352"/>
         <source>PARAMETERS</source>
         <translation>PARÁMETROS</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="356"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="364"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="383"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="360"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="368"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="387"/>
         <source>SELECT FILE</source>
         <translation>ELEGIR ARCHIVO</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="376"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="945"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="380"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="974"/>
         <source>DASHBOARD</source>
         <translation>PANEL</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="386"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="390"/>
         <source>JOG MODE</source>
         <translation>MOVER</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="822"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="835"/>
         <source>TIME REMAINS TO START PRINTING</source>
         <translation>TIEMPO HASTA IMPRIMIR</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="252"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="822"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="256"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="835"/>
         <source>TIME REMAINS</source>
         <translation>TIEMPO RESTANTE</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="988"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1017"/>
         <source>Information</source>
         <translation>Información</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="994"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1023"/>
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1000"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1029"/>
         <source>The machine is turned off.</source>
         <translation>La máquina está apagada.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1001"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1030"/>
         <source>Failed to turn off the machine!</source>
         <translation>¡No se pudo apagar la máquina!</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1007"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1036"/>
         <source>The machine is rebooted.
 You will be able to reconnect after about 2-3 minutes.</source>
         <translation>La máquina se está reiniciando.
 Podrá volver a conectarse en unos 2-3 minutos.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1008"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1037"/>
         <source>Failed to reboot the machine!</source>
         <translation>¡No se pudo reiniciar la máquina!</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1014"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1043"/>
         <source>The main board of the machine is reset.
 You will be able to reconnect after about 2-3 minutes.</source>
         <translation>La placa base de la máquina se está restableciendo.
 Podrá volver a conectarse en unos 2-3 minutos.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1016"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1045"/>
         <source>Failed to reset the main board of the machine!</source>
         <translation>¡No se pudo restablecer la placa base de la máquina!</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1022"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1051"/>
         <source>The video camera has been successfully reset.</source>
         <translation>La cámara de vídeo se ha restablecido correctamente.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1022"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1051"/>
         <source>Failed to reset the video camera.</source>
         <translation>No se pudo restablecer la cámara de vídeo.</translation>
     </message>
@@ -461,37 +461,42 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
 <context>
     <name>CFtpControl</name>
     <message>
-        <location filename="../../src/dashboard/CFtpControl.cpp" line="49"/>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="65"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CFtpControl.cpp" line="49"/>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="65"/>
         <source>Size</source>
         <translation>Tamaño</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CFtpControl.cpp" line="49"/>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="65"/>
         <source>Time</source>
         <translation>Hora</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CFtpControl.cpp" line="134"/>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="150"/>
         <source>&lt;listing directory...&gt;</source>
         <translation>&lt;leyendo la carpeta...&gt;</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CFtpControl.cpp" line="162"/>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="178"/>
         <source>Unable to connect to the FTP server.</source>
         <translation>No se puede conectar con el servidor FTP.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CFtpControl.cpp" line="179"/>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="199"/>
         <source>&lt;empty&gt;</source>
         <translation>&lt;vacío&gt;</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CFtpControl.cpp" line="345"/>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="361"/>
+        <source>The printer refused the password.</source>
+        <translation>La impresora rechazó la contraseña.</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="377"/>
         <source>Korvalinder</source>
         <translation>Korvalinder</translation>
     </message>
@@ -499,12 +504,12 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
 <context>
     <name>CGCode</name>
     <message>
-        <location filename="../../src/view/CGCode.cpp" line="249"/>
+        <location filename="../../src/view/CGCode.cpp" line="300"/>
         <source>Preparing layers for rendering...</source>
         <translation>Preparando las capas para la visualización...</translation>
     </message>
     <message>
-        <location filename="../../src/view/CGCode.cpp" line="285"/>
+        <location filename="../../src/view/CGCode.cpp" line="339"/>
         <source>Rendering layers...</source>
         <translation>Visualizando las capas...</translation>
     </message>
@@ -553,7 +558,7 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
 <context>
     <name>CLayerBase</name>
     <message>
-        <location filename="../../src/view/CLayerBase.cpp" line="63"/>
+        <location filename="../../src/view/CLayerBase.cpp" line="74"/>
         <source>Could not allocate memory to draw the parts in this mode.</source>
         <translation>No hay memoria suficiente para dibujar las piezas en este modo.</translation>
     </message>
@@ -561,17 +566,17 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
 <context>
     <name>CMjpegWebForm</name>
     <message>
-        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="276"/>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="277"/>
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="168"/>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="169"/>
         <source>The camera stream at %1 stopped.</source>
         <translation>La transmisión de la cámara en %1 se ha detenido.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="268"/>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="269"/>
         <source>The camera at %1 could not be loaded.</source>
         <translation>No se pudo cargar la cámara en %1.</translation>
     </message>
@@ -602,7 +607,7 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
         <translation>Desconectado</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CNetCommandSender.cpp" line="68"/>
+        <location filename="../../src/printer/CNetCommandSender.cpp" line="69"/>
         <source>Message too long</source>
         <translation>Mensaje demasiado largo</translation>
     </message>
@@ -619,12 +624,13 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
 <context>
     <name>CPrintableObject</name>
     <message>
-        <location filename="../../src/model/CPrintableObject.cpp"/>
+        <location filename="../../src/model/CPrintableObject.cpp" line="900"/>
+        <location filename="../../src/model/CPrintableObject.cpp" line="913"/>
         <source>it is damaged</source>
         <translation>está dañado</translation>
     </message>
     <message>
-        <location filename="../../src/model/CPrintableObject.cpp"/>
+        <location filename="../../src/model/CPrintableObject.cpp" line="916"/>
         <source>the value %1 of %2 of rod %3 is outside its limits</source>
         <translation>el valor %1 de %2 de la varilla %3 está fuera de sus límites</translation>
     </message>
@@ -634,8 +640,7 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
     <message>
         <location filename="../../src/printer/CPrinterController.cpp" line="51"/>
         <location filename="../../src/printer/CPrinterController.cpp" line="68"/>
-        <location filename="../../src/printer/CPrinterController.cpp" line="99"/>
-        <location filename="../../src/printer/CPrinterController.cpp" line="131"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="143"/>
         <source>Disconnected</source>
         <translation>Desconectado</translation>
     </message>
@@ -655,9 +660,14 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
         <translation>Conectado</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CPrinterController.cpp"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="101"/>
         <source>Disconnected: %1</source>
         <translation>Desconectado: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CPrinterController.cpp" line="143"/>
+        <source>Connection lost: %1</source>
+        <translation>Conexión perdida: %1</translation>
     </message>
 </context>
 <context>
@@ -701,14 +711,44 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
 <context>
     <name>CRpcController</name>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="100"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="33"/>
+        <source>no answer from the printer</source>
+        <translation>la impresora no responde</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CRpcController.cpp" line="35"/>
+        <source>the printer closed the connection</source>
+        <translation>la impresora cerró la conexión</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CRpcController.cpp" line="37"/>
+        <source>the serial port is gone</source>
+        <translation>el puerto serie ya no está</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CRpcController.cpp" line="41"/>
+        <source>reason unknown</source>
+        <translation>motivo desconocido</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CRpcController.cpp" line="116"/>
         <source>The printer is heating</source>
         <translation>La impresora se está calentando</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="146"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="165"/>
         <source>Disconnected</source>
         <translation>Desconectado</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CRpcController.cpp" line="218"/>
+        <source>No answer from the printer</source>
+        <translation>La impresora no responde</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CRpcController.cpp" line="519"/>
+        <source>Refused by the printer</source>
+        <translation>Rechazado por la impresora</translation>
     </message>
 </context>
 <context>
@@ -748,21 +788,22 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendFileForm.cpp" line="93"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="173"/>
         <source>Send &lt;b&gt;%1&lt;/b&gt; file</source>
         <translation>Enviar el archivo &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="152"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="176"/>
         <source>Canceled.</source>
         <translation>Cancelado.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="155"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="181"/>
         <source>Done.</source>
         <translation>Hecho.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="208"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="237"/>
         <source>...closing...</source>
         <translation>...cerrando...</translation>
     </message>
@@ -793,12 +834,13 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
 <context>
     <name>CSendThread</name>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="400"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="500"/>
         <source>Sending &lt;b&gt;%1&lt;/b&gt; file...</source>
         <translation>Enviando el archivo &lt;b&gt;%1&lt;/b&gt;...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="408"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="540"/>
         <source>Error reading %1</source>
         <translation>Error al leer %1</translation>
     </message>
@@ -882,120 +924,140 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
 <context>
     <name>CSlicer</name>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="256"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="332"/>
         <source>Slicing failed: no model is on an extruder in use</source>
         <translation>Error de laminado: ningún modelo está en un extrusor en uso</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="180"/>
-        <location filename="../../src/slicing/CSlicer.cpp" line="212"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="227"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="264"/>
         <source>Slicing failed: the slicing engine could not be started</source>
         <translation>Error de laminado: no se pudo iniciar el motor de laminado</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="200"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="248"/>
         <source>Printing time: %1	%2 
 Filament Info: %3</source>
         <translation>Duración: %1	%2 
 Filamento: %3</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="208"/>
-        <source>Slicing failed: the slicing engine stopped unexpectedly</source>
-        <translation>Error de laminado: el motor de laminado se detuvo inesperadamente</translation>
-    </message>
-    <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="216"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="272"/>
         <source>Slicing failed: the slicing engine ended with code %1</source>
         <translation>Error de laminado: el motor de laminado terminó con el código %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="220"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="276"/>
         <source>Slicing failed: the slicing engine wrote no G-code</source>
         <translation>Error de laminado: el motor de laminado no escribió G-code</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="212"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="208"/>
         <source>Slicing failed: the slicing engine made no progress</source>
         <translation>Error de laminado: el motor de laminado no avanzaba</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="221"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="260"/>
+        <source>Slicing failed: the slicing engine stopped unexpectedly: %1</source>
+        <translation>Error de laminado: el motor de laminado se detuvo inesperadamente: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="268"/>
+        <source>Slicing failed: %1</source>
+        <translation>Error de laminado: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="285"/>
         <source>Done (100)</source>
         <translation>Hecho (100)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="233"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="289"/>
         <source>Done (Total time elapsed %1)</source>
         <translation>Hecho (tiempo total %1)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="253"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="299"/>
+        <source>signal %1</source>
+        <translation>señal %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="300"/>
+        <source>signal SIG%1 (%2)</source>
+        <translation>señal SIG%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="311"/>
+        <source>the G-code is incomplete</source>
+        <translation>el G-code está incompleto</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="329"/>
         <source>Slicing failed: %1 (%2 x %3 x %4 mm) does not fit the build volume (%5 x %6 x %7 mm)</source>
         <translation>Error de laminado: %1 (%2 x %3 x %4 mm) no cabe en el volumen de impresión (%5 x %6 x %7 mm)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="288"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="364"/>
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="290"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="366"/>
         <source>%1 hr %2 min</source>
         <translation>%1 h %2 min</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="310"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="386"/>
         <source>Cost: %1 €</source>
         <translation>Coste: %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="314"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="390"/>
         <source>Cost %1 €</source>
         <translation>Coste %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="320"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="396"/>
         <source>%1 m %2 g</source>
         <translation>%1 m %2 g</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="324"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="400"/>
         <source> %1 m %2 g</source>
         <translation> %1 m %2 g</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="131"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="194"/>
         <source>Loading...</source>
         <translation>Cargando...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="133"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="196"/>
         <source>Starting slice...</source>
         <translation>Iniciando el laminado...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="135"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="198"/>
         <source>Slicing model...</source>
         <translation>Laminando el modelo...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="137"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="200"/>
         <source>Starting layerparts...</source>
         <translation>Creando las partes de capa...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="139"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="202"/>
         <source>Starting inset+skin...</source>
         <translation>Creando paredes y superficies...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="141"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="204"/>
         <source>Starting support...</source>
         <translation>Creando soportes...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="143"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="206"/>
         <source>Starting export...</source>
         <translation>Iniciando la exportación...</translation>
     </message>
@@ -1076,24 +1138,24 @@ Piezas encontradas: %1.</translation>
 <context>
     <name>CUsbCommandSender</name>
     <message>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="126"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="127"/>
         <source>Waiting respose</source>
         <translation>Esperando respuesta</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="147"/>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="156"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="153"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="162"/>
         <source>Wrong response</source>
         <translation>Respuesta incorrecta</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="149"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="155"/>
         <source>Wrong command</source>
         <translation>Orden incorrecta</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="151"/>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="160"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="157"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="166"/>
         <source>Unable parse respond</source>
         <translation>Respuesta ilegible</translation>
     </message>
@@ -1106,28 +1168,30 @@ Piezas encontradas: %1.</translation>
 <context>
     <name>CUsbSendThread</name>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="151"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="323"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="183"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="407"/>
         <source>Failed to connect.</source>
         <translation>Error de conexión.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="479"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="543"/>
         <source>ERROR:Wait write request timeout %1</source>
         <translation>ERROR:Tiempo agotado esperando la solicitud de escritura %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="483"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="549"/>
         <source>ERROR:Wait read response timeout %1</source>
         <translation>ERROR:Tiempo agotado esperando la respuesta de lectura %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="489"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="555"/>
         <source>Invalid file name: %1</source>
         <translation>Nombre de archivo no válido: %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="563"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="609"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="618"/>
         <source>Error reading %1</source>
         <translation>Error al leer %1</translation>
     </message>
@@ -1577,27 +1641,27 @@ Piezas encontradas: %1.</translation>
 <context>
     <name>GLWidget</name>
     <message>
-        <location filename="../../src/view/GLWidget.cpp" line="51"/>
+        <location filename="../../src/view/GLWidget.cpp" line="52"/>
         <source>OpenGL features missing</source>
         <translation>Faltan funciones de OpenGL</translation>
     </message>
     <message>
-        <location filename="../../src/view/GLWidget.cpp" line="52"/>
+        <location filename="../../src/view/GLWidget.cpp" line="53"/>
         <source>Failed to resolve OpenGL functions required to run this app.</source>
         <translation>No se pudieron cargar las funciones de OpenGL que necesita este programa.</translation>
     </message>
     <message>
-        <location filename="../../src/view/GLWidgetEdits.cpp" line="417"/>
+        <location filename="../../src/view/GLWidgetEdits.cpp" line="487"/>
         <source>Splitting the model into parts...</source>
         <translation>Dividiendo el modelo en piezas...</translation>
     </message>
     <message>
-        <location filename="../../src/view/GLWidgetEdits.cpp" line="419"/>
+        <location filename="../../src/view/GLWidgetEdits.cpp" line="489"/>
         <source>Please Wait</source>
         <translation>Espere, por favor</translation>
     </message>
     <message>
-        <location filename="../../src/view/GLWidgetFrame.cpp" line="568"/>
+        <location filename="../../src/view/GLWidgetFrame.cpp" line="543"/>
         <source>Loading toolpath for visualization...</source>
         <translation>Cargando la trayectoria para la visualización...</translation>
     </message>
@@ -1605,45 +1669,44 @@ Piezas encontradas: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="125"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="136"/>
         <source>&amp;Undo</source>
         <translation>&amp;Deshacer</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="127"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="138"/>
         <source>&amp;Redo</source>
         <translation>&amp;Rehacer</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="150"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="161"/>
         <source>&lt;&lt; Dashboard machine</source>
         <translation>&lt;&lt; Panel de la máquina</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="236"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="256"/>
         <source>Not on the plate, left out of the slice: %1</source>
         <translation>Fuera de la placa, excluido del laminado: %1</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="253"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="273"/>
         <source>CONTROL</source>
         <translation>CONTROL</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="268"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="288"/>
         <source>CAMERA</source>
         <translation>CÁMARA</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="28"/>
-        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="42"/>
+        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="41"/>
         <source>Failed to open %1
 %2</source>
         <translation>No se pudo abrir %1
 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="35"/>
+        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="31"/>
         <source>Error writing to %1
 %2</source>
         <translation>Error al escribir en %1
@@ -1651,7 +1714,6 @@ Piezas encontradas: %1.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="47"/>
-        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="54"/>
         <source>Error reading %1</source>
         <translation>Error al leer %1</translation>
     </message>
@@ -1691,261 +1753,261 @@ Piezas encontradas: %1.</translation>
         <translation>Conexión</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="128"/>
+        <location filename="../../forms/MainWindow.ui" line="129"/>
         <source>Expert</source>
         <translation>Experto</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="139"/>
+        <location filename="../../forms/MainWindow.ui" line="140"/>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="160"/>
+        <location filename="../../forms/MainWindow.ui" line="161"/>
         <source>Save G-Code...</source>
         <translation>Guardar G-code...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="165"/>
+        <location filename="../../forms/MainWindow.ui" line="166"/>
         <source>Show slice engine log...</source>
         <translation>Mostrar el registro del motor de laminado...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="170"/>
+        <location filename="../../forms/MainWindow.ui" line="171"/>
         <source>Import profile...</source>
         <translation>Importar perfil...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="175"/>
+        <location filename="../../forms/MainWindow.ui" line="176"/>
         <source>Load profile from G-Code...</source>
         <translation>Cargar perfil desde G-code...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="180"/>
+        <location filename="../../forms/MainWindow.ui" line="181"/>
         <source>Export profile...</source>
         <translation>Exportar perfil...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="185"/>
+        <location filename="../../forms/MainWindow.ui" line="186"/>
         <source>Reset profile to default</source>
         <translation>Restablecer el perfil predeterminado</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="190"/>
+        <location filename="../../forms/MainWindow.ui" line="191"/>
         <source>Preferences...</source>
         <translation>Preferencias...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="195"/>
+        <location filename="../../forms/MainWindow.ui" line="196"/>
         <source>Options...</source>
         <translation>Opciones...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="200"/>
+        <location filename="../../forms/MainWindow.ui" line="201"/>
         <source>Save profile...</source>
         <translation>Guardar perfil...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="205"/>
+        <location filename="../../forms/MainWindow.ui" line="206"/>
         <source>Quit</source>
         <translation>Salir</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="214"/>
+        <location filename="../../forms/MainWindow.ui" line="215"/>
         <source>Wifi...</source>
         <translation>Wi-Fi...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="219"/>
+        <location filename="../../forms/MainWindow.ui" line="220"/>
         <source>Cable...</source>
         <translation>Cable...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="224"/>
+        <location filename="../../forms/MainWindow.ui" line="225"/>
         <source>Open expert settings...</source>
         <translation>Abrir ajustes de experto...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="229"/>
+        <location filename="../../forms/MainWindow.ui" line="230"/>
         <source>Install default firmware</source>
         <translation>Instalar el firmware predeterminado</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="234"/>
+        <location filename="../../forms/MainWindow.ui" line="235"/>
         <source>Install custom firmware</source>
         <translation>Instalar un firmware personalizado</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="239"/>
+        <location filename="../../forms/MainWindow.ui" line="240"/>
         <source>Run first run wizard</source>
         <translation>Iniciar el asistente de primer uso</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="244"/>
+        <location filename="../../forms/MainWindow.ui" line="245"/>
         <source>Online Documentation...</source>
         <translation>Documentación en línea...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="249"/>
+        <location filename="../../forms/MainWindow.ui" line="250"/>
         <source>Report a porblem...</source>
         <translation>Informar de un problema...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="254"/>
+        <location filename="../../forms/MainWindow.ui" line="255"/>
         <source>Check for update...</source>
         <translation>Buscar actualizaciones...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="259"/>
+        <location filename="../../forms/MainWindow.ui" line="260"/>
         <source>About...</source>
         <translation>Acerca de...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="262"/>
+        <location filename="../../forms/MainWindow.ui" line="263"/>
         <source>About Korvalinder Zozevod</source>
         <translation>Acerca de Korvalinder Zozevod</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="267"/>
-        <location filename="../../forms/MainWindow.ui" line="270"/>
+        <location filename="../../forms/MainWindow.ui" line="268"/>
+        <location filename="../../forms/MainWindow.ui" line="271"/>
         <source>Run Bed Leveling Wizard</source>
         <translation>Iniciar el asistente de nivelación de la cama</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="279"/>
+        <location filename="../../forms/MainWindow.ui" line="280"/>
         <source>Send G-Code...</source>
         <translation>Enviar G-code...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="288"/>
+        <location filename="../../forms/MainWindow.ui" line="289"/>
         <source>Load model file...</source>
         <translation>Cargar archivo de modelo...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="291"/>
+        <location filename="../../forms/MainWindow.ui" line="292"/>
         <source>Load model file</source>
         <translation>Cargar archivo de modelo</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="296"/>
+        <location filename="../../forms/MainWindow.ui" line="297"/>
         <source>Save model</source>
         <translation>Guardar modelo</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="299"/>
+        <location filename="../../forms/MainWindow.ui" line="300"/>
         <source>Save model file</source>
         <translation>Guardar archivo de modelo</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="304"/>
+        <location filename="../../forms/MainWindow.ui" line="305"/>
         <source>Save as...</source>
         <translation>Guardar como...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="307"/>
+        <location filename="../../forms/MainWindow.ui" line="308"/>
         <source>Save as</source>
         <translation>Guardar como</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="316"/>
+        <location filename="../../forms/MainWindow.ui" line="317"/>
         <source>New</source>
         <translation>Nuevo</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="319"/>
+        <location filename="../../forms/MainWindow.ui" line="320"/>
         <source>New project</source>
         <translation>Nuevo proyecto</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="324"/>
+        <location filename="../../forms/MainWindow.ui" line="325"/>
         <source>Delete profile...</source>
         <translation>Eliminar perfil...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="327"/>
+        <location filename="../../forms/MainWindow.ui" line="328"/>
         <source>Delete predefined settings</source>
         <translation>Eliminar ajustes predefinidos</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="336"/>
+        <location filename="../../forms/MainWindow.ui" line="337"/>
         <source>Video...</source>
         <translation>Vídeo...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="339"/>
+        <location filename="../../forms/MainWindow.ui" line="340"/>
         <source>Show video stream</source>
         <translation>Mostrar la transmisión de vídeo</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="348"/>
+        <location filename="../../forms/MainWindow.ui" line="349"/>
         <source>Save project</source>
         <translation>Guardar proyecto</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="353"/>
+        <location filename="../../forms/MainWindow.ui" line="354"/>
         <source>Open project...</source>
         <translation>Abrir proyecto...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="362"/>
+        <location filename="../../forms/MainWindow.ui" line="363"/>
         <source>Save project as...</source>
         <translation>Guardar proyecto como...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="367"/>
+        <location filename="../../forms/MainWindow.ui" line="368"/>
         <source>www</source>
         <translation>www</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="375"/>
+        <location filename="../../forms/MainWindow.ui" line="376"/>
         <source>Korvalinder</source>
         <translation>Korvalinder</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="383"/>
+        <location filename="../../forms/MainWindow.ui" line="384"/>
         <source>Korvalinder +</source>
         <translation>Korvalinder +</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="391"/>
+        <location filename="../../forms/MainWindow.ui" line="392"/>
         <source>Korvalinder dual +</source>
         <translation>Korvalinder dual +</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="396"/>
+        <location filename="../../forms/MainWindow.ui" line="397"/>
         <source>Encrypt G-Code...</source>
         <translation>Cifrar G-code...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="401"/>
+        <location filename="../../forms/MainWindow.ui" line="402"/>
         <source>Encrypt model...</source>
         <translation>Cifrar modelo...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="176"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="205"/>
         <source>&amp;%1 %2</source>
         <translation>&amp;%1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="284"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="226"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="313"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="279"/>
         <source>Attention</source>
         <translation>Atención</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="285"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="314"/>
         <source>This operation will clear the platform.
 Do you want to continue?</source>
         <translation>Esta operación vaciará la placa.
 ¿Desea continuar?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="302"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="331"/>
         <source>Profile reset</source>
         <translation>Restablecer perfil</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="303"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="332"/>
         <source>This will reset all profile settings to defaults.
 Unless you have saved your current profile, all settings will be lost!
 Do you really want to reset?</source>
@@ -1954,277 +2016,278 @@ Si no ha guardado el perfil actual, ¡se perderán todos los ajustes!
 ¿Desea restablecerlo realmente?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="342"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="371"/>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="343"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="372"/>
         <source>Korvalinder Zozevod Version %1 %2</source>
         <translation>Korvalinder Zozevod versión %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="343"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="372"/>
         <source>(portable)</source>
         <translation>(portátil)</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="29"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="31"/>
         <source>Save G-code file</source>
         <translation>Guardar archivo G-code</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="38"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="40"/>
         <source>Saving G-Code...</source>
         <translation>Guardando G-code...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="57"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="59"/>
         <source>Prepareing G-Code for sending...</source>
         <translation>Preparando el G-code para el envío...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="75"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="77"/>
         <source>G-Code was prepared.</source>
         <translation>El G-code está preparado.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="75"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="77"/>
         <source>Failed to prepare G-Code for sending.</source>
         <translation>No se pudo preparar el G-code para el envío.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="80"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="82"/>
         <source>G-Code was saved.</source>
         <translation>El G-code se ha guardado.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="80"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="82"/>
         <source>Failed to save G-Code.</source>
         <translation>No se pudo guardar el G-code.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="108"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="110"/>
         <source>Saving encoded G-Code...</source>
         <translation>Guardando el G-code cifrado...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="117"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="119"/>
         <source>G-Code was encrypted and saved.</source>
         <translation>El G-code se ha cifrado y guardado.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="117"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="119"/>
         <source>Failed to encrypt G-Code.</source>
         <translation>No se pudo cifrar el G-code.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="25"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="26"/>
         <source>Open a file</source>
         <translation>Abrir un archivo</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="55"/>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="211"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="56"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="243"/>
         <source>Password</source>
         <translation>Contraseña</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="55"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="56"/>
         <source>The stl file is encrypted,
 please enter the password:</source>
         <translation>El archivo STL está cifrado,
 introduzca la contraseña:</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="62"/>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="216"/>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="46"/>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="69"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="135"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="192"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="427"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="330"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="341"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="63"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="248"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="55"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="79"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="141"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="221"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="484"/>
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="62"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="63"/>
         <source>Unable open STL file.</source>
         <translation>No se puede abrir el archivo STL.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="75"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="76"/>
         <source>Loading model...</source>
         <translation>Cargando el modelo...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="102"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="112"/>
         <source>Failed to load model %1: %2.</source>
         <translation>No se pudo cargar el modelo %1: %2.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="125"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="349"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="137"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="404"/>
         <source>Model was loaded.</source>
         <translation>El modelo se ha cargado.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="133"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="145"/>
         <source>Save a file</source>
         <translation>Guardar un archivo</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="169"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="185"/>
         <source>Model: %1 saved</source>
         <translation>Modelo: %1 guardado</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="170"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="186"/>
         <source>Model was saved.</source>
         <translation>El modelo se ha guardado.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="175"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="191"/>
         <source>Failed to save model.</source>
         <translation>No se pudo guardar el modelo.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="211"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="243"/>
         <source>Enter the password:</source>
         <translation>Introduzca la contraseña:</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="216"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="248"/>
         <source>The password must have at least 6 characters.</source>
         <translation>La contraseña debe tener al menos 6 caracteres.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="40"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="48"/>
         <source>Import profile</source>
         <translation>Importar perfil</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="46"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="55"/>
         <source>Unable to import the profile file.</source>
         <translation>No se puede importar el archivo de perfil.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="53"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="40"/>
         <source>The value %1 of %2 is outside its limits.</source>
         <translation>El valor %1 de %2 está fuera de sus límites.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="59"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="324"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="61"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="421"/>
         <source>Profile: %1 loaded</source>
         <translation>Perfil: %1 cargado</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="53"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="62"/>
         <source>Profile was loaded.</source>
         <translation>El perfil se ha cargado.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="63"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="72"/>
         <source>Export current profile</source>
         <translation>Exportar el perfil actual</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="69"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="79"/>
         <source>Unable to export the profile file.</source>
         <translation>No se puede exportar el archivo de perfil.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="74"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="84"/>
         <source>Profile: %1 saved</source>
         <translation>Perfil: %1 guardado</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="75"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="85"/>
         <source>Profile was saved.</source>
         <translation>El perfil se ha guardado.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="106"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="120"/>
         <source>The language change will take effect after a restart of korvalinderdesktop.</source>
         <translation>El cambio de idioma se aplicará tras reiniciar korvalinderdesktop.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="110"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="124"/>
         <source>The decimal mark change will take effect after a restart of korvalinderdesktop.</source>
         <translation>El cambio de separador decimal se aplicará tras reiniciar korvalinderdesktop.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="107"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="109"/>
         <source>Save korvalinder project file</source>
         <translation>Guardar archivo de proyecto korvalinder</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="135"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="192"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="208"/>
         <source>Unable save korvalinder project file.</source>
         <translation>No se puede guardar el archivo de proyecto korvalinder.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="199"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="229"/>
         <source>Project: %1 saved.</source>
         <translation>Proyecto: %1 guardado.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="200"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="230"/>
         <source>Project was saved.</source>
         <translation>El proyecto se ha guardado.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="227"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="280"/>
         <source>The platform holds changes that are not saved in a project.
 Do you want to save them before quitting?</source>
         <translation>La placa tiene cambios que no están guardados en un proyecto.
 ¿Desea guardarlos antes de salir?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="246"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="299"/>
         <source>Open korvalinder project file</source>
         <translation>Abrir archivo de proyecto korvalinder</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="246"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="299"/>
         <source>*.kvpro</source>
         <translation>*.kvpro</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="273"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="274"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="326"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="327"/>
         <source>Unpacking project file...</source>
         <translation>Descomprimiendo el archivo de proyecto...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="294"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="347"/>
         <source>Loading korvalinder project file...</source>
         <translation>Cargando el archivo de proyecto korvalinder...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="348"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="403"/>
         <source>Model: %1 loaded</source>
         <translation>Modelo: %1 cargado</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="398"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="455"/>
         <source>Project: %1 loaded.</source>
         <translation>Proyecto: %1 cargado.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="400"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="457"/>
         <source>Project was loaded.</source>
         <translation>El proyecto se ha cargado.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="425"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="482"/>
         <source>Failed to load project.</source>
         <translation>No se pudo cargar el proyecto.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="427"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="484"/>
         <source>Unable open korvalinder project file.</source>
         <translation>No se puede abrir el archivo de proyecto korvalinder.</translation>
     </message>
@@ -2234,26 +2297,33 @@ Do you want to save them before quitting?</source>
         <translation>Espere a que termine la tarea en curso.</translation>
     </message>
     <message>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="112"/>
         <source>Some settings could not be saved.</source>
         <translation>No se pudieron guardar algunos ajustes.</translation>
     </message>
     <message>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="335"/>
         <source>Unable to save the current settings as &quot;%1&quot;.</source>
         <translation>No se pudieron guardar los ajustes actuales como «%1».</translation>
     </message>
     <message>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="342"/>
         <source>The data folder %1 cannot be made or written (%2): settings will not be kept.</source>
         <translation>No se puede crear ni escribir la carpeta de datos %1 (%2): los ajustes no se conservarán.</translation>
     </message>
     <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="210"/>
         <source>Use &quot;Save project as...&quot; to save the project in another folder.</source>
         <translation>Use «Guardar proyecto como...» para guardar el proyecto en otra carpeta.</translation>
     </message>
     <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="116"/>
         <source>Unable to save the preferences.</source>
         <translation>No se pudieron guardar las preferencias.</translation>
     </message>
     <message>
+        <location filename="../../src/mainwindow/MainWindowPrinterCommands.cpp" line="56"/>
+        <location filename="../../src/mainwindow/MainWindowPrinterCommands.cpp" line="133"/>
         <source>Unable to save the connection settings.</source>
         <translation>No se pudieron guardar los ajustes de conexión.</translation>
     </message>
@@ -2276,7 +2346,7 @@ Do you want to save them before quitting?</source>
         <translation>Archivos %1 (*.%2)</translation>
     </message>
     <message>
-        <location filename="../../src/model/MeshLoader.cpp"/>
+        <location filename="../../src/model/MeshLoader.cpp" line="107"/>
         <source>The supports in %1 were not loaded: %2.</source>
         <translation>Los soportes de %1 no se cargaron: %2.</translation>
     </message>
@@ -2332,7 +2402,7 @@ Do you want to save them before quitting?</source>
 <context>
     <name>QAbstractSocket</name>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="148"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="164"/>
         <source>Connection refused</source>
         <translation>Conexión rechazada</translation>
     </message>
@@ -2355,39 +2425,41 @@ Do you want to save them before quitting?</source>
         <translation>Hecho</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="144"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="160"/>
         <source>Connecting...</source>
         <translation>Conectando...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="243"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="264"/>
         <source>Wait for acceptance...</source>
         <translation>Esperando la aceptación...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="264"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="277"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="285"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="298"/>
         <source>Protocol error </source>
         <translation>Error de protocolo </translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="293"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="314"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="581"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="647"/>
         <source>Refused </source>
         <translation>Rechazado </translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="306"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="330"/>
         <source>Paused </source>
         <translation>En pausa </translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="312"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="428"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="321"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="336"/>
         <source>Canceled </source>
         <translation>Cancelado </translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="444"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="558"/>
         <source>Sending data... </source>
         <translation>Enviando datos... </translation>
     </message>
@@ -2456,137 +2528,137 @@ Calidad gruesa</translation>
         <translation>Cambiar ajustes</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="83"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="85"/>
         <source>Change expert settings</source>
         <translation>Cambiar ajustes de experto</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="119"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="122"/>
         <source>Set sectional shape (%1)</source>
         <translation>Fijar forma de sección (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="122"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="125"/>
         <source>Set base diameter (%1)</source>
         <translation>Fijar diámetro de la base (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="125"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="128"/>
         <source>Set base height (%1)</source>
         <translation>Fijar altura de la base (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="128"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="131"/>
         <source>Set head diameter (%1)</source>
         <translation>Fijar diámetro de la cabeza (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="131"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="134"/>
         <source>Set head height (%1)</source>
         <translation>Fijar altura de la cabeza (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="134"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="137"/>
         <source>Set rod diameter (%1)</source>
         <translation>Fijar diámetro de las varillas (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="137"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="140"/>
         <source>Set distance between rod (%1)</source>
         <translation>Fijar distancia entre varillas (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="189"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="192"/>
         <source>Change preference settings</source>
         <translation>Cambiar preferencias</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="216"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="219"/>
         <source>Delete predefined settings (%1)</source>
         <translation>Eliminar ajustes predefinidos (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CMergeCommands.cpp" line="60"/>
+        <location filename="../../src/workspace/CMergeCommands.cpp" line="30"/>
         <source>merge parts</source>
         <translation>combinar piezas</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CMergeCommands.cpp" line="142"/>
+        <location filename="../../src/workspace/CMergeCommands.cpp" line="114"/>
         <source>unmerge part</source>
         <translation>separar pieza</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CMergeCommands.cpp" line="196"/>
+        <location filename="../../src/workspace/CMergeCommands.cpp" line="168"/>
         <source>split object (ID: %1)</source>
         <translation>dividir objeto (ID: %1)</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="132"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="153"/>
         <source>move of the object (ID: %1) to %2, %3</source>
         <translation>mover el objeto (ID: %1) a %2, %3</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="138"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="159"/>
         <source>rotation</source>
         <translation>rotación</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="139"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="160"/>
         <source>rotation of the object (ID: %1) by %2 degrees around %3</source>
         <translation>girar el objeto (ID: %1) %2 grados alrededor de %3</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="145"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="166"/>
         <source>scaling factor</source>
         <translation>factor de escala</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="146"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="167"/>
         <source>the object (ID: %1) scaling factor of %2 along %3</source>
         <translation>escalar el objeto (ID: %1) por %2 en %3</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="151"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="172"/>
         <source>reset position</source>
         <translation>restablecer posición</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="152"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="173"/>
         <source>reset rotation</source>
         <translation>restablecer rotación</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="153"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="174"/>
         <source>reset scaling factor</source>
         <translation>restablecer escala</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="154"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="175"/>
         <source>lay flat</source>
         <translation>apoyar plano</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="155"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="176"/>
         <source>scale to max</source>
         <translation>escalar al máximo</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="250"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="274"/>
         <source>load file %1</source>
         <translation>cargar archivo %1</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="252"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="276"/>
         <source>multiply object (ID: %1)</source>
         <translation>multiplicar objeto (ID: %1)</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="313"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="336"/>
         <source>delete object (ID: %1)</source>
         <translation>eliminar objeto (ID: %1)</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="315"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="338"/>
         <source>clear platform</source>
         <translation>vaciar la placa</translation>
     </message>
@@ -3328,42 +3400,42 @@ Calidad gruesa</translation>
     <name>StlLoader</name>
     <message>
         <location filename="../../src/model/MeshLoader.cpp" line="84"/>
-        <location filename="../../src/model/StlLoader.h" line="41"/>
+        <location filename="../../src/model/StlLoader.h" line="42"/>
         <source>it is not an STL file</source>
         <translation>no es un archivo STL</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.cpp" line="254"/>
+        <location filename="../../src/model/StlLoader.cpp" line="261"/>
         <source>the file does not exist</source>
         <translation>el archivo no existe</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.cpp" line="256"/>
+        <location filename="../../src/model/StlLoader.cpp" line="264"/>
         <source>it is a folder, not a file</source>
         <translation>es una carpeta, no un archivo</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.cpp" line="260"/>
+        <location filename="../../src/model/StlLoader.cpp" line="268"/>
         <source>the file cannot be read</source>
         <translation>el archivo no se puede leer</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.cpp" line="263"/>
+        <location filename="../../src/model/StlLoader.cpp" line="271"/>
         <source>the file is empty</source>
         <translation>el archivo está vacío</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.h" line="42"/>
+        <location filename="../../src/model/StlLoader.h" line="43"/>
         <source>it is damaged at facet %1</source>
         <translation>está dañado en la faceta %1</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.h" line="43"/>
+        <location filename="../../src/model/StlLoader.h" line="44"/>
         <source>it has too many facets to load</source>
         <translation>tiene demasiadas facetas para cargarlo</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.cpp"/>
+        <location filename="../../src/model/StlLoader.cpp" line="297"/>
         <source>its size of %1 x %2 x %3 mm is beyond any printable size</source>
         <translation>su tamaño de %1 x %2 x %3 mm supera cualquier tamaño imprimible</translation>
     </message>
@@ -3727,241 +3799,241 @@ Calidad gruesa</translation>
 <context>
     <name>glWidgetContainer</name>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="145"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="147"/>
         <source>Isometric view</source>
         <translation>Vista isométrica</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="146"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="148"/>
         <source>Front view</source>
         <translation>Vista frontal</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="147"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="149"/>
         <source>Right view</source>
         <translation>Vista derecha</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="148"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="150"/>
         <source>Left view</source>
         <translation>Vista izquierda</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="149"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="151"/>
         <source>Top view</source>
         <translation>Vista superior</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="150"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="152"/>
         <source>Bottom view</source>
         <translation>Vista inferior</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="151"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="153"/>
         <source>Behind view</source>
         <translation>Vista trasera</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="152"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="154"/>
         <source>Zoom +</source>
         <translation>Zoom +</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="153"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="155"/>
         <source>Zoom -</source>
         <translation>Zoom -</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="154"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="156"/>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="170"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="172"/>
         <source>Normal</source>
         <translation>Normal</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="171"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="173"/>
         <source>Overhang</source>
         <translation>Voladizos</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="172"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="174"/>
         <source>Transparent</source>
         <translation>Transparente</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="173"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="175"/>
         <source>X-Ray</source>
         <translation>Rayos X</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="174"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="176"/>
         <source>Layers</source>
         <translation>Capas</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="183"/>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="184"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="185"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="186"/>
         <source>View mode</source>
         <translation>Modo de vista</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="196"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="198"/>
         <source>Translation</source>
         <translation>Mover</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="197"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="199"/>
         <source>Scale</source>
         <translation>Escalar</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="198"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="200"/>
         <source>rotation</source>
         <translation>rotación</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="199"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="201"/>
         <source>90&lt;sup&gt;0&lt;/sup&gt; x</source>
         <translation>90&lt;sup&gt;0&lt;/sup&gt; x</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="201"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="203"/>
         <source>90&lt;sup&gt;0&lt;/sup&gt; z</source>
         <translation>90&lt;sup&gt;0&lt;/sup&gt; z</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="202"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="204"/>
         <source>Multiply</source>
         <translation>Multiplicar</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="203"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="205"/>
         <source>Split</source>
         <translation>Dividir</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="204"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="206"/>
         <source>Support</source>
         <translation>Soporte</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="205"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="207"/>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="205"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="207"/>
         <source>Delete selected model</source>
         <translation>Eliminar el modelo seleccionado</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="206"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="208"/>
         <source>Clear platform</source>
         <translation>Vaciar la placa</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="207"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="209"/>
         <source>Arrange models</source>
         <translation>Organizar modelos</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="207"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="209"/>
         <source>Arrange models on the table</source>
         <translation>Organizar los modelos en la placa</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="208"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="210"/>
         <source>Merge</source>
         <translation>Combinar</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="209"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="211"/>
         <source>Unmerge</source>
         <translation>Separar</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="211"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="213"/>
         <source>Tools</source>
         <translation>Herramientas</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="226"/>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="229"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="228"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="231"/>
         <source>Settings</source>
         <translation>Ajustes</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="227"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="229"/>
         <source>Start/End G-Code</source>
         <translation>G-code inicial/final</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="233"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="235"/>
         <source>Model</source>
         <translation>Modelo</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="234"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="236"/>
         <source>Gcode</source>
         <translation>G-code</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="235"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="237"/>
         <source>Video</source>
         <translation>Vídeo</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="254"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="256"/>
         <source>Filament L</source>
         <translation>Filamento I</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="256"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="258"/>
         <source>Filament R</source>
         <translation>Filamento D</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="127"/>
+        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="141"/>
         <source>Attention</source>
         <translation>Atención</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="128"/>
+        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="142"/>
         <source>This operation will remove the supports.
 Do you want to continue?</source>
         <translation>Esta operación quitará los soportes.
 ¿Desea continuar?</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="155"/>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="178"/>
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="180"/>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="210"/>
         <source>Rendering layers done.</source>
         <translation>Visualización de capas terminada.</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="181"/>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="211"/>
         <source>Preparing layers for rendering done</source>
         <translation>Preparación de capas para la visualización terminada</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="193"/>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="194"/>
         <source>The layer view stopped: the layers could not be shown in time.</source>
         <translation>La vista de capas se detuvo: las capas no se pudieron mostrar a tiempo.</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="110"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="112"/>
         <source>Warning!</source>
         <translation>¡Aviso!</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="136"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="138"/>
         <source>Impossible to print all parts one by one.
 Would you like to software tried to arrange the parts automatically?
 </source>
@@ -3970,7 +4042,7 @@ Would you like to software tried to arrange the parts automatically?
 </translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="140"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="142"/>
         <source>Failed to arrange the parts for printing one by one. Some parts will be printed simultaneously.
 
 
@@ -3981,28 +4053,28 @@ Would you like to software tried to arrange the parts automatically?
 </translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="220"/>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="231"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="232"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="243"/>
         <source>Slicing...</source>
         <translation>Laminando...</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="230"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="242"/>
         <source>Slicing done.</source>
         <translation>Laminado terminado.</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="86"/>
+        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="87"/>
         <source>Preparing overhanging areas...</source>
         <translation>Preparando las zonas en voladizo...</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="112"/>
+        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="113"/>
         <source>add support</source>
         <translation>añadir soporte</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="119"/>
+        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="120"/>
         <source>Adding support...</source>
         <translation>Añadiendo soporte...</translation>
     </message>
@@ -4102,7 +4174,7 @@ border-image: url(:/jog/images/minus_on.png);
 <context>
     <name>mesh</name>
     <message>
-        <location filename="../../src/model/mesh.cpp" line="97"/>
+        <location filename="../../src/model/mesh.cpp" line="113"/>
         <source>Could not allocate memory for part.</source>
         <translation>No hay memoria suficiente para la pieza.</translation>
     </message>
@@ -4465,42 +4537,42 @@ border-image: url(:/jog/images/minus_on.png);
         <translation>WI-FI</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="153"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="161"/>
         <source>Mouse wheel</source>
         <translation>Rueda del ratón</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="154"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="163"/>
         <source>Left button</source>
         <translation>Botón izquierdo</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="154"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="163"/>
         <source>Right button</source>
         <translation>Botón derecho</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="154"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="163"/>
         <source>Middle button</source>
         <translation>Botón central</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="159"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="164"/>
         <source>System Language</source>
         <translation>Idioma del sistema</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="311"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="318"/>
         <source>Information</source>
         <translation>Información</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="312"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="319"/>
         <source>The debugging mode will be activated after the restart. All debugging information will be saved to a file.</source>
         <translation>El modo de depuración se activará tras reiniciar. Toda la información de depuración se guardará en un archivo.</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="314"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="321"/>
         <source>The debugging mode will be disabled after the restart.</source>
         <translation>El modo de depuración se desactivará tras reiniciar.</translation>
     </message>
@@ -4618,7 +4690,7 @@ color:rgba(0,122,190,128);
 <context>
     <name>scaleModelForm</name>
     <message>
-        <location filename="../../src/workspace/popups/scaleModelForm.cpp" line="11"/>
+        <location filename="../../src/workspace/popups/scaleModelForm.cpp" line="13"/>
         <source>Scale</source>
         <translation>Escalar</translation>
     </message>
@@ -4626,12 +4698,12 @@ color:rgba(0,122,190,128);
 <context>
     <name>scene</name>
     <message>
-        <location filename="../../src/model/scene.cpp" line="441"/>
+        <location filename="../../src/model/scene.cpp" line="450"/>
         <source>(%1 parts)</source>
         <translation>(%1 piezas)</translation>
     </message>
     <message>
-        <location filename="../../src/model/scene.cpp" line="444"/>
+        <location filename="../../src/model/scene.cpp" line="453"/>
         <source>undefined</source>
         <translation>sin definir</translation>
     </message>

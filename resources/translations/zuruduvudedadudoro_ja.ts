@@ -113,7 +113,7 @@ HEATING</source>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="278"/>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="519"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="528"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
@@ -135,33 +135,33 @@ HEATING</source>
         <translation>Web サーバーからパラメーターを取得できません</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="415"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="438"/>
         <source>Connecting to the database...</source>
         <translation>データベースに接続中...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="444"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="467"/>
         <source>No database server</source>
         <translation>データベースサーバーがありません</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="445"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="468"/>
         <source>Unable to connect to the database</source>
         <translation>データベースに接続できません</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="449"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="472"/>
         <source>Retrieve parameters from the database...</source>
         <translation>データベースからパラメーターを取得中...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="456"/>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="480"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="479"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="492"/>
         <source>Unable to retrieve parameters from the database</source>
         <translation>データベースからパラメーターを取得できません</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="506"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="515"/>
         <source>Unable to retrieve parameters from the database
 UID or pwd aren&apos;t correct:
 - Check the UID: You can find it, on the label on the back of the machine
@@ -172,19 +172,19 @@ UID またはパスワードが正しくありません:
 - 既定のパスワードはマシンの UID です。マシンの「設定-パラメーター」でも確認できます</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="511"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="520"/>
         <source>Unable to retrieve parameters from the database (%1).</source>
         <translation>データベースからパラメーターを取得できません (%1)。</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="514"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="523"/>
         <source>Unable to connect to the database. (%1).
 %2</source>
         <translation>データベースに接続できません。(%1)。
 %2</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="517"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="526"/>
         <source>Unable to retrieve parameters from db (unknown error)</source>
         <translation>データベースからパラメーターを取得できません (不明なエラー)</translation>
     </message>
@@ -192,137 +192,137 @@ UID またはパスワードが正しくありません:
 <context>
     <name>CControlForm</name>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="102"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="127"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="287"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="288"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="103"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="128"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="291"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="292"/>
         <source>Extruder</source>
         <translation>エクストルーダー</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="103"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="129"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="104"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="130"/>
         <source>Extruder right</source>
         <translation>右エクストルーダー</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="104"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="134"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="105"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="135"/>
         <source>Heatbed</source>
         <translation>ヒートベッド</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="283"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="284"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="287"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="288"/>
         <source>Extruder left</source>
         <translation>左エクストルーダー</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="314"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="318"/>
         <source>CONTROL</source>
         <translation>コントロール</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="319"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="380"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="323"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="384"/>
         <source>SETTINGS</source>
         <translation>設定</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="337"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="341"/>
         <source>BLINCK LED</source>
         <translation>LED 点滅</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="343"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="347"/>
         <source>PRE-HEAT</source>
         <translation>予熱</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="348"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="352"/>
         <source>PARAMETERS</source>
         <translation>パラメーター</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="356"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="364"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="383"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="360"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="368"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="387"/>
         <source>SELECT FILE</source>
         <translation>ファイル選択</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="376"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="945"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="380"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="974"/>
         <source>DASHBOARD</source>
         <translation>ダッシュボード</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="386"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="390"/>
         <source>JOG MODE</source>
         <translation>ジョグ</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="822"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="835"/>
         <source>TIME REMAINS TO START PRINTING</source>
         <translation>印刷開始までの時間</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="252"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="822"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="256"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="835"/>
         <source>TIME REMAINS</source>
         <translation>残り時間</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="988"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1017"/>
         <source>Information</source>
         <translation>情報</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="994"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1023"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1000"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1029"/>
         <source>The machine is turned off.</source>
         <translation>マシンの電源を切りました。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1001"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1030"/>
         <source>Failed to turn off the machine!</source>
         <translation>マシンの電源を切れませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1007"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1036"/>
         <source>The machine is rebooted.
 You will be able to reconnect after about 2-3 minutes.</source>
         <translation>マシンを再起動しています。
 約 2-3 分後に再接続できます。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1008"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1037"/>
         <source>Failed to reboot the machine!</source>
         <translation>マシンを再起動できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1014"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1043"/>
         <source>The main board of the machine is reset.
 You will be able to reconnect after about 2-3 minutes.</source>
         <translation>マシンのメインボードをリセットしています。
 約 2-3 分後に再接続できます。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1016"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1045"/>
         <source>Failed to reset the main board of the machine!</source>
         <translation>マシンのメインボードをリセットできませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1022"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1051"/>
         <source>The video camera has been successfully reset.</source>
         <translation>ビデオカメラをリセットしました。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1022"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1051"/>
         <source>Failed to reset the video camera.</source>
         <translation>ビデオカメラをリセットできませんでした。</translation>
     </message>
@@ -461,37 +461,42 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CFtpControl</name>
     <message>
-        <location filename="../../src/dashboard/CFtpControl.cpp" line="49"/>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="65"/>
         <source>Name</source>
         <translation>名前</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CFtpControl.cpp" line="49"/>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="65"/>
         <source>Size</source>
         <translation>サイズ</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CFtpControl.cpp" line="49"/>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="65"/>
         <source>Time</source>
         <translation>時刻</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CFtpControl.cpp" line="134"/>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="150"/>
         <source>&lt;listing directory...&gt;</source>
         <translation>&lt;フォルダーを読み込み中...&gt;</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CFtpControl.cpp" line="162"/>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="178"/>
         <source>Unable to connect to the FTP server.</source>
         <translation>FTP サーバーに接続できません。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CFtpControl.cpp" line="179"/>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="199"/>
         <source>&lt;empty&gt;</source>
         <translation>&lt;空&gt;</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CFtpControl.cpp" line="345"/>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="361"/>
+        <source>The printer refused the password.</source>
+        <translation>プリンターがパスワードを拒否しました。</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="377"/>
         <source>Korvalinder</source>
         <translation>Korvalinder</translation>
     </message>
@@ -499,12 +504,12 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CGCode</name>
     <message>
-        <location filename="../../src/view/CGCode.cpp" line="249"/>
+        <location filename="../../src/view/CGCode.cpp" line="300"/>
         <source>Preparing layers for rendering...</source>
         <translation>表示用にレイヤーを準備中...</translation>
     </message>
     <message>
-        <location filename="../../src/view/CGCode.cpp" line="285"/>
+        <location filename="../../src/view/CGCode.cpp" line="339"/>
         <source>Rendering layers...</source>
         <translation>レイヤーを描画中...</translation>
     </message>
@@ -553,7 +558,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CLayerBase</name>
     <message>
-        <location filename="../../src/view/CLayerBase.cpp" line="63"/>
+        <location filename="../../src/view/CLayerBase.cpp" line="74"/>
         <source>Could not allocate memory to draw the parts in this mode.</source>
         <translation>このモードでパーツを描画するためのメモリーを確保できません。</translation>
     </message>
@@ -561,17 +566,17 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CMjpegWebForm</name>
     <message>
-        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="276"/>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="277"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="168"/>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="169"/>
         <source>The camera stream at %1 stopped.</source>
         <translation>%1 のカメラのストリームが停止しました。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="268"/>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="269"/>
         <source>The camera at %1 could not be loaded.</source>
         <translation>%1 のカメラを読み込めませんでした。</translation>
     </message>
@@ -602,7 +607,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <translation>切断</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CNetCommandSender.cpp" line="68"/>
+        <location filename="../../src/printer/CNetCommandSender.cpp" line="69"/>
         <source>Message too long</source>
         <translation>メッセージが長すぎます</translation>
     </message>
@@ -619,12 +624,13 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CPrintableObject</name>
     <message>
-        <location filename="../../src/model/CPrintableObject.cpp"/>
+        <location filename="../../src/model/CPrintableObject.cpp" line="900"/>
+        <location filename="../../src/model/CPrintableObject.cpp" line="913"/>
         <source>it is damaged</source>
         <translation>ファイルが破損しています</translation>
     </message>
     <message>
-        <location filename="../../src/model/CPrintableObject.cpp"/>
+        <location filename="../../src/model/CPrintableObject.cpp" line="916"/>
         <source>the value %1 of %2 of rod %3 is outside its limits</source>
         <translation>ロッド %3 の %2 の値 %1 が範囲外です</translation>
     </message>
@@ -634,8 +640,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/printer/CPrinterController.cpp" line="51"/>
         <location filename="../../src/printer/CPrinterController.cpp" line="68"/>
-        <location filename="../../src/printer/CPrinterController.cpp" line="99"/>
-        <location filename="../../src/printer/CPrinterController.cpp" line="131"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="143"/>
         <source>Disconnected</source>
         <translation>切断</translation>
     </message>
@@ -655,9 +660,14 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <translation>接続済み</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CPrinterController.cpp"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="101"/>
         <source>Disconnected: %1</source>
         <translation>切断: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CPrinterController.cpp" line="143"/>
+        <source>Connection lost: %1</source>
+        <translation>接続が失われました: %1</translation>
     </message>
 </context>
 <context>
@@ -701,14 +711,44 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CRpcController</name>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="100"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="33"/>
+        <source>no answer from the printer</source>
+        <translation>プリンターから応答がありません</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CRpcController.cpp" line="35"/>
+        <source>the printer closed the connection</source>
+        <translation>プリンターが接続を閉じました</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CRpcController.cpp" line="37"/>
+        <source>the serial port is gone</source>
+        <translation>シリアルポートがなくなりました</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CRpcController.cpp" line="41"/>
+        <source>reason unknown</source>
+        <translation>原因不明</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CRpcController.cpp" line="116"/>
         <source>The printer is heating</source>
         <translation>プリンターが加熱中です</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="146"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="165"/>
         <source>Disconnected</source>
         <translation>切断</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CRpcController.cpp" line="218"/>
+        <source>No answer from the printer</source>
+        <translation>プリンターから応答がありません</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CRpcController.cpp" line="519"/>
+        <source>Refused by the printer</source>
+        <translation>プリンターに拒否されました</translation>
     </message>
 </context>
 <context>
@@ -748,21 +788,22 @@ You will be able to reconnect after about 2-3 minutes.</source>
     </message>
     <message>
         <location filename="../../src/printer/CSendFileForm.cpp" line="93"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="173"/>
         <source>Send &lt;b&gt;%1&lt;/b&gt; file</source>
         <translation>ファイル &lt;b&gt;%1&lt;/b&gt; を送信</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="152"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="176"/>
         <source>Canceled.</source>
         <translation>キャンセルしました。</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="155"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="181"/>
         <source>Done.</source>
         <translation>完了。</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="208"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="237"/>
         <source>...closing...</source>
         <translation>...終了中...</translation>
     </message>
@@ -793,12 +834,13 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CSendThread</name>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="400"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="500"/>
         <source>Sending &lt;b&gt;%1&lt;/b&gt; file...</source>
         <translation>ファイル &lt;b&gt;%1&lt;/b&gt; を送信中...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="408"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="540"/>
         <source>Error reading %1</source>
         <translation>%1 の読み込みエラー</translation>
     </message>
@@ -882,120 +924,140 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CSlicer</name>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="256"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="332"/>
         <source>Slicing failed: no model is on an extruder in use</source>
         <translation>スライス失敗: 使用中のエクストルーダーにモデルがありません</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="180"/>
-        <location filename="../../src/slicing/CSlicer.cpp" line="212"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="227"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="264"/>
         <source>Slicing failed: the slicing engine could not be started</source>
         <translation>スライス失敗: スライスエンジンを起動できません</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="200"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="248"/>
         <source>Printing time: %1	%2 
 Filament Info: %3</source>
         <translation>印刷時間: %1	%2 
 フィラメント: %3</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="208"/>
-        <source>Slicing failed: the slicing engine stopped unexpectedly</source>
-        <translation>スライス失敗: スライスエンジンが予期せず停止しました</translation>
-    </message>
-    <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="216"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="272"/>
         <source>Slicing failed: the slicing engine ended with code %1</source>
         <translation>スライス失敗: スライスエンジンがコード %1 で終了しました</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="220"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="276"/>
         <source>Slicing failed: the slicing engine wrote no G-code</source>
         <translation>スライス失敗: スライスエンジンが G-code を出力しませんでした</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="212"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="208"/>
         <source>Slicing failed: the slicing engine made no progress</source>
         <translation>スライス失敗: スライスエンジンの処理が進みませんでした</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="221"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="260"/>
+        <source>Slicing failed: the slicing engine stopped unexpectedly: %1</source>
+        <translation>スライス失敗: スライスエンジンが予期せず停止しました: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="268"/>
+        <source>Slicing failed: %1</source>
+        <translation>スライス失敗: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="285"/>
         <source>Done (100)</source>
         <translation>完了 (100)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="233"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="289"/>
         <source>Done (Total time elapsed %1)</source>
         <translation>完了 (合計時間 %1)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="253"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="299"/>
+        <source>signal %1</source>
+        <translation>シグナル %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="300"/>
+        <source>signal SIG%1 (%2)</source>
+        <translation>シグナル SIG%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="311"/>
+        <source>the G-code is incomplete</source>
+        <translation>G-code が不完全です</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="329"/>
         <source>Slicing failed: %1 (%2 x %3 x %4 mm) does not fit the build volume (%5 x %6 x %7 mm)</source>
         <translation>スライス失敗: %1 (%2 x %3 x %4 mm) が造形範囲 (%5 x %6 x %7 mm) に収まりません</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="288"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="364"/>
         <source>%1 min</source>
         <translation>%1 分</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="290"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="366"/>
         <source>%1 hr %2 min</source>
         <translation>%1 時間 %2 分</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="310"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="386"/>
         <source>Cost: %1 €</source>
         <translation>コスト: %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="314"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="390"/>
         <source>Cost %1 €</source>
         <translation>コスト %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="320"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="396"/>
         <source>%1 m %2 g</source>
         <translation>%1 m %2 g</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="324"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="400"/>
         <source> %1 m %2 g</source>
         <translation> %1 m %2 g</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="131"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="194"/>
         <source>Loading...</source>
         <translation>読み込み中...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="133"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="196"/>
         <source>Starting slice...</source>
         <translation>スライスを開始...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="135"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="198"/>
         <source>Slicing model...</source>
         <translation>モデルをスライス中...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="137"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="200"/>
         <source>Starting layerparts...</source>
         <translation>レイヤーパーツを作成中...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="139"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="202"/>
         <source>Starting inset+skin...</source>
         <translation>壁とスキンを作成中...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="141"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="204"/>
         <source>Starting support...</source>
         <translation>サポートを作成中...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="143"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="206"/>
         <source>Starting export...</source>
         <translation>エクスポートを開始...</translation>
     </message>
@@ -1076,24 +1138,24 @@ Filament Info: %3</source>
 <context>
     <name>CUsbCommandSender</name>
     <message>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="126"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="127"/>
         <source>Waiting respose</source>
         <translation>応答待ち</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="147"/>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="156"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="153"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="162"/>
         <source>Wrong response</source>
         <translation>不正な応答</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="149"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="155"/>
         <source>Wrong command</source>
         <translation>不正なコマンド</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="151"/>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="160"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="157"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="166"/>
         <source>Unable parse respond</source>
         <translation>応答を解析できません</translation>
     </message>
@@ -1106,28 +1168,30 @@ Filament Info: %3</source>
 <context>
     <name>CUsbSendThread</name>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="151"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="323"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="183"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="407"/>
         <source>Failed to connect.</source>
         <translation>接続に失敗しました。</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="479"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="543"/>
         <source>ERROR:Wait write request timeout %1</source>
         <translation>エラー:書き込み要求の待機がタイムアウトしました %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="483"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="549"/>
         <source>ERROR:Wait read response timeout %1</source>
         <translation>エラー:読み込み応答の待機がタイムアウトしました %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="489"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="555"/>
         <source>Invalid file name: %1</source>
         <translation>無効なファイル名: %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="563"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="609"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="618"/>
         <source>Error reading %1</source>
         <translation>%1 の読み込みエラー</translation>
     </message>
@@ -1577,27 +1641,27 @@ Filament Info: %3</source>
 <context>
     <name>GLWidget</name>
     <message>
-        <location filename="../../src/view/GLWidget.cpp" line="51"/>
+        <location filename="../../src/view/GLWidget.cpp" line="52"/>
         <source>OpenGL features missing</source>
         <translation>OpenGL の機能が不足しています</translation>
     </message>
     <message>
-        <location filename="../../src/view/GLWidget.cpp" line="52"/>
+        <location filename="../../src/view/GLWidget.cpp" line="53"/>
         <source>Failed to resolve OpenGL functions required to run this app.</source>
         <translation>このアプリの実行に必要な OpenGL 関数を読み込めませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/view/GLWidgetEdits.cpp" line="417"/>
+        <location filename="../../src/view/GLWidgetEdits.cpp" line="487"/>
         <source>Splitting the model into parts...</source>
         <translation>モデルをパーツに分割中...</translation>
     </message>
     <message>
-        <location filename="../../src/view/GLWidgetEdits.cpp" line="419"/>
+        <location filename="../../src/view/GLWidgetEdits.cpp" line="489"/>
         <source>Please Wait</source>
         <translation>お待ちください</translation>
     </message>
     <message>
-        <location filename="../../src/view/GLWidgetFrame.cpp" line="568"/>
+        <location filename="../../src/view/GLWidgetFrame.cpp" line="543"/>
         <source>Loading toolpath for visualization...</source>
         <translation>表示用にツールパスを読み込み中...</translation>
     </message>
@@ -1605,45 +1669,44 @@ Filament Info: %3</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="125"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="136"/>
         <source>&amp;Undo</source>
         <translation>元に戻す(&amp;U)</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="127"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="138"/>
         <source>&amp;Redo</source>
         <translation>やり直し(&amp;R)</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="150"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="161"/>
         <source>&lt;&lt; Dashboard machine</source>
         <translation>&lt;&lt; マシンのダッシュボード</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="236"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="256"/>
         <source>Not on the plate, left out of the slice: %1</source>
         <translation>ビルドプレート外のためスライスから除外: %1</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="253"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="273"/>
         <source>CONTROL</source>
         <translation>コントロール</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="268"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="288"/>
         <source>CAMERA</source>
         <translation>カメラ</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="28"/>
-        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="42"/>
+        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="41"/>
         <source>Failed to open %1
 %2</source>
         <translation>%1 を開けませんでした
 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="35"/>
+        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="31"/>
         <source>Error writing to %1
 %2</source>
         <translation>%1 への書き込みエラー
@@ -1651,7 +1714,6 @@ Filament Info: %3</source>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="47"/>
-        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="54"/>
         <source>Error reading %1</source>
         <translation>%1 の読み込みエラー</translation>
     </message>
@@ -1691,261 +1753,261 @@ Filament Info: %3</source>
         <translation>接続</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="128"/>
+        <location filename="../../forms/MainWindow.ui" line="129"/>
         <source>Expert</source>
         <translation>エキスパート</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="139"/>
+        <location filename="../../forms/MainWindow.ui" line="140"/>
         <source>Help</source>
         <translation>ヘルプ</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="160"/>
+        <location filename="../../forms/MainWindow.ui" line="161"/>
         <source>Save G-Code...</source>
         <translation>G-code を保存...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="165"/>
+        <location filename="../../forms/MainWindow.ui" line="166"/>
         <source>Show slice engine log...</source>
         <translation>スライスエンジンのログを表示...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="170"/>
+        <location filename="../../forms/MainWindow.ui" line="171"/>
         <source>Import profile...</source>
         <translation>プロファイルをインポート...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="175"/>
+        <location filename="../../forms/MainWindow.ui" line="176"/>
         <source>Load profile from G-Code...</source>
         <translation>G-code からプロファイルを読み込む...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="180"/>
+        <location filename="../../forms/MainWindow.ui" line="181"/>
         <source>Export profile...</source>
         <translation>プロファイルをエクスポート...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="185"/>
+        <location filename="../../forms/MainWindow.ui" line="186"/>
         <source>Reset profile to default</source>
         <translation>プロファイルを既定に戻す</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="190"/>
+        <location filename="../../forms/MainWindow.ui" line="191"/>
         <source>Preferences...</source>
         <translation>環境設定...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="195"/>
+        <location filename="../../forms/MainWindow.ui" line="196"/>
         <source>Options...</source>
         <translation>オプション...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="200"/>
+        <location filename="../../forms/MainWindow.ui" line="201"/>
         <source>Save profile...</source>
         <translation>プロファイルを保存...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="205"/>
+        <location filename="../../forms/MainWindow.ui" line="206"/>
         <source>Quit</source>
         <translation>終了</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="214"/>
+        <location filename="../../forms/MainWindow.ui" line="215"/>
         <source>Wifi...</source>
         <translation>Wi-Fi...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="219"/>
+        <location filename="../../forms/MainWindow.ui" line="220"/>
         <source>Cable...</source>
         <translation>ケーブル...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="224"/>
+        <location filename="../../forms/MainWindow.ui" line="225"/>
         <source>Open expert settings...</source>
         <translation>エキスパート設定を開く...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="229"/>
+        <location filename="../../forms/MainWindow.ui" line="230"/>
         <source>Install default firmware</source>
         <translation>既定のファームウェアをインストール</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="234"/>
+        <location filename="../../forms/MainWindow.ui" line="235"/>
         <source>Install custom firmware</source>
         <translation>カスタムファームウェアをインストール</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="239"/>
+        <location filename="../../forms/MainWindow.ui" line="240"/>
         <source>Run first run wizard</source>
         <translation>初回起動ウィザードを実行</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="244"/>
+        <location filename="../../forms/MainWindow.ui" line="245"/>
         <source>Online Documentation...</source>
         <translation>オンラインドキュメント...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="249"/>
+        <location filename="../../forms/MainWindow.ui" line="250"/>
         <source>Report a porblem...</source>
         <translation>問題を報告...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="254"/>
+        <location filename="../../forms/MainWindow.ui" line="255"/>
         <source>Check for update...</source>
         <translation>アップデートを確認...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="259"/>
+        <location filename="../../forms/MainWindow.ui" line="260"/>
         <source>About...</source>
         <translation>バージョン情報...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="262"/>
+        <location filename="../../forms/MainWindow.ui" line="263"/>
         <source>About Korvalinder Zozevod</source>
         <translation>Korvalinder Zozevod について</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="267"/>
-        <location filename="../../forms/MainWindow.ui" line="270"/>
+        <location filename="../../forms/MainWindow.ui" line="268"/>
+        <location filename="../../forms/MainWindow.ui" line="271"/>
         <source>Run Bed Leveling Wizard</source>
         <translation>ベッドレベリングウィザードを実行</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="279"/>
+        <location filename="../../forms/MainWindow.ui" line="280"/>
         <source>Send G-Code...</source>
         <translation>G-code を送信...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="288"/>
+        <location filename="../../forms/MainWindow.ui" line="289"/>
         <source>Load model file...</source>
         <translation>モデルファイルを読み込む...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="291"/>
+        <location filename="../../forms/MainWindow.ui" line="292"/>
         <source>Load model file</source>
         <translation>モデルファイルを読み込む</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="296"/>
+        <location filename="../../forms/MainWindow.ui" line="297"/>
         <source>Save model</source>
         <translation>モデルを保存</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="299"/>
+        <location filename="../../forms/MainWindow.ui" line="300"/>
         <source>Save model file</source>
         <translation>モデルファイルを保存</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="304"/>
+        <location filename="../../forms/MainWindow.ui" line="305"/>
         <source>Save as...</source>
         <translation>名前を付けて保存...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="307"/>
+        <location filename="../../forms/MainWindow.ui" line="308"/>
         <source>Save as</source>
         <translation>名前を付けて保存</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="316"/>
+        <location filename="../../forms/MainWindow.ui" line="317"/>
         <source>New</source>
         <translation>新規</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="319"/>
+        <location filename="../../forms/MainWindow.ui" line="320"/>
         <source>New project</source>
         <translation>新規プロジェクト</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="324"/>
+        <location filename="../../forms/MainWindow.ui" line="325"/>
         <source>Delete profile...</source>
         <translation>プロファイルを削除...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="327"/>
+        <location filename="../../forms/MainWindow.ui" line="328"/>
         <source>Delete predefined settings</source>
         <translation>定義済み設定を削除</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="336"/>
+        <location filename="../../forms/MainWindow.ui" line="337"/>
         <source>Video...</source>
         <translation>ビデオ...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="339"/>
+        <location filename="../../forms/MainWindow.ui" line="340"/>
         <source>Show video stream</source>
         <translation>ビデオストリームを表示</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="348"/>
+        <location filename="../../forms/MainWindow.ui" line="349"/>
         <source>Save project</source>
         <translation>プロジェクトを保存</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="353"/>
+        <location filename="../../forms/MainWindow.ui" line="354"/>
         <source>Open project...</source>
         <translation>プロジェクトを開く...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="362"/>
+        <location filename="../../forms/MainWindow.ui" line="363"/>
         <source>Save project as...</source>
         <translation>名前を付けてプロジェクトを保存...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="367"/>
+        <location filename="../../forms/MainWindow.ui" line="368"/>
         <source>www</source>
         <translation>www</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="375"/>
+        <location filename="../../forms/MainWindow.ui" line="376"/>
         <source>Korvalinder</source>
         <translation>Korvalinder</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="383"/>
+        <location filename="../../forms/MainWindow.ui" line="384"/>
         <source>Korvalinder +</source>
         <translation>Korvalinder +</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="391"/>
+        <location filename="../../forms/MainWindow.ui" line="392"/>
         <source>Korvalinder dual +</source>
         <translation>Korvalinder dual +</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="396"/>
+        <location filename="../../forms/MainWindow.ui" line="397"/>
         <source>Encrypt G-Code...</source>
         <translation>G-code を暗号化...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="401"/>
+        <location filename="../../forms/MainWindow.ui" line="402"/>
         <source>Encrypt model...</source>
         <translation>モデルを暗号化...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="176"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="205"/>
         <source>&amp;%1 %2</source>
         <translation>&amp;%1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="284"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="226"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="313"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="279"/>
         <source>Attention</source>
         <translation>注意</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="285"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="314"/>
         <source>This operation will clear the platform.
 Do you want to continue?</source>
         <translation>この操作でビルドプレートがクリアされます。
 続行しますか?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="302"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="331"/>
         <source>Profile reset</source>
         <translation>プロファイルのリセット</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="303"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="332"/>
         <source>This will reset all profile settings to defaults.
 Unless you have saved your current profile, all settings will be lost!
 Do you really want to reset?</source>
@@ -1954,277 +2016,278 @@ Do you really want to reset?</source>
 本当にリセットしますか?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="342"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="371"/>
         <source>About</source>
         <translation>バージョン情報</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="343"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="372"/>
         <source>Korvalinder Zozevod Version %1 %2</source>
         <translation>Korvalinder Zozevod バージョン %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="343"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="372"/>
         <source>(portable)</source>
         <translation>(ポータブル)</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="29"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="31"/>
         <source>Save G-code file</source>
         <translation>G-code ファイルを保存</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="38"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="40"/>
         <source>Saving G-Code...</source>
         <translation>G-code を保存中...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="57"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="59"/>
         <source>Prepareing G-Code for sending...</source>
         <translation>送信用に G-code を準備中...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="75"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="77"/>
         <source>G-Code was prepared.</source>
         <translation>G-code を準備しました。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="75"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="77"/>
         <source>Failed to prepare G-Code for sending.</source>
         <translation>送信用の G-code を準備できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="80"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="82"/>
         <source>G-Code was saved.</source>
         <translation>G-code を保存しました。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="80"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="82"/>
         <source>Failed to save G-Code.</source>
         <translation>G-code を保存できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="108"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="110"/>
         <source>Saving encoded G-Code...</source>
         <translation>暗号化 G-code を保存中...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="117"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="119"/>
         <source>G-Code was encrypted and saved.</source>
         <translation>G-code を暗号化して保存しました。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="117"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="119"/>
         <source>Failed to encrypt G-Code.</source>
         <translation>G-code を暗号化できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="25"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="26"/>
         <source>Open a file</source>
         <translation>ファイルを開く</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="55"/>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="211"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="56"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="243"/>
         <source>Password</source>
         <translation>パスワード</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="55"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="56"/>
         <source>The stl file is encrypted,
 please enter the password:</source>
         <translation>STL ファイルは暗号化されています。
 パスワードを入力してください:</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="62"/>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="216"/>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="46"/>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="69"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="135"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="192"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="427"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="330"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="341"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="63"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="248"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="55"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="79"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="141"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="221"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="484"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="62"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="63"/>
         <source>Unable open STL file.</source>
         <translation>STL ファイルを開けません。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="75"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="76"/>
         <source>Loading model...</source>
         <translation>モデルを読み込み中...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="102"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="112"/>
         <source>Failed to load model %1: %2.</source>
         <translation>モデル %1 を読み込めませんでした: %2。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="125"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="349"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="137"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="404"/>
         <source>Model was loaded.</source>
         <translation>モデルを読み込みました。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="133"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="145"/>
         <source>Save a file</source>
         <translation>ファイルを保存</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="169"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="185"/>
         <source>Model: %1 saved</source>
         <translation>モデル: %1 を保存しました</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="170"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="186"/>
         <source>Model was saved.</source>
         <translation>モデルを保存しました。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="175"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="191"/>
         <source>Failed to save model.</source>
         <translation>モデルを保存できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="211"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="243"/>
         <source>Enter the password:</source>
         <translation>パスワードを入力:</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="216"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="248"/>
         <source>The password must have at least 6 characters.</source>
         <translation>パスワードは 6 文字以上必要です。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="40"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="48"/>
         <source>Import profile</source>
         <translation>プロファイルをインポート</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="46"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="55"/>
         <source>Unable to import the profile file.</source>
         <translation>プロファイルファイルをインポートできません。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="53"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="40"/>
         <source>The value %1 of %2 is outside its limits.</source>
         <translation>%2 の値 %1 は許容範囲外です。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="59"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="324"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="61"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="421"/>
         <source>Profile: %1 loaded</source>
         <translation>プロファイル: %1 を読み込みました</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="53"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="62"/>
         <source>Profile was loaded.</source>
         <translation>プロファイルを読み込みました。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="63"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="72"/>
         <source>Export current profile</source>
         <translation>現在のプロファイルをエクスポート</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="69"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="79"/>
         <source>Unable to export the profile file.</source>
         <translation>プロファイルファイルをエクスポートできません。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="74"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="84"/>
         <source>Profile: %1 saved</source>
         <translation>プロファイル: %1 を保存しました</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="75"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="85"/>
         <source>Profile was saved.</source>
         <translation>プロファイルを保存しました。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="106"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="120"/>
         <source>The language change will take effect after a restart of korvalinderdesktop.</source>
         <translation>言語の変更は korvalinderdesktop の再起動後に有効になります。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="110"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="124"/>
         <source>The decimal mark change will take effect after a restart of korvalinderdesktop.</source>
         <translation>小数点の変更は korvalinderdesktop の再起動後に有効になります。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="107"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="109"/>
         <source>Save korvalinder project file</source>
         <translation>korvalinder プロジェクトファイルを保存</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="135"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="192"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="208"/>
         <source>Unable save korvalinder project file.</source>
         <translation>korvalinder プロジェクトファイルを保存できません。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="199"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="229"/>
         <source>Project: %1 saved.</source>
         <translation>プロジェクト: %1 を保存しました。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="200"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="230"/>
         <source>Project was saved.</source>
         <translation>プロジェクトを保存しました。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="227"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="280"/>
         <source>The platform holds changes that are not saved in a project.
 Do you want to save them before quitting?</source>
         <translation>ビルドプレートにプロジェクトに保存されていない変更があります。
 終了する前に保存しますか?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="246"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="299"/>
         <source>Open korvalinder project file</source>
         <translation>korvalinder プロジェクトファイルを開く</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="246"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="299"/>
         <source>*.kvpro</source>
         <translation>*.kvpro</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="273"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="274"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="326"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="327"/>
         <source>Unpacking project file...</source>
         <translation>プロジェクトファイルを展開中...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="294"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="347"/>
         <source>Loading korvalinder project file...</source>
         <translation>korvalinder プロジェクトファイルを読み込み中...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="348"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="403"/>
         <source>Model: %1 loaded</source>
         <translation>モデル: %1 を読み込みました</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="398"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="455"/>
         <source>Project: %1 loaded.</source>
         <translation>プロジェクト: %1 を読み込みました。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="400"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="457"/>
         <source>Project was loaded.</source>
         <translation>プロジェクトを読み込みました。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="425"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="482"/>
         <source>Failed to load project.</source>
         <translation>プロジェクトを読み込めませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="427"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="484"/>
         <source>Unable open korvalinder project file.</source>
         <translation>korvalinder プロジェクトファイルを開けません。</translation>
     </message>
@@ -2234,26 +2297,33 @@ Do you want to save them before quitting?</source>
         <translation>現在の処理が終わるまでお待ちください。</translation>
     </message>
     <message>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="112"/>
         <source>Some settings could not be saved.</source>
         <translation>一部の設定を保存できませんでした。</translation>
     </message>
     <message>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="335"/>
         <source>Unable to save the current settings as &quot;%1&quot;.</source>
         <translation>現在の設定を「%1」として保存できません。</translation>
     </message>
     <message>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="342"/>
         <source>The data folder %1 cannot be made or written (%2): settings will not be kept.</source>
         <translation>データフォルダー %1 を作成または書き込みできません (%2): 設定は保持されません。</translation>
     </message>
     <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="210"/>
         <source>Use &quot;Save project as...&quot; to save the project in another folder.</source>
         <translation>「名前を付けてプロジェクトを保存...」で別のフォルダーにプロジェクトを保存してください。</translation>
     </message>
     <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="116"/>
         <source>Unable to save the preferences.</source>
         <translation>環境設定を保存できません。</translation>
     </message>
     <message>
+        <location filename="../../src/mainwindow/MainWindowPrinterCommands.cpp" line="56"/>
+        <location filename="../../src/mainwindow/MainWindowPrinterCommands.cpp" line="133"/>
         <source>Unable to save the connection settings.</source>
         <translation>接続設定を保存できません。</translation>
     </message>
@@ -2276,7 +2346,7 @@ Do you want to save them before quitting?</source>
         <translation>%1 ファイル (*.%2)</translation>
     </message>
     <message>
-        <location filename="../../src/model/MeshLoader.cpp"/>
+        <location filename="../../src/model/MeshLoader.cpp" line="107"/>
         <source>The supports in %1 were not loaded: %2.</source>
         <translation>%1 のサポートは読み込まれませんでした: %2。</translation>
     </message>
@@ -2332,7 +2402,7 @@ Do you want to save them before quitting?</source>
 <context>
     <name>QAbstractSocket</name>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="148"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="164"/>
         <source>Connection refused</source>
         <translation>接続が拒否されました</translation>
     </message>
@@ -2355,39 +2425,41 @@ Do you want to save them before quitting?</source>
         <translation>完了</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="144"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="160"/>
         <source>Connecting...</source>
         <translation>接続中...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="243"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="264"/>
         <source>Wait for acceptance...</source>
         <translation>受け入れを待機中...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="264"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="277"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="285"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="298"/>
         <source>Protocol error </source>
         <translation>プロトコルエラー </translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="293"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="314"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="581"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="647"/>
         <source>Refused </source>
         <translation>拒否 </translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="306"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="330"/>
         <source>Paused </source>
         <translation>一時停止 </translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="312"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="428"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="321"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="336"/>
         <source>Canceled </source>
         <translation>キャンセル済み </translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="444"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="558"/>
         <source>Sending data... </source>
         <translation>データを送信中... </translation>
     </message>
@@ -2456,137 +2528,137 @@ Qualité Grossière</source>
         <translation>設定の変更</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="83"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="85"/>
         <source>Change expert settings</source>
         <translation>エキスパート設定の変更</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="119"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="122"/>
         <source>Set sectional shape (%1)</source>
         <translation>断面形状の設定 (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="122"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="125"/>
         <source>Set base diameter (%1)</source>
         <translation>ベース直径の設定 (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="125"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="128"/>
         <source>Set base height (%1)</source>
         <translation>ベース高さの設定 (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="128"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="131"/>
         <source>Set head diameter (%1)</source>
         <translation>ヘッド直径の設定 (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="131"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="134"/>
         <source>Set head height (%1)</source>
         <translation>ヘッド高さの設定 (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="134"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="137"/>
         <source>Set rod diameter (%1)</source>
         <translation>ロッド直径の設定 (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="137"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="140"/>
         <source>Set distance between rod (%1)</source>
         <translation>ロッド間隔の設定 (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="189"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="192"/>
         <source>Change preference settings</source>
         <translation>環境設定の変更</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="216"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="219"/>
         <source>Delete predefined settings (%1)</source>
         <translation>定義済み設定の削除 (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CMergeCommands.cpp" line="60"/>
+        <location filename="../../src/workspace/CMergeCommands.cpp" line="30"/>
         <source>merge parts</source>
         <translation>パーツの結合</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CMergeCommands.cpp" line="142"/>
+        <location filename="../../src/workspace/CMergeCommands.cpp" line="114"/>
         <source>unmerge part</source>
         <translation>パーツの結合解除</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CMergeCommands.cpp" line="196"/>
+        <location filename="../../src/workspace/CMergeCommands.cpp" line="168"/>
         <source>split object (ID: %1)</source>
         <translation>オブジェクトの分割 (ID: %1)</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="132"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="153"/>
         <source>move of the object (ID: %1) to %2, %3</source>
         <translation>オブジェクト (ID: %1) を %2, %3 へ移動</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="138"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="159"/>
         <source>rotation</source>
         <translation>回転</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="139"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="160"/>
         <source>rotation of the object (ID: %1) by %2 degrees around %3</source>
         <translation>オブジェクト (ID: %1) を %3 軸周りに %2 度回転</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="145"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="166"/>
         <source>scaling factor</source>
         <translation>拡大率</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="146"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="167"/>
         <source>the object (ID: %1) scaling factor of %2 along %3</source>
         <translation>オブジェクト (ID: %1) の %3 方向の拡大率 %2</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="151"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="172"/>
         <source>reset position</source>
         <translation>位置のリセット</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="152"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="173"/>
         <source>reset rotation</source>
         <translation>回転のリセット</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="153"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="174"/>
         <source>reset scaling factor</source>
         <translation>拡大率のリセット</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="154"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="175"/>
         <source>lay flat</source>
         <translation>平らに置く</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="155"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="176"/>
         <source>scale to max</source>
         <translation>最大に拡大</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="250"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="274"/>
         <source>load file %1</source>
         <translation>ファイル %1 の読み込み</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="252"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="276"/>
         <source>multiply object (ID: %1)</source>
         <translation>オブジェクトの複製 (ID: %1)</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="313"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="336"/>
         <source>delete object (ID: %1)</source>
         <translation>オブジェクトの削除 (ID: %1)</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="315"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="338"/>
         <source>clear platform</source>
         <translation>ビルドプレートのクリア</translation>
     </message>
@@ -3328,42 +3400,42 @@ Qualité Grossière</source>
     <name>StlLoader</name>
     <message>
         <location filename="../../src/model/MeshLoader.cpp" line="84"/>
-        <location filename="../../src/model/StlLoader.h" line="41"/>
+        <location filename="../../src/model/StlLoader.h" line="42"/>
         <source>it is not an STL file</source>
         <translation>STLファイルではありません</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.cpp" line="254"/>
+        <location filename="../../src/model/StlLoader.cpp" line="261"/>
         <source>the file does not exist</source>
         <translation>ファイルが存在しません</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.cpp" line="256"/>
+        <location filename="../../src/model/StlLoader.cpp" line="264"/>
         <source>it is a folder, not a file</source>
         <translation>ファイルではなくフォルダーです</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.cpp" line="260"/>
+        <location filename="../../src/model/StlLoader.cpp" line="268"/>
         <source>the file cannot be read</source>
         <translation>ファイルを読み取れません</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.cpp" line="263"/>
+        <location filename="../../src/model/StlLoader.cpp" line="271"/>
         <source>the file is empty</source>
         <translation>ファイルが空です</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.h" line="42"/>
+        <location filename="../../src/model/StlLoader.h" line="43"/>
         <source>it is damaged at facet %1</source>
         <translation>ファセット %1 で破損しています</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.h" line="43"/>
+        <location filename="../../src/model/StlLoader.h" line="44"/>
         <source>it has too many facets to load</source>
         <translation>ファセットが多すぎて読み込めません</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.cpp"/>
+        <location filename="../../src/model/StlLoader.cpp" line="297"/>
         <source>its size of %1 x %2 x %3 mm is beyond any printable size</source>
         <translation>サイズ %1 x %2 x %3 mm はどのプリンターでも印刷できる大きさを超えています</translation>
     </message>
@@ -3727,241 +3799,241 @@ Qualité Grossière</source>
 <context>
     <name>glWidgetContainer</name>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="145"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="147"/>
         <source>Isometric view</source>
         <translation>アイソメトリック表示</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="146"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="148"/>
         <source>Front view</source>
         <translation>正面</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="147"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="149"/>
         <source>Right view</source>
         <translation>右側面</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="148"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="150"/>
         <source>Left view</source>
         <translation>左側面</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="149"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="151"/>
         <source>Top view</source>
         <translation>上面</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="150"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="152"/>
         <source>Bottom view</source>
         <translation>底面</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="151"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="153"/>
         <source>Behind view</source>
         <translation>背面</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="152"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="154"/>
         <source>Zoom +</source>
         <translation>ズーム +</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="153"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="155"/>
         <source>Zoom -</source>
         <translation>ズーム -</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="154"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="156"/>
         <source>Zoom</source>
         <translation>ズーム</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="170"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="172"/>
         <source>Normal</source>
         <translation>標準</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="171"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="173"/>
         <source>Overhang</source>
         <translation>オーバーハング</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="172"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="174"/>
         <source>Transparent</source>
         <translation>透明</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="173"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="175"/>
         <source>X-Ray</source>
         <translation>X 線</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="174"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="176"/>
         <source>Layers</source>
         <translation>レイヤー</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="183"/>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="184"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="185"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="186"/>
         <source>View mode</source>
         <translation>表示モード</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="196"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="198"/>
         <source>Translation</source>
         <translation>移動</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="197"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="199"/>
         <source>Scale</source>
         <translation>拡大縮小</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="198"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="200"/>
         <source>rotation</source>
         <translation>回転</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="199"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="201"/>
         <source>90&lt;sup&gt;0&lt;/sup&gt; x</source>
         <translation>90&lt;sup&gt;0&lt;/sup&gt; x</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="201"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="203"/>
         <source>90&lt;sup&gt;0&lt;/sup&gt; z</source>
         <translation>90&lt;sup&gt;0&lt;/sup&gt; z</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="202"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="204"/>
         <source>Multiply</source>
         <translation>複製</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="203"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="205"/>
         <source>Split</source>
         <translation>分割</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="204"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="206"/>
         <source>Support</source>
         <translation>サポート</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="205"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="207"/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="205"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="207"/>
         <source>Delete selected model</source>
         <translation>選択したモデルを削除</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="206"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="208"/>
         <source>Clear platform</source>
         <translation>ビルドプレートをクリア</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="207"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="209"/>
         <source>Arrange models</source>
         <translation>モデルを配置</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="207"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="209"/>
         <source>Arrange models on the table</source>
         <translation>ビルドプレート上にモデルを配置</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="208"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="210"/>
         <source>Merge</source>
         <translation>結合</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="209"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="211"/>
         <source>Unmerge</source>
         <translation>結合解除</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="211"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="213"/>
         <source>Tools</source>
         <translation>ツール</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="226"/>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="229"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="228"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="231"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="227"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="229"/>
         <source>Start/End G-Code</source>
         <translation>開始/終了 G-code</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="233"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="235"/>
         <source>Model</source>
         <translation>モデル</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="234"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="236"/>
         <source>Gcode</source>
         <translation>G-code</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="235"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="237"/>
         <source>Video</source>
         <translation>ビデオ</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="254"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="256"/>
         <source>Filament L</source>
         <translation>フィラメント 左</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="256"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="258"/>
         <source>Filament R</source>
         <translation>フィラメント 右</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="127"/>
+        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="141"/>
         <source>Attention</source>
         <translation>注意</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="128"/>
+        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="142"/>
         <source>This operation will remove the supports.
 Do you want to continue?</source>
         <translation>この操作でサポートが削除されます。
 続行しますか?</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="155"/>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="178"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="180"/>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="210"/>
         <source>Rendering layers done.</source>
         <translation>レイヤーの描画が完了しました。</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="181"/>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="211"/>
         <source>Preparing layers for rendering done</source>
         <translation>表示用のレイヤーの準備が完了しました</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="193"/>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="194"/>
         <source>The layer view stopped: the layers could not be shown in time.</source>
         <translation>レイヤー表示を中止しました: レイヤーを時間内に表示できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="110"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="112"/>
         <source>Warning!</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="136"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="138"/>
         <source>Impossible to print all parts one by one.
 Would you like to software tried to arrange the parts automatically?
 </source>
@@ -3970,7 +4042,7 @@ Would you like to software tried to arrange the parts automatically?
 </translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="140"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="142"/>
         <source>Failed to arrange the parts for printing one by one. Some parts will be printed simultaneously.
 
 
@@ -3981,28 +4053,28 @@ Would you like to software tried to arrange the parts automatically?
 </translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="220"/>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="231"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="232"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="243"/>
         <source>Slicing...</source>
         <translation>スライス中...</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="230"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="242"/>
         <source>Slicing done.</source>
         <translation>スライス完了。</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="86"/>
+        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="87"/>
         <source>Preparing overhanging areas...</source>
         <translation>オーバーハング領域を準備中...</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="112"/>
+        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="113"/>
         <source>add support</source>
         <translation>サポートの追加</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="119"/>
+        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="120"/>
         <source>Adding support...</source>
         <translation>サポートを追加中...</translation>
     </message>
@@ -4102,7 +4174,7 @@ border-image: url(:/jog/images/minus_on.png);
 <context>
     <name>mesh</name>
     <message>
-        <location filename="../../src/model/mesh.cpp" line="97"/>
+        <location filename="../../src/model/mesh.cpp" line="113"/>
         <source>Could not allocate memory for part.</source>
         <translation>パーツ用のメモリーを確保できません。</translation>
     </message>
@@ -4465,42 +4537,42 @@ border-image: url(:/jog/images/minus_on.png);
         <translation>WI-FI</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="153"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="161"/>
         <source>Mouse wheel</source>
         <translation>マウスホイール</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="154"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="163"/>
         <source>Left button</source>
         <translation>左ボタン</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="154"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="163"/>
         <source>Right button</source>
         <translation>右ボタン</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="154"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="163"/>
         <source>Middle button</source>
         <translation>中ボタン</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="159"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="164"/>
         <source>System Language</source>
         <translation>システムの言語</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="311"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="318"/>
         <source>Information</source>
         <translation>情報</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="312"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="319"/>
         <source>The debugging mode will be activated after the restart. All debugging information will be saved to a file.</source>
         <translation>デバッグモードは再起動後に有効になります。すべてのデバッグ情報はファイルに保存されます。</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="314"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="321"/>
         <source>The debugging mode will be disabled after the restart.</source>
         <translation>デバッグモードは再起動後に無効になります。</translation>
     </message>
@@ -4618,7 +4690,7 @@ color:rgba(0,122,190,128);
 <context>
     <name>scaleModelForm</name>
     <message>
-        <location filename="../../src/workspace/popups/scaleModelForm.cpp" line="11"/>
+        <location filename="../../src/workspace/popups/scaleModelForm.cpp" line="13"/>
         <source>Scale</source>
         <translation>拡大縮小</translation>
     </message>
@@ -4626,12 +4698,12 @@ color:rgba(0,122,190,128);
 <context>
     <name>scene</name>
     <message>
-        <location filename="../../src/model/scene.cpp" line="441"/>
+        <location filename="../../src/model/scene.cpp" line="450"/>
         <source>(%1 parts)</source>
         <translation>(パーツ %1 個)</translation>
     </message>
     <message>
-        <location filename="../../src/model/scene.cpp" line="444"/>
+        <location filename="../../src/model/scene.cpp" line="453"/>
         <source>undefined</source>
         <translation>未定義</translation>
     </message>

@@ -113,7 +113,7 @@ HEATING</source>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="278"/>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="519"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="528"/>
         <source>Warning</source>
         <translation>Предупреждение</translation>
     </message>
@@ -135,33 +135,33 @@ HEATING</source>
         <translation>Не удаётся получить параметры с веб-сервера</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="415"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="438"/>
         <source>Connecting to the database...</source>
         <translation>Подключение к базе данных...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="444"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="467"/>
         <source>No database server</source>
         <translation>Нет сервера базы данных</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="445"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="468"/>
         <source>Unable to connect to the database</source>
         <translation>Не удаётся подключиться к базе данных</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="449"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="472"/>
         <source>Retrieve parameters from the database...</source>
         <translation>Получение параметров из базы данных...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="456"/>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="480"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="479"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="492"/>
         <source>Unable to retrieve parameters from the database</source>
         <translation>Не удаётся получить параметры из базы данных</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="506"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="515"/>
         <source>Unable to retrieve parameters from the database
 UID or pwd aren&apos;t correct:
 - Check the UID: You can find it, on the label on the back of the machine
@@ -172,19 +172,19 @@ UID or pwd aren&apos;t correct:
 - Пароль по умолчанию — UID машины; его также можно посмотреть на самой машине: Настройка-Параметр</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="511"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="520"/>
         <source>Unable to retrieve parameters from the database (%1).</source>
         <translation>Не удаётся получить параметры из базы данных (%1).</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="514"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="523"/>
         <source>Unable to connect to the database. (%1).
 %2</source>
         <translation>Не удаётся подключиться к базе данных. (%1).
 %2</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="517"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="526"/>
         <source>Unable to retrieve parameters from db (unknown error)</source>
         <translation>Не удаётся получить параметры из базы данных (неизвестная ошибка)</translation>
     </message>
@@ -192,137 +192,137 @@ UID or pwd aren&apos;t correct:
 <context>
     <name>CControlForm</name>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="102"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="127"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="287"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="288"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="103"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="128"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="291"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="292"/>
         <source>Extruder</source>
         <translation>Экструдер</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="103"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="129"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="104"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="130"/>
         <source>Extruder right</source>
         <translation>Правый экструдер</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="104"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="134"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="105"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="135"/>
         <source>Heatbed</source>
         <translation>Нагреваемый стол</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="283"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="284"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="287"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="288"/>
         <source>Extruder left</source>
         <translation>Левый экструдер</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="314"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="318"/>
         <source>CONTROL</source>
         <translation>УПРАВЛЕНИЕ</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="319"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="380"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="323"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="384"/>
         <source>SETTINGS</source>
         <translation>НАСТРОЙКИ</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="337"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="341"/>
         <source>BLINCK LED</source>
         <translation>МИГАТЬ LED</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="343"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="347"/>
         <source>PRE-HEAT</source>
         <translation>ПРЕДНАГРЕВ</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="348"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="352"/>
         <source>PARAMETERS</source>
         <translation>ПАРАМЕТРЫ</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="356"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="364"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="383"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="360"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="368"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="387"/>
         <source>SELECT FILE</source>
         <translation>ВЫБРАТЬ ФАЙЛ</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="376"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="945"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="380"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="974"/>
         <source>DASHBOARD</source>
         <translation>ПАНЕЛЬ</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="386"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="390"/>
         <source>JOG MODE</source>
         <translation>ПЕРЕМЕЩЕНИЕ</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="822"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="835"/>
         <source>TIME REMAINS TO START PRINTING</source>
         <translation>ВРЕМЯ ДО НАЧАЛА ПЕЧАТИ</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="252"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="822"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="256"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="835"/>
         <source>TIME REMAINS</source>
         <translation>ОСТАЛОСЬ</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="988"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1017"/>
         <source>Information</source>
         <translation>Информация</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="994"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1023"/>
         <source>Warning</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1000"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1029"/>
         <source>The machine is turned off.</source>
         <translation>Машина выключена.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1001"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1030"/>
         <source>Failed to turn off the machine!</source>
         <translation>Не удалось выключить машину!</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1007"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1036"/>
         <source>The machine is rebooted.
 You will be able to reconnect after about 2-3 minutes.</source>
         <translation>Машина перезагружается.
 Подключиться снова можно будет примерно через 2-3 минуты.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1008"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1037"/>
         <source>Failed to reboot the machine!</source>
         <translation>Не удалось перезагрузить машину!</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1014"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1043"/>
         <source>The main board of the machine is reset.
 You will be able to reconnect after about 2-3 minutes.</source>
         <translation>Главная плата машины сбрасывается.
 Подключиться снова можно будет примерно через 2-3 минуты.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1016"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1045"/>
         <source>Failed to reset the main board of the machine!</source>
         <translation>Не удалось сбросить главную плату машины!</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1022"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1051"/>
         <source>The video camera has been successfully reset.</source>
         <translation>Видеокамера успешно сброшена.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1022"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="1051"/>
         <source>Failed to reset the video camera.</source>
         <translation>Не удалось сбросить видеокамеру.</translation>
     </message>
@@ -461,37 +461,42 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CFtpControl</name>
     <message>
-        <location filename="../../src/dashboard/CFtpControl.cpp" line="49"/>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="65"/>
         <source>Name</source>
         <translation>Имя</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CFtpControl.cpp" line="49"/>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="65"/>
         <source>Size</source>
         <translation>Размер</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CFtpControl.cpp" line="49"/>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="65"/>
         <source>Time</source>
         <translation>Время</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CFtpControl.cpp" line="134"/>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="150"/>
         <source>&lt;listing directory...&gt;</source>
         <translation>&lt;чтение папки...&gt;</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CFtpControl.cpp" line="162"/>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="178"/>
         <source>Unable to connect to the FTP server.</source>
         <translation>Не удаётся подключиться к FTP-серверу.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CFtpControl.cpp" line="179"/>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="199"/>
         <source>&lt;empty&gt;</source>
         <translation>&lt;пусто&gt;</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CFtpControl.cpp" line="345"/>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="361"/>
+        <source>The printer refused the password.</source>
+        <translation>Принтер отклонил пароль.</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="377"/>
         <source>Korvalinder</source>
         <translation>Korvalinder</translation>
     </message>
@@ -499,12 +504,12 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CGCode</name>
     <message>
-        <location filename="../../src/view/CGCode.cpp" line="249"/>
+        <location filename="../../src/view/CGCode.cpp" line="300"/>
         <source>Preparing layers for rendering...</source>
         <translation>Подготовка слоёв к отображению...</translation>
     </message>
     <message>
-        <location filename="../../src/view/CGCode.cpp" line="285"/>
+        <location filename="../../src/view/CGCode.cpp" line="339"/>
         <source>Rendering layers...</source>
         <translation>Отображение слоёв...</translation>
     </message>
@@ -553,7 +558,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CLayerBase</name>
     <message>
-        <location filename="../../src/view/CLayerBase.cpp" line="63"/>
+        <location filename="../../src/view/CLayerBase.cpp" line="74"/>
         <source>Could not allocate memory to draw the parts in this mode.</source>
         <translation>Недостаточно памяти, чтобы нарисовать части в этом режиме.</translation>
     </message>
@@ -561,17 +566,17 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CMjpegWebForm</name>
     <message>
-        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="276"/>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="277"/>
         <source>Warning</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="168"/>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="169"/>
         <source>The camera stream at %1 stopped.</source>
         <translation>Поток камеры по адресу %1 прервался.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="268"/>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="269"/>
         <source>The camera at %1 could not be loaded.</source>
         <translation>Не удалось загрузить камеру по адресу %1.</translation>
     </message>
@@ -602,7 +607,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <translation>Отключено</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CNetCommandSender.cpp" line="68"/>
+        <location filename="../../src/printer/CNetCommandSender.cpp" line="69"/>
         <source>Message too long</source>
         <translation>Слишком длинное сообщение</translation>
     </message>
@@ -619,12 +624,13 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CPrintableObject</name>
     <message>
-        <location filename="../../src/model/CPrintableObject.cpp"/>
+        <location filename="../../src/model/CPrintableObject.cpp" line="900"/>
+        <location filename="../../src/model/CPrintableObject.cpp" line="913"/>
         <source>it is damaged</source>
         <translation>файл повреждён</translation>
     </message>
     <message>
-        <location filename="../../src/model/CPrintableObject.cpp"/>
+        <location filename="../../src/model/CPrintableObject.cpp" line="916"/>
         <source>the value %1 of %2 of rod %3 is outside its limits</source>
         <translation>значение %1 поля %2 стержня %3 вне допустимых пределов</translation>
     </message>
@@ -634,8 +640,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
     <message>
         <location filename="../../src/printer/CPrinterController.cpp" line="51"/>
         <location filename="../../src/printer/CPrinterController.cpp" line="68"/>
-        <location filename="../../src/printer/CPrinterController.cpp" line="99"/>
-        <location filename="../../src/printer/CPrinterController.cpp" line="131"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="143"/>
         <source>Disconnected</source>
         <translation>Отключено</translation>
     </message>
@@ -655,9 +660,14 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <translation>Подключено</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CPrinterController.cpp"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="101"/>
         <source>Disconnected: %1</source>
         <translation>Отключено: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CPrinterController.cpp" line="143"/>
+        <source>Connection lost: %1</source>
+        <translation>Соединение потеряно: %1</translation>
     </message>
 </context>
 <context>
@@ -701,14 +711,44 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CRpcController</name>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="100"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="33"/>
+        <source>no answer from the printer</source>
+        <translation>нет ответа от принтера</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CRpcController.cpp" line="35"/>
+        <source>the printer closed the connection</source>
+        <translation>принтер закрыл соединение</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CRpcController.cpp" line="37"/>
+        <source>the serial port is gone</source>
+        <translation>последовательный порт пропал</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CRpcController.cpp" line="41"/>
+        <source>reason unknown</source>
+        <translation>причина неизвестна</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CRpcController.cpp" line="116"/>
         <source>The printer is heating</source>
         <translation>Принтер нагревается</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="146"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="165"/>
         <source>Disconnected</source>
         <translation>Отключено</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CRpcController.cpp" line="218"/>
+        <source>No answer from the printer</source>
+        <translation>Нет ответа от принтера</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CRpcController.cpp" line="519"/>
+        <source>Refused by the printer</source>
+        <translation>Отклонено принтером</translation>
     </message>
 </context>
 <context>
@@ -748,21 +788,22 @@ You will be able to reconnect after about 2-3 minutes.</source>
     </message>
     <message>
         <location filename="../../src/printer/CSendFileForm.cpp" line="93"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="173"/>
         <source>Send &lt;b&gt;%1&lt;/b&gt; file</source>
         <translation>Отправить файл &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="152"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="176"/>
         <source>Canceled.</source>
         <translation>Отменено.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="155"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="181"/>
         <source>Done.</source>
         <translation>Готово.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="208"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="237"/>
         <source>...closing...</source>
         <translation>...закрытие...</translation>
     </message>
@@ -793,12 +834,13 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CSendThread</name>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="400"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="500"/>
         <source>Sending &lt;b&gt;%1&lt;/b&gt; file...</source>
         <translation>Отправка файла &lt;b&gt;%1&lt;/b&gt;...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="408"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="540"/>
         <source>Error reading %1</source>
         <translation>Ошибка чтения %1</translation>
     </message>
@@ -882,120 +924,140 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CSlicer</name>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="256"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="332"/>
         <source>Slicing failed: no model is on an extruder in use</source>
         <translation>Ошибка слайсинга: ни одна модель не назначена используемому экструдеру</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="180"/>
-        <location filename="../../src/slicing/CSlicer.cpp" line="212"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="227"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="264"/>
         <source>Slicing failed: the slicing engine could not be started</source>
         <translation>Ошибка слайсинга: не удалось запустить движок слайсинга</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="200"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="248"/>
         <source>Printing time: %1	%2 
 Filament Info: %3</source>
         <translation>Время печати: %1	%2 
 Филамент: %3</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="208"/>
-        <source>Slicing failed: the slicing engine stopped unexpectedly</source>
-        <translation>Ошибка слайсинга: движок слайсинга неожиданно остановился</translation>
-    </message>
-    <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="216"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="272"/>
         <source>Slicing failed: the slicing engine ended with code %1</source>
         <translation>Ошибка слайсинга: движок слайсинга завершился с кодом %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="220"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="276"/>
         <source>Slicing failed: the slicing engine wrote no G-code</source>
         <translation>Ошибка слайсинга: движок слайсинга не записал G-code</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="212"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="208"/>
         <source>Slicing failed: the slicing engine made no progress</source>
         <translation>Ошибка слайсинга: движок слайсинга не продвигался</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="221"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="260"/>
+        <source>Slicing failed: the slicing engine stopped unexpectedly: %1</source>
+        <translation>Ошибка слайсинга: движок слайсинга неожиданно остановился: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="268"/>
+        <source>Slicing failed: %1</source>
+        <translation>Ошибка слайсинга: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="285"/>
         <source>Done (100)</source>
         <translation>Готово (100)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="233"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="289"/>
         <source>Done (Total time elapsed %1)</source>
         <translation>Готово (общее время %1)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="253"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="299"/>
+        <source>signal %1</source>
+        <translation>сигнал %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="300"/>
+        <source>signal SIG%1 (%2)</source>
+        <translation>сигнал SIG%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="311"/>
+        <source>the G-code is incomplete</source>
+        <translation>G-код неполный</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="329"/>
         <source>Slicing failed: %1 (%2 x %3 x %4 mm) does not fit the build volume (%5 x %6 x %7 mm)</source>
         <translation>Ошибка слайсинга: %1 (%2 x %3 x %4 мм) не помещается в область печати (%5 x %6 x %7 мм)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="288"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="364"/>
         <source>%1 min</source>
         <translation>%1 мин</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="290"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="366"/>
         <source>%1 hr %2 min</source>
         <translation>%1 ч %2 мин</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="310"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="386"/>
         <source>Cost: %1 €</source>
         <translation>Стоимость: %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="314"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="390"/>
         <source>Cost %1 €</source>
         <translation>Стоимость %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="320"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="396"/>
         <source>%1 m %2 g</source>
         <translation>%1 m %2 g</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="324"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="400"/>
         <source> %1 m %2 g</source>
         <translation> %1 m %2 g</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="131"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="194"/>
         <source>Loading...</source>
         <translation>Загрузка...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="133"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="196"/>
         <source>Starting slice...</source>
         <translation>Начало слайсинга...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="135"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="198"/>
         <source>Slicing model...</source>
         <translation>Слайсинг модели...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="137"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="200"/>
         <source>Starting layerparts...</source>
         <translation>Построение частей слоёв...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="139"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="202"/>
         <source>Starting inset+skin...</source>
         <translation>Построение стенок и оболочки...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="141"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="204"/>
         <source>Starting support...</source>
         <translation>Построение поддержек...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="143"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="206"/>
         <source>Starting export...</source>
         <translation>Начало экспорта...</translation>
     </message>
@@ -1076,24 +1138,24 @@ Filament Info: %3</source>
 <context>
     <name>CUsbCommandSender</name>
     <message>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="126"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="127"/>
         <source>Waiting respose</source>
         <translation>Ожидание ответа</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="147"/>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="156"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="153"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="162"/>
         <source>Wrong response</source>
         <translation>Неверный ответ</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="149"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="155"/>
         <source>Wrong command</source>
         <translation>Неверная команда</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="151"/>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="160"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="157"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="166"/>
         <source>Unable parse respond</source>
         <translation>Не удаётся разобрать ответ</translation>
     </message>
@@ -1106,28 +1168,30 @@ Filament Info: %3</source>
 <context>
     <name>CUsbSendThread</name>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="151"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="323"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="183"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="407"/>
         <source>Failed to connect.</source>
         <translation>Не удалось подключиться.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="479"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="543"/>
         <source>ERROR:Wait write request timeout %1</source>
         <translation>ОШИБКА:Истекло время ожидания запроса на запись %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="483"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="549"/>
         <source>ERROR:Wait read response timeout %1</source>
         <translation>ОШИБКА:Истекло время ожидания ответа на чтение %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="489"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="555"/>
         <source>Invalid file name: %1</source>
         <translation>Неверное имя файла: %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="563"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="609"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="618"/>
         <source>Error reading %1</source>
         <translation>Ошибка чтения %1</translation>
     </message>
@@ -1577,27 +1641,27 @@ Filament Info: %3</source>
 <context>
     <name>GLWidget</name>
     <message>
-        <location filename="../../src/view/GLWidget.cpp" line="51"/>
+        <location filename="../../src/view/GLWidget.cpp" line="52"/>
         <source>OpenGL features missing</source>
         <translation>Не хватает функций OpenGL</translation>
     </message>
     <message>
-        <location filename="../../src/view/GLWidget.cpp" line="52"/>
+        <location filename="../../src/view/GLWidget.cpp" line="53"/>
         <source>Failed to resolve OpenGL functions required to run this app.</source>
         <translation>Не удалось загрузить функции OpenGL, нужные этой программе.</translation>
     </message>
     <message>
-        <location filename="../../src/view/GLWidgetEdits.cpp" line="417"/>
+        <location filename="../../src/view/GLWidgetEdits.cpp" line="487"/>
         <source>Splitting the model into parts...</source>
         <translation>Разделение модели на части...</translation>
     </message>
     <message>
-        <location filename="../../src/view/GLWidgetEdits.cpp" line="419"/>
+        <location filename="../../src/view/GLWidgetEdits.cpp" line="489"/>
         <source>Please Wait</source>
         <translation>Подождите</translation>
     </message>
     <message>
-        <location filename="../../src/view/GLWidgetFrame.cpp" line="568"/>
+        <location filename="../../src/view/GLWidgetFrame.cpp" line="543"/>
         <source>Loading toolpath for visualization...</source>
         <translation>Загрузка траектории для отображения...</translation>
     </message>
@@ -1605,45 +1669,44 @@ Filament Info: %3</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="125"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="136"/>
         <source>&amp;Undo</source>
         <translation>&amp;Отменить</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="127"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="138"/>
         <source>&amp;Redo</source>
         <translation>&amp;Повторить</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="150"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="161"/>
         <source>&lt;&lt; Dashboard machine</source>
         <translation>&lt;&lt; Панель машины</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="236"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="256"/>
         <source>Not on the plate, left out of the slice: %1</source>
         <translation>Вне стола, не участвует в слайсинге: %1</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="253"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="273"/>
         <source>CONTROL</source>
         <translation>УПРАВЛЕНИЕ</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="268"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="288"/>
         <source>CAMERA</source>
         <translation>КАМЕРА</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="28"/>
-        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="42"/>
+        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="41"/>
         <source>Failed to open %1
 %2</source>
         <translation>Не удалось открыть %1
 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="35"/>
+        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="31"/>
         <source>Error writing to %1
 %2</source>
         <translation>Ошибка записи в %1
@@ -1651,7 +1714,6 @@ Filament Info: %3</source>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="47"/>
-        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="54"/>
         <source>Error reading %1</source>
         <translation>Ошибка чтения %1</translation>
     </message>
@@ -1691,261 +1753,261 @@ Filament Info: %3</source>
         <translation>Подключение</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="128"/>
+        <location filename="../../forms/MainWindow.ui" line="129"/>
         <source>Expert</source>
         <translation>Эксперт</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="139"/>
+        <location filename="../../forms/MainWindow.ui" line="140"/>
         <source>Help</source>
         <translation>Справка</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="160"/>
+        <location filename="../../forms/MainWindow.ui" line="161"/>
         <source>Save G-Code...</source>
         <translation>Сохранить G-code...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="165"/>
+        <location filename="../../forms/MainWindow.ui" line="166"/>
         <source>Show slice engine log...</source>
         <translation>Показать журнал движка слайсинга...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="170"/>
+        <location filename="../../forms/MainWindow.ui" line="171"/>
         <source>Import profile...</source>
         <translation>Импортировать профиль...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="175"/>
+        <location filename="../../forms/MainWindow.ui" line="176"/>
         <source>Load profile from G-Code...</source>
         <translation>Загрузить профиль из G-code...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="180"/>
+        <location filename="../../forms/MainWindow.ui" line="181"/>
         <source>Export profile...</source>
         <translation>Экспортировать профиль...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="185"/>
+        <location filename="../../forms/MainWindow.ui" line="186"/>
         <source>Reset profile to default</source>
         <translation>Сбросить профиль по умолчанию</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="190"/>
+        <location filename="../../forms/MainWindow.ui" line="191"/>
         <source>Preferences...</source>
         <translation>Параметры программы...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="195"/>
+        <location filename="../../forms/MainWindow.ui" line="196"/>
         <source>Options...</source>
         <translation>Опции...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="200"/>
+        <location filename="../../forms/MainWindow.ui" line="201"/>
         <source>Save profile...</source>
         <translation>Сохранить профиль...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="205"/>
+        <location filename="../../forms/MainWindow.ui" line="206"/>
         <source>Quit</source>
         <translation>Выход</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="214"/>
+        <location filename="../../forms/MainWindow.ui" line="215"/>
         <source>Wifi...</source>
         <translation>Wi-Fi...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="219"/>
+        <location filename="../../forms/MainWindow.ui" line="220"/>
         <source>Cable...</source>
         <translation>Кабель...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="224"/>
+        <location filename="../../forms/MainWindow.ui" line="225"/>
         <source>Open expert settings...</source>
         <translation>Открыть экспертные настройки...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="229"/>
+        <location filename="../../forms/MainWindow.ui" line="230"/>
         <source>Install default firmware</source>
         <translation>Установить стандартную прошивку</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="234"/>
+        <location filename="../../forms/MainWindow.ui" line="235"/>
         <source>Install custom firmware</source>
         <translation>Установить свою прошивку</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="239"/>
+        <location filename="../../forms/MainWindow.ui" line="240"/>
         <source>Run first run wizard</source>
         <translation>Запустить мастер первого запуска</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="244"/>
+        <location filename="../../forms/MainWindow.ui" line="245"/>
         <source>Online Documentation...</source>
         <translation>Документация в сети...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="249"/>
+        <location filename="../../forms/MainWindow.ui" line="250"/>
         <source>Report a porblem...</source>
         <translation>Сообщить о проблеме...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="254"/>
+        <location filename="../../forms/MainWindow.ui" line="255"/>
         <source>Check for update...</source>
         <translation>Проверить обновления...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="259"/>
+        <location filename="../../forms/MainWindow.ui" line="260"/>
         <source>About...</source>
         <translation>О программе...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="262"/>
+        <location filename="../../forms/MainWindow.ui" line="263"/>
         <source>About Korvalinder Zozevod</source>
         <translation>О программе Korvalinder Zozevod</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="267"/>
-        <location filename="../../forms/MainWindow.ui" line="270"/>
+        <location filename="../../forms/MainWindow.ui" line="268"/>
+        <location filename="../../forms/MainWindow.ui" line="271"/>
         <source>Run Bed Leveling Wizard</source>
         <translation>Запустить мастер выравнивания стола</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="279"/>
+        <location filename="../../forms/MainWindow.ui" line="280"/>
         <source>Send G-Code...</source>
         <translation>Отправить G-code...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="288"/>
+        <location filename="../../forms/MainWindow.ui" line="289"/>
         <source>Load model file...</source>
         <translation>Загрузить файл модели...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="291"/>
+        <location filename="../../forms/MainWindow.ui" line="292"/>
         <source>Load model file</source>
         <translation>Загрузить файл модели</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="296"/>
+        <location filename="../../forms/MainWindow.ui" line="297"/>
         <source>Save model</source>
         <translation>Сохранить модель</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="299"/>
+        <location filename="../../forms/MainWindow.ui" line="300"/>
         <source>Save model file</source>
         <translation>Сохранить файл модели</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="304"/>
+        <location filename="../../forms/MainWindow.ui" line="305"/>
         <source>Save as...</source>
         <translation>Сохранить как...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="307"/>
+        <location filename="../../forms/MainWindow.ui" line="308"/>
         <source>Save as</source>
         <translation>Сохранить как</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="316"/>
+        <location filename="../../forms/MainWindow.ui" line="317"/>
         <source>New</source>
         <translation>Создать</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="319"/>
+        <location filename="../../forms/MainWindow.ui" line="320"/>
         <source>New project</source>
         <translation>Новый проект</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="324"/>
+        <location filename="../../forms/MainWindow.ui" line="325"/>
         <source>Delete profile...</source>
         <translation>Удалить профиль...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="327"/>
+        <location filename="../../forms/MainWindow.ui" line="328"/>
         <source>Delete predefined settings</source>
         <translation>Удалить предустановленные настройки</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="336"/>
+        <location filename="../../forms/MainWindow.ui" line="337"/>
         <source>Video...</source>
         <translation>Видео...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="339"/>
+        <location filename="../../forms/MainWindow.ui" line="340"/>
         <source>Show video stream</source>
         <translation>Показать видеопоток</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="348"/>
+        <location filename="../../forms/MainWindow.ui" line="349"/>
         <source>Save project</source>
         <translation>Сохранить проект</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="353"/>
+        <location filename="../../forms/MainWindow.ui" line="354"/>
         <source>Open project...</source>
         <translation>Открыть проект...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="362"/>
+        <location filename="../../forms/MainWindow.ui" line="363"/>
         <source>Save project as...</source>
         <translation>Сохранить проект как...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="367"/>
+        <location filename="../../forms/MainWindow.ui" line="368"/>
         <source>www</source>
         <translation>www</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="375"/>
+        <location filename="../../forms/MainWindow.ui" line="376"/>
         <source>Korvalinder</source>
         <translation>Korvalinder</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="383"/>
+        <location filename="../../forms/MainWindow.ui" line="384"/>
         <source>Korvalinder +</source>
         <translation>Korvalinder +</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="391"/>
+        <location filename="../../forms/MainWindow.ui" line="392"/>
         <source>Korvalinder dual +</source>
         <translation>Korvalinder dual +</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="396"/>
+        <location filename="../../forms/MainWindow.ui" line="397"/>
         <source>Encrypt G-Code...</source>
         <translation>Зашифровать G-code...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="401"/>
+        <location filename="../../forms/MainWindow.ui" line="402"/>
         <source>Encrypt model...</source>
         <translation>Зашифровать модель...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="176"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="205"/>
         <source>&amp;%1 %2</source>
         <translation>&amp;%1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="284"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="226"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="313"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="279"/>
         <source>Attention</source>
         <translation>Внимание</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="285"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="314"/>
         <source>This operation will clear the platform.
 Do you want to continue?</source>
         <translation>Эта операция очистит стол.
 Продолжить?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="302"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="331"/>
         <source>Profile reset</source>
         <translation>Сброс профиля</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="303"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="332"/>
         <source>This will reset all profile settings to defaults.
 Unless you have saved your current profile, all settings will be lost!
 Do you really want to reset?</source>
@@ -1954,277 +2016,278 @@ Do you really want to reset?</source>
 Действительно сбросить?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="342"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="371"/>
         <source>About</source>
         <translation>О программе</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="343"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="372"/>
         <source>Korvalinder Zozevod Version %1 %2</source>
         <translation>Korvalinder Zozevod, версия %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="343"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="372"/>
         <source>(portable)</source>
         <translation>(портативная)</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="29"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="31"/>
         <source>Save G-code file</source>
         <translation>Сохранить файл G-code</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="38"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="40"/>
         <source>Saving G-Code...</source>
         <translation>Сохранение G-code...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="57"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="59"/>
         <source>Prepareing G-Code for sending...</source>
         <translation>Подготовка G-code к отправке...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="75"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="77"/>
         <source>G-Code was prepared.</source>
         <translation>G-code подготовлен.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="75"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="77"/>
         <source>Failed to prepare G-Code for sending.</source>
         <translation>Не удалось подготовить G-code к отправке.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="80"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="82"/>
         <source>G-Code was saved.</source>
         <translation>G-code сохранён.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="80"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="82"/>
         <source>Failed to save G-Code.</source>
         <translation>Не удалось сохранить G-code.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="108"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="110"/>
         <source>Saving encoded G-Code...</source>
         <translation>Сохранение зашифрованного G-code...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="117"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="119"/>
         <source>G-Code was encrypted and saved.</source>
         <translation>G-code зашифрован и сохранён.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="117"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="119"/>
         <source>Failed to encrypt G-Code.</source>
         <translation>Не удалось зашифровать G-code.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="25"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="26"/>
         <source>Open a file</source>
         <translation>Открыть файл</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="55"/>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="211"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="56"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="243"/>
         <source>Password</source>
         <translation>Пароль</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="55"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="56"/>
         <source>The stl file is encrypted,
 please enter the password:</source>
         <translation>Файл STL зашифрован,
 введите пароль:</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="62"/>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="216"/>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="46"/>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="69"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="135"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="192"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="427"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="330"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="341"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="63"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="248"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="55"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="79"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="141"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="221"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="484"/>
         <source>Warning</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="62"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="63"/>
         <source>Unable open STL file.</source>
         <translation>Не удаётся открыть файл STL.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="75"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="76"/>
         <source>Loading model...</source>
         <translation>Загрузка модели...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="102"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="112"/>
         <source>Failed to load model %1: %2.</source>
         <translation>Не удалось загрузить модель %1: %2.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="125"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="349"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="137"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="404"/>
         <source>Model was loaded.</source>
         <translation>Модель загружена.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="133"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="145"/>
         <source>Save a file</source>
         <translation>Сохранить файл</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="169"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="185"/>
         <source>Model: %1 saved</source>
         <translation>Модель: %1 сохранена</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="170"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="186"/>
         <source>Model was saved.</source>
         <translation>Модель сохранена.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="175"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="191"/>
         <source>Failed to save model.</source>
         <translation>Не удалось сохранить модель.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="211"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="243"/>
         <source>Enter the password:</source>
         <translation>Введите пароль:</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="216"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="248"/>
         <source>The password must have at least 6 characters.</source>
         <translation>Пароль должен содержать не менее 6 символов.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="40"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="48"/>
         <source>Import profile</source>
         <translation>Импортировать профиль</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="46"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="55"/>
         <source>Unable to import the profile file.</source>
         <translation>Не удаётся импортировать файл профиля.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="53"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="40"/>
         <source>The value %1 of %2 is outside its limits.</source>
         <translation>Значение %1 параметра %2 выходит за допустимые пределы.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="59"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="324"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="61"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="421"/>
         <source>Profile: %1 loaded</source>
         <translation>Профиль: %1 загружен</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="53"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="62"/>
         <source>Profile was loaded.</source>
         <translation>Профиль загружен.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="63"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="72"/>
         <source>Export current profile</source>
         <translation>Экспортировать текущий профиль</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="69"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="79"/>
         <source>Unable to export the profile file.</source>
         <translation>Не удаётся экспортировать файл профиля.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="74"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="84"/>
         <source>Profile: %1 saved</source>
         <translation>Профиль: %1 сохранён</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="75"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="85"/>
         <source>Profile was saved.</source>
         <translation>Профиль сохранён.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="106"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="120"/>
         <source>The language change will take effect after a restart of korvalinderdesktop.</source>
         <translation>Смена языка вступит в силу после перезапуска korvalinderdesktop.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="110"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="124"/>
         <source>The decimal mark change will take effect after a restart of korvalinderdesktop.</source>
         <translation>Смена десятичного разделителя вступит в силу после перезапуска korvalinderdesktop.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="107"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="109"/>
         <source>Save korvalinder project file</source>
         <translation>Сохранить файл проекта korvalinder</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="135"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="192"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="208"/>
         <source>Unable save korvalinder project file.</source>
         <translation>Не удаётся сохранить файл проекта korvalinder.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="199"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="229"/>
         <source>Project: %1 saved.</source>
         <translation>Проект: %1 сохранён.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="200"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="230"/>
         <source>Project was saved.</source>
         <translation>Проект сохранён.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="227"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="280"/>
         <source>The platform holds changes that are not saved in a project.
 Do you want to save them before quitting?</source>
         <translation>На столе есть изменения, не сохранённые в проекте.
 Сохранить их перед выходом?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="246"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="299"/>
         <source>Open korvalinder project file</source>
         <translation>Открыть файл проекта korvalinder</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="246"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="299"/>
         <source>*.kvpro</source>
         <translation>*.kvpro</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="273"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="274"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="326"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="327"/>
         <source>Unpacking project file...</source>
         <translation>Распаковка файла проекта...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="294"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="347"/>
         <source>Loading korvalinder project file...</source>
         <translation>Загрузка файла проекта korvalinder...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="348"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="403"/>
         <source>Model: %1 loaded</source>
         <translation>Модель: %1 загружена</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="398"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="455"/>
         <source>Project: %1 loaded.</source>
         <translation>Проект: %1 загружен.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="400"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="457"/>
         <source>Project was loaded.</source>
         <translation>Проект загружен.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="425"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="482"/>
         <source>Failed to load project.</source>
         <translation>Не удалось загрузить проект.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="427"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="484"/>
         <source>Unable open korvalinder project file.</source>
         <translation>Не удаётся открыть файл проекта korvalinder.</translation>
     </message>
@@ -2234,26 +2297,33 @@ Do you want to save them before quitting?</source>
         <translation>Дождитесь окончания текущей операции.</translation>
     </message>
     <message>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="112"/>
         <source>Some settings could not be saved.</source>
         <translation>Некоторые настройки не удалось сохранить.</translation>
     </message>
     <message>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="335"/>
         <source>Unable to save the current settings as &quot;%1&quot;.</source>
         <translation>Не удалось сохранить текущие настройки как «%1».</translation>
     </message>
     <message>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="342"/>
         <source>The data folder %1 cannot be made or written (%2): settings will not be kept.</source>
         <translation>Папку данных %1 невозможно создать или записать (%2): настройки не будут сохранены.</translation>
     </message>
     <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="210"/>
         <source>Use &quot;Save project as...&quot; to save the project in another folder.</source>
         <translation>Чтобы сохранить проект в другой папке, используйте «Сохранить проект как...».</translation>
     </message>
     <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="116"/>
         <source>Unable to save the preferences.</source>
         <translation>Не удалось сохранить параметры.</translation>
     </message>
     <message>
+        <location filename="../../src/mainwindow/MainWindowPrinterCommands.cpp" line="56"/>
+        <location filename="../../src/mainwindow/MainWindowPrinterCommands.cpp" line="133"/>
         <source>Unable to save the connection settings.</source>
         <translation>Не удалось сохранить настройки подключения.</translation>
     </message>
@@ -2276,7 +2346,7 @@ Do you want to save them before quitting?</source>
         <translation>Файлы %1 (*.%2)</translation>
     </message>
     <message>
-        <location filename="../../src/model/MeshLoader.cpp"/>
+        <location filename="../../src/model/MeshLoader.cpp" line="107"/>
         <source>The supports in %1 were not loaded: %2.</source>
         <translation>Поддержки из %1 не загружены: %2.</translation>
     </message>
@@ -2332,7 +2402,7 @@ Do you want to save them before quitting?</source>
 <context>
     <name>QAbstractSocket</name>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="148"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="164"/>
         <source>Connection refused</source>
         <translation>В подключении отказано</translation>
     </message>
@@ -2355,39 +2425,41 @@ Do you want to save them before quitting?</source>
         <translation>Готово</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="144"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="160"/>
         <source>Connecting...</source>
         <translation>Подключение...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="243"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="264"/>
         <source>Wait for acceptance...</source>
         <translation>Ожидание подтверждения...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="264"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="277"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="285"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="298"/>
         <source>Protocol error </source>
         <translation>Ошибка протокола </translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="293"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="314"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="581"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="647"/>
         <source>Refused </source>
         <translation>Отклонено </translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="306"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="330"/>
         <source>Paused </source>
         <translation>Приостановлено </translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="312"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="428"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="321"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="336"/>
         <source>Canceled </source>
         <translation>Отменено </translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="444"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="558"/>
         <source>Sending data... </source>
         <translation>Отправка данных... </translation>
     </message>
@@ -2456,137 +2528,137 @@ Qualité Grossière</source>
         <translation>Изменение настроек</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="83"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="85"/>
         <source>Change expert settings</source>
         <translation>Изменение экспертных настроек</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="119"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="122"/>
         <source>Set sectional shape (%1)</source>
         <translation>Задать форму сечения (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="122"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="125"/>
         <source>Set base diameter (%1)</source>
         <translation>Задать диаметр основания (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="125"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="128"/>
         <source>Set base height (%1)</source>
         <translation>Задать высоту основания (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="128"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="131"/>
         <source>Set head diameter (%1)</source>
         <translation>Задать диаметр головки (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="131"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="134"/>
         <source>Set head height (%1)</source>
         <translation>Задать высоту головки (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="134"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="137"/>
         <source>Set rod diameter (%1)</source>
         <translation>Задать диаметр стержня (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="137"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="140"/>
         <source>Set distance between rod (%1)</source>
         <translation>Задать расстояние между стержнями (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="189"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="192"/>
         <source>Change preference settings</source>
         <translation>Изменение параметров программы</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="216"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="219"/>
         <source>Delete predefined settings (%1)</source>
         <translation>Удаление предустановленных настроек (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CMergeCommands.cpp" line="60"/>
+        <location filename="../../src/workspace/CMergeCommands.cpp" line="30"/>
         <source>merge parts</source>
         <translation>объединение частей</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CMergeCommands.cpp" line="142"/>
+        <location filename="../../src/workspace/CMergeCommands.cpp" line="114"/>
         <source>unmerge part</source>
         <translation>разъединение части</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CMergeCommands.cpp" line="196"/>
+        <location filename="../../src/workspace/CMergeCommands.cpp" line="168"/>
         <source>split object (ID: %1)</source>
         <translation>разделение объекта (ID: %1)</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="132"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="153"/>
         <source>move of the object (ID: %1) to %2, %3</source>
         <translation>перемещение объекта (ID: %1) в %2, %3</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="138"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="159"/>
         <source>rotation</source>
         <translation>поворот</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="139"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="160"/>
         <source>rotation of the object (ID: %1) by %2 degrees around %3</source>
         <translation>поворот объекта (ID: %1) на %2 град. вокруг %3</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="145"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="166"/>
         <source>scaling factor</source>
         <translation>масштаб</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="146"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="167"/>
         <source>the object (ID: %1) scaling factor of %2 along %3</source>
         <translation>масштаб %2 объекта (ID: %1) по %3</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="151"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="172"/>
         <source>reset position</source>
         <translation>сброс положения</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="152"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="173"/>
         <source>reset rotation</source>
         <translation>сброс поворота</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="153"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="174"/>
         <source>reset scaling factor</source>
         <translation>сброс масштаба</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="154"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="175"/>
         <source>lay flat</source>
         <translation>положить плашмя</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="155"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="176"/>
         <source>scale to max</source>
         <translation>масштаб до максимума</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="250"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="274"/>
         <source>load file %1</source>
         <translation>загрузка файла %1</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="252"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="276"/>
         <source>multiply object (ID: %1)</source>
         <translation>размножение объекта (ID: %1)</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="313"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="336"/>
         <source>delete object (ID: %1)</source>
         <translation>удаление объекта (ID: %1)</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="315"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="338"/>
         <source>clear platform</source>
         <translation>очистка стола</translation>
     </message>
@@ -3328,42 +3400,42 @@ Qualité Grossière</source>
     <name>StlLoader</name>
     <message>
         <location filename="../../src/model/MeshLoader.cpp" line="84"/>
-        <location filename="../../src/model/StlLoader.h" line="41"/>
+        <location filename="../../src/model/StlLoader.h" line="42"/>
         <source>it is not an STL file</source>
         <translation>это не файл STL</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.cpp" line="254"/>
+        <location filename="../../src/model/StlLoader.cpp" line="261"/>
         <source>the file does not exist</source>
         <translation>файл не существует</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.cpp" line="256"/>
+        <location filename="../../src/model/StlLoader.cpp" line="264"/>
         <source>it is a folder, not a file</source>
         <translation>это папка, а не файл</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.cpp" line="260"/>
+        <location filename="../../src/model/StlLoader.cpp" line="268"/>
         <source>the file cannot be read</source>
         <translation>файл невозможно прочитать</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.cpp" line="263"/>
+        <location filename="../../src/model/StlLoader.cpp" line="271"/>
         <source>the file is empty</source>
         <translation>файл пуст</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.h" line="42"/>
+        <location filename="../../src/model/StlLoader.h" line="43"/>
         <source>it is damaged at facet %1</source>
         <translation>файл повреждён на грани %1</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.h" line="43"/>
+        <location filename="../../src/model/StlLoader.h" line="44"/>
         <source>it has too many facets to load</source>
         <translation>в нём слишком много граней для загрузки</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.cpp"/>
+        <location filename="../../src/model/StlLoader.cpp" line="297"/>
         <source>its size of %1 x %2 x %3 mm is beyond any printable size</source>
         <translation>его размер %1 x %2 x %3 мм превышает любой печатаемый размер</translation>
     </message>
@@ -3727,241 +3799,241 @@ Qualité Grossière</source>
 <context>
     <name>glWidgetContainer</name>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="145"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="147"/>
         <source>Isometric view</source>
         <translation>Изометрия</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="146"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="148"/>
         <source>Front view</source>
         <translation>Вид спереди</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="147"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="149"/>
         <source>Right view</source>
         <translation>Вид справа</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="148"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="150"/>
         <source>Left view</source>
         <translation>Вид слева</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="149"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="151"/>
         <source>Top view</source>
         <translation>Вид сверху</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="150"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="152"/>
         <source>Bottom view</source>
         <translation>Вид снизу</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="151"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="153"/>
         <source>Behind view</source>
         <translation>Вид сзади</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="152"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="154"/>
         <source>Zoom +</source>
         <translation>Масштаб +</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="153"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="155"/>
         <source>Zoom -</source>
         <translation>Масштаб -</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="154"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="156"/>
         <source>Zoom</source>
         <translation>Масштаб вида</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="170"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="172"/>
         <source>Normal</source>
         <translation>Обычный</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="171"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="173"/>
         <source>Overhang</source>
         <translation>Нависания</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="172"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="174"/>
         <source>Transparent</source>
         <translation>Прозрачный</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="173"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="175"/>
         <source>X-Ray</source>
         <translation>Рентген</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="174"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="176"/>
         <source>Layers</source>
         <translation>Слои</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="183"/>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="184"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="185"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="186"/>
         <source>View mode</source>
         <translation>Режим просмотра</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="196"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="198"/>
         <source>Translation</source>
         <translation>Перемещение</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="197"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="199"/>
         <source>Scale</source>
         <translation>Масштаб</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="198"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="200"/>
         <source>rotation</source>
         <translation>поворот</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="199"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="201"/>
         <source>90&lt;sup&gt;0&lt;/sup&gt; x</source>
         <translation>90&lt;sup&gt;0&lt;/sup&gt; x</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="201"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="203"/>
         <source>90&lt;sup&gt;0&lt;/sup&gt; z</source>
         <translation>90&lt;sup&gt;0&lt;/sup&gt; z</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="202"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="204"/>
         <source>Multiply</source>
         <translation>Размножить</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="203"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="205"/>
         <source>Split</source>
         <translation>Разделить</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="204"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="206"/>
         <source>Support</source>
         <translation>Поддержки</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="205"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="207"/>
         <source>Delete</source>
         <translation>Удалить</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="205"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="207"/>
         <source>Delete selected model</source>
         <translation>Удалить выбранную модель</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="206"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="208"/>
         <source>Clear platform</source>
         <translation>Очистить стол</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="207"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="209"/>
         <source>Arrange models</source>
         <translation>Расставить модели</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="207"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="209"/>
         <source>Arrange models on the table</source>
         <translation>Расставить модели на столе</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="208"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="210"/>
         <source>Merge</source>
         <translation>Объединить</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="209"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="211"/>
         <source>Unmerge</source>
         <translation>Разъединить</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="211"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="213"/>
         <source>Tools</source>
         <translation>Инструменты</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="226"/>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="229"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="228"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="231"/>
         <source>Settings</source>
         <translation>Настройки</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="227"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="229"/>
         <source>Start/End G-Code</source>
         <translation>Начальный/конечный G-code</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="233"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="235"/>
         <source>Model</source>
         <translation>Модель</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="234"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="236"/>
         <source>Gcode</source>
         <translation>G-code</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="235"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="237"/>
         <source>Video</source>
         <translation>Видео</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="254"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="256"/>
         <source>Filament L</source>
         <translation>Филамент Л</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="256"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="258"/>
         <source>Filament R</source>
         <translation>Филамент П</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="127"/>
+        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="141"/>
         <source>Attention</source>
         <translation>Внимание</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="128"/>
+        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="142"/>
         <source>This operation will remove the supports.
 Do you want to continue?</source>
         <translation>Эта операция удалит поддержки.
 Продолжить?</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="155"/>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="178"/>
         <source>Warning</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="180"/>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="210"/>
         <source>Rendering layers done.</source>
         <translation>Отображение слоёв завершено.</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="181"/>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="211"/>
         <source>Preparing layers for rendering done</source>
         <translation>Подготовка слоёв к отображению завершена</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="193"/>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="194"/>
         <source>The layer view stopped: the layers could not be shown in time.</source>
         <translation>Просмотр слоёв остановлен: слои не удалось показать вовремя.</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="110"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="112"/>
         <source>Warning!</source>
         <translation>Внимание!</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="136"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="138"/>
         <source>Impossible to print all parts one by one.
 Would you like to software tried to arrange the parts automatically?
 </source>
@@ -3970,7 +4042,7 @@ Would you like to software tried to arrange the parts automatically?
 </translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="140"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="142"/>
         <source>Failed to arrange the parts for printing one by one. Some parts will be printed simultaneously.
 
 
@@ -3981,28 +4053,28 @@ Would you like to software tried to arrange the parts automatically?
 </translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="220"/>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="231"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="232"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="243"/>
         <source>Slicing...</source>
         <translation>Слайсинг...</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="230"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="242"/>
         <source>Slicing done.</source>
         <translation>Слайсинг завершён.</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="86"/>
+        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="87"/>
         <source>Preparing overhanging areas...</source>
         <translation>Подготовка нависающих областей...</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="112"/>
+        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="113"/>
         <source>add support</source>
         <translation>добавление поддержек</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="119"/>
+        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="120"/>
         <source>Adding support...</source>
         <translation>Добавление поддержек...</translation>
     </message>
@@ -4102,7 +4174,7 @@ border-image: url(:/jog/images/minus_on.png);
 <context>
     <name>mesh</name>
     <message>
-        <location filename="../../src/model/mesh.cpp" line="97"/>
+        <location filename="../../src/model/mesh.cpp" line="113"/>
         <source>Could not allocate memory for part.</source>
         <translation>Недостаточно памяти для части.</translation>
     </message>
@@ -4465,42 +4537,42 @@ border-image: url(:/jog/images/minus_on.png);
         <translation>WI-FI</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="153"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="161"/>
         <source>Mouse wheel</source>
         <translation>Колесо мыши</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="154"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="163"/>
         <source>Left button</source>
         <translation>Левая кнопка</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="154"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="163"/>
         <source>Right button</source>
         <translation>Правая кнопка</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="154"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="163"/>
         <source>Middle button</source>
         <translation>Средняя кнопка</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="159"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="164"/>
         <source>System Language</source>
         <translation>Язык системы</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="311"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="318"/>
         <source>Information</source>
         <translation>Информация</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="312"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="319"/>
         <source>The debugging mode will be activated after the restart. All debugging information will be saved to a file.</source>
         <translation>Режим отладки включится после перезапуска. Вся отладочная информация будет сохраняться в файл.</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="314"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="321"/>
         <source>The debugging mode will be disabled after the restart.</source>
         <translation>Режим отладки выключится после перезапуска.</translation>
     </message>
@@ -4618,7 +4690,7 @@ color:rgba(0,122,190,128);
 <context>
     <name>scaleModelForm</name>
     <message>
-        <location filename="../../src/workspace/popups/scaleModelForm.cpp" line="11"/>
+        <location filename="../../src/workspace/popups/scaleModelForm.cpp" line="13"/>
         <source>Scale</source>
         <translation>Масштаб</translation>
     </message>
@@ -4626,12 +4698,12 @@ color:rgba(0,122,190,128);
 <context>
     <name>scene</name>
     <message>
-        <location filename="../../src/model/scene.cpp" line="441"/>
+        <location filename="../../src/model/scene.cpp" line="450"/>
         <source>(%1 parts)</source>
         <translation>(частей: %1)</translation>
     </message>
     <message>
-        <location filename="../../src/model/scene.cpp" line="444"/>
+        <location filename="../../src/model/scene.cpp" line="453"/>
         <source>undefined</source>
         <translation>не задано</translation>
     </message>

@@ -252,7 +252,11 @@ private slots:
         b.start(server.port(), QStringLiteral("/gcode"), QStringLiteral("wrong"));
         QTRY_VERIFY_WITH_TIMEOUT(!b.client() && !b.boxes.texts.isEmpty(), 10000);
         QCOMPARE(b.boxes.texts, QStringList{"The printer refused the password."});
-        QCOMPARE(server.received(), (QList<QByteArray>{"USER rpc\r\n", "PASS wrong\r\n"}));
+        // Nothing is asked after the refusal; releasing the client may still abort.
+        QList<QByteArray> received = server.received();
+        if (received.size() == 3 && received.last() == "ABOR\r\n")
+            received.removeLast();
+        QCOMPARE(received, (QList<QByteArray>{"USER rpc\r\n", "PASS wrong\r\n"}));
         QCOMPARE(b.connecting.last().first().toBool(), false);
         QVERIFY(b.rows().isEmpty() && !b.list->isEnabled() && b.arrowCursor());
     }

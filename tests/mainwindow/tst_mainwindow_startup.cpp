@@ -389,6 +389,10 @@ void tst_mainwindow_startup::layoutFileErrors()
     newWindow();
     QVERIFY(logHas(log, logged + " " + layoutFile()));
     QCOMPARE(m_window->size(), geometryRestored ? QSize(900, 650) : m_formSize);
+    // The next window to close writes its layout again, which a folder in
+    // its place would refuse with a warning box.
+    if (content == "folder")
+        QVERIFY(QDir(layoutFile()).removeRecursively());
 }
 
 void tst_mainwindow_startup::removeFolderContents()

@@ -260,13 +260,13 @@ void tst_sceneedits::deleteAndClearBringObjectsBackWithoutFiles()
     std::unique_ptr<CPrintableObject> cube(makeBoxObject(glm::vec3(0), glm::vec3(12, 8, 6)));
     cube->setPosition(0, 0, true);
     QVERIFY(saveObjectAsStl(cube.get(), plainFile, false, -1));
-    setStlPassword("a long secret");
-    QVERIFY(saveObjectAsStl(cube.get(), secretFile, false, -1));
     MeshLoader loader;
     auto* plain = new CPrintableObject(plainFile);
     auto* secret = new CPrintableObject(secretFile);
-    QVERIFY(loader.load(plain, plainFile, "stl"));
-    QVERIFY(loader.load(secret, secretFile, "stl"));
+    QVERIFY2(loader.load(plain, plainFile, "stl"), qPrintable(loader.errorText()));
+    setStlPassword("a long secret");
+    QVERIFY(saveObjectAsStl(cube.get(), secretFile, false, -1));
+    QVERIFY2(loader.load(secret, secretFile, "stl"), qPrintable(loader.errorText()));
     setStlPassword(QString());
     f.add(plain);
     f.add(secret);
