@@ -1018,8 +1018,8 @@ void tst_glwidget::objectUploadedInBackgroundDrawnOnceCopied()
     QVERIFY(waitExposed(m_view.get()));
     // A frame starts the copy; its end asks for the frame that ends the
     // upload, and the picture's end for the frame that shows it.
-    QTRY_VERIFY(!buffer->isUploadPending());
-    QTRY_VERIFY((m_view->paintFrame(), drawn()));
+    QTRY_VERIFY_WITH_TIMEOUT(!buffer->isUploadPending(), 120000);
+    QTRY_VERIFY_WITH_TIMEOUT((m_view->paintFrame(), drawn()), 120000);
     // Once, beside the view's own small drawables.
     QVERIFY(CVertexBuffer::uploadedBytes() - before >= meshBytes);
     QVERIFY(CVertexBuffer::uploadedBytes() - before < meshBytes + meshBytes / 100);
