@@ -72,7 +72,9 @@ void Rc4LineCipher::cover(int units)
         m_stream = m_key.keystream(std::max(2 * units, 2 * m_stream.size()));
 }
 
-void Rc4LineCipher::append(const QChar* text, int length, QByteArray* hex)
+// Each UTF-16 unit, low byte first, enciphered and written as four hex digits.
+template <typename UnitAt>
+void Rc4LineCipher::appendUnits(int length, QByteArray* hex, UnitAt unitAt)
 {
     cover(length);
     const int start = hex->size();
@@ -80,21 +82,18 @@ void Rc4LineCipher::append(const QChar* text, int length, QByteArray* hex)
     char* out = hex->data() + start;
     const auto* stream = reinterpret_cast<const uchar*>(m_stream.constData());
     for (int i = 0; i < length; ++i) {
-        const ushort unit = text[i].unicode();
+        const ushort unit = unitAt(i);
         out = putByte(out, uchar(unit & 0xff) ^ stream[2 * i]);
         out = putByte(out, uchar(unit >> 8) ^ stream[2 * i + 1]);
     }
 }
 
+void Rc4LineCipher::append(const QChar* text, int length, QByteArray* hex)
+{
+    appendUnits(length, hex, [text](int i) { return text[i].unicode(); });
+}
+
 void Rc4LineCipher::appendAscii(const char* text, int length, QByteArray* hex)
 {
-    cover(length);
-    const int start = hex->size();
-    hex->resize(start + 4 * length);
-    char* out = hex->data() + start;
-    const auto* stream = reinterpret_cast<const uchar*>(m_stream.constData());
-    for (int i = 0; i < length; ++i) {
-        out = putByte(out, uchar(text[i]) ^ stream[2 * i]);
-        out = putByte(out, stream[2 * i + 1]);
-    }
+    appendUnits(length, hex, [text](int i) { return ushort(uchar(text[i])); });
 }

@@ -47,6 +47,8 @@ public:
 private:
     // The keystream covers at least units code units.
     void cover(int units);
+    template <typename UnitAt>
+    void appendUnits(int length, QByteArray* hex, UnitAt unitAt);
 
     Rc4Key m_key;
     QByteArray m_stream;

@@ -1,6 +1,7 @@
 #include "LayerCache.h"
 #include "LayerCacheThreads.h"
 #include "gcodeDescription.h"
+#include "processMemory.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -110,18 +111,6 @@ bool resetPeakMemory()
 {
     QFile clear("/proc/self/clear_refs");
     return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
-}
-
-// A "VmHWM" (peak) or "VmRSS" (current) figure of the resident memory.
-qint64 statusKiB(const QByteArray& field)
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
-    return -1;
 }
 
 // Layers whose cache spans several write blocks.
