@@ -10,61 +10,19 @@
 #include "makerWebShop.h"
 #include "ui_controlForm.h"
 
-#include <QDebug>
 #include <QEvent>
 #include <QGraphicsColorizeEffect>
 #include <QHBoxLayout>
 #include <QLinearGradient>
-#include <QMessageBox>
-#include <QTime>
 
 namespace {
 
-enum Page { PageMain = 0, PageSettings = 1, PageFileMain = 2, PageJog = 3, PageDashboard = 4, PageLed = 5,
-            PagePreheat = 6, PageFile = 7 };
+using State = DashboardState;
 
-enum Sector { SectorDashboard = 2, SectorSettings = 3, SectorSelectFile = 4, SectorJog = 5, SectorCamera = 6,
-              SectorShop = 7 };
-
-const char* const kProgramFormat = "<p><font color=\"navy\">%1</font></p>";
-
-void setPrintButton(QPushButton* button, bool enabled, bool checked)
+void setPrintButton(QPushButton* button, const State::PrintButton& state)
 {
-    button->setEnabled(enabled);
-    button->setChecked(checked);
-}
-
-// The remaining time: hh:mm:ss within a day, else the hours past midnight of
-// the first day counted on, unpadded.
-QString remainingTimeText(qint64 seconds)
-{
-    const qint64 days = seconds / 86400;
-    const QTime time = QTime(0, 0, 0, 0).addSecs(int(seconds - days * 86400));
-    if (days == 0)
-        return time.toString(QStringLiteral("hh:mm:ss"));
-    return QStringLiteral("%1:%2").arg(days * 24 + time.hour()).arg(time.toString(QStringLiteral("mm:ss")));
-}
-
-// The program's name without folders and extension, in upper case.
-QString programName(QString s)
-{
-    const int dot = s.lastIndexOf(QLatin1Char('.'));
-    if (dot > 0)
-        s.truncate(dot);
-    int slash = s.lastIndexOf(QLatin1Char('\\'));
-    if (slash < 0)
-        slash = s.lastIndexOf(QLatin1Char('/'));
-    if (slash > 0)
-        s.remove(0, slash + 1);
-    return s.toUpper();
-}
-
-QString quotedList(const QStringList& names)
-{
-    QStringList quoted;
-    for (const QString& name : names)
-        quoted << QLatin1Char('"') + name + QLatin1Char('"');
-    return QLatin1Char('(') + quoted.join(QStringLiteral(", ")) + QLatin1Char(')');
+    button->setEnabled(state.enabled);
+    button->setChecked(state.checked);
 }
 
 } // namespace
@@ -95,7 +53,7 @@ CControlForm::CControlForm(QWidget* parent) : QWidget(parent), ui(new Ui::contro
     m_pRoundButtons = new CRoundButtons(this);
     m_pRoundButtons->setFixedSize(408, 408);
     ui->verticalLayoutMenu->addWidget(m_pRoundButtons);
-    setMenuButtonsEnabled(0, true);
+    applyMenu(State::Controls());
 
     m_pSpeedControl = new CSpeedControl;
     m_pSpeedControl->setFixedSize(206, 130);
@@ -144,7 +102,7 @@ CControlForm::CControlForm(QWidget* parent) : QWidget(parent), ui(new Ui::contro
 
     connectWidgets();
     setConnection(false);
-    m_pRoundButtons->setCheckable(SectorCamera, true);
+    m_pRoundButtons->setCheckable(State::SectorCamera, true);
 }
 
 CControlForm::~CControlForm()
@@ -243,9 +201,7 @@ void CControlForm::setConnection(bool bConnected)
 // blanked, the controls disabled and the dials greyed until the next link.
 void CControlForm::showLinkEnded()
 {
-    m_iState = 0;
-    m_bPrintingDelayed = false;
-    m_bWaitingReply = false;
+    m_state.linkEnded();
     resetPrintButtons();
     const QString none = QStringLiteral("\u2013");
     m_failureTimer.stop();
@@ -268,13 +224,13 @@ void CControlForm::showLinkLive()
 
 void CControlForm::showCameraForm()
 {
-    if (m_pRoundButtons->isChecked(SectorCamera, nullptr))
+    if (m_pRoundButtons->isChecked(State::SectorCamera, nullptr))
         emit ShowCameraForm();
 }
 
 void CControlForm::hideCameraForm()
 {
-    if (m_pRoundButtons->isChecked(SectorCamera, nullptr))
+    if (m_pRoundButtons->isChecked(State::SectorCamera, nullptr))
         emit HideCameraForm();
 }
 
@@ -354,7 +310,7 @@ void CControlForm::onParameterButtonClicked()
 
 void CControlForm::onSdButtonClicked()
 {
-    setControlsEnabled(4, false);
+    setControlsEnabled(State::GroupFile, false);
     m_pFtpControl->setRootPath(QStringLiteral("/sd"));
     m_pFtpControl->startFtpConnection();
     showPage(PageFile, tr("SELECT FILE"));
@@ -362,7 +318,7 @@ void CControlForm::onSdButtonClicked()
 
 void CControlForm::onWifiButtonClicked()
 {
-    setControlsEnabled(4, false);
+    setControlsEnabled(State::GroupFile, false);
     m_pFtpControl->setRootPath(QStringLiteral("/gcode"));
     m_pFtpControl->startFtpConnection();
     showPage(PageFile, tr("SELECT FILE"));
@@ -372,30 +328,30 @@ void CControlForm::onRoundButtonClicked(int ind)
 {
     const int last = ui->stackedWidget->count() - 1;
     switch (ind) {
-    case 0:
-    case 1:
+    case State::SectorBuildLevel:
+    case State::SectorFilament:
         showPage(last, QString());
         break;
-    case SectorDashboard:
+    case State::SectorDashboard:
         showPage(PageDashboard, tr("DASHBOARD"));
         pollSoon(m_timing.pageShotMs);
         break;
-    case SectorSettings:
+    case State::SectorSettings:
         showPage(PageSettings, tr("SETTINGS"));
         break;
-    case SectorSelectFile:
+    case State::SectorSelectFile:
         showPage(PageFileMain, tr("SELECT FILE"));
         break;
-    case SectorJog:
+    case State::SectorJog:
         showPage(PageJog, tr("JOG MODE"));
         break;
-    case SectorCamera:
-        if (m_pRoundButtons->isChecked(SectorCamera, nullptr))
+    case State::SectorCamera:
+        if (m_pRoundButtons->isChecked(State::SectorCamera, nullptr))
             emit ShowCameraForm();
         else
             emit HideCameraForm();
         break;
-    case SectorShop:
+    case State::SectorShop:
         showPage(last, makerWebShopHost());
         break;
     default:
@@ -403,33 +359,27 @@ void CControlForm::onRoundButtonClicked(int ind)
     }
 }
 
-void CControlForm::setMenuButtonsEnabled(int iMode, bool bEnable)
+// The menu is repainted once, with its last sector.
+void CControlForm::applyMenu(const State::Controls& controls)
 {
-    static const QList<int> kModes[3] = {{2, 6, 7, 0, 1, 4, 5}, {0, 1, 4, 5}, {1}};
-    if (iMode >= 0 && iMode <= 2)
-        for (int sector : kModes[iMode])
-            m_pRoundButtons->setButtonEnabled(sector, bEnable, false);
-    m_pRoundButtons->setButtonEnabled(SectorShop, false, false);
-    m_pRoundButtons->setButtonEnabled(0, false, false);
-    m_pRoundButtons->setButtonEnabled(1, false, true);
+    for (int sector = 0; sector < State::SectorCount; ++sector)
+        m_pRoundButtons->setButtonEnabled(sector, controls.sectorEnabled(State::Sector(sector)),
+                                          sector == State::SectorCount - 1);
 }
 
 // Blocking
 
-void CControlForm::setControlsEnabled(int iGroup, bool bEnable)
+void CControlForm::setControlsEnabled(State::ControlGroup group, bool bEnable)
 {
-    // The file buttons follow the storage browser's selection, not a request in flight:
-    // they leave the flag alone, or a picked file would refuse Print until an unrelated reply.
-    if (iGroup != 4)
-        m_bWaitingReply = !bEnable;
-    switch (iGroup) {
-    case 0:
+    m_state.setGroupBlocked(group, !bEnable);
+    switch (group) {
+    case State::GroupJog:
         for (CJogControl* jog : {m_pJogX, m_pJogY, m_pJogZ})
             jog->setBlocked(!bEnable);
         ui->pushButtonHome_3->setEnabled(bEnable);
         ui->pushButtonSetting_2->setEnabled(bEnable);
         break;
-    case 1:
+    case State::GroupLed:
         m_pBlinkLed->setEnabled(bEnable);
         if (bEnable) {
             ui->pushButtonDefaultLed->setEnabled(true);
@@ -438,59 +388,78 @@ void CControlForm::setControlsEnabled(int iGroup, bool bEnable)
         ui->pushButtonHome_5->setEnabled(bEnable);
         ui->pushButtonSetting_4->setEnabled(bEnable);
         break;
-    case 2:
+    case State::GroupDashboard:
         m_pSpeedControl->setBlocked(!bEnable);
         for (CTemperatureControl* panel : {m_pTemperatureLeft, m_pTemperatureRight, m_pTemperatureBed})
             panel->setBlocked(!bEnable);
         ui->pushButtonHome_4->setEnabled(bEnable);
         ui->pushButtonSetting_3->setEnabled(bEnable);
         break;
-    case 3:
+    case State::GroupPreheat:
         if (bEnable)
             for (QPushButton* button : {ui->pushButtonABS, ui->pushButtonPLA, ui->pushButtonLeft, ui->pushButtonRight})
                 button->setEnabled(true);
         ui->pushButtonHome_6->setEnabled(bEnable);
         ui->pushButtonSetting_5->setEnabled(bEnable);
         break;
-    case 4:
+    case State::GroupFile:
         ui->pushButtonOpenFile->setEnabled(bEnable);
         ui->pushButtonRemoveFile->setEnabled(bEnable);
-        break;
-    default:
         break;
     }
     ui->lineEditGCode->setEnabled(bEnable);
 }
 
-void CControlForm::releaseGroup(int iGroup)
+void CControlForm::releaseGroup(State::ControlGroup group)
 {
-    m_bWaitingReply = false;
-    setControlsEnabled(iGroup, true);
+    m_state.clearWaiting();
+    setControlsEnabled(group, true);
+}
+
+// Printer state
+
+void CControlForm::applyState(int iState)
+{
+    if (m_state.takeCode(iState))
+        applyControls(m_state.controls(!ui->labelProgName->text().isEmpty()));
 }
 
 void CControlForm::reapplyState()
 {
-    if (m_iState >= 0)
-        applyState(m_iState);
+    applyState(m_state.code());
+}
+
+void CControlForm::applyControls(const State::Controls& controls)
+{
+    applyMenu(controls);
+    if (!controls.keepPrintButtons) {
+        setPrintButton(ui->pushButtonPrint, controls.print);
+        setPrintButton(ui->pushButtonPause, controls.pause);
+        setPrintButton(ui->pushButtonStop, controls.stop);
+    }
+    for (CTemperatureControl* panel : {m_pTemperatureLeft, m_pTemperatureRight, m_pTemperatureBed})
+        panel->showButtons(controls.temperatureButtons);
+    ui->pushButtonPreHeat->setEnabled(controls.preheat);
+    m_pSpeedControl->setButtonsEnabled(controls.speedButtons);
 }
 
 // Requests
 
 void CControlForm::onGetMovement(StructExtruderMovement st)
 {
-    setControlsEnabled(0, false);
+    setControlsEnabled(State::GroupJog, false);
     emit MoveAxis(st.iDirection, 0, st.fX, st.fY, st.fZ);
 }
 
 void CControlForm::onGetMovementToHome(CurrentExtruder iExtruder, JogAxis iAxis)
 {
-    setControlsEnabled(0, false);
+    setControlsEnabled(State::GroupJog, false);
     emit MoveAxisToHome(iExtruder, iAxis);
 }
 
 void CControlForm::onGetBlinkLed(uchar iRed, uchar iGreen, uchar iBlue)
 {
-    setControlsEnabled(1, false);
+    setControlsEnabled(State::GroupLed, false);
     if (iRed == 0 && iGreen == 0 && iBlue == 0)
         m_bSkipLedRead = true;
     emit SetBlinkLed(false, iRed, iGreen, iBlue);
@@ -498,117 +467,117 @@ void CControlForm::onGetBlinkLed(uchar iRed, uchar iGreen, uchar iBlue)
 
 void CControlForm::onDefaultLed()
 {
-    if (m_bWaitingReply) {
+    if (m_state.waitingReply()) {
         ui->pushButtonDefaultLed->setEnabled(false);
         ui->pushButtonSaveLed->setEnabled(false);
         return;
     }
-    setControlsEnabled(1, false);
+    setControlsEnabled(State::GroupLed, false);
     m_bSkipLedRead = false;
     emit SetBlinkLed(true, 255, 255, 255);
 }
 
 void CControlForm::onSaveLed()
 {
-    if (m_bWaitingReply) {
+    if (m_state.waitingReply()) {
         ui->pushButtonDefaultLed->setEnabled(false);
         ui->pushButtonSaveLed->setEnabled(true);
         return;
     }
-    setControlsEnabled(1, false);
+    setControlsEnabled(State::GroupLed, false);
     emit SaveBlinkLed();
 }
 
 void CControlForm::onSetPrintingSpeed(int iSpeed)
 {
-    setControlsEnabled(2, false);
+    setControlsEnabled(State::GroupDashboard, false);
     emit SetSpeed(iSpeed);
 }
 
 void CControlForm::onSetFanSpeed(int iSpeed)
 {
-    setControlsEnabled(2, false);
+    setControlsEnabled(State::GroupDashboard, false);
     emit SetFanSpeed(iSpeed);
 }
 
 void CControlForm::onSetPrintingTemperature(int iTool, float fTemp)
 {
-    setControlsEnabled(2, false);
+    setControlsEnabled(State::GroupDashboard, false);
     emit ChangeTemperature(iTool, fTemp);
 }
 
 void CControlForm::resetPrintButtons()
 {
     for (QPushButton* button : {ui->pushButtonPrint, ui->pushButtonPause, ui->pushButtonStop})
-        setPrintButton(button, false, false);
+        setPrintButton(button, State::PrintButton());
 }
 
 void CControlForm::onStartPrint()
 {
-    if (m_bWaitingReply) {
+    if (m_state.waitingReply()) {
         ui->pushButtonPrint->setChecked(false);
         return;
     }
-    setControlsEnabled(2, false);
+    setControlsEnabled(State::GroupDashboard, false);
     resetPrintButtons();
     emit StartPrinting();
 }
 
 void CControlForm::onPausePrint()
 {
-    if (m_bWaitingReply) {
-        ui->pushButtonPause->setChecked(m_iState == 7);
+    if (m_state.waitingReply()) {
+        ui->pushButtonPause->setChecked(m_state.pauseStaysChecked());
         return;
     }
-    setControlsEnabled(2, false);
+    setControlsEnabled(State::GroupDashboard, false);
     resetPrintButtons();
     emit PausePrinting();
 }
 
 void CControlForm::onStopPrint()
 {
-    if (m_bWaitingReply) {
+    if (m_state.waitingReply()) {
         ui->pushButtonStop->setChecked(false);
         return;
     }
-    setControlsEnabled(2, false);
+    setControlsEnabled(State::GroupDashboard, false);
     resetPrintButtons();
     emit StopPrinting();
 }
 
 void CControlForm::onPreheatTemperature_1(int T)
 {
-    setControlsEnabled(3, false);
+    setControlsEnabled(State::GroupPreheat, false);
     emit SetPreheatNozzleTemp(0, 1, float(T));
 }
 
 void CControlForm::onPreheatTemperature_2(int T)
 {
-    setControlsEnabled(3, false);
+    setControlsEnabled(State::GroupPreheat, false);
     emit SetPreheatNozzleTemp(1, 1, float(T));
 }
 
 void CControlForm::onPreheatTemperature_3(int T)
 {
-    setControlsEnabled(3, false);
+    setControlsEnabled(State::GroupPreheat, false);
     emit SetPreheatNozzleTemp(2, ui->pushButtonABS->isChecked() ? 0 : 1, float(T));
 }
 
 void CControlForm::onHeating_1(bool bHeating)
 {
-    setControlsEnabled(3, false);
+    setControlsEnabled(State::GroupPreheat, false);
     emit PreheatNozzle(0, bHeating);
 }
 
 void CControlForm::onHeating_2(bool bHeating)
 {
-    setControlsEnabled(3, false);
+    setControlsEnabled(State::GroupPreheat, false);
     emit PreheatNozzle(1, bHeating);
 }
 
 void CControlForm::onHeating_3(bool bHeating)
 {
-    setControlsEnabled(3, false);
+    setControlsEnabled(State::GroupPreheat, false);
     emit PreheatNozzle(2, bHeating);
 }
 
@@ -622,7 +591,7 @@ void CControlForm::onSendGCode()
 
 bool CControlForm::choosePreheatTab(QPushButton* button, QPushButton* other, int& chosen, int value)
 {
-    if (m_bWaitingReply) {
+    if (m_state.waitingReply()) {
         button->setChecked(chosen == value);
         button->setEnabled(false);
         other->setEnabled(false);
@@ -667,7 +636,7 @@ void CControlForm::onRightButtonClicked()
 
 void CControlForm::onChangeExtruder(int iTool)
 {
-    if (m_bWaitingReply)
+    if (m_state.waitingReply())
         return;
     if (iTool == 0) {
         m_pTemperatureLeft->hide();
@@ -719,361 +688,12 @@ void CControlForm::connectingToFtp(bool bConnecting)
 {
     ui->pushButtonHome_7->setEnabled(!bConnecting);
     ui->pushButtonSetting_6->setEnabled(!bConnecting);
-    setControlsEnabled(4, false);
+    setControlsEnabled(State::GroupFile, false);
 }
 
 void CControlForm::enableFileSelectButtons(bool bEnable)
 {
-    setControlsEnabled(4, bEnable);
-}
-
-// Replies
-
-void CControlForm::applyState(int iState)
-{
-    m_iState = iState;
-    setMenuButtonsEnabled(0, true);
-    const bool program = !ui->labelProgName->text().isEmpty();
-    bool temperatureButtons = false;
-    bool preheat = true;
-    bool speedButtons = true;
-    if ((iState == 5 || iState == 12) && program) {
-        setPrintButton(ui->pushButtonPrint, !m_bPrintingDelayed, false);
-        setPrintButton(ui->pushButtonPause, false, false);
-        setPrintButton(ui->pushButtonStop, m_bPrintingDelayed, false);
-    } else if (iState == 5) {
-        resetPrintButtons();
-    } else if (iState == 6) {
-        setPrintButton(ui->pushButtonPrint, false, true);
-        setPrintButton(ui->pushButtonPause, true, false);
-        setPrintButton(ui->pushButtonStop, true, false);
-        setMenuButtonsEnabled(1, false);
-        temperatureButtons = true;
-        preheat = false;
-    } else if (iState == 7 || iState == 13 || iState == 14) {
-        setPrintButton(ui->pushButtonPrint, false, true);
-        setPrintButton(ui->pushButtonPause, true, true);
-        setPrintButton(ui->pushButtonStop, true, false);
-        setMenuButtonsEnabled(2, false);
-        temperatureButtons = true;
-        preheat = false;
-    } else if (iState == 0 || (iState >= 2 && iState <= 4) || (iState >= 8 && iState <= 10)) {
-        resetPrintButtons();
-        preheat = false;
-        speedButtons = false;
-    }
-    for (CTemperatureControl* panel : {m_pTemperatureLeft, m_pTemperatureRight, m_pTemperatureBed})
-        panel->showButtons(temperatureButtons);
-    ui->pushButtonPreHeat->setEnabled(preheat);
-    m_pSpeedControl->setButtonsEnabled(speedButtons);
-}
-
-void CControlForm::responseState(int iState)
-{
-    // A failed poll reports a negative code: the screen keeps the last state.
-    if (iState >= 0)
-        applyState(iState);
-}
-
-void CControlForm::responseStateStr(QString str)
-{
-    m_sStateText = str;
-    m_failureTimer.stop();
-    ui->labelTextMessage->setText(str);
-}
-
-// Shown where the printer's state text stands, for a while.
-void CControlForm::responseRequestFailed(QString, QString reason)
-{
-    ui->labelTextMessage->setText(tr("Not carried out: %1").arg(reason));
-    m_failureTimer.start(m_timing.failureShownMs);
-}
-
-void CControlForm::responseSelectedFileName(QString sFileName)
-{
-    ui->labelProgName->setText(QString::fromLatin1(kProgramFormat).arg(programName(sFileName).toHtmlEscaped()));
-    reapplyState();
-}
-
-void CControlForm::responseHeating(bool bHeating)
-{
-    if (bHeating == m_bHeating)
-        return;
-    m_bHeating = bHeating;
-    for (CTemperatureControl* panel : {m_pTemperatureLeft, m_pTemperatureRight, m_pTemperatureBed})
-        panel->setButtonsEnabled(!bHeating);
-    m_pSpeedControl->setButtonsEnabled(!bHeating);
-    if (m_iState == 6) {
-        ui->pushButtonPause->setEnabled(!bHeating);
-        ui->pushButtonStop->setEnabled(!bHeating);
-    }
-}
-
-void CControlForm::responseGetTemperature(float T1, float T2, float T3, bool bHeater1, bool bHeater2, bool bHeater3)
-{
-    const struct {
-        CPreheatControl* panel;
-        float T;
-        bool heating;
-    } tools[] = {{m_pPreheatLeft, T1, bHeater1}, {m_pPreheatRight, T2, bHeater2}, {m_pPreheatBed, T3, bHeater3}};
-    for (const auto& tool : tools) {
-        if (tool.T == -273.0f)
-            continue;
-        tool.panel->setHeating(tool.heating);
-        tool.panel->setCurrentTemperature(tool.T);
-    }
-}
-
-void CControlForm::responseDashboardState(bool bOk, bool bPrintingDelayed, int, qlonglong, qlonglong iTimeRemains,
-                                          int iFanSpeed, int iPrintSpeed, float T1, float T2, float T3)
-{
-    if (!bOk)
-        return;
-    ui->labelTime->setText(remainingTimeText(iTimeRemains));
-    if (bPrintingDelayed != m_bPrintingDelayed) {
-        m_bPrintingDelayed = bPrintingDelayed;
-        ui->labelTimeLegend->setText(bPrintingDelayed ? tr("TIME REMAINS TO START PRINTING") : tr("TIME REMAINS"));
-        reapplyState();
-    }
-    m_pSpeedControl->setSpeed(iPrintSpeed, iFanSpeed);
-    const struct {
-        CTemperatureControl* panel;
-        float T;
-    } tools[] = {{m_pTemperatureLeft, T1}, {m_pTemperatureRight, T2}, {m_pTemperatureBed, T3}};
-    for (const auto& tool : tools)
-        if (tool.T != -273.0f)
-            tool.panel->setCurrentTemperature(tool.T);
-    if (iTimeRemains <= 14 && m_bPrintingDelayed)
-        ui->pushButtonStop->setEnabled(false);
-}
-
-void CControlForm::responseMoveAxis(bool, float, float, float)
-{
-    releaseGroup(0);
-}
-
-void CControlForm::responseMoveAxisToHome(bool)
-{
-    releaseGroup(0);
-}
-
-void CControlForm::responseGetBlinkLed(bool bOk, uchar iRed, uchar iGreen, uchar iBlue)
-{
-    m_bWaitingReply = false;
-    if (bOk)
-        m_pBlinkLed->setBlinkLed(iRed, iGreen, iBlue);
-    releaseGroup(1);
-}
-
-void CControlForm::responseSetBlinkLed(bool)
-{
-    releaseGroup(1);
-    if (!m_bSkipLedRead)
-        QTimer::singleShot(m_timing.ledReadBackMs, this, &CControlForm::onUpdateBlinkLed);
-    m_bSkipLedRead = false;
-}
-
-void CControlForm::responseSaveBlinkLed(bool)
-{
-    releaseGroup(1);
-}
-
-void CControlForm::responsePreheatNozzle(bool)
-{
-    releaseGroup(3);
-}
-
-void CControlForm::applyPreheatTargets(float T0, float T1, float T_abs, float T_pla)
-{
-    if (T0 != -273.0f)
-        m_pPreheatLeft->setPreheatTemperature(T0);
-    if (T1 != -273.0f)
-        m_pPreheatRight->setPreheatTemperature(T1);
-    if (T_abs != -273.0f) {
-        m_fBedPreheatAbs = T_abs;
-        if (ui->pushButtonABS->isChecked())
-            m_pPreheatBed->setPreheatTemperature(T_abs);
-    }
-    if (T_pla != -273.0f) {
-        m_fBedPreheatPla = T_pla;
-        if (ui->pushButtonPLA->isChecked())
-            m_pPreheatBed->setPreheatTemperature(T_pla);
-    }
-}
-
-// A refused request carries no targets: what is shown stays.
-void CControlForm::responseGetPreheatNozzleTemp(bool bOk, float T0, float T1, float T_abs, float T_pla)
-{
-    releaseGroup(3);
-    if (bOk)
-        applyPreheatTargets(T0, T1, T_abs, T_pla);
-}
-
-void CControlForm::responseSetPreheatNozzleTemp(bool bOk, float T0, float T1, float T_abs, float T_pla)
-{
-    releaseGroup(3);
-    if (bOk) {
-        applyPreheatTargets(T0, T1, T_abs, T_pla);
-        return;
-    }
-    // Asked once this reply has been handled: the sender is still busy with it now.
-    QMetaObject::invokeMethod(this, &CControlForm::GetPreheatNozzleTemp, Qt::QueuedConnection);
-}
-
-void CControlForm::responseSetSpeed(bool, int)
-{
-    releaseGroup(2);
-}
-
-void CControlForm::responseChangeTemperature(bool)
-{
-    releaseGroup(2);
-}
-
-void CControlForm::responseSetFanSpeed(bool)
-{
-    releaseGroup(2);
-}
-
-void CControlForm::printControlDone(bool bOk)
-{
-    releaseGroup(2);
-    reapplyState();
-    // A success, late as it may be, replaces what its time-out said.
-    if (bOk && m_failureTimer.isActive()) {
-        m_failureTimer.stop();
-        ui->labelTextMessage->setText(m_sStateText);
-    }
-    pollSoon(m_timing.printShotMs);
-}
-
-void CControlForm::responseStartPrinting(bool bOk)
-{
-    printControlDone(bOk);
-}
-
-void CControlForm::responseStopPrinting(bool bOk)
-{
-    printControlDone(bOk);
-}
-
-void CControlForm::responsePausePrinting(bool bOk)
-{
-    printControlDone(bOk);
-}
-
-void CControlForm::responseErrorPrinting()
-{
-    printControlDone(false);
-}
-
-void CControlForm::responseSelectFile(bool bOk)
-{
-    if (!bOk)
-        return;
-    emit SetTitle(tr("DASHBOARD"));
-    m_pFtpControl->stopFtpConnection();
-    ui->stackedWidget->setCurrentIndex(PageDashboard);
-    pollSoon(m_timing.pageShotMs);
-}
-
-void CControlForm::responseExecuteGCode(bool, QString resStr)
-{
-    qDebug() << resStr;
-    ui->lineEditGCode->setText(QStringLiteral("%1").arg(resStr));
-}
-
-void CControlForm::responseWaitTimeout()
-{
-    m_bWaitingReply = false;
-    for (int group : {0, 2, 1, 3})
-        setControlsEnabled(group, true);
-    reapplyState();
-}
-
-void CControlForm::responseGetDirList(bool bOk, int fileLocation, QStringList dirName)
-{
-    qDebug().noquote() << (bOk ? "true" : "false") << fileLocation << quotedList(dirName);
-}
-
-void CControlForm::responseGetFilesList(bool bOk, int fileLocation, QStringList fileName)
-{
-    qDebug().noquote() << (bOk ? "true" : "false") << fileLocation << quotedList(fileName);
-}
-
-void CControlForm::responseGetFreeSpace(bool bOk, int fileLocation, qulonglong iTotal, qulonglong iFree,
-                                        qulonglong iAvailable)
-{
-    qDebug().noquote() << (bOk ? "true" : "false") << fileLocation << iTotal << iFree << iAvailable;
-}
-
-// Maintenance commands: a failure is retried three times before the warning.
-
-void CControlForm::maintenanceReply(bool bOk, int& iRetries, void (CControlForm::*retry)(), const QString& success,
-                                    const QString& failure)
-{
-    if (bOk) {
-        iRetries = 0;
-        QMessageBox::information(this, tr("Information"), success, QMessageBox::Ok);
-    } else if (iRetries <= 2) {
-        ++iRetries;
-        QTimer::singleShot(m_timing.retryMs, this, retry);
-    } else {
-        iRetries = 0;
-        QMessageBox::warning(this, tr("Warning"), failure, QMessageBox::Ok);
-    }
-}
-
-void CControlForm::responseShutdown(bool bOk)
-{
-    maintenanceReply(bOk, m_iShutdownRetries, &CControlForm::onShutdown, tr("The machine is turned off."),
-                     tr("Failed to turn off the machine!"));
-}
-
-void CControlForm::responseReboot(bool bOk)
-{
-    maintenanceReply(bOk, m_iRebootRetries, &CControlForm::onReboot,
-                     tr("The machine is rebooted.\nYou will be able to reconnect after about 2-3 minutes."),
-                     tr("Failed to reboot the machine!"));
-}
-
-void CControlForm::responseResetMainBoard(bool bOk)
-{
-    maintenanceReply(bOk, m_iResetBoardRetries, &CControlForm::onResetMainBoard,
-                     tr("The main board of the machine is reset.\n"
-                        "You will be able to reconnect after about 2-3 minutes."),
-                     tr("Failed to reset the main board of the machine!"));
-}
-
-void CControlForm::responseResetCamera(bool bOk)
-{
-    maintenanceReply(bOk, m_iResetCameraRetries, &CControlForm::onResetCamera,
-                     tr("The video camera has been successfully reset."), tr("Failed to reset the video camera."));
-}
-
-void CControlForm::onShutdown()
-{
-    emit Shutdown();
-}
-
-void CControlForm::onReboot()
-{
-    emit Reboot();
-}
-
-void CControlForm::onResetMainBoard()
-{
-    emit ResetMainBoard();
-}
-
-void CControlForm::onResetCamera()
-{
-    emit ResetCamera();
-}
-
-void CControlForm::onUpdateBlinkLed()
-{
-    emit GetBlinkLed();
+    setControlsEnabled(State::GroupFile, bEnable);
 }
 
 void CControlForm::changeEvent(QEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DashboardState.h"
 #include "JogTypes.h"
 
 #include <QStringList>
@@ -46,9 +47,9 @@ public:
     Ui::controlForm* form() const { return ui; }
     CRoundButtons* roundButtons() const { return m_pRoundButtons; }
     CFtpControl* ftpControl() const { return m_pFtpControl; }
-    bool isWaitingReply() const { return m_bWaitingReply; }
+    bool isWaitingReply() const { return m_state.waitingReply(); }
     bool isPolling() const { return m_timer.isActive(); }
-    int state() const { return m_iState; }
+    int state() const { return m_state.code(); }
 
 signals:
     void SetTitle(QString title);
@@ -171,16 +172,20 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    enum Page { PageMain = 0, PageSettings = 1, PageFileMain = 2, PageJog = 3, PageDashboard = 4, PageLed = 5,
+                PagePreheat = 6, PageFile = 7 };
+
     void connectWidgets();
     void showPage(int index, const QString& title);
     void pollSoon(int delayMs);
     void showLinkEnded();
     void showLinkLive();
-    void setMenuButtonsEnabled(int iMode, bool bEnable);
-    void setControlsEnabled(int iGroup, bool bEnable);
-    void releaseGroup(int iGroup);
+    void applyMenu(const DashboardState::Controls& controls);
+    void setControlsEnabled(DashboardState::ControlGroup group, bool bEnable);
+    void releaseGroup(DashboardState::ControlGroup group);
     void reapplyState();
     void applyState(int iState);
+    void applyControls(const DashboardState::Controls& controls);
     void resetPrintButtons();
     // Print, Pause or Stop has its outcome: the controls follow the printer again.
     void printControlDone(bool bOk);
@@ -192,10 +197,7 @@ private:
 
     Ui::controlForm* ui;
     bool m_bConnected = false;
-    int m_iState = 0;
-    bool m_bHeating = false;
-    bool m_bWaitingReply = false;
-    bool m_bPrintingDelayed = false;
+    DashboardState m_state;
     QTimer m_timer;
     // The printer's last state text, shown again when a failure's text has had its time.
     QString m_sStateText;

@@ -1,13 +1,9 @@
 #include "CBlinkLedControl.h"
 #include "CFtpControl.h"
-#include "CJogControl.h"
 #include "CPreheatBar.h"
-#include "CPreheatControl.h"
-#include "CSpeedControl.h"
 #include "CTemperatureBar.h"
-#include "CTemperatureControl.h"
 #include "PyFtpServer.h"
-#include "controlFormFixture.h"
+#include "controlFormPanel.h"
 #include "makerWebShop.h"
 
 #include <QDir>
@@ -22,15 +18,11 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include <functional>
-
 using namespace ControlFormTest;
-using Action = std::function<void(CControlForm&)>;
-Q_DECLARE_METATYPE(Action)
 
 namespace {
 
-// What a state row sets on the dashboard page.
+// What a state sets on Print, Pause and Stop.
 struct Buttons {
     bool printEnabled, printChecked, pauseEnabled, pauseChecked, stopEnabled, stopChecked;
     bool operator==(const Buttons& o) const
@@ -51,12 +43,12 @@ template <> char* toString(const Buttons& b)
 }
 } // namespace QTest
 
-class tst_controlform : public QObject
+// The form: its pages, requests, blocking and selections, and how it applies a
+// printer state. What each state enables is the state table's; the replies have their own test.
+class tst_controlform : public QObject, PanelFixture
 {
     Q_OBJECT
 
-    std::unique_ptr<CControlForm> m_panel;
-    Ui::controlForm* ui = nullptr;
     QTemporaryDir m_storage;
     PyFtpServer m_ftp;
 
@@ -73,46 +65,16 @@ class tst_controlform : public QObject
         return m_ftp.start(m_storage.path());
     }
 
-    CControlForm& panel() { return *m_panel; }
-    template <class T> QList<T*> panels() { return m_panel->findChildren<T*>(); }
-    CTemperatureControl* temperature(int tool) { return panels<CTemperatureControl>().at(tool); }
-    CPreheatControl* preheat(int tool) { return panels<CPreheatControl>().at(tool); }
-    CJogControl* jog(int i) { return panels<CJogControl>().at(i); }
     Buttons printButtons() const
     {
         return {ui->pushButtonPrint->isEnabled(), ui->pushButtonPrint->isChecked(),
                 ui->pushButtonPause->isEnabled(), ui->pushButtonPause->isChecked(),
                 ui->pushButtonStop->isEnabled(),  ui->pushButtonStop->isChecked()};
     }
-    bool temperatureButtonsShown()
-    {
-        return !temperature(0)->findChild<QPushButton*>("pushButtonPlus")->isHidden();
-    }
-    bool speedButtonsEnabled()
-    {
-        return panels<CSpeedControl>().first()->findChild<QPushButton*>("pushButtonPlus")->isEnabled();
-    }
-    void startJog()
-    {
-        StructExtruderMovement st;
-        st.iAxis = JogAxisY;
-        st.fY = -10;
-        emit jog(1)->getMovement(st);
-    }
-    static void retranslate(QWidget& w)
-    {
-        QEvent event(QEvent::LanguageChange);
-        QCoreApplication::sendEvent(&w, &event);
-    }
 
 private slots:
     void initTestCase() { DialTest::initResources(); }
-    void init()
-    {
-        m_panel = std::make_unique<CControlForm>();
-        m_panel->setTiming(shortTiming());
-        ui = m_panel->form();
-    }
+    void init() { makePanel(); }
     void cleanup() { m_panel.reset(); }
 
     // The form alone: its first page, its named widgets, its pictures and its texts.
@@ -484,34 +446,6 @@ private slots:
         QVERIFY(!temperature(0)->isHidden() && temperature(1)->isHidden());
     }
 
-    void ledReadBack_data()
-    {
-        QTest::addColumn<int>("red");
-        QTest::addColumn<bool>("readBack");
-        QTest::newRow("black") << 0 << false;
-        QTest::newRow("red") << 255 << true;
-    }
-    void ledReadBack()
-    {
-        QFETCH(int, red);
-        QFETCH(bool, readBack);
-        PanelSpies spies(panel());
-        emit panels<CBlinkLedControl>().first()->getBlinkLed(uchar(red), 0, 0);
-        QCOMPARE(spies["SetBlinkLed"].first(), (QList<QVariant>{false, red, 0, 0}));
-        QElapsedTimer clock;
-        clock.start();
-        panel().responseSetBlinkLed(false);
-        if (readBack) {
-            QVERIFY(spies["GetBlinkLed"].wait(1000));
-            QVERIFY(clock.elapsed() >= shortTiming().ledReadBackMs - 1);
-        } else {
-            QTest::qWait(10 * shortTiming().ledReadBackMs);
-            QVERIFY(spies["GetBlinkLed"].isEmpty());
-        }
-        panel().responseGetBlinkLed(true, 0, 0, 255);
-        QVERIFY(panels<CBlinkLedControl>().first()->isEnabled());
-    }
-
     void machineType()
     {
         panel().machineTypeChanged(1, false);
@@ -551,11 +485,11 @@ private slots:
         QCOMPARE(spies["HideCameraForm"].size(), 2);
     }
 
-    // State codes on Print, Pause and Stop and the dashboard's other buttons.
-    void states_data()
+    // The form applies a state's row to the dashboard page and the menu; a failed
+    // poll's negative code keeps what is shown.
+    void statesApplied_data()
     {
         QTest::addColumn<QString>("program");
-        QTest::addColumn<bool>("delayed");
         QTest::addColumn<int>("code");
         QTest::addColumn<Buttons>("buttons");
         QTest::addColumn<bool>("temperatureButtons");
@@ -564,30 +498,18 @@ private slots:
         const Buttons off{false, false, false, false, false, false};
         // The buttons of state 7, which the "unchanged" rows keep.
         const Buttons paused{false, true, true, true, true, false};
-        QTest::newRow("5 before a file") << QString() << false << 5 << off << false << true << true;
-        QTest::newRow("5 after a file") << "cube.gcode" << false << 5 << Buttons{true, false, false, false, false, false}
-                                        << false << true << true;
-        QTest::newRow("5 after an empty name") << "" << false << 5 << Buttons{true, false, false, false, false, false}
+        QTest::newRow("5 before a file") << QString() << 5 << off << false << true << true;
+        QTest::newRow("5 after an empty name") << "" << 5 << Buttons{true, false, false, false, false, false}
                                                << false << true << true;
-        QTest::newRow("5 delayed") << "cube.gcode" << true << 5 << Buttons{false, false, false, false, true, false}
-                                   << false << true << true;
-        QTest::newRow("12 delayed") << "cube.gcode" << true << 12 << Buttons{false, false, false, false, true, false}
-                                    << false << true << true;
-        QTest::newRow("6") << "cube.gcode" << false << 6 << Buttons{false, true, true, false, true, false} << true
-                           << false << true;
-        QTest::newRow("7") << "cube.gcode" << false << 7 << paused << true << false << true;
-        QTest::newRow("13") << "cube.gcode" << false << 13 << paused << true << false << true;
-        QTest::newRow("0") << "cube.gcode" << false << 0 << off << false << false << false;
-        QTest::newRow("9") << "cube.gcode" << false << 9 << off << false << false << false;
-        QTest::newRow("12 without a program") << QString() << false << 12 << paused << false << true << true;
-        QTest::newRow("1") << "cube.gcode" << false << 1 << paused << false << true << true;
-        QTest::newRow("15") << "cube.gcode" << false << 15 << paused << false << true << true;
-        QTest::newRow("negative") << "cube.gcode" << false << -1 << paused << true << false << true;
+        QTest::newRow("6") << "cube.gcode" << 6 << Buttons{false, true, true, false, true, false} << true << false
+                           << true;
+        QTest::newRow("0") << "cube.gcode" << 0 << off << false << false << false;
+        QTest::newRow("12 without a program") << QString() << 12 << paused << false << true << true;
+        QTest::newRow("negative") << "cube.gcode" << -1 << paused << true << false << true;
     }
-    void states()
+    void statesApplied()
     {
         QFETCH(QString, program);
-        QFETCH(bool, delayed);
         QFETCH(int, code);
         QFETCH(Buttons, buttons);
         QFETCH(bool, temperatureButtons);
@@ -596,7 +518,6 @@ private slots:
         panel().responseState(7);
         if (!program.isNull())
             panel().responseSelectedFileName(program);
-        panel().responseDashboardState(true, delayed, 0, 0, 100, 0, 100, 20, 20, 20);
         panel().responseState(code);
         QCOMPARE(printButtons(), buttons);
         QCOMPARE(temperatureButtonsShown(), temperatureButtons);
@@ -606,286 +527,6 @@ private slots:
         for (int sector = 0; sector < 8; ++sector)
             QCOMPARE(panel().roundButtons()->isButtonEnabled(sector),
                      sector == 3 || (sector >= 2 && sector <= 6 && !(code == 6 && (sector == 4 || sector == 5))));
-    }
-
-    void remainingTime_data()
-    {
-        QTest::addColumn<qlonglong>("seconds");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("hour") << 3661LL << "01:01:01";
-        QTest::newRow("day") << 90061LL << "25:01:01";
-        QTest::newRow("zero") << 0LL << "00:00:00";
-        QTest::newRow("negative") << -5LL << "23:59:55";
-        QTest::newRow("large") << 10LL * 86400 + 59 << "240:00:59";
-    }
-    void remainingTime()
-    {
-        QFETCH(qlonglong, seconds);
-        QFETCH(QString, text);
-        panel().responseDashboardState(true, false, 0, 0, seconds, 0, 100, 20, 20, 20);
-        QCOMPARE(ui->labelTime->text(), text);
-        panel().responseDashboardState(false, false, 0, 0, 7, 0, 100, 20, 20, 20);
-        QCOMPARE(ui->labelTime->text(), text);
-    }
-
-    void delayedStart()
-    {
-        panel().responseSelectedFileName("cube.gcode");
-        panel().responseState(5);
-        panel().responseDashboardState(true, true, 0, 0, 15, 0, 100, 20, 20, 20);
-        QCOMPARE(ui->labelTimeLegend->text(), QStringLiteral("TIME REMAINS TO START PRINTING"));
-        QVERIFY(ui->pushButtonStop->isEnabled());
-        QVERIFY(!ui->pushButtonPrint->isEnabled());
-        panel().responseDashboardState(true, true, 0, 0, 14, 0, 100, 20, 20, 20);
-        QVERIFY(!ui->pushButtonStop->isEnabled());
-        panel().responseDashboardState(true, false, 0, 0, 0, 0, 100, 20, 20, 20);
-        QCOMPARE(ui->labelTimeLegend->text(), QStringLiteral("TIME REMAINS"));
-        QVERIFY(ui->pushButtonPrint->isEnabled());
-    }
-
-    void programName_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("markup");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("windows path") << "C:\\jobs\\cube.gcode" << "<p><font color=\"navy\">CUBE</font></p>"
-                                      << "CUBE";
-        QTest::newRow("unix path") << "/sd/part1/vase.v2.gcode" << "<p><font color=\"navy\">VASE.V2</font></p>"
-                                   << "VASE.V2";
-        QTest::newRow("empty") << "" << "<p><font color=\"navy\"></font></p>" << "";
-        QTest::newRow("markup") << "A<B.GCODE" << "<p><font color=\"navy\">A&lt;B</font></p>" << "A<B";
-        QTest::newRow("tag") << "<i>x&amp;.gcode" << "<p><font color=\"navy\">&lt;I&gt;X&amp;AMP;</font></p>"
-                             << "<I>X&AMP;";
-    }
-    void programName()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, markup);
-        QFETCH(QString, shown);
-        panel().responseSelectedFileName(name);
-        QCOMPARE(ui->labelProgName->text(), markup);
-        QTextDocument document;
-        document.setHtml(ui->labelProgName->text());
-        QCOMPARE(document.toPlainText(), shown);
-    }
-
-    // A request that was not carried out stands in the status line for a
-    // while, then the printer's text is back; a new printer text ends it at once.
-    void failedRequestText()
-    {
-        panel().responseStateStr("Ready");
-        panel().responseRequestFailed("set_speed", "<b>Busy</b>");
-        QCOMPARE(ui->labelTextMessage->text(), QStringLiteral("Not carried out: <b>Busy</b>"));
-        QTRY_COMPARE(ui->labelTextMessage->text(), QStringLiteral("Ready"));
-        panel().responseRequestFailed("printing", "Disconnected");
-        panel().responseStateStr("Printing");
-        QCOMPARE(ui->labelTextMessage->text(), QStringLiteral("Printing"));
-    }
-
-    void stateTextIsPlain()
-    {
-        panel().responseStateStr("<b>Printing</b> 5%");
-        QCOMPARE(ui->labelTextMessage->textFormat(), Qt::PlainText);
-        QCOMPARE(ui->labelTextMessage->text(), QStringLiteral("<b>Printing</b> 5%"));
-        retranslate(panel());
-        QVERIFY(ui->labelTextMessage->text().isEmpty());
-        QCOMPARE(ui->labelTextMessage->textFormat(), Qt::PlainText);
-    }
-
-    void retranslation()
-    {
-        panel().responseSelectedFileName("cube.gcode");
-        panel().responseDashboardState(true, true, 0, 0, 3661, 0, 100, 20, 20, 20);
-        panel().responseState(5);
-        QVERIFY(ui->pushButtonStop->isEnabled());
-        retranslate(panel());
-        QCOMPARE(ui->labelTime->text(), QStringLiteral("00:00:00"));
-        QCOMPARE(ui->labelTimeLegend->text(), QStringLiteral("TIME REMAINS"));
-        QVERIFY(ui->labelProgName->text().isEmpty());
-        panel().responseState(5);
-        QVERIFY(!ui->pushButtonStop->isEnabled() && !ui->pushButtonPrint->isEnabled());
-    }
-
-    void readBacks()
-    {
-        panel().responseDashboardState(true, false, 0, 0, 0, 30, 120, 200, 210, 60);
-        QCOMPARE(temperature(0)->dial()->value(), 200);
-        QCOMPARE(temperature(2)->dial()->value(), 60);
-        panel().responseDashboardState(true, false, 0, 0, 0, 30, 120, -273, 215, -273);
-        QCOMPARE(temperature(0)->dial()->value(), 200);
-        QCOMPARE(temperature(1)->dial()->value(), 215);
-        QCOMPARE(temperature(2)->dial()->value(), 60);
-
-        panel().responseGetTemperature(180, 25, 50, true, false, true);
-        QCOMPARE(preheat(0)->dial()->value(), 180);
-        QCOMPARE(preheat(2)->dial()->value(), 50);
-        panel().responseGetTemperature(-273, 26, -273, false, false, false);
-        QCOMPARE(preheat(0)->dial()->value(), 180);
-        QCOMPARE(preheat(1)->dial()->value(), 26);
-        QCOMPARE(preheat(2)->dial()->value(), 50);
-
-        panel().responseGetPreheatNozzleTemp(true, 205, -273, -273, 65);
-        QCOMPARE(preheat(0)->dial()->maximum(), 205);
-        QCOMPARE(preheat(2)->dial()->maximum(), 65);
-        panel().responseGetPreheatNozzleTemp(true, -273, -273, 110, -273);
-        QCOMPARE(preheat(2)->dial()->maximum(), 65);
-        ui->pushButtonABS->click();
-        QCOMPARE(preheat(2)->dial()->maximum(), 110);
-    }
-
-    void heating()
-    {
-        panel().responseSelectedFileName("cube.gcode");
-        panel().responseState(6);
-        panel().responseHeating(true);
-        QVERIFY(!speedButtonsEnabled());
-        QVERIFY(!temperature(0)->findChild<QPushButton*>("pushButtonPlus")->isEnabled());
-        QVERIFY(!ui->pushButtonPause->isEnabled() && !ui->pushButtonStop->isEnabled());
-        // A repeated report changes nothing.
-        ui->pushButtonPause->setEnabled(true);
-        panel().responseHeating(true);
-        QVERIFY(ui->pushButtonPause->isEnabled());
-        panel().responseHeating(false);
-        QVERIFY(speedButtonsEnabled());
-        QVERIFY(temperature(2)->findChild<QPushButton*>("pushButtonPlus")->isEnabled());
-        QVERIFY(ui->pushButtonStop->isEnabled());
-    }
-
-    void failedPreheatSetReadsAgain()
-    {
-        PanelSpies spies(panel());
-        panel().responseSetPreheatNozzleTemp(true, 200, 200, 100, 60);
-        QVERIFY(spies.emitted().isEmpty());
-        // A bare refusal reads as zeros: they are no targets, and the re-read waits for the reply's end.
-        panel().responseSetPreheatNozzleTemp(false, 0, 0, 0, 0);
-        QVERIFY(spies.emitted().isEmpty());
-        QCOMPARE(preheat(0)->dial()->maximum(), 200);
-        QCOMPARE(preheat(2)->dial()->maximum(), 60);
-        QTRY_COMPARE(spies.emitted(), QStringList{"GetPreheatNozzleTemp"});
-        QCOMPARE(spies["GetPreheatNozzleTemp"].size(), 1);
-        panel().responseGetPreheatNozzleTemp(false, 0, 0, 0, 0);
-        QCOMPARE(preheat(1)->dial()->maximum(), 200);
-    }
-
-    void timeoutReleasesAllButFiles()
-    {
-        panel().responseState(0);
-        panel().connectingToFtp(false);
-        startJog();
-        emit panels<CBlinkLedControl>().first()->getBlinkLed(1, 2, 3);
-        emit panels<CSpeedControl>().first()->getFanSpeed(40);
-        emit preheat(0)->PreheatTemperature(200);
-        panel().responseWaitTimeout();
-        QVERIFY(!panel().isWaitingReply());
-        for (const char* name : {"pushButtonHome_3", "pushButtonHome_4", "pushButtonHome_5", "pushButtonHome_6"})
-            QVERIFY2(panel().findChild<QPushButton*>(name)->isEnabled(), name);
-        QVERIFY(ui->lineEditGCode->isEnabled());
-        QVERIFY(panels<CBlinkLedControl>().first()->isEnabled());
-        QVERIFY(!ui->pushButtonOpenFile->isEnabled());
-        QVERIFY(!ui->pushButtonRemoveFile->isEnabled());
-        // The state is applied again: state 0 keeps the speed buttons disabled.
-        QVERIFY(!speedButtonsEnabled());
-    }
-
-    // A print control's reply, or its error, frees the controls, shows the
-    // state again and polls soon.
-    void printControlRepolls_data()
-    {
-        QTest::addColumn<Action>("reply");
-        QTest::newRow("reply") << Action([](CControlForm& p) { p.responsePausePrinting(false); });
-        QTest::newRow("error") << Action([](CControlForm& p) { p.responseErrorPrinting(); });
-    }
-    void printControlRepolls()
-    {
-        QFETCH(Action, reply);
-        PanelSpies spies(panel());
-        panel().setConnection(true);
-        emit panel().roundButtons()->clicked(2);
-        QVERIFY(spies["GetDashboardState"].wait(1000));
-        panel().responseSelectedFileName("cube.gcode");
-        panel().responseState(6);
-        spies.clear();
-        panel().onPausePrint();
-        QCOMPARE(spies.emitted(), QStringList{"PausePrinting"});
-        QVERIFY(!ui->pushButtonPause->isEnabled() && panel().isWaitingReply());
-        QElapsedTimer clock;
-        clock.start();
-        reply(panel());
-        QVERIFY(ui->pushButtonPause->isEnabled() && !panel().isWaitingReply());
-        QVERIFY(!panel().isPolling());
-        QVERIFY(spies["GetDashboardState"].wait(1000));
-        QVERIFY(clock.elapsed() < shortTiming().pollMs);
-        QVERIFY(panel().isPolling());
-    }
-
-    // Each maintenance command: a success box, three retries, then the warning.
-    void maintenance_data()
-    {
-        QTest::addColumn<Action>("reply");
-        QTest::addColumn<QString>("request");
-        QTest::addColumn<QString>("success");
-        QTest::addColumn<QString>("failure");
-        QTest::newRow("shut down") << Action([](CControlForm& p) { p.responseShutdown(false); }) << "Shutdown"
-                                   << "The machine is turned off." << "Failed to turn off the machine!";
-        QTest::newRow("reboot") << Action([](CControlForm& p) { p.responseReboot(false); }) << "Reboot"
-                                << "The machine is rebooted.\nYou will be able to reconnect after about 2-3 minutes."
-                                << "Failed to reboot the machine!";
-        QTest::newRow("reset board")
-            << Action([](CControlForm& p) { p.responseResetMainBoard(false); }) << "ResetMainBoard"
-            << "The main board of the machine is reset.\nYou will be able to reconnect after about 2-3 minutes."
-            << "Failed to reset the main board of the machine!";
-        QTest::newRow("reset camera") << Action([](CControlForm& p) { p.responseResetCamera(false); }) << "ResetCamera"
-                                      << "The video camera has been successfully reset."
-                                      << "Failed to reset the video camera.";
-    }
-    void maintenance()
-    {
-        QFETCH(Action, reply);
-        QFETCH(QString, request);
-        QFETCH(QString, success);
-        QFETCH(QString, failure);
-        PanelSpies spies(panel());
-        BoxAnswerer answerer;
-        const QByteArray slot = "response" + request.toLatin1();
-        const auto succeed = [&] { QMetaObject::invokeMethod(&panel(), slot.constData(), Q_ARG(bool, true)); };
-        for (int round = 0; round < 2; ++round) {
-            for (int retry = 1; retry <= 3; ++retry) {
-                QElapsedTimer clock;
-                clock.start();
-                reply(panel());
-                QVERIFY(spies[request].wait(2000));
-                QVERIFY(clock.elapsed() >= shortTiming().retryMs - 1);
-                QCOMPARE(spies[request].size(), retry);
-            }
-            reply(panel());
-            QCOMPARE(answerer.boxes.size(), round + 1);
-            QCOMPARE(answerer.boxes.last(), (QStringList{"Warning", failure}));
-            QTest::qWait(3 * shortTiming().retryMs);
-            QCOMPARE(spies[request].size(), 3);
-            spies.clear();
-        }
-        // A success resets the count as well.
-        reply(panel());
-        QVERIFY(spies[request].wait(2000));
-        succeed();
-        QCOMPARE(answerer.boxes.last(), (QStringList{"Information", success}));
-        for (int retry = 1; retry <= 3; ++retry) {
-            reply(panel());
-            QVERIFY(spies[request].wait(2000));
-        }
-        QCOMPARE(answerer.boxes.size(), 3);
-    }
-
-    void listingsOnlyLog()
-    {
-        PanelSpies spies(panel());
-        QTest::ignoreMessage(QtDebugMsg, "true 1 (\"a.gcode\", \"b c.gcode\")");
-        panel().responseGetFilesList(true, 1, {"a.gcode", "b c.gcode"});
-        QTest::ignoreMessage(QtDebugMsg, "false 0 ()");
-        panel().responseGetDirList(false, 0, {});
-        QTest::ignoreMessage(QtDebugMsg, "true 0 8000 6000 5000");
-        panel().responseGetFreeSpace(true, 0, 8000, 6000, 5000);
-        QVERIFY(spies.emitted().isEmpty());
     }
 
     // The browser's selection becomes a file request only under the two storage roots.
