@@ -77,9 +77,17 @@ public:
     double getMaterialCostKg(int n);
     double getMaterialCostM(int n);
 
-    // Slicing engine arguments: "-s" then "key=value" per setting. Kind 1 the
-    // legacy list, 2 the global list with the machine, 3 without it, 4 and 5
-    // extruder 0 and 1; any other kind gives an empty list.
+    // The kinds of getSettingsList; extruder k's is ExtruderSettings + k.
+    enum SettingsKind {
+        LegacySettings = 1,
+        GlobalSettings = 2,
+        GlobalSettingsWithoutMachine = 3,
+        ExtruderSettings = 4,
+        SecondExtruderSettings = 5
+    };
+
+    // Slicing engine arguments: "-s" then "key=value" per setting; any other
+    // kind gives an empty list.
     QStringList getSettingsList(int kind);
     QStringList getGlobalSettingsList(bool withMachine);
     QStringList getLegacySettingsList();

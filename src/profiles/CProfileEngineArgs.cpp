@@ -23,15 +23,15 @@ CEngineArgList materialBlock(const baseSettings& base, const expertSettings& exp
 QStringList CProfile::getSettingsList(int kind)
 {
     switch (kind) {
-    case 1:
+    case LegacySettings:
         return getLegacySettingsList();
-    case 2:
+    case GlobalSettings:
         return getGlobalSettingsList(true);
-    case 3:
+    case GlobalSettingsWithoutMachine:
         return getGlobalSettingsList(false);
-    case 4:
+    case ExtruderSettings:
         return getExtruderSettingsList(0);
-    case 5:
+    case SecondExtruderSettings:
         return getExtruderSettingsList(1);
     default:
         return {};

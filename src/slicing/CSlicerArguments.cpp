@@ -83,7 +83,7 @@ void CSlicer::appendGroupBlock(QStringList* args, const QVector<QStringList>& en
             used.append(k);
     }
     for (int k : qAsConst(used))
-        *args << extruderSwitch(k) << m_pProfile->getSettingsList(4 + k);
+        *args << extruderSwitch(k) << m_pProfile->getSettingsList(CProfile::ExtruderSettings + k);
     for (int k : qAsConst(used))
         *args << extruderSwitch(k) << entries.at(k);
 }

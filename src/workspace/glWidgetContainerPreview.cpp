@@ -7,6 +7,7 @@
 #include "CProfile.h"
 #include "CTopLayerMesh.h"
 #include "GLWidget.h"
+#include "ViewMode.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -55,7 +56,7 @@ void glWidgetContainer::updateLayerView(bool bStart)
         m_bFeeding = false;
         clearLayerViews();
     }
-    if ((m_iViewMode != 4 && m_iViewMode != 5) || m_bSlicing || !bStart)
+    if (!isLayerViewMode(m_iViewMode) || m_bSlicing || !bStart)
         return;
     emit StartRenderingLayer();
     m_bFeeding = false;
@@ -66,25 +67,25 @@ void glWidgetContainer::updateLayerView(bool bStart)
 void glWidgetContainer::onViewMode()
 {
     const QObject* action = sender();
-    int mode = 0;
+    ViewMode mode = ViewNormal;
     QString icon = "modeview.png";
     if (action == m_pLayersModeAction) {
-        mode = 5;
+        mode = ViewLayerLines;
         icon = "layer.png";
     } else if (action == m_pOverhangModeAction) {
-        mode = 1;
+        mode = ViewOverhang;
         icon = "over.png";
     } else if (action == m_pTransparentModeAction) {
-        mode = 2;
+        mode = ViewTransparent;
         icon = "transparent.png";
     } else if (action == m_pXRayModeAction) {
-        mode = 3;
+        mode = ViewXRay;
         icon = "x-ray.png";
     }
     m_pGLWidget->setViewMode(mode);
     m_iViewMode = mode;
     m_pViewModeButton->setIcon(QIcon(":/new/prefix/Images/" + icon));
-    const bool layerMode = mode == 5;
+    const bool layerMode = mode == ViewLayerLines;
     for (int i = 0; i < m_toolActions.size(); ++i)
         m_toolActions.at(i)->setVisible(i + 1 < m_toolActions.size() ? !layerMode : layerMode);
     updateLayerView(layerMode);
@@ -93,7 +94,7 @@ void glWidgetContainer::onViewMode()
 
 void glWidgetContainer::setPathCount(int iPathCount, int iLayerCount)
 {
-    if (m_iViewMode == 5) {
+    if (m_iViewMode == ViewLayerLines) {
         CLayerLineArray* lines = m_pGLWidget->getLineView();
         lines->allocate(iPathCount, iLayerCount);
         if (lines->hasFailed()) {
@@ -101,7 +102,7 @@ void glWidgetContainer::setPathCount(int iPathCount, int iLayerCount)
             return;
         }
         m_pGCode->setLineStore(lines->store());
-    } else if (m_iViewMode == 4) {
+    } else if (m_iViewMode == ViewLayerMeshes) {
         for (CLayerBase* view : std::initializer_list<CLayerBase*>{
                  m_pGLWidget->getLayerMeshView(), m_pGLWidget->getTopLayerView(), m_pGLWidget->getSecondTopLayerView()}) {
             view->allocate(iPathCount);
@@ -129,7 +130,7 @@ void glWidgetContainer::receiveGCodeLayer(QSharedPointer<GCodeLayer> pLayer)
 void glWidgetContainer::receiveLineLayers(QSharedPointer<LayerLineStore> store, QVector<int> layerEnds)
 {
     CLayerLineArray* lines = m_pGLWidget->getLineView();
-    if (!m_bFeeding || m_iViewMode != 5 || store != lines->store())
+    if (!m_bFeeding || m_iViewMode != ViewLayerLines || store != lines->store())
         return;
     const int before = lines->getLayerEndCount();
     lines->takeWrittenLayers(layerEnds);
@@ -147,7 +148,7 @@ void glWidgetContainer::receiveLineLayers(QSharedPointer<LayerLineStore> store, 
 void glWidgetContainer::addGCodeLayer(GCodeLayer* pLayer)
 {
     const bool animate = m_pProfile && m_pProfile->m_PreferenceSettings.LayerViewAnimation;
-    if (m_iViewMode == 5) {
+    if (m_iViewMode == ViewLayerLines) {
         CLayerLineArray* lines = m_pGLWidget->getLineView();
         lines->addGCodeLayer(pLayer);
         m_pGLWidget->layerLinesAdded();
@@ -156,7 +157,7 @@ void glWidgetContainer::addGCodeLayer(GCodeLayer* pLayer)
         const int step = int(lines->getLayerCount() / 100.0);
         if (step >= 1 && pLayer->number % step == 0 && animate && m_pGLWidget->isRepaintDue(4))
             m_pGLWidget->update();
-    } else if (m_iViewMode == 4) {
+    } else if (m_iViewMode == ViewLayerMeshes) {
         m_pGLWidget->getLayerMeshView()->addGCodeLayer(pLayer);
         m_pGLWidget->getTopLayerView()->addGCodeLayer(pLayer);
         CTopLayerMesh* first = m_pGLWidget->getSecondTopLayerView();
@@ -206,14 +207,14 @@ void glWidgetContainer::previewRunDone(bool bParseAndCache, bool bCompleted)
 
 void glWidgetContainer::renderingLayerDone()
 {
-    const QString message = m_iViewMode == 4 || (m_iViewMode == 5 && m_bSlicing)
+    const QString message = m_iViewMode == ViewLayerMeshes || (m_iViewMode == ViewLayerLines && m_bSlicing)
                                 ? tr("Rendering layers done.")
                                 : tr("Preparing layers for rendering done");
     emit SetStatusMessage(message);
     emit SetProgress(100);
     if (m_bSlicing) {
         m_bSlicing = false;
-        if (m_iViewMode == 4 || m_iViewMode == 5)
+        if (isLayerViewMode(m_iViewMode))
             updateLayerView(true);
     }
     emit StopRenderingLayer(true);
@@ -223,7 +224,7 @@ void glWidgetContainer::renderingLayerDone()
 
 void glWidgetContainer::clearLayerViews()
 {
-    if (m_iViewMode == 4) {
+    if (m_iViewMode == ViewLayerMeshes) {
         m_pGLWidget->getLayerMeshView()->clear();
         m_pGLWidget->getTopLayerView()->clear();
         m_pGLWidget->getSecondTopLayerView()->clear();

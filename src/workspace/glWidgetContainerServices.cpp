@@ -10,6 +10,7 @@
 #include "CStartEndGCodeForm.h"
 #include "CSupportForm.h"
 #include "GLWidget.h"
+#include "ViewMode.h"
 #include "rotateModelForm.h"
 #include "scaleModelForm.h"
 #include "scene.h"
@@ -230,7 +231,7 @@ void glWidgetContainer::sliceStart()
     m_bFeeding = false;
     m_bCacheRunCurrent = false;
     showMessage(tr("Slicing..."), -1);
-    if (m_iViewMode == 4 || m_iViewMode == 5)
+    if (isLayerViewMode(m_iViewMode))
         clearLayerViews();
 }
 
