@@ -53,6 +53,7 @@ CControlForm::CControlForm(QWidget* parent) : QWidget(parent), ui(new Ui::contro
     m_pRoundButtons = new CRoundButtons(this);
     m_pRoundButtons->setFixedSize(408, 408);
     ui->verticalLayoutMenu->addWidget(m_pRoundButtons);
+    // Before any state every sector that leads somewhere is open.
     applyMenu(State::Controls());
 
     m_pSpeedControl = new CSpeedControl;

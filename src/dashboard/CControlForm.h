@@ -21,7 +21,9 @@ class controlForm;
 
 // The printer dashboard: a stack of touch-style pages that turns every user
 // action into a request signal, shows the printer's replies, and polls the
-// printer while connected. It never talks to a transport itself.
+// printer while connected. It never talks to a transport itself, and leaves
+// what a printer state enables to DashboardState; its reply slots are in
+// CControlFormReplies.cpp.
 class CControlForm : public QWidget
 {
     Q_OBJECT
