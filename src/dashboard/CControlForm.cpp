@@ -54,7 +54,7 @@ CControlForm::CControlForm(QWidget* parent) : QWidget(parent), ui(new Ui::contro
     m_pRoundButtons->setFixedSize(408, 408);
     ui->verticalLayoutMenu->addWidget(m_pRoundButtons);
     // Before any state every sector that leads somewhere is open.
-    applyMenu(State::Controls());
+    setMenuButtonsEnabled(State::Controls());
 
     m_pSpeedControl = new CSpeedControl;
     m_pSpeedControl->setFixedSize(206, 130);
@@ -361,7 +361,7 @@ void CControlForm::onRoundButtonClicked(int ind)
 }
 
 // The menu is repainted once, with its last sector.
-void CControlForm::applyMenu(const State::Controls& controls)
+void CControlForm::setMenuButtonsEnabled(const State::Controls& controls)
 {
     for (int sector = 0; sector < State::SectorCount; ++sector)
         m_pRoundButtons->setButtonEnabled(sector, controls.sectorEnabled(State::Sector(sector)),
@@ -432,7 +432,7 @@ void CControlForm::reapplyState()
 
 void CControlForm::applyControls(const State::Controls& controls)
 {
-    applyMenu(controls);
+    setMenuButtonsEnabled(controls);
     if (!controls.keepPrintButtons) {
         setPrintButton(ui->pushButtonPrint, controls.print);
         setPrintButton(ui->pushButtonPause, controls.pause);

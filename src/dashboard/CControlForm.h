@@ -182,7 +182,7 @@ private:
     void pollSoon(int delayMs);
     void showLinkEnded();
     void showLinkLive();
-    void applyMenu(const DashboardState::Controls& controls);
+    void setMenuButtonsEnabled(const DashboardState::Controls& controls);
     void setControlsEnabled(DashboardState::ControlGroup group, bool bEnable);
     void releaseGroup(DashboardState::ControlGroup group);
     void reapplyState();

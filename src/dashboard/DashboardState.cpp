@@ -3,7 +3,7 @@
 DashboardState::Phase DashboardState::phaseOf(int code)
 {
     switch (code) {
-    case 0:
+    case PrinterIdle:
     case 2:
     case 3:
     case 4:

@@ -84,18 +84,22 @@ private slots:
         QCOMPARE(c.temperatureButtons, temperatureButtons);
         QCOMPARE(c.preheat, preheat);
         QCOMPARE(c.speedButtons, speed);
-        // Settings always, dashboard and camera always, select file and jog unless printing.
+        // Dashboard, settings and camera always, select file and jog unless printing.
+        QList<State::Sector> open{State::SectorDashboard, State::SectorSettings, State::SectorCamera};
+        if (code != State::PrinterPrinting)
+            open << State::SectorSelectFile << State::SectorJog;
         for (int sector = 0; sector < State::SectorCount; ++sector)
-            QCOMPARE(c.sectorEnabled(State::Sector(sector)),
-                     sector == 3 || (sector >= 2 && sector <= 6 && !(code == 6 && (sector == 4 || sector == 5))));
+            QCOMPARE(c.sectorEnabled(State::Sector(sector)), open.contains(State::Sector(sector)));
     }
 
-    // The menu before any state: the dashboard, settings, file, jog and camera sectors.
+    // The menu before any state: build level, filament and the shop stay closed.
     void firstMenu()
     {
         const State::Controls c;
         for (int sector = 0; sector < State::SectorCount; ++sector)
-            QCOMPARE(c.sectorEnabled(State::Sector(sector)), sector >= 2 && sector <= 6);
+            QCOMPARE(c.sectorEnabled(State::Sector(sector)), sector != State::SectorBuildLevel
+                                                                  && sector != State::SectorFilament
+                                                                  && sector != State::SectorShop);
     }
 
     // A failed poll's negative code leaves the last state; the link's end returns to 0.
