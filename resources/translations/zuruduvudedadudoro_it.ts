@@ -584,7 +584,7 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
 <context>
     <name>CMultiplyForm</name>
     <message>
-        <location filename="../../src/workspace/popups/CMultiplyForm.cpp" line="8"/>
+        <location filename="../../src/popups/CMultiplyForm.cpp" line="8"/>
         <source>Multiply</source>
         <translation>Moltiplica</translation>
     </message>
@@ -1120,7 +1120,7 @@ Parti trovate: %1.</translation>
 <context>
     <name>CSupportForm</name>
     <message>
-        <location filename="../../src/workspace/popups/CSupportForm.cpp" line="13"/>
+        <location filename="../../src/popups/CSupportForm.cpp" line="13"/>
         <source>Support</source>
         <translation>Supporto</translation>
     </message>
@@ -4682,7 +4682,7 @@ color:rgba(0,122,190,128);
         <translation>Ruota attorno a Z</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/popups/rotateModelForm.cpp" line="12"/>
+        <location filename="../../src/popups/rotateModelForm.cpp" line="12"/>
         <source>Rotation</source>
         <translation>Rotazione</translation>
     </message>
@@ -4690,7 +4690,7 @@ color:rgba(0,122,190,128);
 <context>
     <name>scaleModelForm</name>
     <message>
-        <location filename="../../src/workspace/popups/scaleModelForm.cpp" line="13"/>
+        <location filename="../../src/popups/scaleModelForm.cpp" line="13"/>
         <source>Scale</source>
         <translation>Scala</translation>
     </message>
@@ -4852,7 +4852,7 @@ border-image: url(:/jog/images/minus_on.png);
 <context>
     <name>translateModelForm</name>
     <message>
-        <location filename="../../src/workspace/popups/translateModelForm.cpp" line="14"/>
+        <location filename="../../src/popups/translateModelForm.cpp" line="14"/>
         <source>Translation</source>
         <translation>Sposta</translation>
     </message>

@@ -584,7 +584,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CMultiplyForm</name>
     <message>
-        <location filename="../../src/workspace/popups/CMultiplyForm.cpp" line="8"/>
+        <location filename="../../src/popups/CMultiplyForm.cpp" line="8"/>
         <source>Multiply</source>
         <translation>複製</translation>
     </message>
@@ -1120,7 +1120,7 @@ Filament Info: %3</source>
 <context>
     <name>CSupportForm</name>
     <message>
-        <location filename="../../src/workspace/popups/CSupportForm.cpp" line="13"/>
+        <location filename="../../src/popups/CSupportForm.cpp" line="13"/>
         <source>Support</source>
         <translation>サポート</translation>
     </message>
@@ -4682,7 +4682,7 @@ color:rgba(0,122,190,128);
         <translation>Z 軸で回転</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/popups/rotateModelForm.cpp" line="12"/>
+        <location filename="../../src/popups/rotateModelForm.cpp" line="12"/>
         <source>Rotation</source>
         <translation>回転</translation>
     </message>
@@ -4690,7 +4690,7 @@ color:rgba(0,122,190,128);
 <context>
     <name>scaleModelForm</name>
     <message>
-        <location filename="../../src/workspace/popups/scaleModelForm.cpp" line="13"/>
+        <location filename="../../src/popups/scaleModelForm.cpp" line="13"/>
         <source>Scale</source>
         <translation>拡大縮小</translation>
     </message>
@@ -4852,7 +4852,7 @@ border-image: url(:/jog/images/minus_on.png);
 <context>
     <name>translateModelForm</name>
     <message>
-        <location filename="../../src/workspace/popups/translateModelForm.cpp" line="14"/>
+        <location filename="../../src/popups/translateModelForm.cpp" line="14"/>
         <source>Translation</source>
         <translation>移動</translation>
     </message>
