@@ -420,7 +420,8 @@ void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    qInstallMessageHandler(quiet);
+    if (!qEnvironmentVariableIsSet("KORV_BENCH_LOG"))
+        qInstallMessageHandler(quiet);
     if (argc == 3 && std::strcmp(argv[1], kFreshSlice) == 0) {
         ProgramPlate program(std::atoi(argv[2]));
         const double ms = program.sliceMs();
