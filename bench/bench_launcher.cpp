@@ -1,7 +1,7 @@
 // A slice through the launcher against CuraEngine called directly with the
 // same adapted command line (a cube, and a model with a large output), the
 // launcher's fixed cost against a stand-in engine that does nothing, the
-// launcher's post-run pass against a plain line count of the same file, the
+// launcher's post-run pass against GNU "wc -l" of the same file, the
 // whole-G-code check against that pass, the launcher's own work (definitions
 // and argument adaptation), and a slice as the program starts it (the plate
 // handed over through pipes, the launcher, the report) against the engine
@@ -222,7 +222,7 @@ QString writeLayeredGCode(const QString& path, qint64 megabytes)
     return path;
 }
 
-// countWrittenLayers against countLines, alternated; the spread of the ratios.
+// countWrittenLayers against GNU "wc -l" of the file, alternated; the spread of the ratios.
 void BM_PostPass(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -328,7 +328,8 @@ struct ProgramPlate {
         slicer = std::make_unique<CSlicer>(&plate, &profile);
     }
 
-    // Milliseconds from the start of a run to its end with G-code; negative when it fails.
+    // Milliseconds from the start of a run, once the request's delay has
+    // passed, to its end with G-code; negative when it fails.
     double sliceMs()
     {
         QEventLoop loop;
@@ -339,9 +340,9 @@ struct ProgramPlate {
         });
         QElapsedTimer timer;
         timer.start();
-        slicer->startSlicer();
+        slicer->runSlicer();
         loop.exec();
-        const double ms = timer.nsecsElapsed() * 1e-6;
+        const double ms = timer.nsecsElapsed() * 1e-6 - CSlicer::kRestartDelayMs;
         return ok ? ms : -1.0;
     }
 
@@ -420,8 +421,7 @@ void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (!qEnvironmentVariableIsSet("KORV_BENCH_LOG"))
-        qInstallMessageHandler(quiet);
+    qInstallMessageHandler(quiet);
     if (argc == 3 && std::strcmp(argv[1], kFreshSlice) == 0) {
         ProgramPlate program(std::atoi(argv[2]));
         const double ms = program.sliceMs();
