@@ -247,6 +247,8 @@ void CSlicer::launchSlicer()
         for (const QString& argument : arguments)
             input += argument.toLocal8Bit() + '\0';
         m_pProcess->write(input);
+        // Handed over now rather than at the event loop's next turn.
+        m_pProcess->waitForBytesWritten(0);
         m_pProcess->closeWriteChannel();
         // It started before this run: said after this call, as a fresh start
         // would, and not for a run ended meanwhile.

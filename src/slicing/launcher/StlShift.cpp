@@ -100,10 +100,12 @@ bool copyStream(int in, QFile* out, double dx, double dy)
     std::memcpy(header + kHeaderBytes - 4, count, 4);
     if (out->write(header, kHeaderBytes) != kHeaderBytes)
         return false;
-    std::unique_ptr<char[]> stream(new char[size_t(kChunkFacets) * kStreamFacetBytes + 1]);
-    QByteArray stl(kChunkFacets * kFacetBytes, '\0');
+    // No more room than the facets take: fresh pages cost more than the copy of a small model.
+    const quint32 chunk = std::min<quint32>(kChunkFacets, facets);
+    std::unique_ptr<char[]> stream(new char[size_t(chunk) * kStreamFacetBytes + 1]);
+    QByteArray stl(int(chunk) * kFacetBytes, '\0');
     for (quint32 done = 0;;) {
-        const quint32 n = quint32(std::min<qint64>(kChunkFacets, qint64(facets) - done));
+        const quint32 n = std::min(chunk, facets - done);
         const qint64 bytes = qint64(n) * kStreamFacetBytes;
         // With the last facets, one byte more shows a stream that runs on.
         const bool last = done + n == facets;
