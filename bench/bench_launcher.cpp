@@ -328,8 +328,7 @@ struct ProgramPlate {
         slicer = std::make_unique<CSlicer>(&plate, &profile);
     }
 
-    // Milliseconds from the start of a run, once the request's delay has
-    // passed, to its end with G-code; negative when it fails.
+    // Milliseconds from the start of a run to its end with G-code; negative when it fails.
     double sliceMs()
     {
         QEventLoop loop;
@@ -340,9 +339,9 @@ struct ProgramPlate {
         });
         QElapsedTimer timer;
         timer.start();
-        slicer->runSlicer();
+        slicer->startSlicer();
         loop.exec();
-        const double ms = timer.nsecsElapsed() * 1e-6 - CSlicer::kRestartDelayMs;
+        const double ms = timer.nsecsElapsed() * 1e-6;
         return ok ? ms : -1.0;
     }
 

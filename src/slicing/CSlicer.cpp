@@ -12,28 +12,18 @@
 #include <QFile>
 #include <QDeadlineTimer>
 #include <QFileInfo>
-#include <QPointer>
 
 #include <csignal>
 #include <cstring>
 
 namespace {
 
+const int kRestartDelayMs = 1000;
 // The launcher answers at once; a loaded machine may take seconds to start it.
 const int kProbeTimeoutMs = 5000;
 const int kTerminateGraceMs = 500;
 const int kStallTimeoutMs = 5 * 60 * 1000;
 const float kPi = 3.1415927f;
-
-// Ends a launcher that waits for arguments it will not get.
-void endStandby(QProcess* standby)
-{
-    if (!standby)
-        return;
-    standby->kill();
-    standby->waitForFinished();
-    delete standby;
-}
 
 } // namespace
 
@@ -53,12 +43,10 @@ CSlicer::CSlicer(scene* pScene, CProfile* pProfile, QObject* parent)
     m_progressWatch.setInterval(kStallTimeoutMs);
     m_progressWatch.setSingleShot(true);
     connect(&m_progressWatch, &QTimer::timeout, this, &CSlicer::stalled);
-    prepareStandby();
 }
 
 CSlicer::~CSlicer()
 {
-    endStandby(takeStandby());
     killSlicer();
     CNamedPipeServer::cancelAll();
     removeTempFiles();
@@ -100,38 +88,7 @@ void CSlicer::checkSlicer()
         qDebug() << "Slicer not found";
     else if (text.contains(QLatin1String("Vidazedeviv")))
         m_bEngineFound = true;
-    m_bStandbyFound = m_bEngineFound && text.contains(QLatin1String(LauncherReport::kStandbySwitch));
     qDebug() << text;
-}
-
-void CSlicer::prepareStandby()
-{
-    if (!m_bStandbyFound || hasStandby())
-        return;
-    endStandby(takeStandby());
-    m_pStandby = new QProcess;
-    m_standbyEnvironment = QProcess::systemEnvironment();
-    m_pStandby->start(enginePath(), {QLatin1String(LauncherReport::kStandbySwitch), machineDefinitionFile()},
-                      QIODevice::ReadWrite);
-}
-
-bool CSlicer::hasStandby() const
-{
-    return m_pStandby && m_pStandby->state() != QProcess::NotRunning && m_pStandby->program() == enginePath();
-}
-
-QProcess* CSlicer::takeStandby()
-{
-    QProcess* standby = m_pStandby;
-    m_pStandby = nullptr;
-    // One that has ended, or that started from another program folder or in
-    // another environment, is no use.
-    if (standby && (standby->waitForFinished(0) || standby->state() == QProcess::NotRunning
-                    || standby->program() != enginePath() || m_standbyEnvironment != QProcess::systemEnvironment())) {
-        endStandby(standby);
-        standby = nullptr;
-    }
-    return standby;
 }
 
 void CSlicer::runSlicer()
@@ -140,8 +97,6 @@ void CSlicer::runSlicer()
     killSlicer();
     keepSlicedPlate();
     m_timer.start();
-    // Loaded while the request waits.
-    prepareStandby();
 }
 
 void CSlicer::keepSlicedPlate()
@@ -224,8 +179,7 @@ void CSlicer::launchSlicer()
         failRun(noModelReason());
         return;
     }
-    QProcess* standby = takeStandby();
-    m_pProcess = standby ? standby : new QProcess;
+    m_pProcess = new QProcess;
     m_bLogStarted = false;
     // A run reports its own figures; nothing of the previous run carries over.
     m_iPrintTime = 0;
@@ -242,23 +196,7 @@ void CSlicer::launchSlicer()
             &CSlicer::readyReadStandardOutput);
     connect(m_pProcess, &QProcess::readyReadStandardError, this, &CSlicer::readyReadErrorOutput);
     connect(m_pProcess, &QProcess::errorOccurred, this, &CSlicer::processError);
-    if (standby) {
-        QByteArray input;
-        for (const QString& argument : arguments)
-            input += argument.toLocal8Bit() + '\0';
-        m_pProcess->write(input);
-        // Handed over now rather than at the event loop's next turn.
-        m_pProcess->waitForBytesWritten(0);
-        m_pProcess->closeWriteChannel();
-        // It started before this run: said after this call, as a fresh start
-        // would, and not for a run ended meanwhile.
-        QMetaObject::invokeMethod(this, [this, run = QPointer<QProcess>(standby)] {
-            if (run && run == m_pProcess)
-                started();
-        }, Qt::QueuedConnection);
-    } else {
-        m_pProcess->start(enginePath(), arguments, QIODevice::ReadWrite);
-    }
+    m_pProcess->start(enginePath(), arguments, QIODevice::ReadWrite);
     m_progressWatch.start();
 }
 

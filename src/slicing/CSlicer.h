@@ -48,8 +48,6 @@ public:
     // A run without a progress line for that long is ended as failed.
     void setStallTimeout(int ms) { m_progressWatch.setInterval(ms); }
 
-    // From a request to its run.
-    static constexpr int kRestartDelayMs = 1000;
     // The most standard-error bytes kept waiting for a line end, and the
     // most characters the engine log keeps.
     static constexpr int kMaxPendingErrorBytes = 64 * 1024;
@@ -70,8 +68,6 @@ public:
     // Where the engine is run from.
     static QString enginePath();
     bool isEngineFound() const { return m_bEngineFound; }
-    // Whether a launcher waits, started ahead, for the next run's arguments.
-    bool hasStandby() const;
     // Keeps the plate as it is now as the one whose G-code comes next; done by
     // each request and again when the engine takes the plate.
     void keepSlicedPlate();
@@ -110,11 +106,6 @@ private:
     // true when there was one.
     bool stopProcess();
     void disconnectProcess();
-    // Starts a launcher that waits for the next run's arguments, when the
-    // launcher takes them that way and none waits yet.
-    void prepareStandby();
-    // The waiting launcher, when it still runs; the caller owns it.
-    QProcess* takeStandby();
     void failRun(const QString& reason);
     static QString signalName(int signal);
     QString incompleteGCodeReason() const;
@@ -130,8 +121,6 @@ private:
     using PrintGroup = QVector<QPair<int, int>>;
     QVector<PrintGroup> printGroups();
     int supportExtruder();
-    // The machine definition that the command line names.
-    QString machineDefinitionFile() const;
     void emitStageStatus(const QString& line);
     void parseLine(const QString& line, const QString& batch, bool* batchLogged);
     void appendToLog(const QString& text);
@@ -147,9 +136,6 @@ private:
     int m_iFilament2 = 0;
     int m_iLayerCount = 0;
     QProcess* m_pProcess = nullptr;
-    QProcess* m_pStandby = nullptr;
-    QStringList m_standbyEnvironment; // the environment it started in
-    bool m_bStandbyFound = false;
     QByteArray m_stdoutBuffer;
     QByteArray m_stderrBuffer;
     bool m_bCuttingLine = false;

@@ -154,62 +154,6 @@ private slots:
         QCOMPARE(p.exitCode(), 0);
     }
 
-    // A launcher started on standby loads the definitions while it waits and
-    // slices with the arguments it then reads; a definition file changed
-    // meanwhile is read again, not taken as it was.
-    void standbyRun_data()
-    {
-        QTest::addColumn<bool>("spoilt");
-        QTest::newRow("definitions unchanged") << false;
-        QTest::newRow("definition file changed meanwhile") << true;
-    }
-
-    void standbyRun()
-    {
-        QFETCH(bool, spoilt);
-        QTemporaryDir defs;
-        QVERIFY(copyEngineDefinitions(defs.path()));
-        const QString printer = defs.path() + "/Korvalinder_Plus.def.json";
-        QProcess p;
-        p.start(QStringLiteral(KORV_LAUNCHER), {QString::fromLatin1(LauncherReport::kStandbySwitch), printer});
-        QVERIFY(p.waitForStarted());
-        // The cache it writes shows the definitions loaded.
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(defs.path() + "/.Korvalinder_Plus.def.json.cache"), 60000);
-        if (spoilt) {
-            QFile file(printer);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("{ not json");
-        }
-        QFile::remove(m_dir.path() + "/temp.gcode");
-        QByteArray input;
-        for (const QString& a : cubeArguments(defs.path(), m_dir.path() + "/temp.gcode", model("temp_f_0_0.stl"), 4))
-            input += a.toLocal8Bit() + '\0';
-        p.write(input);
-        p.closeWriteChannel();
-        QVERIFY(p.waitForFinished(120000));
-        const QByteArray report = p.readAllStandardError();
-        QCOMPARE(report.contains("Vidazedeviv: Cannot read the definitions in " + QFile::encodeName(printer)), spoilt);
-        if (!spoilt) {
-            QCOMPARE(p.exitCode(), 0);
-            QFile gcode(m_dir.path() + "/temp.gcode");
-            QVERIFY(gcode.open(QIODevice::ReadOnly));
-            QVERIFY(gcode.readAll().contains(";TIME:6666\n"));
-        }
-    }
-
-    // Without arguments on its input, a launcher on standby ends at once.
-    void standbyWithoutRun()
-    {
-        QProcess p;
-        p.start(QStringLiteral(KORV_LAUNCHER), {QString::fromLatin1(LauncherReport::kStandbySwitch)});
-        QVERIFY(p.waitForStarted());
-        p.closeWriteChannel();
-        QVERIFY(p.waitForFinished(30000));
-        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(p.exitCode(), 0);
-        QVERIFY(p.readAllStandardError().isEmpty());
-    }
-
     void cube()
     {
         const Outcome o = run(singleCube(4));

@@ -37,7 +37,6 @@ private slots:
     void oneAtATimeStartsWithTheHead();
     void killedRunLeavesNoEngine();
     void engineOffThePath();
-    void launcherAheadGoneIsReplaced();
 
 private:
     CSlicer* makeSlicer();
@@ -277,45 +276,6 @@ void tst_slicer_engine::engineOffThePath()
     QVERIFY(!sliced);
     QCOMPARE(status.last().at(0).toString(), QString("Slicing failed: the slicing engine could not be started"));
     QCOMPARE(slicer->getEngineLog().filter(QRegularExpression("^Vidazedeviv: Cannot start CuraEngine: ")).size(), 1);
-}
-
-// Launchers that this process started and that wait for their arguments.
-static QList<pid_t> launchersOnStandby()
-{
-    QList<pid_t> pids;
-    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
-        QFile stat("/proc/" + entry + "/stat");
-        QFile cmdline("/proc/" + entry + "/cmdline");
-        if (!stat.open(QIODevice::ReadOnly) || !cmdline.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray text = stat.readAll();
-        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 1 && fields[1].toInt() == int(getpid()) && cmdline.readAll().contains(QByteArray("Vidazedeviv\0--standby\0", 22)))
-            pids << pid_t(entry.toInt());
-    }
-    return pids;
-}
-
-// A launcher started ahead of the run that has died by then is not used:
-// the run starts a fresh one, and the next request another ahead.
-void tst_slicer_engine::launcherAheadGoneIsReplaced()
-{
-    m_scene->addObject(makePlacedBox(0, 0, 20, 20), true);
-    CSlicer* slicer = makeSlicer();
-    QVERIFY(slicer->hasStandby());
-    // Listed once it runs the launcher.
-    QTRY_COMPARE(launchersOnStandby().size(), 1);
-    const pid_t waiting = launchersOnStandby().first();
-    QCOMPARE(::kill(waiting, SIGKILL), 0);
-    QTRY_VERIFY(!processAlive(waiting));
-    QSignalSpy done(slicer, &CSlicer::SliceDone);
-    slicer->startSlicer();
-    QVERIFY(done.wait(240000));
-    QVERIFY(done.first().at(0).toBool());
-    slicer->runSlicer();
-    QVERIFY(slicer->hasStandby());
-    QTRY_COMPARE(launchersOnStandby().size(), 1);
-    QVERIFY(!launchersOnStandby().contains(waiting));
 }
 
 QTEST_GUILESS_MAIN(tst_slicer_engine)

@@ -15,12 +15,6 @@ constexpr int kEngineNotStarted = 127;
 constexpr int kIncompleteGCode = 125;
 constexpr char kIncompleteGCodeLine[] = "G-code check: ";
 
-// The launcher's first argument when it is started ahead of its run, with
-// the definition file to load meanwhile as the optional second: it then
-// reads the run's arguments from standard input, each ended by a NUL, up to
-// its end, and with none ends at once. Its banner names this switch.
-constexpr char kStandbySwitch[] = "--standby";
-
 // An engine ended by a signal makes the launcher end with this plus the signal.
 constexpr int kSignalBase = 128;
 

@@ -14,7 +14,6 @@
 #include <poll.h>
 #include <sys/pidfd.h>
 #include <sys/prctl.h>
-#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/uio.h>
 #include <sys/wait.h>
@@ -165,107 +164,24 @@ void gatherPause(int engineEnd)
     ppoll(&end, 1, &pause, nullptr);
 }
 
-// The arguments of a launcher started on standby: NUL-ended on standard input.
-QStringList standbyArguments()
-{
-    QByteArray input;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        input.append(buffer, int(n));
-    }
-    QStringList arguments;
-    for (int start = 0, end; (end = input.indexOf('\0', start)) >= 0; start = end + 1)
-        arguments.append(QString::fromLocal8Bit(input.constData() + start, end - start));
-    return arguments;
-}
-
-// What stat says of each file: a write or a replacement changes it.
-QByteArray fileStamps(const QStringList& paths)
-{
-    QByteArray stamps;
-    for (const QString& path : paths) {
-        struct stat info;
-        if (stat(QFile::encodeName(path).constData(), &info) != 0) {
-            stamps += "-;";
-            continue;
-        }
-        for (const qint64 field : {qint64(info.st_dev), qint64(info.st_ino), qint64(info.st_size),
-                                   qint64(info.st_mtim.tv_sec), qint64(info.st_mtim.tv_nsec)})
-            stamps += QByteArray::number(field) + ':';
-        stamps += ';';
-    }
-    return stamps;
-}
-
-// Definitions loaded while the launcher waits on standby, taken for a run
-// that names the same file while none of the files they came from changed.
-class PreloadedDefinitions
-{
-public:
-    void load(const QString& definitionFile)
-    {
-        m_definitions = std::make_unique<EngineDefinitions>();
-        if (!EngineDefinitionsCache::load(definitionFile, m_definitions.get())) {
-            m_definitions.reset();
-            return;
-        }
-        m_file = definitionFile;
-        m_stamps = fileStamps(sources());
-    }
-    std::unique_ptr<EngineDefinitions> take(const QString& definitionFile)
-    {
-        if (!m_definitions || definitionFile != m_file || fileStamps(sources()) != m_stamps)
-            return nullptr;
-        return std::move(m_definitions);
-    }
-
-private:
-    QStringList sources() const
-    {
-        return QStringList{m_file, EngineDefinitionsCache::pathFor(m_file)} + m_definitions->sources;
-    }
-
-    std::unique_ptr<EngineDefinitions> m_definitions;
-    QString m_file;
-    QByteArray m_stamps;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::printf("Vidazedeviv slicing launcher; takes %s\n", LauncherReport::kStandbySwitch);
+        std::fputs("Vidazedeviv slicing launcher\n", stdout);
         return 0;
     }
     if (!followParent())
         return LauncherReport::kSignalBase + SIGTERM;
     QStringList arguments;
-    PreloadedDefinitions preloaded;
-    if (argc <= 3 && std::strcmp(argv[1], LauncherReport::kStandbySwitch) == 0) {
-        if (argc == 3)
-            preloaded.load(QString::fromLocal8Bit(argv[2]));
-        arguments = standbyArguments();
-        if (arguments.isEmpty())
-            return 0;
-    } else {
-        for (int i = 1; i < argc; ++i)
-            arguments.append(QString::fromLocal8Bit(argv[i]));
-    }
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
 
     auto definitions = std::make_unique<EngineDefinitions>();
     const int j = arguments.indexOf(QStringLiteral("-j"));
-    if (j >= 0 && j + 1 < arguments.size()) {
-        if (auto ready = preloaded.take(arguments[j + 1]))
-            definitions = std::move(ready);
-        else if (!EngineDefinitionsCache::load(arguments[j + 1], definitions.get()))
-            report("Cannot read the definitions in " + arguments[j + 1].toLocal8Bit());
-    }
+    if (j >= 0 && j + 1 < arguments.size() && !EngineDefinitionsCache::load(arguments[j + 1], definitions.get()))
+        report("Cannot read the definitions in " + arguments[j + 1].toLocal8Bit());
     const EngineRun run = adaptEngineArguments(arguments, *definitions);
     for (const ModelCopy& model : run.modelCopies) {
         const double dx = model.shifted ? run.shiftX : 0, dy = model.shifted ? run.shiftY : 0;
