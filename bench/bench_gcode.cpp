@@ -1,7 +1,7 @@
 // Layer preview: parsing a large engine G-code file and writing and reading
 // its layer cache. The input repeats the engine fixture of the view tests to
-// about 100 MB; each parse is alternated with a line count of the same file
-// in this process (the work of "wc -l") and its ratio to it reported.
+// about 100 MB; each parse is alternated with GNU "wc -l" of the same file,
+// run as a process, and its ratio to it reported.
 #include "CGCode.h"
 #include "CGlobalSettings.h"
 #include "CProfile.h"

@@ -1,23 +1,38 @@
 // A slice through the launcher against CuraEngine called directly with the
 // same adapted command line (a cube, and a model with a large output), the
 // launcher's fixed cost against a stand-in engine that does nothing, the
-// launcher's post-run pass against a plain line count of the same file, the
-// whole-G-code check against that pass, and the launcher's own work (definitions and argument adaptation).
+// launcher's post-run pass against GNU "wc -l" of the same file, the
+// whole-G-code check against that pass, the launcher's own work (definitions
+// and argument adaptation), and a slice as the program starts it (the plate
+// handed over through pipes, the launcher, the report) against the engine
+// called directly on the same model, in a fresh process and in a warmed one.
+#include "CGlobalSettings.h"
+#include "CNamedPipeServer.h"
+#include "CProfile.h"
+#include "CSlicer.h"
 #include "EngineArguments.h"
 #include "EngineDefinitions.h"
 #include "EngineLogFilter.h"
 #include "GCodeCheck.h"
 #include "launcherFixtures.h"
 #include "lineCount.h"
+#include "meshHandover.h"
+#include "scene.h"
+#include "slicerFixtures.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include <fcntl.h>
@@ -207,7 +222,7 @@ QString writeLayeredGCode(const QString& path, qint64 megabytes)
     return path;
 }
 
-// countWrittenLayers against countLines, alternated; the spread of the ratios.
+// countWrittenLayers against GNU "wc -l" of the file, alternated; the spread of the ratios.
 void BM_PostPass(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -267,6 +282,153 @@ void BM_AdaptArguments(benchmark::State& state)
 }
 BENCHMARK(BM_AdaptArguments)->Unit(benchmark::kMillisecond);
 
+// The sides of a box cut into n x n squares of two facets each: many facets,
+// and layers as simple as a cube's.
+void fillGridBox(mesh* m, const glm::vec3& lo, const glm::vec3& hi, int n)
+{
+    m->allocate(12 * n * n);
+    const glm::vec3 size = hi - lo;
+    // Each side: an origin corner and two edges, ordered so that the normal points out.
+    const glm::vec3 x(size.x, 0, 0), y(0, size.y, 0), z(0, 0, size.z);
+    const struct { glm::vec3 origin, u, v; } sides[6] = {
+        {lo, y, x}, {lo + z, x, y}, {lo, x, z}, {lo + y, z, x}, {lo, z, y}, {lo + x, y, z}};
+    for (const auto& side : sides) {
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n; ++j) {
+                const auto at = [&](int a, int b) { return side.origin + side.u * (float(a) / n) + side.v * (float(b) / n); };
+                m->addTriangle(at(i, j), at(i + 1, j), at(i + 1, j + 1));
+                m->addTriangle(at(i, j), at(i + 1, j + 1), at(i, j + 1));
+            }
+        }
+    }
+}
+
+// The program's plate with one model, sliced by CSlicer through the launcher
+// in the program folder: 0 a 20 mm cube of 12 facets, 1 a 40 mm box of
+// 480,000 facets (a 24 MB STL).
+struct ProgramPlate {
+    scene plate;
+    CProfile profile;
+    std::unique_ptr<CSlicer> slicer;
+
+    explicit ProgramPlate(int size)
+    {
+        CGlobalSettings::initFolders();
+        CGlobalSettings::appDir = QFileInfo(QStringLiteral(KORV_LAUNCHER)).absolutePath() + "/..";
+        loadDefaultProfile(&profile);
+        profile.getBaseSettings(0)->PrintPartsOneByOne = false;
+        auto* obj = new CPrintableObject(QStringLiteral("bench"));
+        if (size)
+            fillGridBox(obj->getLastMesh(), glm::vec3(0), glm::vec3(40, 40, 40), 200);
+        else
+            fillBox(obj->getLastMesh(), glm::vec3(0), glm::vec3(20, 20, 20));
+        obj->prepareAfterLoad();
+        obj->setPosition(0, 0, true);
+        plate.addObject(obj, true);
+        slicer = std::make_unique<CSlicer>(&plate, &profile);
+    }
+
+    // Milliseconds from the start of a run to its end with G-code; negative when it fails.
+    double sliceMs()
+    {
+        QEventLoop loop;
+        bool ok = false;
+        QObject::connect(slicer.get(), &CSlicer::SliceDone, &loop, [&](bool done) {
+            ok = done;
+            loop.quit();
+        });
+        QElapsedTimer timer;
+        timer.start();
+        slicer->startSlicer();
+        loop.exec();
+        const double ms = timer.nsecsElapsed() * 1e-6;
+        return ok ? ms : -1.0;
+    }
+
+    // The engine's command line for the same slice with the model in an STL
+    // file at stl, adapted as the launcher adapts it.
+    QStringList directArguments(const QString& stl)
+    {
+        QStringList args = slicer->buildArguments();
+        CNamedPipeServer::cancelAll();
+        QThreadPool::globalInstance()->waitForDone();
+        const int l = args.indexOf(QStringLiteral("-l"));
+        if (l < 0 || !saveMeshesForEngine(plate.getObject(0), 0, stl, false))
+            return QStringList();
+        args[l + 1] = stl;
+        EngineDefinitions definitions;
+        definitions.load(args[args.indexOf("-j") + 1]);
+        return adaptEngineArguments(args, definitions).arguments;
+    }
+};
+
+const char kFreshSlice[] = "--fresh-program-slice";
+
+// The first slice of a fresh process: this program run again to slice once
+// and print its milliseconds.
+double freshSliceMs(int size)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QLatin1String(kFreshSlice), QString::number(size)});
+    child.waitForFinished(-1);
+    bool ok = false;
+    const double ms = child.readAllStandardOutput().trimmed().toDouble(&ok);
+    return child.exitCode() == 0 && ok ? ms : -1.0;
+}
+
+// Alternated: the engine called directly on the model's STL with the
+// command line the launcher gives it, the first slice of a fresh program,
+// and a slice of a program that has sliced before. The fixed cost is what
+// the program's slice takes beyond the engine's.
+void BM_ProgramSlice(benchmark::State& state)
+{
+    ProgramPlate program(int(state.range(0)));
+    QTemporaryDir dir;
+    const QStringList engineArgs = program.directArguments(dir.path() + "/model.stl");
+    if (engineArgs.isEmpty() || program.sliceMs() < 0) {
+        state.SkipWithError("no slice");
+        return;
+    }
+    Samples direct, fresh, warmed, fixedFresh, fixedWarmed;
+    for (auto _ : state) {
+        const double d = spawnMs(QStringLiteral("CuraEngine"), engineArgs);
+        const double f = freshSliceMs(int(state.range(0)));
+        const double w = program.sliceMs();
+        if (d < 0 || f < 0 || w < 0) {
+            state.SkipWithError("slice failed");
+            return;
+        }
+        direct.add(d);
+        fresh.add(f);
+        warmed.add(w);
+        fixedFresh.add(f - d);
+        fixedWarmed.add(w - d);
+    }
+    direct.report(state, "direct_ms");
+    fresh.report(state, "fresh_ms");
+    warmed.report(state, "warmed_ms");
+    fixedFresh.report(state, "fixed_fresh_ms");
+    fixedWarmed.report(state, "fixed_warmed_ms");
+}
+BENCHMARK(BM_ProgramSlice)->Arg(0)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProgramSlice)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    qInstallMessageHandler(quiet);
+    if (argc == 3 && std::strcmp(argv[1], kFreshSlice) == 0) {
+        ProgramPlate program(std::atoi(argv[2]));
+        const double ms = program.sliceMs();
+        std::printf("%.3f\n", ms);
+        return ms < 0 ? 1 : 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -3,8 +3,8 @@
 // parse-and-cache run, the feed into the workspace's line view) until every
 // layer is drawn, and on until the frames after the feed show every line in
 // full detail, with the layer animation off and on. Each run is alternated
-// with a line count of the same file in this process (the work of "wc -l")
-// and reported as a ratio to it, with the GUI thread's longest block over
+// with GNU "wc -l" of the same file, run as a process, and reported as a
+// ratio to it, with the GUI thread's longest block over
 // all of it and the memory the preview takes against the G-code's size. Run
 // under Xvfb by scripts/bench.sh. The input, about 20 million lines in 1,400
 // layers, lives in a temporary folder removed at exit.

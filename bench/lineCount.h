@@ -1,6 +1,6 @@
 #pragma once
 
-// The in-process stand-in for "wc -l", and the spread of ratios against it.
+// The G-code floor, GNU "wc -l" run as a process, and the spread of ratios against it.
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -8,21 +8,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <vector>
 
-// The file read in 1 MiB blocks and its line breaks counted; -1 when unreadable.
-inline qint64 countLines(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    std::vector<char> block(1 << 20);
-    qint64 lines = 0;
-    for (qint64 n; (n = file.read(block.data(), qint64(block.size()))) > 0;)
-        lines += std::count(block.data(), block.data() + n, '\n');
-    return lines;
-}
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // Wall-clock and this thread's CPU nanoseconds of a piece of work. On a busy
 // machine the CPU time leaves out the waits for a core.
@@ -49,13 +43,30 @@ Cost costOf(Work&& work)
     return {double(timer.nsecsElapsed()), threadCpuNs() - cpu};
 }
 
-// One line count of the file.
+// One run of GNU "wc -l" on the file, its count dropped: the wall time from
+// its start to its end, and the CPU time it took.
 inline Cost lineCountCost(const QString& path)
 {
-    return costOf([&] {
-        volatile qint64 lines = countLines(path);
-        (void)lines;
-    });
+    QByteArray file = QFile::encodeName(path);
+    char wc[] = "wc", lines[] = "-l";
+    char* argv[] = {wc, lines, file.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    QElapsedTimer timer;
+    timer.start();
+    pid_t pid = 0;
+    int status = -1;
+    rusage usage{};
+    if (posix_spawnp(&pid, wc, &actions, nullptr, argv, environ) != 0 || wait4(pid, &status, 0, &usage) != pid
+        || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "wc -l %s failed\n", file.constData());
+        std::abort();
+    }
+    const double wall = double(timer.nsecsElapsed());
+    posix_spawn_file_actions_destroy(&actions);
+    const auto ns = [](const timeval& t) { return double(t.tv_sec) * 1e9 + double(t.tv_usec) * 1e3; };
+    return {wall, ns(usage.ru_utime) + ns(usage.ru_stime)};
 }
 
 // Ratios of measured runs to their floors, each run alternated with its floor.

@@ -4,14 +4,16 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QThread>
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <ctime>
+#include <mutex>
+#include <thread>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -22,8 +24,9 @@
 namespace {
 
 std::atomic<unsigned> s_generation{0};
-
-constexpr int kPollMs = 10;
+// Wakes the guards of waiting opens when the generation changes or an open returns.
+std::mutex s_waitMutex;
+std::condition_variable s_waitChange;
 
 // Writes to a FIFO whose reader has gone with SIGPIPE blocked on this thread,
 // and takes back the signal such a write raises, so that only EPIPE remains.
@@ -70,7 +73,11 @@ CNamedPipeServer::~CNamedPipeServer()
 
 void CNamedPipeServer::cancelAll()
 {
-    ++s_generation;
+    {
+        std::lock_guard<std::mutex> lock(s_waitMutex);
+        ++s_generation;
+    }
+    s_waitChange.notify_all();
 }
 
 unsigned CNamedPipeServer::cancelGeneration()
@@ -105,27 +112,52 @@ bool CNamedPipeServer::connectClient(int timeoutMs)
         return false;
     }
     const QByteArray path = QFile::encodeName(m_sPath);
-    QElapsedTimer timer;
-    timer.start();
-    int error = 0;
-    // Without a reader a non-blocking open fails with ENXIO; poll until one comes.
-    for (;;) {
-        handle = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        if (handle >= 0)
-            break;
-        error = errno;
-        if (error != ENXIO && error != EINTR)
-            break;
-        if (cancelled()) {
-            error = ECANCELED;
-            break;
-        }
-        if (timer.elapsed() >= timeoutMs) {
-            error = ETIMEDOUT;
-            break;
-        }
-        QThread::msleep(kPollMs);
+    // The FIFO itself, whatever happens to its name meanwhile, for the guard.
+    const int fifo = ::open(path.constData(), O_PATH | O_CLOEXEC);
+    if (fifo < 0) {
+        qDebug() << "ConnectNamedPipe failed. Error:" << errno;
+        release();
+        return false;
     }
+    // A blocking open returns as soon as a reader opens the FIFO. At the
+    // deadline or on cancelAll, a guard ends the wait by opening the FIFO
+    // for reading itself, and holds that end until the open has returned.
+    bool opened = false;
+    bool released = false;
+    std::thread guard([&] {
+        std::unique_lock<std::mutex> lock(s_waitMutex);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(qMax(0, timeoutMs));
+        if (s_waitChange.wait_until(lock, deadline, [&] { return opened || cancelled(); }) && opened)
+            return;
+        released = true;
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fifo);
+        int keeper = ::open(self.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (keeper < 0)
+            keeper = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        s_waitChange.wait(lock, [&] { return opened; });
+        lock.unlock();
+        if (keeper >= 0)
+            ::close(keeper);
+    });
+    do {
+        handle = ::open(path.constData(), O_WRONLY | O_CLOEXEC);
+    } while (handle < 0 && errno == EINTR);
+    int error = handle < 0 ? errno : 0;
+    {
+        std::lock_guard<std::mutex> lock(s_waitMutex);
+        opened = true;
+    }
+    s_waitChange.notify_all();
+    guard.join();
+    ::close(fifo);
+    if (released && handle >= 0) {
+        ::close(handle);
+        handle = -1;
+        error = cancelled() ? ECANCELED : ETIMEDOUT;
+    }
+    // Writes wait in poll, where a cancel can end them.
+    if (handle >= 0)
+        fcntl(handle, F_SETFL, fcntl(handle, F_GETFL) | O_NONBLOCK);
     connected = handle >= 0;
     if (!connected) {
         qDebug() << "ConnectNamedPipe failed. Error:" << error;

@@ -577,6 +577,62 @@ private slots:
         QVERIFY(!QFile::exists(m_dir.path() + "/short_copy.stl"));
     }
 
+    // A stream of many facets, served through a FIFO, is copied whole and
+    // shifted; one byte more or less than its count says is refused.
+    void pipeStreamOfManyFacets_data()
+    {
+        QTest::addColumn<int>("extraBytes");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("whole") << 0 << true;
+        QTest::newRow("one byte short") << -1 << false;
+        QTest::newRow("one byte more") << 1 << false;
+    }
+
+    void pipeStreamOfManyFacets()
+    {
+        QFETCH(int, extraBytes);
+        QFETCH(bool, accepted);
+        const quint32 facets = 50000;
+        QByteArray stream(4 + 36 * int(facets), '\0');
+        qToLittleEndian<quint32>(facets, stream.data());
+        float* v = reinterpret_cast<float*>(stream.data() + 4);
+        for (quint32 i = 0; i < 9 * facets; ++i)
+            v[i] = float(i % 1000);
+        const QByteArray served = extraBytes < 0 ? stream.left(stream.size() - 1)
+                                                 : stream + QByteArray(extraBytes, '\1');
+        const QString pipe = m_dir.path() + "/many_0_0.bin";
+        QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        std::thread server([&pipe, &served] {
+            QFile out(pipe);
+            if (out.open(QIODevice::WriteOnly))
+                out.write(served);
+        });
+        const QString copy = m_dir.path() + "/many_0_0_shifted.stl";
+        const bool written = writeModelCopy(pipe, copy, 10, -20);
+        server.join();
+        QFile::remove(pipe);
+        QCOMPARE(written, accepted);
+        QFile out(copy);
+        if (!accepted) {
+            QVERIFY(!out.exists());
+            return;
+        }
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        const QByteArray stl = out.readAll();
+        QCOMPARE(stl.size(), 84 + 50 * int(facets));
+        QCOMPARE(qFromLittleEndian<quint32>(stl.constData() + 80), facets);
+        for (quint32 f : {quint32(0), quint32(16383), quint32(16384), facets - 1}) {
+            const char* record = stl.constData() + 84 + 50 * f;
+            QCOMPARE(QByteArray(record, 12), QByteArray(12, '\0'));
+            for (int i = 0; i < 9; ++i) {
+                float got;
+                std::memcpy(&got, record + 12 + 4 * i, 4);
+                const double delta = i % 3 == 0 ? 10 : i % 3 == 1 ? -20 : 0;
+                QCOMPARE(got, float(v[9 * f + i] + delta));
+            }
+        }
+    }
+
     void shiftedStl()
     {
         const QString source = m_dir.path() + "/box.stl";

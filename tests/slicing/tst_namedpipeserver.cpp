@@ -93,6 +93,8 @@ private slots:
     void cancelReleasesWaitingServer();
     void cancelReleasesStalledWrite();
     void connectTimesOut();
+    void waitEndsWithoutReader_data();
+    void waitEndsWithoutReader();
 
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -274,6 +276,34 @@ void tst_namedpipeserver::connectTimesOut()
     QVERIFY(timer.elapsed() >= 200);
     QVERIFY(timer.elapsed() < 5000);
     QVERIFY(!QFileInfo::exists(path("late")));
+}
+
+void tst_namedpipeserver::waitEndsWithoutReader_data()
+{
+    QTest::addColumn<bool>("cancelFirst");
+    QTest::newRow("cancelled before the wait") << true;
+    // The name goes while the server waits: the wait still ends at its deadline.
+    QTest::newRow("name removed during the wait") << false;
+}
+
+void tst_namedpipeserver::waitEndsWithoutReader()
+{
+    QFETCH(bool, cancelFirst);
+    CNamedPipeServer server;
+    QVERIFY(server.create("gone"));
+    if (cancelFirst)
+        CNamedPipeServer::cancelAll();
+    std::thread remover([&] {
+        if (!cancelFirst) {
+            QThread::msleep(50);
+            ::unlink(QFile::encodeName(path("gone")).constData());
+        }
+    });
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^ConnectNamedPipe failed. Error: \\d+$"));
+    QVERIFY(!server.connectClient(cancelFirst ? CNamedPipeServer::kConnectTimeoutMs : 300));
+    remover.join();
+    QVERIFY(!server.isConnected());
+    QVERIFY(!QFileInfo::exists(path("gone")));
 }
 
 QTEST_GUILESS_MAIN(tst_namedpipeserver)

@@ -6,13 +6,23 @@
 #include <QFile>
 #include <QThread>
 #include <QtEndian>
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr int kHeaderBytes = 84;
 constexpr int kFacetBytes = 50;
 constexpr int kStreamFacetBytes = 36;
+// Facets taken from the stream at a time.
+constexpr int kChunkFacets = 16384;
+// Room the pipe's writer may fill ahead of the reader.
+constexpr int kPipeBytes = 1 << 20;
 
 void shiftFloat(char* at, double delta)
 {
@@ -48,19 +58,68 @@ bool facetCount(const QByteArray& data, int header, int facetBytes, quint32* cou
     return static_cast<quint64>(data.size()) == header + quint64(facetBytes) * *count;
 }
 
-// A pipe stream as a binary STL: zero header, normals and attributes.
-QByteArray stlOfStream(const QByteArray& stream)
+void shiftFacets(char* facet, quint32 count, double dx, double dy)
 {
-    quint32 count;
-    if (!facetCount(stream, 4, kStreamFacetBytes, &count))
-        return QByteArray();
-    QByteArray stl(kHeaderBytes + qsizetype(kFacetBytes) * count, '\0');
-    std::memcpy(stl.data() + kHeaderBytes - 4, stream.constData(), 4);
-    const char* from = stream.constData() + 4;
-    char* to = stl.data() + kHeaderBytes;
-    for (quint32 i = 0; i < count; ++i, from += kStreamFacetBytes, to += kFacetBytes)
-        std::memcpy(to + 12, from, kStreamFacetBytes);
-    return stl;
+    if (dx == 0 && dy == 0)
+        return;
+    for (quint32 i = 0; i < count; ++i, facet += kFacetBytes) {
+        for (int v = 0; v < 3; ++v) {
+            shiftFloat(facet + 12 + 12 * v, dx);
+            shiftFloat(facet + 16 + 12 * v, dy);
+        }
+    }
+}
+
+// Reads up to size bytes, fewer only at the end of the stream; -1 on an error.
+qint64 readFull(int fd, char* data, qint64 size)
+{
+    qint64 got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, data + got, size_t(size - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        got += n;
+    }
+    return got;
+}
+
+// A pipe stream (the facet count, nine floats a facet) written to out as a
+// binary STL with zero header, normals and attributes, a chunk at a time as
+// it arrives; false when the stream holds other than its count of facets.
+bool copyStream(int in, QFile* out, double dx, double dy)
+{
+    char count[4];
+    if (readFull(in, count, sizeof count) != qint64(sizeof count))
+        return false;
+    const quint32 facets = qFromLittleEndian<quint32>(count);
+    char header[kHeaderBytes] = {};
+    std::memcpy(header + kHeaderBytes - 4, count, 4);
+    if (out->write(header, kHeaderBytes) != kHeaderBytes)
+        return false;
+    // No more room than the facets take: fresh pages cost more than the copy of a small model.
+    const quint32 chunk = std::min<quint32>(kChunkFacets, facets);
+    std::unique_ptr<char[]> stream(new char[size_t(chunk) * kStreamFacetBytes + 1]);
+    QByteArray stl(int(chunk) * kFacetBytes, '\0');
+    for (quint32 done = 0;;) {
+        const quint32 n = std::min(chunk, facets - done);
+        const qint64 bytes = qint64(n) * kStreamFacetBytes;
+        // With the last facets, one byte more shows a stream that runs on.
+        const bool last = done + n == facets;
+        if (readFull(in, stream.get(), bytes + (last ? 1 : 0)) != bytes)
+            return false;
+        for (quint32 i = 0; i < n; ++i)
+            std::memcpy(stl.data() + i * kFacetBytes + 12, stream.get() + i * kStreamFacetBytes, kStreamFacetBytes);
+        shiftFacets(stl.data(), n, dx, dy);
+        if (out->write(stl.constData(), qint64(n) * kFacetBytes) != qint64(n) * kFacetBytes)
+            return false;
+        if (last)
+            return true;
+        done += n;
+    }
 }
 
 } // namespace
@@ -70,26 +129,29 @@ bool writeModelCopy(const QString& source, const QString& target, double dx, dou
     const bool piped = isPipeModel(source);
     if (piped && !waitForPipe(source, pipeWaitMs))
         return false;
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray data = piped ? stlOfStream(in.readAll()) : in.readAll();
-    quint32 count;
-    if (!facetCount(data, kHeaderBytes, kFacetBytes, &count))
-        return false;
-    if (dx != 0 || dy != 0) {
-        char* facet = data.data() + kHeaderBytes;
-        for (quint32 i = 0; i < count; ++i, facet += kFacetBytes) {
-            for (int v = 0; v < 3; ++v) {
-                shiftFloat(facet + 12 + 12 * v, dx);
-                shiftFloat(facet + 16 + 12 * v, dy);
-            }
-        }
-    }
     // A scratch file that the engine reads once and the launcher then
     // removes: written plainly, without the sync of a file that must last.
     QFile out(target);
-    if (out.open(QIODevice::WriteOnly) && out.write(data) == data.size() && out.flush())
+    bool written = false;
+    if (piped) {
+        const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+        if (in < 0)
+            return false;
+        fcntl(in, F_SETPIPE_SZ, kPipeBytes);
+        written = out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && copyStream(in, &out, dx, dy);
+        ::close(in);
+    } else {
+        QFile in(source);
+        if (!in.open(QIODevice::ReadOnly))
+            return false;
+        QByteArray data = in.readAll();
+        quint32 count;
+        if (!facetCount(data, kHeaderBytes, kFacetBytes, &count))
+            return false;
+        shiftFacets(data.data() + kHeaderBytes, count, dx, dy);
+        written = out.open(QIODevice::WriteOnly) && out.write(data) == data.size() && out.flush();
+    }
+    if (written)
         return true;
     out.remove();
     return false;
