@@ -4,14 +4,10 @@
 #include "WorkerGLContext.h"
 
 #include <QOpenGLContext>
-#include <QThreadPool>
 #include <QtConcurrent>
 
 #include <algorithm>
 #include <cstring>
-
-#include <pthread.h>
-#include <sched.h>
 
 namespace {
 
@@ -28,27 +24,6 @@ bool inChunks(qint64 bytes, const std::atomic<bool>& stop, Step step)
         step(at, std::min(kChunkBytes, bytes - at));
     }
     return true;
-}
-
-// The threads of GL work in the background: they take the processor only
-// when the window's thread leaves it, so that on a busy or single-core
-// machine their copies and pictures do not hold up its frames and input.
-QThreadPool* backgroundPool()
-{
-    static QThreadPool pool;
-    return &pool;
-}
-
-void yieldToWindow()
-{
-#ifdef SCHED_IDLE
-    thread_local bool lowered = false;
-    if (!lowered) {
-        const sched_param param{};
-        pthread_setschedparam(pthread_self(), SCHED_IDLE, &param);
-        lowered = true;
-    }
-#endif
 }
 
 } // namespace
@@ -89,8 +64,7 @@ BufferFill::BufferFill(QOpenGLContext* context, Work work, std::shared_ptr<const
 {
     if (context)
         m_contextGone = QObject::connect(context, &QOpenGLContext::aboutToBeDestroyed, [this] { stop(); });
-    m_future = QtConcurrent::run(backgroundPool(), [this, work = std::move(work), keep = std::move(keep)]() mutable {
-        yieldToWindow();
+    m_future = QtConcurrent::run([this, work = std::move(work), keep = std::move(keep)]() mutable {
         const bool done = work(m_stop);
         keep.reset(); // before the end is reported
         return done;
