@@ -126,7 +126,7 @@ public:
 
     bool areShadersReady() const { return m_bShadersReady; }
     // From the next frame on, while the plate stays empty, frames of a small
-    // object of the view's own are drawn offscreen, one per event-loop turn,
+    // object of the view's own are drawn, never shown, one per event-loop turn,
     // so that what a first model's frames need (GL's code for their passes,
     // the kept layer's targets) is made before a model comes.
     void warmUp();
