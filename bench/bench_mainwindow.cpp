@@ -13,6 +13,7 @@
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
 #include "requireGL.h"
+#include "guiBlockProbe.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -118,70 +119,80 @@ bool frameDrewFirstObject()
     return true;
 }
 
+// Loads the file through the window's command and returns the time from
+// the trigger to the end of the first frame that draws the whole mesh (with
+// its selection), the window's event loop running meanwhile. The probe's
+// phase is "load" while the window is busy, "upload" after.
+double loadUntilDrawn(const QString& file, GuiBlockProbe& probe)
+{
+    GLWidget* view = access().workspace()->getGLWidget();
+    QEventLoop loop;
+    QElapsedTimer clock;
+    QTimer busy;
+    QObject::connect(&busy, &QTimer::timeout, [&] {
+        if (!access().busy()) {
+            probe.setPhase("upload");
+            busy.stop();
+        }
+    });
+    bool ending = false;
+    EventSpy paints(view, QEvent::Paint, [&] {
+        if (ending || !loop.isRunning())
+            return;
+        QTimer::singleShot(0, &loop, [&] {
+            if (ending || !frameDrewFirstObject())
+                return;
+            ending = true;
+            loop.quit();
+        });
+    });
+    MainWindow::setFileDialogs({}, [file](QWidget*, const QString&, const QString&, const QString&) {
+        return QStringList{file};
+    });
+    probe.setPhase("load");
+    clock.start();
+    busy.start(GuiBlockProbe::kIntervalMs);
+    access().ui()->actionLoadModel->trigger();
+    loop.exec();
+    const double ms = clock.nsecsElapsed() / 1e6;
+    probe.setPhase("after");
+    return ms;
+}
+
+double readerMs(const QString& file)
+{
+    CPrintableObject read(QStringLiteral("bench"));
+    QElapsedTimer reader;
+    reader.start();
+    StlLoader().loadMesh(&read, file);
+    return reader.nsecsElapsed() / 1e6;
+}
+
 // From the start of a 2,000,000-facet load to the end of the first frame
 // that draws the mesh (with its selection), beside the STL reader alone on
 // the same file, alternated with each run: the ratio of their means. With
 // them the longest lateness of a 10 ms timer on the GUI thread while the
 // file loads, and then until that frame has ended, in the window's own
-// event loop, and the time of a later frame of the loaded plate.
+// event loop, and the time of a later frame of the loaded plate. The
+// process has loaded a model before: BM_FirstLoad measures a fresh one.
 void BM_LoadLateness(benchmark::State& state)
 {
     const QString file = stlOf(2000000);
     GLWidget* view = access().workspace()->getGLWidget();
     // The window's first job lays out its progress bar once: not measured.
     loadFiles({stlOf(50000)});
-    double worstLoad = 0, worstUpload = 0, frame = 0, readerMs = 0, loadMs = 0;
+    double worstLoad = 0, worstUpload = 0, frame = 0, reader = 0, loadMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         clearPlate();
         view->repaint();
-        {
-            CPrintableObject read(QStringLiteral("bench"));
-            QElapsedTimer reader;
-            reader.start();
-            StlLoader().loadMesh(&read, file);
-            readerMs += reader.nsecsElapsed() / 1e6;
-        }
+        reader += readerMs(file);
         state.ResumeTiming();
-        QEventLoop loop;
-        QElapsedTimer clock;
-        qint64 last = 0;
-        double* worst = &worstLoad;
-        QTimer tick;
-        tick.setTimerType(Qt::PreciseTimer);
-        auto late = [&] {
-            const qint64 now = clock.nsecsElapsed();
-            *worst = qMax(*worst, (now - last) / 1e6 - 10.0);
-            last = now;
-        };
-        QObject::connect(&tick, &QTimer::timeout, [&] {
-            late();
-            if (!access().busy())
-                worst = &worstUpload;
-        });
-        // The phase ends once the first frame drawing the whole mesh (with
-        // its selection) has been drawn.
-        bool ending = false;
-        EventSpy paints(view, QEvent::Paint, [&] {
-            if (ending || !loop.isRunning())
-                return;
-            QTimer::singleShot(0, &loop, [&] {
-                if (ending || !frameDrewFirstObject())
-                    return;
-                ending = true;
-                late();
-                tick.stop();
-                loop.quit();
-            });
-        });
-        MainWindow::setFileDialogs({}, [file](QWidget*, const QString&, const QString&, const QString&) {
-            return QStringList{file};
-        });
-        clock.start();
-        tick.start(10);
-        access().ui()->actionLoadModel->trigger();
-        loop.exec();
-        loadMs += clock.nsecsElapsed() / 1e6;
+        GuiBlockProbe probe("before");
+        loadMs += loadUntilDrawn(file, probe);
+        probe.stop();
+        worstLoad = qMax(worstLoad, probe.worst("load"));
+        worstUpload = qMax(worstUpload, probe.worst("upload"));
         state.PauseTiming();
         QElapsedTimer block;
         block.start();
@@ -192,10 +203,49 @@ void BM_LoadLateness(benchmark::State& state)
     state.counters["worst_lateness_ms"] = worstLoad;
     state.counters["upload_lateness_ms"] = worstUpload;
     state.counters["plate_frame_ms"] = frame;
-    state.counters["reader_ms"] = readerMs / double(state.iterations());
-    state.counters["ratio_to_reader"] = loadMs / readerMs;
+    state.counters["reader_ms"] = reader / double(state.iterations());
+    state.counters["ratio_to_reader"] = loadMs / reader;
 }
 BENCHMARK(BM_LoadLateness)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+// The window left idle once it is on screen, as a user takes to pick a file.
+constexpr int kIdleMs = 1000;
+
+// A process's first load of 0.5, 1 and 2 million facets, each run in a fresh
+// process (this program with "--first-load"), beside the STL reader in a
+// fresh process of its own ("--reader") alternated with it: the ratio of
+// their means, and the GUI thread's longest block from the trigger until the
+// first frame drawing the mesh has ended (as BM_LoadLateness, which measures
+// a process that has loaded before), with its phase: 0 load, 1 upload. The
+// longest block while the window stood idle is given too.
+void BM_FirstLoad(benchmark::State& state)
+{
+    const QString file = stlOf(int(state.range(0)));
+    const QString program = QCoreApplication::applicationFilePath();
+    double reader = 0, load = 0, block = 0, phase = 0, idle = 0;
+    for (auto _ : state) {
+        auto read = freshRun(program, {"--reader", file});
+        auto first = freshRun(program, {"--first-load", file});
+        if (!read.count("reader_ms") || !first.count("load_ms")) {
+            state.SkipWithError("a fresh run failed");
+            break;
+        }
+        reader += read["reader_ms"];
+        load += first["load_ms"];
+        if (first["block_ms"] >= block) {
+            block = first["block_ms"];
+            phase = first["block_in_upload"];
+        }
+        idle = qMax(idle, first["idle_block_ms"]);
+        state.SetIterationTime(first["load_ms"] / 1e3);
+    }
+    state.counters["worst_lateness_ms"] = block;
+    state.counters["worst_in_upload"] = phase;
+    state.counters["idle_lateness_ms"] = idle;
+    state.counters["reader_ms"] = reader / double(state.iterations());
+    state.counters["ratio_to_reader"] = load / reader;
+}
+BENCHMARK(BM_FirstLoad)->Arg(500000)->Arg(1000000)->Arg(2000000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 // A 300 MB "temp.gcode" through Save G-Code (0) and Encrypt G-Code (1).
 void BM_GCodeJobs(benchmark::State& state)
@@ -277,6 +327,24 @@ void BM_SavePlate(benchmark::State& state)
 }
 BENCHMARK(BM_SavePlate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
+// In a fresh process: the window shown and left idle from the moment it is
+// on screen, then its first load.
+int firstLoad(const QString& file)
+{
+    if (!QTest::qWaitForWindowExposed(s_window))
+        return 1;
+    GuiBlockProbe probe("idle");
+    QEventLoop idle;
+    QTimer::singleShot(kIdleMs, &idle, &QEventLoop::quit);
+    idle.exec();
+    const double ms = loadUntilDrawn(file, probe);
+    probe.stop();
+    const double load = probe.worst("load"), upload = probe.worst("upload");
+    std::printf("load_ms %f\nblock_ms %f\nblock_in_upload %d\nidle_block_ms %f\n", ms, qMax(load, upload),
+                upload > load ? 1 : 0, probe.worst("idle"));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -285,6 +353,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (!requireGL(argv[0]))
         return 1;
+    if (argc == 3 && std::string(argv[1]) == "--reader") {
+        std::printf("reader_ms %f\n", readerMs(QString::fromLocal8Bit(argv[2])));
+        return 0;
+    }
     // As the program runs outside its debug mode.
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     CGlobalSettings::initFolders();
@@ -294,8 +366,13 @@ int main(int argc, char** argv)
     s_window->show();
     // No engine: only the jobs are measured.
     QObject::disconnect(access().plate(), &scene::StartSlicer, access().slicer(), &CSlicer::runSlicer);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    int result = 0;
+    if (argc == 3 && std::string(argv[1]) == "--first-load") {
+        result = firstLoad(QString::fromLocal8Bit(argv[2]));
+    } else {
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+    }
     delete s_window;
-    return 0;
+    return result;
 }

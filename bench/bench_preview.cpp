@@ -16,6 +16,7 @@
 #include "CProfile.h"
 #include "EngineLogFilter.h"
 #include "GLWidget.h"
+#include "guiBlockProbe.h"
 #include "glWidgetContainer.h"
 #include "lineCount.h"
 #include "memoryPolicy.h"
@@ -34,6 +35,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -115,6 +117,9 @@ struct Flow
     double maxLatenessMs = 0.0;
     double detailLatenessMs = 0.0;
     double peakGrowthBytes = 0.0;
+    // The GUI thread's longest block in each phase: the slice's start with
+    // its frame, the parse-and-cache run, the feed, the full-detail frames.
+    double startBlockMs = 0.0, cacheBlockMs = 0.0, feedBlockMs = 0.0, detailBlockMs = 0.0;
     // Page faults of the launcher's pass, the parse-and-cache run and the feed.
     long launcherFaults = 0, cacheFaults = 0, renderFaults = 0;
     double seconds() const { return launcherSeconds + cacheSeconds + renderSeconds; }
@@ -127,10 +132,13 @@ Flow previewAfterSlice(glWidgetContainer* workspace, const QString& gcodePath)
 {
     Flow flow;
     GLWidget* view = workspace->getGLWidget();
+    QElapsedTimer start;
+    start.start();
     workspace->sliceStart();
-    QFile::remove(workspace->getGCode()->cachePath());
     // The last preview's GPU copy goes with this frame.
     paintAndFinish(view);
+    flow.startBlockMs = start.nsecsElapsed() / 1e6;
+    QFile::remove(workspace->getGCode()->cachePath());
     const qint64 startKiB = statusKiB("VmRSS");
     resetPeak();
 
@@ -143,6 +151,7 @@ Flow previewAfterSlice(glWidgetContainer* workspace, const QString& gcodePath)
     flow.launcherFaults = pageFaults() - faults;
 
     QEventLoop loop;
+    GuiBlockProbe probe("cache");
     QElapsedTimer tick;
     QTimer ticker;
     std::unique_ptr<PaintCounter> paints;
@@ -173,7 +182,9 @@ Flow previewAfterSlice(glWidgetContainer* workspace, const QString& gcodePath)
             if (parseAndCache) {
                 flow.cacheSeconds = seconds(timer);
                 flow.cacheFaults = now - faults;
+                probe.setPhase("feed");
             } else {
+                probe.setPhase("detail");
                 flow.renderSeconds = seconds(timer);
                 flow.renderFaults = now - faults;
                 fed = true;
@@ -191,6 +202,10 @@ Flow previewAfterSlice(glWidgetContainer* workspace, const QString& gcodePath)
     QObject::disconnect(done);
     paints.reset();
     ticker.stop();
+    probe.stop();
+    flow.cacheBlockMs = probe.worst("cache");
+    flow.feedBlockMs = probe.worst("feed");
+    flow.detailBlockMs = probe.worst("detail");
     flow.peakGrowthBytes = double(statusKiB("VmHWM") - startKiB) * 1024.0;
     return flow;
 }
@@ -274,12 +289,20 @@ int main(int argc, char** argv)
     parse.print("parse pass dropping each layer, per wc -l");
 
     Figures still, animated;
+    double firstBlockMs = 0, laterBlockMs = 0;
     for (int i = 0; i < rounds; ++i) {
         for (const bool animation : {animationFirst, !animationFirst}) {
             profile.m_PreferenceSettings.LayerViewAnimation = animation;
             const Cost floor = lineCountCost(gcodePath);
             const Flow flow = previewAfterSlice(&workspace, gcodePath);
             (animation ? animated : still).add(flow, floor, bytes);
+            const double block = std::max({flow.startBlockMs, flow.cacheBlockMs, flow.feedBlockMs,
+                                           flow.detailBlockMs, flow.maxLatenessMs});
+            double& worst = i == 0 && animation == animationFirst ? firstBlockMs : laterBlockMs;
+            worst = std::max(worst, block);
+            std::printf("  blocks: slice start with its frame %.0f ms, parse-and-cache %.0f ms, feed %.0f ms, "
+                        "full-detail frames %.0f ms\n",
+                        flow.startBlockMs, flow.cacheBlockMs, flow.feedBlockMs, flow.detailBlockMs);
             std::printf("animation %s: wc -l %.2f s; launcher %.2f s, parse-and-cache %.2f s, feed %.2f s, "
                         "full detail %.2f s later in %d frames; longest block %.0f ms, after the feed %.0f ms; "
                         "peak growth %.0f MB; page faults %ld, %ld, %ld\n",
@@ -291,5 +314,8 @@ int main(int argc, char** argv)
     }
     still.print("animation off");
     animated.print("animation on");
+    std::printf("GUI thread's longest block, slice start included: the process's first preview %.0f ms, "
+                "the later ones %.0f ms (target <= 100)\n",
+                firstBlockMs, laterBlockMs);
     return 0;
 }

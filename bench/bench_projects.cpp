@@ -8,7 +8,9 @@
 //   the GUI thread's longest block during the chain and the final block.
 #include "CGlobalSettings.h"
 #include "CProjectContainer.h"
+#include "GLWidget.h"
 #include "InstanceTempDir.h"
+#include "guiBlockProbe.h"
 #include "mainWindowAccess.h"
 #include "memoryPolicy.h"
 #include "processMemory.h"
@@ -22,8 +24,12 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtConcurrent>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
 
 #include <unistd.h>
 
@@ -243,6 +249,113 @@ void BM_ProjectOpen(benchmark::State& state)
 // hidden (software GL draws every balloon and status change over the view).
 BENCHMARK(BM_ProjectOpen)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
+// The window left idle once it is on screen, as a user takes to pick a file.
+constexpr int kIdleMs = 1000;
+
+// The meshes the project holds, unpacked beside it.
+QStringList unpackedMeshes(const QString& project)
+{
+    const QString unpacked = path("reader");
+    InstanceTempDir::remove(unpacked);
+    QDir().mkpath(unpacked);
+    CProjectContainer().unpack(project, unpacked);
+    QStringList meshes;
+    for (const QString& name : QDir(unpacked + "/files").entryList({"*.stl"}, QDir::Files, QDir::Name))
+        meshes << unpacked + "/files/" + name;
+    return meshes;
+}
+
+// True once every mesh of the plate is shown and kObjects are there.
+bool plateShown()
+{
+    if (access().plate()->getObjectCount() != kObjects)
+        return false;
+    const GLWidget* view = access().workspace()->getGLWidget();
+    for (int i = 0; i < kObjects; ++i) {
+        const CPrintableObject* obj = access().plate()->getObject(i);
+        for (int k = 0; k < obj->getMeshCount(); ++k)
+            if (!view->showsMesh(obj->getMesh(k)))
+                return false;
+    }
+    return true;
+}
+
+// A process's first project opening, in a fresh process ("--first-open"),
+// beside the STL reader on the project's meshes in a fresh process of its
+// own ("--reader"), alternated with it: from the command to the end of the
+// first frame that shows every mesh, the ratio of their means, and the GUI
+// thread's longest block during the opening and in the turn it ends in.
+void BM_FirstProjectOpen(benchmark::State& state)
+{
+    const QString project = path("plate.kvpro");
+    if (!QFile::exists(project)) {
+        state.SkipWithError("BM_ProjectSave/1 makes the container");
+        return;
+    }
+    QStringList readerArguments{"--reader"};
+    readerArguments << unpackedMeshes(project);
+    const QString program = QCoreApplication::applicationFilePath();
+    double reader = 0, open = 0, worst = 0, finalBlock = 0;
+    for (auto _ : state) {
+        auto read = freshRun(program, readerArguments);
+        auto first = freshRun(program, {"--first-open", project});
+        if (!read.count("reader_ms") || !first.count("open_ms")) {
+            state.SkipWithError("a fresh run failed");
+            break;
+        }
+        reader += read["reader_ms"];
+        open += first["open_ms"];
+        worst = qMax(worst, first["block_ms"]);
+        finalBlock = qMax(finalBlock, first["final_block_ms"]);
+        state.SetIterationTime(first["open_ms"] / 1e3);
+    }
+    state.counters["gui_worst_block_ms"] = worst;
+    state.counters["final_block_ms"] = finalBlock;
+    state.counters["reader_ms"] = reader / double(state.iterations());
+    state.counters["ratio_to_reader"] = open / reader;
+}
+BENCHMARK(BM_FirstProjectOpen)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+
+// In a fresh process: the window on screen and left idle, then the opening,
+// until a frame has shown every mesh.
+int firstOpen(const QString& project)
+{
+    if (!QTest::qWaitForWindowExposed(s_window))
+        return 1;
+    GuiBlockProbe probe("idle");
+    QEventLoop idle;
+    QTimer::singleShot(kIdleMs, &idle, &QEventLoop::quit);
+    idle.exec();
+    GLWidget* view = access().workspace()->getGLWidget();
+    QEventLoop loop;
+    bool ending = false;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (!access().busy())
+            probe.setPhase("end");
+    });
+    QElapsedTimer clock;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!ending && !access().busy() && plateShown()) {
+            ending = true;
+            view->repaint(); // the frame that shows it, if none has yet
+            loop.quit();
+        }
+    });
+    probe.setPhase("open");
+    clock.start();
+    look.start(GuiBlockProbe::kIntervalMs);
+    poll.start(GuiBlockProbe::kIntervalMs);
+    s_window->openProjectFile(project);
+    loop.exec();
+    const double ms = clock.nsecsElapsed() / 1e6;
+    probe.stop();
+    std::printf("open_ms %f\nblock_ms %f\nfinal_block_ms %f\nidle_block_ms %f\n", ms,
+                qMax(probe.worst("open"), probe.worst("end")), probe.worst("end"), probe.worst("idle"));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -251,6 +364,17 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (!requireGL(argv[0]))
         return 1;
+    if (argc > 1 && std::string(argv[1]) == "--reader") {
+        QElapsedTimer reader;
+        reader.start();
+        for (int i = 2; i < argc; ++i) {
+            CPrintableObject* obj = createPrintableObject(QString::fromLocal8Bit(argv[i]));
+            MeshLoader().load(obj, QString::fromLocal8Bit(argv[i]), QStringLiteral("stl"));
+            deletePrintableObject(obj);
+        }
+        std::printf("reader_ms %f\n", reader.nsecsElapsed() / 1e6);
+        return 0;
+    }
     CGlobalSettings::initFolders();
     QTemporaryDir dir;
     s_dir = &dir;
@@ -258,8 +382,13 @@ int main(int argc, char** argv)
     s_window->show();
     // No engine: only the jobs are measured.
     QObject::disconnect(access().plate(), &scene::StartSlicer, access().slicer(), &CSlicer::runSlicer);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    int result = 0;
+    if (argc == 3 && std::string(argv[1]) == "--first-open") {
+        result = firstOpen(QString::fromLocal8Bit(argv[2]));
+    } else {
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+    }
     delete s_window;
-    return 0;
+    return result;
 }

@@ -2,7 +2,10 @@
 // rendering thread): frames of two large plates in each object mode and the
 // line view, each timed in pairs with a bare frame drawing the same buffers,
 // and the line view's fill paired with a bare loop writing the same bytes.
-// The median ratios are printed after the runs.
+// The camera turns a little before every pair, as while the user moves the
+// view, so no pass is served from an earlier frame; the "_kept" rows time
+// frames of an unchanged camera apart. The median ratios are printed after
+// the runs.
 #include "CLayerLineArray.h"
 #include "CProfile.h"
 #include "CPrintableObject.h"
@@ -23,6 +26,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <functional>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -40,6 +45,9 @@ class BenchView : public ProbeView
 public:
     using ProbeView::ProbeView;
     using GLWidget::m_pObjectProgram;
+
+    // A step of a turn about the plate's vertical axis.
+    void turn() { m_fRotationZ = std::fmod(m_fRotationZ + 0.5f, 360.0f); }
 
     void frame()
     {
@@ -115,11 +123,14 @@ double seconds(F&& f)
 // Each iteration times the bare run and then the measured one; the iteration
 // time is the measured run's and the counter "ratio" the median of the ratios,
 // so that a load change on a shared machine hits both sides of a pair alike.
+// Before each pair, turn moves the camera (when given).
 template<typename Bare, typename Measured>
-void pairedRuns(benchmark::State& state, Bare bare, Measured measured)
+void pairedRuns(benchmark::State& state, Bare bare, Measured measured, std::function<void()> turn = {})
 {
     std::vector<double> ratios;
     for (auto _ : state) {
+        if (turn)
+            turn();
         const double base = seconds(bare);
         const double time = seconds(measured);
         state.SetIterationTime(time);
@@ -164,16 +175,18 @@ struct SmallParts : Plate
     SmallParts() : Plate(300, 50) {}
 };
 
-// hover: the cursor rests on the plate's middle, so the pick passes draw and read.
+// hover: the cursor rests on the plate's middle, so the pick passes draw and
+// read; kept: the camera stands still, so kept passes may serve the frames.
 template<typename P>
-void plateFrame(benchmark::State& state, int mode, bool current, bool hover = false)
+void plateFrame(benchmark::State& state, int mode, bool current, bool hover = false, bool kept = false)
 {
     P& p = workload<P>(typeid(P).name());
     p.view->setViewMode(mode);
     p.view->setCurrentObject(current ? p.plate.getObject(0) : nullptr);
     p.view->m_iLastX = hover ? kWidth / 2 : -1;
     p.view->m_iLastY = hover ? kHeight / 2 : -1;
-    pairedRuns(state, [&] { p.view->bareFrame(&p.plate); }, [&] { p.view->frame(); });
+    pairedRuns(state, [&] { p.view->bareFrame(&p.plate); }, [&] { p.view->frame(); },
+               kept ? std::function<void()>() : [&] { p.view->turn(); });
     p.view->m_iLastX = p.view->m_iLastY = -1;
 }
 
@@ -193,7 +206,19 @@ void plateFrame(benchmark::State& state, int mode, bool current, bool hover = fa
     PLATE_BENCHMARK(P, xray, 3, false);                                                            \
     PLATE_BENCHMARK(P, current, 0, true);                                                          \
     void P##HoverFrame(benchmark::State& state) { plateFrame<P>(state, 0, false, true); }          \
-    BENCHMARK(P##HoverFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5)
+    BENCHMARK(P##HoverFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);       \
+    void P##KeptFrame(benchmark::State& state, int mode, bool current)                             \
+    {                                                                                              \
+        plateFrame<P>(state, mode, current, false, true);                                          \
+    }                                                                                              \
+    BENCHMARK_CAPTURE(P##KeptFrame, P##_normal_kept, 0, false)                                     \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->UseManualTime()                                                                          \
+        ->Iterations(5);                                                                           \
+    BENCHMARK_CAPTURE(P##KeptFrame, P##_current_kept, 0, true)                                     \
+        ->Unit(benchmark::kMillisecond)                                                            \
+        ->UseManualTime()                                                                          \
+        ->Iterations(5)
 
 PLATE_BENCHMARKS(LargeParts);
 PLATE_BENCHMARKS(SmallParts);
@@ -219,7 +244,8 @@ void BM_LargeCurrentFrame(benchmark::State& state)
         [&] {
             p.view->setCurrentObject(obj);
             p.view->frame();
-        });
+        },
+        [&] { p.view->turn(); });
     p.view->setCurrentObject(nullptr);
 }
 BENCHMARK(BM_LargeCurrentFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
@@ -259,7 +285,8 @@ void BM_SupportModeFrame(benchmark::State& state)
                [&] {
                    p.view->setSupportMode(true);
                    p.view->frame();
-               });
+               },
+               [&] { p.view->turn(); });
     p.view->setSupportMode(false);
 }
 BENCHMARK(BM_SupportModeFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
@@ -428,7 +455,7 @@ struct Lines : Workload
 void BM_Lines(benchmark::State& state)
 {
     Lines& l = workload<Lines>("lines");
-    pairedRuns(state, [&] { l.bareFrame(); }, [&] { l.view->frame(); });
+    pairedRuns(state, [&] { l.bareFrame(); }, [&] { l.view->frame(); }, [&] { l.view->turn(); });
     state.counters["segments"] = double(l.view->getLineView()->getVisibleVertexCount() / 2);
 }
 BENCHMARK(BM_Lines)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);

@@ -13,6 +13,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -35,8 +36,10 @@ int chunkCount(int n)
     return (n + kChunkVertices - 1) / kChunkVertices;
 }
 
-// Runs body(first, last, chunk) over [0, n) in chunks on the global pool, the
-// calling thread taking part; a range of one chunk runs inline.
+// Runs body(first, last, chunk) over [0, n) in chunks: the calling thread
+// takes chunks in turn with helpers on the global pool. A helper that has not
+// started when the caller is done runs here and finds nothing left, so a call
+// from a pool thread never waits for a free one; a range of one chunk runs inline.
 template <typename Body>
 void forChunks(int n, const Body& body)
 {
@@ -47,12 +50,18 @@ void forChunks(int n, const Body& body)
         body(0, n, 0);
         return;
     }
-    QVector<int> index(chunks);
-    for (int c = 0; c < chunks; ++c)
-        index[c] = c;
-    QtConcurrent::blockingMap(index, [&body, n](int c) {
-        body(c * kChunkVertices, std::min(n, (c + 1) * kChunkVertices), c);
-    });
+    std::atomic<int> next{0};
+    const auto work = [&] {
+        for (int c = next++; c < chunks; c = next++)
+            body(c * kChunkVertices, std::min(n, (c + 1) * kChunkVertices), c);
+    };
+    QVector<QFuture<void>> helpers;
+    const int helperCount = std::min(chunks, QThreadPool::globalInstance()->maxThreadCount()) - 1;
+    for (int i = 0; i < helperCount; ++i)
+        helpers.append(QtConcurrent::run(work));
+    work();
+    for (QFuture<void>& helper : helpers)
+        helper.waitForFinished();
 }
 
 // Makes array the caller's own before a write. A shared array is left to

@@ -2,6 +2,8 @@
 #include "mesh.h"
 #include "modelFixtures.h"
 
+#include <QSemaphore>
+#include <QtConcurrent>
 #include <QtTest>
 
 #include <glm/geometric.hpp>
@@ -50,6 +52,7 @@ private slots:
     void translate();
     void vertexCountLimitsProcessing();
     void largeMeshPassesMatchOneLoop();
+    void chunkedPassOnTheOnlyPoolThread();
     void passesLeaveASharedCopyAlone_data();
     void passesLeaveASharedCopyAlone();
     void clearKeepsBuffer();
@@ -269,6 +272,30 @@ void tst_mesh::vertexCountLimitsProcessing()
 
 // Large meshes go through the passes in chunks: the results are those of one
 // loop, a chunk's first vertex holding the minimum or a NaN included.
+// A load job runs on a pool thread: its passes over many chunks must not wait
+// for another, which a single-processor machine's pool does not have.
+void tst_mesh::chunkedPassOnTheOnlyPoolThread()
+{
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    mesh m;
+    QVERIFY(m.allocate(300000)); // over three chunks of vertices
+    for (int t = 0; t < 300000; ++t)
+        m.addTriangle(glm::vec3(t, 0, 0), glm::vec3(t, 1, 0), glm::vec3(t, 0, 1));
+    QSemaphore started;
+    const glm::mat4 shift = glm::translate(glm::mat4(1.0f), glm::vec3(0, 0, 5));
+    const glm::mat4 identity(1.0f);
+    QFuture<void> job = QtConcurrent::run([&] {
+        started.release();
+        m.transform(glm::value_ptr(identity), glm::value_ptr(shift));
+    });
+    started.acquire(); // on the pool's thread, not stolen by the wait below
+    job.waitForFinished();
+    pool->setMaxThreadCount(threads);
+    QCOMPARE(m.getTransformedVertices().at(3 * 299999 + 2), glm::vec3(299999, 0, 6));
+}
+
 void tst_mesh::largeMeshPassesMatchOneLoop()
 {
     const int triangles = 200000;
