@@ -44,18 +44,6 @@
 
 namespace {
 
-// Clicks a button of the next message box and hands over its text.
-void clickInNextMessageBox(QMessageBox::StandardButton button, QString* text = nullptr)
-{
-    answerNextModalDialog(QDialog::Rejected, [button, text](QDialog* dialog) {
-        auto* box = qobject_cast<QMessageBox*>(dialog);
-        QVERIFY(box);
-        if (text)
-            *text = box->text();
-        box->button(button)->click();
-    });
-}
-
 // Answers the next text prompt; a null text cancels it.
 void answerNextPrompt(const QString& value, QString* label = nullptr)
 {

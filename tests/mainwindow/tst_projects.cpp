@@ -25,17 +25,6 @@
 
 namespace {
 
-void clickInNextMessageBox(QMessageBox::StandardButton button, QString* text = nullptr)
-{
-    answerNextModalDialog(QDialog::Rejected, [button, text](QDialog* dialog) {
-        auto* box = qobject_cast<QMessageBox*>(dialog);
-        QVERIFY(box);
-        if (text)
-            *text = box->text();
-        box->button(button)->click();
-    });
-}
-
 // What a test compares of an object: parts with extruders, position, rods.
 QString describe(CPrintableObject* obj)
 {
