@@ -30,6 +30,17 @@ bool PeerProcess::start(const QStringList& extraArguments)
     return !m_first.isEmpty();
 }
 
+std::unique_ptr<PeerProcess> PeerProcess::started(const QStringList& services, const QString& password)
+{
+    auto peer = std::make_unique<PeerProcess>(services, password);
+    return peer->start() ? std::move(peer) : nullptr;
+}
+
+bool PeerProcess::resetState()
+{
+    return control({{"cmd", "reset"}}).value("ok") == QJsonValue(true);
+}
+
 quint16 PeerProcess::port(const QString& service) const
 {
     return quint16(m_first.value(service).toInt());

@@ -81,12 +81,12 @@ private:
 private slots:
     void initTestCase()
     {
-        m_peer = std::make_unique<PeerProcess>(QStringList{"--rpc", "0"}, "secret");
-        QVERIFY(m_peer->start());
+        m_peer = PeerProcess::started(QStringList{"--rpc", "0"}, "secret");
+        QVERIFY(m_peer);
     }
     void init()
     {
-        QCOMPARE(m_peer->control({{"cmd", "reset"}}).value("ok"), QJsonValue(true));
+        QVERIFY(m_peer->resetState());
         QVERIFY(connectTo(m_socket, m_peer->port("rpc")));
     }
     void cleanup() { m_socket.abort(); }

@@ -46,15 +46,15 @@ private:
 private slots:
     void initTestCase()
     {
-        m_peer = std::make_unique<PeerProcess>(QStringList{"--rpc", "0", "--serial"});
-        QVERIFY(m_peer->start());
+        m_peer = PeerProcess::started(QStringList{"--rpc", "0", "--serial"});
+        QVERIFY(m_peer);
     }
     void init()
     {
         resetSettings();
         m_peer->applySettings();
         CGlobalSettings::rpcConnectionTimeout = 1500;
-        QCOMPARE(m_peer->control({{"cmd", "reset"}}).value("ok"), QJsonValue(true));
+        QVERIFY(m_peer->resetState());
         m_printer = std::make_unique<CPrinterController>();
     }
     void cleanup()

@@ -32,12 +32,12 @@ private:
 private slots:
     void initTestCase()
     {
-        m_peer = std::make_unique<PeerProcess>(QStringList{"--rpc", "0"});
-        QVERIFY(m_peer->start());
+        m_peer = PeerProcess::started(QStringList{"--rpc", "0"});
+        QVERIFY(m_peer);
     }
     void init()
     {
-        QCOMPARE(m_peer->control({{"cmd", "reset"}}).value("ok"), QJsonValue(true));
+        QVERIFY(m_peer->resetState());
         m_transport = std::make_unique<JsonRPC::TcpHelper>();
     }
     void cleanup() { m_transport.reset(); }

@@ -91,12 +91,12 @@ private slots:
     void initTestCase()
     {
         g_previousHandler = qInstallMessageHandler(keepLog);
-        m_peer = std::make_unique<PeerProcess>(QStringList{"--rpc", "0"}, kPassword);
-        QVERIFY(m_peer->start());
+        m_peer = PeerProcess::started(QStringList{"--rpc", "0"}, kPassword);
+        QVERIFY(m_peer);
     }
     void init()
     {
-        QCOMPARE(m_peer->control({{"cmd", "reset"}}).value("ok"), QJsonValue(true));
+        QVERIFY(m_peer->resetState());
         g_log.clear();
     }
     void cleanupTestCase()

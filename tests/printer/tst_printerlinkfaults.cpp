@@ -71,10 +71,10 @@ private:
 private slots:
     void initTestCase()
     {
-        m_peer = std::make_unique<PeerProcess>(QStringList{"--rpc", "0"});
-        QVERIFY(m_peer->start());
+        m_peer = PeerProcess::started(QStringList{"--rpc", "0"});
+        QVERIFY(m_peer);
     }
-    void init() { QCOMPARE(m_peer->control({{"cmd", "reset"}}).value("ok"), QJsonValue(true)); }
+    void init() { QVERIFY(m_peer->resetState()); }
     void cleanupTestCase() { m_peer.reset(); }
 
     void printerMisbehaves_data()

@@ -78,12 +78,12 @@ private:
 private slots:
     void initTestCase()
     {
-        m_peer = std::make_unique<PeerProcess>(QStringList{"--xfer", "0", "--serial"});
-        QVERIFY(m_peer->start());
+        m_peer = PeerProcess::started(QStringList{"--xfer", "0", "--serial"});
+        QVERIFY(m_peer);
     }
     void init()
     {
-        QCOMPARE(m_peer->control({{"cmd", "reset"}}).value("ok"), QJsonValue(true));
+        QVERIFY(m_peer->resetState());
         m_dir = std::make_unique<QTemporaryDir>();
         CSendFileForm::setTiming({});
     }

@@ -128,12 +128,12 @@ private:
 private slots:
     void initTestCase()
     {
-        m_peer = std::make_unique<PeerProcess>(QStringList{"--serial"});
-        QVERIFY(m_peer->start());
+        m_peer = PeerProcess::started(QStringList{"--serial"});
+        QVERIFY(m_peer);
     }
     void init()
     {
-        QCOMPARE(m_peer->control({{"cmd", "reset"}}).value("ok"), QJsonValue(true));
+        QVERIFY(m_peer->resetState());
         m_dir = std::make_unique<QTemporaryDir>();
     }
     void cleanupTestCase() { m_peer.reset(); }
