@@ -11,6 +11,8 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSlider>
+#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -103,6 +105,45 @@ protected:
             profileLoaderStruct right = live.bundle(1, live.base[1].Material);
             m_popup->setSettings(name, &left, &right);
         }
+    }
+
+    // The pop-up lets a showing's records go when it ends: betweenShowings
+    // then edits the pop-up, "Print" rejects and writes nowhere, and the next
+    // showing changes none of its records.
+    void checkShowingEndReleasesRecords(const std::function<void()>& betweenShowings)
+    {
+        {
+            liveSettings first;
+            loadPreset(first, 0);
+            show(first);
+            QTimer::singleShot(0, m_popup, [this] { m_popup->reject(); });
+            m_popup->exec();
+        }
+        betweenShowings();
+        child<QPushButton>("pushButtonPrint")->click();
+        QCOMPARE(m_popup->result(), int(QDialog::Rejected));
+
+        liveSettings second;
+        loadPreset(second, 1);
+        const liveSettings untouched = second;
+        show(second);
+        for (int e = 0; e < Extruders; ++e) {
+            QVERIFY(!differs(second.base[e], untouched.base[e]));
+            QVERIFY(!differs(second.advanced[e], untouched.advanced[e]));
+        }
+        QCOMPARE(second.start, untouched.start);
+    }
+
+    // A key step of the second page's fan slider, shown, reaches its
+    // read-out; value: the slider's new value, away from 50.
+    void stepCoolingFanByKey(int& value)
+    {
+        auto* slider = child<QSlider>("horizontalSliderFanSpeed_2");
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_Right);
+        value = slider->value();
+        QVERIFY(value != 50);
+        QCOMPARE(child<QLabel>("labelFanSpeed_2")->text(), QString::number(value) + "%");
     }
 
     // A typed layer height survives the refreshes and reaches every extruder.

@@ -64,13 +64,6 @@ private:
     bool groupsShow(int extruder) const;
 };
 
-
-
-
-
-
-
-
 void tst_settingsdualform::initTestCase()
 {
     startTestCase();
@@ -524,40 +517,20 @@ void tst_settingsdualform::acceptedIsOneUndoStepCancelNone()
 
 void tst_settingsdualform::showingEndsReleaseRecords()
 {
-    {
-        liveSettings first;
-        loadPreset(first, 0);
-        show(first);
-        QTimer::singleShot(0, m_popup, [this] { m_popup->reject(); });
-        m_popup->exec();
-    }
-    // The first showing's records are gone. A language change that selects
-    // an empty material name, a material list refill and clicks before the
-    // next setSettings must not write anywhere.
-    auto* materialL = child<QComboBox>("comboBoxFilamentTypeL");
-    materialL->addItem(QString());
-    QEvent change(QEvent::LanguageChange);
-    QApplication::sendEvent(m_popup, &change);
-    QCOMPARE(materialL->currentText(), QString());
-    m_popup->setHeatedBed(false);
-    child<QToolButton>("toolButton50")->click();
-    child<QRadioButton>("radioButtonSpeedR")->click();
-    child<QCheckBox>("checkBoxFilamentL")->click();
-    child<QPushButton>("pushButtonPrint")->click();
-    QCOMPARE(m_popup->result(), int(QDialog::Rejected));
-
-    liveSettings second;
-    loadPreset(second, 1);
-    const liveSettings untouched = second;
-    show(second);
-    for (int e : {0, 1}) {
-        QVERIFY(!differs(second.base[e], untouched.base[e]));
-        QVERIFY(!differs(second.advanced[e], untouched.advanced[e]));
-    }
-    QCOMPARE(second.start, untouched.start);
+    // A language change that selects an empty material name, a material
+    // list refill and clicks before the next setSettings.
+    checkShowingEndReleasesRecords([this] {
+        auto* materialL = child<QComboBox>("comboBoxFilamentTypeL");
+        materialL->addItem(QString());
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(m_popup, &change);
+        QCOMPARE(materialL->currentText(), QString());
+        m_popup->setHeatedBed(false);
+        child<QToolButton>("toolButton50")->click();
+        child<QRadioButton>("radioButtonSpeedR")->click();
+        child<QCheckBox>("checkBoxFilamentL")->click();
+    });
 }
-
-
 
 void tst_settingsdualform::refreshKeepsTypedLayerHeight()
 {
@@ -581,12 +554,8 @@ void tst_settingsdualform::keyboardFanStepReachesTheCommittedSlider()
     m_popup->show();
     child<QPushButton>("pushButtonSettings")->click();
     child<QRadioButton>("radioButtonPrintCoolingR")->click();
-    auto* slider = child<QSlider>("horizontalSliderFanSpeed_2");
-    slider->setFocus();
-    QTest::keyClick(slider, Qt::Key_Right);
-    const int value = slider->value();
-    QVERIFY(value != 50);
-    QCOMPARE(child<QLabel>("labelFanSpeed_2")->text(), QString::number(value) + "%");
+    int value = 0;
+    stepCoolingFanByKey(value);
     QCOMPARE(child<QSlider>("horizontalSliderFanSpeedR")->value(), value);
     QCOMPARE(child<QLabel>("labelFanSpeedR")->text(), QString::number(value) + "%");
     QCOMPARE(child<QSlider>("horizontalSliderFanSpeedL")->value(), 50);
@@ -594,7 +563,6 @@ void tst_settingsdualform::keyboardFanStepReachesTheCommittedSlider()
     QCOMPARE(live.expert[1].FanSpeedMax, value);
     QCOMPARE(live.expert[0].FanSpeedMax, 50);
 }
-
 
 void tst_settingsdualform::topBottomLabelAfterShowing()
 {
@@ -608,7 +576,6 @@ void tst_settingsdualform::pickedPresetStoresItsTopBottom_data()
 {
     addShownAndPickedPresetRows();
 }
-
 
 void tst_settingsdualform::pickedPresetStoresItsTopBottom()
 {

@@ -50,17 +50,12 @@ private slots:
     void topBottomLabelAfterShowing();
     void pickedPresetStoresItsTopBottom_data();
     void pickedPresetStoresItsTopBottom();
-
 };
-
 
 void tst_settingsform2::initTestCase()
 {
     startTestCase();
 }
-
-
-
 
 void tst_settingsform2::init()
 {
@@ -75,12 +70,10 @@ void tst_settingsform2::init()
           false);
 }
 
-
 void tst_settingsform2::cleanup()
 {
     tearDown();
 }
-
 
 // ---- the form
 
@@ -243,7 +236,6 @@ void tst_settingsform2::densityButtonDrawsOnPicture()
 }
 
 // ---- the pop-up
-
 
 void tst_settingsform2::showingsLogNoWarningsNorDoubleConnections()
 {
@@ -434,7 +426,6 @@ void tst_settingsform2::adhesionAndHeatedBed()
     QVERIFY(!child<QDoubleSpinBox>("doubleSpinBoxHeatbed")->isHidden());
 }
 
-
 void tst_settingsform2::saveSettingsFlow()
 {
     for (const QString& typed : {QString(), QStringLiteral("Mine")}) {
@@ -472,28 +463,12 @@ void tst_settingsform2::materialChangeKeepsOtherEdits()
 
 void tst_settingsform2::showingEndsReleaseRecords()
 {
-    {
-        liveSettings first;
-        loadPreset(first, 0);
-        show(first);
-        QTimer::singleShot(0, m_popup, [this] { m_popup->reject(); });
-        m_popup->exec();
-    }
-    // The first showing's records are gone: refilling the materials and a
-    // click before the next setSettings must not write anywhere.
-    m_popup->setHeatedBed(true);
-    child<QToolButton>("toolButton50")->click();
-    child<QPushButton>("pushButtonPrint")->click();
-    QCOMPARE(m_popup->result(), int(QDialog::Rejected));
-    liveSettings second;
-    loadPreset(second, 1);
-    const liveSettings untouched = second;
-    show(second);
-    QVERIFY(!differs(second.base[0], untouched.base[0]));
-    QCOMPARE(second.start, untouched.start);
+    // Refilling the materials and a click before the next setSettings.
+    checkShowingEndReleasesRecords([this] {
+        m_popup->setHeatedBed(true);
+        child<QToolButton>("toolButton50")->click();
+    });
 }
-
-
 
 void tst_settingsform2::refreshKeepsTypedLayerHeight()
 {
@@ -514,19 +489,13 @@ void tst_settingsform2::keyboardFanStepReachesEverything()
     show(live);
     m_popup->show();
     child<QPushButton>("pushButtonSettings")->click();
-    auto* slider = child<QSlider>("horizontalSliderFanSpeed_2");
-    slider->setFocus();
-    QTest::keyClick(slider, Qt::Key_Right);
-    const int value = slider->value();
-    QVERIFY(value != 50);
-    QCOMPARE(child<QLabel>("labelFanSpeed_2")->text(), QString::number(value) + "%");
+    int value = 0;
+    stepCoolingFanByKey(value);
     QCOMPARE(child<QSlider>("horizontalSliderFanSpeed")->value(), value);
     QCOMPARE(child<QLabel>("labelFanSpeed_1")->text(), QString::number(value) + "%");
     child<QPushButton>("pushButtonPrint")->click();
     QCOMPARE(live.expert[0].FanSpeedMax, value);
 }
-
-
 
 void tst_settingsform2::topBottomLabelAfterShowing()
 {
