@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QtTest>
 
 PeerProcess::PeerProcess(const QStringList& services, const QString& password, int maxSeconds)
     : m_services(services), m_password(password), m_maxSeconds(maxSeconds)
@@ -30,10 +31,11 @@ bool PeerProcess::start(const QStringList& extraArguments)
     return !m_first.isEmpty();
 }
 
-std::unique_ptr<PeerProcess> PeerProcess::started(const QStringList& services, const QString& password)
+void PeerProcess::startShared(std::unique_ptr<PeerProcess>& peer, const QStringList& services,
+                              const QString& password)
 {
-    auto peer = std::make_unique<PeerProcess>(services, password);
-    return peer->start() ? std::move(peer) : nullptr;
+    peer = std::make_unique<PeerProcess>(services, password);
+    QVERIFY2(peer->start(), "the printer peer did not start");
 }
 
 bool PeerProcess::resetState()

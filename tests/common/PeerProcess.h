@@ -25,9 +25,10 @@ public:
 
     // Starts the peer and reads its first line; false when it did not come in time.
     bool start(const QStringList& extraArguments = {});
-    // A started peer, shared by the functions of a test program; null when
-    // it did not start.
-    static std::unique_ptr<PeerProcess> started(const QStringList& services, const QString& password = "secret");
+    // Starts a peer into peer for the functions of a test program; fails
+    // the running test when it did not start.
+    static void startShared(std::unique_ptr<PeerProcess>& peer, const QStringList& services,
+                            const QString& password = "secret");
     // Puts the peer back into its start state; false when it did not agree.
     bool resetState();
     // The port of "rpc", "xfer", "sink" or "cam"; 0 when not started.

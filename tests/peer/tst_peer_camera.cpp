@@ -80,11 +80,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_peer = PeerProcess::started(QStringList{"--cam", "0"});
-        QVERIFY(m_peer);
-    }
+    void initTestCase() { PeerProcess::startShared(m_peer, {"--cam", "0"}); }
     void init() { QVERIFY(m_peer->resetState()); }
     void cleanupTestCase() { m_peer.reset(); }
 

@@ -79,11 +79,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_peer = PeerProcess::started(QStringList{"--rpc", "0"}, "secret");
-        QVERIFY(m_peer);
-    }
+    void initTestCase() { PeerProcess::startShared(m_peer, {"--rpc", "0"}, "secret"); }
     void init()
     {
         QVERIFY(m_peer->resetState());

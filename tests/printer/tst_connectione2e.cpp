@@ -44,11 +44,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_peer = PeerProcess::started(QStringList{"--rpc", "0", "--serial"});
-        QVERIFY(m_peer);
-    }
+    void initTestCase() { PeerProcess::startShared(m_peer, {"--rpc", "0", "--serial"}); }
     void init()
     {
         resetSettings();

@@ -30,11 +30,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_peer = PeerProcess::started(QStringList{"--rpc", "0"});
-        QVERIFY(m_peer);
-    }
+    void initTestCase() { PeerProcess::startShared(m_peer, {"--rpc", "0"}); }
     void init()
     {
         QVERIFY(m_peer->resetState());

@@ -91,8 +91,7 @@ private slots:
     void initTestCase()
     {
         g_previousHandler = qInstallMessageHandler(keepLog);
-        m_peer = PeerProcess::started(QStringList{"--rpc", "0"}, kPassword);
-        QVERIFY(m_peer);
+        PeerProcess::startShared(m_peer, {"--rpc", "0"}, kPassword);
     }
     void init()
     {

@@ -69,11 +69,7 @@ private:
     std::unique_ptr<PeerProcess> m_peer;
 
 private slots:
-    void initTestCase()
-    {
-        m_peer = PeerProcess::started(QStringList{"--rpc", "0"});
-        QVERIFY(m_peer);
-    }
+    void initTestCase() { PeerProcess::startShared(m_peer, {"--rpc", "0"}); }
     void init() { QVERIFY(m_peer->resetState()); }
     void cleanupTestCase() { m_peer.reset(); }
 

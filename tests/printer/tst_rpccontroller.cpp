@@ -56,8 +56,7 @@ private:
 private slots:
     void initTestCase()
     {
-        m_peer = PeerProcess::started(QStringList{"--rpc", "0"});
-        QVERIFY(m_peer);
+        PeerProcess::startShared(m_peer, {"--rpc", "0"});
         CGlobalSettings::rpcConnectionTimeout = 1500;
     }
     void init() { QVERIFY(m_peer->resetState()); }

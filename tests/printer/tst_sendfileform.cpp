@@ -76,11 +76,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_peer = PeerProcess::started(QStringList{"--xfer", "0", "--serial"});
-        QVERIFY(m_peer);
-    }
+    void initTestCase() { PeerProcess::startShared(m_peer, {"--xfer", "0", "--serial"}); }
     void init()
     {
         QVERIFY(m_peer->resetState());

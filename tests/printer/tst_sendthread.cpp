@@ -41,11 +41,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_peer = PeerProcess::started(QStringList{"--xfer", "0"});
-        QVERIFY(m_peer);
-    }
+    void initTestCase() { PeerProcess::startShared(m_peer, {"--xfer", "0"}); }
     void init()
     {
         QVERIFY(m_peer->resetState());

@@ -126,11 +126,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_peer = PeerProcess::started(QStringList{"--serial"});
-        QVERIFY(m_peer);
-    }
+    void initTestCase() { PeerProcess::startShared(m_peer, {"--serial"}); }
     void init()
     {
         QVERIFY(m_peer->resetState());

@@ -88,8 +88,7 @@ private slots:
     void initTestCase()
     {
         QLoggingCategory::setFilterRules("korv.printer.usb.debug=true\nkorv.printer.sender.debug=false");
-        m_peer = PeerProcess::started(QStringList{"--serial"});
-        QVERIFY(m_peer);
+        PeerProcess::startShared(m_peer, {"--serial"});
         CUsbSendThread::setTiming({300, 10, 1000});
     }
     void init() { QVERIFY(m_peer->resetState()); }
