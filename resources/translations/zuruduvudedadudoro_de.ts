@@ -848,36 +848,6 @@ Sie können sich in etwa 2-3 Minuten wieder verbinden.</translation>
 <context>
     <name>CSettingsDualForm</name>
     <message>
-        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="23"/>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="42"/>
-        <source>Custom settings</source>
-        <translation>Eigene Einstellungen</translation>
-    </message>
-    <message>
-        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="44"/>
-        <source>Direct</source>
-        <translation>Direkt</translation>
-    </message>
-    <message>
-        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="46"/>
-        <source>Printing sheet</source>
-        <translation>Druckfolie</translation>
-    </message>
-    <message>
-        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="48"/>
-        <source>Normal settings</source>
-        <translation>Normale Einstellungen</translation>
-    </message>
-    <message>
-        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="50"/>
-        <source>Advanced settings</source>
-        <translation>Erweiterte Einstellungen</translation>
-    </message>
-    <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="57"/>
         <source>Fan speed L: </source>
         <translation>Lüfter L: </translation>
@@ -889,34 +859,34 @@ Sie können sich in etwa 2-3 Minuten wieder verbinden.</translation>
     </message>
 </context>
 <context>
-    <name>CSettingsForm2</name>
+    <name>CSettingsPopup</name>
     <message>
-        <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="14"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="63"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="33"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="76"/>
         <source>Custom settings</source>
         <translation>Eigene Einstellungen</translation>
     </message>
     <message>
-        <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="35"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="78"/>
         <source>Direct</source>
         <translation>Direkt</translation>
     </message>
     <message>
-        <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="37"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="80"/>
         <source>Printing sheet</source>
         <translation>Druckfolie</translation>
     </message>
     <message>
-        <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="39"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="82"/>
         <source>Normal settings</source>
         <translation>Normale Einstellungen</translation>
     </message>
     <message>
-        <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="41"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="84"/>
         <source>Advanced settings</source>
         <translation>Erweiterte Einstellungen</translation>
     </message>

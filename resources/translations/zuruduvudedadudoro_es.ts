@@ -848,36 +848,6 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
 <context>
     <name>CSettingsDualForm</name>
     <message>
-        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="23"/>
-        <source>Settings</source>
-        <translation>Ajustes</translation>
-    </message>
-    <message>
-        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="42"/>
-        <source>Custom settings</source>
-        <translation>Ajustes personalizados</translation>
-    </message>
-    <message>
-        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="44"/>
-        <source>Direct</source>
-        <translation>Directo</translation>
-    </message>
-    <message>
-        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="46"/>
-        <source>Printing sheet</source>
-        <translation>Lámina de impresión</translation>
-    </message>
-    <message>
-        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="48"/>
-        <source>Normal settings</source>
-        <translation>Ajustes normales</translation>
-    </message>
-    <message>
-        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="50"/>
-        <source>Advanced settings</source>
-        <translation>Ajustes avanzados</translation>
-    </message>
-    <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="57"/>
         <source>Fan speed L: </source>
         <translation>Ventilador I: </translation>
@@ -889,34 +859,34 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
     </message>
 </context>
 <context>
-    <name>CSettingsForm2</name>
+    <name>CSettingsPopup</name>
     <message>
-        <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="14"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="63"/>
         <source>Settings</source>
         <translation>Ajustes</translation>
     </message>
     <message>
-        <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="33"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="76"/>
         <source>Custom settings</source>
         <translation>Ajustes personalizados</translation>
     </message>
     <message>
-        <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="35"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="78"/>
         <source>Direct</source>
         <translation>Directo</translation>
     </message>
     <message>
-        <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="37"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="80"/>
         <source>Printing sheet</source>
         <translation>Lámina de impresión</translation>
     </message>
     <message>
-        <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="39"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="82"/>
         <source>Normal settings</source>
         <translation>Ajustes normales</translation>
     </message>
     <message>
-        <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="41"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="84"/>
         <source>Advanced settings</source>
         <translation>Ajustes avanzados</translation>
     </message>

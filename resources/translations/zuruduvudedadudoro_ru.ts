@@ -848,36 +848,6 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CSettingsDualForm</name>
     <message>
-        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="23"/>
-        <source>Settings</source>
-        <translation>Настройки</translation>
-    </message>
-    <message>
-        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="42"/>
-        <source>Custom settings</source>
-        <translation>Свои настройки</translation>
-    </message>
-    <message>
-        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="44"/>
-        <source>Direct</source>
-        <translation>Прямо на стол</translation>
-    </message>
-    <message>
-        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="46"/>
-        <source>Printing sheet</source>
-        <translation>Печатный лист</translation>
-    </message>
-    <message>
-        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="48"/>
-        <source>Normal settings</source>
-        <translation>Обычные настройки</translation>
-    </message>
-    <message>
-        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="50"/>
-        <source>Advanced settings</source>
-        <translation>Расширенные настройки</translation>
-    </message>
-    <message>
         <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="57"/>
         <source>Fan speed L: </source>
         <translation>Вентилятор Л: </translation>
@@ -889,34 +859,34 @@ You will be able to reconnect after about 2-3 minutes.</source>
     </message>
 </context>
 <context>
-    <name>CSettingsForm2</name>
+    <name>CSettingsPopup</name>
     <message>
-        <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="14"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="63"/>
         <source>Settings</source>
         <translation>Настройки</translation>
     </message>
     <message>
-        <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="33"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="76"/>
         <source>Custom settings</source>
         <translation>Свои настройки</translation>
     </message>
     <message>
-        <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="35"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="78"/>
         <source>Direct</source>
         <translation>Прямо на стол</translation>
     </message>
     <message>
-        <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="37"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="80"/>
         <source>Printing sheet</source>
         <translation>Печатный лист</translation>
     </message>
     <message>
-        <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="39"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="82"/>
         <source>Normal settings</source>
         <translation>Обычные настройки</translation>
     </message>
     <message>
-        <location filename="../../src/settingsforms/CSettingsForm2.cpp" line="41"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="84"/>
         <source>Advanced settings</source>
         <translation>Расширенные настройки</translation>
     </message>

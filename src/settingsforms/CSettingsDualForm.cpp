@@ -20,37 +20,16 @@ CSettingsDualForm::CSettingsDualForm(bool bUseStyle, bool bHeatedBed, QWidget* p
     : CSettingsPopup(bUseStyle, 2, parent), ui(new Ui::SettingsFormDual), m_pForm(setupForm(*ui))
 {
     setHeatedBed(bHeatedBed);
-    setTitle(tr("Settings"));
     Controls controls = controlsNamedAlike(*ui);
     controls.topBottomMaximum = 200;
     controls.topBottomMillimetres = ui->label_43;
     controls.adaptiveLabels = {ui->label_54, ui->label_53, ui->label_42};
     controls.fanSliders = {ui->horizontalSliderFanSpeedL, ui->horizontalSliderFanSpeedR, ui->horizontalSliderFanSpeed_2};
     controls.fanLabels = {ui->labelFanSpeedL, ui->labelFanSpeedR, ui->labelFanSpeed_2};
-    setControls(controls);
-    fillListsAndRanges();
-    setConnected(true);
-    applyNumberLocale(m_pForm);
+    finishConstruction(controls, m_pForm);
 }
 
 CSettingsDualForm::~CSettingsDualForm() = default;
-
-QString CSettingsDualForm::text(Text which) const
-{
-    switch (which) {
-    case Text::CustomSettings:
-        return tr("Custom settings");
-    case Text::Direct:
-        return tr("Direct");
-    case Text::PrintingSheet:
-        return tr("Printing sheet");
-    case Text::NormalSettings:
-        return tr("Normal settings");
-    case Text::AdvancedSettings:
-        return tr("Advanced settings");
-    }
-    return QString();
-}
 
 QString CSettingsDualForm::coolingCaption(int extruder) const
 {
@@ -81,23 +60,7 @@ QSlider* CSettingsDualForm::fanSlider(int extruder) const
 
 ValueRows CSettingsDualForm::sharedRows() const
 {
-    using B = baseSettings;
-    using A = advancedSettings;
-    using E = expertSettings;
-    const auto always = ValueRow::Always;
-    const auto adaptive = ValueRow::WhenAdaptive;
-    return {{ui->checkBoxAutoLevel, field(&B::AutoLevel), always},
-            {ui->checkBoxPrintPartsOneByOne, field(&B::PrintPartsOneByOne)},
-            {ui->doubleSpinBoxHeatbed, field(&B::PrintBedTemperature)},
-            {ui->doubleSpinBoxLayerThickness, field(&B::LayerHeight), always},
-            {ui->doubleSpinBoxInicialLayerThickness, field(&A::InitialLayerThickness), always},
-            {ui->doubleSpinBoxShellThickness, field(&B::ShellThickness), always},
-            {ui->doubleSpinBoxNozzleSize, field(&A::NozzleSize), always},
-            {ui->spinBoxAngle, field(&E::SupportAngle), always},
-            {ui->checkBoxShutdown, field(&B::ShutdownAfterPrinting)},
-            {ui->checkBoxAdaptiveLayer, field(&E::AdaptiveLayerHeightEnabled), always},
-            {ui->doubleSpinBoxAdaptiveLayerHigherResolution, field(&E::AdaptiveLayerHigherResolution), adaptive},
-            {ui->doubleSpinBoxAdaptiveLayerHeightThreshold, field(&E::AdaptiveLayerHeightThreshold), adaptive}};
+    return rowsNamedAlike(*ui, RowGroup::Shared);
 }
 
 ValueRows CSettingsDualForm::sideRows(int extruder) const
@@ -111,23 +74,15 @@ ValueRows CSettingsDualForm::sideRows(int extruder) const
 
 ValueRows CSettingsDualForm::groupRows(Group group) const
 {
-    using A = advancedSettings;
     using E = expertSettings;
     const auto always = ValueRow::Always;
     switch (group) {
     case Infill:
-        return {{ui->spinBoxInfil, field(&baseSettings::FillDensity), always}};
+        return rowsNamedAlike(*ui, RowGroup::Infill);
     case Speed:
-        return {{ui->spinBoxTravelSpeed, field(&A::TravelSpeed), always},
-                {ui->spinBoxBottomLayerSpeed, field(&A::BottomLayerSpeed), always},
-                {ui->spinBoxInfillSpeed, field(&A::InfillSpeed), always},
-                {ui->spinBoxTopLayerSpeed, field(&A::SolidareaSpeed), always},
-                {ui->spinBoxInnerShelSpeed, field(&A::Inset0Speed), always},
-                {ui->spinBoxOuterShellSpeed, field(&A::InsetxSpeed), always}};
+        return rowsNamedAlike(*ui, RowGroup::Speed);
     case Retraction:
-        return {{ui->checkBoxRetraction, field(&baseSettings::enableRetraction), always},
-                {ui->spinBoxRetractionSpeed, field(&A::RetractionSpeed), always},
-                {ui->doubleSpinBoxRetractionDistance, field(&A::RetractionDistance), always}};
+        return rowsNamedAlike(*ui, RowGroup::Retraction);
     case PrimeTower:
         return {{ui->checkBoxPrimeTower, field(&E::PrimeTowerEnable), always},
                 {ui->checkBoxOoze, field(&E::OozeShieldEnable), always},
@@ -136,9 +91,7 @@ ValueRows CSettingsDualForm::groupRows(Group group) const
                 {ui->doubleSpinBoxPrimeTowerXpos, field(&E::PrimeTowerXPos), always},
                 {ui->doubleSpinBoxPrimeTowerYpos, field(&E::PrimeTowerYPos), always}};
     case Cooling:
-        return {{ui->spinBoxStartCoolingLayer, field(&E::FanOnLayerNumber)},
-                {ui->spinBoxMinimalCoolingTime, field(&A::MinimalLayerTime)},
-                {ui->checkBoxLiftHead, field(&E::CoolHeadLift)}};
+        return rowsNamedAlike(*ui, RowGroup::Cooling);
     case GroupCount:
         break;
     }

@@ -59,7 +59,6 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
-    QString text(Text which) const override;
     std::vector<Connector> connectionTable() override;
     bool commitSettings() override;
     bool controlsMatch(const Entry& entry) const override;
@@ -70,7 +69,7 @@ private:
     // The groups shown for one extruder at a time, in selector order.
     enum Group { Infill, Speed, Retraction, PrimeTower, Cooling, GroupCount };
 
-    void fillListsAndRanges();
+    void fillListsAndRanges() override;
     // Shown from the left records, committed into both.
     ValueRows sharedRows() const;
     // One extruder's own temperature, filament switch and fan switch.

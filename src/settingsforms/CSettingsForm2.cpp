@@ -11,72 +11,26 @@ CSettingsForm2::CSettingsForm2(bool bUseStyle, bool bHeatedBed, QWidget* parent)
 {
     ui->doubleSpinBoxHeatbed->setVisible(bHeatedBed);
     ui->labelBedTemperature->setVisible(bHeatedBed);
-    setTitle(tr("Settings"));
     Controls controls = controlsNamedAlike(*ui);
     controls.topBottomMaximum = 20;
     controls.topBottomMillimetres = ui->label_33;
     controls.adaptiveLabels = {ui->label_52, ui->label_53, ui->label_29};
     controls.fanSliders = {ui->horizontalSliderFanSpeed, ui->horizontalSliderFanSpeed_2};
     controls.fanLabels = {ui->labelFanSpeed_1, ui->labelFanSpeed_2};
-    setControls(controls);
-    fillListsAndRanges();
-    setConnected(true);
-    applyNumberLocale(m_pForm);
+    finishConstruction(controls, m_pForm);
 }
 
 CSettingsForm2::~CSettingsForm2() = default;
 
-QString CSettingsForm2::text(Text which) const
-{
-    switch (which) {
-    case Text::CustomSettings:
-        return tr("Custom settings");
-    case Text::Direct:
-        return tr("Direct");
-    case Text::PrintingSheet:
-        return tr("Printing sheet");
-    case Text::NormalSettings:
-        return tr("Normal settings");
-    case Text::AdvancedSettings:
-        return tr("Advanced settings");
-    }
-    return QString();
-}
-
 ValueRows CSettingsForm2::valueRows() const
 {
-    using B = baseSettings;
-    using A = advancedSettings;
-    using E = expertSettings;
-    const auto always = ValueRow::Always;
-    const auto adaptive = ValueRow::WhenAdaptive;
-    return {{ui->checkBoxAutoLevel, field(&B::AutoLevel), always},
-            {ui->checkBoxPrintPartsOneByOne, field(&B::PrintPartsOneByOne)},
-            {ui->doubleSpinBoxTemperature, field(&B::PrintingTemperature)},
-            {ui->doubleSpinBoxHeatbed, field(&B::PrintBedTemperature)},
-            {ui->spinBoxInfil, field(&B::FillDensity), always},
-            {ui->doubleSpinBoxLayerThickness, field(&B::LayerHeight), always},
-            {ui->doubleSpinBoxInicialLayerThickness, field(&A::InitialLayerThickness), always},
-            {ui->doubleSpinBoxShellThickness, field(&B::ShellThickness), always},
-            {ui->doubleSpinBoxNozzleSize, field(&A::NozzleSize), always},
-            {ui->spinBoxTravelSpeed, field(&A::TravelSpeed), always},
-            {ui->spinBoxBottomLayerSpeed, field(&A::BottomLayerSpeed), always},
-            {ui->spinBoxInfillSpeed, field(&A::InfillSpeed), always},
-            {ui->spinBoxTopLayerSpeed, field(&A::SolidareaSpeed), always},
-            {ui->spinBoxInnerShelSpeed, field(&A::Inset0Speed), always},
-            {ui->spinBoxOuterShellSpeed, field(&A::InsetxSpeed), always},
-            {ui->checkBoxRetraction, field(&B::enableRetraction), always},
-            {ui->spinBoxRetractionSpeed, field(&A::RetractionSpeed), always},
-            {ui->doubleSpinBoxRetractionDistance, field(&A::RetractionDistance), always},
-            {ui->spinBoxMinimalCoolingTime, field(&A::MinimalLayerTime)},
-            {ui->spinBoxStartCoolingLayer, field(&E::FanOnLayerNumber)},
-            {ui->checkBoxLiftHead, field(&E::CoolHeadLift)},
-            {ui->spinBoxAngle, field(&E::SupportAngle), always},
-            {ui->checkBoxShutdown, field(&B::ShutdownAfterPrinting)},
-            {ui->checkBoxFanEnable, field(&A::EnableCoolingFan)},
-            {ui->checkBoxAdaptiveLayer, field(&E::AdaptiveLayerHeightEnabled), always},
-            {ui->doubleSpinBoxAdaptiveLayerHigherResolution, field(&E::AdaptiveLayerHigherResolution), adaptive},
-            {ui->doubleSpinBoxAdaptiveLayerHeightThreshold, field(&E::AdaptiveLayerHeightThreshold), adaptive}};
+    ValueRows rows = {{ui->doubleSpinBoxTemperature, field(&baseSettings::PrintingTemperature)},
+                      {ui->checkBoxFanEnable, field(&advancedSettings::EnableCoolingFan)}};
+    for (RowGroup group : {RowGroup::Shared, RowGroup::Infill, RowGroup::Speed, RowGroup::Retraction, RowGroup::Cooling}) {
+        const ValueRows named = rowsNamedAlike(*ui, group);
+        rows.insert(rows.end(), named.begin(), named.end());
+    }
+    return rows;
 }
 
 std::vector<CSettingsPopup::Connector> CSettingsForm2::connectionTable()

@@ -36,7 +36,6 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
-    QString text(Text which) const override;
     std::vector<Connector> connectionTable() override;
     bool commitSettings() override;
     bool controlsMatch(const Entry& entry) const override;
@@ -44,7 +43,7 @@ protected:
     void selectEntry(int index) override;
 
 private:
-    void fillListsAndRanges();
+    void fillListsAndRanges() override;
     ValueRows valueRows() const;
     // The controls from a bundle; the table surface and the support type
     // only when a showing starts.

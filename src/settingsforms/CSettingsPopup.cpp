@@ -58,11 +58,32 @@ CSettingsPopup::CSettingsPopup(bool bUseStyle, int extruders, QWidget* parent)
 
 CSettingsPopup::~CSettingsPopup() = default;
 
-void CSettingsPopup::setControls(const Controls& controls)
+void CSettingsPopup::finishConstruction(const Controls& controls, QWidget* content)
 {
+    setTitle(tr("Settings"));
     m_controls = controls;
     // Long entry names, "Custom settings" among them, are shown whole.
     m_controls.settings->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    fillListsAndRanges();
+    setConnected(true);
+    applyNumberLocale(content);
+}
+
+QString CSettingsPopup::text(Text which) const
+{
+    switch (which) {
+    case Text::CustomSettings:
+        return tr("Custom settings");
+    case Text::Direct:
+        return tr("Direct");
+    case Text::PrintingSheet:
+        return tr("Printing sheet");
+    case Text::NormalSettings:
+        return tr("Normal settings");
+    case Text::AdvancedSettings:
+        return tr("Advanced settings");
+    }
+    return QString();
 }
 
 // ---- showings

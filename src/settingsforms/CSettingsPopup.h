@@ -136,7 +136,52 @@ protected:
         c.retractionWidgets = {ui.spinBoxRetractionSpeed, ui.doubleSpinBoxRetractionDistance, ui.label_49, ui.label_50};
         return c;
     }
-    // The pop-up's own texts, translated in its own context.
+    // The value rows both forms name alike: those that show and take both
+    // extruders' values, then those of the groups that show one extruder at
+    // a time in the two-extruder pop-up.
+    enum class RowGroup { Shared, Infill, Speed, Retraction, Cooling };
+    template<class Form> static ValueRows rowsNamedAlike(const Form& ui, RowGroup group)
+    {
+        using B = baseSettings;
+        using A = advancedSettings;
+        using E = expertSettings;
+        const auto always = ValueRow::Always;
+        const auto adaptive = ValueRow::WhenAdaptive;
+        switch (group) {
+        case RowGroup::Shared:
+            return {{ui.checkBoxAutoLevel, field(&B::AutoLevel), always},
+                    {ui.checkBoxPrintPartsOneByOne, field(&B::PrintPartsOneByOne)},
+                    {ui.doubleSpinBoxHeatbed, field(&B::PrintBedTemperature)},
+                    {ui.doubleSpinBoxLayerThickness, field(&B::LayerHeight), always},
+                    {ui.doubleSpinBoxInicialLayerThickness, field(&A::InitialLayerThickness), always},
+                    {ui.doubleSpinBoxShellThickness, field(&B::ShellThickness), always},
+                    {ui.doubleSpinBoxNozzleSize, field(&A::NozzleSize), always},
+                    {ui.spinBoxAngle, field(&E::SupportAngle), always},
+                    {ui.checkBoxShutdown, field(&B::ShutdownAfterPrinting)},
+                    {ui.checkBoxAdaptiveLayer, field(&E::AdaptiveLayerHeightEnabled), always},
+                    {ui.doubleSpinBoxAdaptiveLayerHigherResolution, field(&E::AdaptiveLayerHigherResolution), adaptive},
+                    {ui.doubleSpinBoxAdaptiveLayerHeightThreshold, field(&E::AdaptiveLayerHeightThreshold), adaptive}};
+        case RowGroup::Infill:
+            return {{ui.spinBoxInfil, field(&B::FillDensity), always}};
+        case RowGroup::Speed:
+            return {{ui.spinBoxTravelSpeed, field(&A::TravelSpeed), always},
+                    {ui.spinBoxBottomLayerSpeed, field(&A::BottomLayerSpeed), always},
+                    {ui.spinBoxInfillSpeed, field(&A::InfillSpeed), always},
+                    {ui.spinBoxTopLayerSpeed, field(&A::SolidareaSpeed), always},
+                    {ui.spinBoxInnerShelSpeed, field(&A::Inset0Speed), always},
+                    {ui.spinBoxOuterShellSpeed, field(&A::InsetxSpeed), always}};
+        case RowGroup::Retraction:
+            return {{ui.checkBoxRetraction, field(&B::enableRetraction), always},
+                    {ui.spinBoxRetractionSpeed, field(&A::RetractionSpeed), always},
+                    {ui.doubleSpinBoxRetractionDistance, field(&A::RetractionDistance), always}};
+        case RowGroup::Cooling:
+            return {{ui.spinBoxStartCoolingLayer, field(&E::FanOnLayerNumber)},
+                    {ui.spinBoxMinimalCoolingTime, field(&A::MinimalLayerTime)},
+                    {ui.checkBoxLiftHead, field(&E::CoolHeadLift)}};
+        }
+        return {};
+    }
+    // The texts the shared code sets.
     enum class Text { CustomSettings, Direct, PrintingSheet, NormalSettings, AdvancedSettings };
     // One entry: a record set per extruder.
     struct EntryRecords
@@ -164,9 +209,12 @@ protected:
     CSettingsPopup(bool bUseStyle, int extruders, QWidget* parent);
     ~CSettingsPopup() override;
 
-    // After the form is built: the controls the shared code works on.
-    void setControls(const Controls& controls);
-    virtual QString text(Text which) const = 0;
+    // Last in the pop-up's constructor, once its form is built: the title,
+    // the controls the shared code works on, the lists and ranges, the
+    // connections and the number locale of the form's content widget.
+    void finishConstruction(const Controls& controls, QWidget* content);
+    QString text(Text which) const;
+    virtual void fillListsAndRanges() = 0;
     virtual std::vector<Connector> connectionTable() = 0;
     // Writes the controls into the working records; false without them.
     virtual bool commitSettings() = 0;

@@ -1,6 +1,7 @@
 #include "CGlobalSettings.h"
 #include "fileSizeLimit.h"
 #include "preferenceLoader.h"
+#include "preferenceRecord.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,34 +65,11 @@ const char defaultFileText[] =
 preferenceSettings changedRecord()
 {
     preferenceSettings r;
-    r.E_Step = 93;
-    r.MachineWidth = 300;
-    r.MachineDepth = 250;
-    r.MachineHeight = 400;
-    r.ExtruderCount = 2;
-    r.HeatedBed = true;
-    r.HeadSizeXmin = 12.25f;
-    r.HeadSizeYmin = 3.5f;
-    r.HeadSizeXmax = 0.125f;
-    r.HeadSizeYmax = 40.0f;
-    r.GantryHeight = 31.75f;
-    r.Density = QStringLiteral("ABS-1.04; Grün-1.25");
-    r.CostKg = QStringLiteral("ABS-20; Grün-25.5");
-    r.CostM = QStringLiteral("ABS-0.06; Grün-0.075");
-    r.MousePan = 20;
-    r.MouseRotate = 66;
-    r.MouseZoom = 40;
-    r.MouseObjDrag = 130;
-    r.MouseObjRot = 34;
-    r.MouseObjScale = 65;
-    r.MouseObjMultipleSelection = 97;
-    r.MouseObjMerge = 161;
-    r.ExtruderOffset_X[0] = 18.5f;
-    r.ExtruderOffset_X[1] = -2.25f;
-    r.ExtruderOffset_X[2] = 1e-05f;
-    r.ExtruderOffset_Y[0] = 0.5f;
-    r.ExtruderOffset_Y[1] = 250.0f;
-    r.ExtruderOffset_Y[2] = -7.0f;
+    setMachine(r, {93, 300, 250, 400, 2, true, {12.25f, 3.5f, 0.125f, 40.0f}, 31.75f,
+                   QStringLiteral("ABS-1.04; Grün-1.25"), QStringLiteral("ABS-20; Grün-25.5"),
+                   QStringLiteral("ABS-0.06; Grün-0.075")});
+    setMouseBindings(r, {20, 66, 40, 130, 34, 65, 97, 161});
+    setExtruderOffsets(r, {18.5f, -2.25f, 1e-05f}, {0.5f, 250.0f, -7.0f});
     r.GcodeFlavorType = 3;
     r.ModelColor[0] = QColor(1, 2, 3);
     r.ModelColor[1] = QColor(250, 128, 0);

@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QtTest>
 
 PeerProcess::PeerProcess(const QStringList& services, const QString& password, int maxSeconds)
     : m_services(services), m_password(password), m_maxSeconds(maxSeconds)
@@ -28,6 +29,18 @@ bool PeerProcess::start(const QStringList& extraArguments)
         return false;
     m_first = QJsonDocument::fromJson(readLine(kStartTimeoutMs)).object();
     return !m_first.isEmpty();
+}
+
+void PeerProcess::startShared(std::unique_ptr<PeerProcess>& peer, const QStringList& services,
+                              const QString& password)
+{
+    peer = std::make_unique<PeerProcess>(services, password);
+    QVERIFY2(peer->start(), "the printer peer did not start");
+}
+
+bool PeerProcess::resetState()
+{
+    return control({{"cmd", "reset"}}).value("ok") == QJsonValue(true);
 }
 
 quint16 PeerProcess::port(const QString& service) const

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <memory>
+
 // One stand-in printer (printer_peer) for one test. Every wait is bounded, and
 // the destructor stops the process, also when the test failed.
 class PeerProcess
@@ -23,6 +25,12 @@ public:
 
     // Starts the peer and reads its first line; false when it did not come in time.
     bool start(const QStringList& extraArguments = {});
+    // Starts a peer into peer for the functions of a test program; fails
+    // the running test when it did not start.
+    static void startShared(std::unique_ptr<PeerProcess>& peer, const QStringList& services,
+                            const QString& password = "secret");
+    // Puts the peer back into its start state; false when it did not agree.
+    bool resetState();
     // The port of "rpc", "xfer", "sink" or "cam"; 0 when not started.
     quint16 port(const QString& service) const;
     QString ttyPath() const { return m_first.value("tty").toString(); }

@@ -2,6 +2,7 @@
 
 // Helpers for widget and GL tests.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QColor>
 #include <QDialog>
@@ -63,6 +64,18 @@ inline QTimer* answerNextModalDialog(int result, std::function<void(QDialog*)> p
 inline void answerNextModalDialog(int result, int interval = 10)
 {
     answerNextModalDialog(result, nullptr, interval);
+}
+
+// Clicks a button of the next message box and hands over its text.
+inline void clickInNextMessageBox(QMessageBox::StandardButton button, QString* text = nullptr)
+{
+    answerNextModalDialog(QDialog::Rejected, [button, text](QDialog* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        QVERIFY(box);
+        if (text)
+            *text = box->text();
+        box->button(button)->click();
+    });
 }
 
 // Collects the title and text of every message box that opens while it

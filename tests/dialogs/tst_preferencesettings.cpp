@@ -1,6 +1,7 @@
 #include "CProfile.h"
 #include "guiTestHelpers.h"
 #include "preferenceFormFixture.h"
+#include "preferenceRecord.h"
 #include "profileLoader.h"
 
 #include <QColorDialog>
@@ -163,32 +164,10 @@ void tst_preferenceSettings::init()
 void tst_preferenceSettings::recordRoundTrip()
 {
     preferenceSettings record;
-    record.E_Step = 95;
-    record.MachineWidth = 300;
-    record.MachineDepth = 250;
-    record.MachineHeight = 210;
-    record.ExtruderCount = 2;
-    record.HeatedBed = true;
-    record.HeadSizeXmin = 11.5f;
-    record.HeadSizeYmin = 12.25f;
-    record.HeadSizeXmax = 13;
-    record.HeadSizeYmax = 14.75f;
-    record.GantryHeight = 15.5f;
-    record.Density = QStringLiteral("PLA-1240");
-    record.CostKg = QStringLiteral("PLA-25");
-    record.CostM = QStringLiteral("PLA-0");
-    record.MousePan = 66;
-    record.MouseRotate = 20;
-    record.MouseZoom = 136;
-    record.MouseObjDrag = 129;
-    record.MouseObjRot = 34;
-    record.MouseObjScale = 68;
-    record.MouseObjMultipleSelection = 17;
-    record.MouseObjMerge = 36;
-    for (int i = 0; i < 3; ++i) {
-        record.ExtruderOffset_X[i] = 1.5f + i;
-        record.ExtruderOffset_Y[i] = -2.25f - i;
-    }
+    setMachine(record, {95, 300, 250, 210, 2, true, {11.5f, 12.25f, 13, 14.75f}, 15.5f, QStringLiteral("PLA-1240"),
+                        QStringLiteral("PLA-25"), QStringLiteral("PLA-0")});
+    setMouseBindings(record, {66, 20, 136, 129, 34, 68, 17, 36});
+    setExtruderOffsets(record, {1.5f, 2.5f, 3.5f}, {-2.25f, -3.25f, -4.25f});
     record.GcodeFlavorType = 3;
     for (int i = 0; i < 5; ++i)
         record.ModelColor[i] = QColor(10 * i, 20 + i, 200 - i);

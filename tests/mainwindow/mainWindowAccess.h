@@ -2,6 +2,7 @@
 
 // Test access to the main window's members, and small STL fixtures.
 
+#include "CBalloonTip.h"
 #include "CPrintableObject.h"
 #include "CProfile.h"
 #include "CProfileWatcher.h"
@@ -10,6 +11,7 @@
 #include "MainWindowStartup.h"
 #include "MeshLoader.h"
 #include "StlCipher.h"
+#include "glWidgetContainer.h"
 #include "scene.h"
 #include "ui_MainWindow.h"
 
@@ -19,6 +21,8 @@
 #include <QFile>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
 #include <QTimer>
 #include <QUndoStack>
 #include <QtEndian>
@@ -68,6 +72,33 @@ struct MainWindowAccess
         while (busy() || !pending().isEmpty())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
+    // The warning balloons open on the workspace, its message balloon aside.
+    QList<CBalloonTip*> warnings() const
+    {
+        QList<CBalloonTip*> open;
+        for (CBalloonTip* balloon : workspace()->findChildren<CBalloonTip*>())
+            if (balloon->isVisible() && balloon != workspace()->getInfoBalloon())
+                open << balloon;
+        return open;
+    }
+};
+
+// The texts a window's status bar shows from now on.
+class StatusMessages
+{
+public:
+    explicit StatusMessages(MainWindow* window) : m_spy(window->statusBar(), &QStatusBar::messageChanged) {}
+
+    bool showed(const QString& text) const
+    {
+        for (const QList<QVariant>& message : m_spy)
+            if (message.at(0).toString() == text)
+                return true;
+        return false;
+    }
+
+private:
+    QSignalSpy m_spy;
 };
 
 // The twelve facets of an axis-aligned box from lo to hi.

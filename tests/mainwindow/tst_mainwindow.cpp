@@ -44,18 +44,6 @@
 
 namespace {
 
-// Clicks a button of the next message box and hands over its text.
-void clickInNextMessageBox(QMessageBox::StandardButton button, QString* text = nullptr)
-{
-    answerNextModalDialog(QDialog::Rejected, [button, text](QDialog* dialog) {
-        auto* box = qobject_cast<QMessageBox*>(dialog);
-        QVERIFY(box);
-        if (text)
-            *text = box->text();
-        box->button(button)->click();
-    });
-}
-
 // Answers the next text prompt; a null text cancels it.
 void answerNextPrompt(const QString& value, QString* label = nullptr)
 {
@@ -153,9 +141,7 @@ private:
     void waitIdle();
     // A slice that ended well, and the layer rendering that follows it.
     void sliceDone();
-    QList<CBalloonTip*> warnings() const;
-    // Whether the status bar showed the text since the test began.
-    bool showed(const QString& text) const;
+    bool showed(const QString& text) const { return m_messages->showed(text); }
     void setSaveDialog(MainWindow::SaveFileDialog dialog)
     {
         m_saveDialog = std::move(dialog);
@@ -166,7 +152,7 @@ private:
     MainWindow::SaveFileDialog m_saveDialog;
     MainWindow::OpenFilesDialog m_openDialog;
     std::unique_ptr<ConnectWarningGuard> m_guard;
-    std::unique_ptr<QSignalSpy> m_messages;
+    std::unique_ptr<StatusMessages> m_messages;
     MainWindow* m_window = nullptr;
     MainWindowAccess a{nullptr};
     QString m_cube;
@@ -189,15 +175,7 @@ void tst_mainwindow::init()
     m_window->show();
     QVERIFY(waitExposed(m_window));
     a.sliceByHand();
-    m_messages = std::make_unique<QSignalSpy>(m_window->statusBar(), &QStatusBar::messageChanged);
-}
-
-bool tst_mainwindow::showed(const QString& text) const
-{
-    for (const QList<QVariant>& message : *m_messages)
-        if (message.at(0).toString() == text)
-            return true;
-    return false;
+    m_messages = std::make_unique<StatusMessages>(m_window);
 }
 
 void tst_mainwindow::cleanup()
@@ -238,15 +216,6 @@ void tst_mainwindow::writeTempGCode()
     QVERIFY(writeFile(CGlobalSettings::tempDir + "/temp.gcode",
                       ";FLAVOR:Marlin\n;Print time: #P_TIME#\n;Filament used: #F_AMNT#m #F_WGHT#g\n"
                       ";LAYER:0\nG1 X10 Y10 E1\n"));
-}
-
-QList<CBalloonTip*> tst_mainwindow::warnings() const
-{
-    QList<CBalloonTip*> open;
-    for (CBalloonTip* balloon : a.workspace()->findChildren<CBalloonTip*>())
-        if (balloon->isVisible() && balloon != a.workspace()->getInfoBalloon())
-            open << balloon;
-    return open;
 }
 
 // ---- construction and form
@@ -882,7 +851,7 @@ void tst_mainwindow::loadFailuresSayWhy()
     QVERIFY(a.pending().isEmpty());
     const QString text = QString("Failed to load model %1: %2.").arg(name, reason);
     QVERIFY2(showed(text), qPrintable(text));
-    QCOMPARE(warnings().size(), 1);
+    QCOMPARE(a.warnings().size(), 1);
     QTRY_VERIFY(!a.progressBar()->isVisible());
 }
 
@@ -899,9 +868,9 @@ void tst_mainwindow::loadTellsEveryFailure()
                                "Failed to load model empty.stl: the file is empty.",
                                "Failed to load model garbage.stl: it is not an STL file.",
                                "Failed to load model gone.stl: the file does not exist."};
-    QCOMPARE(warnings().size(), 1);
+    QCOMPARE(a.warnings().size(), 1);
     QStringList texts;
-    for (QLabel* label : warnings().first()->findChildren<QLabel*>())
+    for (QLabel* label : a.warnings().first()->findChildren<QLabel*>())
         texts << label->text();
     QVERIFY2(texts.contains(lines.join('\n') + '\n'), qPrintable(texts.join(" | ")));
     QVERIFY(showed(lines.join(' ')));
@@ -952,9 +921,9 @@ void tst_mainwindow::refusedSupportFileKeepsTheModel()
     loadThroughMenu({path("lid.stl")});
     QCOMPARE(a.plate()->getObjectCount(), 1);
     QCOMPARE(a.plate()->getObject(0)->getSupportCount(), 0);
-    QCOMPARE(warnings().size(), 1);
+    QCOMPARE(a.warnings().size(), 1);
     QString shown;
-    for (const QLabel* label : warnings().first()->findChildren<QLabel*>())
+    for (const QLabel* label : a.warnings().first()->findChildren<QLabel*>())
         shown += label->text() + ' ';
     QCOMPARE(shown.simplified(), QString("Warning! The supports in lid.sup were not loaded: "
                                          "the value 0 of DistanceBetweenRod of rod 1 is outside its limits."));
@@ -1235,7 +1204,7 @@ void tst_mainwindow::unwritableDestinationKeepsTheOldFile()
     }
     QCOMPARE(readFile(target), QByteArray("old contents"));
     QVERIFY(showed(QString("Failed to save G-Code.")));
-    QCOMPARE(warnings().size(), 1);
+    QCOMPARE(a.warnings().size(), 1);
 }
 
 void tst_mainwindow::encryptGCode()
@@ -1275,7 +1244,7 @@ void tst_mainwindow::encryptGCodeWritesNothingWithoutKeyOrCopies()
     a.ui()->actionEncryptGCode->trigger(); // cancelled
     QVERIFY(!a.busy());
     QVERIFY(!QFile::exists(path("out.ecode")));
-    QVERIFY(warnings().isEmpty());
+    QVERIFY(a.warnings().isEmpty());
 }
 
 void tst_mainwindow::unusableKeyFileIsExplained_data()

@@ -96,13 +96,13 @@ private slots:
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
-    bool showed(const QString& text) const;
+    bool showed(const QString& text) const { return m_messages->showed(text); }
     void setDialogs(const QString& saveName, const QString& openName);
     void writeSavedSettings(const QString& name) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ConnectWarningGuard> m_guard;
-    std::unique_ptr<QSignalSpy> m_messages;
+    std::unique_ptr<StatusMessages> m_messages;
     MainWindow* m_window = nullptr;
     MainWindowAccess a{nullptr};
 };
@@ -135,7 +135,7 @@ void tst_mainwindowProfile::init()
     m_window->updateGuiAfterChangePreference();
     a.undoStack()->clear();
     m_window->statusBar()->clearMessage();
-    m_messages = std::make_unique<QSignalSpy>(m_window->statusBar(), &QStatusBar::messageChanged);
+    m_messages = std::make_unique<StatusMessages>(m_window);
     CGlobalSettings::setLastDir(3, QDir::homePath());
 }
 
@@ -147,14 +147,6 @@ void tst_mainwindowProfile::cleanup()
     for (const QString& file : QDir(txtProfileLoader::profileDir()).entryList({"_@b$M_*", "_del_*"}, QDir::Files))
         QFile::remove(txtProfileLoader::profileDir() + "/" + file);
     m_dir.reset();
-}
-
-bool tst_mainwindowProfile::showed(const QString& text) const
-{
-    for (const QList<QVariant>& message : *m_messages)
-        if (message.at(0).toString() == text)
-            return true;
-    return false;
 }
 
 void tst_mainwindowProfile::setDialogs(const QString& saveName, const QString& openName)

@@ -25,17 +25,6 @@
 
 namespace {
 
-void clickInNextMessageBox(QMessageBox::StandardButton button, QString* text = nullptr)
-{
-    answerNextModalDialog(QDialog::Rejected, [button, text](QDialog* dialog) {
-        auto* box = qobject_cast<QMessageBox*>(dialog);
-        QVERIFY(box);
-        if (text)
-            *text = box->text();
-        box->button(button)->click();
-    });
-}
-
 // What a test compares of an object: parts with extruders, position, rods.
 QString describe(CPrintableObject* obj)
 {
@@ -104,14 +93,13 @@ private:
     void open(const QString& file);
     // Unpacks a project into a folder, lets edit change it and packs it again.
     void rewrite(const QString& project, const QString& target, const std::function<void(const QDir&)>& edit);
-    bool showed(const QString& text) const;
-    QList<CBalloonTip*> warnings() const;
+    bool showed(const QString& text) const { return m_messages->showed(text); }
     // The plate of the first test: one object of two parts with a rod, at (30, -20).
     void buildTwoPartObject();
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ConnectWarningGuard> m_guard;
-    std::unique_ptr<QSignalSpy> m_messages;
+    std::unique_ptr<StatusMessages> m_messages;
     MainWindow* m_window = nullptr;
     MainWindowAccess a{nullptr};
     int m_saveDialogs = 0;
@@ -134,7 +122,7 @@ void tst_projects::init()
     m_window->show();
     QVERIFY(waitExposed(m_window));
     a.sliceByHand();
-    m_messages = std::make_unique<QSignalSpy>(m_window->statusBar(), &QStatusBar::messageChanged);
+    m_messages = std::make_unique<StatusMessages>(m_window);
     m_saveDialogs = 0;
     MainWindow::setFileDialogs(
         [this](QWidget*, const QString&, const QString&, const QString&) {
@@ -160,23 +148,6 @@ void tst_projects::cleanup()
 void tst_projects::waitIdle()
 {
     QTRY_VERIFY_WITH_TIMEOUT(!a.busy() && a.pending().isEmpty(), 60000);
-}
-
-bool tst_projects::showed(const QString& text) const
-{
-    for (const QList<QVariant>& message : *m_messages)
-        if (message.at(0).toString() == text)
-            return true;
-    return false;
-}
-
-QList<CBalloonTip*> tst_projects::warnings() const
-{
-    QList<CBalloonTip*> open;
-    for (CBalloonTip* balloon : a.workspace()->findChildren<CBalloonTip*>())
-        if (balloon->isVisible() && balloon != a.workspace()->getInfoBalloon())
-            open << balloon;
-    return open;
 }
 
 void tst_projects::loadModels(const QStringList& models)
@@ -391,7 +362,7 @@ void tst_projects::failedOpeningChangesNothing()
     QCOMPARE(base->LayerHeight, layer);
     QCOMPARE(a.projectFileName(), path("job.kvpro"));
     if (meshFails)
-        QCOMPARE(warnings().size(), 1);
+        QCOMPARE(a.warnings().size(), 1);
     else
         QCOMPARE(text, QString("Unable open korvalinder project file."));
     QVERIFY(!a.progressBar()->isVisible());

@@ -80,12 +80,8 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_peer = std::make_unique<PeerProcess>(QStringList{"--cam", "0"});
-        QVERIFY(m_peer->start());
-    }
-    void init() { QCOMPARE(m_peer->control({{"cmd", "reset"}}).value("ok"), QJsonValue(true)); }
+    void initTestCase() { PeerProcess::startShared(m_peer, {"--cam", "0"}); }
+    void init() { QVERIFY(m_peer->resetState()); }
     void cleanupTestCase() { m_peer.reset(); }
 
     void streamModeServesFramesAtTheAddress()

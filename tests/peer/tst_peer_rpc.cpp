@@ -79,14 +79,10 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_peer = std::make_unique<PeerProcess>(QStringList{"--rpc", "0"}, "secret");
-        QVERIFY(m_peer->start());
-    }
+    void initTestCase() { PeerProcess::startShared(m_peer, {"--rpc", "0"}, "secret"); }
     void init()
     {
-        QCOMPARE(m_peer->control({{"cmd", "reset"}}).value("ok"), QJsonValue(true));
+        QVERIFY(m_peer->resetState());
         QVERIFY(connectTo(m_socket, m_peer->port("rpc")));
     }
     void cleanup() { m_socket.abort(); }

@@ -75,14 +75,10 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_peer = std::make_unique<PeerProcess>(QStringList{"--xfer", "0"});
-        QVERIFY(m_peer->start());
-    }
+    void initTestCase() { PeerProcess::startShared(m_peer, {"--xfer", "0"}); }
     void init()
     {
-        QCOMPARE(m_peer->control({{"cmd", "reset"}}).value("ok"), QJsonValue(true));
+        QVERIFY(m_peer->resetState());
         QVERIFY(connectTo(m_socket, m_peer->port("xfer")));
     }
     void cleanup() { m_socket.abort(); }

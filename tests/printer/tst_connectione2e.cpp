@@ -44,17 +44,13 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_peer = std::make_unique<PeerProcess>(QStringList{"--rpc", "0", "--serial"});
-        QVERIFY(m_peer->start());
-    }
+    void initTestCase() { PeerProcess::startShared(m_peer, {"--rpc", "0", "--serial"}); }
     void init()
     {
         resetSettings();
         m_peer->applySettings();
         CGlobalSettings::rpcConnectionTimeout = 1500;
-        QCOMPARE(m_peer->control({{"cmd", "reset"}}).value("ok"), QJsonValue(true));
+        QVERIFY(m_peer->resetState());
         m_printer = std::make_unique<CPrinterController>();
     }
     void cleanup()

@@ -30,14 +30,10 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_peer = std::make_unique<PeerProcess>(QStringList{"--rpc", "0"});
-        QVERIFY(m_peer->start());
-    }
+    void initTestCase() { PeerProcess::startShared(m_peer, {"--rpc", "0"}); }
     void init()
     {
-        QCOMPARE(m_peer->control({{"cmd", "reset"}}).value("ok"), QJsonValue(true));
+        QVERIFY(m_peer->resetState());
         m_transport = std::make_unique<JsonRPC::TcpHelper>();
     }
     void cleanup() { m_transport.reset(); }

@@ -91,12 +91,11 @@ private slots:
     void initTestCase()
     {
         g_previousHandler = qInstallMessageHandler(keepLog);
-        m_peer = std::make_unique<PeerProcess>(QStringList{"--rpc", "0"}, kPassword);
-        QVERIFY(m_peer->start());
+        PeerProcess::startShared(m_peer, {"--rpc", "0"}, kPassword);
     }
     void init()
     {
-        QCOMPARE(m_peer->control({{"cmd", "reset"}}).value("ok"), QJsonValue(true));
+        QVERIFY(m_peer->resetState());
         g_log.clear();
     }
     void cleanupTestCase()

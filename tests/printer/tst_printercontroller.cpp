@@ -157,14 +157,10 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_peer = std::make_unique<PeerProcess>(QStringList{"--rpc", "0", "--xfer", "0", "--serial"});
-        QVERIFY(m_peer->start());
-    }
+    void initTestCase() { PeerProcess::startShared(m_peer, {"--rpc", "0", "--xfer", "0", "--serial"}); }
     void init()
     {
-        QCOMPARE(m_peer->control({{"cmd", "reset"}}).value("ok"), QJsonValue(true));
+        QVERIFY(m_peer->resetState());
         m_peer->applySettings();
         CGlobalSettings::rpcConnectionTimeout = 1500;
         CSendFileForm::setTiming({1000, 100, 300});

@@ -69,12 +69,8 @@ private:
     std::unique_ptr<PeerProcess> m_peer;
 
 private slots:
-    void initTestCase()
-    {
-        m_peer = std::make_unique<PeerProcess>(QStringList{"--rpc", "0"});
-        QVERIFY(m_peer->start());
-    }
-    void init() { QCOMPARE(m_peer->control({{"cmd", "reset"}}).value("ok"), QJsonValue(true)); }
+    void initTestCase() { PeerProcess::startShared(m_peer, {"--rpc", "0"}); }
+    void init() { QVERIFY(m_peer->resetState()); }
     void cleanupTestCase() { m_peer.reset(); }
 
     void printerMisbehaves_data()

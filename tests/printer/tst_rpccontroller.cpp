@@ -56,11 +56,10 @@ private:
 private slots:
     void initTestCase()
     {
-        m_peer = std::make_unique<PeerProcess>(QStringList{"--rpc", "0"});
-        QVERIFY(m_peer->start());
+        PeerProcess::startShared(m_peer, {"--rpc", "0"});
         CGlobalSettings::rpcConnectionTimeout = 1500;
     }
-    void init() { QCOMPARE(m_peer->control({{"cmd", "reset"}}).value("ok"), QJsonValue(true)); }
+    void init() { QVERIFY(m_peer->resetState()); }
     void cleanupTestCase() { m_peer.reset(); }
 
     void requestParams_data()

@@ -76,14 +76,10 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_peer = std::make_unique<PeerProcess>(QStringList{"--xfer", "0", "--serial"});
-        QVERIFY(m_peer->start());
-    }
+    void initTestCase() { PeerProcess::startShared(m_peer, {"--xfer", "0", "--serial"}); }
     void init()
     {
-        QCOMPARE(m_peer->control({{"cmd", "reset"}}).value("ok"), QJsonValue(true));
+        QVERIFY(m_peer->resetState());
         m_dir = std::make_unique<QTemporaryDir>();
         CSendFileForm::setTiming({});
     }

@@ -126,14 +126,10 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_peer = std::make_unique<PeerProcess>(QStringList{"--serial"});
-        QVERIFY(m_peer->start());
-    }
+    void initTestCase() { PeerProcess::startShared(m_peer, {"--serial"}); }
     void init()
     {
-        QCOMPARE(m_peer->control({{"cmd", "reset"}}).value("ok"), QJsonValue(true));
+        QVERIFY(m_peer->resetState());
         m_dir = std::make_unique<QTemporaryDir>();
     }
     void cleanupTestCase() { m_peer.reset(); }

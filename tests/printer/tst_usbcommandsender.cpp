@@ -88,11 +88,10 @@ private slots:
     void initTestCase()
     {
         QLoggingCategory::setFilterRules("korv.printer.usb.debug=true\nkorv.printer.sender.debug=false");
-        m_peer = std::make_unique<PeerProcess>(QStringList{"--serial"});
-        QVERIFY(m_peer->start());
+        PeerProcess::startShared(m_peer, {"--serial"});
         CUsbSendThread::setTiming({300, 10, 1000});
     }
-    void init() { QCOMPARE(m_peer->control({{"cmd", "reset"}}).value("ok"), QJsonValue(true)); }
+    void init() { QVERIFY(m_peer->resetState()); }
     void cleanup()
     {
         CUsbSendThread::setPortProvider(nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CProfile.h"
+#include "preferenceRecord.h"
 
 #include <QStringList>
 
@@ -162,26 +163,9 @@ inline void fillEngineFixture(CProfile* p)
     e1.InfillOverlap = 10;
 
     preferenceSettings& pref = p->m_PreferenceSettings;
-    pref.E_Step = 0;
-    pref.MachineWidth = 225;
-    pref.MachineDepth = 203;
-    pref.MachineHeight = 220;
-    pref.ExtruderCount = 1;
-    pref.HeatedBed = true;
-    pref.HeadSizeXmin = 28.5f;
-    pref.HeadSizeYmin = 32.5f;
-    pref.HeadSizeXmax = 34.25f;
-    pref.HeadSizeYmax = 37.5f;
-    pref.GantryHeight = 28.0f;
-    pref.Density = QStringLiteral("PLA-1240");
-    pref.CostKg = QStringLiteral("PLA-25");
-    pref.CostM = QStringLiteral("PLA-0.5");
-    pref.ExtruderOffset_X[0] = 0.0f;
-    pref.ExtruderOffset_X[1] = 18.5f;
-    pref.ExtruderOffset_X[2] = -3.25f;
-    pref.ExtruderOffset_Y[0] = 0.5f;
-    pref.ExtruderOffset_Y[1] = -2.25f;
-    pref.ExtruderOffset_Y[2] = 0.0f;
+    setMachine(pref, {0, 225, 203, 220, 1, true, {28.5f, 32.5f, 34.25f, 37.5f}, 28.0f, QStringLiteral("PLA-1240"),
+                      QStringLiteral("PLA-25"), QStringLiteral("PLA-0.5")});
+    setExtruderOffsets(pref, {0.0f, 18.5f, -3.25f}, {0.5f, -2.25f, 0.0f});
 
     p->m_lStartGCode = QStringList{QStringLiteral("S1 {layer_height}\r\n"), QStringLiteral("S2 {print_temperature_2}\r\n")};
     p->m_lEndGCode = QStringList{QStringLiteral("E1 {travel_speed}"), QStringLiteral("E2 {filament_diameter_2}")};

@@ -1,12 +1,7 @@
-#include "CGlobalSettings.h"
 #include "CProfile.h"
 #include "CProfileWatcher.h"
 #include "CSettingsDualForm.h"
-#include "commaLocaleRun.h"
-#include "profileLoader.h"
-#include "profileTestFiles.h"
-#include "settingsCopy.h"
-#include "settingsPopupTestHelpers.h"
+#include "settingsPopupFixture.h"
 #include "ui_SettingsFormDual.h"
 
 #include <QButtonGroup>
@@ -33,7 +28,7 @@ Q_DECLARE_METATYPE(FieldAccess)
 
 // The two-extruder quick settings: the form, then the pop-up over a data
 // folder with the first-start profile files and three saved settings.
-class tst_settingsdualform : public QObject
+class tst_settingsdualform : public settingsPopupFixture<CSettingsDualForm, 2>
 {
     Q_OBJECT
 private slots:
@@ -65,88 +60,35 @@ private slots:
     void pickedPresetStoresItsTopBottom();
 
 private:
-    template<class T> T* child(const char* name) const
-    {
-        T* w = m_popup->findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no %s", name);
-        return w;
-    }
-    static void loadPreset(liveSettings& live, int preset);
-    static void loadUser(liveSettings& live, const QString& name);
-    void saveUserSettings(const QString& name, std::function<void(liveSettings&)> edit);
-    void show(liveSettings& live, const QString& name = QStringLiteral("@$@$%_0"));
     // Every group's radio button for extruder (0 left, 1 right) is checked.
     bool groupsShow(int extruder) const;
-
-    std::unique_ptr<profileFolder> m_folder;
-    std::unique_ptr<QWidget> m_workspace;
-    CSettingsDualForm* m_popup = nullptr;
 };
 
 void tst_settingsdualform::initTestCase()
 {
-    Q_INIT_RESOURCE(pictures);
-    rerunUnderCommaLocale();
-}
-
-void tst_settingsdualform::loadPreset(liveSettings& live, int preset)
-{
-    for (int e : {0, 1})
-        QVERIFY(profileLoader().loadPreset(preset, live.bundle(e, -1)));
-    profileLoader().getDefaultGCode(&live.start, &live.end);
-    supportSettings min, max;
-    profileLoader().getSupportSettingsLimits(&min, &max, &live.support);
-}
-
-void tst_settingsdualform::loadUser(liveSettings& live, const QString& name)
-{
-    for (int e : {0, 1})
-        profileLoader().loadSettings(name, live.bundle(e));
-}
-
-void tst_settingsdualform::saveUserSettings(const QString& name, std::function<void(liveSettings&)> edit)
-{
-    liveSettings live;
-    loadPreset(live, 1);
-    edit(live);
-    QVERIFY(profileLoader().saveUserSettings(name, live.bundle(0), live.bundle(1)));
+    startTestCase();
 }
 
 void tst_settingsdualform::init()
 {
-    if (isCommaLocaleRun() && QByteArray(QTest::currentTestFunction()) != "formPointUnderCommaLocale")
-        QSKIP("only the decimal mark is checked under the comma locale");
-    CGlobalSettings::numberLocaleName.clear();
-    m_folder = std::make_unique<profileFolder>();
-    m_folder->installFixtures();
-    saveUserSettings(QStringLiteral("Zeta"), [](liveSettings& l) { l.advanced[1].TravelSpeed = 140; });
-    saveUserSettings(QStringLiteral("Alpha"), [](liveSettings& l) {
-        l.advanced[1].InfillSpeed = 61;
-        l.support.RodDiameter += 1;
-        l.start = QStringList{"ALPHA START\n", "ALPHA START 2\n"};
-    });
-    saveUserSettings(QStringLiteral("Touch"), [](liveSettings& l) {
-        l.base[0].supportType = 2;
-        l.base[1].supportType = 2;
-    });
-    m_workspace = std::make_unique<QWidget>();
-    m_popup = new CSettingsDualForm(true, true, m_workspace.get());
+    setUp({{QStringLiteral("Zeta"), [](liveSettings& l) { l.advanced[1].TravelSpeed = 140; }},
+           {QStringLiteral("Alpha"),
+            [](liveSettings& l) {
+                l.advanced[1].InfillSpeed = 61;
+                l.support.RodDiameter += 1;
+                l.start = QStringList{"ALPHA START\n", "ALPHA START 2\n"};
+            }},
+           {QStringLiteral("Touch"),
+            [](liveSettings& l) {
+                l.base[0].supportType = 2;
+                l.base[1].supportType = 2;
+            }}},
+          true);
 }
 
 void tst_settingsdualform::cleanup()
 {
-    m_workspace.reset();
-    m_popup = nullptr;
-    m_folder.reset();
-}
-
-void tst_settingsdualform::show(liveSettings& live, const QString& name)
-{
-    m_popup->setHeatedBed(true);
-    profileLoaderStruct left = live.bundle(0, live.base[0].Material);
-    profileLoaderStruct right = live.bundle(1, live.base[1].Material);
-    m_popup->setSettings(name, &left, &right);
+    tearDown();
 }
 
 bool tst_settingsdualform::groupsShow(int extruder) const
@@ -575,58 +517,29 @@ void tst_settingsdualform::acceptedIsOneUndoStepCancelNone()
 
 void tst_settingsdualform::showingEndsReleaseRecords()
 {
-    {
-        liveSettings first;
-        loadPreset(first, 0);
-        show(first);
-        QTimer::singleShot(0, m_popup, [this] { m_popup->reject(); });
-        m_popup->exec();
-    }
-    // The first showing's records are gone. A language change that selects
-    // an empty material name, a material list refill and clicks before the
-    // next setSettings must not write anywhere.
-    auto* materialL = child<QComboBox>("comboBoxFilamentTypeL");
-    materialL->addItem(QString());
-    QEvent change(QEvent::LanguageChange);
-    QApplication::sendEvent(m_popup, &change);
-    QCOMPARE(materialL->currentText(), QString());
-    m_popup->setHeatedBed(false);
-    child<QToolButton>("toolButton50")->click();
-    child<QRadioButton>("radioButtonSpeedR")->click();
-    child<QCheckBox>("checkBoxFilamentL")->click();
-    child<QPushButton>("pushButtonPrint")->click();
-    QCOMPARE(m_popup->result(), int(QDialog::Rejected));
-
-    liveSettings second;
-    loadPreset(second, 1);
-    const liveSettings untouched = second;
-    show(second);
-    for (int e : {0, 1}) {
-        QVERIFY(!differs(second.base[e], untouched.base[e]));
-        QVERIFY(!differs(second.advanced[e], untouched.advanced[e]));
-    }
-    QCOMPARE(second.start, untouched.start);
+    // A language change that selects an empty material name, a material
+    // list refill and clicks before the next setSettings.
+    checkShowingEndReleasesRecords([this] {
+        auto* materialL = child<QComboBox>("comboBoxFilamentTypeL");
+        materialL->addItem(QString());
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(m_popup, &change);
+        QCOMPARE(materialL->currentText(), QString());
+        m_popup->setHeatedBed(false);
+        child<QToolButton>("toolButton50")->click();
+        child<QRadioButton>("radioButtonSpeedR")->click();
+        child<QCheckBox>("checkBoxFilamentL")->click();
+    });
 }
 
 void tst_settingsdualform::refreshKeepsTypedLayerHeight()
 {
-    liveSettings live;
-    loadPreset(live, 0);
-    show(live);
-    typeLayerHeightAndPrint(m_popup);
-    QCOMPARE(live.base[0].LayerHeight, 0.25);
-    QCOMPARE(live.base[1].LayerHeight, 0.25);
+    checkRefreshKeepsTypedLayerHeight();
 }
 
 void tst_settingsdualform::touchingBuildplateEntryMatches()
 {
-    liveSettings live;
-    loadUser(live, QStringLiteral("Touch"));
-    QCOMPARE(live.base[0].supportType, 2);
-    show(live, QStringLiteral("Touch"));
-    QCOMPARE(child<QComboBox>("comboBoxSettings")->currentText(), QStringLiteral("Touch"));
-    QCOMPARE(child<QComboBox>("comboBoxSupportType")->currentIndex(), 1);
-    QCOMPARE(m_popup->getSettingsFileName(), QStringLiteral("Touch"));
+    checkTouchingBuildplateEntryMatches();
 }
 
 void tst_settingsdualform::keyboardFanStepReachesTheCommittedSlider()
@@ -641,12 +554,8 @@ void tst_settingsdualform::keyboardFanStepReachesTheCommittedSlider()
     m_popup->show();
     child<QPushButton>("pushButtonSettings")->click();
     child<QRadioButton>("radioButtonPrintCoolingR")->click();
-    auto* slider = child<QSlider>("horizontalSliderFanSpeed_2");
-    slider->setFocus();
-    QTest::keyClick(slider, Qt::Key_Right);
-    const int value = slider->value();
-    QVERIFY(value != 50);
-    QCOMPARE(child<QLabel>("labelFanSpeed_2")->text(), QString::number(value) + "%");
+    int value = 0;
+    stepCoolingFanByKey(value);
     QCOMPARE(child<QSlider>("horizontalSliderFanSpeedR")->value(), value);
     QCOMPARE(child<QLabel>("labelFanSpeedR")->text(), QString::number(value) + "%");
     QCOMPARE(child<QSlider>("horizontalSliderFanSpeedL")->value(), 50);
@@ -657,17 +566,8 @@ void tst_settingsdualform::keyboardFanStepReachesTheCommittedSlider()
 
 void tst_settingsdualform::topBottomLabelAfterShowing()
 {
-    liveSettings live;
-    loadPreset(live, 0);
-    live.base[0].LayerHeight = 0.2;
-    live.base[0].BottomTopThickness = 0.5;
-    show(live);
-    QCOMPARE(child<QDoubleSpinBox>("doubleSpinBoxBottomTopThickness")->value(), 4.0);
+    checkTopBottomLabelAfterShowing("label_43");
     QCOMPARE(child<QDoubleSpinBox>("doubleSpinBoxBottomTopThickness")->maximum(), 200.0);
-    QCOMPARE(child<QLabel>("label_43")->text(), QStringLiteral("(0.80 mm)"));
-    child<QPushButton>("pushButtonPrint")->click();
-    QCOMPARE(live.base[0].BottomTopThickness, 0.8);
-    QCOMPARE(live.base[1].BottomTopThickness, 0.8);
 }
 
 // Every pair of built-in entries, one shown and then one picked: "Print"
@@ -681,9 +581,7 @@ void tst_settingsdualform::pickedPresetStoresItsTopBottom()
 {
     QFETCH(int, shown);
     QFETCH(int, picked);
-    checkPickedPresetTopBottom<liveSettings>(
-        m_popup, shown, picked, 2, [this](liveSettings& live, int preset) { loadPreset(live, preset); },
-        [this](liveSettings& live, const QString& name) { show(live, name); });
+    checkPickedPresetTopBottom(shown, picked);
 }
 
 QTEST_MAIN(tst_settingsdualform)

@@ -1,11 +1,6 @@
-#include "CGlobalSettings.h"
 #include "CSettingsForm2.h"
-#include "commaLocaleRun.h"
 #include "guiTestHelpers.h"
-#include "profileLoader.h"
-#include "profileTestFiles.h"
-#include "settingsPopupTestHelpers.h"
-#include "settingsCopy.h"
+#include "settingsPopupFixture.h"
 #include "ui_SettingsForm2.h"
 
 #include <QCheckBox>
@@ -23,7 +18,7 @@
 
 // The one-extruder quick settings: the form, then the pop-up over a data
 // folder with the first-start profile files and three saved settings.
-class tst_settingsform2 : public QObject
+class tst_settingsform2 : public settingsPopupFixture<CSettingsForm2, 1>
 {
     Q_OBJECT
 private slots:
@@ -55,81 +50,29 @@ private slots:
     void topBottomLabelAfterShowing();
     void pickedPresetStoresItsTopBottom_data();
     void pickedPresetStoresItsTopBottom();
-
-private:
-    template<class T> T* child(const char* name) const
-    {
-        T* w = m_popup->findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no %s", name);
-        return w;
-    }
-    // The live-profile copies of one showing, from preset index.
-    void loadPreset(liveSettings& live, int preset);
-    void saveUserSettings(const QString& name, std::function<void(liveSettings&)> edit);
-    void show(liveSettings& live, const QString& name = QStringLiteral("@$@$%_0"), bool heatedBed = true);
-
-    std::unique_ptr<profileFolder> m_folder;
-    std::unique_ptr<QWidget> m_workspace;
-    CSettingsForm2* m_popup = nullptr;
 };
 
 void tst_settingsform2::initTestCase()
 {
-    Q_INIT_RESOURCE(pictures);
-    rerunUnderCommaLocale();
-}
-
-void tst_settingsform2::loadPreset(liveSettings& live, int preset)
-{
-    profileLoaderStruct b = live.bundle(0, -1);
-    QVERIFY(profileLoader().loadPreset(preset, b));
-    profileLoader().getDefaultGCode(&live.start, &live.end);
-    supportSettings min, max;
-    profileLoader().getSupportSettingsLimits(&min, &max, &live.support);
-}
-
-void tst_settingsform2::saveUserSettings(const QString& name, std::function<void(liveSettings&)> edit)
-{
-    liveSettings live;
-    loadPreset(live, 1);
-    copyBaseSettings(&live.base[1], &live.base[0]);
-    copyAdvancedSettings(&live.advanced[1], &live.advanced[0]);
-    copyExpertSettings(&live.expert[1], &live.expert[0]);
-    edit(live);
-    QVERIFY(profileLoader().saveUserSettings(name, live.bundle(0), live.bundle(1)));
+    startTestCase();
 }
 
 void tst_settingsform2::init()
 {
-    if (isCommaLocaleRun() && QByteArray(QTest::currentTestFunction()) != "formPointUnderCommaLocale")
-        QSKIP("only the decimal mark is checked under the comma locale");
-    CGlobalSettings::numberLocaleName.clear();
-    m_folder = std::make_unique<profileFolder>();
-    m_folder->installFixtures();
-    saveUserSettings(QStringLiteral("Zeta"), [](liveSettings& l) { l.advanced[0].TravelSpeed = 140; });
-    saveUserSettings(QStringLiteral("Alpha"), [](liveSettings& l) {
-        l.base[0].Material = 5;
-        l.advanced[0].InfillSpeed = 61;
-        l.start = QStringList{"ALPHA START\n", "ALPHA START 2\n"};
-    });
-    saveUserSettings(QStringLiteral("Touch"), [](liveSettings& l) { l.base[0].supportType = 2; });
-    m_workspace = std::make_unique<QWidget>();
-    m_popup = new CSettingsForm2(true, false, m_workspace.get());
+    setUp({{QStringLiteral("Zeta"), [](liveSettings& l) { l.advanced[0].TravelSpeed = 140; }},
+           {QStringLiteral("Alpha"),
+            [](liveSettings& l) {
+                l.base[0].Material = 5;
+                l.advanced[0].InfillSpeed = 61;
+                l.start = QStringList{"ALPHA START\n", "ALPHA START 2\n"};
+            }},
+           {QStringLiteral("Touch"), [](liveSettings& l) { l.base[0].supportType = 2; }}},
+          false);
 }
 
 void tst_settingsform2::cleanup()
 {
-    m_workspace.reset();
-    m_popup = nullptr;
-    m_folder.reset();
-}
-
-void tst_settingsform2::show(liveSettings& live, const QString& name, bool heatedBed)
-{
-    m_popup->setHeatedBed(heatedBed);
-    profileLoaderStruct bundle = live.bundle(0, live.base[0].Material);
-    m_popup->setSettings(name, &bundle);
+    tearDown();
 }
 
 // ---- the form
@@ -293,7 +236,6 @@ void tst_settingsform2::densityButtonDrawsOnPicture()
 }
 
 // ---- the pop-up
-
 
 void tst_settingsform2::showingsLogNoWarningsNorDoubleConnections()
 {
@@ -484,7 +426,6 @@ void tst_settingsform2::adhesionAndHeatedBed()
     QVERIFY(!child<QDoubleSpinBox>("doubleSpinBoxHeatbed")->isHidden());
 }
 
-
 void tst_settingsform2::saveSettingsFlow()
 {
     for (const QString& typed : {QString(), QStringLiteral("Mine")}) {
@@ -522,45 +463,21 @@ void tst_settingsform2::materialChangeKeepsOtherEdits()
 
 void tst_settingsform2::showingEndsReleaseRecords()
 {
-    {
-        liveSettings first;
-        loadPreset(first, 0);
-        show(first);
-        QTimer::singleShot(0, m_popup, [this] { m_popup->reject(); });
-        m_popup->exec();
-    }
-    // The first showing's records are gone: refilling the materials and a
-    // click before the next setSettings must not write anywhere.
-    m_popup->setHeatedBed(true);
-    child<QToolButton>("toolButton50")->click();
-    child<QPushButton>("pushButtonPrint")->click();
-    QCOMPARE(m_popup->result(), int(QDialog::Rejected));
-    liveSettings second;
-    loadPreset(second, 1);
-    const liveSettings untouched = second;
-    show(second);
-    QVERIFY(!differs(second.base[0], untouched.base[0]));
-    QCOMPARE(second.start, untouched.start);
+    // Refilling the materials and a click before the next setSettings.
+    checkShowingEndReleasesRecords([this] {
+        m_popup->setHeatedBed(true);
+        child<QToolButton>("toolButton50")->click();
+    });
 }
 
 void tst_settingsform2::refreshKeepsTypedLayerHeight()
 {
-    liveSettings live;
-    loadPreset(live, 0);
-    show(live);
-    typeLayerHeightAndPrint(m_popup);
-    QCOMPARE(live.base[0].LayerHeight, 0.25);
+    checkRefreshKeepsTypedLayerHeight();
 }
 
 void tst_settingsform2::touchingBuildplateEntryMatches()
 {
-    liveSettings live;
-    profileLoader().loadSettings(QStringLiteral("Touch"), live.bundle(0));
-    QCOMPARE(live.base[0].supportType, 2);
-    show(live, QStringLiteral("Touch"));
-    QCOMPARE(child<QComboBox>("comboBoxSettings")->currentText(), QStringLiteral("Touch"));
-    QCOMPARE(child<QComboBox>("comboBoxSupportType")->currentIndex(), 1);
-    QCOMPARE(m_popup->getSettingsFileName(), QStringLiteral("Touch"));
+    checkTouchingBuildplateEntryMatches();
 }
 
 void tst_settingsform2::keyboardFanStepReachesEverything()
@@ -572,12 +489,8 @@ void tst_settingsform2::keyboardFanStepReachesEverything()
     show(live);
     m_popup->show();
     child<QPushButton>("pushButtonSettings")->click();
-    auto* slider = child<QSlider>("horizontalSliderFanSpeed_2");
-    slider->setFocus();
-    QTest::keyClick(slider, Qt::Key_Right);
-    const int value = slider->value();
-    QVERIFY(value != 50);
-    QCOMPARE(child<QLabel>("labelFanSpeed_2")->text(), QString::number(value) + "%");
+    int value = 0;
+    stepCoolingFanByKey(value);
     QCOMPARE(child<QSlider>("horizontalSliderFanSpeed")->value(), value);
     QCOMPARE(child<QLabel>("labelFanSpeed_1")->text(), QString::number(value) + "%");
     child<QPushButton>("pushButtonPrint")->click();
@@ -586,15 +499,7 @@ void tst_settingsform2::keyboardFanStepReachesEverything()
 
 void tst_settingsform2::topBottomLabelAfterShowing()
 {
-    liveSettings live;
-    loadPreset(live, 0);
-    live.base[0].LayerHeight = 0.2;
-    live.base[0].BottomTopThickness = 0.5;
-    show(live);
-    QCOMPARE(child<QDoubleSpinBox>("doubleSpinBoxBottomTopThickness")->value(), 4.0);
-    QCOMPARE(child<QLabel>("label_33")->text(), QStringLiteral("(0.80 mm)"));
-    child<QPushButton>("pushButtonPrint")->click();
-    QCOMPARE(live.base[0].BottomTopThickness, 0.8);
+    checkTopBottomLabelAfterShowing("label_33");
 }
 
 // Every pair of built-in entries, one shown and then one picked: "Print"
@@ -608,9 +513,7 @@ void tst_settingsform2::pickedPresetStoresItsTopBottom()
 {
     QFETCH(int, shown);
     QFETCH(int, picked);
-    checkPickedPresetTopBottom<liveSettings>(
-        m_popup, shown, picked, 1, [this](liveSettings& live, int preset) { loadPreset(live, preset); },
-        [this](liveSettings& live, const QString& name) { show(live, name); });
+    checkPickedPresetTopBottom(shown, picked);
 }
 
 QTEST_MAIN(tst_settingsform2)

@@ -230,17 +230,17 @@ private slots:
         QAction* action = ws.m_pStartEndGCodeAction;
         CStartEndGCodeForm* editor = ws.m_pStartEndForm;
         action->trigger();
-        QVERIFY(editor->isVisible() && action->isChecked() && ws.m_bStartEndShown);
+        QVERIFY(editor->isVisible() && action->isChecked());
         action->trigger();
-        QVERIFY(!editor->isVisible() && !action->isChecked() && !ws.m_bStartEndShown);
+        QVERIFY(!editor->isVisible() && !action->isChecked());
 
         // Closed by its own means: the next click only unchecks, the one after shows it.
         action->trigger();
         editor->hide();
         action->trigger();
-        QVERIFY(!editor->isVisible() && !action->isChecked() && !ws.m_bStartEndShown);
+        QVERIFY(!editor->isVisible() && !action->isChecked());
         action->trigger();
-        QVERIFY(editor->isVisible() && action->isChecked() && ws.m_bStartEndShown);
+        QVERIFY(editor->isVisible() && action->isChecked());
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "CSupportForm.h"
 #include "CSupportHelper.h"
 #include "CSupportObject.h"
+#include "balloonMessage.h"
 #include "workspaceFixture.h"
 
 #include <QPushButton>
@@ -89,10 +90,10 @@ private slots:
         ws.m_pSupportAction->trigger();
         QCOMPARE(aborts.count(), slicing ? 1 : 0);
         QVERIFY(!ws.m_bSlicing);
-        QVERIFY(ws.m_bSupportMode && ws.m_pSupportAction->isChecked() && ws.m_pSupportForm->isVisible());
+        QVERIFY(ws.m_pSupportAction->isChecked() && ws.m_pSupportForm->isVisible());
         QVERIFY(s.viewMode(&ViewModes::m_bSupportMode));
         QCOMPARE(shown.count(), 1);
-        QCOMPARE(ws.m_sMessage, "Preparing overhanging areas...");
+        QCOMPARE(balloonMessage(ws.getInfoBalloon()), "Preparing overhanging areas...");
 
         QTRY_COMPARE(shown.count(), 2);
         QCOMPARE(shown.last().at(0).toBool(), false);
@@ -100,7 +101,7 @@ private slots:
         QCOMPARE(runs.count(), slicing ? 1 : 0);
 
         ws.m_pSupportAction->trigger();
-        QVERIFY(!ws.m_bSupportMode && !ws.m_pSupportAction->isChecked() && !ws.m_pSupportForm->isVisible());
+        QVERIFY(!ws.m_pSupportAction->isChecked() && !ws.m_pSupportForm->isVisible());
         QCOMPARE(runs.count(), slicing ? 1 : 0);
         QCOMPARE(s.stack->count(), 0);
     }
@@ -193,7 +194,7 @@ private slots:
         QSignalSpy runs(s.plate.get(), &scene::StartSlicer);
         auto* supportAll = ws.m_pSupportForm->findChild<QPushButton*>("pushButtonSupportAll");
         supportAll->click();
-        QCOMPARE(ws.m_sMessage, "Adding support...");
+        QCOMPARE(balloonMessage(ws.getInfoBalloon()), "Adding support...");
         QVERIFY(!supportAll->isEnabled());
         QTRY_COMPARE(shown.count(), 4);
         QVERIFY(supportAll->isEnabled());
@@ -216,7 +217,7 @@ private slots:
 
         // The pop-up's close control switches the mode off.
         ws.m_pSupportForm->closeForm();
-        QVERIFY(!ws.m_bSupportMode && !ws.m_pSupportAction->isChecked() && !ws.m_pSupportForm->isVisible());
+        QVERIFY(!ws.m_pSupportAction->isChecked() && !ws.m_pSupportForm->isVisible());
         QCOMPARE(s.stack->count(), 1);
     }
 

@@ -14,6 +14,7 @@
 #include "CStartEndGCodeForm.h"
 #include "CSupportForm.h"
 #include "GLWidget.h"
+#include "balloonMessage.h"
 #include "glWidgetContainer.h"
 #include "guiTestHelpers.h"
 #include "rotateModelForm.h"
@@ -57,7 +58,6 @@ public:
     using glWidgetContainer::m_pStartEndForm;
     using glWidgetContainer::m_pSupportForm;
     using glWidgetContainer::m_pTranslateForm;
-    using glWidgetContainer::m_sMessage;
     using glWidgetContainer::m_toolActions;
     using glWidgetContainer::showFileName;
 
@@ -321,10 +321,10 @@ private slots:
         ProbeWorkspace& ws = *m_workspace;
         QSignalSpy stop(&ws, &glWidgetContainer::StopRenderingLayer);
         ws.sliceStart();
-        QCOMPARE(ws.m_sMessage, QString("Slicing..."));
+        QCOMPARE(balloonMessage(ws.getInfoBalloon()), QString("Slicing..."));
         ws.setStatusMessage("Slicing failed: engine crashed");
         ws.sliceDone(false);
-        QCOMPARE(ws.m_sMessage, QString("Slicing failed: engine crashed"));
+        QCOMPARE(balloonMessage(ws.getInfoBalloon()), QString("Slicing failed: engine crashed"));
         QVERIFY(ws.getInfoBalloon());
         QCOMPARE(stop.count(), 1);
         QCOMPARE(stop.first().at(0).toBool(), false);

@@ -61,7 +61,6 @@ private slots:
         ws.m_pScaleAction->trigger();
         QVERIFY(!ws.m_pRotateForm->isVisible());
         QVERIFY(!ws.m_pRotateAction->isChecked());
-        QVERIFY(!ws.m_bRotateMode);
         QVERIFY(!s.viewMode(&ViewModes::m_bRotationMode));
         QVERIFY(ws.m_pScaleForm->isVisible());
         QVERIFY(ws.m_pScaleAction->isChecked());
@@ -71,7 +70,7 @@ private slots:
         emit ws.m_pScaleForm->CloseForm();
         QVERIFY(!ws.m_pScaleForm->isVisible());
         QVERIFY(!ws.m_pScaleAction->isChecked());
-        QVERIFY(!ws.m_bScaleMode && !s.viewMode(&ViewModes::m_bScalingMode));
+        QVERIFY(!s.viewMode(&ViewModes::m_bScalingMode));
     }
 
     void rotateBy90_data()
@@ -109,7 +108,7 @@ private slots:
         QCOMPARE(ws.m_pRotateForm->rotationValue(axis), to);
         QCOMPARE(popupEdits.count(), 0);
         QVERIFY(!ws.m_pRotateForm->isVisible());
-        QVERIFY(!ws.m_bRotateMode && !ws.m_pRotateAction->isChecked());
+        QVERIFY(!ws.m_pRotateAction->isChecked());
         float angles[3];
         box->getRotation(&angles[0], &angles[1], &angles[2]);
         if (axis != 'y') // the object keeps its Y angle negated
@@ -146,7 +145,7 @@ private slots:
         const auto previous = glWidgetContainer::s_runQuestion;
         glWidgetContainer::s_runQuestion = [&](QMessageBox&) {
             ++questions;
-            translateOpenAtQuestion = ws.m_bTranslateMode;
+            translateOpenAtQuestion = ws.m_pTranslateAction->isChecked();
             return int(QMessageBox::No);
         };
         QAction* action = tool == "rotation" ? ws.m_pRotateAction
@@ -158,12 +157,11 @@ private slots:
 
         QCOMPARE(questions, 1);
         QCOMPARE(translateOpenAtQuestion, !closedFirst);
-        QCOMPARE(ws.m_bTranslateMode, !closedFirst);
+        QCOMPARE(ws.m_pTranslateAction->isChecked(), !closedFirst);
         QCOMPARE(ws.m_pTranslateForm->isVisible(), !closedFirst);
         for (CPopupFormBase* popup : {static_cast<CPopupFormBase*>(ws.m_pRotateForm), static_cast<CPopupFormBase*>(ws.m_pScaleForm)})
             QVERIFY(!popup->isVisible());
         QVERIFY(!ws.m_pRotateAction->isChecked() && !ws.m_pScaleAction->isChecked());
-        QVERIFY(!ws.m_bRotateMode && !ws.m_bScaleMode);
         // The objects as they were.
         QCOMPARE(s.plate->getObjectCount(), 2);
         QCOMPARE(box->getSupportCount(), 1);

@@ -23,12 +23,7 @@ public:
     ToolsWorkspace() : glWidgetContainer(nullptr) {}
 
     using glWidgetContainer::m_bResliceAfterSupport;
-    using glWidgetContainer::m_bRotateMode;
-    using glWidgetContainer::m_bScaleMode;
     using glWidgetContainer::m_bSlicing;
-    using glWidgetContainer::m_bStartEndShown;
-    using glWidgetContainer::m_bSupportMode;
-    using glWidgetContainer::m_bTranslateMode;
     using glWidgetContainer::m_pClearPlatformAction;
     using glWidgetContainer::m_pArrangeAction;
     using glWidgetContainer::m_pDeleteAction;
@@ -54,7 +49,6 @@ public:
     using glWidgetContainer::m_pTranslateAction;
     using glWidgetContainer::m_pTranslateForm;
     using glWidgetContainer::m_pUnmergeAction;
-    using glWidgetContainer::m_sMessage;
     using glWidgetContainer::m_supportProgress;
     using glWidgetContainer::toolActionsOfObject;
 };
