@@ -98,7 +98,6 @@ GLWidget::~GLWidget()
     m_platePicture.cancel();
     m_objectLayer.release();
     m_rodBatches.clear();
-    delete m_pWarmUpPlate;
     delete m_pLayerMesh;
     delete m_pTopLayerMesh;
     delete m_pSecondTopLayerMesh;
@@ -360,7 +359,6 @@ void GLWidget::paintEvent(QPaintEvent*)
     // Shown by the swap, the frame stays in the back buffer.
     m_bFrameInBackBuffer = autoBufferSwap();
     m_frameSize = size();
-    startWarmUpAfterFrame();
 }
 
 void GLWidget::showEvent(QShowEvent* event)

@@ -125,12 +125,6 @@ public:
     void setSupportMode(bool on);
 
     bool areShadersReady() const { return m_bShadersReady; }
-    // From the next frame on, while the plate stays empty, frames of a small
-    // object of the view's own are drawn, never shown, one per event-loop turn,
-    // so that what a first model's frames need (GL's code for their passes,
-    // the kept layer's targets) is made before a model comes.
-    void warmUp();
-    bool isWarmedUp() const { return m_iWarmUpStep == kWarmUpDone; }
     // Frames show the object's mesh: its upload has ended, or the kept
     // layer is a worker's picture of it.
     bool showsMesh(const mesh* m) const;
@@ -343,13 +337,6 @@ protected:
     void releaseLineBuffer();
     // The user moves the view: budgeted layer-line frames until it settles.
     void noteInteraction();
-    // The next frame of the warm-up; false, with nothing drawn, while the
-    // view cannot draw it for an empty plate in an object mode.
-    bool drawWarmUpFrame();
-    // Starts the warm-up asked for once a frame has set GL up.
-    void startWarmUpAfterFrame();
-    void warmUpStep();
-    void endWarmUp();
 
     scene* m_pScene = nullptr;
     CLayerMesh* m_pLayerMesh = nullptr;
@@ -465,12 +452,6 @@ protected:
     // marked in its stencil.
     bool m_bSelectionInStencil = false;
     bool m_bGLInitialized = false;
-    // The warm-up: not asked for, asked for, the frames drawn so far, or done.
-    static constexpr int kNoWarmUp = -1;
-    static constexpr int kWarmUpAsked = -3;
-    static constexpr int kWarmUpDone = -2;
-    int m_iWarmUpStep = kNoWarmUp;
-    scene* m_pWarmUpPlate = nullptr;
     // The renderer keeps the back buffer when it shows a frame, and the
     // last frame is there whole, for a window of that size.
     bool m_bBackBufferKept = false;

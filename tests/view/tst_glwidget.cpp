@@ -92,7 +92,6 @@ private slots:
     void hoveredRodBrighterAndRemovedByClick();
     void rodsBuiltAsideGoneRodsLeftOut();
     void keptObjectsDrawnAnewOnChange();
-    void warmUpLeavesThePlateAsItWas();
     void objectOffThePlateIsGrey();
     void overhangOnUndersideAboveThePlate();
     void selectedPartAtFullColour();
@@ -494,34 +493,6 @@ void tst_glwidget::rodsBuiltAsideGoneRodsLeftOut()
     CSupportObject* back = box->addSupport(glm::vec4(40, 15, 30, 0), m_profile.get());
     QTRY_VERIFY_WITH_TIMEOUT(drawn(), 10000);
     QCOMPARE(box->getSupport(1), back);
-}
-
-// The warm-up's frames of the view's own object leave nothing behind: the
-// empty plate shows no object, nothing is current or hovered, and the first
-// model after them is drawn.
-void tst_glwidget::warmUpLeavesThePlateAsItWas()
-{
-    m_view.reset(new ProbeView);
-    m_view->setScene(m_scene.get());
-    m_view->setProfile(m_profile.get());
-    m_view->resize(kSize, kSize);
-    m_view->warmUp();
-    m_view->show();
-    QVERIFY(waitExposed(m_view.get()));
-    QTRY_VERIFY(m_view->isWarmedUp());
-    QCOMPARE(m_view->getCurrentObject(), nullptr);
-    QCOMPARE(m_view->getHoveredObject(), nullptr);
-    m_view->onTopView();
-    m_view->paintFrame();
-    const QPoint centre = m_view->project(0, 0, 10);
-    const auto isBox = [](const QColor& c) { return c.red() > 150 && c.blue() < 40; };
-    const QColor plate = pixelAt(*m_view, centre);
-    QVERIFY2(!isBox(plate), qPrintable(plate.name()));
-    CPrintableObject* box = add(makePlacedBox(0, 0, 60));
-    m_view->setCurrentObject(box);
-    m_view->paintFrame();
-    const QColor drawn = pixelAt(*m_view, centre);
-    QVERIFY2(isBox(drawn), qPrintable(drawn.name()));
 }
 
 void tst_glwidget::keptObjectsDrawnAnewOnChange()
