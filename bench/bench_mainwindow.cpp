@@ -208,9 +208,6 @@ void BM_LoadLateness(benchmark::State& state)
 }
 BENCHMARK(BM_LoadLateness)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
-// The window left idle once it is on screen, as a user takes to pick a file.
-constexpr int kIdleMs = 1000;
-
 // A process's first load of 0.5, 1 and 2 million facets, each run in a fresh
 // process (this program with "--first-load"), beside the STL reader in a
 // fresh process of its own ("--reader") alternated with it: the ratio of
@@ -334,9 +331,7 @@ int firstLoad(const QString& file)
     if (!QTest::qWaitForWindowExposed(s_window))
         return 1;
     GuiBlockProbe probe("idle");
-    QEventLoop idle;
-    QTimer::singleShot(kIdleMs, &idle, &QEventLoop::quit);
-    idle.exec();
+    standIdle();
     const double ms = loadUntilDrawn(file, probe);
     probe.stop();
     const double load = probe.worst("load"), upload = probe.worst("upload");

@@ -249,9 +249,6 @@ void BM_ProjectOpen(benchmark::State& state)
 // hidden (software GL draws every balloon and status change over the view).
 BENCHMARK(BM_ProjectOpen)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
-// The window left idle once it is on screen, as a user takes to pick a file.
-constexpr int kIdleMs = 1000;
-
 // The meshes the project holds, unpacked beside it.
 QStringList unpackedMeshes(const QString& project)
 {
@@ -323,9 +320,7 @@ int firstOpen(const QString& project)
     if (!QTest::qWaitForWindowExposed(s_window))
         return 1;
     GuiBlockProbe probe("idle");
-    QEventLoop idle;
-    QTimer::singleShot(kIdleMs, &idle, &QEventLoop::quit);
-    idle.exec();
+    standIdle();
     GLWidget* view = access().workspace()->getGLWidget();
     QEventLoop loop;
     bool ending = false;

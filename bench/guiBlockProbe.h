@@ -6,6 +6,7 @@
 // printed with its end on CLOCK_MONOTONIC, to match a profiler's samples
 // (perf record -k mono).
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QObject>
 #include <QProcess>
 #include <QStringList>
@@ -97,4 +98,13 @@ inline std::map<std::string, double> freshRun(const QString& program, const QStr
             figures[words[0].toStdString()] = words[1].toDouble();
     }
     return figures;
+}
+
+// The window left idle once it is on screen, as a user takes to pick a file.
+constexpr int kIdleAfterShownMs = 1000;
+inline void standIdle()
+{
+    QEventLoop idle;
+    QTimer::singleShot(kIdleAfterShownMs, &idle, &QEventLoop::quit);
+    idle.exec();
 }
