@@ -289,8 +289,6 @@ void GLWidget::drawKeptObjects(QGLShaderProgram* program)
     // no count, and the selected objects' bit is their outline's mask.
     glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
     updatePlatePicture();
-    // An empty plate has nothing to keep: its frames leave the kept layer as it is.
-    const bool empty = m_pScene->getObjectCount() == 0;
     m_bSelectionInStencil = objectLayerStamp().matches(m_objectLayerStamp) && m_objectLayer.restore(size);
     if (!m_bSelectionInStencil && !m_pictureShown.isEmpty()) {
         // Meshes still filling showed only in a picture that no longer stands: they wait for another.
@@ -298,7 +296,7 @@ void GLWidget::drawKeptObjects(QGLShaderProgram* program)
         m_pictureShown.clear();
         updatePlatePicture();
     }
-    if (!m_bSelectionInStencil && !empty) {
+    if (!m_bSelectionInStencil) {
         for (int i = 0; i < m_pScene->getObjectCount(); ++i) {
             CPrintableObject* obj = m_pScene->getObject(i);
             const GLuint bit = isSelected(obj) ? kSelectedBit : kObjectBit;
