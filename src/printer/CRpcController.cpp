@@ -46,9 +46,8 @@ QString lossReason(CAbstractCommandSender::LinkLoss loss)
 CRpcController::CRpcController(QString uid, QString password, QObject* parent)
     : QObject(parent), m_uid(uid), m_password(password)
 {
-    m_responseTimer.setSingleShot(true);
-    m_responseTimer.setInterval(m_timing.responseMs);
-    connect(&m_responseTimer, &QTimer::timeout, this, &CRpcController::responseWaitTimeout);
+    connect(&m_responseTimer, &LoopDeadline::expired, this, &CRpcController::responseWaitTimeout);
+    connect(&m_connectDeadline, &LoopDeadline::expired, this, &CRpcController::connectionTimeout);
     m_heldTimer.setSingleShot(true);
     m_heldTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_heldTimer, &QTimer::timeout, this, &CRpcController::sendHeld);
@@ -63,7 +62,6 @@ CRpcController::~CRpcController()
 void CRpcController::setTiming(const Timing& timing)
 {
     m_timing = timing;
-    m_responseTimer.setInterval(timing.responseMs);
 }
 
 void CRpcController::connectSender(CAbstractCommandSender* sender)
@@ -82,7 +80,7 @@ void CRpcController::connectNet(QString host, int port)
     connectSender(m_netSender);
     connect(m_netSender, &CAbstractCommandSender::Disconnected, this, &CRpcController::onDisconnected);
     connect(m_netSender, &CAbstractCommandSender::Connected, this, &CRpcController::requestCheckConnection);
-    QTimer::singleShot(CGlobalSettings::rpcConnectionTimeout, this, &CRpcController::connectionTimeout);
+    m_connectDeadline.start(CGlobalSettings::rpcConnectionTimeout);
 }
 
 void CRpcController::connectUsb(CUsbSendThread* worker)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LoopDeadline.h"
+
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -155,7 +157,9 @@ private:
 
     CAbstractCommandSender* m_usbSender = nullptr;
     CAbstractCommandSender* m_netSender = nullptr;
-    QTimer m_responseTimer;
+    // Both waits count only the time the event loop ran.
+    LoopDeadline m_responseTimer;
+    LoopDeadline m_connectDeadline;
     // The user's request the response timer runs for; a poll neither restarts
     // nor ends that wait.
     QString m_awaited;

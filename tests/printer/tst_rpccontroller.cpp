@@ -11,6 +11,8 @@ using namespace printerLinkFixtures;
 
 namespace {
 
+constexpr int kConnectionTimeoutMs = 1500;
+
 CRpcController::Timing shortTiming()
 {
     CRpcController::Timing t;
@@ -57,9 +59,12 @@ private slots:
     void initTestCase()
     {
         PeerProcess::startShared(m_peer, {"--rpc", "0"});
-        CGlobalSettings::rpcConnectionTimeout = 1500;
     }
-    void init() { QVERIFY(m_peer->resetState()); }
+    void init()
+    {
+        CGlobalSettings::rpcConnectionTimeout = kConnectionTimeoutMs;
+        QVERIFY(m_peer->resetState());
+    }
     void cleanupTestCase() { m_peer.reset(); }
 
     void requestParams_data()
@@ -200,6 +205,32 @@ private slots:
         QVERIFY(failed.wait(kWaitMs));
         QCOMPARE(failed.first(), (QList<QVariant>{"set_speed", "No answer from the printer"}));
         QCOMPARE(timeouts.size(), 1);
+    }
+
+    // The thread frozen past both waits while the printer answered: what
+    // arrived counts, the frozen time does not.
+    void answersWhileTheThreadWasFrozen()
+    {
+        constexpr int kWaitForAnswerMs = 1000;
+        constexpr int kFrozenMs = 2 * kWaitForAnswerMs;
+        CGlobalSettings::rpcConnectionTimeout = kWaitForAnswerMs;
+        CRpcController::Timing timing = shortTiming();
+        timing.responseMs = kWaitForAnswerMs;
+        CRpcController controller("uid", "secret");
+        controller.setTiming(timing);
+        QSignalSpy connected(&controller, &CRpcController::Connected);
+        QSignalSpy failed(&controller, &CRpcController::RequestFailed);
+        QSignalSpy speed(&controller, &CRpcController::ResponseSetSpeed);
+        controller.connectNet("127.0.0.1", m_peer->port("rpc"));
+        QThread::msleep(kFrozenMs);
+        QVERIFY(connected.wait(kWaitMs));
+        QCOMPARE(connected.first(), (QList<QVariant>{true, 0}));
+        controller.requestSetSpeed(50);
+        QThread::msleep(kFrozenMs);
+        QVERIFY(speed.wait(kWaitMs));
+        QCOMPARE(speed.first(), (QList<QVariant>{true, 50}));
+        QVERIFY(failed.isEmpty());
+        QCOMPARE(connected.size(), 1);
     }
 
     // A "printing" refusal is reported as one, whether or not it repeats its flags.
