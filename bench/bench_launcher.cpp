@@ -3,9 +3,10 @@
 // launcher's fixed cost against a stand-in engine that does nothing, the
 // launcher's post-run pass against GNU "wc -l" of the same file, the
 // whole-G-code check against that pass, the launcher's own work (definitions
-// and argument adaptation), and a slice as the program starts it (the plate
-// handed over through pipes, the launcher, the report) against the engine
-// called directly on the same model, in a fresh process and in a warmed one.
+// and argument adaptation), and a slice as the program starts it (requested,
+// the plate handed over through pipes, the launcher started during the
+// request's delay, the report) against the engine called directly on the
+// same model, in a fresh process and in a warmed one.
 #include "CGlobalSettings.h"
 #include "CNamedPipeServer.h"
 #include "CProfile.h"
@@ -328,7 +329,9 @@ struct ProgramPlate {
         slicer = std::make_unique<CSlicer>(&plate, &profile);
     }
 
-    // Milliseconds from the start of a run to its end with G-code; negative when it fails.
+    // Milliseconds from the start of a run, once its request's delay has
+    // passed, to its end with G-code; negative when it fails. The request
+    // comes as the program's requests do, which start its run after the delay.
     double sliceMs()
     {
         QEventLoop loop;
@@ -339,9 +342,9 @@ struct ProgramPlate {
         });
         QElapsedTimer timer;
         timer.start();
-        slicer->startSlicer();
+        slicer->runSlicer();
         loop.exec();
-        const double ms = timer.nsecsElapsed() * 1e-6;
+        const double ms = timer.nsecsElapsed() * 1e-6 - CSlicer::kRestartDelayMs;
         return ok ? ms : -1.0;
     }
 

@@ -88,12 +88,16 @@ void CSlicer::appendGroupBlock(QStringList* args, const QVector<QStringList>& en
         *args << extruderSwitch(k) << entries.at(k);
 }
 
+QString CSlicer::machineDefinitionFile() const
+{
+    const preferenceSettings& prefs = m_pProfile->m_PreferenceSettings;
+    return CGlobalSettings::getMachineDefinitionFile(prefs.ExtruderCount > 1 ? 2 : (prefs.HeatedBed ? 1 : 0));
+}
+
 QStringList CSlicer::buildArguments()
 {
     const preferenceSettings& prefs = m_pProfile->m_PreferenceSettings;
-    const int machine = prefs.ExtruderCount > 1 ? 2 : (prefs.HeatedBed ? 1 : 0);
-    QStringList args{"slice", "-v", "-p", "-j", CGlobalSettings::getMachineDefinitionFile(machine),
-                     "-o", m_sGCodeFile};
+    QStringList args{"slice", "-v", "-p", "-j", machineDefinitionFile(), "-o", m_sGCodeFile};
     args << m_pProfile->getSettingsList(CProfile::GlobalSettings);
     m_iLayerCount = 0;
 
