@@ -39,6 +39,9 @@ void CLauncherStandby::prepare(const QString& program, const QString& definition
 
 QProcess* CLauncherStandby::take(const QString& program)
 {
+    // One that died meanwhile is seen as ended now, not as a failed run.
+    if (m_process)
+        m_process->waitForFinished(0);
     if (!matches(program)) {
         end();
         return nullptr;

@@ -3,6 +3,7 @@
 #include "engineGCode.h"
 
 #include "CGlobalSettings.h"
+#include "CLauncherStandby.h"
 #include "CProfile.h"
 #include "CSlicer.h"
 #include "scene.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QThread>
 #include <QStandardPaths>
 #include <QVector3D>
 #include <QtTest>
@@ -18,6 +20,7 @@
 #include <cmath>
 #include <memory>
 
+#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -60,6 +63,7 @@ private slots:
     void killedRunLeavesNoEngine();
     void engineOffThePath();
     void launcherStartedAhead();
+    void deadLauncherNotTaken();
 
 private:
     CSlicer* makeSlicer();
@@ -327,6 +331,26 @@ void tst_slicer_engine::launcherStartedAhead()
     m_slicer.reset();
     QVERIFY(standbyLaunchers().isEmpty());
     QCOMPARE(events, (QStringList{"started", "done"}));
+}
+
+// A launcher that died while it waited is not taken for a run, even before
+// the program has seen it end.
+void tst_slicer_engine::deadLauncherNotTaken()
+{
+    CLauncherStandby standby;
+    standby.prepare(CSlicer::enginePath(), QStringLiteral("Korvalinder.def.json"));
+    QTRY_COMPARE(standbyLaunchers().size(), 1);
+    const int dead = standbyLaunchers().first();
+    QCOMPARE(::kill(dead, SIGKILL), 0);
+    for (;;) {
+        QFile stat(QString("/proc/%1/stat").arg(dead));
+        QVERIFY(stat.open(QIODevice::ReadOnly));
+        if (stat.readAll().contains(") Z "))
+            break;
+        QThread::msleep(5);
+    }
+    QVERIFY(!standby.take(CSlicer::enginePath()));
+    QVERIFY(!standby.isWaiting());
 }
 
 QTEST_GUILESS_MAIN(tst_slicer_engine)
