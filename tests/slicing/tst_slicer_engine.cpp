@@ -17,6 +17,7 @@
 #include <QVector3D>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -337,10 +338,12 @@ void tst_slicer_engine::launcherStartedAhead()
 // the program has seen it end.
 void tst_slicer_engine::deadLauncherNotTaken()
 {
+    const QList<int> before = standbyLaunchers();
     CLauncherStandby standby;
     standby.prepare(CSlicer::enginePath(), QStringLiteral("Korvalinder.def.json"));
-    QTRY_COMPARE(standbyLaunchers().size(), 1);
-    const int dead = standbyLaunchers().first();
+    QList<int> started;
+    QTRY_VERIFY((started = standbyLaunchers()).size() == before.size() + 1);
+    const int dead = *std::find_if(started.begin(), started.end(), [&](int pid) { return !before.contains(pid); });
     QCOMPARE(::kill(dead, SIGKILL), 0);
     for (;;) {
         QFile stat(QString("/proc/%1/stat").arg(dead));
