@@ -3,9 +3,11 @@
 // launcher's fixed cost against a stand-in engine that does nothing, the
 // launcher's post-run pass against GNU "wc -l" of the same file, the
 // whole-G-code check against that pass, the launcher's own work (definitions
-// and argument adaptation), and a slice as the program starts it (the plate
-// handed over through pipes, the launcher, the report) against the engine
-// called directly on the same model, in a fresh process and in a warmed one.
+// and argument adaptation), and a slice as the program starts it (requested,
+// the plate handed over through pipes, the launcher started during the
+// request's delay, the report) against the engine called directly on the
+// same model, in a fresh process and in a warmed one, and with a stand-in
+// engine that copies a real slice's G-code.
 #include "CGlobalSettings.h"
 #include "CNamedPipeServer.h"
 #include "CProfile.h"
@@ -328,7 +330,9 @@ struct ProgramPlate {
         slicer = std::make_unique<CSlicer>(&plate, &profile);
     }
 
-    // Milliseconds from the start of a run to its end with G-code; negative when it fails.
+    // Milliseconds from the start of a run, once its request's delay has
+    // passed, to its end with G-code; negative when it fails. The request
+    // comes as the program's requests do, which start its run after the delay.
     double sliceMs()
     {
         QEventLoop loop;
@@ -339,9 +343,9 @@ struct ProgramPlate {
         });
         QElapsedTimer timer;
         timer.start();
-        slicer->startSlicer();
+        slicer->runSlicer();
         loop.exec();
-        const double ms = timer.nsecsElapsed() * 1e-6;
+        const double ms = timer.nsecsElapsed() * 1e-6 - CSlicer::kRestartDelayMs;
         return ok ? ms : -1.0;
     }
 
@@ -412,6 +416,49 @@ void BM_ProgramSlice(benchmark::State& state)
 }
 BENCHMARK(BM_ProgramSlice)->Arg(0)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProgramSlice)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The program's slice of the cube with a stand-in engine that copies the
+// G-code of a real slice of the same plate to its output, alternated with
+// the stand-in run directly with the same command line: the fixed cost of
+// the program's slice free of the engine's variation.
+void BM_ProgramFixedCost(benchmark::State& state)
+{
+    ProgramPlate program(0);
+    QTemporaryDir dir;
+    const QStringList engineArgs = program.directArguments(dir.path() + "/model.stl");
+    const QString kept = dir.path() + "/kept.gcode", standIn = dir.path() + "/standin";
+    if (engineArgs.isEmpty() || program.sliceMs() < 0 || !QFile::copy(CGlobalSettings::tempDir + "/temp.gcode", kept)
+        || !QDir().mkpath(standIn)) {
+        state.SkipWithError("no slice");
+        return;
+    }
+    {
+        QFile script(standIn + "/CuraEngine");
+        script.open(QIODevice::WriteOnly);
+        script.write("#!/bin/sh\nwhile [ $# -gt 1 ] && [ \"$1\" != -o ]; do shift; done\nexec cp '"
+                     + QFile::encodeName(kept) + "' \"$2\"\n");
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    }
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(standIn) + ":" + path);
+    Samples direct, warmed, fixed;
+    for (auto _ : state) {
+        const double d = spawnMs(QStringLiteral("CuraEngine"), engineArgs);
+        const double w = program.sliceMs();
+        if (d < 0 || w < 0) {
+            state.SkipWithError("run failed");
+            break;
+        }
+        direct.add(d);
+        warmed.add(w);
+        fixed.add(w - d);
+    }
+    qputenv("PATH", path);
+    direct.report(state, "standin_ms");
+    warmed.report(state, "program_ms");
+    fixed.report(state, "fixed_ms");
+}
+BENCHMARK(BM_ProgramFixedCost)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 

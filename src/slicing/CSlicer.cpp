@@ -12,13 +12,13 @@
 #include <QFile>
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QPointer>
 
 #include <csignal>
 #include <cstring>
 
 namespace {
 
-const int kRestartDelayMs = 1000;
 // The launcher answers at once; a loaded machine may take seconds to start it.
 const int kProbeTimeoutMs = 5000;
 const int kTerminateGraceMs = 500;
@@ -47,6 +47,7 @@ CSlicer::CSlicer(scene* pScene, CProfile* pProfile, QObject* parent)
 
 CSlicer::~CSlicer()
 {
+    m_standby.end();
     killSlicer();
     CNamedPipeServer::cancelAll();
     removeTempFiles();
@@ -88,6 +89,7 @@ void CSlicer::checkSlicer()
         qDebug() << "Slicer not found";
     else if (text.contains(QLatin1String("Vidazedeviv")))
         m_bEngineFound = true;
+    m_bStandbyFound = m_bEngineFound && text.contains(QLatin1String(LauncherReport::kStandbySwitch));
     qDebug() << text;
 }
 
@@ -97,6 +99,9 @@ void CSlicer::runSlicer()
     killSlicer();
     keepSlicedPlate();
     m_timer.start();
+    // Loaded while the request waits.
+    if (m_bStandbyFound && m_pScene->getObjectCount() > 0)
+        m_standby.prepare(enginePath(), machineDefinitionFile());
 }
 
 void CSlicer::keepSlicedPlate()
@@ -121,6 +126,7 @@ void CSlicer::startSlicer()
     if (m_pScene->getObjectCount() > 0) {
         launchSlicer();
     } else {
+        m_standby.end();
         emit SetInfoString(QString());
         emit SliceDone(false);
     }
@@ -175,11 +181,13 @@ void CSlicer::launchSlicer()
     const QStringList arguments = buildArguments();
     if (!arguments.contains(QStringLiteral("-l"))) {
         // No model reaches the engine: an empty job is no slice.
+        m_standby.end();
         CNamedPipeServer::cancelAll();
         failRun(noModelReason());
         return;
     }
-    m_pProcess = new QProcess;
+    QProcess* standby = m_bStandbyFound ? m_standby.take(enginePath()) : nullptr;
+    m_pProcess = standby ? standby : new QProcess;
     m_bLogStarted = false;
     // A run reports its own figures; nothing of the previous run carries over.
     m_iPrintTime = 0;
@@ -189,15 +197,39 @@ void CSlicer::launchSlicer()
     m_stderrBuffer.clear();
     m_bCuttingLine = false;
     m_bCutNoted = false;
-    connect(m_pProcess, &QProcess::started, this, &CSlicer::started);
     connect(m_pProcess, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
             &CSlicer::finished);
     connect(m_pProcess, &QProcess::readyReadStandardOutput, this,
             &CSlicer::readyReadStandardOutput);
     connect(m_pProcess, &QProcess::readyReadStandardError, this, &CSlicer::readyReadErrorOutput);
     connect(m_pProcess, &QProcess::errorOccurred, this, &CSlicer::processError);
-    m_pProcess->start(enginePath(), arguments, QIODevice::ReadWrite);
+    startProcess(arguments);
     m_progressWatch.start();
+}
+
+void CSlicer::startProcess(const QStringList& arguments)
+{
+    if (m_pProcess->state() == QProcess::NotRunning) {
+        connect(m_pProcess, &QProcess::started, this, &CSlicer::started);
+        m_pProcess->start(enginePath(), arguments, QIODevice::ReadWrite);
+        return;
+    }
+    QByteArray input;
+    for (const QString& argument : arguments)
+        input += argument.toLocal8Bit() + '\0';
+    m_pProcess->write(input);
+    m_pProcess->closeWriteChannel();
+    // A launcher still starting says so itself; one that runs already
+    // started before this run, which is said after this call, as a fresh
+    // start would be, and not for a run ended meanwhile.
+    if (m_pProcess->state() == QProcess::Starting) {
+        connect(m_pProcess, &QProcess::started, this, &CSlicer::started);
+        return;
+    }
+    QMetaObject::invokeMethod(this, [this, run = QPointer<QProcess>(m_pProcess)] {
+        if (run && run == m_pProcess)
+            started();
+    }, Qt::QueuedConnection);
 }
 
 void CSlicer::stalled()

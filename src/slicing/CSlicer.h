@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QVector>
 
+#include "CLauncherStandby.h"
+
 class CPrintableObject;
 class CProfile;
 class QTcpServer;
@@ -48,6 +50,8 @@ public:
     // A run without a progress line for that long is ended as failed.
     void setStallTimeout(int ms) { m_progressWatch.setInterval(ms); }
 
+    // From a request to its run.
+    static constexpr int kRestartDelayMs = 1000;
     // The most standard-error bytes kept waiting for a line end, and the
     // most characters the engine log keeps.
     static constexpr int kMaxPendingErrorBytes = 64 * 1024;
@@ -68,6 +72,8 @@ public:
     // Where the engine is run from.
     static QString enginePath();
     bool isEngineFound() const { return m_bEngineFound; }
+    // Whether a launcher started ahead waits for the next run's arguments.
+    bool hasStandby() const { return m_standby.isWaiting(); }
     // Keeps the plate as it is now as the one whose G-code comes next; done by
     // each request and again when the engine takes the plate.
     void keepSlicedPlate();
@@ -106,6 +112,9 @@ private:
     // true when there was one.
     bool stopProcess();
     void disconnectProcess();
+    // Starts the run's process, or hands the run's arguments to the launcher
+    // started ahead; SliceStarted follows either way once it runs.
+    void startProcess(const QStringList& arguments);
     void failRun(const QString& reason);
     static QString signalName(int signal);
     QString incompleteGCodeReason() const;
@@ -121,6 +130,8 @@ private:
     using PrintGroup = QVector<QPair<int, int>>;
     QVector<PrintGroup> printGroups();
     int supportExtruder();
+    // The machine definition that the command line names.
+    QString machineDefinitionFile() const;
     void emitStageStatus(const QString& line);
     void parseLine(const QString& line, const QString& batch, bool* batchLogged);
     void appendToLog(const QString& text);
@@ -136,6 +147,8 @@ private:
     int m_iFilament2 = 0;
     int m_iLayerCount = 0;
     QProcess* m_pProcess = nullptr;
+    CLauncherStandby m_standby;
+    bool m_bStandbyFound = false;
     QByteArray m_stdoutBuffer;
     QByteArray m_stderrBuffer;
     bool m_bCuttingLine = false;

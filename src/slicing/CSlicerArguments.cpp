@@ -88,13 +88,17 @@ void CSlicer::appendGroupBlock(QStringList* args, const QVector<QStringList>& en
         *args << extruderSwitch(k) << entries.at(k);
 }
 
+QString CSlicer::machineDefinitionFile() const
+{
+    const preferenceSettings& prefs = m_pProfile->m_PreferenceSettings;
+    return CGlobalSettings::getMachineDefinitionFile(prefs.ExtruderCount > 1 ? 2 : (prefs.HeatedBed ? 1 : 0));
+}
+
 QStringList CSlicer::buildArguments()
 {
     const preferenceSettings& prefs = m_pProfile->m_PreferenceSettings;
-    const int machine = prefs.ExtruderCount > 1 ? 2 : (prefs.HeatedBed ? 1 : 0);
-    QStringList args{"slice", "-v", "-p", "-j", CGlobalSettings::getMachineDefinitionFile(machine),
-                     "-o", m_sGCodeFile};
-    args << m_pProfile->getSettingsList(2);
+    QStringList args{"slice", "-v", "-p", "-j", machineDefinitionFile(), "-o", m_sGCodeFile};
+    args << m_pProfile->getSettingsList(CProfile::GlobalSettings);
     m_iLayerCount = 0;
 
     const int extruders = qBound(0, prefs.ExtruderCount, 2);
@@ -118,7 +122,7 @@ QStringList CSlicer::buildArguments()
         if (block.isEmpty())
             continue;
         if (blocks++ > 0)
-            args << "--next" << m_pProfile->getSettingsList(3);
+            args << "--next" << m_pProfile->getSettingsList(CProfile::GlobalSettingsWithoutMachine);
         args << block;
     }
     return args;
@@ -127,7 +131,7 @@ QStringList CSlicer::buildArguments()
 QStringList CSlicer::buildLegacyArguments()
 {
     QStringList args{"-v", "-p"};
-    args << m_pProfile->getSettingsList(1);
+    args << m_pProfile->getSettingsList(CProfile::LegacySettings);
     args << "-o" << m_sGCodeFile << "-b" << m_sModelBase;
     m_iLayerCount = 0;
 

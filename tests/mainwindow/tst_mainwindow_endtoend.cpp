@@ -295,6 +295,9 @@ void tst_mainwindow_endtoend::gcodeActionsFollowThePlateAndSettings()
         if (QTest::currentTestFailed())
             return;
     }
+    // The next run is said started from here on, however long the checks
+    // below take on a loaded machine.
+    started.clear();
     // At once, and within the slicer's delay: the old G-code is offered nowhere.
     QCOMPARE(gcodeActions(), none);
     a.ui()->actionPrint->trigger();
@@ -306,7 +309,6 @@ void tst_mainwindow_endtoend::gcodeActionsFollowThePlateAndSettings()
     QMetaObject::Connection watch = connect(a.slicer(), &CSlicer::SliceDone, this, [&] {
         early = early || (started.isEmpty() && gcodeActions() != none);
     });
-    started.clear();
     slicedAgain();
     disconnect(watch);
     QVERIFY(!early);

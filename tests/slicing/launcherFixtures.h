@@ -4,7 +4,10 @@
 #include <QFile>
 #include <QStringList>
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
+
+#include "FileStamp.h"
 
 // Settings lists shaped like the driver's: global, material, per extruder
 // and per mesh (the mesh list takes the extruder and the bottom layers).
@@ -55,6 +58,15 @@ inline bool copyEngineDefinitions(const QString& folder)
         }
     }
     return QFile::exists(folder + "/fdmprinter.def.json");
+}
+
+// Every file in the folder changed before the present clock tick, so that
+// its stamp stands for its content.
+inline bool allSettled(const QString& folder)
+{
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden);
+    return std::all_of(files.begin(), files.end(),
+                       [](const QFileInfo& f) { return FileStamp::of(f.filePath()).settled; });
 }
 
 // A binary STL box standing on z = 0, centred on (cx, cy).

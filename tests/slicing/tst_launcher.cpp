@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <cstdio>
 #include <functional>
 #include <thread>
 
@@ -67,6 +68,23 @@ void rewrite(const QString& path, const std::function<void(QByteArray*)>& edit)
     QVERIFY(file.resize(0) && file.seek(0) && file.write(bytes) == bytes.size());
 }
 
+// The file put in place of another (a new inode) with the same size and
+// modification time.
+void replaceKeepingTimes(const QString& path, const std::function<void(QByteArray*)>& edit)
+{
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QByteArray bytes = old.readAll();
+    const QDateTime modified = old.fileTime(QFileDevice::FileModificationTime);
+    old.close();
+    edit(&bytes);
+    QFile fresh(path + ".new");
+    QVERIFY(fresh.open(QIODevice::WriteOnly) && fresh.write(bytes) == bytes.size());
+    QVERIFY(fresh.setFileTime(modified, QFileDevice::FileModificationTime));
+    fresh.close();
+    QVERIFY(::rename(QFile::encodeName(fresh.fileName()).constData(), QFile::encodeName(path).constData()) == 0);
+}
+
 } // namespace
 
 class tst_launcher : public QObject
@@ -100,7 +118,9 @@ private slots:
     }
 
     // The cache gives what the files give, and only while every file it
-    // came from (missing ones included) still reads the same.
+    // came from (missing ones included) still reads the same. The files are
+    // older than the clock's tick when the cache is made, so that it keeps
+    // their stamps: a change must show in the stamp or in the content.
     void definitionsCache_data()
     {
         QTest::addColumn<QString>("edited");
@@ -114,6 +134,10 @@ private slots:
         // Far past the first block the files are read in, same length.
         QTest::newRow("parent edited at its end")
             << "fdmprinter.def.json" << QByteArray("[0,0,1]]\"") << QByteArray("[0,0,2]]\"") << false;
+        QTest::newRow("parent replaced, same size and time")
+            << "fdmprinter.def.json replaced" << QByteArray("[0,0,1]]\"") << QByteArray("[0,0,2]]\"") << false;
+        QTest::newRow("printer file written unchanged") << "Korvalinder_Dual.def.json" << QByteArray("{")
+                                                        << QByteArray("{") << true;
         QTest::newRow("cache byte flipped") << "cache" << QByteArray() << QByteArray("flip") << false;
         QTest::newRow("cache cut short") << "cache" << QByteArray() << QByteArray("cut") << false;
     }
@@ -126,6 +150,7 @@ private slots:
         QFETCH(bool, taken);
         QTemporaryDir dir;
         QVERIFY(copyEngineDefinitions(dir.path()));
+        QTRY_VERIFY(allSettled(dir.path()));
         const QString printer = dir.path() + "/Korvalinder_Dual.def.json";
         const QString cache = EngineDefinitionsCache::pathFor(printer);
         EngineDefinitions first;
@@ -140,17 +165,27 @@ private slots:
                 else
                     (*bytes)[bytes->size() / 2] = char((*bytes)[bytes->size() / 2] ^ 1);
             });
+        else if (edited.endsWith(" replaced"))
+            replaceKeepingTimes(dir.path() + "/" + edited.section(' ', 0, 0),
+                                [&](QByteArray* bytes) { QVERIFY(bytes->contains(from)); bytes->replace(from, to); });
         else if (!edited.isEmpty())
             rewrite(dir.path() + "/" + edited,
                     [&](QByteArray* bytes) { QVERIFY(bytes->contains(from)); bytes->replace(from, to); });
         EngineDefinitions cached;
-        QCOMPARE(EngineDefinitionsCache::read(cache, &cached), taken);
+        bool staleStamps = false;
+        QCOMPARE(EngineDefinitionsCache::read(cache, &cached, &staleStamps), taken);
         EngineDefinitions loaded, parsed;
         QVERIFY(EngineDefinitionsCache::load(printer, &loaded));
         QVERIFY(parsed.load(printer));
         QVERIFY(sameDefinitions(loaded, parsed));
         QVERIFY(EngineDefinitionsCache::read(cache, &cached)); // made again
         QCOMPARE(loaded.defaults.value("machine_width").toInt(), to.endsWith("250") ? 250 : 225);
+        // Once the files are settled, a run keeps stamps that stand for
+        // them, so that the next run need not read them.
+        QTRY_VERIFY(allSettled(dir.path()));
+        QVERIFY(EngineDefinitionsCache::load(printer, &loaded));
+        QVERIFY(EngineDefinitionsCache::read(cache, &cached, &staleStamps));
+        QVERIFY(!staleStamps);
     }
 
     void formula_data()

@@ -87,6 +87,21 @@ bool isRunning(qint64 pid)
     return text.mid(text.lastIndexOf(')') + 2, 1) != "Z";
 }
 
+// Blocked in a read of its standard input.
+bool readingInput(qint64 pid)
+{
+    QFile syscall(QStringLiteral("/proc/%1/syscall").arg(pid));
+    return syscall.open(QIODevice::ReadOnly) && syscall.readAll().startsWith("0 0x0 ");
+}
+
+QByteArray nulEnded(const QStringList& arguments)
+{
+    QByteArray input;
+    for (const QString& a : arguments)
+        input += a.toLocal8Bit() + '\0';
+    return input;
+}
+
 } // namespace
 
 class tst_launcher_engine : public QObject
@@ -151,6 +166,7 @@ private slots:
         // The driver hands models over through pipes to an engine that names itself.
         QVERIFY(banner.contains("Vidazedeviv"));
         QVERIFY(!banner.contains("CuraEngine"));
+        QVERIFY(banner.contains(LauncherReport::kStandbySwitch));
         QCOMPARE(p.exitCode(), 0);
     }
 
@@ -396,6 +412,69 @@ private slots:
         while (isRunning(engines[0]) && timer.elapsed() < 20000)
             QThread::msleep(20);
         QVERIFY(!isRunning(engines[0]));
+    }
+
+    // A launcher on standby takes the definitions as they are when its run
+    // comes, also after a change while it waited (a stand-in engine writes
+    // down the command line it gets); one whose input closes without a run
+    // ends having started nothing.
+    void standby()
+    {
+        QTemporaryDir dir;
+        const QString defs = dir.path() + "/resources", standIn = dir.path() + "/standin";
+        QVERIFY(QDir().mkpath(defs) && QDir().mkpath(standIn) && copyEngineDefinitions(defs));
+        const QString seen = dir.path() + "/arguments.txt";
+        {
+            QFile script(standIn + "/CuraEngine");
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + seen.toLocal8Bit() + "\"\n");
+            QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+        }
+        QTRY_VERIFY(allSettled(defs));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("PATH", standIn + ":" + environment.value("PATH"));
+        const QStringList args = cubeArguments(defs, dir.path() + "/temp.gcode", model("temp_f_0_0.stl"));
+        const QString printer = args[args.indexOf("-j") + 1];
+
+        struct Row { const char* name; QString from, to, expected; };
+        const Row rows[] = {{"as loaded", QString(), QString(), "speed_travel_layer_0=60"},
+                            {"formula edited while waiting", "speed_layer_0 * speed_travel / speed_print",
+                             "speed_layer_0 * speed_travel / speed_print / 2", "speed_travel_layer_0=30"}};
+        for (const Row& row : rows) {
+            QFile::remove(seen);
+            QProcess p;
+            p.setProcessEnvironment(environment);
+            p.start(QStringLiteral(KORV_LAUNCHER), {LauncherReport::kStandbySwitch, printer});
+            QVERIFY(p.waitForStarted(30000));
+            QTRY_VERIFY_WITH_TIMEOUT(readingInput(p.processId()), 30000);
+            if (!row.from.isEmpty()) {
+                QFile parent(defs + "/fdmprinter.def.json");
+                QVERIFY(parent.open(QIODevice::ReadWrite));
+                QByteArray bytes = parent.readAll();
+                QVERIFY(bytes.contains(row.from.toLatin1()));
+                bytes.replace(row.from.toLatin1(), row.to.toLatin1());
+                QVERIFY(parent.resize(0) && parent.seek(0) && parent.write(bytes) == bytes.size());
+            }
+            p.write(nulEnded(args));
+            p.closeWriteChannel();
+            QVERIFY(p.waitForFinished(60000));
+            QCOMPARE(p.exitCode(), 0);
+            QFile arguments(seen);
+            QVERIFY2(arguments.open(QIODevice::ReadOnly), row.name);
+            QVERIFY2(arguments.readAll().contains(row.expected.toLatin1()), row.name);
+        }
+
+        QFile::remove(seen);
+        QProcess idle;
+        idle.setProcessEnvironment(environment);
+        idle.start(QStringLiteral(KORV_LAUNCHER), {LauncherReport::kStandbySwitch, printer});
+        QVERIFY(idle.waitForStarted(30000));
+        idle.closeWriteChannel();
+        QVERIFY(idle.waitForFinished(30000));
+        QCOMPARE(idle.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(idle.exitCode(), 0);
+        QVERIFY(idle.readAllStandardError().isEmpty());
+        QVERIFY(!QFile::exists(seen));
     }
 
     // A program that goes away without stopping its run takes the launcher

@@ -3,6 +3,7 @@
 #include "engineGCode.h"
 
 #include "CGlobalSettings.h"
+#include "CLauncherStandby.h"
 #include "CProfile.h"
 #include "CSlicer.h"
 #include "scene.h"
@@ -11,12 +12,37 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QThread>
 #include <QStandardPaths>
 #include <QVector3D>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+
+#include <csignal>
+#include <unistd.h>
+
+namespace {
+
+// Launchers of this process that wait on standby.
+QList<int> standbyLaunchers()
+{
+    QList<int> pids;
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+        QFile cmdline("/proc/" + entry + "/cmdline"), stat("/proc/" + entry + "/stat");
+        if (!cmdline.open(QIODevice::ReadOnly) || !stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields[1].toInt() == getpid() && cmdline.readAll().contains("\0--standby\0"))
+            pids << entry.toInt();
+    }
+    return pids;
+}
+
+} // namespace
 
 
 class tst_slicer_engine : public QObject
@@ -37,6 +63,8 @@ private slots:
     void oneAtATimeStartsWithTheHead();
     void killedRunLeavesNoEngine();
     void engineOffThePath();
+    void launcherStartedAhead();
+    void deadLauncherNotTaken();
 
 private:
     CSlicer* makeSlicer();
@@ -276,6 +304,56 @@ void tst_slicer_engine::engineOffThePath()
     QVERIFY(!sliced);
     QCOMPARE(status.last().at(0).toString(), QString("Slicing failed: the slicing engine could not be started"));
     QCOMPARE(slicer->getEngineLog().filter(QRegularExpression("^Vidazedeviv: Cannot start CuraEngine: ")).size(), 1);
+}
+
+// A request starts a launcher that waits through the request's delay; the
+// run takes it and is said started once, before its end. A request whose
+// run never comes leaves no launcher behind.
+void tst_slicer_engine::launcherStartedAhead()
+{
+    m_scene->addObject(makePlacedBox(0, 0, 20, 20), true);
+    CSlicer* slicer = makeSlicer();
+    QStringList events;
+    connect(slicer, &CSlicer::SliceStarted, this, [&] { events << "started"; });
+    connect(slicer, &CSlicer::SliceDone, this, [&](bool ok) { events << (ok ? "done" : "failed"); });
+    slicer->runSlicer();
+    QVERIFY(slicer->hasStandby());
+    QCOMPARE(standbyLaunchers().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(events, (QStringList{"started", "done"}), 240000);
+    QVERIFY(!slicer->hasStandby());
+    QVERIFY(standbyLaunchers().isEmpty());
+
+    // A second request while the first waits keeps its launcher.
+    slicer->runSlicer();
+    const QList<int> waiting = standbyLaunchers();
+    slicer->runSlicer();
+    QCOMPARE(standbyLaunchers(), waiting);
+    QCOMPARE(waiting.size(), 1);
+    m_slicer.reset();
+    QVERIFY(standbyLaunchers().isEmpty());
+    QCOMPARE(events, (QStringList{"started", "done"}));
+}
+
+// A launcher that died while it waited is not taken for a run, even before
+// the program has seen it end.
+void tst_slicer_engine::deadLauncherNotTaken()
+{
+    const QList<int> before = standbyLaunchers();
+    CLauncherStandby standby;
+    standby.prepare(CSlicer::enginePath(), QStringLiteral("Korvalinder.def.json"));
+    QList<int> started;
+    QTRY_VERIFY((started = standbyLaunchers()).size() == before.size() + 1);
+    const int dead = *std::find_if(started.begin(), started.end(), [&](int pid) { return !before.contains(pid); });
+    QCOMPARE(::kill(dead, SIGKILL), 0);
+    for (;;) {
+        QFile stat(QString("/proc/%1/stat").arg(dead));
+        QVERIFY(stat.open(QIODevice::ReadOnly));
+        if (stat.readAll().contains(") Z "))
+            break;
+        QThread::msleep(5);
+    }
+    QVERIFY(!standby.take(CSlicer::enginePath()));
+    QVERIFY(!standby.isWaiting());
 }
 
 QTEST_GUILESS_MAIN(tst_slicer_engine)

@@ -6,6 +6,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
+#include "EngineDefinitionsCache.h"
 #include "SettingFormula.h"
 
 namespace {
@@ -21,15 +24,30 @@ bool EngineDefinitions::load(const QString& definitionFile)
     return loadFile(info.absolutePath(), id, false, 0);
 }
 
+bool EngineDefinitions::stampsCurrent() const
+{
+    return std::all_of(sources.begin(), sources.end(), [](const Source& source) {
+        const FileStamp now = FileStamp::of(source.path);
+        return source.found ? source.stamp.settled && now.sameAs(source.stamp) : !now.found;
+    });
+}
+
 bool EngineDefinitions::loadFile(const QString& folder, const QString& id, bool extruderTrain, int depth)
 {
     if (depth > 16)
         return false;
     QFile file(folder + "/" + id + kSuffix);
-    sources.append(file.fileName());
-    if (!file.open(QIODevice::ReadOnly))
+    Source source;
+    source.path = file.fileName();
+    source.found = file.open(QIODevice::ReadOnly);
+    if (source.found)
+        source.stamp = FileStamp::ofOpen(file.handle());
+    const QByteArray bytes = source.found ? file.readAll() : QByteArray();
+    source.hash = EngineDefinitionsCache::checksum(bytes.constData(), bytes.size());
+    sources.append(source);
+    if (!source.found)
         return false;
-    const QJsonObject doc = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonObject doc = QJsonDocument::fromJson(bytes).object();
     if (doc.isEmpty())
         return false;
 

@@ -5,6 +5,9 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVector>
+
+#include "FileStamp.h"
 
 // What the launcher needs from the engine's definition files: every
 // setting's type and formula, the default values the engine starts from,
@@ -21,11 +24,22 @@ struct EngineDefinitions {
     QHash<QString, QJsonValue> defaults;
     QSet<QString> machineOverrides;
     QSet<QString> extruderKeys;
-    QStringList sources;       // every file looked for, found or not
+    // Every file looked for, found or not, with the checksum of the bytes
+    // taken from it and its stamp from before they were read.
+    struct Source {
+        QString path;
+        bool found = false;
+        quint64 hash = 0;
+        FileStamp stamp;
+    };
+    QVector<Source> sources;
 
     // Reads a printer definition file, its parents and its extruder trains
     // from the file's folder. Returns false when the file cannot be read.
     bool load(const QString& definitionFile);
+    // Whether stat still gives every file's settled stamp (and a missing file
+    // is still missing): the files still hold what these came from.
+    bool stampsCurrent() const;
 
 private:
     bool loadFile(const QString& folder, const QString& id, bool extruderTrain, int depth);

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "EngineDefinitions.h"
+#include "FileStamp.h"
 
 namespace {
 
@@ -54,17 +55,18 @@ quint64 checksum(const char* data, qint64 size)
 namespace {
 
 constexpr quint32 kMagic = 0x4b564443; // "KVDC"
-constexpr quint32 kVersion = 3;
+constexpr quint32 kVersion = 4;
 constexpr int kHashBytes = 8;
 
 // The checksum of a file's bytes, read through one block on the stack: a
 // slice reads these files once, and fresh memory for them costs more than
-// the reading.
-bool contentHash(const QString& path, quint64* hash)
+// the reading. The stamp is taken before the reading.
+bool contentHash(const QString& path, quint64* hash, FileStamp* stamp)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
+    *stamp = FileStamp::ofOpen(file.handle());
     char block[1 << 16];
     quint64 h = kChecksumSeed;
     qint64 size = 0;
@@ -135,21 +137,51 @@ bool readStrings(QDataStream& in, QStringList* out)
     });
 }
 
-bool readPayload(QDataStream& in, EngineDefinitions* d)
+QDataStream& operator>>(QDataStream& in, FileStamp& s)
+{
+    return in >> s.found >> s.settled >> s.device >> s.inode >> s.size >> s.modifiedNs >> s.changedNs;
+}
+
+QDataStream& operator<<(QDataStream& out, const FileStamp& s)
+{
+    return out << s.found << s.settled << s.device << s.inode << s.size << s.modifiedNs << s.changedNs;
+}
+
+// Whether a file still has the content hashed into the cache: taken from its
+// stamp when the cache holds a settled one that stat still gives, else read.
+// A read that finds the content unchanged gives the source a stamp that
+// may now be settled, and staleStamps says so.
+bool sourceCurrent(EngineDefinitions::Source* source, bool* staleStamps)
+{
+    if (source->stamp.settled && FileStamp::of(source->path).sameAs(source->stamp))
+        return true;
+    quint64 hash = 0;
+    FileStamp stamp;
+    const bool found = contentHash(source->path, &hash, &stamp);
+    if (found != source->found || (found && hash != source->hash))
+        return false;
+    if (found && stamp.settled) {
+        source->stamp = stamp;
+        *staleStamps = true;
+    }
+    return true;
+}
+
+bool readPayload(QDataStream& in, EngineDefinitions* d, bool* staleStamps)
 {
     quint32 magic = 0, version = 0;
     in >> magic >> version;
     if (magic != kMagic || version != kVersion)
         return false;
     const bool sourcesOk = readItems(in, [&] {
-        QString path;
-        bool found = false;
-        quint64 stored = 0, now = 0;
-        if (!readText(in, &path))
+        EngineDefinitions::Source source;
+        if (!readText(in, &source.path))
             return false;
-        in >> found >> stored;
-        d->sources.append(path);
-        return contentHash(path, &now) == found && now == stored;
+        in >> source.found >> source.hash >> source.stamp;
+        if (in.status() != QDataStream::Ok || !sourceCurrent(&source, staleStamps))
+            return false;
+        d->sources.append(source);
+        return true;
     });
     if (!sourcesOk || d->sources.isEmpty())
         return false;
@@ -194,13 +226,7 @@ QString pathFor(const QString& definitionFile)
     return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".cache");
 }
 
-bool read(const QString& cacheFile, EngineDefinitions* definitions)
-{
-    QFile file(cacheFile);
-    return file.open(QIODevice::ReadOnly) && fromBytes(file.readAll(), definitions);
-}
-
-bool fromBytes(const QByteArray& bytes, EngineDefinitions* definitions)
+bool fromBytes(const QByteArray& bytes, EngineDefinitions* definitions, bool* staleStamps)
 {
     if (bytes.size() < kHashBytes)
         return false;
@@ -212,10 +238,19 @@ bool fromBytes(const QByteArray& bytes, EngineDefinitions* definitions)
     // Read in place: the stream's buffer shares the bytes.
     QDataStream in(QByteArray::fromRawData(bytes.constData(), payload));
     EngineDefinitions d;
-    if (!readPayload(in, &d))
+    bool stale = false;
+    if (!readPayload(in, &d, &stale))
         return false;
     *definitions = std::move(d);
+    if (staleStamps)
+        *staleStamps = stale;
     return true;
+}
+
+bool read(const QString& cacheFile, EngineDefinitions* definitions, bool* staleStamps)
+{
+    QFile file(cacheFile);
+    return file.open(QIODevice::ReadOnly) && fromBytes(file.readAll(), definitions, staleStamps);
 }
 
 void write(const QString& cacheFile, const EngineDefinitions& d)
@@ -224,11 +259,8 @@ void write(const QString& cacheFile, const EngineDefinitions& d)
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
         out << kMagic << kVersion << quint32(d.sources.size());
-        for (const QString& path : d.sources) {
-            quint64 hash = 0;
-            const bool found = contentHash(path, &hash);
-            out << path << found << hash;
-        }
+        for (const EngineDefinitions::Source& source : d.sources)
+            out << source.path << source.found << source.hash << source.stamp;
         out << quint32(d.settings.size());
         for (auto it = d.settings.begin(); it != d.settings.end(); ++it) {
             out << it.key() << it->type << it->formula;
@@ -250,8 +282,13 @@ void write(const QString& cacheFile, const EngineDefinitions& d)
 bool load(const QString& definitionFile, EngineDefinitions* definitions)
 {
     const QString cache = pathFor(definitionFile);
-    if (read(cache, definitions))
+    bool staleStamps = false;
+    if (read(cache, definitions, &staleStamps)) {
+        // Stamps that can now stand for the content save the next run its reads.
+        if (staleStamps)
+            write(cache, *definitions);
         return true;
+    }
     EngineDefinitions parsed;
     if (!parsed.load(definitionFile))
         return false;

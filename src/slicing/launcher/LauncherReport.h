@@ -7,6 +7,12 @@ namespace LauncherReport {
 // them in the engine log even before the engine's banner.
 constexpr char kLinePrefix[] = "Vidazedeviv: ";
 
+// A launcher started with this switch and a machine definition file loads
+// the definitions, then waits for its run's arguments on standard input,
+// each ended by a NUL byte; it ends with nothing done when the input closes
+// without any. The banner names the switch when the launcher takes it.
+constexpr char kStandbySwitch[] = "--standby";
+
 // Exit code of a launcher that could not start the engine.
 constexpr int kEngineNotStarted = 127;
 

@@ -164,24 +164,69 @@ void gatherPause(int engineEnd)
     ppoll(&end, 1, &pause, nullptr);
 }
 
+// The arguments of a launcher on standby: NUL-ended on standard input.
+QStringList standbyArguments()
+{
+    QByteArray input;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        input.append(buffer, int(n));
+    }
+    QStringList arguments;
+    for (int start = 0, end; (end = input.indexOf('\0', start)) >= 0; start = end + 1)
+        arguments.append(QString::fromLocal8Bit(input.constData() + start, end - start));
+    return arguments;
+}
+
+// Definitions loaded while the launcher waited on standby, when the run
+// names the same file and none of the files they came from has changed
+// since; else those of the files now.
+std::unique_ptr<EngineDefinitions> definitionsFor(const QString& file, const QString& preloadedFile,
+                                                  std::unique_ptr<EngineDefinitions> preloaded)
+{
+    if (preloaded && file == preloadedFile && preloaded->stampsCurrent())
+        return preloaded;
+    auto definitions = std::make_unique<EngineDefinitions>();
+    if (!EngineDefinitionsCache::load(file, definitions.get()))
+        report("Cannot read the definitions in " + file.toLocal8Bit());
+    return definitions;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fputs("Vidazedeviv slicing launcher\n", stdout);
+        std::printf("Vidazedeviv slicing launcher; takes %s\n", LauncherReport::kStandbySwitch);
         return 0;
     }
     if (!followParent())
         return LauncherReport::kSignalBase + SIGTERM;
     QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+    QString preloadedFile;
+    std::unique_ptr<EngineDefinitions> preloaded;
+    if (argc == 3 && std::strcmp(argv[1], LauncherReport::kStandbySwitch) == 0) {
+        preloadedFile = QString::fromLocal8Bit(argv[2]);
+        preloaded = std::make_unique<EngineDefinitions>();
+        if (!EngineDefinitionsCache::load(preloadedFile, preloaded.get()))
+            preloaded.reset();
+        arguments = standbyArguments();
+        if (arguments.isEmpty())
+            return 0;
+    } else {
+        for (int i = 1; i < argc; ++i)
+            arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
 
     auto definitions = std::make_unique<EngineDefinitions>();
     const int j = arguments.indexOf(QStringLiteral("-j"));
-    if (j >= 0 && j + 1 < arguments.size() && !EngineDefinitionsCache::load(arguments[j + 1], definitions.get()))
-        report("Cannot read the definitions in " + arguments[j + 1].toLocal8Bit());
+    if (j >= 0 && j + 1 < arguments.size())
+        definitions = definitionsFor(arguments[j + 1], preloadedFile, std::move(preloaded));
     const EngineRun run = adaptEngineArguments(arguments, *definitions);
     for (const ModelCopy& model : run.modelCopies) {
         const double dx = model.shifted ? run.shiftX : 0, dy = model.shifted ? run.shiftY : 0;
