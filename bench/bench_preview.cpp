@@ -1,5 +1,6 @@
 // Layer preview of a huge engine G-code, as a user waits for it after a
-// slice: from the engine's end (the launcher's pass over the output, the
+// slice: the engine's run writes "temp.gcode" while the window waits, and
+// from the engine's end (the launcher's pass over the output, the
 // parse-and-cache run, the feed into the workspace's line view) until every
 // layer is drawn, and on until the frames after the feed show every line in
 // full detail, with the layer animation off and on. Each run is alternated
@@ -39,10 +40,12 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -84,13 +87,44 @@ struct Flow
     double seconds() const { return launcherSeconds + cacheSeconds + renderSeconds; }
 };
 
-// The workspace from the engine's end until its preview run is done and
-// its frames show every line, while a 10 ms timer measures how late the GUI
-// thread answers.
-Flow previewAfterSlice(glWidgetContainer* workspace, const QString& gcodePath)
+// The engine's run as the window meets it: "temp.gcode" written from the
+// input while the event loop runs, at a pace far above the engine's own
+// (CuraEngine wrote the sample at under 1 MB/s on four cores).
+constexpr double engineBytesPerSecond = 100e6;
+
+void engineRun(const QString& inputPath, const QString& gcodePath)
+{
+    QFile::remove(gcodePath);
+    QEventLoop loop;
+    std::thread engine([&] {
+        QFile in(inputPath), out(gcodePath);
+        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+            std::abort();
+        QElapsedTimer clock;
+        clock.start();
+        QByteArray piece(8 << 20, Qt::Uninitialized);
+        qint64 written = 0;
+        for (qint64 got; (got = in.read(piece.data(), piece.size())) > 0;) {
+            if (out.write(piece.constData(), got) != got || !out.flush())
+                std::abort();
+            written += got;
+            const qint64 due = qint64(double(written) / engineBytesPerSecond * 1e3);
+            std::this_thread::sleep_for(std::chrono::milliseconds(qMax<qint64>(0, due - clock.elapsed())));
+        }
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    engine.join();
+}
+
+// The workspace from the slice's start through the engine's run, and from
+// the engine's end until its preview run is done and its frames show every
+// line, while a 10 ms timer measures how late the GUI thread answers.
+Flow previewAfterSlice(glWidgetContainer* workspace, const QString& inputPath)
 {
     Flow flow;
     GLWidget* view = workspace->getGLWidget();
+    const QString gcodePath = workspace->getGCode()->gcodePath();
     QElapsedTimer start;
     start.start();
     workspace->sliceStart();
@@ -100,6 +134,7 @@ Flow previewAfterSlice(glWidgetContainer* workspace, const QString& gcodePath)
     QFile::remove(workspace->getGCode()->cachePath());
     const qint64 startKiB = statusKiB("VmRSS");
     resetPeak();
+    engineRun(inputPath, gcodePath);
 
     QElapsedTimer timer;
     long faults = pageFaults();
@@ -281,7 +316,8 @@ int main(int argc, char** argv)
     CProfile profile;
     profile.getBaseSettings(0)->LayerHeight = engineLayers::layerHeight;
     profile.publishLayerHeights();
-    const QString gcodePath = dir.path() + "/temp.gcode";
+    // The engine's output of each run is copied from here.
+    const QString gcodePath = dir.path() + "/input.gcode";
 
     // In layer mode before there is any G-code: the first preview is the slice's.
     glWidgetContainer workspace(nullptr);

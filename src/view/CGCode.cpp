@@ -56,7 +56,8 @@ CGCode::CGCode(CProfile* profile, QObject* parent)
       m_sGCodePath(CGlobalSettings::tempDir + "/temp.gcode"),
       m_sCachePath(CGlobalSettings::tempDir + "/temp.bin"),
       m_pProfile(profile),
-      m_parserSettings(parserSettings(profile))
+      m_parserSettings(parserSettings(profile)),
+      m_storeWarmer(m_sGCodePath)
 {
     qRegisterMetaType<QSharedPointer<GCodeLayer>>();
     qRegisterMetaType<QSharedPointer<LayerLineStore>>();
@@ -136,6 +137,16 @@ void CGCode::resume()
     QMutexLocker lock(&feedMutex);
     m_bGo = true;
     feedCondition.wakeAll();
+}
+
+void CGCode::startWarming()
+{
+    m_storeWarmer.start();
+}
+
+void CGCode::stopWarming(bool keep)
+{
+    m_storeWarmer.stop(keep);
 }
 
 void CGCode::setProgressMaximum(int maximum)

@@ -1,0 +1,122 @@
+#include "PageReserve.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace
+{
+constexpr size_t hugePage = size_t(2) << 20;
+constexpr size_t smallPage = size_t(4) << 10;
+
+size_t roundUp(size_t bytes, size_t unit)
+{
+    return (bytes + unit - 1) & ~(unit - 1);
+}
+
+// The most a warm fills: half the machine's memory.
+size_t warmLimit()
+{
+    return size_t(sysconf(_SC_PHYS_PAGES)) * size_t(sysconf(_SC_PAGESIZE)) / 2;
+}
+
+size_t usableBytes(const PageReserve::Block& block)
+{
+    return block.data ? block.mappingBytes - size_t(block.data - static_cast<char*>(block.mapping)) : 0;
+}
+} // namespace
+
+PageReserve& PageReserve::instance()
+{
+    static PageReserve reserve;
+    return reserve;
+}
+
+PageReserve::Block PageReserve::map(size_t bytes, bool noReserve)
+{
+    Block block;
+    // Room to start on a huge page.
+    const size_t mappingBytes = roundUp(bytes, hugePage) + hugePage;
+    void* mapping = mmap(nullptr, mappingBytes, PROT_READ | PROT_WRITE,
+                         MAP_PRIVATE | MAP_ANONYMOUS | (noReserve ? MAP_NORESERVE : 0), -1, 0);
+    if (mapping == MAP_FAILED)
+        return block;
+    block.mapping = mapping;
+    block.mappingBytes = mappingBytes;
+    block.data = reinterpret_cast<char*>(roundUp(reinterpret_cast<size_t>(mapping), hugePage));
+    madvise(block.data, roundUp(bytes, hugePage), MADV_HUGEPAGE);
+    return block;
+}
+
+void PageReserve::unmap(const Block& block)
+{
+    if (block.mapping)
+        munmap(block.mapping, block.mappingBytes);
+}
+
+PageReserve::Block PageReserve::take(size_t bytes)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bKeeping = false;
+    Block block = std::exchange(m_kept, Block());
+    const size_t touched = std::exchange(m_touched, 0);
+    if (usableBytes(block) < bytes) {
+        unmap(block);
+        return map(bytes, false);
+    }
+    const size_t end = roundUp(bytes, hugePage);
+    if (touched > end)
+        madvise(block.data + end, touched - end, MADV_DONTNEED);
+    return block;
+}
+
+void PageReserve::give(Block block)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_bKeeping && usableBytes(block) > usableBytes(m_kept)) {
+        std::swap(block, m_kept);
+        // The array wrote most of its pages; take() gives back those it does not need.
+        m_touched = usableBytes(m_kept);
+    }
+    unmap(block);
+}
+
+void PageReserve::keep()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bKeeping = true;
+}
+
+void PageReserve::warm(size_t bytes, const std::atomic<bool>& stop)
+{
+    bytes = roundUp(std::min(bytes, warmLimit()), smallPage);
+    for (;;) {
+        // A huge page a step: take() waits for one step at most.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (stop || !m_bKeeping)
+            return;
+        if (!m_kept.data) {
+            m_kept = map(warmLimit(), true);
+            m_touched = 0;
+            if (!m_kept.data)
+                return;
+        }
+        const size_t end = std::min(bytes, usableBytes(m_kept));
+        if (m_touched >= end)
+            return;
+        const size_t stepEnd = std::min(end, m_touched + hugePage);
+        for (size_t at = m_touched; at < stepEnd; at += smallPage)
+            m_kept.data[at] = 0;
+        m_touched = stepEnd;
+    }
+}
+
+void PageReserve::drop()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bKeeping = false;
+    unmap(std::exchange(m_kept, Block()));
+    m_touched = 0;
+}
