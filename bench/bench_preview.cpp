@@ -90,7 +90,7 @@ struct Flow
 // The engine's run as the window meets it: "temp.gcode" written from the
 // input while the event loop runs, at a pace far above the engine's own
 // (CuraEngine wrote the sample at under 1 MB/s on four cores).
-constexpr double engineBytesPerSecond = 100e6;
+constexpr double engineBytesPerSecond = 40e6;
 
 void engineRun(const QString& inputPath, const QString& gcodePath)
 {

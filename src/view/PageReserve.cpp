@@ -107,9 +107,10 @@ void PageReserve::warm(size_t bytes, const std::atomic<bool>& stop)
         if (m_touched >= end)
             return;
         const size_t stepEnd = std::min(end, m_touched + hugePage);
-        for (size_t at = m_touched; at < stepEnd; at += smallPage)
+        for (size_t at = m_touched; at < stepEnd && !stop.load(std::memory_order_relaxed); at += smallPage) {
             m_kept.data[at] = 0;
-        m_touched = stepEnd;
+            m_touched = at + smallPage;
+        }
     }
 }
 

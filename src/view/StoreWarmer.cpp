@@ -11,13 +11,15 @@ StoreWarmer::StoreWarmer(const QString& gcodePath, int pollMs) : m_sGCodePath(gc
 StoreWarmer::~StoreWarmer()
 {
     stop(true);
+    join();
 }
 
 void StoreWarmer::start()
 {
     PageReserve::instance().keep();
-    if (m_thread.joinable())
+    if (m_thread.joinable() && !m_bStop)
         return;
+    join();
     m_bStop = false;
     m_thread = std::thread(&StoreWarmer::run, this);
 }
@@ -29,10 +31,15 @@ void StoreWarmer::stop(bool keep)
         m_bStop = true;
     }
     m_wake.notify_all();
-    if (m_thread.joinable())
-        m_thread.join();
+    // The filling ends at its next page; no need to wait for it here.
     if (!keep)
         PageReserve::instance().drop();
+}
+
+void StoreWarmer::join()
+{
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 void StoreWarmer::run()

@@ -21,12 +21,13 @@ public:
 
     // Keeps released stores and starts filling; a fill under way goes on.
     void start();
-    // Ends the filling and waits for it (one huge page at most). With keep,
-    // the pages stay for the next store; otherwise they are freed.
+    // Ends the filling without waiting for it. With keep, the pages stay for
+    // the next store; otherwise they are freed (once the page under way is).
     void stop(bool keep);
 
 private:
     void run();
+    void join();
 
     const QString m_sGCodePath;
     const int m_iPollMs;
