@@ -46,7 +46,7 @@ PageReserve::Block PageReserve::map(size_t bytes, bool noReserve)
     block.mapping = mapping;
     block.mappingBytes = mappingBytes;
     block.data = reinterpret_cast<char*>(roundUp(reinterpret_cast<size_t>(mapping), hugePage));
-    madvise(block.data, roundUp(bytes, hugePage), MADV_HUGEPAGE);
+    madvise(block.data, usableBytes(block), MADV_HUGEPAGE);
     return block;
 }
 
@@ -61,24 +61,25 @@ PageReserve::Block PageReserve::take(size_t bytes)
     std::lock_guard<std::mutex> lock(m_mutex);
     m_bKeeping = false;
     Block block = std::exchange(m_kept, Block());
-    const size_t touched = std::exchange(m_touched, 0);
+    m_touched = 0;
     if (usableBytes(block) < bytes) {
         unmap(block);
         return map(bytes, false);
     }
     const size_t end = roundUp(bytes, hugePage);
-    if (touched > end)
-        madvise(block.data + end, touched - end, MADV_DONTNEED);
+    if (usableBytes(block) > end)
+        madvise(block.data + end, usableBytes(block) - end, MADV_DONTNEED);
     return block;
 }
 
 void PageReserve::give(Block block)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_bKeeping && usableBytes(block) > usableBytes(m_kept)) {
+    // The array wrote most of its pages: it is kept when they outnumber
+    // those filled ahead. Filling it again passes over them quickly.
+    if (m_bKeeping && usableBytes(block) > m_touched) {
         std::swap(block, m_kept);
-        // The array wrote most of its pages; take() gives back those it does not need.
-        m_touched = usableBytes(m_kept);
+        m_touched = 0;
     }
     unmap(block);
 }
@@ -103,6 +104,8 @@ void PageReserve::warm(size_t bytes, const std::atomic<bool>& stop)
             if (!m_kept.data)
                 return;
         }
+        if (bytes > usableBytes(m_kept) && !grow(warmLimit()))
+            return;
         const size_t end = std::min(bytes, usableBytes(m_kept));
         if (m_touched >= end)
             return;
@@ -112,6 +115,28 @@ void PageReserve::warm(size_t bytes, const std::atomic<bool>& stop)
             m_touched = at + smallPage;
         }
     }
+}
+
+bool PageReserve::grow(size_t bytes)
+{
+    // The room before the data is a mapping area of its own (the huge-page
+    // advice split it off), and one area is all mremap moves: it goes first.
+    char* const start = static_cast<char*>(m_kept.mapping);
+    if (m_kept.data > start) {
+        munmap(start, size_t(m_kept.data - start));
+        m_kept.mappingBytes -= size_t(m_kept.data - start);
+        m_kept.mapping = m_kept.data;
+    }
+    // The pages move with the area; the data stays at its start.
+    const size_t mappingBytes = roundUp(bytes, hugePage);
+    void* moved = mremap(m_kept.mapping, m_kept.mappingBytes, mappingBytes, MREMAP_MAYMOVE);
+    if (moved == MAP_FAILED)
+        return false;
+    m_kept.mapping = moved;
+    m_kept.mappingBytes = mappingBytes;
+    m_kept.data = static_cast<char*>(moved);
+    madvise(m_kept.data, mappingBytes, MADV_HUGEPAGE);
+    return true;
 }
 
 void PageReserve::drop()

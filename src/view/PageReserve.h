@@ -41,10 +41,12 @@ private:
     PageReserve() = default;
     static Block map(size_t bytes, bool noReserve);
     static void unmap(const Block& block);
+    // Makes the kept mapping room for bytes; false when it cannot grow.
+    bool grow(size_t bytes);
 
     std::mutex m_mutex;
     Block m_kept;
-    // Bytes of the kept mapping known to be touched.
+    // Bytes of the kept mapping filled since it was kept.
     size_t m_touched = 0;
     bool m_bKeeping = false;
 };

@@ -78,7 +78,10 @@ private slots:
         QVERIFY(first->reserve(200000, 1, colours));
         QCOMPARE(first->append(wall(1, 200001)), 400000);
         const LineVertex* memory = first->data();
+        // A filling that started first gives way to the store's written pages.
+        const std::atomic<bool> stop{false};
         PageReserve::instance().keep();
+        PageReserve::instance().warm(2 * MB, stop);
         first.reset();
 
         LayerLineStore second;
@@ -92,6 +95,26 @@ private slots:
         LayerLineStore third;
         QVERIFY(third.reserve(1000, 1, colours));
         QVERIFY(third.data() != memory);
+    }
+
+    // A kept store grows, its pages kept, when the next one needs more.
+    void keptStoreGrows()
+    {
+        LayerLineStore::Palette colours{};
+        auto first = std::make_unique<LayerLineStore>();
+        QVERIFY(first->reserve(100000, 1, colours));
+        QCOMPARE(first->append(wall(3, 100001)), 200000);
+        const std::atomic<bool> stop{false};
+        PageReserve::instance().keep();
+        first.reset();
+        PageReserve::instance().warm(12 * MB, stop);
+
+        LayerLineStore second;
+        QVERIFY(second.reserve(12 * MB / 32, 1, colours));
+        const char* data = reinterpret_cast<const char*>(second.data());
+        QCOMPARE(residentBytes(data, 12 * MB), 12 * MB);
+        // The first store's vertices are where they were.
+        QCOMPARE(second.data()[199999].y, 3.0f);
     }
 
     void emptyAndTooLargeStores()
