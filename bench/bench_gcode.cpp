@@ -1,7 +1,7 @@
 // Layer preview: parsing a large engine G-code file and writing and reading
 // its layer cache. The input repeats the engine fixture of the view tests to
-// about 100 MB; each parse is alternated with GNU "wc -l" of the same file,
-// run as a process, and its ratio to it reported.
+// about 100 MB; each parse is alternated with GNU "wc -l" and "cat" of the
+// same file, run as processes, and its ratios to them reported.
 #include "CGCode.h"
 #include "CGlobalSettings.h"
 #include "CProfile.h"
@@ -97,19 +97,21 @@ bool parseInput(CGCode* gcode, bool wholeFile = true)
     return gcode->parseGCode(&stream, wholeFile ? &file : nullptr);
 }
 
-// Runs work once per iteration, each time after a line count of the input,
-// and reports the spread of its ratios to the count.
+// Runs work once per iteration, each time after a line count and a cat of
+// the input, and reports the spread of its ratios to both.
 template<typename Work>
 void againstLineCount(benchmark::State& state, Work&& work)
 {
     Input& in = input();
-    RatioSpread wall, cpu;
+    RatioSpread wall, cpu, perCat;
     for (auto _ : state) {
         const Cost floor = lineCountCost(in.gcodePath);
+        const Cost cat = catCost(in.gcodePath);
         const Cost measured = costOf(work);
         state.SetIterationTime(measured.wallNs * 1e-9);
         wall.add(measured.wallNs, floor.wallNs);
         cpu.add(measured.cpuNs, floor.cpuNs);
+        perCat.add(measured.wallNs, cat.wallNs);
     }
     state.SetBytesProcessed(state.iterations() * in.bytes);
     state.SetItemsProcessed(state.iterations() * in.lines);
@@ -118,6 +120,7 @@ void againstLineCount(benchmark::State& state, Work&& work)
     state.counters["per_wc_max"] = wall.max();
     state.counters["cpu_per_wc_min"] = cpu.min();
     state.counters["cpu_per_wc_max"] = cpu.max();
+    state.counters["per_cat_median"] = perCat.median();
 }
 
 // The parse alone, as the preview's runs do it: no layer kept.

@@ -1,14 +1,17 @@
 // Layer preview of a huge engine G-code, as a user waits for it after a
-// slice: from the engine's end (the launcher's pass over the output, the
+// slice: the engine's run writes "temp.gcode" while the window waits, and
+// from the engine's end (the launcher's pass over the output, the
 // parse-and-cache run, the feed into the workspace's line view) until every
 // layer is drawn, and on until the frames after the feed show every line in
 // full detail, with the layer animation off and on. Each run is alternated
-// with GNU "wc -l" of the same file, run as a process, and reported as a
-// ratio to it, with the GUI thread's longest block over
-// all of it and the memory the preview takes against the G-code's size. Run
-// under Xvfb by scripts/bench.sh. The input, about 20 million lines in 1,400
-// layers, lives in a temporary folder removed at exit.
-// Arguments: the rounds (3), the layers (1,400; 15,000 lines each) and
+// with GNU "wc -l" and "cat" of the same file, run as processes, and
+// reported as ratios to them, with the GUI thread's longest block over all of
+// it and the memory the preview takes against the G-code's size; the
+// process's first preview is printed apart from the later ones. Run under
+// Xvfb by scripts/bench.sh. The input is the engine's own output stacked to
+// about 20 million lines in 730 layers (see engineLayers.h); it lives in a
+// temporary folder removed at exit.
+// Arguments: the rounds (3), the layers (730; about 27,000 lines each) and
 // "on" for rounds that start with the animation on, so that the process's
 // first preview has it on (off).
 #include "CGCode.h"
@@ -16,8 +19,9 @@
 #include "CProfile.h"
 #include "EngineLogFilter.h"
 #include "GLWidget.h"
-#include "guiBlockProbe.h"
+#include "engineLayers.h"
 #include "glWidgetContainer.h"
+#include "guiBlockProbe.h"
 #include "lineCount.h"
 #include "memoryPolicy.h"
 #include "paintCounter.h"
@@ -36,60 +40,18 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace
 {
-constexpr int defaultLayerCount = 1400;
-constexpr int blocksPerLayer = 20;
-constexpr int extrusionsPerBlock = 640;
-constexpr int travelsPerBlock = 70;
-
-// ";LAYER:" and ";TYPE:" blocks, travels, extrusions with absolute E,
-// retractions and a tool change every fifth layer.
-qint64 writeGCode(const QString& path, int layerCount, qint64* lines)
-{
-    static const char* const types[] = {"WALL-OUTER", "WALL-INNER", "FILL", "SKIN", "SUPPORT"};
-    std::FILE* out = std::fopen(path.toLocal8Bit().constData(), "wb");
-    if (!out)
-        std::abort();
-    std::string text;
-    char line[96];
-    double e = 0.0;
-    *lines = 0;
-    auto put = [&](int n) {
-        text.append(line, size_t(n));
-        ++*lines;
-    };
-    for (const char* start : {"M82\n", "G21\n", "G90\n", "G92 E0\n"})
-        put(std::snprintf(line, sizeof line, "%s", start));
-    for (int layer = 0; layer < layerCount; ++layer) {
-        put(std::snprintf(line, sizeof line, ";LAYER:%d\n", layer));
-        if (layer % 5 == 4)
-            put(std::snprintf(line, sizeof line, "T%d\n", (layer / 5) % 2));
-        put(std::snprintf(line, sizeof line, "G0 F9000 X60.000 Y60.000 Z%.3f\n", 0.3 + 0.2 * layer));
-        for (int block = 0; block < blocksPerLayer; ++block) {
-            put(std::snprintf(line, sizeof line, ";TYPE:%s\n", types[block % 5]));
-            put(std::snprintf(line, sizeof line, "G1 F1500 E%.5f\n", e));
-            for (int i = 0; i < extrusionsPerBlock; ++i) {
-                e += 0.03125;
-                const double x = 60.0 + (i * 37 + block * 11) % 1000 * 0.1;
-                const double y = 60.0 + (i * 53 + layer * 7) % 1000 * 0.1;
-                put(std::snprintf(line, sizeof line, "G1 X%.3f Y%.3f E%.5f\n", x, y, e));
-            }
-            put(std::snprintf(line, sizeof line, "G1 F2700 E%.5f\n", e - 6.5));
-            for (int i = 0; i < travelsPerBlock; ++i)
-                put(std::snprintf(line, sizeof line, "G0 F9000 X%.3f Y%.3f\n", 70.0 + i * 0.5, 80.0 - i * 0.25));
-        }
-        std::fwrite(text.data(), 1, text.size(), out);
-        text.clear();
-    }
-    std::fclose(out);
-    return QFile(path).size();
-}
+// About 640 MB of the engine's lines.
+constexpr int defaultLayerCount = 730;
 
 double seconds(const QElapsedTimer& timer)
 {
@@ -125,13 +87,44 @@ struct Flow
     double seconds() const { return launcherSeconds + cacheSeconds + renderSeconds; }
 };
 
-// The workspace from the engine's end until its preview run is done and
-// its frames show every line, while a 10 ms timer measures how late the GUI
-// thread answers.
-Flow previewAfterSlice(glWidgetContainer* workspace, const QString& gcodePath)
+// The engine's run as the window meets it: "temp.gcode" written from the
+// input while the event loop runs, at a pace far above the engine's own
+// (CuraEngine wrote the sample at under 1 MB/s on four cores).
+constexpr double engineBytesPerSecond = 40e6;
+
+void engineRun(const QString& inputPath, const QString& gcodePath)
+{
+    QFile::remove(gcodePath);
+    QEventLoop loop;
+    std::thread engine([&] {
+        QFile in(inputPath), out(gcodePath);
+        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+            std::abort();
+        QElapsedTimer clock;
+        clock.start();
+        QByteArray piece(8 << 20, Qt::Uninitialized);
+        qint64 written = 0;
+        for (qint64 got; (got = in.read(piece.data(), piece.size())) > 0;) {
+            if (out.write(piece.constData(), got) != got || !out.flush())
+                std::abort();
+            written += got;
+            const qint64 due = qint64(double(written) / engineBytesPerSecond * 1e3);
+            std::this_thread::sleep_for(std::chrono::milliseconds(qMax<qint64>(0, due - clock.elapsed())));
+        }
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    engine.join();
+}
+
+// The workspace from the slice's start through the engine's run, and from
+// the engine's end until its preview run is done and its frames show every
+// line, while a 10 ms timer measures how late the GUI thread answers.
+Flow previewAfterSlice(glWidgetContainer* workspace, const QString& inputPath)
 {
     Flow flow;
     GLWidget* view = workspace->getGLWidget();
+    const QString gcodePath = workspace->getGCode()->gcodePath();
     QElapsedTimer start;
     start.start();
     workspace->sliceStart();
@@ -141,6 +134,7 @@ Flow previewAfterSlice(glWidgetContainer* workspace, const QString& gcodePath)
     QFile::remove(workspace->getGCode()->cachePath());
     const qint64 startKiB = statusKiB("VmRSS");
     resetPeak();
+    engineRun(inputPath, gcodePath);
 
     QElapsedTimer timer;
     long faults = pageFaults();
@@ -217,17 +211,29 @@ void trigger(QWidget* workspace, const QString& text)
             action->trigger();
 }
 
+// The floors of one run: GNU "wc -l" and "cat" of the G-code.
+struct Floors
+{
+    Cost lineCount, cat;
+};
+
+Floors floorsOf(const QString& gcodePath)
+{
+    return {lineCountCost(gcodePath), catCost(gcodePath)};
+}
+
 struct Figures
 {
-    RatioSpread total;
+    RatioSpread total, totalPerCat;
     RatioSpread detailed;
     double minLateness = 1e9, maxLateness = 0.0;
     double minMemory = 1e9, maxMemory = 0.0;
 
-    void add(const Flow& flow, const Cost& floor, double gcodeBytes)
+    void add(const Flow& flow, const Floors& floors, double gcodeBytes)
     {
-        total.add(flow.seconds() * 1e9, floor.wallNs);
-        detailed.add((flow.seconds() + flow.detailSeconds) * 1e9, floor.wallNs);
+        total.add(flow.seconds() * 1e9, floors.lineCount.wallNs);
+        totalPerCat.add(flow.seconds() * 1e9, floors.cat.wallNs);
+        detailed.add((flow.seconds() + flow.detailSeconds) * 1e9, floors.lineCount.wallNs);
         minLateness = qMin(minLateness, flow.maxLatenessMs);
         maxLateness = qMax(maxLateness, flow.maxLatenessMs);
         minMemory = qMin(minMemory, flow.peakGrowthBytes / gcodeBytes);
@@ -236,13 +242,63 @@ struct Figures
     void print(const char* what) const
     {
         std::printf("%s:\n", what);
-        total.print("  engine's end to all layers drawn, per wc -l (target <= 15)");
+        total.print("  engine's end to all layers drawn, per wc -l (target <= 12)");
+        totalPerCat.print("  engine's end to all layers drawn, per cat");
         detailed.print("  engine's end to every line shown in full detail, per wc -l");
         std::printf("  GUI thread's longest block, full-detail frames included: %.0f-%.0f ms (target <= 100)\n",
                     minLateness, maxLateness);
         std::printf("  preview memory: %.2f-%.2fx the G-code (target <= 1.2)\n", minMemory, maxMemory);
     }
 };
+
+// The phases of the process's first preview against the later ones.
+struct FirstAndLater
+{
+    Flow first;
+    Floors firstFloors;
+    std::vector<Flow> later;
+    std::vector<Floors> laterFloors;
+
+    void add(const Flow& flow, const Floors& floors)
+    {
+        if (laterFloors.empty() && first.seconds() == 0.0) {
+            first = flow;
+            firstFloors = floors;
+        } else {
+            later.push_back(flow);
+            laterFloors.push_back(floors);
+        }
+    }
+    static void row(const char* what, const Flow& flow, const Floors& floors)
+    {
+        std::printf("  %s: launcher %.2f s, parse-and-cache %.2f s, feed %.2f s; engine's end to all layers drawn "
+                    "%.2fx wc -l (%.2f s), %.2fx cat (%.2f s)\n",
+                    what, flow.launcherSeconds, flow.cacheSeconds, flow.renderSeconds,
+                    flow.seconds() * 1e9 / floors.lineCount.wallNs, floors.lineCount.wallNs * 1e-9,
+                    flow.seconds() * 1e9 / floors.cat.wallNs, floors.cat.wallNs * 1e-9);
+    }
+    void print() const
+    {
+        std::printf("the process's first preview and the later ones:\n");
+        row("first", first, firstFloors);
+        for (size_t i = 0; i < later.size(); ++i)
+            row("later", later[i], laterFloors[i]);
+    }
+};
+
+// GNU "cat" of the G-code with its pages dropped from the system's file
+// cache, then again with them held: the cost a cold file would add.
+void printColdAndWarmCat(const QString& gcodePath)
+{
+    const int fd = open(QFile::encodeName(gcodePath).constData(), O_RDONLY);
+    if (fd < 0 || fdatasync(fd) != 0 || posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) != 0)
+        std::abort();
+    close(fd);
+    const Cost cold = catCost(gcodePath);
+    const Cost warm = catCost(gcodePath);
+    std::printf("cat of the G-code: cold %.2f s, warm %.2f s (the runs below read it warm, as after a slice)\n",
+                cold.wallNs * 1e-9, warm.wallNs * 1e-9);
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -258,9 +314,10 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     CGlobalSettings::tempDir = dir.path();
     CProfile profile;
-    profile.getBaseSettings(0)->LayerHeight = 0.2;
+    profile.getBaseSettings(0)->LayerHeight = engineLayers::layerHeight;
     profile.publishLayerHeights();
-    const QString gcodePath = dir.path() + "/temp.gcode";
+    // The engine's output of each run is copied from here.
+    const QString gcodePath = dir.path() + "/input.gcode";
 
     // In layer mode before there is any G-code: the first preview is the slice's.
     glWidgetContainer workspace(nullptr);
@@ -275,27 +332,36 @@ int main(int argc, char** argv)
     trigger(&workspace, "Layers");
     QTest::qWait(100);
 
-    qint64 lines = 0;
+    LineMix sample, input;
     QElapsedTimer timer;
     timer.start();
-    const double bytes = double(writeGCode(gcodePath, layerCount, &lines));
-    std::printf("input: %lld lines, %.1f MB, written in %.2f s\n", lines, bytes / 1e6, seconds(timer));
+    engineLayers::write(gcodePath, layerCount, &sample, &input);
+    sample.print("the engine's sample");
+    input.print("input (the sample's layers stacked)");
+    std::printf("input written in %.2f s\n", seconds(timer));
+    const double bytes = double(input.bytes);
+    printColdAndWarmCat(gcodePath);
 
-    RatioSpread parse;
+    RatioSpread parse, parsePerCat;
     for (int i = 0; i < rounds; ++i) {
-        const Cost floor = lineCountCost(gcodePath);
-        parse.add(costOf([&] { parseDroppingLayers(gcodePath); }).wallNs, floor.wallNs);
+        const Floors floors = floorsOf(gcodePath);
+        const double ns = costOf([&] { parseDroppingLayers(gcodePath); }).wallNs;
+        parse.add(ns, floors.lineCount.wallNs);
+        parsePerCat.add(ns, floors.cat.wallNs);
     }
     parse.print("parse pass dropping each layer, per wc -l");
+    parsePerCat.print("parse pass dropping each layer, per cat");
 
     Figures still, animated;
+    FirstAndLater phases;
     double firstBlockMs = 0, laterBlockMs = 0;
     for (int i = 0; i < rounds; ++i) {
         for (const bool animation : {animationFirst, !animationFirst}) {
             profile.m_PreferenceSettings.LayerViewAnimation = animation;
-            const Cost floor = lineCountCost(gcodePath);
+            const Floors floors = floorsOf(gcodePath);
             const Flow flow = previewAfterSlice(&workspace, gcodePath);
-            (animation ? animated : still).add(flow, floor, bytes);
+            (animation ? animated : still).add(flow, floors, bytes);
+            phases.add(flow, floors);
             const double block = std::max({flow.startBlockMs, flow.cacheBlockMs, flow.feedBlockMs,
                                            flow.detailBlockMs, flow.maxLatenessMs});
             double& worst = i == 0 && animation == animationFirst ? firstBlockMs : laterBlockMs;
@@ -303,17 +369,18 @@ int main(int argc, char** argv)
             std::printf("  blocks: slice start with its frame %.0f ms, parse-and-cache %.0f ms, feed %.0f ms, "
                         "full-detail frames %.0f ms\n",
                         flow.startBlockMs, flow.cacheBlockMs, flow.feedBlockMs, flow.detailBlockMs);
-            std::printf("animation %s: wc -l %.2f s; launcher %.2f s, parse-and-cache %.2f s, feed %.2f s, "
-                        "full detail %.2f s later in %d frames; longest block %.0f ms, after the feed %.0f ms; "
-                        "peak growth %.0f MB; page faults %ld, %ld, %ld\n",
-                        animation ? "on " : "off", floor.wallNs * 1e-9, flow.launcherSeconds, flow.cacheSeconds,
-                        flow.renderSeconds, flow.detailSeconds, flow.detailFrames, flow.maxLatenessMs,
-                        flow.detailLatenessMs, flow.peakGrowthBytes / 1e6, flow.launcherFaults, flow.cacheFaults,
-                        flow.renderFaults);
+            std::printf("animation %s: wc -l %.2f s, cat %.2f s; launcher %.2f s, parse-and-cache %.2f s, "
+                        "feed %.2f s, full detail %.2f s later in %d frames; longest block %.0f ms, after the feed "
+                        "%.0f ms; peak growth %.0f MB; page faults %ld, %ld, %ld\n",
+                        animation ? "on " : "off", floors.lineCount.wallNs * 1e-9, floors.cat.wallNs * 1e-9,
+                        flow.launcherSeconds, flow.cacheSeconds, flow.renderSeconds, flow.detailSeconds,
+                        flow.detailFrames, flow.maxLatenessMs, flow.detailLatenessMs, flow.peakGrowthBytes / 1e6,
+                        flow.launcherFaults, flow.cacheFaults, flow.renderFaults);
         }
     }
     still.print("animation off");
     animated.print("animation on");
+    phases.print();
     std::printf("GUI thread's longest block, slice start included: the process's first preview %.0f ms, "
                 "the later ones %.0f ms (target <= 100)\n",
                 firstBlockMs, laterBlockMs);

@@ -1,6 +1,6 @@
 #pragma once
 
-// The G-code floor, GNU "wc -l" run as a process, and the spread of ratios against it.
+// The G-code floors, GNU "wc -l" and "cat" run as processes, and the spread of ratios against it.
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 #include <vector>
 
 #include <fcntl.h>
@@ -43,13 +44,15 @@ Cost costOf(Work&& work)
     return {double(timer.nsecsElapsed()), threadCpuNs() - cpu};
 }
 
-// One run of GNU "wc -l" on the file, its count dropped: the wall time from
-// its start to its end, and the CPU time it took.
-inline Cost lineCountCost(const QString& path)
+// One run of a GNU tool as a process on the file, its output dropped: the
+// wall time from its start to its end, and the CPU time it took.
+inline Cost fileToolCost(std::vector<std::string> command, const QString& path)
 {
-    QByteArray file = QFile::encodeName(path);
-    char wc[] = "wc", lines[] = "-l";
-    char* argv[] = {wc, lines, file.data(), nullptr};
+    command.push_back(QFile::encodeName(path).toStdString());
+    std::vector<char*> argv;
+    for (std::string& word : command)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
@@ -58,15 +61,27 @@ inline Cost lineCountCost(const QString& path)
     pid_t pid = 0;
     int status = -1;
     rusage usage{};
-    if (posix_spawnp(&pid, wc, &actions, nullptr, argv, environ) != 0 || wait4(pid, &status, 0, &usage) != pid
-        || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "wc -l %s failed\n", file.constData());
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0
+        || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s %s failed\n", argv[0], argv[argv.size() - 2]);
         std::abort();
     }
     const double wall = double(timer.nsecsElapsed());
     posix_spawn_file_actions_destroy(&actions);
     const auto ns = [](const timeval& t) { return double(t.tv_sec) * 1e9 + double(t.tv_usec) * 1e3; };
     return {wall, ns(usage.ru_utime) + ns(usage.ru_stime)};
+}
+
+// GNU "wc -l" of the file, its count dropped.
+inline Cost lineCountCost(const QString& path)
+{
+    return fileToolCost({"wc", "-l"}, path);
+}
+
+// GNU "cat" of the file into /dev/null: reading it whole, no more.
+inline Cost catCost(const QString& path)
+{
+    return fileToolCost({"cat"}, path);
 }
 
 // Ratios of measured runs to their floors, each run alternated with its floor.

@@ -5,16 +5,16 @@
 #include "GCodeLineReader.h"
 #include "LayerCache.h"
 #include "LayerCacheThreads.h"
-#include "SaveFileCommit.h"
 
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QFile>
 #include <QMutex>
-#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QTextStream>
 #include <QWaitCondition>
 
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -40,6 +40,20 @@ GCodeParser::Settings parserSettings(CProfile* profile)
     return settings;
 }
 
+// Puts a written cache in place whole, renaming its temporary file over the
+// cache. The cache lives only as long as this run's files: unlike
+// QSaveFile's commit, nothing waits for the disk to take it.
+bool commitCache(QTemporaryFile& file, bool written, const QString& cachePath)
+{
+    if (!written || !file.flush())
+        return false;
+    file.close();
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(cachePath).constData()) != 0)
+        return false;
+    file.setAutoRemove(false);
+    return true;
+}
+
 // Segments the layer views take for a layer.
 qint64 segmentsOf(const GCodeLayer& layer)
 {
@@ -56,7 +70,8 @@ CGCode::CGCode(CProfile* profile, QObject* parent)
       m_sGCodePath(CGlobalSettings::tempDir + "/temp.gcode"),
       m_sCachePath(CGlobalSettings::tempDir + "/temp.bin"),
       m_pProfile(profile),
-      m_parserSettings(parserSettings(profile))
+      m_parserSettings(parserSettings(profile)),
+      m_storeWarmer(m_sGCodePath)
 {
     qRegisterMetaType<QSharedPointer<GCodeLayer>>();
     qRegisterMetaType<QSharedPointer<LayerLineStore>>();
@@ -138,6 +153,16 @@ void CGCode::resume()
     feedCondition.wakeAll();
 }
 
+void CGCode::startWarming()
+{
+    m_storeWarmer.start();
+}
+
+void CGCode::stopWarming(bool keep)
+{
+    m_storeWarmer.stop(keep);
+}
+
 void CGCode::setProgressMaximum(int maximum)
 {
     m_iProgressMaximum = maximum;
@@ -188,8 +213,8 @@ void CGCode::parseAndCache()
     // whole G-code was parsed. A cache far larger than its G-code is given
     // up: the preview then parses the G-code.
     QFile::remove(m_sCachePath);
-    QSaveFile cache(m_sCachePath);
-    if (!cache.open(QIODevice::WriteOnly))
+    QTemporaryFile cache(m_sCachePath + ".XXXXXX");
+    if (!cache.open())
         qDebug() << m_sCachePath << "could not be opened";
     std::optional<LayerCache::WriterThread> writer;
     if (cache.isOpen())
@@ -212,7 +237,7 @@ void CGCode::parseAndCache()
     }
     if (writer->overLimit())
         tooLarge();
-    else if (!commitSaveFile(cache, written))
+    else if (!commitCache(cache, written, m_sCachePath))
         qDebug() << m_sCachePath << "could not be written";
 }
 
@@ -433,12 +458,12 @@ bool CGCode::waitForGo(int ms)
 
 bool CGCode::writeCache()
 {
-    QSaveFile file(m_sCachePath);
-    if (!file.open(QIODevice::WriteOnly)) {
+    QTemporaryFile file(m_sCachePath + ".XXXXXX");
+    if (!file.open()) {
         qDebug() << m_sCachePath << "could not be opened";
         return false;
     }
-    if (!commitSaveFile(file, LayerCache::write(&file, m_layers))) {
+    if (!commitCache(file, LayerCache::write(&file, m_layers), m_sCachePath)) {
         qDebug() << m_sCachePath << "could not be written";
         return false;
     }

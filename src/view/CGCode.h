@@ -3,6 +3,7 @@
 #include "GCodeLayer.h"
 #include "GCodeParser.h"
 #include "LayerLineStore.h"
+#include "StoreWarmer.h"
 
 #include <QElapsedTimer>
 #include <QSharedPointer>
@@ -51,6 +52,12 @@ public:
     // GUI thread: the layer handed over (or the counts) are taken; the feed
     // goes on.
     void resume();
+
+    // GUI thread, while the engine writes the G-code: the line store's pages
+    // are filled ahead from its output. Stopping with keep leaves them for
+    // the next store; without, they are freed.
+    void startWarming();
+    void stopWarming(bool keep);
 
     // Denominator of the progress figures.
     void setProgressMaximum(int maximum);
@@ -161,6 +168,8 @@ private:
     QVector<int> m_batchEnds;
     int m_iBatchStart = 0;
     QElapsedTimer m_batchTimer;
+
+    StoreWarmer m_storeWarmer;
 };
 
 Q_DECLARE_METATYPE(QSharedPointer<GCodeLayer>)

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <utility>
 
 #include <sys/mman.h>
 
@@ -25,13 +27,33 @@ quint32 packColour(const glm::vec4& c)
 constexpr size_t pageBytes = size_t(2) << 20;
 } // namespace
 
+LayerLineStore::~LayerLineStore()
+{
+    release();
+}
+
+void LayerLineStore::release()
+{
+    PageReserve::instance().give(std::exchange(m_memory, PageReserve::Block()));
+    m_iCapacity = 0;
+}
+
 bool LayerLineStore::reserve(long long segments, int layerCount, const Palette& colours)
 {
+    release();
     m_iWritten = 0;
     m_iDiscardedBytes = 0;
     m_iLayerCount = layerCount;
     std::memcpy(m_colours, colours, sizeof m_colours);
-    return segments >= 0 && m_vertices.allocate(2 * segments);
+    if (segments < 0 || 2 * segments > std::numeric_limits<int>::max())
+        return false;
+    if (segments == 0)
+        return true;
+    m_memory = PageReserve::instance().take(size_t(2 * segments) * sizeof(LineVertex));
+    if (!m_memory.data)
+        return false;
+    m_iCapacity = int(2 * segments);
+    return true;
 }
 
 int LayerLineStore::append(const GCodeLayer& layer)
@@ -43,7 +65,7 @@ int LayerLineStore::append(const GCodeLayer& layer)
             table[type][tool] =
                 packColour(CLayerBase::shadeForLayer(m_colours[type][tool], layer.number, m_iLayerCount));
     const int room = capacity();
-    LineVertex* out = m_vertices.data();
+    LineVertex* out = reinterpret_cast<LineVertex*>(m_memory.data);
     for (const GCodePath& path : layer.paths) {
         if (path.pathType == 0 || path.moveKind == 0)
             continue;
@@ -62,7 +84,7 @@ int LayerLineStore::append(const GCodeLayer& layer)
 
 void LayerLineStore::discardBelow(int end)
 {
-    const size_t start = reinterpret_cast<size_t>(m_vertices.data());
+    const size_t start = reinterpret_cast<size_t>(m_memory.data);
     const size_t from = std::max((start + pageBytes - 1) & ~(pageBytes - 1), start + m_iDiscardedBytes);
     const size_t to = (start + size_t(std::clamp(end, 0, capacity())) * sizeof(LineVertex)) & ~(pageBytes - 1);
     if (to <= from)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZeroArray.h"
+#include "PageReserve.h"
 
 #include <QtGlobal>
 
@@ -20,10 +20,16 @@ static_assert(sizeof(LineVertex) == 16, "GL reads the vertices with a stride of 
 // The line view's vertices, reserved for the announced segments and written
 // once, layer by layer, by whichever thread feeds them; GL takes its copy
 // straight from here. Not locked: the feed's handshake keeps the writer and
-// the readers of a range apart.
+// the readers of a range apart. Its memory comes from the page reserve and
+// goes back there; only the vertices written are ever read.
 class LayerLineStore
 {
 public:
+    LayerLineStore() = default;
+    ~LayerLineStore();
+    LayerLineStore(const LayerLineStore&) = delete;
+    LayerLineStore& operator=(const LayerLineStore&) = delete;
+
     static constexpr int typeCount = 7;
     static constexpr int toolCount = 4;
     using Palette = glm::vec4[typeCount][toolCount];
@@ -35,8 +41,8 @@ public:
     // vertices written so far.
     int append(const GCodeLayer& layer);
     int written() const { return m_iWritten; }
-    int capacity() const { return m_vertices.size(); }
-    const LineVertex* data() const { return m_vertices.data(); }
+    int capacity() const { return m_iCapacity; }
+    const LineVertex* data() const { return reinterpret_cast<const LineVertex*>(m_memory.data); }
 
     // Gives the pages wholly below vertex `end` back to the system, once GL
     // holds its own copy of them; they read as zeros afterwards.
@@ -45,7 +51,10 @@ public:
     bool hasDiscarded() const { return m_iDiscardedBytes > 0; }
 
 private:
-    ZeroArray<LineVertex> m_vertices;
+    void release();
+
+    PageReserve::Block m_memory;
+    int m_iCapacity = 0;
     Palette m_colours{};
     int m_iLayerCount = 0;
     int m_iWritten = 0;

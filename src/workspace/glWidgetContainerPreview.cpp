@@ -53,6 +53,7 @@ void glWidgetContainer::updateLayerView(bool bStart)
     if (!bStart) {
         // A parse-and-cache run goes on: its cache serves the next visit.
         m_pGCode->stopRendering();
+        m_pGCode->stopWarming(false);
         m_bFeeding = false;
         clearLayerViews();
     }

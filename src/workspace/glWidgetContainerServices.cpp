@@ -226,8 +226,13 @@ void glWidgetContainer::sliceStart()
     // The figures shown belong to the plate before the change.
     setInfo(QString());
     // The run of the previous plate must not feed or cache anything more.
-    if (m_pGCode)
+    if (m_pGCode) {
         m_pGCode->stop();
+        // The lines' memory is kept from the views cleared below and filled
+        // ahead while the engine writes.
+        if (m_iViewMode == ViewLayerLines)
+            m_pGCode->startWarming();
+    }
     m_bFeeding = false;
     m_bCacheRunCurrent = false;
     showMessage(tr("Slicing..."), -1);
@@ -237,6 +242,8 @@ void glWidgetContainer::sliceStart()
 
 void glWidgetContainer::sliceDone(bool bOk)
 {
+    if (m_pGCode)
+        m_pGCode->stopWarming(bOk && m_iViewMode == ViewLayerLines);
     prepareLayerViewData(bOk);
     if (bOk) {
         updateLayerView(bOk);
