@@ -15,6 +15,7 @@
 #include "memoryPolicy.h"
 #include "processMemory.h"
 #include "requireGL.h"
+#include "threadsUsed.h"
 
 #include <QApplication>
 #include <QDir>
@@ -309,6 +310,7 @@ void BM_FirstProjectOpen(benchmark::State& state)
     state.counters["gui_worst_block_ms"] = worst;
     state.counters["final_block_ms"] = finalBlock;
     state.counters["reader_ms"] = reader / double(state.iterations());
+    reportThreads(state);
     state.counters["ratio_to_reader"] = open / reader;
 }
 BENCHMARK(BM_FirstProjectOpen)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
@@ -360,14 +362,18 @@ int main(int argc, char** argv)
     if (!requireGL(argv[0]))
         return 1;
     if (argc > 1 && std::string(argv[1]) == "--reader") {
+        // The meshes are kept until the end, as an opened plate keeps them:
+        // a mesh freed before the next is read would lend it warm memory.
+        QList<CPrintableObject*> objects;
         QElapsedTimer reader;
         reader.start();
         for (int i = 2; i < argc; ++i) {
-            CPrintableObject* obj = createPrintableObject(QString::fromLocal8Bit(argv[i]));
-            MeshLoader().load(obj, QString::fromLocal8Bit(argv[i]), QStringLiteral("stl"));
-            deletePrintableObject(obj);
+            objects << createPrintableObject(QString::fromLocal8Bit(argv[i]));
+            MeshLoader().load(objects.last(), QString::fromLocal8Bit(argv[i]), QStringLiteral("stl"));
         }
         std::printf("reader_ms %f\n", reader.nsecsElapsed() / 1e6);
+        for (CPrintableObject* obj : qAsConst(objects))
+            deletePrintableObject(obj);
         return 0;
     }
     CGlobalSettings::initFolders();
