@@ -334,8 +334,8 @@ void BM_FirstProjectOpen(benchmark::State& state)
 }
 BENCHMARK(BM_FirstProjectOpen)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
-// The opening of a project until a frame has shown every mesh, in ms; the
-// probe's phase is "open" while the window is busy, "end" after.
+// The opening, until a frame has shown every mesh; the probe's phase is
+// "open" while the window is busy, "end" after. Its time in ms.
 double openUntilShown(const QString& project, GuiBlockProbe& probe)
 {
     GLWidget* view = access().workspace()->getGLWidget();
