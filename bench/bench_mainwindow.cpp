@@ -13,6 +13,7 @@
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
 #include "requireGL.h"
+#include "threadsUsed.h"
 #include "guiBlockProbe.h"
 
 #include <QApplication>
@@ -204,6 +205,7 @@ void BM_LoadLateness(benchmark::State& state)
     state.counters["upload_lateness_ms"] = worstUpload;
     state.counters["plate_frame_ms"] = frame;
     state.counters["reader_ms"] = reader / double(state.iterations());
+    reportThreads(state);
     state.counters["ratio_to_reader"] = loadMs / reader;
 }
 BENCHMARK(BM_LoadLateness)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
@@ -240,6 +242,7 @@ void BM_FirstLoad(benchmark::State& state)
     state.counters["worst_in_upload"] = phase;
     state.counters["idle_lateness_ms"] = idle;
     state.counters["reader_ms"] = reader / double(state.iterations());
+    reportThreads(state);
     state.counters["ratio_to_reader"] = load / reader;
 }
 BENCHMARK(BM_FirstLoad)->Arg(500000)->Arg(1000000)->Arg(2000000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();

@@ -15,6 +15,7 @@
 #include "memoryPolicy.h"
 #include "processMemory.h"
 #include "requireGL.h"
+#include "threadsUsed.h"
 
 #include <QApplication>
 #include <QDir>
@@ -63,6 +64,15 @@ void ensurePlate()
         s_window->loadModelFile(modelFile(i));
         access().waitIdle();
     }
+}
+
+// An empty plate, as an opening starts from, without the question.
+void emptyPlate()
+{
+    while (access().plate()->getObjectCount() > 0)
+        access().plate()->removeObject(access().plate()->getObject(0), false);
+    access().undoStack()->clear();
+    QCoreApplication::processEvents();
 }
 
 // Waits for a pool task the way the window waits for its jobs. waitForFinished()
@@ -211,10 +221,7 @@ void BM_ProjectOpen(benchmark::State& state)
         // An empty plate, as an opening starts from; the reader waits with the
         // window hidden, so the event loop draws nothing meanwhile.
         s_window->setVisible(state.range(0) == 1);
-        while (access().plate()->getObjectCount() > 0)
-            access().plate()->removeObject(access().plate()->getObject(0), false);
-        access().undoStack()->clear();
-        QCoreApplication::processEvents();
+        emptyPlate();
         if (state.range(0) == 0) {
             QList<CPrintableObject*> objects;
             clock.start();
@@ -277,11 +284,14 @@ bool plateShown()
     return true;
 }
 
+double openUntilShown(const QString& project, GuiBlockProbe& probe);
+
 // A process's first project opening, in a fresh process ("--first-open"),
 // beside the STL reader on the project's meshes in a fresh process of its
 // own ("--reader"), alternated with it: from the command to the end of the
 // first frame that shows every mesh, the ratio of their means, and the GUI
-// thread's longest block during the opening and in the turn it ends in.
+// thread's longest block during the opening and in the turn it ends in;
+// then the cores and pool threads the runs could use, and the warmed ratio.
 void BM_FirstProjectOpen(benchmark::State& state)
 {
     const QString project = path("plate.kvpro");
@@ -309,18 +319,25 @@ void BM_FirstProjectOpen(benchmark::State& state)
     state.counters["gui_worst_block_ms"] = worst;
     state.counters["final_block_ms"] = finalBlock;
     state.counters["reader_ms"] = reader / double(state.iterations());
+    reportThreads(state);
     state.counters["ratio_to_reader"] = open / reader;
+    // Beside it, the same opening in this process once it has opened the
+    // project before: the warmed ratio against the same reader.
+    double warm = 0;
+    for (int run = 0; run < 2; ++run) {
+        emptyPlate();
+        GuiBlockProbe probe("open");
+        warm = openUntilShown(project, probe);
+        probe.stop();
+    }
+    state.counters["warm_ratio_to_reader"] = warm / (reader / double(state.iterations()));
 }
 BENCHMARK(BM_FirstProjectOpen)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
-// In a fresh process: the window on screen and left idle, then the opening,
-// until a frame has shown every mesh.
-int firstOpen(const QString& project)
+// The opening, until a frame has shown every mesh; the probe's phase is
+// "open" while the window is busy, "end" after. Its time in ms.
+double openUntilShown(const QString& project, GuiBlockProbe& probe)
 {
-    if (!QTest::qWaitForWindowExposed(s_window))
-        return 1;
-    GuiBlockProbe probe("idle");
-    standIdle();
     GLWidget* view = access().workspace()->getGLWidget();
     QEventLoop loop;
     bool ending = false;
@@ -344,7 +361,18 @@ int firstOpen(const QString& project)
     poll.start(GuiBlockProbe::kIntervalMs);
     s_window->openProjectFile(project);
     loop.exec();
-    const double ms = clock.nsecsElapsed() / 1e6;
+    return clock.nsecsElapsed() / 1e6;
+}
+
+// In a fresh process: the window on screen and left idle, then the opening,
+// until a frame has shown every mesh.
+int firstOpen(const QString& project)
+{
+    if (!QTest::qWaitForWindowExposed(s_window))
+        return 1;
+    GuiBlockProbe probe("idle");
+    standIdle();
+    const double ms = openUntilShown(project, probe);
     probe.stop();
     std::printf("open_ms %f\nblock_ms %f\nfinal_block_ms %f\nidle_block_ms %f\n", ms,
                 qMax(probe.worst("open"), probe.worst("end")), probe.worst("end"), probe.worst("idle"));
@@ -360,14 +388,18 @@ int main(int argc, char** argv)
     if (!requireGL(argv[0]))
         return 1;
     if (argc > 1 && std::string(argv[1]) == "--reader") {
+        // The meshes are kept until the end, as an opened plate keeps them:
+        // a mesh freed before the next is read would lend it warm memory.
+        QList<CPrintableObject*> objects;
         QElapsedTimer reader;
         reader.start();
         for (int i = 2; i < argc; ++i) {
-            CPrintableObject* obj = createPrintableObject(QString::fromLocal8Bit(argv[i]));
-            MeshLoader().load(obj, QString::fromLocal8Bit(argv[i]), QStringLiteral("stl"));
-            deletePrintableObject(obj);
+            objects << createPrintableObject(QString::fromLocal8Bit(argv[i]));
+            MeshLoader().load(objects.last(), QString::fromLocal8Bit(argv[i]), QStringLiteral("stl"));
         }
         std::printf("reader_ms %f\n", reader.nsecsElapsed() / 1e6);
+        for (CPrintableObject* obj : qAsConst(objects))
+            deletePrintableObject(obj);
         return 0;
     }
     CGlobalSettings::initFolders();

@@ -4,10 +4,13 @@
 #include "WorkerGLContext.h"
 
 #include <QOpenGLContext>
+#include <QThreadPool>
 #include <QtConcurrent>
 
 #include <algorithm>
 #include <cstring>
+
+#include <sched.h>
 
 namespace {
 
@@ -24,6 +27,24 @@ bool inChunks(qint64 bytes, const std::atomic<bool>& stop, Step step)
         step(at, std::min(kChunkBytes, bytes - at));
     }
     return true;
+}
+
+// The threads of background GL work: as many as the cores this process may
+// run on, less one for the window's thread. Fills and pictures started
+// together then queue rather than share the window's core among them, and
+// while queued they hold no thread of the global pool's jobs.
+QThreadPool* backgroundPool()
+{
+    static QThreadPool pool;
+    static const bool sized = [] {
+        cpu_set_t cpus;
+        CPU_ZERO(&cpus);
+        const int cores = sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus) : 1;
+        pool.setMaxThreadCount(std::max(1, cores - 1));
+        return true;
+    }();
+    Q_UNUSED(sized);
+    return &pool;
 }
 
 } // namespace
@@ -64,7 +85,7 @@ BufferFill::BufferFill(QOpenGLContext* context, Work work, std::shared_ptr<const
 {
     if (context)
         m_contextGone = QObject::connect(context, &QOpenGLContext::aboutToBeDestroyed, [this] { stop(); });
-    m_future = QtConcurrent::run([this, work = std::move(work), keep = std::move(keep)]() mutable {
+    m_future = QtConcurrent::run(backgroundPool(), [this, work = std::move(work), keep = std::move(keep)]() mutable {
         const bool done = work(m_stop);
         keep.reset(); // before the end is reported
         return done;

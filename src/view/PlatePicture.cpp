@@ -10,8 +10,10 @@
 
 #include <algorithm>
 
-// A multiple of three: chunks end between triangles.
-const int PlatePicture::kChunkVertices = 3 << 16;
+// A multiple of three: chunks end between triangles. Each chunk goes to the
+// rasterizer on its own, so that a software one bins a chunk at a time in
+// memory it reuses rather than a whole big mesh in fresh memory.
+const int PlatePicture::kChunkVertices = 3 << 12;
 
 bool PlatePicture::start(QOpenGLContext* context, Scene scene, const DrawStamp& stamp)
 {
@@ -125,6 +127,7 @@ bool PlatePicture::draw(const Scene& scene, Target& target, const std::atomic<bo
                 break;
             }
             item->arrays.draw(first, std::min(kChunkVertices, count - first));
+            glFlush();
         }
     }
     program.release();

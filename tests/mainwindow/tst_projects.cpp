@@ -82,6 +82,7 @@ private slots:
     void failedSaveKeepsTheOldProject();
     void dotNamesOpenAgain();
     void saveModelAfterOpeningAsksForAName();
+    void openedPlateIsDrawn();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -463,4 +464,22 @@ void tst_projects::saveModelAfterOpeningAsksForAName()
 }
 
 QTEST_MAIN(tst_projects)
+// A big part, which the view first shows as a picture drawn on a worker,
+// merged with a small one, which it uploads: once opened, frames come to
+// draw both.
+void tst_projects::openedPlateIsDrawn()
+{
+    QVERIFY(writeFile(path("big.stl"), boxGridStl(72000, 30)));
+    loadModels({path("big.stl"), path("bar.stl")});
+    a.plate()->mergeObjects(a.plate()->getObject(0), a.plate()->getObject(1));
+    a.plate()->removeObject(a.plate()->getObject(1), true);
+    a.undoStack()->clear();
+    saveAs(path("drawn.kvpro"));
+    open(path("drawn.kvpro"));
+    GLWidget* view = a.workspace()->getGLWidget();
+    CPrintableObject* obj = a.plate()->getObject(0);
+    QCOMPARE(obj->getMeshCount(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(view->showsMesh(obj->getMesh(0)) && view->showsMesh(obj->getMesh(1)), 60000);
+}
+
 #include "tst_projects.moc"
