@@ -459,6 +459,9 @@ void MainWindow::finishOpening()
     m_pScene->profileChanged();
     GLWidget* view = workspace()->getGLWidget();
     view->updateObjectBuffers();
+    // As a loaded model's: no frame copies the opened meshes to the GPU itself.
+    for (int i = 0; i < m_pScene->getObjectCount(); ++i)
+        view->uploadInBackground(m_pScene->getObject(i));
     view->setCurrentObject(current);
     view->updateGL();
     m_pUndoStack->setClean();
