@@ -281,7 +281,9 @@ bool plateShown()
 // beside the STL reader on the project's meshes in a fresh process of its
 // own ("--reader"), alternated with it: from the command to the end of the
 // first frame that shows every mesh, the ratio of their means, and the GUI
-// thread's longest block during the opening and in the turn it ends in.
+// thread's longest block during the opening and in the turn it ends in; with
+// them the longest block while the window stood idle before, and the longest
+// of a second opening in that process.
 void BM_FirstProjectOpen(benchmark::State& state)
 {
     const QString project = path("plate.kvpro");
@@ -292,7 +294,7 @@ void BM_FirstProjectOpen(benchmark::State& state)
     QStringList readerArguments{"--reader"};
     readerArguments << unpackedMeshes(project);
     const QString program = QCoreApplication::applicationFilePath();
-    double reader = 0, open = 0, worst = 0, finalBlock = 0;
+    double reader = 0, open = 0, worst = 0, finalBlock = 0, idle = 0, warmed = 0;
     for (auto _ : state) {
         auto read = freshRun(program, readerArguments);
         auto first = freshRun(program, {"--first-open", project});
@@ -304,23 +306,23 @@ void BM_FirstProjectOpen(benchmark::State& state)
         open += first["open_ms"];
         worst = qMax(worst, first["block_ms"]);
         finalBlock = qMax(finalBlock, first["final_block_ms"]);
+        idle = qMax(idle, first["idle_block_ms"]);
+        warmed = qMax(warmed, first["second_block_ms"]);
         state.SetIterationTime(first["open_ms"] / 1e3);
     }
     state.counters["gui_worst_block_ms"] = worst;
     state.counters["final_block_ms"] = finalBlock;
+    state.counters["idle_block_ms"] = idle;
+    state.counters["second_open_block_ms"] = warmed;
     state.counters["reader_ms"] = reader / double(state.iterations());
     state.counters["ratio_to_reader"] = open / reader;
 }
 BENCHMARK(BM_FirstProjectOpen)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
-// In a fresh process: the window on screen and left idle, then the opening,
-// until a frame has shown every mesh.
-int firstOpen(const QString& project)
+// The opening, until a frame has shown every mesh; the probe's phase is
+// "open" while the window is busy, "end" after. Its time in ms.
+double openUntilShown(const QString& project, GuiBlockProbe& probe)
 {
-    if (!QTest::qWaitForWindowExposed(s_window))
-        return 1;
-    GuiBlockProbe probe("idle");
-    standIdle();
     GLWidget* view = access().workspace()->getGLWidget();
     QEventLoop loop;
     bool ending = false;
@@ -344,10 +346,29 @@ int firstOpen(const QString& project)
     poll.start(GuiBlockProbe::kIntervalMs);
     s_window->openProjectFile(project);
     loop.exec();
-    const double ms = clock.nsecsElapsed() / 1e6;
+    return clock.nsecsElapsed() / 1e6;
+}
+
+// In a fresh process: the window on screen and left idle, then the opening;
+// then, on an empty plate again, a second opening.
+int firstOpen(const QString& project)
+{
+    if (!QTest::qWaitForWindowExposed(s_window))
+        return 1;
+    GuiBlockProbe probe("idle");
+    standIdle();
+    const double ms = openUntilShown(project, probe);
     probe.stop();
-    std::printf("open_ms %f\nblock_ms %f\nfinal_block_ms %f\nidle_block_ms %f\n", ms,
-                qMax(probe.worst("open"), probe.worst("end")), probe.worst("end"), probe.worst("idle"));
+    while (access().plate()->getObjectCount() > 0)
+        access().plate()->removeObject(access().plate()->getObject(0), false);
+    access().undoStack()->clear();
+    GuiBlockProbe second("idle");
+    standIdle();
+    openUntilShown(project, second);
+    second.stop();
+    std::printf("open_ms %f\nblock_ms %f\nfinal_block_ms %f\nidle_block_ms %f\nsecond_block_ms %f\n", ms,
+                qMax(probe.worst("open"), probe.worst("end")), probe.worst("end"), probe.worst("idle"),
+                qMax(second.worst("open"), second.worst("end")));
     return 0;
 }
 
