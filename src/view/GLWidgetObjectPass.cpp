@@ -246,7 +246,8 @@ void GLWidget::notePicturedMeshes()
 
 void GLWidget::startPlatePicture()
 {
-    if (m_pictureDue.isEmpty() || m_platePicture.isStarted() || !m_pScene || !isValid())
+    // A hidden view draws no frame to take it; the next frame asks again.
+    if (m_pictureDue.isEmpty() || m_platePicture.isStarted() || !m_pScene || !isValid() || !isVisible())
         return;
     makeCurrent();
     PlatePicture::Scene scene;
