@@ -16,9 +16,10 @@
 
 namespace {
 
-// In order, each on a turn of its own: the object (its program, its stencil
-// marks, the kept layer), its footprint as the current object, the halo's
-// mask from the kept stencil, the footprint's edges, the halo.
+// In order, each on a turn of its own: the object drawn by its program with
+// its stencil marks, the object pass keeping that layer, the footprint of the
+// current object, the halo's mask from the kept stencil, the footprint's
+// edges, the halo.
 enum WarmUpPass { kObjectDraw, kObjectPass, kFootprintPass, kHaloMaskPass, kFootprintEdgePass, kHaloPass, kWarmUpPasses };
 
 // Between two passes: the window's own events and timers come first.
@@ -123,6 +124,7 @@ void GLWidget::drawWarmUpPass(CPrintableObject* obj)
         drawPassObject(obj, m_pObjectProgram, false);
         m_pObjectProgram->release();
         glStencilMask(255);
+        glDisable(GL_STENCIL_TEST); // as a frame leaves it
         break;
     case kObjectPass:
         glEnable(GL_STENCIL_TEST);

@@ -118,6 +118,7 @@ private slots:
     void firstPictureDrawnOnAWorker_data();
     void firstPictureDrawnOnAWorker();
     void stalePictureNeverShown();
+    void hiddenViewStartsNoPicture();
     void failedPictureLeavesTheMeshToTheView();
     void pictureStoppedByItsObjectOrView_data();
     void pictureStoppedByItsObjectOrView();
@@ -1185,6 +1186,23 @@ void tst_glwidget::stalePictureNeverShown()
         QVERIFY(sphereAt(m_view->project(0, 0, 40)));
         QVERIFY(!sphereAt(before));
     }
+}
+
+// A view hidden before the picture its frame asked for has started starts
+// none (no frame would take it); shown again, it draws the mesh.
+void tst_glwidget::hiddenViewStartsNoPicture()
+{
+    CPrintableObject* sphere = showPicturedSphere();
+    QVERIFY(waitExposed(m_view.get()));
+    m_view->paintFrame();
+    m_view->hide();
+    QCoreApplication::processEvents();
+    QVERIFY(!m_view->m_platePicture.isStarted());
+    m_view->show();
+    QVERIFY(waitExposed(m_view.get()));
+    QTRY_VERIFY((m_view->paintFrame(), m_view->showsMesh(sphere->getMesh(0))));
+    const QColor c = pixelAt(*m_view, m_view->project(0, 0, 40));
+    QVERIFY2(c.red() > 200 && c.blue() < 40, qPrintable(c.name()));
 }
 
 // A worker that cannot draw (here: no shader files for its programs) leaves
