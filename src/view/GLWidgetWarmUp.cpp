@@ -22,8 +22,8 @@ namespace {
 // edges, the halo.
 enum WarmUpPass { kObjectDraw, kObjectPass, kFootprintPass, kHaloMaskPass, kFootprintEdgePass, kHaloPass, kWarmUpPasses };
 
-// Between two passes: the window's own events and timers come first.
-constexpr int kPassGapMs = 10;
+// Between two passes: the window's own events, timers and replies come first.
+constexpr int kPassGapMs = 50;
 
 // A 20 mm cube on the plate's centre.
 CPrintableObject* makeWarmUpObject()
