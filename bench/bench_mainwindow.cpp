@@ -216,12 +216,13 @@ BENCHMARK(BM_LoadLateness)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRea
 // their means, and the GUI thread's longest block from the trigger until the
 // first frame drawing the mesh has ended (as BM_LoadLateness, which measures
 // a process that has loaded before), with its phase: 0 load, 1 upload. The
-// longest block while the window stood idle is given too.
+// longest block while the window stood idle is given too, and beside the
+// first load's block that of a second load of the same file in that process.
 void BM_FirstLoad(benchmark::State& state)
 {
     const QString file = stlOf(int(state.range(0)));
     const QString program = QCoreApplication::applicationFilePath();
-    double reader = 0, load = 0, block = 0, phase = 0, idle = 0;
+    double reader = 0, load = 0, block = 0, phase = 0, idle = 0, warmed = 0;
     for (auto _ : state) {
         auto read = freshRun(program, {"--reader", file});
         auto first = freshRun(program, {"--first-load", file});
@@ -236,9 +237,11 @@ void BM_FirstLoad(benchmark::State& state)
             phase = first["block_in_upload"];
         }
         idle = qMax(idle, first["idle_block_ms"]);
+        warmed = qMax(warmed, first["second_block_ms"]);
         state.SetIterationTime(first["load_ms"] / 1e3);
     }
     state.counters["worst_lateness_ms"] = block;
+    state.counters["second_load_lateness_ms"] = warmed;
     state.counters["worst_in_upload"] = phase;
     state.counters["idle_lateness_ms"] = idle;
     state.counters["reader_ms"] = reader / double(state.iterations());
@@ -328,7 +331,7 @@ void BM_SavePlate(benchmark::State& state)
 BENCHMARK(BM_SavePlate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // In a fresh process: the window shown and left idle from the moment it is
-// on screen, then its first load.
+// on screen, then its first load; then, on an empty plate again, a second.
 int firstLoad(const QString& file)
 {
     if (!QTest::qWaitForWindowExposed(s_window))
@@ -338,8 +341,14 @@ int firstLoad(const QString& file)
     const double ms = loadUntilDrawn(file, probe);
     probe.stop();
     const double load = probe.worst("load"), upload = probe.worst("upload");
-    std::printf("load_ms %f\nblock_ms %f\nblock_in_upload %d\nidle_block_ms %f\n", ms, qMax(load, upload),
-                upload > load ? 1 : 0, probe.worst("idle"));
+    clearPlate();
+    GuiBlockProbe second("idle");
+    standIdle();
+    loadUntilDrawn(file, second);
+    second.stop();
+    std::printf("load_ms %f\nblock_ms %f\nblock_in_upload %d\nidle_block_ms %f\nsecond_block_ms %f\n", ms,
+                qMax(load, upload), upload > load ? 1 : 0, probe.worst("idle"),
+                qMax(second.worst("load"), second.worst("upload")));
     return 0;
 }
 

@@ -290,8 +290,10 @@ double openUntilShown(const QString& project, GuiBlockProbe& probe);
 // beside the STL reader on the project's meshes in a fresh process of its
 // own ("--reader"), alternated with it: from the command to the end of the
 // first frame that shows every mesh, the ratio of their means, and the GUI
-// thread's longest block during the opening and in the turn it ends in;
-// then the cores and pool threads the runs could use, and the warmed ratio.
+// thread's longest block during the opening and in the turn it ends in; with
+// them the longest block while the window stood idle before, and the longest
+// of a second opening in that process; then the cores and pool threads the
+// runs could use, and the warmed ratio.
 void BM_FirstProjectOpen(benchmark::State& state)
 {
     const QString project = path("plate.kvpro");
@@ -302,7 +304,7 @@ void BM_FirstProjectOpen(benchmark::State& state)
     QStringList readerArguments{"--reader"};
     readerArguments << unpackedMeshes(project);
     const QString program = QCoreApplication::applicationFilePath();
-    double reader = 0, open = 0, worst = 0, finalBlock = 0;
+    double reader = 0, open = 0, worst = 0, finalBlock = 0, idle = 0, warmed = 0;
     for (auto _ : state) {
         auto read = freshRun(program, readerArguments);
         auto first = freshRun(program, {"--first-open", project});
@@ -314,10 +316,14 @@ void BM_FirstProjectOpen(benchmark::State& state)
         open += first["open_ms"];
         worst = qMax(worst, first["block_ms"]);
         finalBlock = qMax(finalBlock, first["final_block_ms"]);
+        idle = qMax(idle, first["idle_block_ms"]);
+        warmed = qMax(warmed, first["second_block_ms"]);
         state.SetIterationTime(first["open_ms"] / 1e3);
     }
     state.counters["gui_worst_block_ms"] = worst;
     state.counters["final_block_ms"] = finalBlock;
+    state.counters["idle_block_ms"] = idle;
+    state.counters["second_open_block_ms"] = warmed;
     state.counters["reader_ms"] = reader / double(state.iterations());
     reportThreads(state);
     state.counters["ratio_to_reader"] = open / reader;
@@ -365,7 +371,8 @@ double openUntilShown(const QString& project, GuiBlockProbe& probe)
 }
 
 // In a fresh process: the window on screen and left idle, then the opening,
-// until a frame has shown every mesh.
+// until a frame has shown every mesh; then, on an empty plate again, a second
+// opening.
 int firstOpen(const QString& project)
 {
     if (!QTest::qWaitForWindowExposed(s_window))
@@ -374,8 +381,14 @@ int firstOpen(const QString& project)
     standIdle();
     const double ms = openUntilShown(project, probe);
     probe.stop();
-    std::printf("open_ms %f\nblock_ms %f\nfinal_block_ms %f\nidle_block_ms %f\n", ms,
-                qMax(probe.worst("open"), probe.worst("end")), probe.worst("end"), probe.worst("idle"));
+    emptyPlate();
+    GuiBlockProbe second("idle");
+    standIdle();
+    openUntilShown(project, second);
+    second.stop();
+    std::printf("open_ms %f\nblock_ms %f\nfinal_block_ms %f\nidle_block_ms %f\nsecond_block_ms %f\n", ms,
+                qMax(probe.worst("open"), probe.worst("end")), probe.worst("end"), probe.worst("idle"),
+                qMax(second.worst("open"), second.worst("end")));
     return 0;
 }
 

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -83,10 +84,16 @@ private:
 };
 
 // Runs this benchmark program again with the given arguments, as a fresh
-// process; its figures are printed as "name value" lines.
+// process; its figures are printed as "name value" lines. Its GL starts with
+// an empty shader cache of its own, as at a first start: what another run
+// left there would hide the code software GL makes on first use.
 inline std::map<std::string, double> freshRun(const QString& program, const QStringList& arguments)
 {
     QProcess child;
+    QTemporaryDir shaderCache;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MESA_SHADER_CACHE_DIR"), shaderCache.path());
+    child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(program, arguments);
     std::map<std::string, double> figures;

@@ -11,6 +11,7 @@
 #include "CSlicer.h"
 #include "CStartEndGCodeForm.h"
 #include "CSupportForm.h"
+#include "GLWidget.h"
 #include "MeshLoader.h"
 #include "StlCipher.h"
 #include "TerminationSignals.h"
@@ -69,6 +70,8 @@ MainWindow::MainWindow(QWidget* parent)
     updateGuiAfterChangePreference();
     workspace()->setScene(m_pScene);
     workspace()->setUndoStack(m_pUndoStack);
+    // The first model's frames are made ready while the window waits for it.
+    workspace()->getGLWidget()->warmUp();
     for (QAction* action : {ui->actionVideo, ui->actionPrint, ui->actionSaveGCode, ui->actionEncryptGCode,
                             ui->actionInstallDefaultMarlin})
         action->setEnabled(false);

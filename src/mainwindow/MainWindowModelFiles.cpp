@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QTimer>
 
 void MainWindow::onLoadModelFile()
 {
@@ -126,8 +127,9 @@ void MainWindow::loadModelFinished()
     if (!supportRefusal.isEmpty())
         workspace()->showWarning(supportRefusal);
     // The settings store is written on a turn of its own: a frame and input
-    // come between. The slot stays busy until then.
-    QMetaObject::invokeMethod(this, [this, file] { recordLoadedModel(file); }, Qt::QueuedConnection);
+    // come between (a queued call would run with the frame's request, in
+    // one pass). The slot stays busy until then.
+    QTimer::singleShot(0, this, [this, file] { recordLoadedModel(file); });
 }
 
 void MainWindow::recordLoadedModel(const QString& file)

@@ -72,6 +72,10 @@ GLWidget::GLWidget(QWidget* parent) : QGLWidget(pickableFormat(), parent, nullpt
     m_pLineDetailTimer->setSingleShot(true);
     m_pLineDetailTimer->setInterval(0);
     connect(m_pLineDetailTimer, &QTimer::timeout, this, &GLWidget::buildLineDetail);
+    m_pPictureStartTimer = new QTimer(this);
+    m_pPictureStartTimer->setSingleShot(true);
+    m_pPictureStartTimer->setInterval(0);
+    connect(m_pPictureStartTimer, &QTimer::timeout, this, &GLWidget::startPlatePicture);
     m_pLayerMesh = new CLayerMesh;
     m_pTopLayerMesh = new CTopLayerMesh;
     m_pSecondTopLayerMesh = new CTopLayerMesh;
@@ -98,6 +102,7 @@ GLWidget::~GLWidget()
     m_platePicture.cancel();
     m_objectLayer.release();
     m_rodBatches.clear();
+    delete m_pWarmUpPlate;
     delete m_pLayerMesh;
     delete m_pTopLayerMesh;
     delete m_pSecondTopLayerMesh;
@@ -359,6 +364,7 @@ void GLWidget::paintEvent(QPaintEvent*)
     // Shown by the swap, the frame stays in the back buffer.
     m_bFrameInBackBuffer = autoBufferSwap();
     m_frameSize = size();
+    startWarmUpAfterFrame();
 }
 
 void GLWidget::showEvent(QShowEvent* event)

@@ -125,6 +125,12 @@ public:
     void setSupportMode(bool on);
 
     bool areShadersReady() const { return m_bShadersReady; }
+    // Once a frame has set GL up, while the plate stays empty, the passes a
+    // first model's frames need are drawn once each for a small object of
+    // the view's own, never shown, one pass per event-loop turn: software
+    // GL makes its code for each on first use.
+    void warmUp();
+    bool isWarmedUp() const { return m_iWarmUpStep == kWarmUpDone; }
     // Frames show the object's mesh: its upload has ended, or the kept
     // layer is a worker's picture of it.
     bool showsMesh(const mesh* m) const;
@@ -263,8 +269,9 @@ protected:
     // The due meshes not yet drawable, now shown by the kept layer's
     // picture: their fills start.
     void notePicturedMeshes();
-    // Starts the picture of the due meshes on a worker; false, with none due, when it cannot.
-    bool startPlatePicture();
+    // Starts the picture of the due meshes on a worker, outside a frame;
+    // when it cannot, they are filled and drawn by the view's frames.
+    void startPlatePicture();
     // While meshes are due: a finished picture of the plate as it still is
     // becomes the kept layer; one of a plate changed since is drawn again.
     void updatePlatePicture();
@@ -306,6 +313,11 @@ protected:
     void drawFootprint(CPrintableObject* obj, bool selected);
     void drawFootprints();
     void drawSelectionOutline();
+    // The state the halo and the current object's footprint edges are drawn in, and back.
+    void beginOutlineState();
+    void endOutlineState();
+    QColor haloColour() const;
+    void drawFootprintEdges();
     // The window rectangle the selected objects (and their halo) may cover.
     QRect selectionArea() const;
     // What the outline's mask and the object pick draw from.
@@ -337,6 +349,14 @@ protected:
     void releaseLineBuffer();
     // The user moves the view: budgeted layer-line frames until it settles.
     void noteInteraction();
+    // Starts the warm-up asked for once a frame has set GL up.
+    void startWarmUpAfterFrame();
+    void warmUpStep();
+    // Draws the warm-up's pass of this step; false, with nothing drawn,
+    // while the view cannot draw it for an empty plate in an object mode.
+    bool drawWarmUpPass();
+    void drawWarmUpPass(CPrintableObject* obj);
+    void endWarmUp();
 
     scene* m_pScene = nullptr;
     CLayerMesh* m_pLayerMesh = nullptr;
@@ -396,6 +416,7 @@ protected:
     bool m_bInteracting = false;
     QTimer* m_pSettleTimer = nullptr;
     QTimer* m_pLineDetailTimer = nullptr;
+    QTimer* m_pPictureStartTimer = nullptr;
     // What a frame drawing layer lines may take, whatever else it draws.
     double m_fFrameBudgetNs = 50e6;
     // What a layer-line vertex cost in the last step of lines drawn, and
@@ -452,6 +473,12 @@ protected:
     // marked in its stencil.
     bool m_bSelectionInStencil = false;
     bool m_bGLInitialized = false;
+    // The warm-up: not asked for, asked for, the next pass, or done.
+    static constexpr int kNoWarmUp = -1;
+    static constexpr int kWarmUpAsked = -3;
+    static constexpr int kWarmUpDone = -2;
+    int m_iWarmUpStep = kNoWarmUp;
+    scene* m_pWarmUpPlate = nullptr;
     // The renderer keeps the back buffer when it shows a frame, and the
     // last frame is there whole, for a window of that size.
     bool m_bBackBufferKept = false;

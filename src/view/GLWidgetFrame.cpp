@@ -486,22 +486,47 @@ DrawStamp GLWidget::selectionStamp() const
     return stamp;
 }
 
-void GLWidget::drawSelectionOutline()
+void GLWidget::beginOutlineState()
 {
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glDisable(GL_BLEND);
+    // The halo shows only where no object is drawn.
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 0, 255);
+}
+
+void GLWidget::endOutlineState()
+{
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+}
+
+QColor GLWidget::haloColour() const
+{
     const QColor& c = m_modelColors[4];
-    const QColor halo = QColor::fromRgbF(c.redF(), c.greenF(), c.blueF(), 0.5);
+    return QColor::fromRgbF(c.redF(), c.greenF(), c.blueF(), 0.5);
+}
+
+void GLWidget::drawFootprintEdges()
+{
+    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    glLineWidth(2);
+    drawFootprint(m_pCurrentObject, true);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+}
+
+void GLWidget::drawSelectionOutline()
+{
+    beginOutlineState();
+    const QColor halo = haloColour();
     const auto drawSelected = [this] {
         drawObject(m_pCurrentObject, 0);
         for (CPrintableObject* obj : qAsConst(m_selection))
             if (obj != m_pCurrentObject)
                 drawObject(obj, 0);
     };
-    // The halo shows only where no object is drawn.
-    glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_EQUAL, 0, 255);
     // The mask of an unchanged selection seen by an unchanged camera is kept;
     // else it comes from the objects' stencil where that marks the selection.
     const QSize size(m_viewport[2], m_viewport[3]);
@@ -524,13 +549,8 @@ void GLWidget::drawSelectionOutline()
         glColor4f(halo.redF(), halo.greenF(), halo.blueF(), halo.alphaF());
         drawSelected();
     }
-    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
-    glLineWidth(2);
-    drawFootprint(m_pCurrentObject, true);
-    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-    glDisable(GL_STENCIL_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_DEPTH_TEST);
+    drawFootprintEdges();
+    endOutlineState();
 }
 
 void GLWidget::drawCaption()

@@ -12,6 +12,7 @@
 #include <QGLShaderProgram>
 #include <QMatrix3x3>
 #include <QOpenGLContext>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -243,16 +244,27 @@ void GLWidget::notePicturedMeshes()
     }
 }
 
-bool GLWidget::startPlatePicture()
+void GLWidget::startPlatePicture()
 {
+    // A hidden view draws no frame to take it; the next frame asks again.
+    if (m_pictureDue.isEmpty() || m_platePicture.isStarted() || !m_pScene || !isValid() || !isVisible())
+        return;
+    makeCurrent();
     PlatePicture::Scene scene;
-    if (!plateScene(&scene)
-        || !m_platePicture.start(QOpenGLContext::currentContext(), std::move(scene), objectLayerStamp(true))) {
-        m_pictureDue.clear();
-        return false;
+    if (plateScene(&scene)
+        && m_platePicture.start(QOpenGLContext::currentContext(), std::move(scene), objectLayerStamp(true))) {
+        m_platePicture.whenDone(this, [this] { update(); });
+        return;
     }
-    m_platePicture.whenDone(this, [this] { update(); });
-    return true;
+    // Left to the view's own frames, from their storage.
+    for (int i = 0; i < m_pScene->getObjectCount(); ++i) {
+        CPrintableObject* obj = m_pScene->getObject(i);
+        for (int k = 0; k < obj->getMeshCount(); ++k)
+            if (m_pictureDue.contains(obj->getMesh(k)))
+                meshBuffer(obj->getMesh(k), false);
+    }
+    m_pictureDue.clear();
+    update();
 }
 
 void GLWidget::updatePlatePicture()
@@ -278,8 +290,9 @@ void GLWidget::updatePlatePicture()
             return;
         }
     }
+    // On the next turn: its worker would take the core from this frame.
     if (!m_platePicture.isStarted())
-        startPlatePicture();
+        m_pPictureStartTimer->start();
 }
 
 void GLWidget::drawKeptObjects(QGLShaderProgram* program)

@@ -92,6 +92,7 @@ private slots:
     void hoveredRodBrighterAndRemovedByClick();
     void rodsBuiltAsideGoneRodsLeftOut();
     void keptObjectsDrawnAnewOnChange();
+    void warmUpLeavesThePlateAsItWas();
     void objectOffThePlateIsGrey();
     void overhangOnUndersideAboveThePlate();
     void selectedPartAtFullColour();
@@ -117,6 +118,7 @@ private slots:
     void firstPictureDrawnOnAWorker_data();
     void firstPictureDrawnOnAWorker();
     void stalePictureNeverShown();
+    void hiddenViewStartsNoPicture();
     void failedPictureLeavesTheMeshToTheView();
     void pictureStoppedByItsObjectOrView_data();
     void pictureStoppedByItsObjectOrView();
@@ -493,6 +495,38 @@ void tst_glwidget::rodsBuiltAsideGoneRodsLeftOut()
     CSupportObject* back = box->addSupport(glm::vec4(40, 15, 30, 0), m_profile.get());
     QTRY_VERIFY_WITH_TIMEOUT(drawn(), 10000);
     QCOMPARE(box->getSupport(1), back);
+}
+
+// The warm-up's passes of the view's own object leave nothing behind: the
+// empty plate shows no object, nothing is current or hovered, and the first
+// model after them is drawn with its halo.
+void tst_glwidget::warmUpLeavesThePlateAsItWas()
+{
+    m_view.reset(new ProbeView);
+    m_view->setScene(m_scene.get());
+    m_view->setProfile(m_profile.get());
+    m_view->resize(kSize, kSize);
+    m_view->warmUp();
+    m_view->show();
+    QVERIFY(waitExposed(m_view.get()));
+    QTRY_VERIFY(m_view->isWarmedUp());
+    QCOMPARE(m_view->getCurrentObject(), nullptr);
+    QCOMPARE(m_view->getHoveredObject(), nullptr);
+    m_view->onTopView();
+    m_view->paintFrame();
+    const QPoint centre = m_view->project(0, 0, 10);
+    const auto isBox = [](const QColor& c) { return c.red() > 150 && c.blue() < 40; };
+    const QColor plate = pixelAt(*m_view, centre);
+    QVERIFY2(!isBox(plate), qPrintable(plate.name()));
+    CPrintableObject* box = add(makePlacedBox(0, 0, 60));
+    m_view->setCurrentObject(box);
+    m_view->paintFrame();
+    const QColor drawn = pixelAt(*m_view, centre);
+    QVERIFY2(isBox(drawn), qPrintable(drawn.name()));
+    bool halo = false;
+    for (int x = centre.x(); x < kSize && !halo; ++x)
+        halo = colourNear(pixelAt(*m_view, QPoint(x, centre.y())), QColor(255, 0, 255), 60);
+    QVERIFY(halo);
 }
 
 void tst_glwidget::keptObjectsDrawnAnewOnChange()
@@ -1142,7 +1176,8 @@ void tst_glwidget::stalePictureNeverShown()
         return c.red() > 200 && c.blue() < 40;
     };
     m_view->paintFrame();
-    QVERIFY(m_view->m_platePicture.isStarted());
+    // Started on the turn after the frame.
+    QTRY_VERIFY(m_view->m_platePicture.isStarted());
     for (float pan : {50.0f, -50.0f}) {
         const QPoint before = m_view->project(0, 0, 40);
         m_view->m_fPanX = pan;
@@ -1153,6 +1188,23 @@ void tst_glwidget::stalePictureNeverShown()
     }
 }
 
+// A view hidden before the picture its frame asked for has started starts
+// none (no frame would take it); shown again, it draws the mesh.
+void tst_glwidget::hiddenViewStartsNoPicture()
+{
+    CPrintableObject* sphere = showPicturedSphere();
+    QVERIFY(waitExposed(m_view.get()));
+    m_view->paintFrame();
+    m_view->hide();
+    QCoreApplication::processEvents();
+    QVERIFY(!m_view->m_platePicture.isStarted());
+    m_view->show();
+    QVERIFY(waitExposed(m_view.get()));
+    QTRY_VERIFY((m_view->paintFrame(), m_view->showsMesh(sphere->getMesh(0))));
+    const QColor c = pixelAt(*m_view, m_view->project(0, 0, 40));
+    QVERIFY2(c.red() > 200 && c.blue() < 40, qPrintable(c.name()));
+}
+
 // A worker that cannot draw (here: no shader files for its programs) leaves
 // the mesh to the view's own pass.
 void tst_glwidget::failedPictureLeavesTheMeshToTheView()
@@ -1160,7 +1212,8 @@ void tst_glwidget::failedPictureLeavesTheMeshToTheView()
     CPrintableObject* sphere = showPicturedSphere();
     QVERIFY(waitExposed(m_view.get()));
     m_view->paintFrame();
-    QVERIFY(m_view->m_platePicture.isStarted());
+    // Started on the turn after the frame.
+    QTRY_VERIFY(m_view->m_platePicture.isStarted());
     // The picture under way is drawn again, now without its programs.
     m_view->m_shaderFolder = QStringLiteral("/nonexistent/");
     m_view->forgetKeptPasses();
@@ -1185,7 +1238,8 @@ void tst_glwidget::pictureStoppedByItsObjectOrView()
     CPrintableObject* sphere = showPicturedSphere();
     QVERIFY(waitExposed(m_view.get()));
     m_view->paintFrame();
-    QVERIFY(m_view->m_platePicture.isStarted());
+    // Started on the turn after the frame.
+    QTRY_VERIFY(m_view->m_platePicture.isStarted());
     if (closeView) {
         m_view.reset();
         return;
