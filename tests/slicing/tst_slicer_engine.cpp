@@ -316,6 +316,8 @@ void tst_slicer_engine::launcherStartedAhead()
     QStringList events;
     connect(slicer, &CSlicer::SliceStarted, this, [&] { events << "started"; });
     connect(slicer, &CSlicer::SliceDone, this, [&](bool ok) { events << (ok ? "done" : "failed"); });
+    // A launcher of the previous test may still be on its way out.
+    QTRY_VERIFY_WITH_TIMEOUT(standbyLaunchers().isEmpty(), 20000);
     slicer->runSlicer();
     QVERIFY(slicer->hasStandby());
     QCOMPARE(standbyLaunchers().size(), 1);
