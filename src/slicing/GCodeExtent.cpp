@@ -20,38 +20,65 @@ bool equals(const char* begin, const char* end, const char* text)
     return size_t(end - begin) == n && std::memcmp(begin, text, n) == 0;
 }
 
+// A decimal of at most kMostDigits digits as its integer and the digits
+// after the point: rounded as the full conversion rounds.
+constexpr int kMostDigits = 15; // their integer is exact in a double
+
+float fromDecimal(qint64 mantissa, int fraction, bool negative)
+{
+    static const double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    // Exact integers divided once.
+    const double d = double(mantissa) / kTens[qMax(fraction, 0)];
+    return float(negative ? -d : d);
+}
+
+bool isDigit(char c)
+{
+    return unsigned(c - '0') < 10;
+}
+
+// A plain decimal, [-]digits[.digits], from at up to the first byte that is
+// not part of it. False when it has no digit, too many, or a point without
+// digits after it; the conversion of the whole word may still read it.
+bool readDecimal(const char*& at, const char* end, float* value)
+{
+    const char* p = at;
+    const bool negative = p < end && *p == '-';
+    p += negative;
+    qint64 mantissa = 0;
+    int digits = 0;
+    for (; p < end && isDigit(*p) && digits <= kMostDigits; ++p, ++digits)
+        mantissa = mantissa * 10 + (*p - '0');
+    int fraction = -1;
+    if (p < end && *p == '.' && digits > 0) {
+        const int whole = digits;
+        for (++p; p < end && isDigit(*p) && digits <= kMostDigits; ++p, ++digits)
+            mantissa = mantissa * 10 + (*p - '0');
+        fraction = digits - whole;
+    }
+    at = p;
+    if (digits == 0 || digits > kMostDigits || fraction == 0)
+        return false;
+    *value = fromDecimal(mantissa, fraction, negative);
+    return true;
+}
+
 // The number after a word's letter as QString::toFloat reads it; plain
 // decimals, nearly every number of a G-code, without a string.
 bool readNumber(const char* begin, const char* end, float* value)
 {
-    static const double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    constexpr int kMostDigits = 15; // their integer is exact in a double
     const char* p = begin;
-    const bool negative = p < end && *p == '-';
-    p += negative;
-    qint64 mantissa = 0;
-    int digits = 0, fraction = -1;
-    for (; p < end && digits <= kMostDigits; ++p) {
-        if (*p >= '0' && *p <= '9') {
-            mantissa = mantissa * 10 + (*p - '0');
-            ++digits;
-            fraction += fraction >= 0;
-        } else if (*p == '.' && fraction < 0 && digits > 0) {
-            fraction = 0;
-        } else {
-            break;
-        }
-    }
-    if (p == end && digits > 0 && digits <= kMostDigits && fraction != 0) {
-        // Exact integers divided once: rounded as the full conversion rounds.
-        const double d = double(mantissa) / kTens[qMax(fraction, 0)];
-        *value = float(negative ? -d : d);
+    if (readDecimal(p, end, value) && p == end)
         return true;
-    }
     bool ok = false;
     *value = QString::fromUtf8(begin, int(end - begin)).toFloat(&ok);
     return ok;
+}
+
+const char* lineEndAt(const char* p, const char* end)
+{
+    const void* newline = std::memchr(p, '\n', size_t(end - p));
+    return newline ? static_cast<const char*>(newline) : end;
 }
 
 } // namespace
@@ -64,15 +91,64 @@ GCodeExtent GCodeExtent::ofFile(const QString& path)
         return extent;
     const char* begin = nullptr;
     const char* end = nullptr;
-    while (source.readLines(&begin, &end)) {
-        for (const char* p = begin; p < end;) {
-            const void* newline = std::memchr(p, '\n', size_t(end - p));
-            const char* lineEnd = newline ? static_cast<const char*>(newline) : end;
-            extent.addLine(p, int(lineEnd - p));
-            p = lineEnd + 1;
-        }
-    }
+    while (source.readLines(&begin, &end))
+        extent.addLines(begin, end);
     return extent;
+}
+
+void GCodeExtent::addLines(const char* p, const char* end)
+{
+    while (p < end) {
+        // Comments and empty lines hold no code; a plain move is read in
+        // place, any other line the long way.
+        const char* lineEnd = nullptr;
+        if (*p == ';' || *p == '\n') {
+            lineEnd = lineEndAt(p, end);
+        } else if (!addPlainMove(p, end, &lineEnd)) {
+            lineEnd = lineEndAt(p, end);
+            addLine(p, int(lineEnd - p));
+        }
+        p = lineEnd + 1;
+    }
+}
+
+bool GCodeExtent::addPlainMove(const char* p, const char* end, const char** lineEnd)
+{
+    if (end - p < 3 || p[0] != 'G' || (p[1] != '0' && p[1] != '1') || p[2] != ' ')
+        return false;
+    float to[3] = {m_pos[0], m_pos[1], m_pos[2]};
+    float e = m_fE;
+    bool extrudes = false;
+    for (p += 3; p < end && *p != '\n' && *p != ';';) {
+        const char letter = *p;
+        if (letter == ' ') {
+            ++p;
+            continue;
+        }
+        const int axis = letter == 'X' ? 0 : letter == 'Y' ? 1 : letter == 'Z' ? 2 : -1;
+        if (axis >= 0 || letter == 'E') {
+            float value = 0;
+            if (!readDecimal(++p, end, &value))
+                return false;
+            if (axis >= 0) {
+                to[axis] = value;
+            } else {
+                extrudes = m_bRelativeE ? value > 0 : value > e;
+                if (!m_bRelativeE)
+                    e = value;
+            }
+        } else {
+            // Any other word is passed over, as long as it is plain ASCII.
+            while (p < end && uchar(*p) > ' ' && uchar(*p) < 0x80 && *p != ';')
+                ++p;
+        }
+        if (p < end && *p != ' ' && *p != '\n' && *p != ';')
+            return false; // blanks other than spaces, text outside ASCII
+    }
+    *lineEnd = p < end && *p == '\n' ? p : lineEndAt(p, end);
+    m_fE = e;
+    moveTo(to, extrudes);
+    return true;
 }
 
 void GCodeExtent::addLine(const char* line, int length)
@@ -131,11 +207,24 @@ void GCodeExtent::addCode(const char* code, const char* end)
         }
         word = next;
     }
+    moveTo(to, extrudes);
+}
+
+void GCodeExtent::moveTo(const float to[3], bool extrudes)
+{
     if (extrudes) {
         widen(m_pos[0], m_pos[1], to[2]);
         widen(to[0], to[1], to[2]);
     }
     std::copy(to, to + 3, m_pos);
+}
+
+bool GCodeExtent::operator==(const GCodeExtent& other) const
+{
+    // Bit for bit, so that two NaN read alike compare equal.
+    const auto same = [](const float* a, const float* b, int n) { return std::memcmp(a, b, sizeof(float) * size_t(n)) == 0; };
+    return same(m_pos, other.m_pos, 3) && same(&m_fE, &other.m_fE, 1) && m_bRelativeE == other.m_bRelativeE
+        && m_bEmpty == other.m_bEmpty && same(m_min, other.m_min, 3) && same(m_max, other.m_max, 3);
 }
 
 void GCodeExtent::widen(float x, float y, float z)

@@ -12,6 +12,8 @@ public:
     // or prints nothing.
     static GCodeExtent ofFile(const QString& path);
 
+    // Lines as bytes, each ended by "\n" but the last, which may lack it.
+    void addLines(const char* begin, const char* end);
     // A line as bytes, without its "\n".
     void addLine(const char* line, int length);
     bool isEmpty() const { return m_bEmpty; }
@@ -19,8 +21,16 @@ public:
     // string when there is none to give. Other lines come back as they are.
     QString boundLine(const QString& line) const;
 
+    bool operator==(const GCodeExtent& other) const;
+
 private:
+    // A line that begins "G0 " or "G1 " and has nothing but spaces between
+    // its words, plain decimals after X, Y, Z and E, and maybe a comment.
+    // False for any other line, with nothing changed; otherwise lineEnd
+    // receives its end.
+    bool addPlainMove(const char* line, const char* end, const char** lineEnd);
     void addCode(const char* code, const char* end);
+    void moveTo(const float to[3], bool extrudes);
     void widen(float x, float y, float z);
 
     float m_pos[3] = {0, 0, 0};
