@@ -43,6 +43,12 @@ public:
     void append(const QChar* text, int length, QByteArray* hex);
     // The same for ASCII bytes, one code unit each.
     void appendAscii(const char* text, int length, QByteArray* hex);
+    // The digits of length ASCII bytes written to out; returns their end.
+    // readable bytes from text on may be read (at least length), and out has
+    // room for four digits per readable byte: the digits of a line are
+    // written in whole steps of 16 bytes where those bytes may be read, the
+    // digits past its end to be overwritten.
+    char* writeAscii(const char* text, int length, int readable, char* out);
 
 private:
     // The keystream covers at least units code units.
@@ -52,4 +58,8 @@ private:
 
     Rc4Key m_key;
     QByteArray m_stream;
+    // For ASCII, whose high bytes are zero: the stream bytes that meet the
+    // low bytes, and the digits of the enciphered high bytes.
+    QByteArray m_lowStream;
+    QByteArray m_highDigits;
 };

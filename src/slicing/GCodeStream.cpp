@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 enum Notable { kSemicolon, kHash, kCarriageReturn, kNonAscii, kNotableKinds };
@@ -19,12 +23,19 @@ const char* findByte(const char* p, const char* end, char c)
 
 const char* findNonAscii(const char* p, const char* end)
 {
+#ifdef __SSE2__
+    for (; end - p >= 16; p += 16) {
+        if (_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))))
+            break;
+    }
+#else
     constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
     for (std::uint64_t word; end - p >= 8; p += 8) {
         std::memcpy(&word, p, 8);
         if (word & kHighBits)
             break;
     }
+#endif
     while (p < end && uchar(*p) < 0x80)
         ++p;
     return p;

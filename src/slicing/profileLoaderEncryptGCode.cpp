@@ -75,12 +75,19 @@ public:
 
     void writeLines(const char* bytes, qint64 length) override
     {
-        for (const char* end = bytes + length; bytes < end;) {
+        // Four digits a byte at most: a line's "\n" takes one.
+        const int start = m_hex.size();
+        m_hex.resize(start + int(4 * length));
+        char* out = m_hex.data() + start;
+        for (const char* end = bytes + length; bytes < end; ++m_iLines) {
             const char* newline = static_cast<const char*>(std::memchr(bytes, '\n', size_t(end - bytes)));
-            m_cipher.appendAscii(bytes, int(newline - bytes), &m_hex);
-            endLine();
+            out = m_cipher.writeAscii(bytes, int(newline - bytes), int(end - bytes), out);
+            *out++ = '\n';
             bytes = newline + 1;
         }
+        m_hex.resize(int(out - m_hex.constData()));
+        if (m_hex.size() >= kFlushBytes)
+            flush();
     }
     void writeLine(const QString& line) override
     {

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <vector>
+
 namespace {
 
 QByteArray crypt(const Rc4Key& key, QByteArray data)
@@ -35,6 +37,7 @@ private slots:
     void encryptString_data();
     void encryptString();
     void encryptStringWithoutKey();
+    void asciiLinesAsEveryText();
     void keyOutsideLatin1_data();
     void keyOutsideLatin1();
     void toHex_data();
@@ -276,6 +279,35 @@ void tst_rc4::fromHexBytesNeedsRoom()
     QCOMPARE(QByteArray(buffer, 4), QByteArray("wxyz"));
     fromHexBytes(QStringLiteral("010203"), buffer, 3);
     QCOMPARE(QByteArray(buffer, 4), QByteArray("\x01\x02\x03z"));
+}
+
+void tst_rc4::asciiLinesAsEveryText()
+{
+    // Lines of every length around the 16-byte steps and past the first
+    // keystream, read exactly or from a buffer that goes on behind them.
+    const Rc4Key key = Rc4Key::fromText(QStringLiteral("k3y-text-15chrs"));
+    Rc4LineCipher cipher(key);
+    QByteArray all;
+    for (int i = 0; i < 600; ++i)
+        all.append(char(32 + (i * 37) % 95));
+    QList<int> lengths;
+    for (int length = 0; length <= 70; ++length)
+        lengths << length;
+    lengths << 255 << 256 << 257 << 300 << 517;
+    for (const int length : qAsConst(lengths)) {
+        const QString text = QString::fromLatin1(all.constData(), length);
+        QByteArray expected;
+        rc4AppendEncrypted(key, text.constData(), text.size(), &expected);
+        for (const int readable : {length, length + 1, length + 15, length + 16}) {
+            // Exactly as large as the rules allow, so that a read or write
+            // past them is caught.
+            std::vector<char> in(all.constData(), all.constData() + readable);
+            std::vector<char> out(size_t(4 * readable));
+            char* end = cipher.writeAscii(in.data(), length, readable, out.data());
+            QCOMPARE(int(end - out.data()), 4 * length);
+            QCOMPARE(QByteArray(out.data(), 4 * length), expected);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_rc4)
