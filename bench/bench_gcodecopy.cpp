@@ -1,7 +1,10 @@
 // Save G-Code and Encrypt G-Code of a 300 MB engine output, each run against
-// "cp" of the same file run as a process in the same run. The input repeats
-// the engine's output of the view tests, head and all.
+// "cp" of the same file, and "cp" with a disk sync of the copy, run as
+// processes in the same run; and the writers' first pass, the printed extent
+// of the head bounds, against "cp" alone. The input repeats the engine's
+// output of the view tests, head and all.
 #include "CGlobalSettings.h"
+#include "GCodeExtent.h"
 #include "ecodeDecoder.h"
 #include "lineCount.h"
 #include "profileLoader.h"
@@ -14,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -58,31 +62,47 @@ Cost copyCost(const QString& target)
     return costOf([&] { QProcess::execute(QStringLiteral("cp"), {input().gcode, target}); });
 }
 
-// Each run of the writer follows a "cp" of its source; the ratios of their
-// wall times.
+// "cp" and then the disk sync of the copy, as a commit of the writers syncs
+// what they wrote.
+Cost syncedCopyCost(const QString& target)
+{
+    return costOf([&] {
+        QProcess::execute(QStringLiteral("cp"), {input().gcode, target});
+        QProcess::execute(QStringLiteral("sync"), {QStringLiteral("-d"), target});
+    });
+}
+
+// Each run of the writer follows a "cp" of its source and a "cp" with a sync;
+// the ratios of their wall times.
 template<typename Work>
 void againstCopy(benchmark::State& state, const char* what, Work&& work)
 {
     const QString target = input().path("out");
     RatioSpread ratios;
+    RatioSpread syncedRatios;
     for (auto _ : state) {
         const Cost floor = copyCost(target);
+        QFile::remove(target);
+        const Cost syncedFloor = syncedCopyCost(target);
         QFile::remove(target);
         const Cost measured = costOf([&] { work(target); });
         QFile::remove(target);
         state.SetIterationTime(measured.wallNs * 1e-9);
         ratios.add(measured.wallNs, floor.wallNs);
+        syncedRatios.add(measured.wallNs, syncedFloor.wallNs);
     }
     state.SetBytesProcessed(state.iterations() * QFileInfo(input().gcode).size());
     state.counters["per_cp_min"] = ratios.min();
     state.counters["per_cp_median"] = ratios.median();
     state.counters["per_cp_max"] = ratios.max();
-    ratios.print(what);
+    state.counters["per_cp_sync_median"] = syncedRatios.median();
+    ratios.print((std::string(what) + " per cp").c_str());
+    syncedRatios.print((std::string(what) + " per cp + sync").c_str());
 }
 
 void BM_SaveGCode(benchmark::State& state)
 {
-    againstCopy(state, "Save G-Code per cp", [](const QString& target) {
+    againstCopy(state, "Save G-Code", [](const QString& target) {
         profileLoader loader;
         loader.m_sPrintTimeText = QStringLiteral("8 hours 26 minutes");
         loader.m_sFilamentText = QStringLiteral("12.5 meter 37 gram");
@@ -94,7 +114,7 @@ BENCHMARK(BM_SaveGCode)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManual
 
 void BM_EncryptGCode(benchmark::State& state)
 {
-    againstCopy(state, "Encrypt G-Code per cp", [](const QString& target) {
+    againstCopy(state, "Encrypt G-Code", [](const QString& target) {
         profileLoader loader;
         loader.m_sPrintTimeText = QStringLiteral("8 hours 26 minutes");
         loader.m_sFilamentText = QStringLiteral("12.5 meter 37 gram");
@@ -103,6 +123,27 @@ void BM_EncryptGCode(benchmark::State& state)
     });
 }
 BENCHMARK(BM_EncryptGCode)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+
+// The pass over the whole source that both writers make before they write.
+void BM_PrintedExtent(benchmark::State& state)
+{
+    const QString target = input().path("out");
+    RatioSpread ratios;
+    for (auto _ : state) {
+        const Cost floor = copyCost(target);
+        QFile::remove(target);
+        const Cost measured = costOf([] {
+            if (GCodeExtent::ofFile(input().gcode).isEmpty())
+                std::abort();
+        });
+        state.SetIterationTime(measured.wallNs * 1e-9);
+        ratios.add(measured.wallNs, floor.wallNs);
+    }
+    state.SetBytesProcessed(state.iterations() * QFileInfo(input().gcode).size());
+    state.counters["per_cp_median"] = ratios.median();
+    ratios.print("Printed extent per cp");
+}
+BENCHMARK(BM_PrintedExtent)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
 } // namespace
 
