@@ -11,11 +11,6 @@ constexpr int kEngineHeaderLines = int(sizeof kEngineHeader / sizeof kEngineHead
 const QString kTimeMarker = QStringLiteral("#P_TIME#");
 const QString kFilamentMarker = QStringLiteral("#F_AMNT#m #F_WGHT#g");
 
-bool holds(const char* line, int length, const char* text)
-{
-    return memmem(line, size_t(length), text, std::strlen(text)) != nullptr;
-}
-
 bool beginsWith(const char* line, int length, const char* text)
 {
     const size_t n = std::strlen(text);
@@ -34,12 +29,15 @@ bool GCodeLineFilter::mayChange(const char* line, int length) const
 {
     if (m_bSplitPending)
         return true;
-    if (std::memchr(line, ';', size_t(length))) {
-        if ((!m_bGeneratedSeen && holds(line, length, ";Generated"))
-            || (m_iHeaderState < kEngineHeaderLines && holds(line, length, kEngineHeader[m_iHeaderState]))
-            || holds(line, length, ";Filament cost: none") || holds(line, length, ";LAYER:0"))
+    // Every text looked for begins with ';': only where one is can it start.
+    const char* end = line + length;
+    for (const char* at = line; (at = static_cast<const char*>(std::memchr(at, ';', size_t(end - at)))); ++at) {
+        const int rest = int(end - at);
+        if ((!m_bGeneratedSeen && beginsWith(at, rest, ";Generated"))
+            || (m_iHeaderState < kEngineHeaderLines && beginsWith(at, rest, kEngineHeader[m_iHeaderState]))
+            || beginsWith(at, rest, ";Filament cost: none") || beginsWith(at, rest, ";LAYER:0"))
             return true;
-        if (m_extent && (beginsWith(line, length, ";MIN") || beginsWith(line, length, ";MAX")))
+        if (at == line && m_extent && (beginsWith(line, length, ";MIN") || beginsWith(line, length, ";MAX")))
             return true;
     }
     return markersOpen() && std::memchr(line, '#', size_t(length));
