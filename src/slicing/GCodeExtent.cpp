@@ -37,12 +37,12 @@ bool isDigit(char c)
     return unsigned(c - '0') < 10;
 }
 
-// A plain decimal, [-]digits[.digits], from at up to the first byte that is
-// not part of it. False when it has no digit, too many, or a point without
-// digits after it; the conversion of the whole word may still read it.
-bool readDecimal(const char*& at, const char* end, float* value)
+// A plain decimal, [-]digits[.digits], from p up to the first byte that is
+// not part of it, whose position is returned; null when it has no digit, too
+// many, or a point without digits after it (the conversion of the whole word
+// may still read it).
+inline const char* readDecimal(const char* p, const char* end, float* value)
 {
-    const char* p = at;
     const bool negative = p < end && *p == '-';
     p += negative;
     qint64 mantissa = 0;
@@ -56,19 +56,17 @@ bool readDecimal(const char*& at, const char* end, float* value)
             mantissa = mantissa * 10 + (*p - '0');
         fraction = digits - whole;
     }
-    at = p;
     if (digits == 0 || digits > kMostDigits || fraction == 0)
-        return false;
+        return nullptr;
     *value = fromDecimal(mantissa, fraction, negative);
-    return true;
+    return p;
 }
 
 // The number after a word's letter as QString::toFloat reads it; plain
 // decimals, nearly every number of a G-code, without a string.
 bool readNumber(const char* begin, const char* end, float* value)
 {
-    const char* p = begin;
-    if (readDecimal(p, end, value) && p == end)
+    if (readDecimal(begin, end, value) == end)
         return true;
     bool ok = false;
     *value = QString::fromUtf8(begin, int(end - begin)).toFloat(&ok);
@@ -116,7 +114,7 @@ bool GCodeExtent::addPlainMove(const char* p, const char* end, const char** line
 {
     if (end - p < 3 || p[0] != 'G' || (p[1] != '0' && p[1] != '1') || p[2] != ' ')
         return false;
-    float to[3] = {m_pos[0], m_pos[1], m_pos[2]};
+    float x = m_pos[0], y = m_pos[1], z = m_pos[2];
     float e = m_fE;
     bool extrudes = false;
     for (p += 3; p < end && *p != '\n' && *p != ';';) {
@@ -125,19 +123,20 @@ bool GCodeExtent::addPlainMove(const char* p, const char* end, const char** line
             ++p;
             continue;
         }
-        const int axis = letter == 'X' ? 0 : letter == 'Y' ? 1 : letter == 'Z' ? 2 : -1;
-        if (axis >= 0 || letter == 'E') {
-            float value = 0;
-            if (!readDecimal(++p, end, &value))
-                return false;
-            if (axis >= 0) {
-                to[axis] = value;
-            } else {
-                extrudes = m_bRelativeE ? value > 0 : value > e;
-                if (!m_bRelativeE)
-                    e = value;
-            }
-        } else {
+        float value = 0;
+        const bool number = letter == 'X' || letter == 'Y' || letter == 'Z' || letter == 'E';
+        if (number && !(p = readDecimal(p + 1, end, &value)))
+            return false;
+        switch (letter) {
+        case 'X': x = value; break;
+        case 'Y': y = value; break;
+        case 'Z': z = value; break;
+        case 'E':
+            extrudes = m_bRelativeE ? value > 0 : value > e;
+            if (!m_bRelativeE)
+                e = value;
+            break;
+        default:
             // Any other word is passed over, as long as it is plain ASCII.
             while (p < end && uchar(*p) > ' ' && uchar(*p) < 0x80 && *p != ';')
                 ++p;
@@ -147,7 +146,7 @@ bool GCodeExtent::addPlainMove(const char* p, const char* end, const char** line
     }
     *lineEnd = p < end && *p == '\n' ? p : lineEndAt(p, end);
     m_fE = e;
-    moveTo(to, extrudes);
+    moveTo(x, y, z, extrudes);
     return true;
 }
 
@@ -207,16 +206,18 @@ void GCodeExtent::addCode(const char* code, const char* end)
         }
         word = next;
     }
-    moveTo(to, extrudes);
+    moveTo(to[0], to[1], to[2], extrudes);
 }
 
-void GCodeExtent::moveTo(const float to[3], bool extrudes)
+void GCodeExtent::moveTo(float x, float y, float z, bool extrudes)
 {
     if (extrudes) {
-        widen(m_pos[0], m_pos[1], to[2]);
-        widen(to[0], to[1], to[2]);
+        widen(m_pos[0], m_pos[1], z);
+        widen(x, y, z);
     }
-    std::copy(to, to + 3, m_pos);
+    m_pos[0] = x;
+    m_pos[1] = y;
+    m_pos[2] = z;
 }
 
 bool GCodeExtent::operator==(const GCodeExtent& other) const

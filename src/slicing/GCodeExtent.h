@@ -30,7 +30,7 @@ private:
     // receives its end.
     bool addPlainMove(const char* line, const char* end, const char** lineEnd);
     void addCode(const char* code, const char* end);
-    void moveTo(const float to[3], bool extrudes);
+    void moveTo(float x, float y, float z, bool extrudes);
     void widen(float x, float y, float z);
 
     float m_pos[3] = {0, 0, 0};

@@ -8,6 +8,7 @@ class tst_gcodeextent : public QObject
 private slots:
     void linesAsOneByOne_data();
     void linesAsOneByOne();
+    void plainNumbersAsTheFullConversion();
 };
 
 void tst_gcodeextent::linesAsOneByOne_data()
@@ -58,6 +59,37 @@ void tst_gcodeextent::linesAsOneByOne()
     // The bounds themselves, for a failure that says which.
     for (const char* key : {";MINX:", ";MINY:", ";MINZ:", ";MAXX:", ";MAXY:", ";MAXZ:"})
         QCOMPARE(inPlace.boundLine(QLatin1String(key)), oneByOne.boundLine(QLatin1String(key)));
+}
+
+void tst_gcodeextent::plainNumbersAsTheFullConversion()
+{
+    // A plain decimal must become the float that the full conversion makes
+    // of it; with an exponent behind it, the word takes the full conversion.
+    // Halfway between two floats, or so near it that a product with 1e-13
+    // would round to the other float.
+    QList<QByteArray> numbers = {"16777217", "16777219", "-16777217", "33554433", "0.0206144368276",
+                                 "0.3547333329916", "-0.7071473300457", "0.9153992831707", "0.1", "1677721.7",
+                                 "0", "-0", "999999999999999", "0.000000000000001"};
+    QRandomGenerator random(63);
+    for (int i = 0; i < 100000; ++i) {
+        const int digits = 1 + int(random.bounded(15));
+        QByteArray number = random.bounded(2) ? "-" : "";
+        for (int d = 0; d < digits; ++d)
+            number.append(char('0' + random.bounded(10)));
+        const int fraction = int(random.bounded(digits));
+        if (fraction > 0)
+            number.insert(number.size() - fraction, '.');
+        numbers.append(number);
+    }
+    for (const QByteArray& number : qAsConst(numbers)) {
+        const QByteArray plain = "G0 X" + number + "\n";
+        const QByteArray full = "G0 X" + number + "e0\n";
+        GCodeExtent fromPlain;
+        fromPlain.addLines(plain.constData(), plain.constData() + plain.size());
+        GCodeExtent fromFull;
+        fromFull.addLines(full.constData(), full.constData() + full.size());
+        QVERIFY2(fromPlain == fromFull, number.constData());
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_gcodeextent)
