@@ -4,10 +4,15 @@
 
 #include <cstring>
 
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#endif
+
 namespace {
 
 constexpr int kReadBlock = 1 << 20;
 constexpr int kWriteBlock = 1 << 16;
+constexpr qint64 kWriteBackStep = 16 << 20;
 
 } // namespace
 
@@ -155,7 +160,20 @@ void GCodeOutput::writeAll(const char* bytes, qint64 length)
         }
         bytes += n;
         length -= n;
+        m_iWritten += n;
     }
+    if (m_iWritten - m_iWrittenBack >= kWriteBackStep)
+        startWriteBack();
+}
+
+void GCodeOutput::startWriteBack()
+{
+#ifdef Q_OS_LINUX
+    // Only a hint: the commit's sync waits for every byte and reports its
+    // failures.
+    sync_file_range(m_file.handle(), m_iWrittenBack, m_iWritten - m_iWrittenBack, SYNC_FILE_RANGE_WRITE);
+#endif
+    m_iWrittenBack = m_iWritten;
 }
 
 bool GCodeOutput::commit()

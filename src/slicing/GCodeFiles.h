@@ -56,9 +56,14 @@ public:
 private:
     void flushBuffer();
     void writeAll(const char* bytes, qint64 length);
+    // Starts the disk writes of what was written so far, so that the sync
+    // at the commit has little left to wait for.
+    void startWriteBack();
     void fail();
 
     QSaveFile m_file;
     QByteArray m_buffer;
     QString m_sError;
+    qint64 m_iWritten = 0;
+    qint64 m_iWrittenBack = 0; // bytes whose disk writes were started
 };
