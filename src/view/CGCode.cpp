@@ -5,6 +5,7 @@
 #include "GCodeLineReader.h"
 #include "LayerCache.h"
 #include "LayerCacheThreads.h"
+#include "ParallelParse.h"
 
 #include <QDeadlineTimer>
 #include <QDebug>
@@ -186,6 +187,12 @@ void CGCode::setBatchLimits(int vertices, int ms)
     m_iBatchMs = ms;
 }
 
+void CGCode::setParseThreads(int threads, qint64 blockBytes)
+{
+    m_iParseThreads = threads;
+    m_iParseBlockBytes = blockBytes;
+}
+
 void CGCode::run()
 {
     m_bStoppedRun = false;
@@ -319,12 +326,17 @@ bool CGCode::parseGCode(QTextStream* stream, QIODevice* device)
 
 bool CGCode::parseLayers(QIODevice* device, bool wholeFile, bool report, GCodeParser::LayerSink sink)
 {
-    GCodeParser parser(m_parserSettings);
-    parser.setLayerSink(std::move(sink));
     if (report)
         emit SetStatusMessage(tr("Preparing layers for rendering..."));
+    const GCodeLineReader::Mode mode = wholeFile ? GCodeLineReader::Mode::SplitLines : GCodeLineReader::Mode::TextLines;
+    // Read past QIODevice, which would strip "\r" in text mode.
+    if (auto* file = qobject_cast<QFileDevice*>(device);
+        file && file->handle() >= 0 && !file->isSequential() && !(file->openMode() & QIODevice::Text))
+        return parseFile(file, mode, report, sink);
 
-    GCodeLineReader reader(device, wholeFile ? GCodeLineReader::Mode::SplitLines : GCodeLineReader::Mode::TextLines);
+    GCodeParser parser(m_parserSettings);
+    parser.setLayerSink(std::move(sink));
+    GCodeLineReader reader(device, mode);
     std::string_view line;
     while (reader.next(&line)) {
         if (m_bStop.load(std::memory_order_relaxed)) {
@@ -341,6 +353,37 @@ bool CGCode::parseLayers(QIODevice* device, bool wholeFile, bool report, GCodePa
         m_bStoppedRun = true;
         return false;
     }
+    if (report && m_iProgressMaximum != 0)
+        emit SetProgress(100);
+    return true;
+}
+
+bool CGCode::parseFile(QFileDevice* file, GCodeLineReader::Mode mode, bool report, const GCodeParser::LayerSink& sink)
+{
+    // Each layer's progress is reported once the next one has come, as the
+    // serial parse reports it at the next layer change; a stop set there
+    // keeps the next layer back.
+    ParallelParse parse(m_parserSettings, mode, m_iParseThreads, m_iParseBlockBytes);
+    const qint64 to = file->size();
+    const ParallelParse::Result result =
+        parse.run(file->handle(), file->pos(), to, m_bStop, [&](GCodeLayer&& layer) {
+            if (report)
+                reportLayerProgress(layer.number - 1);
+            if (!m_bStop)
+                sink(std::move(layer));
+        });
+    file->seek(to);
+    if (parse.reparsedChunks() > 0)
+        qDebug() << parse.reparsedChunks() << "parts of the G-code were parsed again in order";
+    if (result == ParallelParse::Result::ReadFailed)
+        qDebug() << file->fileName() << "could not be read";
+    if (result != ParallelParse::Result::Done || m_bStop) {
+        if (result == ParallelParse::Result::Stopped)
+            qDebug() << "The parser is stopped from outside.";
+        m_bStoppedRun = true;
+        return false;
+    }
+    qDebug() << parse.layerCounter() << "layers were added to list";
     if (report && m_iProgressMaximum != 0)
         emit SetProgress(100);
     return true;
