@@ -258,6 +258,27 @@ private slots:
         }
     }
 
+    // Records made on several encoders are written in the layers' order:
+    // small ones gathered in blocks, those over a block written whole.
+    void encodersKeepTheOrder()
+    {
+        QVector<GCodeLayer> layers = largeLayers(24, 300);
+        layers[7].paths.first().points.resize(40000);
+        layers[7].paths.first().values.resize(40000);
+        layers[8] = GCodeLayer{9, {}};
+        const std::atomic<bool> stop{false};
+        for (const int encoders : {1, 5}) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::ReadWrite);
+            LayerCache::WriterThread writer(&buffer, std::numeric_limits<quint64>::max(), stop, 1, encoders);
+            for (GCodeLayer layer : layers)
+                QVERIFY(writer.add(std::move(layer)));
+            QVERIFY(writer.finish());
+            QCOMPARE(bytes, written(layers));
+        }
+    }
+
     // Past the limit, on a device that fails and after a stop, the cache is
     // not finished; nothing is written after the stop.
     void writerThreadGivesUp()

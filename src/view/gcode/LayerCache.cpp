@@ -2,9 +2,11 @@
 
 #include "ByteBuffer.h"
 
+#include <QBuffer>
 #include <QIODevice>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -107,6 +109,20 @@ public:
     // The layer count, which no layer's sum covers.
     void putCount(qint32 value) { qToBigEndian(value, room(4)); }
 
+    // A whole record, with its sum; one larger than a block goes straight
+    // to the device.
+    void putRecord(const char* bytes, size_t size)
+    {
+        if (size <= blockSize) {
+            std::memcpy(room(size), bytes, size);
+            return;
+        }
+        flush();
+        if (m_bOk)
+            m_bOk = m_pDevice->write(bytes, qint64(size)) == qint64(size);
+        m_written += size;
+    }
+
     // Closes a layer record with its sum.
     void putSum() { qToBigEndian(m_sum.take(), room(4)); }
 
@@ -136,7 +152,7 @@ private:
             flush();
             // A small cache takes no whole block.
             if (m_buffer.size() < blockSize)
-                m_buffer.resize(m_buffer.size() * 2);
+                m_buffer.resize(std::max(m_buffer.size() * 2, bytes));
         }
         char* out = m_buffer.data() + m_used;
         m_used += bytes;
@@ -434,6 +450,16 @@ bool Writer::add(const GCodeLayer& layer)
     return !d->overLimit;
 }
 
+bool Writer::addRecord(const QByteArray& record)
+{
+    if (d->overLimit)
+        return false;
+    d->out.putRecord(record.constData(), size_t(record.size()));
+    ++d->layerCount;
+    d->overLimit = d->out.bytes() > d->byteLimit;
+    return !d->overLimit;
+}
+
 bool Writer::finish()
 {
     if (d->overLimit || !d->out.flush())
@@ -470,6 +496,17 @@ bool Reader::next(GCodeLayer* layer)
     if (d->left <= 0 || !readLayer(&d->in, layer))
         return false;
     return --d->left > 0 || d->in.bytesLeft() == 0;
+}
+
+QByteArray record(const GCodeLayer& layer)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    BlockWriter out(&buffer);
+    writeLayer(&out, layer);
+    out.flush();
+    return bytes;
 }
 
 bool write(QIODevice* device, const QVector<GCodeLayer>& layers)

@@ -2,6 +2,7 @@
 
 #include "GCodeLayer.h"
 
+#include <QByteArray>
 #include <QVector>
 
 #include <limits>
@@ -22,6 +23,9 @@ namespace LayerCache
 {
 // False when the device does not take every byte.
 bool write(QIODevice* device, const QVector<GCodeLayer>& layers);
+
+// The bytes of one layer's record, its sum included, as write() puts them.
+QByteArray record(const GCodeLayer& layer);
 
 // Reads the rest of a random-access device. A cache that does not fit its
 // bytes exactly (a count larger than the bytes left, a short file, bytes
@@ -49,6 +53,8 @@ public:
     ~Writer();
     // False once the cache is past its limit.
     bool add(const GCodeLayer& layer);
+    // The same for a layer's record made by record().
+    bool addRecord(const QByteArray& record);
     // False when the device did not take every byte or the limit was passed.
     bool finish();
 

@@ -1,19 +1,37 @@
 #include "LayerCacheThreads.h"
 
+#include "ParallelParse.h"
+
+#include <algorithm>
 #include <utility>
 
 namespace LayerCache
 {
-WriterThread::WriterThread(QIODevice* device, quint64 byteLimit, const std::atomic<bool>& stop, size_t queueBytes)
-    : m_writer(device, byteLimit), m_stop(stop), m_queue(queueBytes), m_thread(&WriterThread::write, this)
+WriterThread::WriterThread(QIODevice* device, quint64 byteLimit, const std::atomic<bool>& stop, size_t queueBytes,
+                           int encoders)
+    : m_writer(device, byteLimit),
+      m_stop(stop),
+      m_queue(queueBytes),
+      m_iWindow(2 * quint64(std::max(1, encoders)) + 2),
+      m_iEncoding(std::max(1, encoders))
 {
+    for (int i = 0; i < m_iEncoding; ++i)
+        m_encoders.emplace_back(&WriterThread::encode, this);
+    m_thread = std::thread(&WriterThread::write, this);
 }
 
 WriterThread::~WriterThread()
 {
-    m_queue.drop();
+    drop();
+    for (std::thread& encoder : m_encoders)
+        encoder.join();
     if (m_thread.joinable())
         m_thread.join();
+}
+
+int WriterThread::defaultEncoders()
+{
+    return std::max(1, ParallelParse::defaultThreads() - 1);
 }
 
 bool WriterThread::add(GCodeLayer&& layer)
@@ -24,24 +42,72 @@ bool WriterThread::add(GCodeLayer&& layer)
 bool WriterThread::finish()
 {
     m_queue.end();
+    for (std::thread& encoder : m_encoders)
+        encoder.join();
+    m_encoders.clear();
     if (m_thread.joinable())
         m_thread.join();
-    // The thread has ended: the writer is this thread's now.
+    // The threads have ended: the writer is this thread's now.
     return !m_bGivenUp && !m_stop && m_writer.finish();
+}
+
+void WriterThread::drop()
+{
+    m_queue.drop();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bDropped = true;
+    m_records.clear();
+    m_changed.notify_all();
+}
+
+void WriterThread::encode()
+{
+    while (true) {
+        GCodeLayer layer;
+        quint64 place = 0;
+        {
+            std::lock_guard<std::mutex> take(m_takeMutex);
+            if (!m_queue.pop(&layer))
+                break;
+            place = m_iTaken++;
+        }
+        QByteArray record = LayerCache::record(layer);
+        layer = GCodeLayer();
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_bDropped || place < m_iWritten + m_iWindow; });
+        if (m_bDropped)
+            break;
+        m_records.emplace(place, std::move(record));
+        m_changed.notify_all();
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    --m_iEncoding;
+    m_changed.notify_all();
 }
 
 void WriterThread::write()
 {
-    GCodeLayer layer;
-    while (m_queue.pop(&layer)) {
+    while (true) {
+        QByteArray record;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_changed.wait(lock, [&] { return m_bDropped || m_iEncoding == 0 || m_records.count(m_iWritten) > 0; });
+            const auto next = m_records.find(m_iWritten);
+            if (m_bDropped || next == m_records.end())
+                return;
+            record = std::move(next->second);
+            m_records.erase(next);
+            ++m_iWritten;
+            m_changed.notify_all();
+        }
         if (m_stop.load(std::memory_order_relaxed)) {
             m_bGivenUp = true;
-        } else if (!m_writer.add(layer)) {
+        } else if (!m_writer.addRecord(record)) {
             m_bOverLimit = true;
             m_bGivenUp = true;
         }
         if (m_bGivenUp) {
-            m_queue.drop();
+            drop();
             return;
         }
     }

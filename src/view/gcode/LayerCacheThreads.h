@@ -3,8 +3,14 @@
 #include "LayerCache.h"
 #include "LayerQueue.h"
 
+#include <QByteArray>
+
 #include <atomic>
+#include <condition_variable>
+#include <map>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 namespace LayerCache
 {
@@ -12,13 +18,14 @@ namespace LayerCache
 constexpr size_t threadQueueBytes = 2 << 20;
 
 // Writes a cache as Writer does, on a thread of its own: add() queues the
-// layer and returns while earlier ones are written. Once the stop flag is
+// layer and returns while earlier ones are written. The layers' records are
+// made ahead on encoder threads and written in order. Once the stop flag is
 // set, the writing ends at the next layer and the cache is not finished.
 class WriterThread
 {
 public:
     WriterThread(QIODevice* device, quint64 byteLimit, const std::atomic<bool>& stop,
-                 size_t queueBytes = threadQueueBytes);
+                 size_t queueBytes = threadQueueBytes, int encoders = defaultEncoders());
     // Drops the layers queued and waits for the thread.
     ~WriterThread();
     WriterThread(const WriterThread&) = delete;
@@ -32,14 +39,33 @@ public:
     // Whether the cache grew past its limit.
     bool overLimit() const { return m_bOverLimit; }
 
+    // One per core but one.
+    static int defaultEncoders();
+
 private:
+    void encode();
     void write();
+    // Drops the layers queued and the records made ahead.
+    void drop();
 
     Writer m_writer;
     const std::atomic<bool>& m_stop;
     LayerQueue m_queue;
     std::atomic<bool> m_bGivenUp{false};
     std::atomic<bool> m_bOverLimit{false};
+    // Records made ahead of the one written next.
+    const quint64 m_iWindow;
+    // Layers are taken from the queue in order under this lock.
+    std::mutex m_takeMutex;
+    quint64 m_iTaken = 0;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    // Guarded by m_mutex: the records made, by their layer's place.
+    std::map<quint64, QByteArray> m_records;
+    quint64 m_iWritten = 0;
+    int m_iEncoding = 0;
+    bool m_bDropped = false;
+    std::vector<std::thread> m_encoders;
     std::thread m_thread;
 };
 
