@@ -126,6 +126,15 @@ struct Chunk
     bool reachedEnd = false;
     GCodeParser::LayerStart end;
 };
+
+// Layers handed on at once by a parse on the calling thread from a known
+// start, numbered from number on.
+struct Handing
+{
+    const GCodeParser::LayerSink& sink;
+    int number;
+    int handed = 0;
+};
 } // namespace
 
 class ParallelParse::Run
@@ -190,7 +199,8 @@ public:
         GCodeParser::LayerStart actual = m_head;
         int number = 1;
         for (int k = 0; k < m_iBlocks; ++k) {
-            Chunk chunk = take(k, actual);
+            Handing handing{sink, number};
+            Chunk chunk = take(k, actual, &handing);
             if (chunk.failed)
                 return Result::ReadFailed;
             if (chunk.stopped || m_stop)
@@ -199,7 +209,7 @@ public:
                 continue;
             if (chunk.guessed && !chunk.guess.sameAs(actual)) {
                 ++*reparsed;
-                chunk = parseFrom(k, chunk.start, actual, &m_buffer);
+                chunk = parseFrom(k, chunk.start, actual, &m_buffer, &handing);
                 if (chunk.failed)
                     return Result::ReadFailed;
                 if (chunk.stopped)
@@ -211,7 +221,7 @@ public:
                     return Result::Stopped;
                 sink(std::move(layer));
             }
-            number += int(chunk.layers.size());
+            number += handing.handed + int(chunk.layers.size());
             *layerCounter = number - 1;
             if (chunk.reachedEnd)
                 break;
@@ -235,7 +245,7 @@ private:
                     return;
                 k = m_iNext++;
             }
-            Chunk chunk = parseBlock(k, nullptr, &buffer);
+            Chunk chunk = parseBlock(k, nullptr, &buffer, nullptr);
             std::lock_guard<std::mutex> lock(m_mutex);
             m_chunks[size_t(k)] = std::move(chunk);
             m_ready[size_t(k)] = true;
@@ -245,14 +255,14 @@ private:
 
     // The chunk of block k, from a worker or, when none has taken it yet,
     // parsed here from where the chunks before left the parse.
-    Chunk take(int k, const GCodeParser::LayerStart& actual)
+    Chunk take(int k, const GCodeParser::LayerStart& actual, Handing* handing)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         while (!m_ready[size_t(k)]) {
             if (m_iNext == k) {
                 ++m_iNext;
                 lock.unlock();
-                Chunk chunk = parseBlock(k, &actual, &m_buffer);
+                Chunk chunk = parseBlock(k, &actual, &m_buffer, handing);
                 lock.lock();
                 m_chunks[size_t(k)] = std::move(chunk);
                 break;
@@ -273,10 +283,10 @@ private:
     qint64 blockStart(int k) const { return m_firstChange + qint64(k) * m_owner.m_iBlockBytes; }
 
     // Block k's chunk, from a known start, or else from a guessed one.
-    Chunk parseBlock(int k, const GCodeParser::LayerStart* known, ByteBuffer* buffer)
+    Chunk parseBlock(int k, const GCodeParser::LayerStart* known, ByteBuffer* buffer, Handing* handing)
     {
         if (k == 0)
-            return parseFrom(0, m_firstChange, m_head, buffer);
+            return parseFrom(0, m_firstChange, m_head, buffer, handing);
         Chunk chunk;
         const qint64 blockEnd = blockStart(k + 1);
         FileLines lines(m_fd, m_to, m_owner.m_mode, buffer);
@@ -297,7 +307,7 @@ private:
             return chunk;
         chunk.start = start;
         if (known)
-            return parseFrom(k, start, *known, buffer);
+            return parseFrom(k, start, *known, buffer, handing);
         const qint64 before = previousLayerChange(start, buffer);
         if (before < 0) {
             chunk.failed = true;
@@ -332,13 +342,22 @@ private:
     }
 
     // The chunk of block k from its first layer change at start, the parse
-    // resumed there from a known start.
-    Chunk parseFrom(int k, qint64 start, const GCodeParser::LayerStart& from, ByteBuffer* buffer)
+    // resumed there from a known start; its layers are kept, or handed on
+    // at once.
+    Chunk parseFrom(int k, qint64 start, const GCodeParser::LayerStart& from, ByteBuffer* buffer, Handing* handing)
     {
         Chunk chunk;
         chunk.start = start;
         GCodeParser parser(m_owner.m_settings);
-        parser.setLayerSink([&](GCodeLayer&& layer) { chunk.layers.push_back(std::move(layer)); });
+        parser.setLayerSink([&](GCodeLayer&& layer) {
+            if (!handing) {
+                chunk.layers.push_back(std::move(layer));
+            } else if (!m_stop) {
+                layer.number += handing->number - 1;
+                handing->sink(std::move(layer));
+                ++handing->handed;
+            }
+        });
         parser.resumeAt(from, 1);
         FileLines lines(m_fd, m_to, m_owner.m_mode, buffer);
         lines.seek(start);
