@@ -263,8 +263,9 @@ void CGCode::loadAndRender()
         }
         qint64 segments = 0;
         int layerCount = 0;
-        if (LayerCache::count(&cache, &segments, &layerCount)) {
-            if (!cache.seek(0) || !renderLayers(segments, layerCount) || loadCache(&cache))
+        std::vector<qint64> recordBounds;
+        if (LayerCache::count(&cache, &segments, &layerCount, &recordBounds)) {
+            if (!cache.seek(0) || !renderLayers(segments, layerCount) || loadCache(&cache, std::move(recordBounds)))
                 return;
         }
         qDebug() << "The layer cache is damaged; the G-code is parsed instead.";
@@ -297,10 +298,10 @@ void CGCode::parseAndRender(QIODevice* file)
         m_bStop = true;
 }
 
-bool CGCode::loadCache(QIODevice* file)
+bool CGCode::loadCache(QFileDevice* file, std::vector<qint64> recordBounds)
 {
-    // Read and checked ahead, on a thread of its own, while the feed writes the store.
-    LayerCache::ReaderThread reader(file);
+    // Read and checked ahead, on threads of their own, while the feed writes the store.
+    LayerCache::ReaderThread reader(file, std::move(recordBounds));
     int layerCount = 0;
     if (!reader.begin(&layerCount))
         return false;

@@ -14,6 +14,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <vector>
 
 class CProfile;
 class QFileDevice;
@@ -117,7 +118,7 @@ private:
     void parseAndRender(QIODevice* file);
     // Feeds the cache's layers; false when damage is found, so that the
     // G-code is parsed instead.
-    bool loadCache(QIODevice* file);
+    bool loadCache(QFileDevice* file, std::vector<qint64> recordBounds);
 
 
     // The one parsing routine: hands each layer to the sink. With report on,

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QFile>
+#include <QTemporaryFile>
 #include <QtTest>
 
 #include <atomic>
@@ -324,6 +325,44 @@ private slots:
             QVERIFY(reader.next(&layer) && layer == layers.at(i));
         QVERIFY(!reader.next(&layer));
         QVERIFY(!reader.next(&layer));
+    }
+
+    // Decoders reading a file's records at the counted bounds give the
+    // layers in order; damage (a flipped bit, a record cut short by a
+    // shrunk file) ends the queue at that layer, and not before.
+    void decodersReadTheFile()
+    {
+        QVector<GCodeLayer> layers = largeLayers(12, 2000);
+        layers[3] = GCodeLayer{4, {}};
+        const QByteArray bytes = written(layers);
+        const int recordBytes = (bytes.size() - 4 - 12) / (layers.size() - 1);
+        const int damagedAt = 4 + 3 * recordBytes + 12 + 100; // in the fifth layer
+        enum Damage { none, flippedBit, shrunk };
+        for (const Damage damage : {none, flippedBit, shrunk}) {
+            QTemporaryFile file;
+            QVERIFY(file.open());
+            QCOMPARE(file.write(bytes), qint64(bytes.size()));
+            QVERIFY(file.flush() && file.seek(0));
+            qint64 segments = 0;
+            int count = 0;
+            std::vector<qint64> bounds;
+            QVERIFY(LayerCache::count(&file, &segments, &count, &bounds));
+            QCOMPARE(int(bounds.size()), layers.size() + 1);
+            QVERIFY(file.seek(0));
+            if (damage == flippedBit) {
+                QVERIFY(file.seek(damagedAt) && file.write(QByteArray(1, char(bytes.at(damagedAt) ^ 0x01))) == 1);
+                QVERIFY(file.flush() && file.seek(0));
+            } else if (damage == shrunk) {
+                QVERIFY(file.resize(damagedAt));
+            }
+            const int good = damage == none ? layers.size() : 4;
+            LayerCache::ReaderThread reader(&file, bounds, 1, 3);
+            QVERIFY(reader.begin(&count));
+            GCodeLayer layer;
+            for (int i = 0; i < good; ++i)
+                QVERIFY(reader.next(&layer) && layer == layers.at(i));
+            QVERIFY(!reader.next(&layer));
+        }
     }
 
     // The counting pass skips the points yet gives the segments the views take.

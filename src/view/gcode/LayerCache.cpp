@@ -191,6 +191,8 @@ public:
     }
 
     quint64 bytesLeft() const { return m_end - m_begin + m_deviceLeft; }
+    // The device's position of the next byte.
+    qint64 position() const { return m_pDevice->pos() - qint64(m_end - m_begin); }
 
     bool getInt(qint32* value)
     {
@@ -509,6 +511,16 @@ QByteArray record(const GCodeLayer& layer)
     return bytes;
 }
 
+bool readRecord(const char* data, size_t size, GCodeLayer* layer)
+{
+    const QByteArray bytes = QByteArray::fromRawData(data, int(size));
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    BlockReader in(&buffer);
+    return readLayer(&in, layer) && in.bytesLeft() == 0;
+}
+
 bool write(QIODevice* device, const QVector<GCodeLayer>& layers)
 {
     BlockWriter out(device);
@@ -535,7 +547,7 @@ bool read(QIODevice* device, QVector<GCodeLayer>* layers)
     return true;
 }
 
-bool count(QIODevice* device, qint64* segmentCount, int* layerCount)
+bool count(QIODevice* device, qint64* segmentCount, int* layerCount, std::vector<qint64>* recordBounds)
 {
     *segmentCount = 0;
     *layerCount = 0;
@@ -545,10 +557,17 @@ bool count(QIODevice* device, qint64* segmentCount, int* layerCount)
     int layers = 0;
     if (!readLayerCount(&in, &layers))
         return false;
+    if (recordBounds) {
+        recordBounds->clear();
+        recordBounds->push_back(in.position());
+    }
     qint64 segments = 0;
-    for (int i = 0; i < layers; ++i)
+    for (int i = 0; i < layers; ++i) {
         if (!countLayer(&in, &segments))
             return false;
+        if (recordBounds)
+            recordBounds->push_back(in.position());
+    }
     if (in.bytesLeft() != 0)
         return false;
     *segmentCount = segments;

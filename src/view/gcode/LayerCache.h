@@ -7,6 +7,7 @@
 
 #include <limits>
 #include <memory>
+#include <vector>
 
 class QIODevice;
 
@@ -40,8 +41,14 @@ bool read(QIODevice* device, QVector<GCodeLayer>* layers);
 // reading only the layer and path headers (the points and values are
 // skipped, so their figures and the layer sums are not checked). Gives the number of layers and
 // of segments the layer views take: points - 1 of every path with a path
-// type and a move kind. False for a cache read() would reject for its shape.
-bool count(QIODevice* device, qint64* segmentCount, int* layerCount);
+// type and a move kind, and, when asked, the device's positions where the
+// layer records begin, then where the last one ends. False for a cache
+// read() would reject for its shape.
+bool count(QIODevice* device, qint64* segmentCount, int* layerCount, std::vector<qint64>* recordBounds = nullptr);
+
+// Reads one layer's record, sum included, with read()'s checks; false when
+// the bytes hold more or less than the record.
+bool readRecord(const char* data, size_t size, GCodeLayer* layer);
 
 // Writes a cache one layer at a time: the layer count is written as 0 and
 // set by finish(), which needs a random-access device. A cache that grows

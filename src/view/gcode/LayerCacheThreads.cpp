@@ -1,9 +1,12 @@
 #include "LayerCacheThreads.h"
 
+#include "ByteBuffer.h"
 #include "ParallelParse.h"
 
 #include <algorithm>
 #include <utility>
+
+#include <unistd.h>
 
 namespace LayerCache
 {
@@ -115,9 +118,22 @@ void WriterThread::write()
 
 ReaderThread::ReaderThread(QIODevice* device, size_t queueBytes) : m_reader(device), m_queue(queueBytes) {}
 
+ReaderThread::ReaderThread(QFileDevice* file, std::vector<qint64> recordBounds, size_t queueBytes, int decoders)
+    : m_reader(file), m_queue(queueBytes), m_iFile(file->handle()), m_bounds(std::move(recordBounds)),
+      m_iDecoders(std::max(1, decoders))
+{
+}
+
 ReaderThread::~ReaderThread()
 {
     m_queue.drop();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bFailed = true;
+        m_changed.notify_all();
+    }
+    for (std::thread& decoder : m_decoders)
+        decoder.join();
     if (m_thread.joinable())
         m_thread.join();
 }
@@ -126,6 +142,13 @@ bool ReaderThread::begin(int* layerCount)
 {
     if (!m_reader.begin(layerCount))
         return false;
+    if (m_iFile >= 0 && m_bounds.size() == size_t(*layerCount) + 1) {
+        for (int i = 0; i < std::min(m_iDecoders, *layerCount); ++i)
+            m_decoders.emplace_back(&ReaderThread::decode, this);
+        if (*layerCount == 0)
+            m_queue.end();
+        return true;
+    }
     m_thread = std::thread(&ReaderThread::read, this, *layerCount);
     return true;
 }
@@ -144,5 +167,48 @@ void ReaderThread::read(int layerCount)
             break;
     }
     m_queue.end();
+}
+
+void ReaderThread::decode()
+{
+    const int layerCount = int(m_bounds.size()) - 1;
+    ByteBuffer record;
+    while (true) {
+        int i = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_bFailed || m_iTaken >= layerCount)
+                return;
+            i = m_iTaken++;
+        }
+        const size_t size = size_t(m_bounds[size_t(i) + 1] - m_bounds[size_t(i)]);
+        record.resize(size);
+        size_t got = 0;
+        while (got < size) {
+            const ssize_t n = pread(m_iFile, record.data() + got, size - got, m_bounds[size_t(i)] + qint64(got));
+            if (n <= 0)
+                break;
+            got += size_t(n);
+        }
+        GCodeLayer layer;
+        const bool read = got == size && LayerCache::readRecord(record.data(), size, &layer);
+        // Queued in turn; a damaged layer ends the queue there.
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_bFailed || m_iQueued == i; });
+        if (m_bFailed)
+            return;
+        if (read) {
+            lock.unlock();
+            const bool queued = m_queue.push(std::move(layer));
+            lock.lock();
+            m_bFailed = !queued;
+        } else {
+            m_bFailed = true;
+        }
+        ++m_iQueued;
+        if (m_bFailed || m_iQueued == layerCount)
+            m_queue.end();
+        m_changed.notify_all();
+    }
 }
 } // namespace LayerCache

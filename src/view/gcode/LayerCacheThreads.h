@@ -4,6 +4,7 @@
 #include "LayerQueue.h"
 
 #include <QByteArray>
+#include <QFileDevice>
 
 #include <atomic>
 #include <condition_variable>
@@ -70,11 +71,15 @@ private:
 };
 
 // Reads a cache as Reader does, with a thread of its own reading and
-// checking the layers ahead of next().
+// checking the layers ahead of next(). Given the bounds of a file's records
+// (from count()), decoder threads read and check them side by side, straight
+// from the file, and queue them in order.
 class ReaderThread
 {
 public:
     explicit ReaderThread(QIODevice* device, size_t queueBytes = threadQueueBytes);
+    ReaderThread(QFileDevice* file, std::vector<qint64> recordBounds, size_t queueBytes = threadQueueBytes,
+                 int decoders = WriterThread::defaultEncoders());
     // Drops the layers read ahead and waits for the thread.
     ~ReaderThread();
     ReaderThread(const ReaderThread&) = delete;
@@ -87,9 +92,20 @@ public:
 
 private:
     void read(int layerCount);
+    void decode();
 
     Reader m_reader;
     LayerQueue m_queue;
     std::thread m_thread;
+    // The decoders' file, its records' bounds and the layers' turns.
+    int m_iFile = -1;
+    std::vector<qint64> m_bounds;
+    int m_iDecoders = 0;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_iTaken = 0;
+    int m_iQueued = 0;
+    bool m_bFailed = false;
+    std::vector<std::thread> m_decoders;
 };
 } // namespace LayerCache
