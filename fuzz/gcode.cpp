@@ -1,11 +1,10 @@
 // The engine's G-code through the layer preview's runs: the parse-and-cache
 // run (in chunks on several threads) writes the layer cache, the load run
 // feeds the layers from it, and a cache damaged in the middle falls back to
-// the G-code. The runs are done
-// in the fuzzing thread, as the preview thread does them (a thread per run
-// would cost more than the run). The layers fed must be those of the G-code
-// read as text lines (the runs read it as split lines), and the cache must
-// be the one of that list.
+// the G-code. The runs are done in the fuzzing thread, as the preview thread
+// does them (a thread per run would cost more than the run). The layers fed
+// must be those of the G-code read as text lines (the runs read it as split
+// lines), and the cache must be the one of that list.
 #include "fuzzInput.h"
 
 #include "CGCode.h"

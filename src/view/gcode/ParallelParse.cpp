@@ -156,7 +156,7 @@ public:
             worker.join();
     }
 
-    // Parses up to the first layer change; false when stopped or failed.
+    // Parses up to and with the first layer change, where the chunks begin.
     Result parseHead(qint64 from, const GCodeParser::LayerSink& sink, int* layerCounter)
     {
         GCodeParser parser(m_owner.m_settings);
