@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     buffer.open(QIODevice::ReadOnly);
     qint64 segments = 0;
     int layerCount = 0;
-    std::vector<qint64> bounds;
-    const bool counted = LayerCache::count(&buffer, &segments, &layerCount, &bounds);
+    LayerCache::Index index;
+    const bool counted = LayerCache::count(&buffer, &segments, &layerCount, &index);
     QVector<GCodeLayer> whole;
     buffer.seek(0);
     const bool read = LayerCache::read(&buffer, &whole);
@@ -52,9 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (GCodeLayer layer; i < layers; ++i, layer = GCodeLayer()) {
         const bool next = reader.next(&layer);
         GCodeLayer record;
-        const qint64 at = bounds.at(size_t(i));
-        if (LayerCache::readRecord(bytes.constData() + at, size_t(bounds.at(size_t(i) + 1) - at), &record) != next
-            || (next && !(record == layer)))
+        const qint64 at = index.recordBounds.at(size_t(i));
+        const size_t recordSize = size_t(index.recordBounds.at(size_t(i) + 1) - at);
+        if (LayerCache::readRecord(bytes.constData() + at, recordSize, &record) != next
+            || (next && (!(record == layer) || segmentsOf(layer) != index.segments.at(size_t(i)))))
             std::abort();
         if (!next)
             break;

@@ -263,9 +263,9 @@ void CGCode::loadAndRender()
         }
         qint64 segments = 0;
         int layerCount = 0;
-        std::vector<qint64> recordBounds;
-        if (LayerCache::count(&cache, &segments, &layerCount, &recordBounds)) {
-            if (!cache.seek(0) || !renderLayers(segments, layerCount) || loadCache(&cache, std::move(recordBounds)))
+        LayerCache::Index index;
+        if (LayerCache::count(&cache, &segments, &layerCount, &index)) {
+            if (!cache.seek(0) || !renderLayers(segments, layerCount) || loadCache(&cache, index))
                 return;
         }
         qDebug() << "The layer cache is damaged; the G-code is parsed instead.";
@@ -298,10 +298,25 @@ void CGCode::parseAndRender(QIODevice* file)
         m_bStop = true;
 }
 
-bool CGCode::loadCache(QFileDevice* file, std::vector<qint64> recordBounds)
+bool CGCode::loadCache(QFileDevice* file, const LayerCache::Index& index)
 {
-    // Read and checked ahead, on threads of their own, while the feed writes the store.
-    LayerCache::ReaderThread reader(file, std::move(recordBounds));
+    // Read and checked ahead on threads of their own, which also write each
+    // layer's lines into the store at its place, worked out from the
+    // counted segments; the feed hands them over in order.
+    std::vector<int> lineEnds;
+    LayerCache::ReaderThread::Prepare writeLines;
+    if (m_feedStore) {
+        qint64 end = m_feedStore->written();
+        lineEnds.push_back(int(end));
+        for (const qint64 segments : index.segments) {
+            end = qMin<qint64>(end + 2 * segments, m_feedStore->capacity());
+            lineEnds.push_back(int(end));
+        }
+        writeLines = [store = m_feedStore.data(), &lineEnds](int i, const GCodeLayer& layer) {
+            store->writeAt(layer, lineEnds[size_t(i)]);
+        };
+    }
+    LayerCache::ReaderThread reader(file, index.recordBounds, writeLines);
     int layerCount = 0;
     if (!reader.begin(&layerCount))
         return false;
@@ -311,7 +326,7 @@ bool CGCode::loadCache(QFileDevice* file, std::vector<qint64> recordBounds)
             qDebug() << "The layer cache is damaged at layer" << i;
             return false;
         }
-        if (!handOver(std::move(layer)))
+        if (!handOver(std::move(layer), m_feedStore ? lineEnds[size_t(i) + 1] : -1))
             return true;
     }
     m_bStop = true;
@@ -427,7 +442,7 @@ bool CGCode::renderLayers(qint64 segmentCount, int layerCount)
     return layerCount > 0;
 }
 
-bool CGCode::handOver(GCodeLayer&& layer)
+bool CGCode::handOver(GCodeLayer&& layer, int linesEnd)
 {
     if (m_bStop)
         return endStopped();
@@ -442,7 +457,7 @@ bool CGCode::handOver(GCodeLayer&& layer)
     }
     if (!m_feedStore)
         return exchange(i, [&] { emit SetGCodeLayer(QSharedPointer<GCodeLayer>::create(std::move(layer))); });
-    m_batchEnds.append(m_feedStore->append(layer));
+    m_batchEnds.append(linesEnd >= 0 ? m_feedStore->setWritten(linesEnd) : m_feedStore->append(layer));
     const bool last = m_iFeedIndex >= m_iFeedLayerCount;
     if (!last && m_batchEnds.last() - m_iBatchStart < m_iBatchVertices && m_batchTimer.elapsed() < m_iBatchMs)
         return true;

@@ -3,6 +3,7 @@
 #include "GCodeLayer.h"
 #include "GCodeLineReader.h"
 #include "GCodeParser.h"
+#include "LayerCache.h"
 #include "ParallelParse.h"
 #include "LayerLineStore.h"
 #include "StoreWarmer.h"
@@ -14,7 +15,6 @@
 #include <QVector>
 
 #include <atomic>
-#include <vector>
 
 class CProfile;
 class QFileDevice;
@@ -118,7 +118,7 @@ private:
     void parseAndRender(QIODevice* file);
     // Feeds the cache's layers; false when damage is found, so that the
     // G-code is parsed instead.
-    bool loadCache(QFileDevice* file, std::vector<qint64> recordBounds);
+    bool loadCache(QFileDevice* file, const LayerCache::Index& index);
 
 
     // The one parsing routine: hands each layer to the sink. With report on,
@@ -132,7 +132,9 @@ private:
     // the feed ends there); then hands over one layer at a time (false once
     // the feed has ended stopped).
     bool renderLayers(qint64 segmentCount, int layerCount);
-    bool handOver(GCodeLayer&& layer);
+    // linesEnd: where the store's lines of the layer end, when they are
+    // written already.
+    bool handOver(GCodeLayer&& layer, int linesEnd = -1);
     // Emits the hand-over signal and waits for resume(); false once the feed
     // has ended stopped.
     template<typename Signal>

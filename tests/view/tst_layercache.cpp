@@ -328,8 +328,8 @@ private slots:
     }
 
     // Decoders reading a file's records at the counted bounds give the
-    // layers in order; damage (a flipped bit, a record cut short by a
-    // shrunk file) ends the queue at that layer, and not before.
+    // layers in order, each prepared once; damage (a flipped bit, a record
+    // cut short by a shrunk file) ends the queue at that layer, and not before.
     void decodersReadTheFile()
     {
         QVector<GCodeLayer> layers = largeLayers(12, 2000);
@@ -345,9 +345,11 @@ private slots:
             QVERIFY(file.flush() && file.seek(0));
             qint64 segments = 0;
             int count = 0;
-            std::vector<qint64> bounds;
-            QVERIFY(LayerCache::count(&file, &segments, &count, &bounds));
-            QCOMPARE(int(bounds.size()), layers.size() + 1);
+            LayerCache::Index index;
+            QVERIFY(LayerCache::count(&file, &segments, &count, &index));
+            QCOMPARE(int(index.recordBounds.size()), layers.size() + 1);
+            QCOMPARE(index.segments.at(3), qint64(0));
+            QCOMPARE(index.segments.at(4), qint64(1999));
             QVERIFY(file.seek(0));
             if (damage == flippedBit) {
                 QVERIFY(file.seek(damagedAt) && file.write(QByteArray(1, char(bytes.at(damagedAt) ^ 0x01))) == 1);
@@ -356,11 +358,15 @@ private slots:
                 QVERIFY(file.resize(damagedAt));
             }
             const int good = damage == none ? layers.size() : 4;
-            LayerCache::ReaderThread reader(&file, bounds, 1, 3);
+            std::vector<int> prepared(size_t(layers.size()), 0);
+            const auto prepare = [&prepared](int i, const GCodeLayer& layer) { prepared[size_t(i)] += layer.number; };
+            LayerCache::ReaderThread reader(&file, index.recordBounds, prepare, 1, 3);
             QVERIFY(reader.begin(&count));
             GCodeLayer layer;
-            for (int i = 0; i < good; ++i)
+            for (int i = 0; i < good; ++i) {
                 QVERIFY(reader.next(&layer) && layer == layers.at(i));
+                QCOMPARE(prepared[size_t(i)], i + 1);
+            }
             QVERIFY(!reader.next(&layer));
         }
     }

@@ -547,7 +547,7 @@ bool read(QIODevice* device, QVector<GCodeLayer>* layers)
     return true;
 }
 
-bool count(QIODevice* device, qint64* segmentCount, int* layerCount, std::vector<qint64>* recordBounds)
+bool count(QIODevice* device, qint64* segmentCount, int* layerCount, Index* index)
 {
     *segmentCount = 0;
     *layerCount = 0;
@@ -557,16 +557,19 @@ bool count(QIODevice* device, qint64* segmentCount, int* layerCount, std::vector
     int layers = 0;
     if (!readLayerCount(&in, &layers))
         return false;
-    if (recordBounds) {
-        recordBounds->clear();
-        recordBounds->push_back(in.position());
+    if (index) {
+        *index = Index();
+        index->recordBounds.push_back(in.position());
     }
     qint64 segments = 0;
     for (int i = 0; i < layers; ++i) {
+        const qint64 before = segments;
         if (!countLayer(&in, &segments))
             return false;
-        if (recordBounds)
-            recordBounds->push_back(in.position());
+        if (index) {
+            index->recordBounds.push_back(in.position());
+            index->segments.push_back(segments - before);
+        }
     }
     if (in.bytesLeft() != 0)
         return false;

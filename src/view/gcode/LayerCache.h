@@ -41,10 +41,17 @@ bool read(QIODevice* device, QVector<GCodeLayer>* layers);
 // reading only the layer and path headers (the points and values are
 // skipped, so their figures and the layer sums are not checked). Gives the number of layers and
 // of segments the layer views take: points - 1 of every path with a path
-// type and a move kind, and, when asked, the device's positions where the
-// layer records begin, then where the last one ends. False for a cache
-// read() would reject for its shape.
-bool count(QIODevice* device, qint64* segmentCount, int* layerCount, std::vector<qint64>* recordBounds = nullptr);
+// type and a move kind, and, when asked, the index of its records. False
+// for a cache read() would reject for its shape.
+struct Index
+{
+    // The device's positions where the layer records begin, then where the
+    // last one ends.
+    std::vector<qint64> recordBounds;
+    // The segments of each layer.
+    std::vector<qint64> segments;
+};
+bool count(QIODevice* device, qint64* segmentCount, int* layerCount, Index* index = nullptr);
 
 // Reads one layer's record, sum included, with read()'s checks; false when
 // the bytes hold more or less than the record.

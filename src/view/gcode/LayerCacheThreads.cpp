@@ -118,8 +118,13 @@ void WriterThread::write()
 
 ReaderThread::ReaderThread(QIODevice* device, size_t queueBytes) : m_reader(device), m_queue(queueBytes) {}
 
-ReaderThread::ReaderThread(QFileDevice* file, std::vector<qint64> recordBounds, size_t queueBytes, int decoders)
-    : m_reader(file), m_queue(queueBytes), m_iFile(file->handle()), m_bounds(std::move(recordBounds)),
+ReaderThread::ReaderThread(QFileDevice* file, std::vector<qint64> recordBounds, Prepare prepare, size_t queueBytes,
+                           int decoders)
+    : m_reader(file),
+      m_queue(queueBytes),
+      m_iFile(file->handle()),
+      m_bounds(std::move(recordBounds)),
+      m_prepare(std::move(prepare)),
       m_iDecoders(std::max(1, decoders))
 {
 }
@@ -192,6 +197,8 @@ void ReaderThread::decode()
         }
         GCodeLayer layer;
         const bool read = got == size && LayerCache::readRecord(record.data(), size, &layer);
+        if (read && m_prepare)
+            m_prepare(i, layer);
         // Queued in turn; a damaged layer ends the queue there.
         std::unique_lock<std::mutex> lock(m_mutex);
         m_changed.wait(lock, [&] { return m_bFailed || m_iQueued == i; });

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -73,13 +74,16 @@ private:
 // Reads a cache as Reader does, with a thread of its own reading and
 // checking the layers ahead of next(). Given the bounds of a file's records
 // (from count()), decoder threads read and check them side by side, straight
-// from the file, and queue them in order.
+// from the file, hand each sound layer to prepare (with its place) and queue
+// them in order.
 class ReaderThread
 {
 public:
+    using Prepare = std::function<void(int layer, const GCodeLayer&)>;
+
     explicit ReaderThread(QIODevice* device, size_t queueBytes = threadQueueBytes);
-    ReaderThread(QFileDevice* file, std::vector<qint64> recordBounds, size_t queueBytes = threadQueueBytes,
-                 int decoders = WriterThread::defaultEncoders());
+    ReaderThread(QFileDevice* file, std::vector<qint64> recordBounds, Prepare prepare = nullptr,
+                 size_t queueBytes = threadQueueBytes, int decoders = WriterThread::defaultEncoders());
     // Drops the layers read ahead and waits for the thread.
     ~ReaderThread();
     ReaderThread(const ReaderThread&) = delete;
@@ -100,6 +104,7 @@ private:
     // The decoders' file, its records' bounds and the layers' turns.
     int m_iFile = -1;
     std::vector<qint64> m_bounds;
+    Prepare m_prepare;
     int m_iDecoders = 0;
     std::mutex m_mutex;
     std::condition_variable m_changed;
