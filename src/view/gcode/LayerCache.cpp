@@ -502,7 +502,12 @@ bool Reader::next(GCodeLayer* layer)
 
 QByteArray record(const GCodeLayer& layer)
 {
+    // Room for the whole record at once.
+    qint64 size = qint64(layerBytes);
+    for (const GCodePath& path : layer.paths)
+        size += qint64(pathBytes) + 24 * qint64(path.points.size()) + 8 * qint64(path.values.size());
     QByteArray bytes;
+    bytes.reserve(int(qMin<qint64>(size, std::numeric_limits<int>::max())));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     BlockWriter out(&buffer);
