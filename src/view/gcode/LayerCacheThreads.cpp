@@ -16,8 +16,13 @@ WriterThread::WriterThread(QIODevice* device, quint64 byteLimit, const std::atom
       m_stop(stop),
       m_queue(queueBytes),
       m_iWindow(2 * quint64(std::max(1, encoders)) + 2),
-      m_iEncoding(std::max(1, encoders))
+      m_iEncoding(encoders > 1 ? encoders : 0)
 {
+    // One encoder would only add a hand-over: the writing thread makes the records then.
+    if (m_iEncoding == 0) {
+        m_thread = std::thread(&WriterThread::writeLayers, this);
+        return;
+    }
     for (int i = 0; i < m_iEncoding; ++i)
         m_encoders.emplace_back(&WriterThread::encode, this);
     m_thread = std::thread(&WriterThread::write, this);
@@ -63,6 +68,28 @@ void WriterThread::drop()
     m_changed.notify_all();
 }
 
+void WriterThread::writeLayers()
+{
+    GCodeLayer layer;
+    while (m_queue.pop(&layer)) {
+        if (!offer([&] { return m_writer.add(layer); })) {
+            m_queue.drop();
+            return;
+        }
+    }
+}
+
+bool WriterThread::offer(const std::function<bool()>& add)
+{
+    if (m_stop.load(std::memory_order_relaxed)) {
+        m_bGivenUp = true;
+    } else if (!add()) {
+        m_bOverLimit = true;
+        m_bGivenUp = true;
+    }
+    return !m_bGivenUp;
+}
+
 void WriterThread::encode()
 {
     while (true) {
@@ -103,13 +130,7 @@ void WriterThread::write()
             ++m_iWritten;
             m_changed.notify_all();
         }
-        if (m_stop.load(std::memory_order_relaxed)) {
-            m_bGivenUp = true;
-        } else if (!m_writer.addRecord(record)) {
-            m_bOverLimit = true;
-            m_bGivenUp = true;
-        }
-        if (m_bGivenUp) {
+        if (!offer([&] { return m_writer.addRecord(record); })) {
             drop();
             return;
         }

@@ -45,8 +45,13 @@ public:
     static int defaultEncoders();
 
 private:
+    // Without encoders: makes and writes each record.
+    void writeLayers();
+    // With them: makes records, and writes them in order.
     void encode();
     void write();
+    // Writes a record unless stopped; false once the cache is given up.
+    bool offer(const std::function<bool()>& add);
     // Drops the layers queued and the records made ahead.
     void drop();
 
