@@ -130,6 +130,15 @@ void BM_ParseDroppingLayers(benchmark::State& state)
 }
 BENCHMARK(BM_ParseDroppingLayers)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
 
+// The same in chunks, on one thread and on every core.
+void BM_ParseInChunksDroppingLayers(benchmark::State& state)
+{
+    const int threads = int(state.range(0)) > 0 ? int(state.range(0)) : ParallelParse::defaultThreads();
+    state.counters["threads"] = threads;
+    againstLineCount(state, [&] { benchmark::DoNotOptimize(parseDroppingLayersInChunks(input().gcodePath, threads)); });
+}
+BENCHMARK(BM_ParseInChunksDroppingLayers)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
+
 // The parse into the preview thread's layer list.
 void parse(benchmark::State& state, bool wholeFile)
 {

@@ -299,6 +299,18 @@ void printColdAndWarmCat(const QString& gcodePath)
     std::printf("cat of the G-code: cold %.2f s, warm %.2f s (the runs below read it warm, as after a slice)\n",
                 cold.wallNs * 1e-9, warm.wallNs * 1e-9);
 }
+// The parse pass as the preview runs it, in chunks on every core, against
+// GNU "wc -l" of the same file.
+void printChunkedParsePass(const QString& gcodePath, int rounds)
+{
+    RatioSpread chunked;
+    for (int i = 0; i < rounds; ++i) {
+        const Floors floors = floorsOf(gcodePath);
+        chunked.add(costOf([&] { parseDroppingLayersInChunks(gcodePath); }).wallNs, floors.lineCount.wallNs);
+    }
+    std::printf("parse pass in chunks on %d threads: ", ParallelParse::defaultThreads());
+    chunked.print("dropping each layer, per wc -l");
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -351,6 +363,7 @@ int main(int argc, char** argv)
     }
     parse.print("parse pass dropping each layer, per wc -l");
     parsePerCat.print("parse pass dropping each layer, per cat");
+    printChunkedParsePass(gcodePath, rounds);
 
     Figures still, animated;
     FirstAndLater phases;

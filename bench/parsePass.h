@@ -1,11 +1,13 @@
 #pragma once
 
-// The parse as the preview runs it: every line of the file through the
-// parser, each completed layer handed to a sink that drops it.
+// The parse of the preview's G-code: every line of the file through the
+// parser, each completed layer handed to a sink that drops it; on one thread
+// line by line, or as the preview runs it, in chunks on several threads.
 
 #include "CGCode.h"
 #include "GCodeLineReader.h"
 #include "GCodeParser.h"
+#include "ParallelParse.h"
 
 #include <QFile>
 
@@ -32,4 +34,17 @@ inline int parseDroppingLayers(const QString& path)
         parser.parseLine(line);
     parser.finish();
     return parser.layerCounter();
+}
+
+// The same in chunks on the given threads.
+inline int parseDroppingLayersInChunks(const QString& path, int threads = ParallelParse::defaultThreads())
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    ParallelParse parse(benchParserSettings(), CGCode::readsWholeFile(file.size()) ? GCodeLineReader::Mode::SplitLines
+                                                                                  : GCodeLineReader::Mode::TextLines,
+                        threads);
+    const std::atomic<bool> stop{false};
+    parse.run(file.handle(), 0, file.size(), stop, [](GCodeLayer&&) {});
+    return parse.layerCounter();
 }

@@ -1,10 +1,10 @@
 // The engine's G-code through the layer preview's runs: the parse-and-cache
-// run writes the layer cache, the load run feeds the layers from it, and a
-// cache damaged in the middle falls back to the G-code. The runs are done
-// in the fuzzing thread, as the preview thread does them (a thread per run
-// would cost more than the run). The layers fed must be those of the G-code
-// read as text lines (the runs read it as split lines), and the cache must
-// be the one of that list.
+// run (in chunks on several threads) writes the layer cache, the load run
+// feeds the layers from it, and a cache damaged in the middle falls back to
+// the G-code. The runs are done in the fuzzing thread, as the preview thread
+// does them (a thread per run would cost more than the run). The layers fed
+// must be those of the G-code read as text lines (the runs read it as split
+// lines), and the cache must be the one of that list.
 #include "fuzzInput.h"
 
 #include "CGCode.h"
@@ -32,6 +32,8 @@ class Preview : public CGCode
 public:
     Preview() : CGCode(&profile())
     {
+        // Small blocks: the file's parse is cut into many chunks.
+        setParseThreads(3, 61);
         connect(this, &CGCode::SetPathCount, this, [this] { resume(); }, Qt::DirectConnection);
         connect(this, &CGCode::SetGCodeLayer, this, [this](QSharedPointer<GCodeLayer> layer) {
             m_fed << *layer;

@@ -1,7 +1,8 @@
 // The layer cache read as the preview's load reads it: the counting pass over
-// the headers, then one layer at a time. Where the whole read takes the cache
-// too, the three must agree: the same layers, and the counted segments and
-// layers those the layer views take.
+// the headers, then one layer at a time, or each record alone at the bounds
+// counted. Where the whole read takes the cache too, they must agree: the
+// same layers, and the counted segments and layers those the layer views
+// take.
 #include "fuzzInput.h"
 
 #include "LayerCache.h"
@@ -30,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     buffer.open(QIODevice::ReadOnly);
     qint64 segments = 0;
     int layerCount = 0;
-    const bool counted = LayerCache::count(&buffer, &segments, &layerCount);
+    LayerCache::Index index;
+    const bool counted = LayerCache::count(&buffer, &segments, &layerCount, &index);
     QVector<GCodeLayer> whole;
     buffer.seek(0);
     const bool read = LayerCache::read(&buffer, &whole);
@@ -47,7 +49,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     qint64 fed = 0;
     int i = 0;
-    for (GCodeLayer layer; i < layers && reader.next(&layer); ++i, layer = GCodeLayer()) {
+    for (GCodeLayer layer; i < layers; ++i, layer = GCodeLayer()) {
+        const bool next = reader.next(&layer);
+        GCodeLayer record;
+        const qint64 at = index.recordBounds.at(size_t(i));
+        const size_t recordSize = size_t(index.recordBounds.at(size_t(i) + 1) - at);
+        if (LayerCache::readRecord(bytes.constData() + at, recordSize, &record) != next
+            || (next && (!(record == layer) || segmentsOf(layer) != index.segments.at(size_t(i)))))
+            std::abort();
+        if (!next)
+            break;
         if (read && !(layer == whole.at(i)))
             std::abort();
         fed += segmentsOf(layer);

@@ -5,6 +5,7 @@
 #include "GCodeLineReader.h"
 #include "LayerCache.h"
 #include "LayerCacheThreads.h"
+#include "ParallelParse.h"
 
 #include <QDeadlineTimer>
 #include <QDebug>
@@ -186,6 +187,12 @@ void CGCode::setBatchLimits(int vertices, int ms)
     m_iBatchMs = ms;
 }
 
+void CGCode::setParseThreads(int threads, qint64 blockBytes)
+{
+    m_iParseThreads = threads;
+    m_iParseBlockBytes = blockBytes;
+}
+
 void CGCode::run()
 {
     m_bStoppedRun = false;
@@ -256,8 +263,9 @@ void CGCode::loadAndRender()
         }
         qint64 segments = 0;
         int layerCount = 0;
-        if (LayerCache::count(&cache, &segments, &layerCount)) {
-            if (!cache.seek(0) || !renderLayers(segments, layerCount) || loadCache(&cache))
+        LayerCache::Index index;
+        if (LayerCache::count(&cache, &segments, &layerCount, &index)) {
+            if (!cache.seek(0) || !renderLayers(segments, layerCount) || loadCache(&cache, index))
                 return;
         }
         qDebug() << "The layer cache is damaged; the G-code is parsed instead.";
@@ -290,10 +298,25 @@ void CGCode::parseAndRender(QIODevice* file)
         m_bStop = true;
 }
 
-bool CGCode::loadCache(QIODevice* file)
+bool CGCode::loadCache(QFileDevice* file, const LayerCache::Index& index)
 {
-    // Read and checked ahead, on a thread of its own, while the feed writes the store.
-    LayerCache::ReaderThread reader(file);
+    // Read and checked ahead on threads of their own, which also write each
+    // layer's lines into the store at its place, worked out from the
+    // counted segments; the feed hands them over in order.
+    std::vector<int> lineEnds;
+    LayerCache::ReaderThread::Prepare writeLines;
+    if (m_feedStore) {
+        qint64 end = m_feedStore->written();
+        lineEnds.push_back(int(end));
+        for (const qint64 segments : index.segments) {
+            end = qMin<qint64>(end + 2 * segments, m_feedStore->capacity());
+            lineEnds.push_back(int(end));
+        }
+        writeLines = [store = m_feedStore.data(), &lineEnds](int i, const GCodeLayer& layer) {
+            store->writeAt(layer, lineEnds[size_t(i)]);
+        };
+    }
+    LayerCache::ReaderThread reader(file, index.recordBounds, writeLines);
     int layerCount = 0;
     if (!reader.begin(&layerCount))
         return false;
@@ -303,7 +326,7 @@ bool CGCode::loadCache(QIODevice* file)
             qDebug() << "The layer cache is damaged at layer" << i;
             return false;
         }
-        if (!handOver(std::move(layer)))
+        if (!handOver(std::move(layer), m_feedStore ? lineEnds[size_t(i) + 1] : -1))
             return true;
     }
     m_bStop = true;
@@ -319,12 +342,17 @@ bool CGCode::parseGCode(QTextStream* stream, QIODevice* device)
 
 bool CGCode::parseLayers(QIODevice* device, bool wholeFile, bool report, GCodeParser::LayerSink sink)
 {
-    GCodeParser parser(m_parserSettings);
-    parser.setLayerSink(std::move(sink));
     if (report)
         emit SetStatusMessage(tr("Preparing layers for rendering..."));
+    const GCodeLineReader::Mode mode = wholeFile ? GCodeLineReader::Mode::SplitLines : GCodeLineReader::Mode::TextLines;
+    // Read past QIODevice, which would strip "\r" in text mode.
+    if (auto* file = qobject_cast<QFileDevice*>(device);
+        file && file->handle() >= 0 && !file->isSequential() && !(file->openMode() & QIODevice::Text))
+        return parseFile(file, mode, report, sink);
 
-    GCodeLineReader reader(device, wholeFile ? GCodeLineReader::Mode::SplitLines : GCodeLineReader::Mode::TextLines);
+    GCodeParser parser(m_parserSettings);
+    parser.setLayerSink(std::move(sink));
+    GCodeLineReader reader(device, mode);
     std::string_view line;
     while (reader.next(&line)) {
         if (m_bStop.load(std::memory_order_relaxed)) {
@@ -341,6 +369,37 @@ bool CGCode::parseLayers(QIODevice* device, bool wholeFile, bool report, GCodePa
         m_bStoppedRun = true;
         return false;
     }
+    if (report && m_iProgressMaximum != 0)
+        emit SetProgress(100);
+    return true;
+}
+
+bool CGCode::parseFile(QFileDevice* file, GCodeLineReader::Mode mode, bool report, const GCodeParser::LayerSink& sink)
+{
+    // Each layer's progress is reported once the next one has come, as the
+    // serial parse reports it at the next layer change; a stop set there
+    // keeps the next layer back.
+    ParallelParse parse(m_parserSettings, mode, m_iParseThreads, m_iParseBlockBytes);
+    const qint64 to = file->size();
+    const ParallelParse::Result result =
+        parse.run(file->handle(), file->pos(), to, m_bStop, [&](GCodeLayer&& layer) {
+            if (report)
+                reportLayerProgress(layer.number - 1);
+            if (!m_bStop)
+                sink(std::move(layer));
+        });
+    file->seek(to);
+    if (parse.reparsedChunks() > 0)
+        qDebug() << parse.reparsedChunks() << "parts of the G-code were parsed again in order";
+    if (result == ParallelParse::Result::ReadFailed)
+        qDebug() << file->fileName() << "could not be read";
+    if (result != ParallelParse::Result::Done || m_bStop) {
+        if (result == ParallelParse::Result::Stopped)
+            qDebug() << "The parser is stopped from outside.";
+        m_bStoppedRun = true;
+        return false;
+    }
+    qDebug() << parse.layerCounter() << "layers were added to list";
     if (report && m_iProgressMaximum != 0)
         emit SetProgress(100);
     return true;
@@ -383,7 +442,7 @@ bool CGCode::renderLayers(qint64 segmentCount, int layerCount)
     return layerCount > 0;
 }
 
-bool CGCode::handOver(GCodeLayer&& layer)
+bool CGCode::handOver(GCodeLayer&& layer, int linesEnd)
 {
     if (m_bStop)
         return endStopped();
@@ -398,7 +457,7 @@ bool CGCode::handOver(GCodeLayer&& layer)
     }
     if (!m_feedStore)
         return exchange(i, [&] { emit SetGCodeLayer(QSharedPointer<GCodeLayer>::create(std::move(layer))); });
-    m_batchEnds.append(m_feedStore->append(layer));
+    m_batchEnds.append(linesEnd >= 0 ? m_feedStore->setWritten(linesEnd) : m_feedStore->append(layer));
     const bool last = m_iFeedIndex >= m_iFeedLayerCount;
     if (!last && m_batchEnds.last() - m_iBatchStart < m_iBatchVertices && m_batchTimer.elapsed() < m_iBatchMs)
         return true;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "GCodeLayer.h"
+#include "GCodeLineReader.h"
 #include "GCodeParser.h"
+#include "LayerCache.h"
+#include "ParallelParse.h"
 #include "LayerLineStore.h"
 #include "StoreWarmer.h"
 
@@ -14,6 +17,7 @@
 #include <atomic>
 
 class CProfile;
+class QFileDevice;
 class QIODevice;
 class QTextStream;
 
@@ -68,6 +72,8 @@ public:
     void setLineStore(const QSharedPointer<LayerLineStore>& store);
     // The most vertices and the longest time a batch of lines gathers.
     void setBatchLimits(int vertices, int ms);
+    // The threads and the block size of the parse of a G-code file.
+    void setParseThreads(int threads, qint64 blockBytes = ParallelParse::defaultBlockBytes);
 
     // Replaces the layer list with the layers of the G-code. With a device it
     // reads the device as split lines; without one it reads the stream's
@@ -112,19 +118,23 @@ private:
     void parseAndRender(QIODevice* file);
     // Feeds the cache's layers; false when damage is found, so that the
     // G-code is parsed instead.
-    bool loadCache(QIODevice* file);
+    bool loadCache(QFileDevice* file, const LayerCache::Index& index);
 
 
     // The one parsing routine: hands each layer to the sink. With report on,
     // it shows its status and layer progress. False when stopped.
     bool parseLayers(QIODevice* device, bool wholeFile, bool report, GCodeParser::LayerSink sink);
+    // The same for a file, parsed on several threads.
+    bool parseFile(QFileDevice* file, GCodeLineReader::Mode mode, bool report, const GCodeParser::LayerSink& sink);
     void reportLayerProgress(int layer);
 
     // The feed: announces the counts and waits for the views (false when
     // the feed ends there); then hands over one layer at a time (false once
     // the feed has ended stopped).
     bool renderLayers(qint64 segmentCount, int layerCount);
-    bool handOver(GCodeLayer&& layer);
+    // linesEnd: where the store's lines of the layer end, when they are
+    // written already.
+    bool handOver(GCodeLayer&& layer, int linesEnd = -1);
     // Emits the hand-over signal and waits for resume(); false once the feed
     // has ended stopped.
     template<typename Signal>
@@ -149,6 +159,8 @@ private:
     QSharedPointer<LayerLineStore> m_lineStore;
     int m_iBatchVertices = 1 << 17;
     int m_iBatchMs = 50;
+    int m_iParseThreads = ParallelParse::defaultThreads();
+    qint64 m_iParseBlockBytes = ParallelParse::defaultBlockBytes;
 
     // Run control, on the GUI thread.
     bool m_bParseAndCache = false;

@@ -58,6 +58,18 @@ bool LayerLineStore::reserve(long long segments, int layerCount, const Palette& 
 
 int LayerLineStore::append(const GCodeLayer& layer)
 {
+    m_iWritten = writeAt(layer, m_iWritten);
+    return m_iWritten;
+}
+
+int LayerLineStore::setWritten(int end)
+{
+    m_iWritten = end;
+    return m_iWritten;
+}
+
+int LayerLineStore::writeAt(const GCodeLayer& layer, int at)
+{
     // A shaded colour depends only on type, tool and layer: one table per layer.
     quint32 table[typeCount][toolCount];
     for (int type = 0; type < typeCount; ++type)
@@ -66,6 +78,7 @@ int LayerLineStore::append(const GCodeLayer& layer)
                 packColour(CLayerBase::shadeForLayer(m_colours[type][tool], layer.number, m_iLayerCount));
     const int room = capacity();
     LineVertex* out = reinterpret_cast<LineVertex*>(m_memory.data);
+    int written = at;
     for (const GCodePath& path : layer.paths) {
         if (path.pathType == 0 || path.moveKind == 0)
             continue;
@@ -73,13 +86,13 @@ int LayerLineStore::append(const GCodeLayer& layer)
         const int tool = path.tool >= 0 && path.tool < toolCount ? path.tool : 0;
         const quint32 colour = table[type][tool];
         const QVector3D* p = path.points.constData();
-        const int segments = std::min(path.points.size() - 1, (room - m_iWritten) / 2);
-        for (int k = 0; k < segments; ++k, m_iWritten += 2) {
-            out[m_iWritten] = {p[k].x(), p[k].y(), p[k].z(), colour};
-            out[m_iWritten + 1] = {p[k + 1].x(), p[k + 1].y(), p[k + 1].z(), colour};
+        const int segments = std::min(path.points.size() - 1, (room - written) / 2);
+        for (int k = 0; k < segments; ++k, written += 2) {
+            out[written] = {p[k].x(), p[k].y(), p[k].z(), colour};
+            out[written + 1] = {p[k + 1].x(), p[k + 1].y(), p[k + 1].z(), colour};
         }
     }
-    return m_iWritten;
+    return written;
 }
 
 void LayerLineStore::discardBelow(int end)

@@ -40,6 +40,12 @@ public:
     // Writes the layer's extrusion segments as far as there is room; the
     // vertices written so far.
     int append(const GCodeLayer& layer);
+    // Writes them from vertex `at` on, as append() would when the store held
+    // `at` vertices, and gives where they end; from any thread, into a range
+    // no other thread touches.
+    int writeAt(const GCodeLayer& layer, int at);
+    // The layers written by writeAt() up to end count as written.
+    int setWritten(int end);
     int written() const { return m_iWritten; }
     int capacity() const { return m_iCapacity; }
     const LineVertex* data() const { return reinterpret_cast<const LineVertex*>(m_memory.data); }

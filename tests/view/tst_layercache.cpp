@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QFile>
+#include <QTemporaryFile>
 #include <QtTest>
 
 #include <atomic>
@@ -258,6 +259,27 @@ private slots:
         }
     }
 
+    // Records made on several encoders are written in the layers' order:
+    // small ones gathered in blocks, those over a block written whole.
+    void encodersKeepTheOrder()
+    {
+        QVector<GCodeLayer> layers = largeLayers(24, 300);
+        layers[7].paths.first().points.resize(40000);
+        layers[7].paths.first().values.resize(40000);
+        layers[8] = GCodeLayer{9, {}};
+        const std::atomic<bool> stop{false};
+        for (const int encoders : {1, 5}) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::ReadWrite);
+            LayerCache::WriterThread writer(&buffer, std::numeric_limits<quint64>::max(), stop, 1, encoders);
+            for (GCodeLayer layer : layers)
+                QVERIFY(writer.add(std::move(layer)));
+            QVERIFY(writer.finish());
+            QCOMPARE(bytes, written(layers));
+        }
+    }
+
     // Past the limit, on a device that fails and after a stop, the cache is
     // not finished; nothing is written after the stop.
     void writerThreadGivesUp()
@@ -303,6 +325,50 @@ private slots:
             QVERIFY(reader.next(&layer) && layer == layers.at(i));
         QVERIFY(!reader.next(&layer));
         QVERIFY(!reader.next(&layer));
+    }
+
+    // Decoders reading a file's records at the counted bounds give the
+    // layers in order, each prepared once; damage (a flipped bit, a record
+    // cut short by a shrunk file) ends the queue at that layer, and not before.
+    void decodersReadTheFile()
+    {
+        QVector<GCodeLayer> layers = largeLayers(12, 2000);
+        layers[3] = GCodeLayer{4, {}};
+        const QByteArray bytes = written(layers);
+        const int recordBytes = (bytes.size() - 4 - 12) / (layers.size() - 1);
+        const int damagedAt = 4 + 3 * recordBytes + 12 + 100; // in the fifth layer
+        enum Damage { none, flippedBit, shrunk };
+        for (const Damage damage : {none, flippedBit, shrunk}) {
+            QTemporaryFile file;
+            QVERIFY(file.open());
+            QCOMPARE(file.write(bytes), qint64(bytes.size()));
+            QVERIFY(file.flush() && file.seek(0));
+            qint64 segments = 0;
+            int count = 0;
+            LayerCache::Index index;
+            QVERIFY(LayerCache::count(&file, &segments, &count, &index));
+            QCOMPARE(int(index.recordBounds.size()), layers.size() + 1);
+            QCOMPARE(index.segments.at(3), qint64(0));
+            QCOMPARE(index.segments.at(4), qint64(1999));
+            QVERIFY(file.seek(0));
+            if (damage == flippedBit) {
+                QVERIFY(file.seek(damagedAt) && file.write(QByteArray(1, char(bytes.at(damagedAt) ^ 0x01))) == 1);
+                QVERIFY(file.flush() && file.seek(0));
+            } else if (damage == shrunk) {
+                QVERIFY(file.resize(damagedAt));
+            }
+            const int good = damage == none ? layers.size() : 4;
+            std::vector<int> prepared(size_t(layers.size()), 0);
+            const auto prepare = [&prepared](int i, const GCodeLayer& layer) { prepared[size_t(i)] += layer.number; };
+            LayerCache::ReaderThread reader(&file, index.recordBounds, prepare, 1, 3);
+            QVERIFY(reader.begin(&count));
+            GCodeLayer layer;
+            for (int i = 0; i < good; ++i) {
+                QVERIFY(reader.next(&layer) && layer == layers.at(i));
+                QCOMPARE(prepared[size_t(i)], i + 1);
+            }
+            QVERIFY(!reader.next(&layer));
+        }
     }
 
     // The counting pass skips the points yet gives the segments the views take.

@@ -3,6 +3,7 @@
 #include <QIODevice>
 
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -33,9 +34,7 @@ bool GCodeLineReader::next(std::string_view* line)
         const char* end = m_buffer.data() + m_end;
         if (const char* lineEnd = static_cast<const char*>(std::memchr(begin, '\n', size_t(end - begin)))) {
             m_begin = size_t(lineEnd - m_buffer.data()) + 1;
-            if (m_mode == Mode::TextLines && lineEnd > begin && lineEnd[-1] == '\r')
-                --lineEnd;
-            *line = finish(begin, lineEnd);
+            *line = lineText(begin, lineEnd, m_mode, std::exchange(m_bAtStart, false), m_bHasNul);
             return true;
         }
         if (refill())
@@ -44,13 +43,9 @@ bool GCodeLineReader::next(std::string_view* line)
         m_bDone = true;
         begin = m_buffer.data() + m_begin;
         end = m_buffer.data() + m_end;
-        if (m_mode == Mode::TextLines) {
-            if (begin == end)
-                return false;
-            if (end[-1] == '\r')
-                --end;
-        }
-        *line = finish(begin, end);
+        if (m_mode == Mode::TextLines && begin == end)
+            return false;
+        *line = lineText(begin, end, m_mode, std::exchange(m_bAtStart, false), m_bHasNul);
         return true;
     }
     return false;
@@ -78,17 +73,19 @@ bool GCodeLineReader::refill()
     return true;
 }
 
-std::string_view GCodeLineReader::finish(const char* begin, const char* end)
+std::string_view GCodeLineReader::lineText(const char* begin, const char* end, Mode mode, bool first, bool mayHaveNul)
 {
-    if (m_mode == Mode::SplitLines) {
-        if (m_bHasNul)
+    if (mode == Mode::SplitLines) {
+        if (mayHaveNul)
             if (const char* nul = static_cast<const char*>(std::memchr(begin, '\0', size_t(end - begin))))
                 end = nul;
         if (startsWithByteOrderMark(begin, end))
             begin += 3;
-    } else if (m_bAtStart && startsWithByteOrderMark(begin, end)) {
-        begin += 3;
+    } else {
+        if (end > begin && end[-1] == '\r')
+            --end;
+        if (first && startsWithByteOrderMark(begin, end))
+            begin += 3;
     }
-    m_bAtStart = false;
     return std::string_view(begin, size_t(end - begin));
 }

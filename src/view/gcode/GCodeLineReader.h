@@ -29,10 +29,15 @@ public:
     // The next line, valid until the following call; false at the end.
     bool next(std::string_view* line);
 
+    // The line the reader gives for the bytes from a line's start up to its
+    // "\n" or the end of the text; first: the first line read. Without
+    // mayHaveNul the bytes are known to hold no NUL.
+    static std::string_view lineText(const char* begin, const char* end, Mode mode, bool first,
+                                     bool mayHaveNul = true);
+
 private:
     static size_t bufferSize(QIODevice* device, int blockSize);
     bool refill();
-    std::string_view finish(const char* begin, const char* end);
 
     QIODevice* m_pDevice;
     Mode m_mode;

@@ -140,6 +140,12 @@ bool GCodeParser::parseLine(std::string_view line)
     return false;
 }
 
+bool GCodeParser::isLayerChange(std::string_view line)
+{
+    line = line.substr(0, line.find('\0'));
+    return !line.empty() && line.front() == ';' && !startsWith(line, ";TYPE:") && contains(line, "LAYER:");
+}
+
 void GCodeParser::parseComment(std::string_view line)
 {
     // Later matches override earlier ones.
@@ -309,6 +315,55 @@ void GCodeParser::changeLayer()
     m_layer = GCodeLayer();
     m_layer.number = m_iLayerCounter;
     m_layer.paths.append(openPathRecord());
+}
+
+GCodeParser::LayerStart GCodeParser::layerStart() const
+{
+    LayerStart start;
+    start.position = m_position;
+    start.value = m_path.values.back();
+    start.moveKind = m_path.moveKind;
+    start.pathType = m_iPathType;
+    start.tool = m_iTool;
+    start.offsetX = m_fOffsetX;
+    start.offsetY = m_fOffsetY;
+    start.offsetZ = m_fOffsetZ;
+    start.absolute = m_bAbsolute;
+    start.unitScale = m_fUnitScale;
+    start.flow = m_fFlow;
+    return start;
+}
+
+void GCodeParser::resumeAt(const LayerStart& start, int layerCounter)
+{
+    m_position = start.position;
+    m_iPathType = start.pathType;
+    m_iTool = start.tool;
+    m_fOffsetX = start.offsetX;
+    m_fOffsetY = start.offsetY;
+    m_fOffsetZ = start.offsetZ;
+    m_bAbsolute = start.absolute;
+    m_fUnitScale = start.unitScale;
+    m_fFlow = start.flow;
+    m_iLayerCounter = layerCounter;
+    m_path.points.assign(1, start.position);
+    m_path.values.assign(1, start.value);
+    m_path.moveKind = start.moveKind;
+    m_path.pathType = start.pathType;
+    m_path.tool = start.tool;
+    m_layer = GCodeLayer();
+    m_layer.number = layerCounter;
+    m_layer.paths.append(openPathRecord());
+}
+
+bool GCodeParser::LayerStart::sameAs(const LayerStart& other) const
+{
+    const auto same = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    return same(position.x(), other.position.x()) && same(position.y(), other.position.y())
+        && same(position.z(), other.position.z()) && same(value, other.value) && moveKind == other.moveKind
+        && pathType == other.pathType && tool == other.tool && same(offsetX, other.offsetX)
+        && same(offsetY, other.offsetY) && same(offsetZ, other.offsetZ) && absolute == other.absolute
+        && same(unitScale, other.unitScale) && same(flow, other.flow);
 }
 
 void GCodeParser::handOn(GCodeLayer&& layer)

@@ -38,6 +38,35 @@ public:
 
     // Takes one line without its line break. True when it was a layer change.
     bool parseLine(std::string_view line);
+    // Whether parseLine takes the line (without its line break) for a layer change.
+    static bool isLayerChange(std::string_view line);
+    // Does what a layer change line does.
+    void changeLayer();
+
+    // What the parse carries from one layer into the next, as it stands just
+    // after a layer change: the open path's single point is the position.
+    struct LayerStart
+    {
+        QVector3D position;
+        float value = 0.0f;
+        int moveKind = 0;
+        int pathType = 0;
+        int tool = 0;
+        float offsetX = 0.0f;
+        float offsetY = 0.0f;
+        float offsetZ = 0.0f;
+        bool absolute = true;
+        float unitScale = 1.0f;
+        float flow = 1.0f;
+
+        // Equal to the bit: a parse resumed from either gives the same bytes.
+        bool sameAs(const LayerStart& other) const;
+    };
+    // Valid right after a layer change.
+    LayerStart layerStart() const;
+    // Goes on as if a layer change had just left the parse at start, with
+    // layerCounter layer changes so far.
+    void resumeAt(const LayerStart& start, int layerCounter);
 
     // Number of ";LAYER:" comments so far.
     int layerCounter() const { return m_iLayerCounter; }
@@ -61,7 +90,6 @@ private:
     // Empties the open path down to its last point.
     void restartPath();
     void closePath(int moveKind);
-    void changeLayer();
     void handOn(GCodeLayer&& layer);
     float toolOffsetX(int tool) const;
     float toolOffsetY(int tool) const;

@@ -2,9 +2,11 @@
 
 #include "ByteBuffer.h"
 
+#include <QBuffer>
 #include <QIODevice>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -107,6 +109,20 @@ public:
     // The layer count, which no layer's sum covers.
     void putCount(qint32 value) { qToBigEndian(value, room(4)); }
 
+    // A whole record, with its sum; one larger than a block goes straight
+    // to the device.
+    void putRecord(const char* bytes, size_t size)
+    {
+        if (size <= blockSize) {
+            std::memcpy(room(size), bytes, size);
+            return;
+        }
+        flush();
+        if (m_bOk)
+            m_bOk = m_pDevice->write(bytes, qint64(size)) == qint64(size);
+        m_written += size;
+    }
+
     // Closes a layer record with its sum.
     void putSum() { qToBigEndian(m_sum.take(), room(4)); }
 
@@ -136,7 +152,7 @@ private:
             flush();
             // A small cache takes no whole block.
             if (m_buffer.size() < blockSize)
-                m_buffer.resize(m_buffer.size() * 2);
+                m_buffer.resize(std::max(m_buffer.size() * 2, bytes));
         }
         char* out = m_buffer.data() + m_used;
         m_used += bytes;
@@ -175,6 +191,8 @@ public:
     }
 
     quint64 bytesLeft() const { return m_end - m_begin + m_deviceLeft; }
+    // The device's position of the next byte.
+    qint64 position() const { return m_pDevice->pos() - qint64(m_end - m_begin); }
 
     bool getInt(qint32* value)
     {
@@ -434,6 +452,16 @@ bool Writer::add(const GCodeLayer& layer)
     return !d->overLimit;
 }
 
+bool Writer::addRecord(const QByteArray& record)
+{
+    if (d->overLimit)
+        return false;
+    d->out.putRecord(record.constData(), size_t(record.size()));
+    ++d->layerCount;
+    d->overLimit = d->out.bytes() > d->byteLimit;
+    return !d->overLimit;
+}
+
 bool Writer::finish()
 {
     if (d->overLimit || !d->out.flush())
@@ -472,6 +500,32 @@ bool Reader::next(GCodeLayer* layer)
     return --d->left > 0 || d->in.bytesLeft() == 0;
 }
 
+QByteArray record(const GCodeLayer& layer)
+{
+    // Room for the whole record at once.
+    qint64 size = qint64(layerBytes);
+    for (const GCodePath& path : layer.paths)
+        size += qint64(pathBytes) + 24 * qint64(path.points.size()) + 8 * qint64(path.values.size());
+    QByteArray bytes;
+    bytes.reserve(int(qMin<qint64>(size, std::numeric_limits<int>::max())));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    BlockWriter out(&buffer);
+    writeLayer(&out, layer);
+    out.flush();
+    return bytes;
+}
+
+bool readRecord(const char* data, size_t size, GCodeLayer* layer)
+{
+    const QByteArray bytes = QByteArray::fromRawData(data, int(size));
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    BlockReader in(&buffer);
+    return readLayer(&in, layer) && in.bytesLeft() == 0;
+}
+
 bool write(QIODevice* device, const QVector<GCodeLayer>& layers)
 {
     BlockWriter out(device);
@@ -498,7 +552,7 @@ bool read(QIODevice* device, QVector<GCodeLayer>* layers)
     return true;
 }
 
-bool count(QIODevice* device, qint64* segmentCount, int* layerCount)
+bool count(QIODevice* device, qint64* segmentCount, int* layerCount, Index* index)
 {
     *segmentCount = 0;
     *layerCount = 0;
@@ -508,10 +562,20 @@ bool count(QIODevice* device, qint64* segmentCount, int* layerCount)
     int layers = 0;
     if (!readLayerCount(&in, &layers))
         return false;
+    if (index) {
+        *index = Index();
+        index->recordBounds.push_back(in.position());
+    }
     qint64 segments = 0;
-    for (int i = 0; i < layers; ++i)
+    for (int i = 0; i < layers; ++i) {
+        const qint64 before = segments;
         if (!countLayer(&in, &segments))
             return false;
+        if (index) {
+            index->recordBounds.push_back(in.position());
+            index->segments.push_back(segments - before);
+        }
+    }
     if (in.bytesLeft() != 0)
         return false;
     *segmentCount = segments;

@@ -2,10 +2,12 @@
 
 #include "GCodeLayer.h"
 
+#include <QByteArray>
 #include <QVector>
 
 #include <limits>
 #include <memory>
+#include <vector>
 
 class QIODevice;
 
@@ -23,6 +25,9 @@ namespace LayerCache
 // False when the device does not take every byte.
 bool write(QIODevice* device, const QVector<GCodeLayer>& layers);
 
+// The bytes of one layer's record, its sum included, as write() puts them.
+QByteArray record(const GCodeLayer& layer);
+
 // Reads the rest of a random-access device. A cache that does not fit its
 // bytes exactly (a count larger than the bytes left, a short file, bytes
 // after the last layer), or that holds what the parser never writes (a move
@@ -36,8 +41,21 @@ bool read(QIODevice* device, QVector<GCodeLayer>* layers);
 // reading only the layer and path headers (the points and values are
 // skipped, so their figures and the layer sums are not checked). Gives the number of layers and
 // of segments the layer views take: points - 1 of every path with a path
-// type and a move kind. False for a cache read() would reject for its shape.
-bool count(QIODevice* device, qint64* segmentCount, int* layerCount);
+// type and a move kind, and, when asked, the index of its records. False
+// for a cache read() would reject for its shape.
+struct Index
+{
+    // The device's positions where the layer records begin, then where the
+    // last one ends.
+    std::vector<qint64> recordBounds;
+    // The segments of each layer.
+    std::vector<qint64> segments;
+};
+bool count(QIODevice* device, qint64* segmentCount, int* layerCount, Index* index = nullptr);
+
+// Reads one layer's record, sum included, with read()'s checks; false when
+// the bytes hold more or less than the record.
+bool readRecord(const char* data, size_t size, GCodeLayer* layer);
 
 // Writes a cache one layer at a time: the layer count is written as 0 and
 // set by finish(), which needs a random-access device. A cache that grows
@@ -49,6 +67,8 @@ public:
     ~Writer();
     // False once the cache is past its limit.
     bool add(const GCodeLayer& layer);
+    // The same for a layer's record made by record().
+    bool addRecord(const QByteArray& record);
     // False when the device did not take every byte or the limit was passed.
     bool finish();
 
