@@ -1,5 +1,6 @@
 #include "StoreWarmer.h"
 
+#include "BackgroundPriority.h"
 #include "PageReserve.h"
 
 #include <QFileInfo>
@@ -44,6 +45,7 @@ void StoreWarmer::join()
 
 void StoreWarmer::run()
 {
+    lowerThreadPriority();
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_bStop) {
         lock.unlock();
