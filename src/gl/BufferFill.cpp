@@ -1,7 +1,5 @@
 #include "BufferFill.h"
 
-#include "BackgroundPriority.h"
-
 #include "GLFunctionTable.h"
 #include "WorkerGLContext.h"
 
@@ -88,7 +86,6 @@ BufferFill::BufferFill(QOpenGLContext* context, Work work, std::shared_ptr<const
     if (context)
         m_contextGone = QObject::connect(context, &QOpenGLContext::aboutToBeDestroyed, [this] { stop(); });
     m_future = QtConcurrent::run(backgroundPool(), [this, work = std::move(work), keep = std::move(keep)]() mutable {
-        lowerThreadPriority();
         const bool done = work(m_stop);
         keep.reset(); // before the end is reported
         return done;

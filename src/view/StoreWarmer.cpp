@@ -1,6 +1,5 @@
 #include "StoreWarmer.h"
 
-#include "BackgroundPriority.h"
 #include "PageReserve.h"
 
 #include <QFileInfo>
@@ -45,7 +44,6 @@ void StoreWarmer::join()
 
 void StoreWarmer::run()
 {
-    lowerThreadPriority();
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_bStop) {
         lock.unlock();
