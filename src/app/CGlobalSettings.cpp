@@ -3,14 +3,18 @@
 #include "InstanceTempDir.h"
 #include "TextFiles.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMap>
+#include <QMutex>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <QThreadPool>
 
 
 static void initResources()
@@ -592,20 +596,105 @@ void CGlobalSettings::setScannedIPList(const QStringList& list)
 
 // ------------------------------------------------------- recent-file lists
 
+namespace
+{
+// The recent lists' store, written on a thread of its own: each write locks
+// and syncs files, which a busy disk makes the window wait for. A list on
+// its way to the store reads as stored.
+class RecentStore
+{
+    static constexpr const char* kOrganization = "Korvalinder";
+    static constexpr const char* kApplication = "zuruduvudedadudoro";
+
+public:
+    static RecentStore& instance()
+    {
+        static RecentStore store;
+        return store;
+    }
+
+    QStringList value(const QString& key)
+    {
+        {
+            QMutexLocker lock(&m_mutex);
+            const auto pending = m_pending.constFind(key);
+            if (pending != m_pending.constEnd())
+                return *pending;
+        }
+        return QSettings(kOrganization, kApplication).value(key).toStringList();
+    }
+
+    void setValue(const QString& key, const QStringList& files)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_pending[key] = files;
+        if (!m_bWriting) {
+            m_bWriting = true;
+            m_writer.start([this] { writePending(); });
+        }
+    }
+
+    void flush() { m_writer.waitForDone(); }
+
+private:
+    RecentStore()
+    {
+        m_writer.setMaxThreadCount(1);
+        // Nothing written is lost when the program ends.
+        qAddPostRoutine(+[] { RecentStore::instance().flush(); });
+    }
+
+    void writePending()
+    {
+        for (;;) {
+            QMap<QString, QStringList> due;
+            {
+                QMutexLocker lock(&m_mutex);
+                if (m_pending.isEmpty()) {
+                    m_bWriting = false;
+                    return;
+                }
+                due = m_pending;
+            }
+            {
+                QSettings store(kOrganization, kApplication);
+                for (auto list = due.cbegin(); list != due.cend(); ++list)
+                    store.setValue(list.key(), list.value());
+            }
+            // Lists changed meanwhile stay due.
+            QMutexLocker lock(&m_mutex);
+            for (auto list = due.cbegin(); list != due.cend(); ++list)
+                if (m_pending.value(list.key()) == list.value())
+                    m_pending.remove(list.key());
+        }
+    }
+
+    QMutex m_mutex;
+    QMap<QString, QStringList> m_pending;
+    bool m_bWriting = false;
+    QThreadPool m_writer;
+};
+} // namespace
+
 void CGlobalSettings::addRecentFile(int fileType, const QString& path)
 {
     QString key;
     QStringList* memory = recentList(fileType, &key);
     if (!memory)
         return;
-    QSettings store(QStringLiteral("Korvalinder"), QStringLiteral("zuruduvudedadudoro"));
-    QStringList files = store.value(key).toStringList();
+    RecentStore& store = RecentStore::instance();
+    QStringList files = store.value(key);
     files.removeAll(path);
     files.prepend(path);
     while (files.size() > 5)
         files.removeLast();
     store.setValue(key, files);
     *memory = files;
+}
+
+void CGlobalSettings::waitForRecentFileWrites()
+{
+    RecentStore::instance().flush();
 }
 
 QStringList CGlobalSettings::getRecentFiles(int fileType)

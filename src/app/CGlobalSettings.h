@@ -68,7 +68,10 @@ public:
     static QString getLanguageCode(int index);
 
     // Recent-file lists
+    // The list changes at once; the store is written in the background.
     static void addRecentFile(int fileType, const QString& path);
+    // Returns once every list added has reached the store.
+    static void waitForRecentFileWrites();
     static QStringList getRecentFiles(int fileType);
 
     // Stored in "gsettings.ini"

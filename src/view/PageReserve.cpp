@@ -1,6 +1,7 @@
 #include "PageReserve.h"
 
 #include <algorithm>
+#include <thread>
 #include <utility>
 
 #include <sys/mman.h>
@@ -56,6 +57,14 @@ void PageReserve::unmap(const Block& block)
         munmap(block.mapping, block.mappingBytes);
 }
 
+void PageReserve::unmapAside(const Block& block)
+{
+    // Giving back hundreds of megabytes takes the system long: not on the
+    // caller's thread, often the window's.
+    if (block.mapping)
+        std::thread([block] { unmap(block); }).detach();
+}
+
 PageReserve::Block PageReserve::take(size_t bytes)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -63,7 +72,7 @@ PageReserve::Block PageReserve::take(size_t bytes)
     Block block = std::exchange(m_kept, Block());
     m_touched = 0;
     if (usableBytes(block) < bytes) {
-        unmap(block);
+        unmapAside(block);
         return map(bytes, false);
     }
     const size_t end = roundUp(bytes, hugePage);
@@ -81,7 +90,7 @@ void PageReserve::give(Block block)
         std::swap(block, m_kept);
         m_touched = 0;
     }
-    unmap(block);
+    unmapAside(block);
 }
 
 void PageReserve::keep()
@@ -143,6 +152,6 @@ void PageReserve::drop()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_bKeeping = false;
-    unmap(std::exchange(m_kept, Block()));
+    unmapAside(std::exchange(m_kept, Block()));
     m_touched = 0;
 }

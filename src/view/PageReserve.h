@@ -41,6 +41,7 @@ private:
     PageReserve() = default;
     static Block map(size_t bytes, bool noReserve);
     static void unmap(const Block& block);
+    static void unmapAside(const Block& block);
     // Makes the kept mapping room for bytes; false when it cannot grow.
     bool grow(size_t bytes);
 

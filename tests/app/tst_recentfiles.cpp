@@ -8,12 +8,14 @@ class TestRecentFiles : public QObject
     Q_OBJECT
     static QStringList stored(const QString& key)
     {
+        CGlobalSettings::waitForRecentFileWrites();
         return QSettings("Korvalinder", "zuruduvudedadudoro").value(key).toStringList();
     }
 
 private slots:
     void init()
     {
+        CGlobalSettings::waitForRecentFileWrites();
         QSettings("Korvalinder", "zuruduvudedadudoro").clear();
         CGlobalSettings::recentModelFile.clear();
         CGlobalSettings::recentKeyFile.clear();
