@@ -122,6 +122,7 @@ private slots:
     void failedPictureLeavesTheMeshToTheView();
     void pictureStoppedByItsObjectOrView_data();
     void pictureStoppedByItsObjectOrView();
+    void picturedMeshFilledAfterItsFrame_data();
     void picturedMeshFilledAfterItsFrame();
     void modelDuringWarmUpPictureShown();
 
@@ -1253,22 +1254,43 @@ void tst_glwidget::pictureStoppedByItsObjectOrView()
     QVERIFY2(!(c.red() > 200 && c.blue() < 40), qPrintable(c.name()));
 }
 
+void tst_glwidget::picturedMeshFilledAfterItsFrame_data()
+{
+    QTest::addColumn<bool>("frameFirst");
+    QTest::newRow("no frame after it") << false;
+    QTest::newRow("a frame before the fill's turn") << true;
+}
+
 // The frame that takes a picture over leaves its mesh's fill to a later
-// turn, which starts it without another frame; a frame before that draws
-// no second picture.
+// turn, which starts it without another frame; a frame before that turn
+// starts the fill and draws no second picture.
 void tst_glwidget::picturedMeshFilledAfterItsFrame()
 {
+    QFETCH(bool, frameFirst);
     CPrintableObject* sphere = showPicturedSphere();
     QVERIFY(waitExposed(m_view.get()));
     const mesh* m = sphere->getMesh(0);
     const CVertexBuffer* buffer = m->getVertexBuffer();
-    QTRY_VERIFY((m_view->paintFrame(), m_view->showsMesh(m)));
-    QVERIFY(!buffer->isFilling());
-    QTRY_VERIFY(buffer->isFilling() || !buffer->isUploadPending());
     m_view->paintFrame();
-    QVERIFY(m_view->m_pictureDue.isEmpty());
-    QVERIFY(!m_view->m_platePicture.isStarted());
+    QTRY_VERIFY(m_view->m_platePicture.isStarted());
+    // Frames without the event loop, until one takes the picture over.
+    const auto frame = [this] {
+        m_view->makeCurrent();
+        m_view->paintGL();
+    };
+    while (!m_view->showsMesh(m))
+        frame();
+    QVERIFY(!buffer->isFilling());
+    if (frameFirst) {
+        frame();
+        QVERIFY(m_view->m_pictureDue.isEmpty());
+        QVERIFY(!m_view->m_platePicture.isStarted());
+        QVERIFY(buffer->isFilling());
+    } else {
+        QTRY_VERIFY(buffer->isFilling() || !buffer->isUploadPending());
+    }
     QTRY_VERIFY((m_view->paintFrame(), !buffer->isUploadPending()));
+    QVERIFY(!m_view->m_platePicture.isStarted());
     const QColor c = pixelAt(*m_view, m_view->project(0, 0, 40));
     QVERIFY2(c.red() > 200 && c.blue() < 40, qPrintable(c.name()));
 }
