@@ -83,8 +83,10 @@ void GLWidget::warmUpStep()
     }
     if (++m_iWarmUpStep == kWarmUpPasses)
         endWarmUp();
-    else
+    else if (!m_warmUpPicture.isStarted())
         QTimer::singleShot(kPassGapMs, this, &GLWidget::warmUpStep);
+    // Else the picture's end brings the next pass: on one core the two
+    // would share it, and the pass would hold the window's events up longer.
 }
 
 bool GLWidget::drawWarmUpPass()
@@ -184,7 +186,13 @@ void GLWidget::startWarmUpPicture(CPrintableObject* obj)
     if (!m_warmUpPicture.start(QOpenGLContext::currentContext(), std::move(scene), DrawStamp()))
         return;
     // Its targets go on the next turn; their memory serves the next picture.
-    m_warmUpPicture.whenDone(this, [this] { QTimer::singleShot(0, this, [this] { m_warmUpPicture.cancel(); }); });
+    m_warmUpPicture.whenDone(this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            m_warmUpPicture.cancel();
+            if (m_iWarmUpStep >= 0)
+                QTimer::singleShot(kPassGapMs, this, &GLWidget::warmUpStep);
+        });
+    });
 }
 
 void GLWidget::endWarmUp()
