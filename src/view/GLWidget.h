@@ -269,6 +269,8 @@ protected:
     // The due meshes not yet drawable, now shown by the kept layer's
     // picture: their fills start.
     void notePicturedMeshes();
+    // Starts the fills of the meshes the kept layer shows from a picture.
+    void startPicturedFills();
     // Starts the picture of the due meshes on a worker, outside a frame;
     // when it cannot, they are filled and drawn by the view's frames.
     void startPlatePicture();
@@ -343,6 +345,8 @@ protected:
         int count;
     };
     static std::shared_ptr<const SharedMeshArrays> sharedArrays(const mesh* m, bool plateSpace);
+    // The mesh's arrays for a worker's picture: a copy that the scene holds.
+    static StoredArrays copiedArrays(const mesh* m, PlatePicture::Scene* scene);
     void refreshMeshBuffer(mesh* m, bool plateSpace);
     void refreshObjectBuffers(CPrintableObject* obj);
     void setOverhangUniforms(CPrintableObject* obj);
@@ -356,6 +360,8 @@ protected:
     // while the view cannot draw it for an empty plate in an object mode.
     bool drawWarmUpPass();
     void drawWarmUpPass(CPrintableObject* obj);
+    // The worker's picture of the warm-up's object, at the view's size.
+    void startWarmUpPicture(CPrintableObject* obj);
     void endWarmUp();
 
     scene* m_pScene = nullptr;
@@ -479,6 +485,7 @@ protected:
     static constexpr int kWarmUpDone = -2;
     int m_iWarmUpStep = kNoWarmUp;
     scene* m_pWarmUpPlate = nullptr;
+    PlatePicture m_warmUpPicture;
     // The renderer keeps the back buffer when it shows a frame, and the
     // last frame is there whole, for a window of that size.
     bool m_bBackBufferKept = false;

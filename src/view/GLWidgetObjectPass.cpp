@@ -167,7 +167,8 @@ void GLWidget::prepareNewBuffers()
                 // A big mesh is filled once its picture shows, not to slow that picture.
                 if (m_pictureDue.contains(m))
                     continue;
-                if (pictured && m->getVertexCount() >= m_iPictureFromVertices) {
+                // One a picture shows already only waits for its fill.
+                if (pictured && !m_pictureShown.contains(m) && m->getVertexCount() >= m_iPictureFromVertices) {
                     m_pictureDue.insert(m);
                     m_platePicture.cancel(); // a picture under way lacks this mesh
                     continue;
@@ -205,12 +206,7 @@ bool GLWidget::plateScene(PlatePicture::Scene* scene)
             const CVertexBuffer* buffer = due ? m->getVertexBuffer() : meshBuffer(m, false);
             if (due && buffer->isUploadPending()) {
                 // Not filled yet: drawn from a copy of its arrays.
-                const auto shared = sharedArrays(m, false);
-                item.arrays = StoredArrays();
-                item.arrays.vertexData = reinterpret_cast<const float*>(shared->vertices.constData());
-                item.arrays.normalData = reinterpret_cast<const float*>(shared->normals.constData());
-                item.arrays.vertexCount = std::min({shared->count, shared->vertices.size(), shared->normals.size()});
-                scene->keep.push_back(shared);
+                item.arrays = copiedArrays(m, scene);
             } else if (buffer->isUploadPending()) {
                 continue; // not drawn by the view's own pass either
             } else {
@@ -229,8 +225,20 @@ bool GLWidget::plateScene(PlatePicture::Scene* scene)
     return true;
 }
 
+StoredArrays GLWidget::copiedArrays(const mesh* m, PlatePicture::Scene* scene)
+{
+    const auto shared = sharedArrays(m, false);
+    StoredArrays arrays;
+    arrays.vertexData = reinterpret_cast<const float*>(shared->vertices.constData());
+    arrays.normalData = reinterpret_cast<const float*>(shared->normals.constData());
+    arrays.vertexCount = std::min({shared->count, shared->vertices.size(), shared->normals.size()});
+    scene->keep.push_back(shared);
+    return arrays;
+}
+
 void GLWidget::notePicturedMeshes()
 {
+    bool shown = false;
     for (int i = 0; i < m_pScene->getObjectCount(); ++i) {
         CPrintableObject* obj = m_pScene->getObject(i);
         for (int k = 0; k < obj->getMeshCount(); ++k) {
@@ -238,8 +246,27 @@ void GLWidget::notePicturedMeshes()
             const CVertexBuffer* buffer = m->getVertexBuffer();
             if (m_pictureDue.contains(m) && buffer && buffer->isUploadPending()) {
                 m_pictureShown.insert(m);
-                meshBuffer(m, false); // its fill may start now
+                shown = true;
             }
+        }
+    }
+    // After this frame: a fill started in it would share its core.
+    if (shown)
+        QTimer::singleShot(0, this, &GLWidget::startPicturedFills);
+}
+
+void GLWidget::startPicturedFills()
+{
+    if (!m_pScene || !isValid())
+        return;
+    makeCurrent();
+    for (int i = 0; i < m_pScene->getObjectCount(); ++i) {
+        CPrintableObject* obj = m_pScene->getObject(i);
+        for (int k = 0; k < obj->getMeshCount(); ++k) {
+            mesh* m = obj->getMesh(k);
+            const CVertexBuffer* buffer = m->getVertexBuffer();
+            if (m_pictureShown.contains(m) && buffer && buffer->isUploadPending() && !buffer->isFilling())
+                meshBuffer(m, false);
         }
     }
 }

@@ -10,17 +10,30 @@
 #include "scene.h"
 
 #include <QGLShaderProgram>
+#include <QOpenGLContext>
 #include <QTimer>
 
 #include <utility>
 
 namespace {
 
-// In order, each on a turn of its own: the object drawn by its program with
+// In order, each on a turn of its own: the worker's picture of the plate
+// (drawn while the next passes come), the object drawn by its program with
 // its stencil marks, the object pass keeping that layer, the footprint of the
 // current object, the halo's mask from the kept stencil, the footprint's
-// edges, the halo.
-enum WarmUpPass { kObjectDraw, kObjectPass, kFootprintPass, kHaloMaskPass, kFootprintEdgePass, kHaloPass, kWarmUpPasses };
+// edges, the halo; then the picture again: software GL links a program for a
+// later context from its cache only once it has linked it twice.
+enum WarmUpPass {
+    kPicturePass,
+    kObjectDraw,
+    kObjectPass,
+    kFootprintPass,
+    kHaloMaskPass,
+    kFootprintEdgePass,
+    kHaloPass,
+    kSecondPicturePass,
+    kWarmUpPasses
+};
 
 // Between two passes: the window's own events, timers and replies come first.
 constexpr int kPassGapMs = 50;
@@ -55,7 +68,7 @@ void GLWidget::startWarmUpAfterFrame()
 {
     if (m_iWarmUpStep != kWarmUpAsked)
         return;
-    m_iWarmUpStep = kObjectDraw;
+    m_iWarmUpStep = kPicturePass;
     QTimer::singleShot(0, this, &GLWidget::warmUpStep);
 }
 
@@ -70,8 +83,10 @@ void GLWidget::warmUpStep()
     }
     if (++m_iWarmUpStep == kWarmUpPasses)
         endWarmUp();
-    else
+    else if (!m_warmUpPicture.isStarted())
         QTimer::singleShot(kPassGapMs, this, &GLWidget::warmUpStep);
+    // Else the picture's end brings the next pass: on one core the two
+    // would share it, and the pass would hold the window's events up longer.
 }
 
 bool GLWidget::drawWarmUpPass()
@@ -114,6 +129,10 @@ void GLWidget::drawWarmUpPass(CPrintableObject* obj)
 {
     setupCamera(false);
     switch (m_iWarmUpStep) {
+    case kPicturePass:
+    case kSecondPicturePass:
+        startWarmUpPicture(obj);
+        break;
     case kObjectDraw:
         // As the object pass draws it before keeping the layer.
         glEnable(GL_STENCIL_TEST);
@@ -153,6 +172,27 @@ void GLWidget::drawWarmUpPass(CPrintableObject* obj)
         endOutlineState();
         break;
     }
+}
+
+void GLWidget::startWarmUpPicture(CPrintableObject* obj)
+{
+    // One still under way is not waited for.
+    PlatePicture::Scene scene;
+    if (m_warmUpPicture.isStarted() || !plateScene(&scene) || scene.items.size() != 1)
+        return;
+    // From a copy, as a new mesh's first picture is drawn: the warm-up's
+    // buffers may go before the picture ends.
+    scene.items.front().arrays = copiedArrays(obj->getMesh(0), &scene);
+    if (!m_warmUpPicture.start(QOpenGLContext::currentContext(), std::move(scene), DrawStamp()))
+        return;
+    // Its targets go on the next turn; their memory serves the next picture.
+    m_warmUpPicture.whenDone(this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            m_warmUpPicture.cancel();
+            if (m_iWarmUpStep >= 0)
+                QTimer::singleShot(kPassGapMs, this, &GLWidget::warmUpStep);
+        });
+    });
 }
 
 void GLWidget::endWarmUp()

@@ -97,6 +97,8 @@ public:
     using GLWidget::m_iPictureFromVertices;
     using GLWidget::m_bBackBufferKept;
     using GLWidget::m_platePicture;
+    using GLWidget::m_warmUpPicture;
+    using GLWidget::m_pictureDue;
     using GLWidget::forgetKeptPasses;
     using GLWidget::paintGL;
     using GLWidget::setupCamera;

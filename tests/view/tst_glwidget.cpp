@@ -122,6 +122,9 @@ private slots:
     void failedPictureLeavesTheMeshToTheView();
     void pictureStoppedByItsObjectOrView_data();
     void pictureStoppedByItsObjectOrView();
+    void picturedMeshFilledAfterItsFrame_data();
+    void picturedMeshFilledAfterItsFrame();
+    void modelDuringWarmUpPictureShown();
 
 private:
     std::unique_ptr<scene> m_scene;
@@ -1249,6 +1252,71 @@ void tst_glwidget::pictureStoppedByItsObjectOrView()
     m_view->paintFrame();
     const QColor c = pixelAt(*m_view, m_view->project(0, 0, 0));
     QVERIFY2(!(c.red() > 200 && c.blue() < 40), qPrintable(c.name()));
+}
+
+void tst_glwidget::picturedMeshFilledAfterItsFrame_data()
+{
+    QTest::addColumn<bool>("frameFirst");
+    QTest::newRow("no frame after it") << false;
+    QTest::newRow("a frame before the fill's turn") << true;
+}
+
+// The frame that takes a picture over leaves its mesh's fill to a later
+// turn, which starts it without another frame; a frame before that turn
+// starts the fill and draws no second picture.
+void tst_glwidget::picturedMeshFilledAfterItsFrame()
+{
+    QFETCH(bool, frameFirst);
+    CPrintableObject* sphere = showPicturedSphere();
+    QVERIFY(waitExposed(m_view.get()));
+    const mesh* m = sphere->getMesh(0);
+    const CVertexBuffer* buffer = m->getVertexBuffer();
+    m_view->paintFrame();
+    QTRY_VERIFY(m_view->m_platePicture.isStarted());
+    // Frames without the event loop, until one takes the picture over.
+    const auto frame = [this] {
+        m_view->makeCurrent();
+        m_view->paintGL();
+    };
+    while (!m_view->showsMesh(m))
+        frame();
+    QVERIFY(!buffer->isFilling());
+    if (frameFirst) {
+        frame();
+        QVERIFY(m_view->m_pictureDue.isEmpty());
+        QVERIFY(!m_view->m_platePicture.isStarted());
+        QVERIFY(buffer->isFilling());
+    } else {
+        QTRY_VERIFY(buffer->isFilling() || !buffer->isUploadPending());
+    }
+    QTRY_VERIFY((m_view->paintFrame(), !buffer->isUploadPending()));
+    QVERIFY(!m_view->m_platePicture.isStarted());
+    const QColor c = pixelAt(*m_view, m_view->project(0, 0, 40));
+    QVERIFY2(c.red() > 200 && c.blue() < 40, qPrintable(c.name()));
+}
+
+// A model that comes while the warm-up's picture is under way gets a
+// picture of its own; the warm-up's picture ends and its targets go.
+void tst_glwidget::modelDuringWarmUpPictureShown()
+{
+    m_view.reset(new ProbeView);
+    m_view->m_iPictureFromVertices = 1;
+    m_view->setScene(m_scene.get());
+    m_view->setProfile(m_profile.get());
+    m_view->resize(kSize, kSize);
+    m_view->onTopView();
+    m_view->warmUp();
+    m_view->show();
+    QVERIFY(waitExposed(m_view.get()));
+    QTRY_VERIFY(m_view->m_warmUpPicture.isStarted());
+    CPrintableObject* sphere = makeSphereObject(0, 0, 40, 300);
+    m_view->uploadInBackground(sphere);
+    add(sphere);
+    QTRY_VERIFY((m_view->paintFrame(), m_view->showsMesh(sphere->getMesh(0))));
+    const QColor c = pixelAt(*m_view, m_view->project(0, 0, 40));
+    QVERIFY2(c.red() > 200 && c.blue() < 40, qPrintable(c.name()));
+    QTRY_VERIFY(!m_view->m_warmUpPicture.isStarted());
+    QVERIFY(m_view->isWarmedUp());
 }
 
 #include "tst_glwidget.moc"
