@@ -67,7 +67,7 @@ void PageReserve::unmapAside(const Block& block)
 
 PageReserve::Block PageReserve::take(size_t bytes)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto lock = lockForCaller();
     m_bKeeping = false;
     Block block = std::exchange(m_kept, Block());
     m_touched = 0;
@@ -83,7 +83,7 @@ PageReserve::Block PageReserve::take(size_t bytes)
 
 void PageReserve::give(Block block)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto lock = lockForCaller();
     // The array wrote most of its pages: it is kept when they outnumber
     // those filled ahead. Filling it again passes over them quickly.
     if (m_bKeeping && usableBytes(block) > m_touched) {
@@ -93,9 +93,17 @@ void PageReserve::give(Block block)
     unmapAside(block);
 }
 
+std::unique_lock<std::mutex> PageReserve::lockForCaller()
+{
+    ++m_callersWaiting;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    --m_callersWaiting;
+    return lock;
+}
+
 void PageReserve::keep()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto lock = lockForCaller();
     m_bKeeping = true;
 }
 
@@ -103,7 +111,9 @@ void PageReserve::warm(size_t bytes, const std::atomic<bool>& stop)
 {
     bytes = roundUp(std::min(bytes, warmLimit()), smallPage);
     for (;;) {
-        // A huge page a step: take() waits for one step at most.
+        // A huge page a step: a caller waits for one step at most.
+        while (m_callersWaiting.load() > 0)
+            std::this_thread::yield();
         std::lock_guard<std::mutex> lock(m_mutex);
         if (stop || !m_bKeeping)
             return;
@@ -150,7 +160,7 @@ bool PageReserve::grow(size_t bytes)
 
 void PageReserve::drop()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto lock = lockForCaller();
     m_bKeeping = false;
     unmapAside(std::exchange(m_kept, Block()));
     m_touched = 0;

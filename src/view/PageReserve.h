@@ -45,7 +45,12 @@ private:
     // Makes the kept mapping room for bytes; false when it cannot grow.
     bool grow(size_t bytes);
 
+    // The lock for a caller other than the warming thread, which lets such
+    // a caller in between its steps instead of taking the lock straight back.
+    std::unique_lock<std::mutex> lockForCaller();
+
     std::mutex m_mutex;
+    std::atomic<int> m_callersWaiting{0};
     Block m_kept;
     // Bytes of the kept mapping filled since it was kept.
     size_t m_touched = 0;
