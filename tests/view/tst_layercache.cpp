@@ -288,22 +288,27 @@ private slots:
         const QVector<GCodeLayer> layers = largeLayers(30, 1000);
         const qint64 size = written(layers).size();
         enum Fault { limit, device, stop };
-        for (const Fault fault : {limit, device, stop}) {
-            LimitedDevice target(fault == device ? size - 1 : size);
-            std::atomic<bool> stopFlag{false};
-            if (fault == stop)
-                target.onWrite = [&stopFlag] { stopFlag = true; };
-            bool allTaken = true;
-            {
-                LayerCache::WriterThread writer(&target, fault == limit ? quint64(size / 2) : quint64(size), stopFlag, 1);
-                for (GCodeLayer layer : layers)
-                    allTaken = writer.add(std::move(layer)) && allTaken;
-                QVERIFY(!writer.finish());
-                QCOMPARE(writer.overLimit(), fault == limit);
+        for (const int encoders : {1, 4}) {
+            for (const Fault fault : {limit, device, stop}) {
+                LimitedDevice target(fault == device ? size - 1 : size);
+                std::atomic<bool> stopFlag{false};
+                if (fault == stop)
+                    target.onWrite = [&stopFlag] { stopFlag = true; };
+                bool allTaken = true;
+                {
+                    LayerCache::WriterThread writer(&target, fault == limit ? quint64(size / 2) : quint64(size),
+                                                    stopFlag, 1, encoders);
+                    for (GCodeLayer layer : layers)
+                        allTaken = writer.add(std::move(layer)) && allTaken;
+                    QVERIFY(!writer.finish());
+                    QCOMPARE(writer.overLimit(), fault == limit);
+                }
+                // Encoders read ahead of the writing: a give-up may come after the last layer was taken.
+                if (encoders == 1)
+                    QCOMPARE(allTaken, fault == device);
+                if (fault == stop)
+                    QCOMPARE(target.writes, 1);
             }
-            QCOMPARE(allTaken, fault == device);
-            if (fault == stop)
-                QCOMPARE(target.writes, 1);
         }
     }
 
