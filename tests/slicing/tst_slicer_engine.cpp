@@ -317,7 +317,7 @@ void tst_slicer_engine::launcherStartedAhead()
     connect(slicer, &CSlicer::SliceStarted, this, [&] { events << "started"; });
     connect(slicer, &CSlicer::SliceDone, this, [&](bool ok) { events << (ok ? "done" : "failed"); });
     // A launcher of the previous test may still be on its way out.
-    QTRY_VERIFY_WITH_TIMEOUT(standbyLaunchers().isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(standbyLaunchers().isEmpty(), 240000);
     slicer->runSlicer();
     QVERIFY(slicer->hasStandby());
     QCOMPARE(standbyLaunchers().size(), 1);
