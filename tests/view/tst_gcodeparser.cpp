@@ -1,6 +1,7 @@
 #include "GCodeLineReader.h"
 #include "GCodeParser.h"
 #include "gcodeDescription.h"
+#include "serialParse.h"
 
 #include <QBuffer>
 #include <QtTest>
@@ -25,16 +26,7 @@ GCodeParser::Settings testSettings()
 
 QVector<GCodeLayer> parse(const QByteArray& gcode, GCodeLineReader::Mode mode = GCodeLineReader::Mode::SplitLines)
 {
-    QByteArray bytes = gcode;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    GCodeLineReader reader(&buffer, mode);
-    GCodeParser parser(testSettings());
-    std::string_view line;
-    while (reader.next(&line))
-        parser.parseLine(line);
-    parser.finish();
-    return parser.takeLayers();
+    return serialParse(gcode, testSettings(), mode);
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "GCodeParser.h"
 #include "ParallelParse.h"
 #include "gcodeDescription.h"
+#include "serialParse.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -31,17 +32,7 @@ GCodeParser::Settings testSettings()
 // One parse from the start, line by line.
 QVector<GCodeLayer> serialLayers(const QByteArray& gcode, Mode mode, int* layerCounter)
 {
-    QByteArray bytes = gcode;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    GCodeLineReader reader(&buffer, mode);
-    GCodeParser parser(testSettings());
-    std::string_view line;
-    while (reader.next(&line))
-        parser.parseLine(line);
-    parser.finish();
-    *layerCounter = parser.layerCounter();
-    return parser.takeLayers();
+    return serialParse(gcode, testSettings(), mode, layerCounter);
 }
 
 struct Parsed
