@@ -123,6 +123,7 @@ void MainWindow::loadModelFinished()
     view->updateObjectBuffers();
     view->uploadInBackground(obj);
     view->setCurrentObject(obj);
+    view->pictureNewMeshes();
     view->updateGL();
     if (!supportRefusal.isEmpty())
         workspace()->showWarning(supportRefusal);

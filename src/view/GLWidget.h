@@ -84,6 +84,10 @@ public:
     // frame on, instead of all in the frame that first draws them; each is
     // drawn from the frame after its copy has ended.
     void uploadInBackground(CPrintableObject* obj);
+    // The new big meshes of the plate, as it and the current object now
+    // stand, go to a worker's picture at once instead of after the next
+    // frame: it draws while that frame and the caller's other work run.
+    void pictureNewMeshes();
 
     CLayerMesh* getLayerMeshView() const { return m_pLayerMesh; }
     CTopLayerMesh* getTopLayerView() const { return m_pTopLayerMesh; }
@@ -263,6 +267,8 @@ protected:
     // Starts the fills of new buffers, but a big one's first picture comes
     // due before its fill; ends the uploads of filled ones.
     void prepareNewBuffers();
+    // A mesh whose first draw, not begun, goes to a worker's picture.
+    bool takesPicture(const mesh* m) const;
     // The plate as the object pass draws it; false when a mesh cannot be
     // drawn from another context.
     bool plateScene(PlatePicture::Scene* scene);

@@ -167,8 +167,7 @@ void GLWidget::prepareNewBuffers()
                 // A big mesh is filled once its picture shows, not to slow that picture.
                 if (m_pictureDue.contains(m))
                     continue;
-                // One a picture shows already only waits for its fill.
-                if (pictured && !m_pictureShown.contains(m) && m->getVertexCount() >= m_iPictureFromVertices) {
+                if (pictured && takesPicture(m)) {
                     m_pictureDue.insert(m);
                     m_platePicture.cancel(); // a picture under way lacks this mesh
                     continue;
@@ -179,6 +178,36 @@ void GLWidget::prepareNewBuffers()
                 m_pictureShown.remove(m); // drawn from its storage from now on
         }
     }
+}
+
+bool GLWidget::takesPicture(const mesh* m) const
+{
+    // One a picture shows already only waits for its fill.
+    const CVertexBuffer* buffer = m->getVertexBuffer();
+    return buffer && buffer->isUploadPending() && !buffer->isFilling() && !m_pictureDue.contains(m)
+        && !m_pictureShown.contains(m) && m->getVertexCount() >= m_iPictureFromVertices;
+}
+
+void GLWidget::pictureNewMeshes()
+{
+    // The camera is the last frame's, which the next one sets up again.
+    if (!m_pScene || !isValid() || !isVisible() || !m_bShadersReady || !isObjectLayerKeepable()
+        || size() != m_frameSize)
+        return;
+    bool added = false;
+    for (int i = 0; i < m_pScene->getObjectCount(); ++i) {
+        CPrintableObject* obj = m_pScene->getObject(i);
+        for (int k = 0; k < obj->getMeshCount(); ++k) {
+            if (takesPicture(obj->getMesh(k))) {
+                m_pictureDue.insert(obj->getMesh(k));
+                added = true;
+            }
+        }
+    }
+    if (!added)
+        return;
+    m_platePicture.cancel(); // one under way lacks them
+    startPlatePicture();
 }
 
 bool GLWidget::plateScene(PlatePicture::Scene* scene)

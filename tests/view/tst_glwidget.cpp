@@ -125,6 +125,8 @@ private slots:
     void picturedMeshFilledAfterItsFrame_data();
     void picturedMeshFilledAfterItsFrame();
     void modelDuringWarmUpPictureShown();
+    void newMeshPicturedBeforeItsFrame_data();
+    void newMeshPicturedBeforeItsFrame();
 
 private:
     std::unique_ptr<scene> m_scene;
@@ -1028,6 +1030,51 @@ void tst_glwidget::viewDeletedBeforeScene()
     // The meshes release their buffers with no context left to call.
     m_scene.reset();
     QVERIFY(!QOpenGLContext::currentContext());
+}
+
+void tst_glwidget::newMeshPicturedBeforeItsFrame_data()
+{
+    QTest::addColumn<bool>("cameraMoved");
+    QTest::newRow("plate as pictured") << false;
+    QTest::newRow("camera moved before the frame") << true;
+}
+
+// A mesh added to a shown view is pictured at once, no frame asking: the
+// first frame after the picture has ended shows it, and frames while it
+// draws leave it going; one for a camera moved since is drawn again.
+void tst_glwidget::newMeshPicturedBeforeItsFrame()
+{
+    QFETCH(bool, cameraMoved);
+    openView();
+    m_view->onTopView();
+    m_view->paintFrame();
+    m_view->m_iPictureFromVertices = 1;
+    CPrintableObject* sphere = add(makeSphereObject(0, 0, 40, 300));
+    const mesh* m = sphere->getMesh(0);
+    m_view->uploadInBackground(sphere);
+    m_view->setCurrentObject(sphere);
+    m_view->pictureNewMeshes();
+    QVERIFY(m_view->m_platePicture.isStarted());
+    QVERIFY(!m_view->showsMesh(m));
+    const QPoint first = m_view->project(0, 0, 40);
+    if (cameraMoved)
+        m_view->m_fPanX = 50;
+    m_view->paintFrame();
+    if (cameraMoved) {
+        QVERIFY(!m_view->m_platePicture.isStarted()); // another starts on a later turn
+    } else {
+        QVERIFY(m_view->m_platePicture.isStarted() || m_view->showsMesh(m));
+        QTRY_VERIFY(!m_view->m_platePicture.isStarted() || m_view->m_platePicture.isDone());
+        m_view->paintFrame();
+        QVERIFY(m_view->showsMesh(m));
+    }
+    QTRY_VERIFY((m_view->paintFrame(), m_view->showsMesh(m)));
+    const auto sphereAt = [this](const QPoint& p) {
+        const QColor c = pixelAt(*m_view, p);
+        return c.red() > 200 && c.blue() < 40;
+    };
+    QVERIFY(sphereAt(m_view->project(0, 0, 40)));
+    QCOMPARE(sphereAt(first), !cameraMoved);
 }
 
 QTEST_MAIN(tst_glwidget)
