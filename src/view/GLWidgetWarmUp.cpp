@@ -19,10 +19,11 @@ namespace {
 
 // In order, each on a turn of its own: the worker's picture of the plate
 // (drawn while the next passes come), the object drawn by its program with
-// its stencil marks, the object pass keeping that layer, the footprint of the
-// current object, the halo's mask from the kept stencil, the footprint's
-// edges, the halo; then the picture again: software GL links a program for a
-// later context from its cache only once it has linked it twice.
+// its stencil marks, the object pass keeping that layer and restoring it,
+// the footprint of the current object, the halo's mask from the kept
+// stencil, the footprint's edges, the halo; then the picture again: software
+// GL links a program for a later context from its cache only once it has
+// linked it twice.
 enum WarmUpPass {
     kPicturePass,
     kObjectDraw,
@@ -146,6 +147,9 @@ void GLWidget::drawWarmUpPass(CPrintableObject* obj)
         glDisable(GL_STENCIL_TEST); // as a frame leaves it
         break;
     case kObjectPass:
+        glEnable(GL_STENCIL_TEST);
+        drawObjectPass();
+        // Again from the layer it kept, as the frame taking a picture over does.
         glEnable(GL_STENCIL_TEST);
         drawObjectPass();
         break;
