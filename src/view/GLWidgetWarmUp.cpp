@@ -19,19 +19,21 @@ namespace {
 
 // In order, each on a turn of its own: the worker's picture of the plate
 // (drawn while the next passes come), the object drawn by its program with
-// its stencil marks, the object pass keeping that layer and restoring it,
+// its stencil marks, the object pass keeping that layer, then restoring it,
 // the footprint of the current object, the halo's mask from the kept
-// stencil, the footprint's edges, the halo; then the picture again: software
-// GL links a program for a later context from its cache only once it has
-// linked it twice.
+// stencil, the footprint's edges, the halo, a frame's backdrop after it;
+// then the picture again: software GL links a program for a later context
+// from its cache only once it has linked it twice.
 enum WarmUpPass {
     kPicturePass,
     kObjectDraw,
     kObjectPass,
+    kObjectRestorePass,
     kFootprintPass,
     kHaloMaskPass,
     kFootprintEdgePass,
     kHaloPass,
+    kBackdropAfterHaloPass,
     kSecondPicturePass,
     kWarmUpPasses
 };
@@ -149,9 +151,13 @@ void GLWidget::drawWarmUpPass(CPrintableObject* obj)
     case kObjectPass:
         glEnable(GL_STENCIL_TEST);
         drawObjectPass();
-        // Again from the layer it kept, as the frame taking a picture over does.
-        glEnable(GL_STENCIL_TEST);
-        drawObjectPass();
+        break;
+    case kObjectRestorePass:
+        // Again from the layer it keeps, as the frame taking a picture over does.
+        for (int i = 0; i < 2; ++i) {
+            glEnable(GL_STENCIL_TEST);
+            drawObjectPass();
+        }
         break;
     case kFootprintPass:
         glEnable(GL_DEPTH_TEST);
@@ -174,6 +180,11 @@ void GLWidget::drawWarmUpPass(CPrintableObject* obj)
         beginOutlineState();
         m_outline.paint(haloColour());
         endOutlineState();
+        break;
+    case kBackdropAfterHaloPass:
+        // As a frame begins after one that ended with a halo.
+        glEnable(GL_STENCIL_TEST);
+        setupCamera(true);
         break;
     }
 }
