@@ -394,8 +394,8 @@ int firstOpen(const QString& project)
     standIdle();
     openUntilShown(project, second);
     second.stop();
-    std::printf("open_ms %f\njobs_ms %f\nblock_ms %f\nfinal_block_ms %f\nidle_block_ms %f\nsecond_block_ms %f\n", ms, jobs,
-                qMax(probe.worst("open"), probe.worst("end")), probe.worst("end"), probe.worst("idle"),
+    std::printf("open_ms %f\njobs_ms %f\nblock_ms %f\nfinal_block_ms %f\nidle_block_ms %f\nsecond_block_ms %f\n",
+                ms, jobs, qMax(probe.worst("open"), probe.worst("end")), probe.worst("end"), probe.worst("idle"),
                 qMax(second.worst("open"), second.worst("end")));
     return 0;
 }

@@ -454,7 +454,8 @@ void tst_txtProfileLoader::importKeepingLaterLeavesTheCopyToTheCaller()
     QVERIFY(!differs(loaded.base[1], live.base[1]));
     QVERIFY(!differs(loaded.expert[1], live.expert[1]));
     QCOMPARE(loaded.start.size(), 2);
-    QCOMPARE(QFileInfo(kept).absoluteFilePath(), QFileInfo(folder.path(QStringLiteral("_del__@b$M_job(1)"))).absoluteFilePath());
+    QCOMPARE(QFileInfo(kept).absoluteFilePath(),
+             QFileInfo(folder.path(QStringLiteral("_del__@b$M_job(1)"))).absoluteFilePath());
     QCOMPARE(folder.files().filter(QStringLiteral("job")), QStringList{QStringLiteral("_@b$M_job")});
 
     QVERIFY(QFile::copy(job, kept));
