@@ -284,7 +284,7 @@ bool plateShown()
     return true;
 }
 
-double openUntilShown(const QString& project, GuiBlockProbe& probe);
+double openUntilShown(const QString& project, GuiBlockProbe& probe, double* jobsMs = nullptr);
 
 // A process's first project opening, in a fresh process ("--first-open"),
 // beside the STL reader on the project's meshes in a fresh process of its
@@ -293,7 +293,8 @@ double openUntilShown(const QString& project, GuiBlockProbe& probe);
 // thread's longest block during the opening and in the turn it ends in; with
 // them the longest block while the window stood idle before, and the longest
 // of a second opening in that process; then the cores and pool threads the
-// runs could use, and the warmed ratio.
+// runs could use, and the warmed ratio. Beside the whole, the part until the
+// window stops being busy (unpack, loads, the end slot: jobs_ms).
 void BM_FirstProjectOpen(benchmark::State& state)
 {
     const QString project = path("plate.kvpro");
@@ -304,7 +305,7 @@ void BM_FirstProjectOpen(benchmark::State& state)
     QStringList readerArguments{"--reader"};
     readerArguments << unpackedMeshes(project);
     const QString program = QCoreApplication::applicationFilePath();
-    double reader = 0, open = 0, worst = 0, finalBlock = 0, idle = 0, warmed = 0;
+    double reader = 0, open = 0, jobs = 0, worst = 0, finalBlock = 0, idle = 0, warmed = 0;
     for (auto _ : state) {
         auto read = freshRun(program, readerArguments);
         auto first = freshRun(program, {"--first-open", project});
@@ -314,6 +315,7 @@ void BM_FirstProjectOpen(benchmark::State& state)
         }
         reader += read["reader_ms"];
         open += first["open_ms"];
+        jobs += first["jobs_ms"];
         worst = qMax(worst, first["block_ms"]);
         finalBlock = qMax(finalBlock, first["final_block_ms"]);
         idle = qMax(idle, first["idle_block_ms"]);
@@ -325,6 +327,7 @@ void BM_FirstProjectOpen(benchmark::State& state)
     state.counters["idle_block_ms"] = idle;
     state.counters["second_open_block_ms"] = warmed;
     state.counters["reader_ms"] = reader / double(state.iterations());
+    state.counters["jobs_ms"] = jobs / double(state.iterations());
     reportThreads(state);
     state.counters["ratio_to_reader"] = open / reader;
     // Beside it, the same opening in this process once it has opened the
@@ -341,18 +344,22 @@ void BM_FirstProjectOpen(benchmark::State& state)
 BENCHMARK(BM_FirstProjectOpen)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 // The opening, until a frame has shown every mesh; the probe's phase is
-// "open" while the window is busy, "end" after. Its time in ms.
-double openUntilShown(const QString& project, GuiBlockProbe& probe)
+// "open" while the window is busy, "end" after. Its time in ms; jobsMs gets
+// when the window was first seen not busy.
+double openUntilShown(const QString& project, GuiBlockProbe& probe, double* jobsMs)
 {
     GLWidget* view = access().workspace()->getGLWidget();
     QEventLoop loop;
     bool ending = false;
+    QElapsedTimer clock;
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, [&] {
-        if (!access().busy())
-            probe.setPhase("end");
+        if (access().busy())
+            return;
+        probe.setPhase("end");
+        if (jobsMs && *jobsMs == 0)
+            *jobsMs = clock.nsecsElapsed() / 1e6;
     });
-    QElapsedTimer clock;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (!ending && !access().busy() && plateShown()) {
@@ -379,15 +386,16 @@ int firstOpen(const QString& project)
         return 1;
     GuiBlockProbe probe("idle");
     standIdle();
-    const double ms = openUntilShown(project, probe);
+    double jobs = 0;
+    const double ms = openUntilShown(project, probe, &jobs);
     probe.stop();
     emptyPlate();
     GuiBlockProbe second("idle");
     standIdle();
     openUntilShown(project, second);
     second.stop();
-    std::printf("open_ms %f\nblock_ms %f\nfinal_block_ms %f\nidle_block_ms %f\nsecond_block_ms %f\n", ms,
-                qMax(probe.worst("open"), probe.worst("end")), probe.worst("end"), probe.worst("idle"),
+    std::printf("open_ms %f\njobs_ms %f\nblock_ms %f\nfinal_block_ms %f\nidle_block_ms %f\nsecond_block_ms %f\n",
+                ms, jobs, qMax(probe.worst("open"), probe.worst("end")), probe.worst("end"), probe.worst("idle"),
                 qMax(second.worst("open"), second.worst("end")));
     return 0;
 }

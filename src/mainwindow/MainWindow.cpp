@@ -92,6 +92,7 @@ MainWindow::~MainWindow()
     if (m_pFutureWatcher)
         m_pFutureWatcher->disconnect();
     m_future.waitForFinished();
+    m_fileWork.waitForFinished();
     if (m_pMeshLoader)
         deletePrintableObject(m_pMeshLoader->getObject());
     delete m_pMeshLoader;

@@ -224,8 +224,10 @@ private:
     bool packProjectFile(const QString& folder, const QString& projectFile);
     bool unpackProjectFile(const QString& projectFile, const QString& folder);
     bool readProjectIndex(QStringList* meshes, QString* profile) const;
-    void loadProjectModels();
+    // False when the opening failed.
+    bool loadProjectModels();
     void finishOpening();
+    void keepProfileAndRemoveWorkFolder(const QString& keptProfile);
     void failOpening(bool meshFailed, const QString& detail = QString());
     // A line naming a profile value out of its limits; empty for none.
     static QString limitFaultText(const settingsLimits::Fault& fault);
@@ -297,6 +299,8 @@ private:
     QString m_sOpeningProfile;
     QString m_sWorkFolder;
     QList<OpenedPart> m_openedParts;
+    // An opening's last file work: the profile's kept copy, the work folder's removal.
+    QFuture<void> m_fileWork;
 
     // Set by a job that failed to write, before it ends.
     WriteFailure m_jobFailure;

@@ -32,6 +32,9 @@
 #include <QSet>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QtConcurrent>
+
+#include <utility>
 
 namespace {
 
@@ -323,11 +326,12 @@ void MainWindow::openProjectFile(const QString& fileName)
     }
     m_pProgressBar->setValue(0);
     connect(this, &MainWindow::progress, m_pProgressBar, &QProgressBar::setValue, Qt::UniqueConnection);
-    statusBar()->showMessage(tr("Unpacking project file..."), 2000);
-    workspace()->showMessage(tr("Unpacking project file..."), -1);
+    // The job runs first: showing its start waits for the display server.
     const QString folder = m_sWorkFolder;
     startJob([this, fileName, folder] { return unpackProjectFile(fileName, folder); },
              &MainWindow::unpackProjecFinished);
+    statusBar()->showMessage(tr("Unpacking project file..."), 2000);
+    workspace()->showMessage(tr("Unpacking project file..."), -1);
 }
 
 bool MainWindow::unpackProjectFile(const QString& projectFile, const QString& folder)
@@ -344,7 +348,6 @@ void MainWindow::unpackProjecFinished()
         failOpening(false);
         return;
     }
-    workspace()->showMessage(tr("Loading korvalinder project file..."), -1);
     QStringList meshes;
     settingsLimits::Fault fault;
     if (!readProjectIndex(&meshes, &m_sOpeningProfile)
@@ -354,8 +357,10 @@ void MainWindow::unpackProjecFinished()
     }
     m_pMeshLoader = new MeshLoader(meshes);
     connect(m_pMeshLoader, &MeshLoader::progress, m_pProgressBar, &QProgressBar::setValue);
+    if (!loadProjectModels())
+        return;
+    workspace()->showMessage(tr("Loading korvalinder project file..."), -1);
     m_pProgressBar->show();
-    loadProjectModels();
 }
 
 // The index is named like the project file; a renamed project's index is
@@ -376,18 +381,29 @@ bool MainWindow::readProjectIndex(QStringList* meshes, QString* profile) const
     return ProjectIndex::read(file.readAll(), work.filePath(QStringLiteral("files")), meshes, profile);
 }
 
-void MainWindow::loadProjectModels()
+bool MainWindow::loadProjectModels()
 {
     CPrintableObject* obj = createPrintableObject(m_pMeshLoader->getNextFile());
     if (!obj) {
         qDebug() << "Error create printable object";
         failOpening(true);
-        return;
+        return false;
     }
     obj->setExtruder(0, m_pMeshLoader->takeNextExtruder());
     m_pProgressBar->setValue(0);
     MeshLoader* loader = m_pMeshLoader;
-    startJob([loader, obj] { return loader->loadNext(obj); }, &MainWindow::loadProjectFinished);
+    // Placed where the project puts it here too, not in the window's thread.
+    startJob(
+        [loader, obj] {
+            if (!loader->loadNext(obj))
+                return false;
+            float x = 0, y = 0;
+            obj->getPosition(&x, &y);
+            obj->setPosition(x, y, true);
+            return true;
+        },
+        &MainWindow::loadProjectFinished);
+    return true;
 }
 
 void MainWindow::loadProjectFinished()
@@ -400,14 +416,18 @@ void MainWindow::loadProjectFinished()
         return;
     }
     m_openedParts.append({obj, m_pMeshLoader->takeNextMergeFlag() != 0});
-    statusBar()->showMessage(tr("Model: %1 loaded").arg(QFileInfo(m_pMeshLoader->getCurrentFile()).baseName()), 2000);
+    const QString file = m_pMeshLoader->getCurrentFile();
+    const QString refusal = m_pMeshLoader->supportRefusal();
+    const bool last = m_pMeshLoader->getNextFile().isEmpty();
+    // The next load runs first: showing this one waits for the display server.
+    if (!last && !loadProjectModels())
+        return;
+    statusBar()->showMessage(tr("Model: %1 loaded").arg(QFileInfo(file).baseName()), 2000);
     workspace()->showMessage(tr("Model was loaded."), 5000);
-    if (!m_pMeshLoader->supportRefusal().isEmpty())
-        workspace()->showWarning(m_pMeshLoader->supportRefusal());
-    if (m_pMeshLoader->getNextFile().isEmpty())
+    if (!refusal.isEmpty())
+        workspace()->showWarning(refusal);
+    if (last)
         finishOpening();
-    else
-        loadProjectModels();
 }
 
 // Everything was read: the plate, the undo stack, the settings and the
@@ -417,7 +437,8 @@ void MainWindow::finishOpening()
     delete m_pMeshLoader;
     m_pMeshLoader = nullptr;
     clearPlate();
-    m_pProfileWatcher->LoadPredefinedSettings(m_sOpeningProfile);
+    QString keptProfile;
+    m_pProfileWatcher->LoadPredefinedSettings(m_sOpeningProfile, &keptProfile);
     statusBar()->showMessage(tr("Profile: %1 loaded").arg(QFileInfo(m_sOpeningProfile).baseName()), 2000);
 
     // Parts join the object before them; each finished object is one add step.
@@ -430,10 +451,7 @@ void MainWindow::finishOpening()
             workspace()->prepareAddingObject();
             current = obj;
         }
-        m_pScene->addObject(obj, true);
-        float x = 0, y = 0;
-        obj->getPosition(&x, &y);
-        obj->setPosition(x, y, true);
+        m_pScene->addObject(obj, true); // placed by its load
         if (obj != current) {
             // The merged object stands where its parts stood together.
             const QPointF centre = footprint(current).united(footprint(obj)).center();
@@ -448,7 +466,7 @@ void MainWindow::finishOpening()
 
     m_sProjectFileName = m_sOpeningProject;
     m_sOpeningProject.clear();
-    removeWorkFolder(&m_sWorkFolder);
+    keepProfileAndRemoveWorkFolder(keptProfile);
     QApplication::restoreOverrideCursor();
     CGlobalSettings::setLastDir(6, QFileInfo(m_sProjectFileName).absolutePath());
     addRecentFile(m_sProjectFileName, true);
@@ -466,6 +484,19 @@ void MainWindow::finishOpening()
     view->updateGL();
     m_pUndoStack->setClean();
     endJob();
+}
+
+// File work on a thread of its own: the window waits for it only when it goes.
+void MainWindow::keepProfileAndRemoveWorkFolder(const QString& keptProfile)
+{
+    const QString profile = m_sOpeningProfile;
+    const QString folder = std::exchange(m_sWorkFolder, QString());
+    m_fileWork.waitForFinished(); // an earlier opening's, as good as done
+    m_fileWork = QtConcurrent::run([profile, keptProfile, folder] {
+        if (!keptProfile.isEmpty())
+            QFile::copy(profile, keptProfile);
+        InstanceTempDir::remove(folder);
+    });
 }
 
 // Nothing of the user's plate, settings or project name has changed yet.

@@ -358,7 +358,7 @@ void CProfileWatcher::announceLoaded()
     emit updateScene();
 }
 
-void CProfileWatcher::LoadPredefinedSettings(QString name)
+void CProfileWatcher::LoadPredefinedSettings(QString name, QString* keptCopy)
 {
     profileLoader loader;
     if (name.contains(PresetMarker)) {
@@ -367,6 +367,9 @@ void CProfileWatcher::LoadPredefinedSettings(QString name)
         loadPresetRecords(&loader, presetNumber(name));
         supportSettings min, max;
         loadSupportDefaults(&loader, &min, &max);
+    } else if (keptCopy) {
+        *keptCopy = loader.importSettingsKeepingLater(name, bundle(0, true, 0), bundle(1, true, 0));
+        m_sSettingsName = loader.m_sSettingsName;
     } else {
         loader.importSettings(name, bundle(0, true, 0), bundle(1, true, 0));
         m_sSettingsName = loader.m_sSettingsName;

@@ -79,8 +79,9 @@ public slots:
     void setRodDiameter(double RodDiameter);
     void setDistanceBetweenRod(double DistanceBetweenRod);
     // A preset name (marker, "_", number) or the path of a settings file
-    // to import; not undoable.
-    void LoadPredefinedSettings(QString name);
+    // to import; not undoable. With keptCopy, an imported file's copy marked
+    // deleted is left to the caller, which gets its path there.
+    void LoadPredefinedSettings(QString name, QString* keptCopy = nullptr);
     // Keeps the current name when the settings cannot be saved, and emits settingsNotSaved.
     void saveSettings(QString name);
     // Writes the settings file of a project; false when it could not be

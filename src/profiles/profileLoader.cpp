@@ -211,6 +211,15 @@ void profileLoader::importSettings(const QString& path, const profileLoaderStruc
     m_sSettingsName = loader.m_sSettingsName;
 }
 
+QString profileLoader::importSettingsKeepingLater(const QString& path, const profileLoaderStruct& extruder0,
+                                                  const profileLoaderStruct& extruder1)
+{
+    txtProfileLoader loader;
+    const QString kept = loader.importSettingsKeepingLater(path, extruder0, extruder1);
+    m_sSettingsName = loader.m_sSettingsName;
+    return kept;
+}
+
 bool profileLoader::loadSettingsFile(const QString& path, const profileLoaderStruct& extruder0,
                                      const profileLoaderStruct& extruder1)
 {

@@ -60,6 +60,10 @@ public:
     // Imports a settings file once and loads both extruders from it.
     void importSettings(const QString& path, const profileLoaderStruct& extruder0,
                         const profileLoaderStruct& extruder1);
+    // The same, but the copy marked deleted is left to the caller: the
+    // file path it goes to.
+    QString importSettingsKeepingLater(const QString& path, const profileLoaderStruct& extruder0,
+                                       const profileLoaderStruct& extruder1);
     // True when the file at path would load as a user-saved settings file
     // for both extruders with every value within its limits; changes
     // nothing. A value out of its limits is named in fault.

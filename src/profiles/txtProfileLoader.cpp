@@ -512,9 +512,14 @@ bool txtProfileLoader::saveUserSettings(const QString& name, const profileLoader
 
 void txtProfileLoader::loadSettings(const QString& name, const profileLoaderStruct& settings)
 {
+    loadSettingsFrom(userFilePath(name), name, settings);
+}
+
+void txtProfileLoader::loadSettingsFrom(const QString& path, const QString& name, const profileLoaderStruct& settings)
+{
     m_sSettingsName = QStringLiteral("default");
     QString text;
-    if (!TextFiles::read(userFilePath(name), &text)) {
+    if (!TextFiles::read(path, &text)) {
         qDebug().noquote() << QStringLiteral("Error ") + name + QStringLiteral(" Try to load default settings from ini file");
         loadPresetSettings(0, settings);
         if (settings.pStartGCode && settings.pEndGCode)
@@ -527,7 +532,7 @@ void txtProfileLoader::loadSettings(const QString& name, const profileLoaderStru
         profileLoaderStruct target = settings;
         defaultProfileLoader::getPresetSettings(0, &target);
     }
-    clampLoaded(settings, userFilePath(name));
+    clampLoaded(settings, path);
 }
 
 bool txtProfileLoader::checkSettingsFile(const QString& path, settingsLimits::Fault* fault)
@@ -599,16 +604,31 @@ void txtProfileLoader::restoreUserSettings(const QStringList& names)
 void txtProfileLoader::importSettings(const QString& path, const profileLoaderStruct& extruder0,
                                       const profileLoaderStruct& extruder1)
 {
-    const QString name = QFileInfo(path).fileName();
-    QString candidate = name;
-    // A name is free only when neither the copy nor its deleted mark exists,
-    // so that marking the copy below cannot fail.
-    for (int i = 1; QFile::exists(userFilePath(candidate)) || QFile::exists(deletedFilePath(candidate)); ++i)
-        candidate = name + QStringLiteral("(%1)").arg(i);
+    const QString candidate = freeImportName(path);
     QFile::copy(path, userFilePath(candidate));
     loadSettings(candidate, extruder0);
     loadSettings(candidate, extruder1);
     deleteUserSettings({candidate});
+}
+
+QString txtProfileLoader::importSettingsKeepingLater(const QString& path, const profileLoaderStruct& extruder0,
+                                                     const profileLoaderStruct& extruder1)
+{
+    const QString candidate = freeImportName(path);
+    loadSettingsFrom(path, candidate, extruder0);
+    loadSettingsFrom(path, candidate, extruder1);
+    return deletedFilePath(candidate);
+}
+
+QString txtProfileLoader::freeImportName(const QString& path) const
+{
+    const QString name = QFileInfo(path).fileName();
+    QString candidate = name;
+    // A name is free only when neither the copy nor its deleted mark exists,
+    // so that marking the copy cannot fail.
+    for (int i = 1; QFile::exists(userFilePath(candidate)) || QFile::exists(deletedFilePath(candidate)); ++i)
+        candidate = name + QStringLiteral("(%1)").arg(i);
+    return candidate;
 }
 
 void purgeDeletedSettings()

@@ -34,6 +34,10 @@ public:
     // both extruders from that copy and marks the copy deleted.
     void importSettings(const QString& path, const profileLoaderStruct& extruder0,
                         const profileLoaderStruct& extruder1) override;
+    // The same settings and name, read from path itself; the copy marked
+    // deleted is left to the caller, which gets where it goes.
+    QString importSettingsKeepingLater(const QString& path, const profileLoaderStruct& extruder0,
+                                       const profileLoaderStruct& extruder1);
     // Builds the whole file and commits it at once; up to three attempts.
     bool writeSettingsFile(const QString& path, const profileLoaderStruct& extruder0,
                            const profileLoaderStruct& extruder1) override;
@@ -85,6 +89,11 @@ private:
     bool writeExtruderSections(QTextStream* stream, const profileLoaderStruct& settings);
     QString userFilePath(const QString& name) const;
     QString deletedFilePath(const QString& name) const;
+    // The file's name, or with "(1)", "(2)", ... until neither its copy
+    // nor its deleted mark exists.
+    QString freeImportName(const QString& path) const;
+    // One extruder from the settings file at path, named name when it reads.
+    void loadSettingsFrom(const QString& path, const QString& name, const profileLoaderStruct& settings);
 };
 
 // Removes the user-saved settings files marked deleted.

@@ -265,7 +265,8 @@ void tst_mainwindow_endtoend::gcodeActionsFollowThePlateAndSettings()
         a.profile()->getBaseSettings(0)->LayerHeight = 0.05;
         QVERIFY(writeFile(m_dir.filePath("cube.stl"), binaryStlOf(boxFacets(0, 0, 0, 100, 100, 120))));
         loadCube();
-        QVERIFY(started.wait(30000));
+        // The slice may have started while the load was waited for.
+        QTRY_VERIFY_WITH_TIMEOUT(!started.isEmpty(), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(!enginesUsing(CGlobalSettings::tempDir).isEmpty(), 20000);
         QCOMPARE(gcodeActions(), none);
         // The run after the edit is a quick one.

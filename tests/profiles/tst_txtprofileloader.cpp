@@ -26,6 +26,7 @@ private slots:
     void predefinedNamesAreSorted();
     void markRestoreAndPurge();
     void importNamesTheCopyAndMarksIt();
+    void importKeepingLaterLeavesTheCopyToTheCaller();
     void checkSettingsFile_data();
     void checkSettingsFile();
     void valuesOutOfLimits_data();
@@ -431,6 +432,36 @@ void tst_txtProfileLoader::importNamesTheCopyAndMarksIt()
     QCOMPARE(folder.files().filter(QStringLiteral("job")),
              (QStringList{QStringLiteral("_@b$M_job"), QStringLiteral("_@b$M_job(1)"),
                           QStringLiteral("_del__@b$M_job(2)"), QStringLiteral("_del__@b$M_job(3)")}));
+}
+
+// The settings and name of a plain import; the marked copy is only named,
+// and the next import takes the next name once the caller has made it.
+void tst_txtProfileLoader::importKeepingLaterLeavesTheCopyToTheCaller()
+{
+    profileFolder folder;
+    folder.installFixtures();
+    liveSettings live;
+    fillDistinct(&live);
+    const QString job = folder.path(QStringLiteral("../job"));
+    QVERIFY(profileLoader().saveSettingsFile(job, live.bundle(0), live.bundle(1)));
+    folder.write(QStringLiteral("_@b$M_job"), "x");
+
+    liveSettings loaded;
+    profileLoader front;
+    const QString kept = front.importSettingsKeepingLater(job, loaded.bundle(0), loaded.bundle(1));
+    QCOMPARE(front.m_sSettingsName, QStringLiteral("job(1)"));
+    QVERIFY(!differs(loaded.base[0], live.base[0]));
+    QVERIFY(!differs(loaded.base[1], live.base[1]));
+    QVERIFY(!differs(loaded.expert[1], live.expert[1]));
+    QCOMPARE(loaded.start.size(), 2);
+    QCOMPARE(QFileInfo(kept).absoluteFilePath(),
+             QFileInfo(folder.path(QStringLiteral("_del__@b$M_job(1)"))).absoluteFilePath());
+    QCOMPARE(folder.files().filter(QStringLiteral("job")), QStringList{QStringLiteral("_@b$M_job")});
+
+    QVERIFY(QFile::copy(job, kept));
+    liveSettings again;
+    front.importSettingsKeepingLater(job, again.bundle(0), again.bundle(1));
+    QCOMPARE(front.m_sSettingsName, QStringLiteral("job(2)"));
 }
 
 void tst_txtProfileLoader::checkSettingsFile_data()
