@@ -481,6 +481,7 @@ void MainWindow::finishOpening()
     for (int i = 0; i < m_pScene->getObjectCount(); ++i)
         view->uploadInBackground(m_pScene->getObject(i));
     view->setCurrentObject(current);
+    view->pictureNewMeshes();
     view->updateGL();
     m_pUndoStack->setClean();
     endJob();
