@@ -1,10 +1,14 @@
 // Save G-Code and Encrypt G-Code of a 300 MB engine output, each run against
 // "cp" of the same file, and "cp" with a disk sync of the copy, run as
-// processes in the same run; and the writers' first pass, the printed extent
-// of the head bounds, against "cp" alone. The input repeats the engine's
-// output of the view tests, head and all.
+// processes in the same run; and the printed extent of the head bounds
+// against "cp" alone, both read on its own and kept by the launcher's read
+// after a run. The input repeats the engine's output of the view tests, head
+// and all; the launcher's read after a run has kept its extent, as after a
+// slice.
 #include "CGlobalSettings.h"
+#include "GCodeCheck.h"
 #include "GCodeExtent.h"
+#include "GCodeExtentRecord.h"
 #include "ecodeDecoder.h"
 #include "lineCount.h"
 #include "profileLoader.h"
@@ -51,6 +55,10 @@ Input& input()
         if (!keys.open(QIODevice::WriteOnly))
             std::abort();
         keys.write(keyFile({TestRsaKey::generate(1024).spkiPem}, "1:1"));
+        out.close();
+        readWrittenGCodeKeepingExtent(in->gcode, 0);
+        if (!GCodeExtentRecord::read(in->gcode))
+            std::abort();
         return true;
     }(&made);
     Q_UNUSED(filled);
@@ -100,9 +108,33 @@ void againstCopy(benchmark::State& state, const char* what, Work&& work)
     syncedRatios.print((std::string(what) + " per cp + sync").c_str());
 }
 
+// A record kept aside while the writer runs, so that it reads the extent
+// itself, as for a G-code without one.
+class RecordAside
+{
+public:
+    explicit RecordAside(bool aside)
+        : m_bAside(aside)
+    {
+        if (m_bAside)
+            QFile::rename(GCodeExtentRecord::pathFor(input().gcode), asidePath());
+    }
+    ~RecordAside()
+    {
+        if (m_bAside)
+            QFile::rename(asidePath(), GCodeExtentRecord::pathFor(input().gcode));
+    }
+
+private:
+    static QString asidePath() { return input().path("aside.extent"); }
+    bool m_bAside;
+};
+
+// Arg 1: without the kept extent.
 void BM_SaveGCode(benchmark::State& state)
 {
-    againstCopy(state, "Save G-Code", [](const QString& target) {
+    const RecordAside aside(state.range(0));
+    againstCopy(state, state.range(0) ? "Save G-Code without the kept extent" : "Save G-Code", [](const QString& target) {
         profileLoader loader;
         loader.m_sPrintTimeText = QStringLiteral("8 hours 26 minutes");
         loader.m_sFilamentText = QStringLiteral("12.5 meter 37 gram");
@@ -110,7 +142,7 @@ void BM_SaveGCode(benchmark::State& state)
             std::abort();
     });
 }
-BENCHMARK(BM_SaveGCode)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_SaveGCode)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
 void BM_EncryptGCode(benchmark::State& state)
 {
@@ -144,6 +176,30 @@ void BM_PrintedExtent(benchmark::State& state)
     ratios.print("Printed extent per cp");
 }
 BENCHMARK(BM_PrintedExtent)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+
+// The launcher's read after a run, which keeps the extent, against "cp" and
+// against the same read without the extent.
+void BM_LauncherRead(benchmark::State& state)
+{
+    const QString target = input().path("out");
+    const int tail = 1 << 16;
+    RatioSpread ratios;
+    RatioSpread againstPlainRead;
+    for (auto _ : state) {
+        const Cost floor = copyCost(target);
+        QFile::remove(target);
+        const Cost plain = costOf([&] { benchmark::DoNotOptimize(readWrittenGCode(input().gcode, tail)); });
+        const Cost measured = costOf([&] { benchmark::DoNotOptimize(readWrittenGCodeKeepingExtent(input().gcode, tail)); });
+        state.SetIterationTime(measured.wallNs * 1e-9);
+        ratios.add(measured.wallNs, floor.wallNs);
+        againstPlainRead.add(measured.wallNs, plain.wallNs);
+    }
+    state.counters["per_cp_median"] = ratios.median();
+    state.counters["per_plain_read_median"] = againstPlainRead.median();
+    ratios.print("Launcher's read keeping the extent per cp");
+    againstPlainRead.print("Launcher's read keeping the extent per the read without it");
+}
+BENCHMARK(BM_LauncherRead)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
 } // namespace
 

@@ -1,5 +1,8 @@
 #include "GCodeCheck.h"
 
+#include "GCodeExtent.h"
+#include "GCodeExtentRecord.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -69,13 +72,16 @@ QList<QByteArray> trimmedLines(const QByteArray& text)
 
 } // namespace
 
-WrittenGCode readWrittenGCode(const QString& gcodePath, int tailBytes)
+WrittenGCode readWrittenGCode(const QString& gcodePath, int tailBytes, GCodeExtent* extent)
 {
     WrittenGCode out;
     const int fd = open(QFile::encodeName(gcodePath).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return out;
     out.layers = 0;
+    const FileStamp before = FileStamp::ofOpen(fd);
+    GCodeExtentFeed feed(extent);
+    bool readError = false;
     posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     // A block, or the whole file when it is smaller; never zeroed, only read into.
     struct stat info;
@@ -90,9 +96,12 @@ WrittenGCode readWrittenGCode(const QString& gcodePath, int tailBytes)
         const ssize_t n = read(fd, buffer.get() + kept, block);
         if (n < 0 && errno == EINTR)
             continue;
+        readError = n < 0;
         if (n <= 0)
             break;
         const char* data = buffer.get() + kept;
+        if (extent)
+            feed.add(data, data + n);
         if (offset == 0)
             out.firstLine = QByteArray(data, int(std::min<ssize_t>(n, WrittenGCode::kFirstLineBytes)));
         if (offset + n > tailStart && tailBytes > 0) {
@@ -108,6 +117,13 @@ WrittenGCode readWrittenGCode(const QString& gcodePath, int tailBytes)
         kept = size_t(end - rest);
         std::memmove(buffer.get(), rest, kept);
     }
+    if (extent)
+        feed.finish();
+    // Only the engine writes the file, and it has ended: the stamp after the
+    // read stands for what was read when nothing changed it meanwhile.
+    const FileStamp after = FileStamp::ofOpen(fd);
+    if (!readError && after.sameAs(before))
+        out.stamp = after;
     close(fd);
     scanMarks(buffer.get(), buffer.get() + kept, true, &out);
     const int newline = out.firstLine.indexOf('\n');
@@ -119,6 +135,14 @@ WrittenGCode readWrittenGCode(const QString& gcodePath, int tailBytes)
         out.tail.remove(0, newlineInTail < 0 ? out.tail.size() : newlineInTail + 1);
     }
     return out;
+}
+
+WrittenGCode readWrittenGCodeKeepingExtent(const QString& gcodePath, int tailBytes)
+{
+    GCodeExtent extent;
+    const WrittenGCode gcode = readWrittenGCode(gcodePath, tailBytes, &extent);
+    GCodeExtentRecord::write(gcodePath, gcode.stamp, extent);
+    return gcode;
 }
 
 void GCodeExpectation::setEndGCode(const QString& endGCode)

@@ -1,11 +1,14 @@
 #include "GCodeExtent.h"
 
-#include "GCodeFiles.h"
-
+#include <QFile>
 #include <QStringList>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -83,15 +86,51 @@ const char* lineEndAt(const char* p, const char* end)
 
 GCodeExtent GCodeExtent::ofFile(const QString& path)
 {
+    constexpr size_t kReadBlock = 1 << 20;
     GCodeExtent extent;
-    GCodeSource source(path);
-    if (!source.open())
+    const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return extent;
-    const char* begin = nullptr;
-    const char* end = nullptr;
-    while (source.readLines(&begin, &end))
-        extent.addLines(begin, end);
+    posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    std::unique_ptr<char[]> block(new char[kReadBlock]);
+    GCodeExtentFeed feed(&extent);
+    for (;;) {
+        const ssize_t n = read(fd, block.get(), kReadBlock);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        feed.add(block.get(), block.get() + n);
+    }
+    close(fd);
+    feed.finish();
     return extent;
+}
+
+void GCodeExtentFeed::add(const char* begin, const char* end)
+{
+    const void* first = std::memchr(begin, '\n', size_t(end - begin));
+    if (!first) {
+        m_cut.append(begin, int(end - begin));
+        return;
+    }
+    const char* firstEnd = static_cast<const char*>(first) + 1;
+    if (!m_cut.isEmpty()) {
+        m_cut.append(begin, int(firstEnd - begin));
+        m_pExtent->addLines(m_cut.constData(), m_cut.constData() + m_cut.size());
+        m_cut.resize(0);
+        begin = firstEnd;
+    }
+    const char* last = static_cast<const char*>(memrchr(begin, '\n', size_t(end - begin)));
+    const char* whole = last ? last + 1 : begin;
+    m_pExtent->addLines(begin, whole);
+    m_cut.append(whole, int(end - whole));
+}
+
+void GCodeExtentFeed::finish()
+{
+    m_pExtent->addLines(m_cut.constData(), m_cut.constData() + m_cut.size());
+    m_cut.clear();
 }
 
 void GCodeExtent::addLines(const char* p, const char* end)
@@ -226,6 +265,53 @@ bool GCodeExtent::operator==(const GCodeExtent& other) const
     const auto same = [](const float* a, const float* b, int n) { return std::memcmp(a, b, sizeof(float) * size_t(n)) == 0; };
     return same(m_pos, other.m_pos, 3) && same(&m_fE, &other.m_fE, 1) && m_bRelativeE == other.m_bRelativeE
         && m_bEmpty == other.m_bEmpty && same(m_min, other.m_min, 3) && same(m_max, other.m_max, 3);
+}
+
+namespace {
+
+// The floats of an extent and its two flags.
+constexpr int kFloatBytes = (3 + 1 + 3 + 3) * int(sizeof(float));
+constexpr int kStateBytes = kFloatBytes + 2;
+
+} // namespace
+
+template<typename Extent, typename Visit>
+void GCodeExtent::visitFloats(Extent& extent, Visit visit)
+{
+    visit(extent.m_pos, 3);
+    visit(&extent.m_fE, 1);
+    visit(extent.m_min, 3);
+    visit(extent.m_max, 3);
+}
+
+QByteArray GCodeExtent::toBytes() const
+{
+    QByteArray bytes;
+    visitFloats(*this, [&](const float* floats, int n) {
+        bytes.append(reinterpret_cast<const char*>(floats), n * int(sizeof(float)));
+    });
+    bytes.append(char(m_bRelativeE));
+    bytes.append(char(m_bEmpty));
+    return bytes;
+}
+
+std::optional<GCodeExtent> GCodeExtent::fromBytes(const QByteArray& bytes)
+{
+    if (bytes.size() != kStateBytes)
+        return std::nullopt;
+    const char relative = bytes[kFloatBytes];
+    const char empty = bytes[kFloatBytes + 1];
+    if ((relative != 0 && relative != 1) || (empty != 0 && empty != 1))
+        return std::nullopt;
+    GCodeExtent extent;
+    const char* p = bytes.constData();
+    visitFloats(extent, [&](float* floats, int n) {
+        std::memcpy(floats, p, sizeof(float) * size_t(n));
+        p += sizeof(float) * size_t(n);
+    });
+    extent.m_bRelativeE = relative;
+    extent.m_bEmpty = empty;
+    return extent;
 }
 
 void GCodeExtent::widen(float x, float y, float z)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 // The space the printed moves of a G-code file take: every G0/G1 that
 // extrudes widens it by its start and end point. The engine's head bounds
@@ -23,6 +26,11 @@ public:
 
     bool operator==(const GCodeExtent& other) const;
 
+    // The whole state as bytes, bit for bit, and back; nothing back from
+    // bytes that no extent gave.
+    QByteArray toBytes() const;
+    static std::optional<GCodeExtent> fromBytes(const QByteArray& bytes);
+
 private:
     // A line that begins "G0 " or "G1 " and has nothing but spaces between
     // its words, plain decimals after X, Y, Z and E, and maybe a comment.
@@ -32,6 +40,9 @@ private:
     void addCode(const char* code, const char* end);
     void moveTo(float x, float y, float z, bool extrudes);
     void widen(float x, float y, float z);
+    // Each float member with its count, in a fixed order.
+    template<typename Extent, typename Visit>
+    static void visitFloats(Extent& extent, Visit visit);
 
     float m_pos[3] = {0, 0, 0};
     float m_fE = 0;
@@ -39,4 +50,22 @@ private:
     bool m_bEmpty = true;
     float m_min[3] = {0, 0, 0};
     float m_max[3] = {0, 0, 0};
+};
+
+// Whole lines for an extent out of blocks cut anywhere: a line cut by a
+// block's end waits for the rest of it.
+class GCodeExtentFeed
+{
+public:
+    explicit GCodeExtentFeed(GCodeExtent* extent)
+        : m_pExtent(extent)
+    {
+    }
+    void add(const char* begin, const char* end);
+    // The last line, when it lacks its "\n".
+    void finish();
+
+private:
+    GCodeExtent* m_pExtent;
+    QByteArray m_cut;
 };
