@@ -35,13 +35,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Blocks cut inside lines give the same extent; the state goes to bytes
     // and back unchanged.
     GCodeExtent cut;
-    GCodeExtentFeed feed(&cut);
+    WholeLines feed([&cut](const char* begin, const char* end) { cut.addLines(begin, end); });
     const size_t block = 1 + (size ? data[0] % 61 : 0);
     for (size_t at = 0; at < size; at += block)
         feed.add(text + at, text + std::min(size, at + block));
     feed.finish();
     const std::optional<GCodeExtent> back = GCodeExtent::fromBytes(inPlace.toBytes());
     if (!(cut == inPlace) || !back || !(*back == inPlace))
+        std::abort();
+    // Chunks on several threads give the extent of one pass.
+    const std::optional<GCodeExtent> chunked = GCodeExtent::read(path, 1 + (size ? data[size - 1] % 4 : 0), 1 + size / 5);
+    if (!chunked || !(*chunked == inPlace))
         std::abort();
 
     // The input as a record: only one that stands for the file is taken.

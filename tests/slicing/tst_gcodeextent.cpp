@@ -17,6 +17,8 @@ private slots:
     void linesAsOneByOne();
     void blocksCutAnywhere_data();
     void blocksCutAnywhere();
+    void chunksAsOnePass_data();
+    void chunksAsOnePass();
     void plainNumbersAsTheFullConversion();
     void stateAsBytes();
     void keptExtent_data();
@@ -124,12 +126,51 @@ void tst_gcodeextent::blocksCutAnywhere()
     whole.addLines(text.constData(), text.constData() + text.size());
     for (const int block : {1, 2, 3, 7, 16, 1000}) {
         GCodeExtent cut;
-        GCodeExtentFeed feed(&cut);
+        WholeLines feed([&cut](const char* begin, const char* end) { cut.addLines(begin, end); });
         for (int at = 0; at < text.size(); at += block)
             feed.add(text.constData() + at, text.constData() + qMin(at + block, text.size()));
         feed.finish();
         QVERIFY2(cut == whole, qPrintable(QStringLiteral("blocks of %1").arg(block)));
     }
+}
+
+void tst_gcodeextent::chunksAsOnePass_data()
+{
+    linesAsOneByOne_data();
+    // Chunks that start in another mode, or whose first bound is NaN, are
+    // read again as one pass reads them.
+    QStringList relative = {"M83", "G1 X0 Y0 Z0.2 E1"};
+    QStringList nan;
+    QStringList moves = {"G0 X5 Y5 Z0.3", "G92 E0"};
+    for (int i = 0; i < 60; ++i) {
+        const QString move = QStringLiteral("G1 X%1 Y%2 E%3").arg(i % 13).arg(-i % 7).arg(i + 1);
+        relative << QStringLiteral("G1 X%1 Y%2 Z%3 E0.5").arg(i % 11).arg(i % 5).arg(0.2 + i / 10);
+        moves << (i % 10 == 0 ? QStringLiteral("G0 X%1 Y%1 Z%2").arg(i).arg(0.3 + i / 10) : move);
+        // Each layer lower, and a NaN the first bound after a chunk's state
+        // is known.
+        nan << QStringLiteral("G0 X0 Y0 Z%1").arg((60 - i) / 10.0) << QStringLiteral("G1 X%1 Y1 E%2").arg(i).arg(2 * i + 1)
+            << QStringLiteral("G1 X2 Y2 Znan E%1").arg(2 * i + 2);
+    }
+    QTest::newRow("relative extrusion") << lines(relative);
+    QTest::newRow("NaN in chunks") << lines(nan);
+    QTest::newRow("layers of moves") << lines(moves);
+}
+
+void tst_gcodeextent::chunksAsOnePass()
+{
+    QFETCH(QByteArray, text);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("temp.gcode"));
+    QVERIFY(writeBytes(path, text));
+    GCodeExtent whole;
+    whole.addLines(text.constData(), text.constData() + text.size());
+    for (const int threads : {1, 2, 3, 8}) {
+        for (const qint64 least : {1, 7, 40, 1000}) {
+            const std::optional<GCodeExtent> chunked = GCodeExtent::read(path, threads, least);
+            QVERIFY2(chunked && *chunked == whole, qPrintable(QStringLiteral("%1 threads, %2 bytes").arg(threads).arg(least)));
+        }
+    }
+    QVERIFY(!GCodeExtent::read(dir.filePath(QStringLiteral("missing.gcode"))));
 }
 
 void tst_gcodeextent::plainNumbersAsTheFullConversion()

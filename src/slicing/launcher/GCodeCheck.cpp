@@ -10,7 +10,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -72,16 +74,13 @@ QList<QByteArray> trimmedLines(const QByteArray& text)
 
 } // namespace
 
-WrittenGCode readWrittenGCode(const QString& gcodePath, int tailBytes, GCodeExtent* extent)
+WrittenGCode readWrittenGCode(const QString& gcodePath, int tailBytes)
 {
     WrittenGCode out;
     const int fd = open(QFile::encodeName(gcodePath).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return out;
     out.layers = 0;
-    const FileStamp before = FileStamp::ofOpen(fd);
-    GCodeExtentFeed feed(extent);
-    bool readError = false;
     posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     // A block, or the whole file when it is smaller; never zeroed, only read into.
     struct stat info;
@@ -96,12 +95,9 @@ WrittenGCode readWrittenGCode(const QString& gcodePath, int tailBytes, GCodeExte
         const ssize_t n = read(fd, buffer.get() + kept, block);
         if (n < 0 && errno == EINTR)
             continue;
-        readError = n < 0;
         if (n <= 0)
             break;
         const char* data = buffer.get() + kept;
-        if (extent)
-            feed.add(data, data + n);
         if (offset == 0)
             out.firstLine = QByteArray(data, int(std::min<ssize_t>(n, WrittenGCode::kFirstLineBytes)));
         if (offset + n > tailStart && tailBytes > 0) {
@@ -117,13 +113,6 @@ WrittenGCode readWrittenGCode(const QString& gcodePath, int tailBytes, GCodeExte
         kept = size_t(end - rest);
         std::memmove(buffer.get(), rest, kept);
     }
-    if (extent)
-        feed.finish();
-    // Only the engine writes the file, and it has ended: the stamp after the
-    // read stands for what was read when nothing changed it meanwhile.
-    const FileStamp after = FileStamp::ofOpen(fd);
-    if (!readError && after.sameAs(before))
-        out.stamp = after;
     close(fd);
     scanMarks(buffer.get(), buffer.get() + kept, true, &out);
     const int newline = out.firstLine.indexOf('\n');
@@ -139,9 +128,17 @@ WrittenGCode readWrittenGCode(const QString& gcodePath, int tailBytes, GCodeExte
 
 WrittenGCode readWrittenGCodeKeepingExtent(const QString& gcodePath, int tailBytes)
 {
-    GCodeExtent extent;
-    const WrittenGCode gcode = readWrittenGCode(gcodePath, tailBytes, &extent);
-    GCodeExtentRecord::write(gcodePath, gcode.stamp, extent);
+    // The extent is read beside the check, on threads of its own. Only the
+    // engine writes the file, and it has ended: the stamps around both reads
+    // tell that what was read is the file that the record names.
+    const FileStamp before = FileStamp::of(gcodePath);
+    std::optional<GCodeExtent> extent;
+    std::thread extentReader([&] { extent = GCodeExtent::read(gcodePath); });
+    const WrittenGCode gcode = readWrittenGCode(gcodePath, tailBytes);
+    extentReader.join();
+    const FileStamp after = FileStamp::of(gcodePath);
+    if (extent && after.sameAs(before))
+        GCodeExtentRecord::write(gcodePath, after, *extent);
     return gcode;
 }
 

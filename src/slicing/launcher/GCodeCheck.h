@@ -1,7 +1,5 @@
 #pragma once
 
-#include "FileStamp.h"
-
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -15,18 +13,12 @@ struct WrittenGCode {
     QByteArray firstLine;   // at most kFirstLineBytes
     QByteArray tail;        // the file's last bytes, starting at a line start when it can
     bool tailAfterLayer = false; // the last ";LAYER:" line lies before the tail
-    // The file as it was read, when it was read to its end and did not
-    // change during the read; not found otherwise.
-    FileStamp stamp;
 
     static constexpr int kFirstLineBytes = 256;
 };
 
-class GCodeExtent;
-
-// Reads the file once: the layer marks of every block, the last tailBytes,
-// and with extent given the file's printed extent.
-WrittenGCode readWrittenGCode(const QString& gcodePath, int tailBytes, GCodeExtent* extent = nullptr);
+// Reads the file once: the layer marks of every block, and the last tailBytes.
+WrittenGCode readWrittenGCode(const QString& gcodePath, int tailBytes);
 // The launcher's read after a run: as readWrittenGCode, and the printed
 // extent kept beside the file for the G-code writers.
 WrittenGCode readWrittenGCodeKeepingExtent(const QString& gcodePath, int tailBytes);

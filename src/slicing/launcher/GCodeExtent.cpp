@@ -1,14 +1,10 @@
 #include "GCodeExtent.h"
 
-#include <QFile>
 #include <QStringList>
 
 #include <algorithm>
-#include <cerrno>
+#include <cmath>
 #include <cstring>
-#include <fcntl.h>
-#include <memory>
-#include <unistd.h>
 
 namespace {
 
@@ -84,30 +80,7 @@ const char* lineEndAt(const char* p, const char* end)
 
 } // namespace
 
-GCodeExtent GCodeExtent::ofFile(const QString& path)
-{
-    constexpr size_t kReadBlock = 1 << 20;
-    GCodeExtent extent;
-    const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return extent;
-    posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
-    std::unique_ptr<char[]> block(new char[kReadBlock]);
-    GCodeExtentFeed feed(&extent);
-    for (;;) {
-        const ssize_t n = read(fd, block.get(), kReadBlock);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        feed.add(block.get(), block.get() + n);
-    }
-    close(fd);
-    feed.finish();
-    return extent;
-}
-
-void GCodeExtentFeed::add(const char* begin, const char* end)
+void WholeLines::add(const char* begin, const char* end)
 {
     const void* first = std::memchr(begin, '\n', size_t(end - begin));
     if (!first) {
@@ -117,19 +90,21 @@ void GCodeExtentFeed::add(const char* begin, const char* end)
     const char* firstEnd = static_cast<const char*>(first) + 1;
     if (!m_cut.isEmpty()) {
         m_cut.append(begin, int(firstEnd - begin));
-        m_pExtent->addLines(m_cut.constData(), m_cut.constData() + m_cut.size());
+        m_take(m_cut.constData(), m_cut.constData() + m_cut.size());
         m_cut.resize(0);
         begin = firstEnd;
     }
     const char* last = static_cast<const char*>(memrchr(begin, '\n', size_t(end - begin)));
     const char* whole = last ? last + 1 : begin;
-    m_pExtent->addLines(begin, whole);
+    if (whole > begin)
+        m_take(begin, whole);
     m_cut.append(whole, int(end - whole));
 }
 
-void GCodeExtentFeed::finish()
+void WholeLines::finish()
 {
-    m_pExtent->addLines(m_cut.constData(), m_cut.constData() + m_cut.size());
+    if (!m_cut.isEmpty())
+        m_take(m_cut.constData(), m_cut.constData() + m_cut.size());
     m_cut.clear();
 }
 
@@ -246,6 +221,54 @@ void GCodeExtent::addCode(const char* code, const char* end)
         word = next;
     }
     moveTo(to[0], to[1], to[2], extrudes);
+}
+
+GCodeExtent GCodeExtent::unknownState()
+{
+    GCodeExtent extent;
+    std::fill(std::begin(extent.m_pos), std::end(extent.m_pos), NAN);
+    extent.m_fE = NAN;
+    return extent;
+}
+
+bool GCodeExtent::stateKnown() const
+{
+    return !std::isnan(m_pos[0]) && !std::isnan(m_pos[1]) && !std::isnan(m_pos[2]) && !std::isnan(m_fE);
+}
+
+bool GCodeExtent::sameState(const GCodeExtent& other) const
+{
+    return std::memcmp(m_pos, other.m_pos, sizeof m_pos) == 0 && std::memcmp(&m_fE, &other.m_fE, sizeof m_fE) == 0
+        && m_bRelativeE == other.m_bRelativeE;
+}
+
+GCodeExtent GCodeExtent::stateOnly() const
+{
+    GCodeExtent state;
+    std::copy(std::begin(m_pos), std::end(m_pos), state.m_pos);
+    state.m_fE = m_fE;
+    state.m_bRelativeE = m_bRelativeE;
+    return state;
+}
+
+bool GCodeExtent::absorb(const GCodeExtent& later)
+{
+    // One pass passes over a NaN once it has a bound, never over the first.
+    const auto hasNaN = [](const float* v) { return std::isnan(v[0]) || std::isnan(v[1]) || std::isnan(v[2]); };
+    if (!later.m_bEmpty && (hasNaN(later.m_min) || hasNaN(later.m_max)))
+        return false;
+    if (!later.m_bEmpty) {
+        // As widening by each point in turn: the first of equal bounds stays.
+        for (int i = 0; i < 3; ++i) {
+            m_min[i] = m_bEmpty ? later.m_min[i] : std::min(m_min[i], later.m_min[i]);
+            m_max[i] = m_bEmpty ? later.m_max[i] : std::max(m_max[i], later.m_max[i]);
+        }
+        m_bEmpty = false;
+    }
+    std::copy(std::begin(later.m_pos), std::end(later.m_pos), m_pos);
+    m_fE = later.m_fE;
+    m_bRelativeE = later.m_bRelativeE;
+    return true;
 }
 
 void GCodeExtent::moveTo(float x, float y, float z, bool extrudes)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // The space the printed moves of a G-code file take: every G0/G1 that
@@ -14,6 +15,11 @@ public:
     // The extent of the file's printed moves; empty when it cannot be read
     // or prints nothing.
     static GCodeExtent ofFile(const QString& path);
+    // The same, nothing when a read fails. Large files are read in chunks,
+    // one a thread, on up to the given number of threads (0: one a core this
+    // process may run on), each chunk at least leastChunk bytes; the result
+    // is that of one pass.
+    static std::optional<GCodeExtent> read(const QString& path, int threads = 0, qint64 leastChunk = 16 << 20);
 
     // Lines as bytes, each ended by "\n" but the last, which may lack it.
     void addLines(const char* begin, const char* end);
@@ -32,6 +38,20 @@ public:
     static std::optional<GCodeExtent> fromBytes(const QByteArray& bytes);
 
 private:
+    struct Chunk;
+    static void readChunk(int fd, Chunk* chunk);
+    // An extent whose position and extrusion are not known (NaN).
+    static GCodeExtent unknownState();
+    bool stateKnown() const;
+    // The same position, extrusion and mode, bit for bit.
+    bool sameState(const GCodeExtent& other) const;
+    // The state without the bounds.
+    GCodeExtent stateOnly() const;
+    // Takes the bounds and then the state of an extent that began in this
+    // one's state; false, with nothing changed, when its bounds begin with
+    // NaN, which only one pass can merge.
+    bool absorb(const GCodeExtent& later);
+
     // A line that begins "G0 " or "G1 " and has nothing but spaces between
     // its words, plain decimals after X, Y, Z and E, and maybe a comment.
     // False for any other line, with nothing changed; otherwise lineEnd
@@ -52,13 +72,14 @@ private:
     float m_max[3] = {0, 0, 0};
 };
 
-// Whole lines for an extent out of blocks cut anywhere: a line cut by a
-// block's end waits for the rest of it.
-class GCodeExtentFeed
+// Runs of whole lines out of blocks cut anywhere, in their order: a line
+// cut by a block's end waits for the rest of it.
+class WholeLines
 {
 public:
-    explicit GCodeExtentFeed(GCodeExtent* extent)
-        : m_pExtent(extent)
+    using Take = std::function<void(const char* begin, const char* end)>;
+    explicit WholeLines(Take take)
+        : m_take(std::move(take))
     {
     }
     void add(const char* begin, const char* end);
@@ -66,6 +87,6 @@ public:
     void finish();
 
 private:
-    GCodeExtent* m_pExtent;
+    Take m_take;
     QByteArray m_cut;
 };
