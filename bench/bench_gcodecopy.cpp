@@ -65,39 +65,62 @@ Input& input()
     return made;
 }
 
-Cost copyCost(const QString& target)
+Cost copyCost(const QString& target, const QString& source = input().gcode)
 {
-    return costOf([&] { QProcess::execute(QStringLiteral("cp"), {input().gcode, target}); });
+    return costOf([&] { QProcess::execute(QStringLiteral("cp"), {source, target}); });
 }
 
 // "cp" and then the disk sync of the copy, as a commit of the writers syncs
 // what they wrote.
-Cost syncedCopyCost(const QString& target)
+Cost syncedCopyCost(const QString& target, const QString& source = input().gcode)
 {
     return costOf([&] {
-        QProcess::execute(QStringLiteral("cp"), {input().gcode, target});
+        QProcess::execute(QStringLiteral("cp"), {source, target});
         QProcess::execute(QStringLiteral("sync"), {QStringLiteral("-d"), target});
     });
 }
 
 // Each run of the writer follows a "cp" of its source and a "cp" with a sync;
-// the ratios of their wall times.
+// the ratios of their wall times. With outputFloor, also against "cp" of what
+// the writer writes (made once before), with and without a sync: the least
+// that writing a file of that size costs.
 template<typename Work>
-void againstCopy(benchmark::State& state, const char* what, Work&& work)
+void againstCopy(benchmark::State& state, const char* what, Work&& work, bool outputFloor = false)
 {
     const QString target = input().path("out");
+    const QString output = input().path("out-sample");
+    const QString outputCopy = input().path("out-copy");
+    if (outputFloor)
+        work(output);
     RatioSpread ratios;
     RatioSpread syncedRatios;
+    RatioSpread outputRatios;
+    RatioSpread syncedOutputRatios;
     for (auto _ : state) {
         const Cost floor = copyCost(target);
         QFile::remove(target);
         const Cost syncedFloor = syncedCopyCost(target);
         QFile::remove(target);
+        const Cost outputFloorCost = outputFloor ? copyCost(outputCopy, output) : Cost();
+        QFile::remove(outputCopy);
+        const Cost syncedOutputFloor = outputFloor ? syncedCopyCost(outputCopy, output) : Cost();
+        QFile::remove(outputCopy);
         const Cost measured = costOf([&] { work(target); });
         QFile::remove(target);
+        if (outputFloor) {
+            outputRatios.add(measured.wallNs, outputFloorCost.wallNs);
+            syncedOutputRatios.add(measured.wallNs, syncedOutputFloor.wallNs);
+        }
         state.SetIterationTime(measured.wallNs * 1e-9);
         ratios.add(measured.wallNs, floor.wallNs);
         syncedRatios.add(measured.wallNs, syncedFloor.wallNs);
+    }
+    if (outputFloor) {
+        state.counters["per_cp_of_output_median"] = outputRatios.median();
+        state.counters["per_cp_sync_of_output_median"] = syncedOutputRatios.median();
+        outputRatios.print((std::string(what) + " per cp of its output").c_str());
+        syncedOutputRatios.print((std::string(what) + " per cp + sync of its output").c_str());
+        QFile::remove(output);
     }
     state.SetBytesProcessed(state.iterations() * QFileInfo(input().gcode).size());
     state.counters["per_cp_min"] = ratios.min();
@@ -152,7 +175,7 @@ void BM_EncryptGCode(benchmark::State& state)
         loader.m_sFilamentText = QStringLiteral("12.5 meter 37 gram");
         if (!loader.encryptGCode(input().gcode, target, input().keys, 1))
             std::abort();
-    });
+    }, true);
 }
 BENCHMARK(BM_EncryptGCode)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
