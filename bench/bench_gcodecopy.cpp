@@ -22,6 +22,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -82,45 +83,55 @@ Cost syncedCopyCost(const QString& target, const QString& source = input().gcode
 
 // Each run of the writer follows a "cp" of its source and a "cp" with a sync;
 // the ratios of their wall times. With outputFloor, also against "cp" of what
-// the writer writes (made once before), with and without a sync: the least
-// that writing a file of that size costs.
+// the writer writes, with and without a sync: the least that writing a file
+// of that size costs. Those copies are made first, each of them, so that the
+// writing and freeing of the large files does not fall into the writer's runs.
 template<typename Work>
 void againstCopy(benchmark::State& state, const char* what, Work&& work, bool outputFloor = false)
 {
     const QString target = input().path("out");
-    const QString output = input().path("out-sample");
-    const QString outputCopy = input().path("out-copy");
-    if (outputFloor)
+    std::vector<Cost> outputFloors;
+    std::vector<Cost> syncedOutputFloors;
+    if (outputFloor) {
+        const QString output = input().path("out-sample");
+        const QString outputCopy = input().path("out-copy");
         work(output);
+        for (int64_t i = 0; i < state.max_iterations; ++i) {
+            outputFloors.push_back(copyCost(outputCopy, output));
+            QFile::remove(outputCopy);
+            syncedOutputFloors.push_back(syncedCopyCost(outputCopy, output));
+            QFile::remove(outputCopy);
+        }
+        QFile::remove(output);
+        // The frees of the copies reach the disk before the runs.
+        QProcess::execute(QStringLiteral("sync"), {QStringLiteral("-f"), input().dir.path()});
+    }
     RatioSpread ratios;
     RatioSpread syncedRatios;
     RatioSpread outputRatios;
     RatioSpread syncedOutputRatios;
+    size_t run = 0;
     for (auto _ : state) {
         const Cost floor = copyCost(target);
         QFile::remove(target);
         const Cost syncedFloor = syncedCopyCost(target);
         QFile::remove(target);
-        const Cost outputFloorCost = outputFloor ? copyCost(outputCopy, output) : Cost();
-        QFile::remove(outputCopy);
-        const Cost syncedOutputFloor = outputFloor ? syncedCopyCost(outputCopy, output) : Cost();
-        QFile::remove(outputCopy);
         const Cost measured = costOf([&] { work(target); });
         QFile::remove(target);
-        if (outputFloor) {
-            outputRatios.add(measured.wallNs, outputFloorCost.wallNs);
-            syncedOutputRatios.add(measured.wallNs, syncedOutputFloor.wallNs);
-        }
         state.SetIterationTime(measured.wallNs * 1e-9);
         ratios.add(measured.wallNs, floor.wallNs);
         syncedRatios.add(measured.wallNs, syncedFloor.wallNs);
+        if (run < outputFloors.size()) {
+            outputRatios.add(measured.wallNs, outputFloors[run].wallNs);
+            syncedOutputRatios.add(measured.wallNs, syncedOutputFloors[run].wallNs);
+        }
+        ++run;
     }
-    if (outputFloor) {
+    if (!outputRatios.empty()) {
         state.counters["per_cp_of_output_median"] = outputRatios.median();
         state.counters["per_cp_sync_of_output_median"] = syncedOutputRatios.median();
         outputRatios.print((std::string(what) + " per cp of its output").c_str());
         syncedOutputRatios.print((std::string(what) + " per cp + sync of its output").c_str());
-        QFile::remove(output);
     }
     state.SetBytesProcessed(state.iterations() * QFileInfo(input().gcode).size());
     state.counters["per_cp_min"] = ratios.min();
