@@ -61,8 +61,9 @@ public:
 private:
     void flushBuffer();
     void writeAll(const char* bytes, qint64 length);
-    // Bytes that went out once written; false when the system cannot copy
-    // between these files, and nothing was copied.
+    // Copies the source's bytes at offset to the file's position; copied
+    // receives how many went. False when the system cannot copy between
+    // these files, so that the rest goes out as written bytes.
     bool copyAll(int sourceHandle, qint64 offset, qint64 length, qint64* copied);
     void written(qint64 length);
     // Starts the disk writes of what was written so far, so that the sync
