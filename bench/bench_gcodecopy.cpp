@@ -1,10 +1,14 @@
 // Save G-Code and Encrypt G-Code of a 300 MB engine output, each run against
 // "cp" of the same file, and "cp" with a disk sync of the copy, run as
-// processes in the same run; and the writers' first pass, the printed extent
-// of the head bounds, against "cp" alone. The input repeats the engine's
-// output of the view tests, head and all.
+// processes in the same run; and the printed extent of the head bounds
+// against "cp" alone, both read on its own and kept by the launcher's read
+// after a run. The input repeats the engine's output of the view tests, head
+// and all; the launcher's read after a run has kept its extent, as after a
+// slice.
 #include "CGlobalSettings.h"
+#include "GCodeCheck.h"
 #include "GCodeExtent.h"
+#include "GCodeExtentRecord.h"
 #include "ecodeDecoder.h"
 #include "lineCount.h"
 #include "profileLoader.h"
@@ -18,6 +22,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -51,35 +56,61 @@ Input& input()
         if (!keys.open(QIODevice::WriteOnly))
             std::abort();
         keys.write(keyFile({TestRsaKey::generate(1024).spkiPem}, "1:1"));
+        out.close();
+        readWrittenGCodeKeepingExtent(in->gcode, 0);
+        if (!GCodeExtentRecord::read(in->gcode))
+            std::abort();
         return true;
     }(&made);
     Q_UNUSED(filled);
     return made;
 }
 
-Cost copyCost(const QString& target)
+Cost copyCost(const QString& target, const QString& source = input().gcode)
 {
-    return costOf([&] { QProcess::execute(QStringLiteral("cp"), {input().gcode, target}); });
+    return costOf([&] { QProcess::execute(QStringLiteral("cp"), {source, target}); });
 }
 
 // "cp" and then the disk sync of the copy, as a commit of the writers syncs
 // what they wrote.
-Cost syncedCopyCost(const QString& target)
+Cost syncedCopyCost(const QString& target, const QString& source = input().gcode)
 {
     return costOf([&] {
-        QProcess::execute(QStringLiteral("cp"), {input().gcode, target});
+        QProcess::execute(QStringLiteral("cp"), {source, target});
         QProcess::execute(QStringLiteral("sync"), {QStringLiteral("-d"), target});
     });
 }
 
 // Each run of the writer follows a "cp" of its source and a "cp" with a sync;
-// the ratios of their wall times.
+// the ratios of their wall times. With outputFloor, also against "cp" of what
+// the writer writes, with and without a sync: the least that writing a file
+// of that size costs. Those copies are made first, each of them, so that the
+// writing and freeing of the large files does not fall into the writer's runs.
 template<typename Work>
-void againstCopy(benchmark::State& state, const char* what, Work&& work)
+void againstCopy(benchmark::State& state, const char* what, Work&& work, bool outputFloor = false)
 {
     const QString target = input().path("out");
+    std::vector<Cost> outputFloors;
+    std::vector<Cost> syncedOutputFloors;
+    if (outputFloor) {
+        const QString output = input().path("out-sample");
+        const QString outputCopy = input().path("out-copy");
+        work(output);
+        for (int64_t i = 0; i < state.max_iterations; ++i) {
+            outputFloors.push_back(copyCost(outputCopy, output));
+            QFile::remove(outputCopy);
+            syncedOutputFloors.push_back(syncedCopyCost(outputCopy, output));
+            QFile::remove(outputCopy);
+        }
+        QFile::remove(output);
+        // The frees of the copies reach the disk before the runs.
+        QProcess::execute(QStringLiteral("sync"), {QStringLiteral("-f"), input().dir.path()});
+    }
     RatioSpread ratios;
     RatioSpread syncedRatios;
+    RatioSpread outputRatios;
+    RatioSpread syncedOutputRatios;
+    size_t run = 0;
     for (auto _ : state) {
         const Cost floor = copyCost(target);
         QFile::remove(target);
@@ -90,6 +121,17 @@ void againstCopy(benchmark::State& state, const char* what, Work&& work)
         state.SetIterationTime(measured.wallNs * 1e-9);
         ratios.add(measured.wallNs, floor.wallNs);
         syncedRatios.add(measured.wallNs, syncedFloor.wallNs);
+        if (run < outputFloors.size()) {
+            outputRatios.add(measured.wallNs, outputFloors[run].wallNs);
+            syncedOutputRatios.add(measured.wallNs, syncedOutputFloors[run].wallNs);
+        }
+        ++run;
+    }
+    if (!outputRatios.empty()) {
+        state.counters["per_cp_of_output_median"] = outputRatios.median();
+        state.counters["per_cp_sync_of_output_median"] = syncedOutputRatios.median();
+        outputRatios.print((std::string(what) + " per cp of its output").c_str());
+        syncedOutputRatios.print((std::string(what) + " per cp + sync of its output").c_str());
     }
     state.SetBytesProcessed(state.iterations() * QFileInfo(input().gcode).size());
     state.counters["per_cp_min"] = ratios.min();
@@ -100,9 +142,33 @@ void againstCopy(benchmark::State& state, const char* what, Work&& work)
     syncedRatios.print((std::string(what) + " per cp + sync").c_str());
 }
 
+// A record kept aside while the writer runs, so that it reads the extent
+// itself, as for a G-code without one.
+class RecordAside
+{
+public:
+    explicit RecordAside(bool aside)
+        : m_bAside(aside)
+    {
+        if (m_bAside)
+            QFile::rename(GCodeExtentRecord::pathFor(input().gcode), asidePath());
+    }
+    ~RecordAside()
+    {
+        if (m_bAside)
+            QFile::rename(asidePath(), GCodeExtentRecord::pathFor(input().gcode));
+    }
+
+private:
+    static QString asidePath() { return input().path("aside.extent"); }
+    bool m_bAside;
+};
+
+// Arg 1: without the kept extent.
 void BM_SaveGCode(benchmark::State& state)
 {
-    againstCopy(state, "Save G-Code", [](const QString& target) {
+    const RecordAside aside(state.range(0));
+    againstCopy(state, state.range(0) ? "Save G-Code without the kept extent" : "Save G-Code", [](const QString& target) {
         profileLoader loader;
         loader.m_sPrintTimeText = QStringLiteral("8 hours 26 minutes");
         loader.m_sFilamentText = QStringLiteral("12.5 meter 37 gram");
@@ -110,7 +176,7 @@ void BM_SaveGCode(benchmark::State& state)
             std::abort();
     });
 }
-BENCHMARK(BM_SaveGCode)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_SaveGCode)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
 void BM_EncryptGCode(benchmark::State& state)
 {
@@ -120,7 +186,7 @@ void BM_EncryptGCode(benchmark::State& state)
         loader.m_sFilamentText = QStringLiteral("12.5 meter 37 gram");
         if (!loader.encryptGCode(input().gcode, target, input().keys, 1))
             std::abort();
-    });
+    }, true);
 }
 BENCHMARK(BM_EncryptGCode)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
@@ -144,6 +210,30 @@ void BM_PrintedExtent(benchmark::State& state)
     ratios.print("Printed extent per cp");
 }
 BENCHMARK(BM_PrintedExtent)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+
+// The launcher's read after a run, which keeps the extent, against "cp" and
+// against the same read without the extent.
+void BM_LauncherRead(benchmark::State& state)
+{
+    const QString target = input().path("out");
+    const int tail = 1 << 16;
+    RatioSpread ratios;
+    RatioSpread againstPlainRead;
+    for (auto _ : state) {
+        const Cost floor = copyCost(target);
+        QFile::remove(target);
+        const Cost plain = costOf([&] { benchmark::DoNotOptimize(readWrittenGCode(input().gcode, tail)); });
+        const Cost measured = costOf([&] { benchmark::DoNotOptimize(readWrittenGCodeKeepingExtent(input().gcode, tail)); });
+        state.SetIterationTime(measured.wallNs * 1e-9);
+        ratios.add(measured.wallNs, floor.wallNs);
+        againstPlainRead.add(measured.wallNs, plain.wallNs);
+    }
+    state.counters["per_cp_median"] = ratios.median();
+    state.counters["per_plain_read_median"] = againstPlainRead.median();
+    ratios.print("Launcher's read keeping the extent per cp");
+    againstPlainRead.print("Launcher's read keeping the extent per the read without it");
+}
+BENCHMARK(BM_LauncherRead)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
 } // namespace
 

@@ -1,16 +1,19 @@
 // The engine's G-code as the G-code writers scan it for the printed extent
-// of the head bounds.
+// of the head bounds, and the input as the extent's record kept beside it.
 #include "fuzzInput.h"
 
 #include "GCodeExtent.h"
+#include "GCodeExtentRecord.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzInput::setUp();
-    const GCodeExtent extent = GCodeExtent::ofFile(fuzzInput::file(data, size, QStringLiteral("gcode")));
+    const QString path = fuzzInput::file(data, size, QStringLiteral("gcode"));
+    const GCodeExtent extent = GCodeExtent::ofFile(path);
     for (const char* line : {";MINX:0", ";MAXZ:0", ";MINQ:1"})
         extent.boundLine(QString::fromLatin1(line));
 
@@ -28,5 +31,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (!(inPlace == oneByOne))
         std::abort();
+
+    // Blocks cut inside lines give the same extent; the state goes to bytes
+    // and back unchanged.
+    GCodeExtent cut;
+    WholeLines feed([&cut](const char* begin, const char* end) { cut.addLines(begin, end); });
+    const size_t block = 1 + (size ? data[0] % 61 : 0);
+    for (size_t at = 0; at < size; at += block)
+        feed.add(text + at, text + std::min(size, at + block));
+    feed.finish();
+    const std::optional<GCodeExtent> back = GCodeExtent::fromBytes(inPlace.toBytes());
+    if (!(cut == inPlace) || !back || !(*back == inPlace))
+        std::abort();
+    // Chunks on several threads give the extent of one pass.
+    const std::optional<GCodeExtent> chunked = GCodeExtent::read(path, 1 + (size ? data[size - 1] % 4 : 0), 1 + size / 5);
+    if (!chunked || !(*chunked == inPlace))
+        std::abort();
+
+    // The input as a record: only one that stands for the file is taken.
+    const QString record = GCodeExtentRecord::pathFor(path);
+    fuzzInput::file(record.mid(record.lastIndexOf(QLatin1Char('/')) + 1), data, size);
+    if (const std::optional<GCodeExtent> kept = GCodeExtentRecord::read(path))
+        GCodeExtent::fromBytes(kept->toBytes());
     return 0;
 }

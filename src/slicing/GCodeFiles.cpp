@@ -5,7 +5,9 @@
 #include <cstring>
 
 #ifdef Q_OS_LINUX
+#include <cerrno>
 #include <fcntl.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -143,6 +145,47 @@ void GCodeOutput::writeLines(const char* bytes, qint64 length)
     writeAll(bytes, length);
 }
 
+void GCodeOutput::copyLines(const GCodeSource& source, qint64 offset, const char* bytes, qint64 length)
+{
+    if (length < kWriteBlock || !m_bCopies || !m_sError.isEmpty()) {
+        writeLines(bytes, length);
+        return;
+    }
+    flushBuffer();
+    qint64 copied = 0;
+    m_bCopies = copyAll(source.handle(), offset, length, &copied);
+    // What the system did not copy, the source cut short included, goes
+    // out from memory.
+    writeAll(bytes + copied, length - copied);
+}
+
+bool GCodeOutput::copyAll(int sourceHandle, qint64 offset, qint64 length, qint64* copied)
+{
+#ifdef Q_OS_LINUX
+    loff_t from = offset;
+    while (*copied < length && m_sError.isEmpty()) {
+        // Written at and past the file's own position, as write() writes.
+        const ssize_t n = copy_file_range(sourceHandle, &from, m_file.handle(), nullptr, size_t(length - *copied), 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP || errno == EBADF)
+                return false;
+            m_sError = qt_error_string(errno);
+            return true;
+        }
+        if (n == 0)
+            break;
+        *copied += n;
+        written(n);
+    }
+    return true;
+#else
+    Q_UNUSED(sourceHandle) Q_UNUSED(offset) Q_UNUSED(length) Q_UNUSED(copied)
+    return false;
+#endif
+}
+
 void GCodeOutput::flushBuffer()
 {
     writeAll(m_buffer.constData(), m_buffer.size());
@@ -160,8 +203,13 @@ void GCodeOutput::writeAll(const char* bytes, qint64 length)
         }
         bytes += n;
         length -= n;
-        m_iWritten += n;
+        written(n);
     }
+}
+
+void GCodeOutput::written(qint64 length)
+{
+    m_iWritten += length;
     if (m_iWritten - m_iWrittenBack >= kWriteBackStep)
         startWriteBack();
 }

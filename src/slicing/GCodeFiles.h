@@ -24,6 +24,8 @@ public:
     bool failed() const { return m_file.error() != QFileDevice::NoError; }
     // The system's reason for the last failure.
     QString errorString() const;
+    // The open file's descriptor.
+    int handle() const { return m_file.handle(); }
 
 private:
     QFile m_file;
@@ -48,6 +50,9 @@ public:
     void writeLine(const char* bytes, int length);
     // Bytes that are ASCII lines already, each with its "\n".
     void writeLines(const char* bytes, qint64 length);
+    // The same, read from the source at the given offset: large runs are
+    // copied from file to file by the system.
+    void copyLines(const GCodeSource& source, qint64 offset, const char* bytes, qint64 length);
     // False when any write failed; the destination then stays untouched.
     bool commit();
     // The system's reason for the first failure.
@@ -56,6 +61,11 @@ public:
 private:
     void flushBuffer();
     void writeAll(const char* bytes, qint64 length);
+    // Copies the source's bytes at offset to the file's position; copied
+    // receives how many went. False when the system cannot copy between
+    // these files, so that the rest goes out as written bytes.
+    bool copyAll(int sourceHandle, qint64 offset, qint64 length, qint64* copied);
+    void written(qint64 length);
     // Starts the disk writes of what was written so far, so that the sync
     // at the commit has little left to wait for.
     void startWriteBack();
@@ -66,4 +76,5 @@ private:
     QString m_sError;
     qint64 m_iWritten = 0;
     qint64 m_iWrittenBack = 0; // bytes whose disk writes were started
+    bool m_bCopies = true; // the system copies between the files
 };

@@ -57,6 +57,8 @@ bool GCodeStream::copy(GCodeSource* source, const Progress& progress)
     const char* end = nullptr;
     while (source->readLines(&begin, &end)) {
         const qint64 blockStart = source->bytesRead() - (end - begin);
+        m_blockBegin = begin;
+        m_iBlockOffset = blockStart;
         for (const char* p = begin; p < end;) {
             // Cut where a report is due, at the end of a line.
             const char* cut = end;
@@ -106,14 +108,14 @@ void GCodeStream::copyLines(const char* p, const char* end)
             && findNonAscii(lineBegin, lineEnd) == lineEnd && !m_pFilter->mayChange(lineBegin, length);
         if (!plain) {
             if (lineBegin > run)
-                m_pSink->writeLines(run, lineBegin - run);
+                m_pSink->writeLines(run, lineBegin - run, m_iBlockOffset + (run - m_blockBegin));
             takeApart(lineBegin, lineEnd, ended);
             run = ended ? lineEnd + 1 : end;
         }
         p = ended ? lineEnd + 1 : end;
     }
     if (end > run)
-        m_pSink->writeLines(run, end - run);
+        m_pSink->writeLines(run, end - run, m_iBlockOffset + (run - m_blockBegin));
 }
 
 const char* GCodeStream::nextNotable(const char* p, const char* end)

@@ -18,8 +18,9 @@ public:
     {
     public:
         virtual ~Sink() = default;
-        // Whole ASCII lines as they were read, each with its "\n".
-        virtual void writeLines(const char* bytes, qint64 length) = 0;
+        // Whole ASCII lines as they were read, each with its "\n", from
+        // the given offset of the source.
+        virtual void writeLines(const char* bytes, qint64 length, qint64 sourceOffset) = 0;
         // A line as the rules left it, without its line end; a split travel
         // move holds a "\n".
         virtual void writeLine(const QString& line) = 0;
@@ -45,6 +46,9 @@ private:
 
     GCodeLineFilter* m_pFilter;
     Sink* m_pSink;
+    // The block being copied and its offset in the source.
+    const char* m_blockBegin = nullptr;
+    qint64 m_iBlockOffset = 0;
     // The next ';', '#', '\r' and byte outside ASCII, searched again only
     // once passed.
     const char* m_next[4] = {};

@@ -1,6 +1,6 @@
 #include "profileLoader.h"
 
-#include "GCodeExtent.h"
+#include "GCodeExtentRecord.h"
 #include "GCodeFiles.h"
 #include "GCodeLineFilter.h"
 #include "GCodeStream.h"
@@ -73,7 +73,7 @@ public:
     }
     ~EncryptSink() override { flush(); }
 
-    void writeLines(const char* bytes, qint64 length) override
+    void writeLines(const char* bytes, qint64 length, qint64) override
     {
         // Four digits a byte at most: a line's "\n" takes one.
         const int start = m_hex.size();
@@ -181,7 +181,7 @@ bool profileLoader::encryptGCode(QString gcodeFile, QString outFile, QString key
     const qint64 total = source.size();
     qint64 last = 0;
     GCodeLineFilter filter(m_sPrintTimeText, m_sFilamentText);
-    filter.setExtent(GCodeExtent::ofFile(gcodeFile));
+    filter.setExtent(GCodeExtentRecord::extentOf(gcodeFile));
     EncryptSink sink(rc4, &output);
     const bool read = GCodeStream(&filter, &sink).copy(&source, [&](qint64 bytes) {
         const qint64 p = qMin<qint64>(bytes * 94 / total, 94);

@@ -1,25 +1,30 @@
 #include "profileLoader.h"
 
-#include "GCodeExtent.h"
+#include "GCodeExtentRecord.h"
 #include "GCodeFiles.h"
 #include "GCodeLineFilter.h"
 #include "GCodeStream.h"
 
 namespace {
 
-// The user's file: runs of lines as they were read, the lines the rules
-// changed as ASCII.
+// The user's file: runs of lines as they were read, copied from the source
+// file, the lines the rules changed as ASCII.
 class SaveSink : public GCodeStream::Sink
 {
 public:
-    explicit SaveSink(GCodeOutput* output)
-        : m_pOutput(output)
+    SaveSink(const GCodeSource* source, GCodeOutput* output)
+        : m_pSource(source)
+        , m_pOutput(output)
     {
     }
-    void writeLines(const char* bytes, qint64 length) override { m_pOutput->writeLines(bytes, length); }
+    void writeLines(const char* bytes, qint64 length, qint64 sourceOffset) override
+    {
+        m_pOutput->copyLines(*m_pSource, sourceOffset, bytes, length);
+    }
     void writeLine(const QString& line) override { m_pOutput->writeLine(line); }
 
 private:
+    const GCodeSource* m_pSource;
     GCodeOutput* m_pOutput;
 };
 
@@ -43,8 +48,8 @@ bool profileLoader::saveGCode(QString outFile, QString gcodeFile, bool bDual)
     const qint64 total = source.size();
     int lastPercent = 0;
     GCodeLineFilter filter(m_sPrintTimeText, m_sFilamentText);
-    filter.setExtent(GCodeExtent::ofFile(gcodeFile));
-    SaveSink sink(&output);
+    filter.setExtent(GCodeExtentRecord::extentOf(gcodeFile));
+    SaveSink sink(&source, &output);
     const bool read = GCodeStream(&filter, &sink).copy(&source, [&](qint64 bytes) {
         // A source that grew while it was read can pass its size.
         const int percent = int(qMin<qint64>(bytes * 100 / total, 100));

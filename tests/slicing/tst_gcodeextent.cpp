@@ -1,6 +1,13 @@
+#include "FileStamp.h"
+#include "GCodeCheck.h"
 #include "GCodeExtent.h"
+#include "GCodeExtentRecord.h"
+#include "gcodeFileFixtures.h"
+#include "profileLoader.h"
 
 #include <QtTest>
+
+#include <functional>
 
 class tst_gcodeextent : public QObject
 {
@@ -8,8 +15,52 @@ class tst_gcodeextent : public QObject
 private slots:
     void linesAsOneByOne_data();
     void linesAsOneByOne();
+    void blocksCutAnywhere_data();
+    void blocksCutAnywhere();
+    void chunksAsOnePass_data();
+    void chunksAsOnePass();
     void plainNumbersAsTheFullConversion();
+    void stateAsBytes();
+    void keptExtent_data();
+    void keptExtent();
+    void keptExtentIsUsed();
 };
+
+// What happens to a G-code file and its record.
+using RecordChange = std::function<void(const QString& gcode, const QString& record)>;
+Q_DECLARE_METATYPE(RecordChange)
+
+namespace {
+
+const QStringList kBoundLines = {";MINX:0", ";MINY:0", ";MINZ:0", ";MAXX:0", ";MAXY:0", ";MAXZ:0"};
+
+// A G-code with the head bounds and a print whose extent the moves give.
+QByteArray printed(float shift)
+{
+    QStringList text = kBoundLines;
+    text << "M82" << "G0 X100 Y100 Z5";
+    for (int i = 0; i < 40; ++i)
+        text << QStringLiteral("G1 X%1 Y%2 Z0.3 E%3").arg(10 + i * shift).arg(20 - i).arg(i + 1);
+    return lines(text);
+}
+
+// Until the file's stamp is settled: a later change of the file then
+// changes its stamp.
+void waitUntilSettled(const QString& path)
+{
+    while (!FileStamp::of(path).settled)
+        QThread::usleep(500);
+}
+
+QByteArray saved(const QString& gcode, const QString& out)
+{
+    profileLoader loader;
+    if (!loader.saveGCode(out, gcode, false))
+        return "<failed>";
+    return readBytes(out);
+}
+
+} // namespace
 
 void tst_gcodeextent::linesAsOneByOne_data()
 {
@@ -61,6 +112,67 @@ void tst_gcodeextent::linesAsOneByOne()
         QCOMPARE(inPlace.boundLine(QLatin1String(key)), oneByOne.boundLine(QLatin1String(key)));
 }
 
+void tst_gcodeextent::blocksCutAnywhere_data()
+{
+    linesAsOneByOne_data();
+}
+
+void tst_gcodeextent::blocksCutAnywhere()
+{
+    // Blocks of any size, cut inside lines and beside line ends, give the
+    // extent of the whole text.
+    QFETCH(QByteArray, text);
+    GCodeExtent whole;
+    whole.addLines(text.constData(), text.constData() + text.size());
+    for (const int block : {1, 2, 3, 7, 16, 1000}) {
+        GCodeExtent cut;
+        WholeLines feed([&cut](const char* begin, const char* end) { cut.addLines(begin, end); });
+        for (int at = 0; at < text.size(); at += block)
+            feed.add(text.constData() + at, text.constData() + qMin(at + block, text.size()));
+        feed.finish();
+        QVERIFY2(cut == whole, qPrintable(QStringLiteral("blocks of %1").arg(block)));
+    }
+}
+
+void tst_gcodeextent::chunksAsOnePass_data()
+{
+    linesAsOneByOne_data();
+    // Chunks that start in another mode, or whose first bound is NaN, are
+    // read again as one pass reads them.
+    QStringList relative = {"M83", "G1 X0 Y0 Z0.2 E1"};
+    QStringList nan;
+    QStringList moves = {"G0 X5 Y5 Z0.3", "G92 E0"};
+    for (int i = 0; i < 60; ++i) {
+        const QString move = QStringLiteral("G1 X%1 Y%2 E%3").arg(i % 13).arg(-i % 7).arg(i + 1);
+        relative << QStringLiteral("G1 X%1 Y%2 Z%3 E0.5").arg(i % 11).arg(i % 5).arg(0.2 + i / 10);
+        moves << (i % 10 == 0 ? QStringLiteral("G0 X%1 Y%1 Z%2").arg(i).arg(0.3 + i / 10) : move);
+        // Each layer lower, and a NaN the first bound after a chunk's state
+        // is known.
+        nan << QStringLiteral("G0 X0 Y0 Z%1").arg((60 - i) / 10.0) << QStringLiteral("G1 X%1 Y1 E%2").arg(i).arg(2 * i + 1)
+            << QStringLiteral("G1 X2 Y2 Znan E%1").arg(2 * i + 2);
+    }
+    QTest::newRow("relative extrusion") << lines(relative);
+    QTest::newRow("NaN in chunks") << lines(nan);
+    QTest::newRow("layers of moves") << lines(moves);
+}
+
+void tst_gcodeextent::chunksAsOnePass()
+{
+    QFETCH(QByteArray, text);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("temp.gcode"));
+    QVERIFY(writeBytes(path, text));
+    GCodeExtent whole;
+    whole.addLines(text.constData(), text.constData() + text.size());
+    for (const int threads : {1, 2, 3, 8}) {
+        for (const qint64 least : {1, 7, 40, 1000}) {
+            const std::optional<GCodeExtent> chunked = GCodeExtent::read(path, threads, least);
+            QVERIFY2(chunked && *chunked == whole, qPrintable(QStringLiteral("%1 threads, %2 bytes").arg(threads).arg(least)));
+        }
+    }
+    QVERIFY(!GCodeExtent::read(dir.filePath(QStringLiteral("missing.gcode"))));
+}
+
 void tst_gcodeextent::plainNumbersAsTheFullConversion()
 {
     // A plain decimal must become the float that the full conversion makes
@@ -90,6 +202,108 @@ void tst_gcodeextent::plainNumbersAsTheFullConversion()
         fromFull.addLines(full.constData(), full.constData() + full.size());
         QVERIFY2(fromPlain == fromFull, number.constData());
     }
+}
+
+void tst_gcodeextent::stateAsBytes()
+{
+    const QByteArray text = printed(0.5f) + "M83\nG1 X-0 Y1 E1\nG1 Xnan Y2 E1\n";
+    GCodeExtent extent;
+    extent.addLines(text.constData(), text.constData() + text.size());
+    for (const GCodeExtent& state : {GCodeExtent(), extent}) {
+        const QByteArray bytes = state.toBytes();
+        const std::optional<GCodeExtent> back = GCodeExtent::fromBytes(bytes);
+        QVERIFY(back && *back == state);
+        QVERIFY(!GCodeExtent::fromBytes(bytes.chopped(1)));
+        QVERIFY(!GCodeExtent::fromBytes(bytes + '\0'));
+        QByteArray badFlag = bytes;
+        badFlag[badFlag.size() - 1] = 2;
+        QVERIFY(!GCodeExtent::fromBytes(badFlag));
+    }
+}
+
+void tst_gcodeextent::keptExtent_data()
+{
+    // What happens to the G-code or its record after the launcher's read
+    // kept the extent; whether the record still stands for the file.
+    using Change = RecordChange;
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<bool>("kept");
+    const auto editRecord = [](const std::function<void(QByteArray*)>& edit) {
+        return Change([edit](const QString&, const QString& record) {
+            QByteArray bytes = readBytes(record);
+            edit(&bytes);
+            QVERIFY(writeBytes(record, bytes));
+        });
+    };
+    QTest::newRow("kept and right") << Change([](const QString&, const QString&) {}) << true;
+    QTest::newRow("missing") << Change([](const QString&, const QString& record) { QFile::remove(record); }) << false;
+    QTest::newRow("stale: the G-code rewritten, same size")
+        << Change([](const QString& gcode, const QString&) {
+               QVERIFY(writeBytes(gcode, printed(0.5f).replace("Z0.3", "Z0.4")));
+           })
+        << false;
+    QTest::newRow("stale: the G-code replaced by a copy")
+        << Change([](const QString& gcode, const QString&) {
+               QVERIFY(QFile::copy(gcode, gcode + ".copy"));
+               QVERIFY(QFile::remove(gcode));
+               QVERIFY(QFile::rename(gcode + ".copy", gcode));
+           })
+        << false;
+    QTest::newRow("damaged: a digit of the extent changed")
+        << editRecord([](QByteArray* bytes) {
+               QList<QByteArray> fields = bytes->split(' ');
+               QByteArray& extent = fields[fields.size() - 2];
+               extent[0] = extent[0] == '1' ? '2' : '1';
+               *bytes = fields.join(' ');
+           })
+        << false;
+    QTest::newRow("damaged: cut short") << editRecord([](QByteArray* bytes) { bytes->chop(5); }) << false;
+    QTest::newRow("damaged: empty") << editRecord([](QByteArray* bytes) { bytes->clear(); }) << false;
+    QTest::newRow("damaged: more after it") << editRecord([](QByteArray* bytes) { bytes->append("x\n"); }) << false;
+    QTest::newRow("damaged: no line end") << editRecord([](QByteArray* bytes) { bytes->chop(1); }) << false;
+}
+
+void tst_gcodeextent::keptExtent()
+{
+    QFETCH(RecordChange, change);
+    QFETCH(bool, kept);
+    QTemporaryDir dir;
+    const QString gcode = dir.filePath(QStringLiteral("temp.gcode"));
+    const QString record = GCodeExtentRecord::pathFor(gcode);
+    const QString out = dir.filePath(QStringLiteral("out.gcode"));
+    QVERIFY(writeBytes(gcode, printed(0.5f)));
+    waitUntilSettled(gcode);
+    readWrittenGCodeKeepingExtent(gcode, 0);
+    QVERIFY(GCodeExtentRecord::read(gcode));
+
+    change(gcode, record);
+    QCOMPARE(bool(GCodeExtentRecord::read(gcode)), kept);
+    // The writers' bytes are those of the file as it is now, record or not.
+    QVERIFY(GCodeExtentRecord::extentOf(gcode) == GCodeExtent::ofFile(gcode));
+    const QByteArray withRecord = saved(gcode, out);
+    QFile::remove(record);
+    QCOMPARE(withRecord, saved(gcode, out));
+    QVERIFY(withRecord.startsWith(";MINX:10.00\n"));
+}
+
+void tst_gcodeextent::keptExtentIsUsed()
+{
+    // A record that stands for the file is taken as it is: the file is not
+    // read for the bounds.
+    QTemporaryDir dir;
+    const QString gcode = dir.filePath(QStringLiteral("temp.gcode"));
+    QVERIFY(writeBytes(gcode, printed(0.5f)));
+    waitUntilSettled(gcode);
+    const QByteArray other = lines({"G0 X1 Y2 Z3", "G1 X-4 Y5 E1"});
+    GCodeExtent otherExtent;
+    otherExtent.addLines(other.constData(), other.constData() + other.size());
+    QVERIFY(GCodeExtentRecord::write(gcode, FileStamp::of(gcode), otherExtent));
+    QVERIFY(saved(gcode, dir.filePath(QStringLiteral("out.gcode")))
+                .startsWith(lines({";MINX:-4.00", ";MINY:2.00", ";MINZ:3.00", ";MAXX:1.00", ";MAXY:5.00", ";MAXZ:3.00"})));
+    // A stamp that is not settled keeps nothing.
+    FileStamp unsettled = FileStamp::of(gcode);
+    unsettled.settled = false;
+    QVERIFY(!GCodeExtentRecord::write(gcode, unsettled, otherExtent));
 }
 
 QTEST_GUILESS_MAIN(tst_gcodeextent)

@@ -25,6 +25,7 @@ private slots:
     void failedOpenLeavesDestination();
     void failedWriteLeavesDestination_data();
     void failedWriteLeavesDestination();
+    void savedToAnotherFileSystem();
 
 private:
     bool save(const QByteArray& source, QByteArray* output, QList<int>* progress = nullptr);
@@ -198,9 +199,11 @@ void tst_gcodewriter::failedOpenLeavesDestination()
 void tst_gcodewriter::failedWriteLeavesDestination_data()
 {
     QTest::addColumn<int>("lineCount");
-    // A small output fails only in the final flush, a large one on the way.
+    // A small output fails only in the final flush, a large one on the way,
+    // a larger one while the system copies runs of lines from file to file.
     QTest::newRow("small") << 500;
     QTest::newRow("large") << 20000;
+    QTest::newRow("copied by the system") << 400000;
 }
 
 void tst_gcodewriter::failedWriteLeavesDestination()
@@ -226,6 +229,27 @@ void tst_gcodewriter::failedWriteLeavesDestination()
     QCOMPARE(readBytes(out), QByteArray("old content\n"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), (QStringList{"out.gcode", "temp.gcode"}));
     QCOMPARE(loader.gcodeError(), QDir::toNativeSeparators(out) + ": " + QString::fromLocal8Bit(strerror(EFBIG)));
+}
+
+void tst_gcodewriter::savedToAnotherFileSystem()
+{
+    // Runs of lines copied from file to file by the system, to a file system
+    // other than the engine's (as to a memory stick): the same bytes.
+    QTemporaryDir shm(QStringLiteral("/dev/shm/gcodewriter-XXXXXX"));
+    if (!shm.isValid())
+        QSKIP("no /dev/shm here");
+    QStringList source = {";FLAVOR:Marlin", ";LAYER:0", "G0 X1 Y1 Z0.3"};
+    for (int i = 0; i < 300000; ++i)
+        source.append(QStringLiteral("G1 X%1 Y%1 E%1").arg(i));
+    source += {";LAYER:0", "G0 X5 Y5 Z0.3", "M84"};
+    const QByteArray bytes = lines(source);
+    QByteArray expected;
+    QVERIFY(save(bytes, &expected));
+    const QString out = shm.filePath(QStringLiteral("out.gcode"));
+    profileLoader loader;
+    QVERIFY(loader.saveGCode(out, m_dir->filePath(QStringLiteral("temp.gcode")), false));
+    QCOMPARE(readBytes(out), expected);
+    QVERIFY(expected.endsWith("G0 X5 Y5\nG0 Z0.3\nM84\n"));
 }
 
 QTEST_GUILESS_MAIN(tst_gcodewriter)

@@ -291,13 +291,13 @@ int main(int argc, char** argv)
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     // The one read of the G-code after the run: its layers for the report,
-    // and whether it is whole.
+    // whether it is whole, and its printed extent, kept for the writers.
     GCodeExpectation expected;
     expected.raftLayers = run.raftLayers;
     expected.adaptiveLayers = run.adaptiveLayers;
     expected.setEndGCode(run.endGCode);
     const QString output = outputPath(run.arguments);
-    const WrittenGCode gcode = readWrittenGCode(output, expected.tailBytes());
+    const WrittenGCode gcode = readWrittenGCodeKeepingExtent(output, expected.tailBytes());
     const bool engineOk = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     const QByteArray cause = engineOk && gcode.layers >= 0 ? incompleteCause(gcode, expected) : QByteArray();
     if (!cause.isEmpty())

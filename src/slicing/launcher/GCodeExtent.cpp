@@ -1,10 +1,9 @@
 #include "GCodeExtent.h"
 
-#include "GCodeFiles.h"
-
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -81,17 +80,32 @@ const char* lineEndAt(const char* p, const char* end)
 
 } // namespace
 
-GCodeExtent GCodeExtent::ofFile(const QString& path)
+void WholeLines::add(const char* begin, const char* end)
 {
-    GCodeExtent extent;
-    GCodeSource source(path);
-    if (!source.open())
-        return extent;
-    const char* begin = nullptr;
-    const char* end = nullptr;
-    while (source.readLines(&begin, &end))
-        extent.addLines(begin, end);
-    return extent;
+    const void* first = std::memchr(begin, '\n', size_t(end - begin));
+    if (!first) {
+        m_cut.append(begin, int(end - begin));
+        return;
+    }
+    const char* firstEnd = static_cast<const char*>(first) + 1;
+    if (!m_cut.isEmpty()) {
+        m_cut.append(begin, int(firstEnd - begin));
+        m_take(m_cut.constData(), m_cut.constData() + m_cut.size());
+        m_cut.resize(0);
+        begin = firstEnd;
+    }
+    const char* last = static_cast<const char*>(memrchr(begin, '\n', size_t(end - begin)));
+    const char* whole = last ? last + 1 : begin;
+    if (whole > begin)
+        m_take(begin, whole);
+    m_cut.append(whole, int(end - whole));
+}
+
+void WholeLines::finish()
+{
+    if (!m_cut.isEmpty())
+        m_take(m_cut.constData(), m_cut.constData() + m_cut.size());
+    m_cut.clear();
 }
 
 void GCodeExtent::addLines(const char* p, const char* end)
@@ -209,6 +223,54 @@ void GCodeExtent::addCode(const char* code, const char* end)
     moveTo(to[0], to[1], to[2], extrudes);
 }
 
+GCodeExtent GCodeExtent::unknownState()
+{
+    GCodeExtent extent;
+    std::fill(std::begin(extent.m_pos), std::end(extent.m_pos), NAN);
+    extent.m_fE = NAN;
+    return extent;
+}
+
+bool GCodeExtent::stateKnown() const
+{
+    return !std::isnan(m_pos[0]) && !std::isnan(m_pos[1]) && !std::isnan(m_pos[2]) && !std::isnan(m_fE);
+}
+
+bool GCodeExtent::sameState(const GCodeExtent& other) const
+{
+    return std::memcmp(m_pos, other.m_pos, sizeof m_pos) == 0 && std::memcmp(&m_fE, &other.m_fE, sizeof m_fE) == 0
+        && m_bRelativeE == other.m_bRelativeE;
+}
+
+GCodeExtent GCodeExtent::stateOnly() const
+{
+    GCodeExtent state;
+    std::copy(std::begin(m_pos), std::end(m_pos), state.m_pos);
+    state.m_fE = m_fE;
+    state.m_bRelativeE = m_bRelativeE;
+    return state;
+}
+
+bool GCodeExtent::absorb(const GCodeExtent& later)
+{
+    // One pass passes over a NaN once it has a bound, never over the first.
+    const auto hasNaN = [](const float* v) { return std::isnan(v[0]) || std::isnan(v[1]) || std::isnan(v[2]); };
+    if (!later.m_bEmpty && (hasNaN(later.m_min) || hasNaN(later.m_max)))
+        return false;
+    if (!later.m_bEmpty) {
+        // As widening by each point in turn: the first of equal bounds stays.
+        for (int i = 0; i < 3; ++i) {
+            m_min[i] = m_bEmpty ? later.m_min[i] : std::min(m_min[i], later.m_min[i]);
+            m_max[i] = m_bEmpty ? later.m_max[i] : std::max(m_max[i], later.m_max[i]);
+        }
+        m_bEmpty = false;
+    }
+    std::copy(std::begin(later.m_pos), std::end(later.m_pos), m_pos);
+    m_fE = later.m_fE;
+    m_bRelativeE = later.m_bRelativeE;
+    return true;
+}
+
 void GCodeExtent::moveTo(float x, float y, float z, bool extrudes)
 {
     if (extrudes) {
@@ -226,6 +288,53 @@ bool GCodeExtent::operator==(const GCodeExtent& other) const
     const auto same = [](const float* a, const float* b, int n) { return std::memcmp(a, b, sizeof(float) * size_t(n)) == 0; };
     return same(m_pos, other.m_pos, 3) && same(&m_fE, &other.m_fE, 1) && m_bRelativeE == other.m_bRelativeE
         && m_bEmpty == other.m_bEmpty && same(m_min, other.m_min, 3) && same(m_max, other.m_max, 3);
+}
+
+namespace {
+
+// The floats of an extent and its two flags.
+constexpr int kFloatBytes = (3 + 1 + 3 + 3) * int(sizeof(float));
+constexpr int kStateBytes = kFloatBytes + 2;
+
+} // namespace
+
+template<typename Extent, typename Visit>
+void GCodeExtent::visitFloats(Extent& extent, Visit visit)
+{
+    visit(extent.m_pos, 3);
+    visit(&extent.m_fE, 1);
+    visit(extent.m_min, 3);
+    visit(extent.m_max, 3);
+}
+
+QByteArray GCodeExtent::toBytes() const
+{
+    QByteArray bytes;
+    visitFloats(*this, [&](const float* floats, int n) {
+        bytes.append(reinterpret_cast<const char*>(floats), n * int(sizeof(float)));
+    });
+    bytes.append(char(m_bRelativeE));
+    bytes.append(char(m_bEmpty));
+    return bytes;
+}
+
+std::optional<GCodeExtent> GCodeExtent::fromBytes(const QByteArray& bytes)
+{
+    if (bytes.size() != kStateBytes)
+        return std::nullopt;
+    const char relative = bytes[kFloatBytes];
+    const char empty = bytes[kFloatBytes + 1];
+    if ((relative != 0 && relative != 1) || (empty != 0 && empty != 1))
+        return std::nullopt;
+    GCodeExtent extent;
+    const char* p = bytes.constData();
+    visitFloats(extent, [&](float* floats, int n) {
+        std::memcpy(floats, p, sizeof(float) * size_t(n));
+        p += sizeof(float) * size_t(n);
+    });
+    extent.m_bRelativeE = relative;
+    extent.m_bEmpty = empty;
+    return extent;
 }
 
 void GCodeExtent::widen(float x, float y, float z)
