@@ -314,6 +314,7 @@ QString CGlobalSettings::getMachineDefinitionFile(int type)
 void CGlobalSettings::removeTempFiles()
 {
     QFile::remove(tempDir + "/temp.gcode");
+    QFile::remove(tempDir + "/temp.gcode.extent"); // the printed extent kept beside it
     QFile::remove(tempDir + "/temp.stl");
 }
 
