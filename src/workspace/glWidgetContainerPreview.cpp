@@ -23,6 +23,7 @@ void glWidgetContainer::setProfile(CProfile* profile)
     m_pGLWidget->setProfile(profile);
     m_pGCode = new CGCode(profile);
     connect(m_pGCode, &CGCode::SetPathCount, this, &glWidgetContainer::setPathCount);
+    connect(m_pGCode, &CGCode::SetLineBound, this, &glWidgetContainer::reserveLinesWhileCaching);
     connect(m_pGCode, &CGCode::SetGCodeLayer, this, &glWidgetContainer::receiveGCodeLayer);
     connect(m_pGCode, &CGCode::SetLineLayers, this, &glWidgetContainer::receiveLineLayers);
     connect(m_pGCode, &CGCode::FeedTimedOut, this, [this] { m_bFeedTimedOut = true; });
@@ -39,7 +40,8 @@ void glWidgetContainer::prepareLayerViewData(bool bStart)
     if (bStart) {
         emit StartRenderingLayer();
         m_bCacheRunCurrent = true;
-        m_pGCode->startRun(true, m_pLayerSlider->maximum());
+        // The line view showing is fed as the G-code is parsed.
+        m_pGCode->startRun(true, m_pLayerSlider->maximum(), m_iViewMode == ViewLayerLines);
     } else {
         emit StopRenderingLayer(false);
         m_pGCode->stop();
@@ -119,6 +121,30 @@ void glWidgetContainer::setPathCount(int iPathCount, int iLayerCount)
     m_bFeedTimedOut = false;
     m_pGLWidget->setDrawingBudgeted(true);
     m_pGCode->resume();
+}
+
+void glWidgetContainer::reserveLinesWhileCaching(int iSegmentBound, int iLayerCount)
+{
+    if (m_iViewMode == ViewLayerLines && m_bCacheRunCurrent) {
+        CLayerLineArray* lines = m_pGLWidget->getLineView();
+        lines->allocate(iSegmentBound, iLayerCount, true);
+        if (lines->hasFailed()) {
+            lines->clear();
+        } else {
+            m_pGCode->setLineStore(lines->store());
+            m_bLinesWhileCaching = true;
+            m_bFeeding = true;
+            m_pGLWidget->setDrawingBudgeted(true);
+        }
+    }
+    m_pGCode->resume();
+}
+
+bool glWidgetContainer::linesFedWhileCaching() const
+{
+    const CLayerLineArray* lines = m_pGLWidget->getLineView();
+    return m_bLinesWhileCaching && m_iViewMode == ViewLayerLines && lines->store()
+        && lines->getLayerEndCount() == lines->getLayerCount();
 }
 
 void glWidgetContainer::receiveGCodeLayer(QSharedPointer<GCodeLayer> pLayer)
@@ -213,18 +239,26 @@ void glWidgetContainer::renderingLayerDone()
                                 : tr("Preparing layers for rendering done");
     emit SetStatusMessage(message);
     emit SetProgress(100);
+    bool fed = false;
     if (m_bSlicing) {
         m_bSlicing = false;
-        if (isLayerViewMode(m_iViewMode))
+        fed = linesFedWhileCaching();
+        if (isLayerViewMode(m_iViewMode) && !fed)
             updateLayerView(true);
     }
     emit StopRenderingLayer(true);
+    // The layers came with the cache: their feed ends here, with one frame.
+    if (fed) {
+        renderingLayerDone();
+        return;
+    }
     m_pGLWidget->updateGL();
     showMessage(message, 3000);
 }
 
 void glWidgetContainer::clearLayerViews()
 {
+    m_bLinesWhileCaching = false;
     if (m_iViewMode == ViewLayerMeshes) {
         m_pGLWidget->getLayerMeshView()->clear();
         m_pGLWidget->getTopLayerView()->clear();
