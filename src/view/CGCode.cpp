@@ -271,7 +271,7 @@ quint64 CGCode::cacheLimit(qint64 gcodeBytes)
 
 qint64 CGCode::segmentBound(qint64 gcodeBytes)
 {
-    constexpr qint64 shortestExtrusionLine = 5;
+    constexpr qint64 shortestExtrusionLine = 6;
     return (qMax<qint64>(gcodeBytes, 0) + 1) / shortestExtrusionLine;
 }
 
@@ -289,13 +289,13 @@ bool CGCode::startLineFeed(qint64 gcodeBytes)
     // The store holds at most half an int of vertices.
     const qint64 mostSegments = std::numeric_limits<int>::max() / 2;
     emit SetLineBound(int(qMin(segmentBound(gcodeBytes), mostSegments)), layerCount);
-    // A view that does not answer gets no lines; the cache goes on.
-    waitForGo(m_iAllocationWaitMs);
+    // A view that does not answer in time gets no lines; the cache goes on.
+    const bool answered = waitForGo(m_iAllocationWaitMs);
     {
         QMutexLocker lock(&feedMutex);
         m_feedStore = std::move(m_lineStore);
     }
-    if (!m_feedStore || lineFeedStopped()) {
+    if (!answered || !m_feedStore || lineFeedStopped()) {
         m_feedStore.reset();
         return false;
     }

@@ -54,7 +54,7 @@ public:
     // a larger one is not kept.
     static quint64 cacheLimit(qint64 gcodeBytes);
     // The most extrusion segments a G-code of the given size can hold: each
-    // comes from a move line with an extrusion, "G1E1" and a line break at
+    // comes from a move line with an extrusion, "G1 E1" and a line break at
     // the least.
     static qint64 segmentBound(qint64 gcodeBytes);
 
