@@ -2,7 +2,7 @@
 // slice: the engine's run writes "temp.gcode" while the window waits, and
 // from the engine's end (the launcher's pass over the output, the
 // parse-and-cache run, which feeds the workspace's line view as it parses,
-// and a feed run after it only when that fell short) until every
+// and the feed's end after it) until every
 // layer is drawn, and on until the frames after the feed show every line in
 // full detail, with the layer animation off and on. Each run is alternated
 // with GNU "wc -l" and "cat" of the same file, run as processes, and
@@ -16,7 +16,6 @@
 // "on" for rounds that start with the animation on, so that the process's
 // first preview has it on (off).
 #include "CGCode.h"
-#include "CLayerLineArray.h"
 #include "CGlobalSettings.h"
 #include "CProfile.h"
 #include "EngineLogFilter.h"
@@ -119,11 +118,6 @@ void engineRun(const QString& inputPath, const QString& gcodePath)
     engine.join();
 }
 
-bool holdsEveryLayer(const CLayerLineArray* lines)
-{
-    return lines->getLayerCount() > 0 && lines->getLayerEndCount() == lines->getLayerCount();
-}
-
 // The workspace from the slice's start through the engine's run, and from
 // the engine's end until its preview run is done and its frames show every
 // line, while a 10 ms timer measures how late the GUI thread answers.
@@ -183,20 +177,14 @@ Flow previewAfterSlice(glWidgetContainer* workspace, const QString& inputPath)
             if (parseAndCache) {
                 flow.cacheSeconds = seconds(timer);
                 flow.cacheFaults = now - faults;
-                faults = now;
-                timer.restart();
-                // Fed as it was parsed, the view has every layer: no feed run follows.
-                if (!holdsEveryLayer(view->getLineView())) {
-                    probe.setPhase("feed");
-                    return;
-                }
+                probe.setPhase("feed");
             } else {
+                probe.setPhase("detail");
                 flow.renderSeconds = seconds(timer);
                 flow.renderFaults = now - faults;
+                fed = true;
+                paints = std::make_unique<PaintCounter>(*view);
             }
-            probe.setPhase("detail");
-            fed = true;
-            paints = std::make_unique<PaintCounter>(*view);
             faults = now;
             timer.restart();
         });

@@ -206,12 +206,15 @@ void CGCode::setParseThreads(int threads, qint64 blockBytes)
 void CGCode::run()
 {
     m_bStoppedRun = false;
+    m_bLinesFed = false;
     if (m_bParseAndCache)
         parseAndCache();
     else
         loadAndRender();
     m_feedStore.reset();
     emit RunDone(m_bParseAndCache, !m_bStoppedRun);
+    if (m_bLinesFed && !m_bStoppedRun)
+        emit RunDone(false, true);
 }
 
 void CGCode::parseAndCache()
@@ -249,8 +252,7 @@ void CGCode::parseAndCache()
         }
     });
     // Every layer is shown before the last ones are cached.
-    if (parsed && feeding)
-        finishLineFeed();
+    m_bLinesFed = parsed && feeding && finishLineFeed();
     if (!parsed || !caching)
         return;
     const bool written = writer->finish();
@@ -348,15 +350,17 @@ void CGCode::postLines()
     m_batchTimer.restart();
 }
 
-void CGCode::finishLineFeed()
+bool CGCode::finishLineFeed()
 {
+    bool taken = false;
     if (m_feedStore && m_iFeedIndex == m_iFeedLayerCount && !(m_bBatchOut && !waitForGo(m_iLayerWaitMs))
         && !lineFeedStopped()) {
         m_batchEnds.append(m_iLinesEnd);
         postLines();
-        waitForGo(m_iLayerWaitMs);
+        taken = waitForGo(m_iLayerWaitMs) && !lineFeedStopped();
     }
     dropLineFeed();
+    return taken;
 }
 
 void CGCode::dropLineFeed()

@@ -37,7 +37,8 @@ class QTextStream;
 // batches without waiting, a batch only once the last one was taken. The
 // last layer goes only after the whole G-code was parsed: when the layers
 // did not match the announcement, the view is left short, for a feed after
-// the run.
+// the run. A run whose view took every layer reports the feed's end too:
+// RunDone(false, true) follows its own RunDone.
 class CGCode : public QThread
 {
     Q_OBJECT
@@ -146,7 +147,7 @@ private:
     // view to take it.
     bool startLineFeed(qint64 gcodeBytes);
     void feedLines(const GCodeLayer& layer);
-    void finishLineFeed();
+    bool finishLineFeed();
     // Hands over the lines gathered when the batch is full and the view has
     // taken the one before.
     void offerLines();
@@ -221,6 +222,7 @@ private:
     // batch is out with the view, and whether every layer fitted.
     int m_iLinesEnd = 0;
     bool m_bBatchOut = false;
+    bool m_bLinesFed = false;
 
     StoreWarmer m_storeWarmer;
 };

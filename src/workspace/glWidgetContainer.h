@@ -289,6 +289,10 @@ protected:
     // The line view was reserved for the parse-and-cache run's feed and not
     // cleared since.
     bool m_bLinesWhileCaching = false;
+    // The parse-and-cache run has reported its end and its thread has not
+    // ended yet; whether the view holds every layer it fed then.
+    bool m_bCacheRunEnding = false;
+    bool m_bCacheRunFedLines = false;
     // 0 normal, 1 overhang, 2 transparent, 3 x-ray, 4 layer meshes, 5 layer lines.
     int m_iViewMode = 0;
     bool m_bTranslateMode = false;

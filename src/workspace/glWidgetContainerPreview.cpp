@@ -30,6 +30,7 @@ void glWidgetContainer::setProfile(CProfile* profile)
     connect(m_pGCode, &CGCode::SetProgress, this, &glWidgetContainer::setProgress);
     connect(m_pGCode, &CGCode::SetStatusMessage, this, &glWidgetContainer::setStatusMessage);
     connect(m_pGCode, &CGCode::RunDone, this, &glWidgetContainer::previewRunDone);
+    connect(m_pGCode, &QThread::finished, this, [this] { m_bCacheRunEnding = false; });
     CPopupFormBase::s_bUseStyle = profile->m_PreferenceSettings.UsingStyle;
 }
 
@@ -212,6 +213,16 @@ void glWidgetContainer::layerViewFailed(const QString& text)
 
 void glWidgetContainer::previewRunDone(bool bParseAndCache, bool bCompleted)
 {
+    if (bParseAndCache) {
+        m_bCacheRunEnding = true;
+        m_bCacheRunFedLines = false;
+    } else if (m_bCacheRunEnding) {
+        // The feed's end of the parse-and-cache run: void unless the view
+        // still holds its layers.
+        if (!m_bCacheRunFedLines)
+            return;
+        m_bCacheRunFedLines = false;
+    }
     m_bFeeding = false;
     m_pGLWidget->setDrawingBudgeted(false);
     // A stopped run, or one that belongs to a plate sliced again since, is
@@ -239,20 +250,16 @@ void glWidgetContainer::renderingLayerDone()
                                 : tr("Preparing layers for rendering done");
     emit SetStatusMessage(message);
     emit SetProgress(100);
-    bool fed = false;
     if (m_bSlicing) {
         m_bSlicing = false;
-        fed = linesFedWhileCaching();
-        if (isLayerViewMode(m_iViewMode) && !fed)
+        // Fed as they were parsed, the layers' feed ends next, with its frame.
+        m_bCacheRunFedLines = linesFedWhileCaching();
+        if (isLayerViewMode(m_iViewMode) && !m_bCacheRunFedLines)
             updateLayerView(true);
     }
     emit StopRenderingLayer(true);
-    // The layers came with the cache: their feed ends here, with one frame.
-    if (fed) {
-        renderingLayerDone();
-        return;
-    }
-    m_pGLWidget->updateGL();
+    if (!m_bCacheRunFedLines)
+        m_pGLWidget->updateGL();
     showMessage(message, 3000);
 }
 

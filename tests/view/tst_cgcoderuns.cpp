@@ -218,7 +218,7 @@ private slots:
 
     // A parse-and-cache run that feeds lines writes the same cache whether
     // its view answers or not: one that never takes the room or a batch
-    // only loses the lines, after the feed's waits.
+    // only loses the lines, after the feed's waits, and no feed's end.
     void feedWhileCachingKeepsTheCache_data()
     {
         QTest::addColumn<bool>("answerBound");
@@ -245,6 +245,11 @@ private slots:
         gcode.startRun(true, m_engineLayers.size(), true);
         QVERIFY(waitForCount(done, 1, 20000));
         QCOMPARE(done.first(), completedParse);
+        // A view that took every layer hears of the feed's end too.
+        QVERIFY(QTest::qWaitFor([&] { return gcode.isFinished(); }, 20000));
+        QCOMPARE(done.count(), fed ? 2 : 1);
+        if (fed)
+            QCOMPARE(done.last(), completedLoad);
         QByteArray expected;
         QBuffer buffer(&expected);
         buffer.open(QIODevice::WriteOnly);
@@ -257,7 +262,6 @@ private slots:
         QCOMPARE(layersTaken == m_engineLayers.size(), fed);
         if (fed)
             QCOMPARE(receiver.batches.last().last(), 2 * m_iEngineSegments);
-        QCOMPARE(done.count(), 1);
     }
 
     // The cache written layer by layer is the one of the whole list.

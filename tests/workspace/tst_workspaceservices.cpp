@@ -451,8 +451,9 @@ private slots:
 
     // With the engine's layer count known, the slice's parse-and-cache run
     // feeds the open line view as it parses, in many small batches: no feed
-    // run follows, the done texts come as after a feed, the cache is kept,
-    // and the lines are the very bytes a feed from that cache writes.
+    // run follows, the run reports the feed's end after its own, the done
+    // texts come as after a feed, the cache is kept, and the lines are the
+    // very bytes a feed from that cache writes.
     void sliceFeedsTheLayerViewWhileCaching()
     {
         ProbeWorkspace& ws = *m_workspace;
@@ -466,8 +467,9 @@ private slots:
         QSignalSpy status(&ws, &glWidgetContainer::SetStatusMessage);
         ws.sliceStart();
         ws.sliceDone(true);
-        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 60000);
         QCOMPARE(done.first(), QList<QVariant>({true, true}));
+        QCOMPARE(done.last(), QList<QVariant>({false, true}));
         QCOMPARE(ws.lines()->getLayerEndCount(), 33);
         QCOMPARE(ws.lines()->getWriteCursor(), 2 * segments);
         QVERIFY(batches.count() > 1);
@@ -479,7 +481,7 @@ private slots:
         QCOMPARE(doneTexts, QStringList({"Rendering layers done.", "Preparing layers for rendering done"}));
         QTest::qWait(50);
         QVERIFY(announced.isEmpty());
-        QCOMPARE(done.count(), 1);
+        QCOMPARE(done.count(), 2);
 
         const auto bytes = [&ws] {
             return QByteArray(reinterpret_cast<const char*>(ws.lines()->lineVertices()),
@@ -488,7 +490,7 @@ private slots:
         const QByteArray fedWhileCaching = bytes();
         ws.action("Normal")->trigger();
         ws.action("Layers")->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 3, 60000);
         QCOMPARE(done.last(), QList<QVariant>({false, true}));
         QVERIFY(bytes() == fedWhileCaching);
     }
@@ -546,7 +548,7 @@ private slots:
         QVERIFY(writeFile(gcodePath(), ";LAYER:0\n;TYPE:FILL\nG1 X10 Y10 E1\nG1 X20 Y10 E2\n;LAYER:1\nG1 X20 Y20 E3\n"));
         ws.setLayerCount(2);
         ws.sliceDone(true);
-        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 3, 60000);
         QCOMPARE(ws.lines()->getWriteCursor(), 2 * 3);
         QCOMPARE(ws.lines()->getLayerEndCount(), 2);
     }
@@ -592,13 +594,14 @@ private slots:
         QSignalSpy done(ws.getGCode(), &CGCode::RunDone);
         ws.sliceStart();
         ws.sliceDone(true);
-        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 60000);
         QCOMPARE(done.first(), QList<QVariant>({true, true}));
+        QCOMPARE(done.last(), QList<QVariant>({false, true}));
         QCOMPARE(ws.lines()->getLayerEndCount(), 2);
         QCOMPARE(ws.lines()->getWriteCursor(), 2 * 2 * perLayer);
         QVERIFY(!QFile::exists(cachePath()));
         QTest::qWait(50);
-        QCOMPARE(done.count(), 1);
+        QCOMPARE(done.count(), 2);
     }
 
     // Through the feed the layers show in their types' colours, shaded by
