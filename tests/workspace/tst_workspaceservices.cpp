@@ -562,7 +562,6 @@ private slots:
         QVERIFY(writeFile(gcodePath(), fileBytes(engineFile).repeated(100)));
         const int segments = segmentsOf(&m_profile, gcodePath());
         ws.setLayerCount(100 * 33);
-        ws.getGCode()->setBatchLimits(1, 600000);
         QSignalSpy done(ws.getGCode(), &CGCode::RunDone);
         ws.sliceStart();
         ws.sliceDone(true);
