@@ -1,7 +1,8 @@
 // Layer preview of a huge engine G-code, as a user waits for it after a
 // slice: the engine's run writes "temp.gcode" while the window waits, and
 // from the engine's end (the launcher's pass over the output, the
-// parse-and-cache run, the feed into the workspace's line view) until every
+// parse-and-cache run, which feeds the workspace's line view as it parses,
+// and the feed's end after it) until every
 // layer is drawn, and on until the frames after the feed show every line in
 // full detail, with the layer animation off and on. Each run is alternated
 // with GNU "wc -l" and "cat" of the same file, run as processes, and

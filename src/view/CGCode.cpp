@@ -89,10 +89,11 @@ CGCode::~CGCode()
     wait();
 }
 
-void CGCode::startRun(bool bParseAndCache, int progressMaximum)
+void CGCode::startRun(bool bParseAndCache, int progressMaximum, bool feedLines)
 {
     m_bPending = true;
     m_bPendingParseAndCache = bParseAndCache;
+    m_bPendingFeedLines = bParseAndCache && feedLines;
     m_iPendingMaximum = progressMaximum;
     m_pendingSettings = parserSettings(m_pProfile);
     launchPending();
@@ -106,19 +107,22 @@ void CGCode::launchPending()
     wait();
     m_bPending = false;
     m_bBusy = true;
-    setUpRun(m_bPendingParseAndCache, m_iPendingMaximum, m_pendingSettings);
+    setUpRun(m_bPendingParseAndCache, m_iPendingMaximum, m_bPendingFeedLines, m_pendingSettings);
     start(QThread::InheritPriority);
 }
 
 void CGCode::runInCallingThread(bool bParseAndCache, int progressMaximum)
 {
-    setUpRun(bParseAndCache, progressMaximum, parserSettings(m_pProfile));
+    setUpRun(bParseAndCache, progressMaximum, false, parserSettings(m_pProfile));
     run();
 }
 
-void CGCode::setUpRun(bool bParseAndCache, int progressMaximum, const GCodeParser::Settings& settings)
+void CGCode::setUpRun(bool bParseAndCache, int progressMaximum, bool feedLines,
+                      const GCodeParser::Settings& settings)
 {
     m_bParseAndCache = bParseAndCache;
+    m_bFeedLines = feedLines;
+    m_bStopLines = false;
     m_iProgressMaximum = progressMaximum;
     m_parserSettings = settings;
     // Cleared here rather than in run(): a stop between start() and the
@@ -136,8 +140,14 @@ void CGCode::stopRendering()
 {
     if (!m_bPendingParseAndCache)
         m_bPending = false;
-    if (m_bBusy && !m_bParseAndCache)
+    m_bPendingFeedLines = false;
+    if (m_bBusy && !m_bParseAndCache) {
         halt();
+    } else if (m_bBusy && m_bFeedLines) {
+        QMutexLocker lock(&feedMutex);
+        m_bStopLines = true;
+        feedCondition.wakeAll();
+    }
 }
 
 void CGCode::halt()
@@ -196,12 +206,15 @@ void CGCode::setParseThreads(int threads, qint64 blockBytes)
 void CGCode::run()
 {
     m_bStoppedRun = false;
+    m_bLinesFed = false;
     if (m_bParseAndCache)
         parseAndCache();
     else
         loadAndRender();
     m_feedStore.reset();
     emit RunDone(m_bParseAndCache, !m_bStoppedRun);
+    if (m_bLinesFed && !m_bStoppedRun)
+        emit RunDone(false, true);
 }
 
 void CGCode::parseAndCache()
@@ -228,13 +241,18 @@ void CGCode::parseAndCache()
         writer.emplace(&cache, cacheLimit(file.size()), m_bStop);
     bool caching = writer.has_value();
     const auto tooLarge = [] { qDebug() << "The layer cache would be too large; the preview parses the G-code."; };
+    const bool feeding = m_bFeedLines && startLineFeed(file.size());
     const bool parsed = parseLayers(&file, wholeFile, true, [&](GCodeLayer&& layer) {
+        if (feeding)
+            feedLines(layer);
         if (caching && !writer->add(std::move(layer))) {
             caching = false;
             if (writer->overLimit())
                 tooLarge();
         }
     });
+    // Every layer is shown before the last ones are cached.
+    m_bLinesFed = parsed && feeding && finishLineFeed();
     if (!parsed || !caching)
         return;
     const bool written = writer->finish();
@@ -251,6 +269,104 @@ void CGCode::parseAndCache()
 quint64 CGCode::cacheLimit(qint64 gcodeBytes)
 {
     return 2 * quint64(qMax<qint64>(gcodeBytes, 0)) + (1 << 20);
+}
+
+qint64 CGCode::segmentBound(qint64 gcodeBytes)
+{
+    constexpr qint64 shortestExtrusionLine = 6;
+    return (qMax<qint64>(gcodeBytes, 0) + 1) / shortestExtrusionLine;
+}
+
+bool CGCode::startLineFeed(qint64 gcodeBytes)
+{
+    const int layerCount = m_iProgressMaximum;
+    if (layerCount <= 0)
+        return false;
+    m_iFeedLayerCount = layerCount;
+    m_iFeedIndex = 0;
+    m_batchEnds.clear();
+    m_feedStore.reset();
+    setLineStore(nullptr);
+    clearGo();
+    // The store holds at most half an int of vertices.
+    const qint64 mostSegments = std::numeric_limits<int>::max() / 2;
+    emit SetLineBound(int(qMin(segmentBound(gcodeBytes), mostSegments)), layerCount);
+    // A view that does not answer in time gets no lines; the cache goes on.
+    const bool answered = waitForGo(m_iAllocationWaitMs);
+    {
+        QMutexLocker lock(&feedMutex);
+        m_feedStore = std::move(m_lineStore);
+    }
+    if (!answered || !m_feedStore || lineFeedStopped()) {
+        m_feedStore.reset();
+        return false;
+    }
+    m_iLinesEnd = m_feedStore->written();
+    m_iBatchStart = m_iLinesEnd;
+    m_bBatchOut = false;
+    m_batchTimer.start();
+    return true;
+}
+
+void CGCode::feedLines(const GCodeLayer& layer)
+{
+    if (!m_feedStore)
+        return;
+    // More layers than announced, or more lines than room: the view is fed
+    // again after the run.
+    if (lineFeedStopped() || m_iFeedIndex >= m_iFeedLayerCount
+        || m_iLinesEnd + 2 * segmentsOf(layer) > m_feedStore->capacity()) {
+        dropLineFeed();
+        return;
+    }
+    m_iLinesEnd = m_feedStore->writeAt(layer, m_iLinesEnd);
+    // The last layer is held back until the parse is done.
+    if (++m_iFeedIndex < m_iFeedLayerCount) {
+        m_batchEnds.append(m_iLinesEnd);
+        offerLines();
+    }
+}
+
+void CGCode::offerLines()
+{
+    if (m_batchEnds.isEmpty()
+        || (m_batchEnds.last() - m_iBatchStart < m_iBatchVertices && m_batchTimer.elapsed() < m_iBatchMs))
+        return;
+    {
+        QMutexLocker lock(&feedMutex);
+        if (m_bBatchOut && !m_bGo)
+            return;
+    }
+    postLines();
+}
+
+void CGCode::postLines()
+{
+    m_iBatchStart = m_batchEnds.last();
+    m_feedStore->setWritten(m_iBatchStart);
+    clearGo();
+    m_bBatchOut = true;
+    emit SetLineLayers(m_feedStore, std::exchange(m_batchEnds, {}));
+    m_batchTimer.restart();
+}
+
+bool CGCode::finishLineFeed()
+{
+    bool taken = false;
+    if (m_feedStore && m_iFeedIndex == m_iFeedLayerCount && !(m_bBatchOut && !waitForGo(m_iLayerWaitMs))
+        && !lineFeedStopped()) {
+        m_batchEnds.append(m_iLinesEnd);
+        postLines();
+        taken = waitForGo(m_iLayerWaitMs) && !lineFeedStopped();
+    }
+    dropLineFeed();
+    return taken;
+}
+
+void CGCode::dropLineFeed()
+{
+    m_feedStore.reset();
+    m_batchEnds.clear();
 }
 
 void CGCode::loadAndRender()
@@ -509,7 +625,7 @@ bool CGCode::waitForGo(int ms)
 {
     QMutexLocker lock(&feedMutex);
     QDeadlineTimer deadline(ms);
-    while (!m_bGo && !m_bStop)
+    while (!m_bGo && !m_bStop && !m_bStopLines)
         if (!feedCondition.wait(&feedMutex, deadline))
             break;
     return m_bGo;

@@ -29,6 +29,16 @@ class QTextStream;
 // hands them over in batches (SetLineLayers), a batch at most a vertex
 // budget or a time slice; otherwise each layer goes over on its own
 // (SetGCodeLayer). Each hand-over waits for resume() before the feed goes on.
+//
+// A parse-and-cache run may feed the line view as well, while it parses:
+// SetLineBound announces room for the most segments the G-code can hold and
+// the layers expected, and waits for resume(). Given a store by then, the
+// run writes each parsed layer's lines into it and hands them over in
+// batches without waiting, a batch only once the last one was taken. The
+// last layer goes only after the whole G-code was parsed: when the layers
+// did not match the announcement, the view is left short, for a feed after
+// the run. A run whose view took every layer reports the feed's end too:
+// RunDone(false, true) follows its own RunDone.
 class CGCode : public QThread
 {
     Q_OBJECT
@@ -44,14 +54,21 @@ public:
     // The most bytes the layer cache of a G-code of the given size may take;
     // a larger one is not kept.
     static quint64 cacheLimit(qint64 gcodeBytes);
+    // The most extrusion segments a G-code of the given size can hold: each
+    // comes from a move line with an extrusion, "G1 E1" and a line break at
+    // the least.
+    static qint64 segmentBound(qint64 gcodeBytes);
 
     // GUI thread: starts a run with the profile's parser settings as they are
-    // now. While a run is going, the latest request waits for its end.
-    void startRun(bool bParseAndCache, int progressMaximum);
+    // now. While a run is going, the latest request waits for its end. With
+    // feedLines, a parse-and-cache run feeds the line view too, expecting
+    // progressMaximum layers.
+    void startRun(bool bParseAndCache, int progressMaximum, bool feedLines = false);
     // From any thread: the running run ends at its next check (a waiting
     // feed is woken) and a run waiting to start is dropped.
     void stop();
-    // GUI thread: the same for load-and-render runs only.
+    // GUI thread: the same for load-and-render runs only; a parse-and-cache
+    // run ends its line feed and goes on.
     void stopRendering();
     // GUI thread: the layer handed over (or the counts) are taken; the feed
     // goes on.
@@ -98,6 +115,9 @@ signals:
     // Further layers written into the store, each by the vertices written after it.
     void SetLineLayers(QSharedPointer<LayerLineStore> store, QVector<int> layerEnds);
     void SetPathCount(int iPathCount, int iLayerCount);
+    // A parse-and-cache run that feeds the line view: room for at most
+    // iSegmentBound segments in iLayerCount layers.
+    void SetLineBound(int iSegmentBound, int iLayerCount);
     // The GUI thread did not take a hand-over in time: the feed ends stopped.
     void FeedTimedOut();
     // The end of a run; bCompleted is false when it was stopped.
@@ -111,7 +131,7 @@ protected:
 
 private:
     void launchPending();
-    void setUpRun(bool bParseAndCache, int progressMaximum, const GCodeParser::Settings& settings);
+    void setUpRun(bool bParseAndCache, int progressMaximum, bool feedLines, const GCodeParser::Settings& settings);
     void halt();
     void parseAndCache();
     void loadAndRender();
@@ -120,6 +140,20 @@ private:
     // G-code is parsed instead.
     bool loadCache(QFileDevice* file, const LayerCache::Index& index);
 
+
+    // The line feed of a parse-and-cache run: announces the room and waits
+    // for the view (false without a store); writes a parsed layer's lines;
+    // hands over the last batch once the parse is done and waits for the
+    // view to take it.
+    bool startLineFeed(qint64 gcodeBytes);
+    void feedLines(const GCodeLayer& layer);
+    bool finishLineFeed();
+    // Hands over the lines gathered when the batch is full and the view has
+    // taken the one before.
+    void offerLines();
+    void postLines();
+    void dropLineFeed();
+    bool lineFeedStopped() const { return m_bStop || m_bStopLines; }
 
     // The one parsing routine: hands each layer to the sink. With report on,
     // it shows its status and layer progress. False when stopped.
@@ -142,7 +176,7 @@ private:
     bool endStopped();
     // Clears the go flag; done before each signal the feed waits for.
     void clearGo();
-    // Waits for the go flag or the stop flag; true when the go flag is set.
+    // Waits for the go flag or a stop flag; true when the go flag is set.
     bool waitForGo(int ms);
 
     QString m_sGCodePath;
@@ -151,6 +185,8 @@ private:
     QVector<GCodeLayer> m_layers;
     GCodeParser::Settings m_parserSettings;
     std::atomic<bool> m_bStop{false};
+    // Ends a parse-and-cache run's line feed only.
+    std::atomic<bool> m_bStopLines{false};
     std::atomic<int> m_iProgressMaximum{0};
     // Guarded by the feed mutex.
     bool m_bGo = false;
@@ -164,9 +200,11 @@ private:
 
     // Run control, on the GUI thread.
     bool m_bParseAndCache = false;
+    bool m_bFeedLines = false;
     bool m_bBusy = false;
     std::atomic<bool> m_bPending{false};
     bool m_bPendingParseAndCache = false;
+    bool m_bPendingFeedLines = false;
     int m_iPendingMaximum = 0;
     GCodeParser::Settings m_pendingSettings;
 
@@ -180,6 +218,11 @@ private:
     QVector<int> m_batchEnds;
     int m_iBatchStart = 0;
     QElapsedTimer m_batchTimer;
+    // A parse-and-cache run's line feed: where its lines end, whether a
+    // batch is out with the view, and whether every layer fitted.
+    int m_iLinesEnd = 0;
+    bool m_bBatchOut = false;
+    bool m_bLinesFed = false;
 
     StoreWarmer m_storeWarmer;
 };

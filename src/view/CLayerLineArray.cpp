@@ -4,7 +4,7 @@
 
 CLayerLineArray::CLayerLineArray() : CLayerBase(2) {}
 
-void CLayerLineArray::allocate(int pathCount, int layerCount)
+void CLayerLineArray::allocate(int pathCount, int layerCount, bool bound)
 {
     releaseBuffers();
     beginAllocation();
@@ -13,7 +13,7 @@ void CLayerLineArray::allocate(int pathCount, int layerCount)
         for (int tool = 0; tool < LayerLineStore::toolCount; ++tool)
             colours[type][tool] = segmentColor(type, tool);
     auto store = QSharedPointer<LayerLineStore>::create();
-    if (!store->reserve(pathCount, layerCount, colours)) {
+    if (!store->reserve(pathCount, layerCount, colours, bound)) {
         failAllocation();
         return;
     }

@@ -17,8 +17,9 @@ public:
     CLayerLineArray();
 
     using CLayerBase::allocate;
-    // Reserves the store for pathCount segments; failed and the error text tell the outcome.
-    void allocate(int pathCount, int layerCount);
+    // Reserves the store for pathCount segments, or for at most pathCount
+    // with bound; failed and the error text tell the outcome.
+    void allocate(int pathCount, int layerCount, bool bound = false);
     void releaseBuffers() override;
     int getVertexCount() const override { return m_store ? m_store->capacity() : 0; }
     int getColorCount() const override { return getVertexCount(); }

@@ -38,7 +38,7 @@ void LayerLineStore::release()
     m_iCapacity = 0;
 }
 
-bool LayerLineStore::reserve(long long segments, int layerCount, const Palette& colours)
+bool LayerLineStore::reserve(long long segments, int layerCount, const Palette& colours, bool bound)
 {
     release();
     m_iWritten = 0;
@@ -49,7 +49,7 @@ bool LayerLineStore::reserve(long long segments, int layerCount, const Palette& 
         return false;
     if (segments == 0)
         return true;
-    m_memory = PageReserve::instance().take(size_t(2 * segments) * sizeof(LineVertex));
+    m_memory = PageReserve::instance().take(size_t(2 * segments) * sizeof(LineVertex), bound);
     if (!m_memory.data)
         return false;
     m_iCapacity = int(2 * segments);

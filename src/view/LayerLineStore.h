@@ -34,8 +34,9 @@ public:
     static constexpr int toolCount = 4;
     using Palette = glm::vec4[typeCount][toolCount];
 
-    // False when the memory cannot be had.
-    bool reserve(long long segments, int layerCount, const Palette& colours);
+    // False when the memory cannot be had. With bound, segments is the most
+    // the layers may hold: the room past what is written is never touched.
+    bool reserve(long long segments, int layerCount, const Palette& colours, bool bound = false);
 
     // Writes the layer's extrusion segments as far as there is room; the
     // vertices written so far.

@@ -65,7 +65,7 @@ void PageReserve::unmapAside(const Block& block)
         std::thread([block] { unmap(block); }).detach();
 }
 
-PageReserve::Block PageReserve::take(size_t bytes)
+PageReserve::Block PageReserve::take(size_t bytes, bool bound)
 {
     const auto lock = lockForCaller();
     m_bKeeping = false;
@@ -73,7 +73,7 @@ PageReserve::Block PageReserve::take(size_t bytes)
     m_touched = 0;
     if (usableBytes(block) < bytes) {
         unmapAside(block);
-        return map(bytes, false);
+        return map(bytes, bound);
     }
     const size_t end = roundUp(bytes, hugePage);
     if (usableBytes(block) > end)

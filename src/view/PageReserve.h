@@ -25,8 +25,9 @@ public:
 
     // Room for bytes: the kept mapping when it is large enough (its pages
     // past bytes are given back), a fresh one otherwise. No data when the
-    // memory cannot be had. Keeping ends.
-    Block take(size_t bytes);
+    // memory cannot be had. Keeping ends. Room that is only a bound, most of
+    // it never written, is not counted against the system's memory.
+    Block take(size_t bytes, bool bound = false);
     // A block taken before: kept while keeping, freed otherwise.
     void give(Block block);
     // Blocks given from now on are kept, until take() or drop().

@@ -172,6 +172,9 @@ private slots:
     // store is still the view's.
     void receiveLineLayers(QSharedPointer<LayerLineStore> store, QVector<int> layerEnds);
     void previewRunDone(bool bParseAndCache, bool bCompleted);
+    // Reserves the line view for the lines a parse-and-cache run feeds as it
+    // parses; without room the view is fed after the run.
+    void reserveLinesWhileCaching(int iSegmentBound, int iLayerCount);
     // An object's support operation ended; each object counts once per operation.
     void objectSupportDone();
 
@@ -209,6 +212,8 @@ protected:
     // Clears the layer views of the current mode: the three mesh views in
     // mode 4, the line view otherwise.
     void clearLayerViews();
+    // The line view holds every layer the parse-and-cache run fed it.
+    bool linesFedWhileCaching() const;
     void showFileName(QString path);
     // Where the balloons point, in global coordinates.
     QPoint balloonPoint(int y) const;
@@ -281,6 +286,13 @@ protected:
     bool m_bFeedTimedOut = false;
     // The parse-and-cache run started after the latest slice request.
     bool m_bCacheRunCurrent = false;
+    // The line view was reserved for the parse-and-cache run's feed and not
+    // cleared since.
+    bool m_bLinesWhileCaching = false;
+    // The parse-and-cache run has reported its end and its thread has not
+    // ended yet; whether the view holds every layer it fed then.
+    bool m_bCacheRunEnding = false;
+    bool m_bCacheRunFedLines = false;
     // 0 normal, 1 overhang, 2 transparent, 3 x-ray, 4 layer meshes, 5 layer lines.
     int m_iViewMode = 0;
     bool m_bTranslateMode = false;

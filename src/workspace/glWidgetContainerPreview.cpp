@@ -23,12 +23,14 @@ void glWidgetContainer::setProfile(CProfile* profile)
     m_pGLWidget->setProfile(profile);
     m_pGCode = new CGCode(profile);
     connect(m_pGCode, &CGCode::SetPathCount, this, &glWidgetContainer::setPathCount);
+    connect(m_pGCode, &CGCode::SetLineBound, this, &glWidgetContainer::reserveLinesWhileCaching);
     connect(m_pGCode, &CGCode::SetGCodeLayer, this, &glWidgetContainer::receiveGCodeLayer);
     connect(m_pGCode, &CGCode::SetLineLayers, this, &glWidgetContainer::receiveLineLayers);
     connect(m_pGCode, &CGCode::FeedTimedOut, this, [this] { m_bFeedTimedOut = true; });
     connect(m_pGCode, &CGCode::SetProgress, this, &glWidgetContainer::setProgress);
     connect(m_pGCode, &CGCode::SetStatusMessage, this, &glWidgetContainer::setStatusMessage);
     connect(m_pGCode, &CGCode::RunDone, this, &glWidgetContainer::previewRunDone);
+    connect(m_pGCode, &QThread::finished, this, [this] { m_bCacheRunEnding = false; });
     CPopupFormBase::s_bUseStyle = profile->m_PreferenceSettings.UsingStyle;
 }
 
@@ -39,7 +41,8 @@ void glWidgetContainer::prepareLayerViewData(bool bStart)
     if (bStart) {
         emit StartRenderingLayer();
         m_bCacheRunCurrent = true;
-        m_pGCode->startRun(true, m_pLayerSlider->maximum());
+        // The line view showing is fed as the G-code is parsed.
+        m_pGCode->startRun(true, m_pLayerSlider->maximum(), m_iViewMode == ViewLayerLines);
     } else {
         emit StopRenderingLayer(false);
         m_pGCode->stop();
@@ -121,6 +124,30 @@ void glWidgetContainer::setPathCount(int iPathCount, int iLayerCount)
     m_pGCode->resume();
 }
 
+void glWidgetContainer::reserveLinesWhileCaching(int iSegmentBound, int iLayerCount)
+{
+    if (m_iViewMode == ViewLayerLines && m_bCacheRunCurrent) {
+        CLayerLineArray* lines = m_pGLWidget->getLineView();
+        lines->allocate(iSegmentBound, iLayerCount, true);
+        if (lines->hasFailed()) {
+            lines->clear();
+        } else {
+            m_pGCode->setLineStore(lines->store());
+            m_bLinesWhileCaching = true;
+            m_bFeeding = true;
+            m_pGLWidget->setDrawingBudgeted(true);
+        }
+    }
+    m_pGCode->resume();
+}
+
+bool glWidgetContainer::linesFedWhileCaching() const
+{
+    const CLayerLineArray* lines = m_pGLWidget->getLineView();
+    return m_bLinesWhileCaching && m_iViewMode == ViewLayerLines && lines->store()
+        && lines->getLayerEndCount() == lines->getLayerCount();
+}
+
 void glWidgetContainer::receiveGCodeLayer(QSharedPointer<GCodeLayer> pLayer)
 {
     // A layer of a feed that stopped, failed or was cleared is dropped.
@@ -186,6 +213,16 @@ void glWidgetContainer::layerViewFailed(const QString& text)
 
 void glWidgetContainer::previewRunDone(bool bParseAndCache, bool bCompleted)
 {
+    if (bParseAndCache) {
+        m_bCacheRunEnding = true;
+        m_bCacheRunFedLines = false;
+    } else if (m_bCacheRunEnding) {
+        // The feed's end of the parse-and-cache run: void unless the view
+        // still holds its layers.
+        if (!m_bCacheRunFedLines)
+            return;
+        m_bCacheRunFedLines = false;
+    }
     m_bFeeding = false;
     m_pGLWidget->setDrawingBudgeted(false);
     // A stopped run, or one that belongs to a plate sliced again since, is
@@ -215,16 +252,20 @@ void glWidgetContainer::renderingLayerDone()
     emit SetProgress(100);
     if (m_bSlicing) {
         m_bSlicing = false;
-        if (isLayerViewMode(m_iViewMode))
+        // Fed as they were parsed, the layers' feed ends next, with its frame.
+        m_bCacheRunFedLines = linesFedWhileCaching();
+        if (isLayerViewMode(m_iViewMode) && !m_bCacheRunFedLines)
             updateLayerView(true);
     }
     emit StopRenderingLayer(true);
-    m_pGLWidget->updateGL();
+    if (!m_bCacheRunFedLines)
+        m_pGLWidget->updateGL();
     showMessage(message, 3000);
 }
 
 void glWidgetContainer::clearLayerViews()
 {
+    m_bLinesWhileCaching = false;
     if (m_iViewMode == ViewLayerMeshes) {
         m_pGLWidget->getLayerMeshView()->clear();
         m_pGLWidget->getTopLayerView()->clear();

@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <numeric>
 #include <cstring>
 #include <functional>
 
@@ -83,6 +84,13 @@ public:
         connect(gcode, &CGCode::SetPathCount, this, [this](int paths, int layers) {
             events << QString("count %1 %2").arg(paths).arg(layers);
             if (store)
+                m_pGCode->setLineStore(store);
+            if (answerCount)
+                m_pGCode->resume();
+        });
+        connect(gcode, &CGCode::SetLineBound, this, [this](int bound, int layers) {
+            events << QString("bound %1 %2").arg(bound).arg(layers);
+            if (store && store->reserve(bound, layers, {}, true))
                 m_pGCode->setLineStore(store);
             if (answerCount)
                 m_pGCode->resume();
@@ -206,6 +214,54 @@ private slots:
         QFETCH(qint64, size);
         QFETCH(bool, whole);
         QCOMPARE(CGCode::readsWholeFile(size), whole);
+    }
+
+    // A parse-and-cache run that feeds lines writes the same cache whether
+    // its view answers or not: one that never takes the room or a batch
+    // only loses the lines, after the feed's waits, and no feed's end.
+    void feedWhileCachingKeepsTheCache_data()
+    {
+        QTest::addColumn<bool>("answerBound");
+        QTest::addColumn<bool>("answerBatches");
+        QTest::addColumn<bool>("fed");
+        QTest::newRow("answered") << true << true << true;
+        QTest::newRow("room never taken") << false << true << false;
+        QTest::newRow("batches never taken") << true << false << false;
+    }
+
+    void feedWhileCachingKeepsTheCache()
+    {
+        QFETCH(bool, answerBound);
+        QFETCH(bool, answerBatches);
+        QFETCH(bool, fed);
+        CGCode gcode(&m_profile);
+        gcode.setWaitTimes(200, 200);
+        gcode.setBatchLimits(1, 600000);
+        Receiver receiver(&gcode);
+        receiver.store = QSharedPointer<LayerLineStore>::create();
+        receiver.answerCount = answerBound;
+        receiver.answerLayers = answerBatches;
+        QSignalSpy done(&gcode, &CGCode::RunDone);
+        gcode.startRun(true, m_engineLayers.size(), true);
+        QVERIFY(waitForCount(done, 1, 20000));
+        QCOMPARE(done.first(), completedParse);
+        // A view that took every layer hears of the feed's end too.
+        QVERIFY(QTest::qWaitFor([&] { return gcode.isFinished(); }, 20000));
+        QCOMPARE(done.count(), fed ? 2 : 1);
+        if (fed)
+            QCOMPARE(done.last(), completedLoad);
+        QByteArray expected;
+        QBuffer buffer(&expected);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(LayerCache::write(&buffer, m_engineLayers));
+        QVERIFY(fileBytes(cachePath()) == expected);
+        // Only the answered feed hands over the last layer.
+        QCoreApplication::processEvents();
+        const int layersTaken = std::accumulate(receiver.batches.begin(), receiver.batches.end(), 0,
+                                                [](int sum, const QVector<int>& ends) { return sum + ends.size(); });
+        QCOMPARE(layersTaken == m_engineLayers.size(), fed);
+        if (fed)
+            QCOMPARE(receiver.batches.last().last(), 2 * m_iEngineSegments);
     }
 
     // The cache written layer by layer is the one of the whole list.

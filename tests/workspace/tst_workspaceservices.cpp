@@ -449,6 +449,160 @@ private slots:
         QVERIFY(QFile::exists(cachePath()));
     }
 
+    // With the engine's layer count known, the slice's parse-and-cache run
+    // feeds the open line view as it parses, in many small batches: no feed
+    // run follows, the run reports the feed's end after its own, the done
+    // texts come as after a feed, the cache is kept, and the lines are the
+    // very bytes a feed from that cache writes.
+    void sliceFeedsTheLayerViewWhileCaching()
+    {
+        ProbeWorkspace& ws = *m_workspace;
+        const int segments = segmentsOf(&m_profile, gcodePath());
+        openLayerView();
+        ws.setLayerCount(33);
+        ws.getGCode()->setBatchLimits(1, 600000);
+        QSignalSpy done(ws.getGCode(), &CGCode::RunDone);
+        QSignalSpy announced(ws.getGCode(), &CGCode::SetPathCount);
+        QSignalSpy batches(ws.getGCode(), &CGCode::SetLineLayers);
+        QSignalSpy status(&ws, &glWidgetContainer::SetStatusMessage);
+        ws.sliceStart();
+        ws.sliceDone(true);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 60000);
+        QCOMPARE(done.first(), QList<QVariant>({true, true}));
+        QCOMPARE(done.last(), QList<QVariant>({false, true}));
+        QCOMPARE(ws.lines()->getLayerEndCount(), 33);
+        QCOMPARE(ws.lines()->getWriteCursor(), 2 * segments);
+        QVERIFY(batches.count() > 1);
+        QVERIFY(QFile::exists(cachePath()));
+        QStringList doneTexts;
+        for (const QString& text : texts(status))
+            if (text.contains("done"))
+                doneTexts << text;
+        QCOMPARE(doneTexts, QStringList({"Rendering layers done.", "Preparing layers for rendering done"}));
+        QTest::qWait(50);
+        QVERIFY(announced.isEmpty());
+        QCOMPARE(done.count(), 2);
+
+        const auto bytes = [&ws] {
+            return QByteArray(reinterpret_cast<const char*>(ws.lines()->lineVertices()),
+                              ws.lines()->getWriteCursor() * int(sizeof(LineVertex)));
+        };
+        const QByteArray fedWhileCaching = bytes();
+        ws.action("Normal")->trigger();
+        ws.action("Layers")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 3, 60000);
+        QCOMPARE(done.last(), QList<QVariant>({false, true}));
+        QVERIFY(bytes() == fedWhileCaching);
+    }
+
+    // Layers other than the announced ones: the lines fed while caching are
+    // left short, and the feed after the run shows exactly the G-code's.
+    void layerCountOtherThanAnnounced_data()
+    {
+        QTest::addColumn<int>("announced");
+        QTest::newRow("fewer") << 32;
+        QTest::newRow("more") << 34;
+    }
+
+    void layerCountOtherThanAnnounced()
+    {
+        QFETCH(int, announced);
+        ProbeWorkspace& ws = *m_workspace;
+        const int segments = segmentsOf(&m_profile, gcodePath());
+        openLayerView();
+        ws.setLayerCount(announced);
+        QSignalSpy done(ws.getGCode(), &CGCode::RunDone);
+        QSignalSpy status(&ws, &glWidgetContainer::SetStatusMessage);
+        ws.sliceStart();
+        ws.sliceDone(true);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 60000);
+        QCOMPARE(done.last(), QList<QVariant>({false, true}));
+        QCOMPARE(ws.lines()->getLayerEndCount(), 33);
+        QCOMPARE(ws.lines()->getWriteCursor(), 2 * segments);
+        QTRY_COMPARE(texts(status).last(), QString("Preparing layers for rendering done"));
+    }
+
+    // A slice request while the parse-and-cache run feeds the view stops
+    // both: no cache, no lines, no done text; the next slice is shown.
+    void sliceDuringTheFeedWhileCaching()
+    {
+        ProbeWorkspace& ws = *m_workspace;
+        openLayerView();
+        QVERIFY(writeFile(gcodePath(), fileBytes(engineFile).repeated(150)));
+        ws.setLayerCount(150 * 33);
+        ws.getGCode()->setBatchLimits(1, 600000);
+        QSignalSpy done(ws.getGCode(), &CGCode::RunDone);
+        ws.sliceStart();
+        ws.sliceDone(true);
+        QTRY_VERIFY_WITH_TIMEOUT(ws.lines()->getLayerEndCount() > 0, 60000);
+        QSignalSpy status(&ws, &glWidgetContainer::SetStatusMessage);
+        ws.sliceStart();
+        QCOMPARE(ws.lines()->getWriteCursor(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 60000);
+        QCOMPARE(done.first(), QList<QVariant>({true, false}));
+        QVERIFY(!QFile::exists(cachePath()));
+        QCOMPARE(ws.lines()->getWriteCursor(), 0);
+        for (const QString& text : texts(status))
+            QVERIFY2(!text.contains("done"), qPrintable(text));
+
+        QVERIFY(writeFile(gcodePath(), ";LAYER:0\n;TYPE:FILL\nG1 X10 Y10 E1\nG1 X20 Y10 E2\n;LAYER:1\nG1 X20 Y20 E3\n"));
+        ws.setLayerCount(2);
+        ws.sliceDone(true);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 3, 60000);
+        QCOMPARE(ws.lines()->getWriteCursor(), 2 * 3);
+        QCOMPARE(ws.lines()->getLayerEndCount(), 2);
+    }
+
+    // Leaving and coming back while the parse-and-cache run feeds the view:
+    // the run keeps caching, and the view is fed from the cache after it.
+    void returnDuringTheFeedWhileCaching()
+    {
+        ProbeWorkspace& ws = *m_workspace;
+        openLayerView();
+        QVERIFY(writeFile(gcodePath(), fileBytes(engineFile).repeated(100)));
+        const int segments = segmentsOf(&m_profile, gcodePath());
+        ws.setLayerCount(100 * 33);
+        QSignalSpy done(ws.getGCode(), &CGCode::RunDone);
+        ws.sliceStart();
+        ws.sliceDone(true);
+        QTRY_VERIFY_WITH_TIMEOUT(ws.lines()->getLayerEndCount() > 0, 60000);
+        ws.action("Normal")->trigger();
+        ws.action("Layers")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 60000);
+        QCOMPARE(done.first(), QList<QVariant>({true, true}));
+        QCOMPARE(done.last(), QList<QVariant>({false, true}));
+        QVERIFY(QFile::exists(cachePath()));
+        QCOMPARE(ws.lines()->getLayerEndCount(), 100 * 33);
+        QCOMPARE(ws.lines()->getWriteCursor(), 2 * segments);
+    }
+
+    // The shortest extrusion lines fill the room reserved from the G-code's
+    // size, and give a cache past its limit: the view still takes every
+    // line while the G-code is parsed, and no cache is kept.
+    void shortestLinesFedWhenTheCacheIsTooLarge()
+    {
+        ProbeWorkspace& ws = *m_workspace;
+        const int perLayer = 40000;
+        const QByteArray moves = QByteArray("G1 E1\n").repeated(perLayer);
+        QByteArray gcode = ";TYPE:FILL\n;LAYER:0\n" + moves + ";LAYER:1\n" + moves;
+        gcode.chop(1);
+        QVERIFY(writeFile(gcodePath(), gcode));
+        QVERIFY(CGCode::segmentBound(gcode.size()) < 2 * perLayer + 10);
+        openLayerView();
+        ws.setLayerCount(2);
+        QSignalSpy done(ws.getGCode(), &CGCode::RunDone);
+        ws.sliceStart();
+        ws.sliceDone(true);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 60000);
+        QCOMPARE(done.first(), QList<QVariant>({true, true}));
+        QCOMPARE(done.last(), QList<QVariant>({false, true}));
+        QCOMPARE(ws.lines()->getLayerEndCount(), 2);
+        QCOMPARE(ws.lines()->getWriteCursor(), 2 * 2 * perLayer);
+        QVERIFY(!QFile::exists(cachePath()));
+        QTest::qWait(50);
+        QCOMPARE(done.count(), 2);
+    }
+
     // Through the feed the layers show in their types' colours, shaded by
     // layer, and the slider limits them; the same after batches of one layer.
     void layerViewPixels_data()
