@@ -18,7 +18,7 @@
 #include "CGCode.h"
 #include "CGlobalSettings.h"
 #include "CProfile.h"
-#include "EngineLogFilter.h"
+#include "GCodeCheck.h"
 #include "GLWidget.h"
 #include "engineLayers.h"
 #include "glWidgetContainer.h"
@@ -140,7 +140,8 @@ Flow previewAfterSlice(glWidgetContainer* workspace, const QString& inputPath)
     QElapsedTimer timer;
     long faults = pageFaults();
     timer.start();
-    if (countWrittenLayers(gcodePath) <= 0)
+    // The launcher's read after a run, its kept extent included.
+    if (readWrittenGCodeKeepingExtent(gcodePath, 0).layers <= 0)
         std::abort();
     flow.launcherSeconds = seconds(timer);
     flow.launcherFaults = pageFaults() - faults;
