@@ -2,6 +2,7 @@
 
 #include "GLFunctionTable.h"
 #include "WorkerGLContext.h"
+#include "processCores.h"
 
 #include <QOpenGLContext>
 #include <QThreadPool>
@@ -10,7 +11,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include <sched.h>
 
 namespace {
 
@@ -37,10 +37,7 @@ QThreadPool* backgroundPool()
 {
     static QThreadPool pool;
     static const bool sized = [] {
-        cpu_set_t cpus;
-        CPU_ZERO(&cpus);
-        const int cores = sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus) : 1;
-        pool.setMaxThreadCount(std::max(1, cores - 1));
+        pool.setMaxThreadCount(std::max(1, processCores() - 1));
         return true;
     }();
     Q_UNUSED(sized);

@@ -329,8 +329,7 @@ void CGCode::feedLines(const GCodeLayer& layer)
 
 void CGCode::offerLines()
 {
-    if (m_batchEnds.isEmpty()
-        || (m_batchEnds.last() - m_iBatchStart < m_iBatchVertices && m_batchTimer.elapsed() < m_iBatchMs))
+    if (m_batchEnds.isEmpty() || !batchDue())
         return;
     {
         QMutexLocker lock(&feedMutex);
@@ -575,13 +574,18 @@ bool CGCode::handOver(GCodeLayer&& layer, int linesEnd)
         return exchange(i, [&] { emit SetGCodeLayer(QSharedPointer<GCodeLayer>::create(std::move(layer))); });
     m_batchEnds.append(linesEnd >= 0 ? m_feedStore->setWritten(linesEnd) : m_feedStore->append(layer));
     const bool last = m_iFeedIndex >= m_iFeedLayerCount;
-    if (!last && m_batchEnds.last() - m_iBatchStart < m_iBatchVertices && m_batchTimer.elapsed() < m_iBatchMs)
+    if (!last && !batchDue())
         return true;
     m_iBatchStart = m_batchEnds.last();
     const QVector<int> ends = std::exchange(m_batchEnds, {});
     const bool going = exchange(i, [&] { emit SetLineLayers(m_feedStore, ends); });
     m_batchTimer.restart();
     return going;
+}
+
+bool CGCode::batchDue() const
+{
+    return m_batchEnds.last() - m_iBatchStart >= m_iBatchVertices || m_batchTimer.elapsed() >= m_iBatchMs;
 }
 
 template<typename Signal>

@@ -169,6 +169,8 @@ private:
     // linesEnd: where the store's lines of the layer end, when they are
     // written already.
     bool handOver(GCodeLayer&& layer, int linesEnd = -1);
+    // The gathered lines make a batch: enough vertices, or its time is up.
+    bool batchDue() const;
     // Emits the hand-over signal and waits for resume(); false once the feed
     // has ended stopped.
     template<typename Signal>

@@ -1,4 +1,5 @@
 #include "GCodeExtent.h"
+#include "processCores.h"
 
 #include <QFile>
 
@@ -7,7 +8,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
-#include <sched.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -68,14 +68,6 @@ qint64 lineStartFrom(int fd, qint64 offset, qint64 size)
     return size;
 }
 
-int coresToRunOn()
-{
-    cpu_set_t set;
-    if (sched_getaffinity(0, sizeof set, &set) == 0)
-        return std::max(1, CPU_COUNT(&set));
-    return std::max(1, int(std::thread::hardware_concurrency()));
-}
-
 } // namespace
 
 struct GCodeExtent::Chunk
@@ -132,7 +124,7 @@ std::optional<GCodeExtent> GCodeExtent::read(const QString& path, int threads, q
     const qint64 size = info.st_size;
     posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     const qint64 most = std::max<qint64>(1, size / std::max<qint64>(leastChunk, 1));
-    const int count = int(std::min<qint64>(threads > 0 ? threads : coresToRunOn(), most));
+    const int count = int(std::min<qint64>(threads > 0 ? threads : processCores(), most));
     std::vector<Chunk> chunks(static_cast<size_t>(count));
     bool ok = true;
     for (size_t i = 0; i < chunks.size(); ++i) {

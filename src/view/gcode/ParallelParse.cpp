@@ -1,6 +1,7 @@
 #include "ParallelParse.h"
 
 #include "ByteBuffer.h"
+#include "processCores.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -10,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include <sched.h>
 #include <unistd.h>
 
 namespace
@@ -444,9 +444,7 @@ private:
 
 int ParallelParse::defaultThreads()
 {
-    cpu_set_t cpus;
-    CPU_ZERO(&cpus);
-    return sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? std::max(1, CPU_COUNT(&cpus)) : 1;
+    return processCores();
 }
 
 ParallelParse::ParallelParse(const GCodeParser::Settings& settings, GCodeLineReader::Mode mode, int threads,
