@@ -117,8 +117,9 @@ void tst_mainwindow_endtoend::loadSliceSaveAndClose()
     QCOMPARE(a.undoStack()->count(), 1);
     float x = 0, y = 0;
     a.plate()->getObject(0)->getPosition(&x, &y);
-    const QColor model = colourAt(view, x, y, 20);
-    QVERIFY2(modelHue(model), qPrintable(model.name()));
+    // Drawn once its storage is filled, on a thread that the view's warm-up may still hold.
+    QColor model;
+    QTRY_VERIFY2_WITH_TIMEOUT(modelHue(model = colourAt(view, x, y, 20)), qPrintable(model.name()), 60000);
 
     QVERIFY(sliced.wait(240000));
     QCOMPARE(sliced.first().at(0).toBool(), true);
