@@ -474,12 +474,16 @@ private slots:
         QCOMPARE(ws.lines()->getWriteCursor(), 2 * segments);
         QVERIFY(batches.count() > 1);
         QVERIFY(QFile::exists(cachePath()));
-        QStringList doneTexts;
-        for (const QString& text : texts(status))
-            if (text.contains("done"))
-                doneTexts << text;
-        QCOMPARE(doneTexts, QStringList({"Rendering layers done.", "Preparing layers for rendering done"}));
-        QTest::qWait(50);
+        // The texts come from the run's end slot, queued on this thread.
+        const auto doneTexts = [&status] {
+            QStringList done;
+            for (const QString& text : texts(status))
+                if (text.contains("done"))
+                    done << text;
+            return done;
+        };
+        QTRY_COMPARE(doneTexts(), QStringList({"Rendering layers done.", "Preparing layers for rendering done"}));
+        QTRY_VERIFY(ws.getGCode()->isFinished());
         QVERIFY(announced.isEmpty());
         QCOMPARE(done.count(), 2);
 
@@ -599,7 +603,7 @@ private slots:
         QCOMPARE(ws.lines()->getLayerEndCount(), 2);
         QCOMPARE(ws.lines()->getWriteCursor(), 2 * 2 * perLayer);
         QVERIFY(!QFile::exists(cachePath()));
-        QTest::qWait(50);
+        QTRY_VERIFY(ws.getGCode()->isFinished());
         QCOMPARE(done.count(), 2);
     }
 
