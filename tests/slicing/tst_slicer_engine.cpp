@@ -36,7 +36,7 @@ QList<int> standbyLaunchers()
             continue;
         const QByteArray text = stat.readAll();
         const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 1 && fields[1].toInt() == getpid() && cmdline.readAll().contains("\0--standby\0"))
+        if (fields.size() > 1 && fields[1].toInt() == getpid() && cmdline.readAll().split('\0').contains("--standby"))
             pids << entry.toInt();
     }
     return pids;
