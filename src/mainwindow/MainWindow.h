@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class CControlForm;
 struct baseSettings;
@@ -224,8 +225,9 @@ private:
     bool packProjectFile(const QString& folder, const QString& projectFile);
     bool unpackProjectFile(const QString& projectFile, const QString& folder);
     bool readProjectIndex(QStringList* meshes, QString* profile) const;
-    // False when the opening failed.
-    bool loadProjectModels();
+    // Reads every mesh of the project at once, in one job; false when the
+    // opening failed.
+    bool loadProjectModels(const QStringList& meshes);
     void finishOpening();
     void keepProfileAndRemoveWorkFolder(const QString& keptProfile);
     void failOpening(bool meshFailed, const QString& detail = QString());
@@ -288,11 +290,14 @@ private:
     bool m_bSaveRemember = false;
 
     // The project being saved or opened, its work folder, and the opening's
-    // profile and loaded meshes (merge: joins the object before it).
+    // profile and meshes (merge: joins the object before it), each with the
+    // reader that loads it.
     struct OpenedPart
     {
         CPrintableObject* obj;
         bool merge;
+        QString file;
+        std::shared_ptr<MeshLoader> loader;
     };
     QString m_sSavingProject;
     QString m_sOpeningProject;

@@ -34,6 +34,8 @@
 #include <QTemporaryDir>
 #include <QtConcurrent>
 
+#include <atomic>
+#include <numeric>
 #include <utility>
 
 namespace {
@@ -355,9 +357,7 @@ void MainWindow::unpackProjecFinished()
         failOpening(false, limitFaultText(fault));
         return;
     }
-    m_pMeshLoader = new MeshLoader(meshes);
-    connect(m_pMeshLoader, &MeshLoader::progress, m_pProgressBar, &QProgressBar::setValue);
-    if (!loadProjectModels())
+    if (!loadProjectModels(meshes))
         return;
     workspace()->showMessage(tr("Loading korvalinder project file..."), -1);
     m_pProgressBar->show();
@@ -381,26 +381,47 @@ bool MainWindow::readProjectIndex(QStringList* meshes, QString* profile) const
     return ProjectIndex::read(file.readAll(), work.filePath(QStringLiteral("files")), meshes, profile);
 }
 
-bool MainWindow::loadProjectModels()
+bool MainWindow::loadProjectModels(const QStringList& meshes)
 {
-    CPrintableObject* obj = createPrintableObject(m_pMeshLoader->getNextFile());
-    if (!obj) {
+    MeshLoader queue(meshes);
+    bool made = !queue.getNextFile().isEmpty();
+    while (made && !queue.getNextFile().isEmpty()) {
+        const QString file = queue.takeNextFile();
+        CPrintableObject* obj = createPrintableObject(file);
+        made = obj != nullptr;
+        if (made) {
+            obj->setExtruder(0, queue.takeNextExtruder());
+            m_openedParts.append({obj, queue.takeNextMergeFlag() != 0, file, std::make_shared<MeshLoader>()});
+        }
+    }
+    if (!made) {
         qDebug() << "Error create printable object";
         failOpening(true);
         return false;
     }
-    obj->setExtruder(0, m_pMeshLoader->takeNextExtruder());
+    // The bar shows the parts' mean.
+    auto percents = std::make_shared<QVector<int>>(m_openedParts.size(), 0);
+    for (int i = 0; i < m_openedParts.size(); ++i) {
+        connect(m_openedParts.at(i).loader.get(), &MeshLoader::progress, this, [this, percents, i](int percent) {
+            (*percents)[i] = percent;
+            m_pProgressBar->setValue(std::accumulate(percents->cbegin(), percents->cend(), 0) / percents->size());
+        });
+    }
     m_pProgressBar->setValue(0);
-    MeshLoader* loader = m_pMeshLoader;
-    // Placed where the project puts it here too, not in the window's thread.
+    // The parts side by side on the pool, each placed where the project puts it.
     startJob(
-        [loader, obj] {
-            if (!loader->loadNext(obj))
-                return false;
-            float x = 0, y = 0;
-            obj->getPosition(&x, &y);
-            obj->setPosition(x, y, true);
-            return true;
+        [parts = m_openedParts]() mutable {
+            std::atomic<bool> ok{true};
+            QtConcurrent::blockingMap(parts, [&ok](OpenedPart& part) {
+                if (!ok || !part.loader->load(part.obj, part.file, QStringLiteral("stl"))) {
+                    ok = false;
+                    return;
+                }
+                float x = 0, y = 0;
+                part.obj->getPosition(&x, &y);
+                part.obj->setPosition(x, y, true);
+            });
+            return bool(ok);
         },
         &MainWindow::loadProjectFinished);
     return true;
@@ -408,34 +429,24 @@ bool MainWindow::loadProjectModels()
 
 void MainWindow::loadProjectFinished()
 {
-    CPrintableObject* obj = m_pMeshLoader->getObject();
     if (!m_future.result()) {
         qDebug() << "Error loading mesh";
-        deletePrintableObject(obj);
         failOpening(true);
         return;
     }
-    m_openedParts.append({obj, m_pMeshLoader->takeNextMergeFlag() != 0});
-    const QString file = m_pMeshLoader->getCurrentFile();
-    const QString refusal = m_pMeshLoader->supportRefusal();
-    const bool last = m_pMeshLoader->getNextFile().isEmpty();
-    // The next load runs first: showing this one waits for the display server.
-    if (!last && !loadProjectModels())
-        return;
-    statusBar()->showMessage(tr("Model: %1 loaded").arg(QFileInfo(file).baseName()), 2000);
+    for (const OpenedPart& part : qAsConst(m_openedParts)) {
+        if (!part.loader->supportRefusal().isEmpty())
+            workspace()->showWarning(part.loader->supportRefusal());
+    }
+    statusBar()->showMessage(tr("Model: %1 loaded").arg(QFileInfo(m_openedParts.last().file).baseName()), 2000);
     workspace()->showMessage(tr("Model was loaded."), 5000);
-    if (!refusal.isEmpty())
-        workspace()->showWarning(refusal);
-    if (last)
-        finishOpening();
+    finishOpening();
 }
 
 // Everything was read: the plate, the undo stack, the settings and the
 // project name change here in one go.
 void MainWindow::finishOpening()
 {
-    delete m_pMeshLoader;
-    m_pMeshLoader = nullptr;
     clearPlate();
     QString keptProfile;
     m_pProfileWatcher->LoadPredefinedSettings(m_sOpeningProfile, &keptProfile);
@@ -506,8 +517,6 @@ void MainWindow::failOpening(bool meshFailed, const QString& detail)
     for (const OpenedPart& part : qAsConst(m_openedParts))
         deletePrintableObject(part.obj);
     m_openedParts.clear();
-    delete m_pMeshLoader;
-    m_pMeshLoader = nullptr;
     m_sOpeningProject.clear();
     removeWorkFolder(&m_sWorkFolder);
     QApplication::restoreOverrideCursor();

@@ -90,7 +90,7 @@ bool MeshLoader::loadNext(CPrintableObject* obj)
     m_pObject = obj;
     if (m_pendingFiles.isEmpty())
         return false;
-    m_sCurrentFile = m_pendingFiles.takeFirst();
+    m_sCurrentFile = takeNextFile();
     return loadStl(obj, m_sCurrentFile);
 }
 
@@ -111,6 +111,11 @@ bool MeshLoader::loadStl(CPrintableObject* obj, QString file)
 QString MeshLoader::getNextFile() const
 {
     return m_pendingFiles.value(0);
+}
+
+QString MeshLoader::takeNextFile()
+{
+    return m_pendingFiles.isEmpty() ? QString() : m_pendingFiles.takeFirst();
 }
 
 int MeshLoader::takeNextExtruder()

@@ -39,6 +39,7 @@ public:
     QString supportRefusal() const { return m_sSupportRefusal; }
 
     QString getNextFile() const;
+    QString takeNextFile();
     int takeNextExtruder();
     int takeNextMergeFlag();
 

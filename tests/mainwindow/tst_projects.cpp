@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QDirIterator>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -78,6 +79,7 @@ private slots:
     void handMadeIndexes();
     void failedOpeningChangesNothing_data();
     void failedOpeningChangesNothing();
+    void refusedSupportsToldInOrder();
     void failedSaveKeepsTheOldProject_data();
     void failedSaveKeepsTheOldProject();
     void dotNamesOpenAgain();
@@ -367,6 +369,34 @@ void tst_projects::failedOpeningChangesNothing()
     else
         QCOMPARE(text, QString("Unable open korvalinder project file."));
     QVERIFY(!a.progressBar()->isVisible());
+}
+
+// The parts are read side by side: each refused support file is told, in
+// the project's order, and its part opens without rods.
+void tst_projects::refusedSupportsToldInOrder()
+{
+    loadModels({path("cube.stl"), path("bar.stl")});
+    saveAs(path("job.kvpro"));
+    QByteArray rod(44, '\0');
+    const float fields[] = {1, 1, 8, 0, 0, 5, 1, 1, 1, 2, 0}; // no spacing between rods
+    std::memcpy(rod.data(), fields, sizeof fields);
+    const qint32 count = 1;
+    const QByteArray refused = QByteArray(8, '\0') + QByteArray(reinterpret_cast<const char*>(&count), 4) + rod;
+    rewrite(path("job.kvpro"), path("rods.kvpro"), [&](const QDir& work) {
+        QVERIFY(writeFile(work.filePath("files/cube.sup"), refused));
+        QVERIFY(writeFile(work.filePath("files/bar.sup"), refused));
+    });
+    open(path("rods.kvpro"));
+    QCOMPARE(a.plate()->getObjectCount(), 2);
+    QCOMPARE(a.plate()->getObject(0)->getSupportCount() + a.plate()->getObject(1)->getSupportCount(), 0);
+    QStringList told;
+    for (CBalloonTip* warning : a.warnings()) {
+        QString shown;
+        for (const QLabel* label : warning->findChildren<QLabel*>())
+            shown += label->text() + ' ';
+        told << shown.section(" were not loaded", 0, 0).section(' ', -1);
+    }
+    QCOMPARE(told, QStringList({"cube.sup", "bar.sup"}));
 }
 
 void tst_projects::failedSaveKeepsTheOldProject_data()
