@@ -336,6 +336,9 @@ void GLWidget::paintEvent(QPaintEvent*)
     } frameCost{this};
     m_iLineVerticesDrawn = 0;
     m_iLineNs = 0;
+    // The renderer may size its buffers anew only at the swap: a frame at a
+    // new size may be drawn into buffers of the old one.
+    const bool sizeSettled = size() == m_frameSize;
     makeCurrent();
     if (!m_bGLInitialized)
         glInit();
@@ -361,9 +364,14 @@ void GLWidget::paintEvent(QPaintEvent*)
         painter.restore();
         painter.end();
     }
-    // Shown by the swap, the frame stays in the back buffer.
-    m_bFrameInBackBuffer = autoBufferSwap();
+    // Shown by the swap, the frame stays in the back buffer. Nothing of one
+    // drawn at a new size is trusted; the next frame draws at that size.
+    m_bFrameInBackBuffer = autoBufferSwap() && sizeSettled;
     m_frameSize = size();
+    if (!sizeSettled) {
+        forgetKeptPasses();
+        update();
+    }
     startWarmUpAfterFrame();
 }
 

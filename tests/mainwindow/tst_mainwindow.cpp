@@ -333,7 +333,7 @@ void tst_mainwindow::oneProfileChangeSlicesOnce()
     QVERIFY(waitExposed(m_window));
     QSignalSpy runs(a.slicer(), &CSlicer::SliceDone);
     loadThroughMenu({m_cube});
-    QVERIFY(runs.wait());
+    QTRY_VERIFY(!runs.isEmpty()); // perhaps while the load was waited for
     QCOMPARE(a.plate()->getObjectCount(), 1);
     runs.clear();
     QSignalSpy starts(a.plate(), &scene::StartSlicer);

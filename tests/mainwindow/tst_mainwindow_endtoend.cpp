@@ -121,7 +121,8 @@ void tst_mainwindow_endtoend::loadSliceSaveAndClose()
     QColor model;
     QTRY_VERIFY2_WITH_TIMEOUT(modelHue(model = colourAt(view, x, y, 20)), qPrintable(model.name()), 60000);
 
-    QVERIFY(sliced.wait(240000));
+    // The slice may have ended while the frame was waited for.
+    QTRY_VERIFY_WITH_TIMEOUT(!sliced.isEmpty(), 240000);
     QCOMPARE(sliced.first().at(0).toBool(), true);
     QTRY_VERIFY_WITH_TIMEOUT(a.ui()->actionSaveGCode->isEnabled() && !a.progressBar()->isVisible(), 60000);
 
@@ -162,7 +163,8 @@ void tst_mainwindow_endtoend::closingDuringASliceLeavesNoEngine()
     QVERIFY(writeFile(m_dir.filePath("cube.stl"), binaryStlOf(boxFacets(0, 0, 0, 150, 150, 200))));
     QSignalSpy started(a.slicer(), &CSlicer::SliceStarted);
     loadCube();
-    QVERIFY(started.wait(30000));
+    // The run may have started while the load was waited for.
+    QTRY_VERIFY_WITH_TIMEOUT(!started.isEmpty(), 30000);
     const QString temp = CGlobalSettings::tempDir;
     QTRY_VERIFY_WITH_TIMEOUT(!enginesUsing(temp).isEmpty(), 20000);
     delete m_window;

@@ -16,6 +16,7 @@
 
 #include <QOpenGLContext>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
@@ -99,6 +100,7 @@ private slots:
     void captionInLayerModes();
     void zoomRectangleDrawn();
     void exposeShowsTheLastFrame();
+    void newSizeShownWhole();
     void lineViewColoursAndUploads_data();
     void lineViewColoursAndUploads();
     void lineViewAcrossBufferPieces_data();
@@ -679,6 +681,28 @@ void tst_glwidget::exposeShowsTheLastFrame()
 
     m_view->resize(kSize + 20, kSize);
     QTRY_VERIFY(paints.count() > 0);
+}
+
+// The renderer may size its buffers only at the swap: a frame at a new size
+// is drawn again, and the window shows the whole plate. So at the start, in
+// a window whose layout sizes the view after it made its context current.
+void tst_glwidget::newSizeShownWhole()
+{
+    QWidget window;
+    auto* view = new ProbeView(&window);
+    view->setScene(m_scene.get());
+    view->setProfile(m_profile.get());
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view);
+    window.resize(kSize, kSize);
+    window.show();
+    QVERIFY(waitExposed(&window));
+    const auto shown = [&window] {
+        return window.screen()->grabWindow(window.winId()).toImage().pixelColor(kSize / 2, kSize / 2);
+    };
+    QTRY_VERIFY2(shown().lightness() > 200, qPrintable(shown().name()));
+    view->setScene(nullptr);
 }
 
 void tst_glwidget::zoomRectangleDrawn()
