@@ -318,9 +318,9 @@ void tst_header_onscreen::viewBehindModalDialog()
     const auto shown = [&global] {
         return QGuiApplication::primaryScreen()->grabWindow(0, global.x(), global.y(), 1, 1).toImage().pixelColor(0, 0);
     };
-    const QColor before = shown();
-    // The cube, not the light plate or background.
-    QVERIFY2(before.lightness() < 200, qPrintable(before.name()));
+    // The cube, not the light plate or background, once its storage is filled.
+    QColor before;
+    QTRY_VERIFY2((before = shown()).lightness() < 200, qPrintable(before.name()));
 
     QMessageBox box(QMessageBox::Information, "Open a file", "A modal dialog", QMessageBox::Ok, m_window);
     QColor behind;
