@@ -384,7 +384,7 @@ bool MainWindow::readProjectIndex(QStringList* meshes, QString* profile) const
 bool MainWindow::loadProjectModels(const QStringList& meshes)
 {
     MeshLoader queue(meshes);
-    bool made = !queue.getNextFile().isEmpty();
+    bool made = true;
     while (made && !queue.getNextFile().isEmpty()) {
         const QString file = queue.takeNextFile();
         CPrintableObject* obj = createPrintableObject(file);
@@ -394,7 +394,8 @@ bool MainWindow::loadProjectModels(const QStringList& meshes)
             m_openedParts.append({obj, queue.takeNextMergeFlag() != 0, file, std::make_shared<MeshLoader>()});
         }
     }
-    if (!made) {
+    // An index without meshes fails as well.
+    if (!made || m_openedParts.isEmpty()) {
         qDebug() << "Error create printable object";
         failOpening(true);
         return false;
