@@ -15,6 +15,23 @@ CSplitThread::CSplitThread(const QVector<glm::vec3>* source, QVector<glm::vec3>*
 
 CSplitThread::~CSplitThread() = default;
 
+namespace {
+
+std::atomic<bool> s_holdUntilStopped{false};
+
+} // namespace
+
+void CSplitThread::holdUntilStopped(bool hold)
+{
+    s_holdUntilStopped = hold;
+}
+
+void CSplitThread::stop()
+{
+    m_bCancel = true;
+    m_stopped.release();
+}
+
 bool CSplitThread::sharesVertex(int i, int j) const
 {
     const glm::vec3* v = m_pSource->constData();
@@ -27,6 +44,8 @@ bool CSplitThread::sharesVertex(int i, int j) const
 
 void CSplitThread::run()
 {
+    if (s_holdUntilStopped)
+        m_stopped.acquire();
     const int n = m_pSource->size() / 3;
     const glm::vec3* src = m_pSource->constData();
     int lastProgress = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSemaphore>
 #include <QString>
 #include <QThread>
 #include <QVector>
@@ -22,7 +23,10 @@ public:
                  QVector<int>* partStarts);
     ~CSplitThread() override;
 
-    void stop() { m_bCancel = true; }
+    void stop();
+    // Test seam: workers started from now on wait until stopped before they
+    // do anything; the program never holds them.
+    static void holdUntilStopped(bool hold);
     // True when some vertex of triangle i exactly equals some vertex of triangle j.
     bool sharesVertex(int i, int j) const;
 
@@ -38,4 +42,5 @@ private:
     QVector<glm::vec3>* m_pOutput;
     QVector<int>* m_pPartStarts;
     std::atomic<bool> m_bCancel{false};
+    QSemaphore m_stopped;
 };

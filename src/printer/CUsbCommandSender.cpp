@@ -7,7 +7,11 @@
 #include <QDataStream>
 #include <QMetaType>
 
+#include <atomic>
+
 namespace {
+
+std::atomic<int> s_replyWaitMs{CUsbCommandSender::kCommandWaitMs};
 
 bool isHex(const QByteArray& text)
 {
@@ -78,11 +82,16 @@ bool readPlainVariant(QDataStream& in, QVariant* value)
 } // namespace
 
 CUsbCommandSender::CUsbCommandSender(CUsbSendThread* worker, QObject* parent)
-    : CAbstractCommandSender(parent), m_worker(worker)
+    : CAbstractCommandSender(parent), m_worker(worker), m_replyWaitMs(s_replyWaitMs)
 {
     connect(worker, &CUsbSendThread::Response, this, &CUsbCommandSender::onResponseCommandError);
     connect(worker, &CUsbSendThread::ResponseCommand, this, &CUsbCommandSender::onResponseCommand);
     connect(worker, &CUsbSendThread::PortGone, this, &CUsbCommandSender::onPortGone);
+}
+
+void CUsbCommandSender::setReplyWaitMs(int ms)
+{
+    s_replyWaitMs = ms;
 }
 
 QByteArray CUsbCommandSender::encodeParams(const QVariant& params)
@@ -132,7 +141,7 @@ void CUsbCommandSender::sendCommand(QString method, QVariant params)
         return;
     }
     setInFlight(QString(), method);
-    m_worker->sendCommand(kCommandWaitMs, method.toLocal8Bit() + ':' + encodeParams(params));
+    m_worker->sendCommand(m_replyWaitMs, method.toLocal8Bit() + ':' + encodeParams(params));
 }
 
 void CUsbCommandSender::openConnection() {}

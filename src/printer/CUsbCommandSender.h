@@ -14,6 +14,8 @@ class CUsbCommandSender : public CAbstractCommandSender
     Q_OBJECT
 public:
     static constexpr int kCommandWaitMs = 200;
+    // The wait for a reply of the senders created from now on; tests set a longer one.
+    static void setReplyWaitMs(int ms);
     // Requests in a row without a reply from the printer after which the link
     // counts as lost; a single late reply is only a failed request.
     static constexpr int kMissedRepliesForLoss = 3;
@@ -38,5 +40,6 @@ private:
     void finishReply(const QString& method, const QString& error, const QVariant& result = QVariant());
 
     QPointer<CUsbSendThread> m_worker;
+    const int m_replyWaitMs;
     int m_missedReplies = 0;
 };

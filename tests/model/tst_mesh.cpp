@@ -2,6 +2,7 @@
 #include "mesh.h"
 #include "modelFixtures.h"
 
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QtConcurrent>
 #include <QtTest>
@@ -30,6 +31,9 @@ void fillCounting(mesh* m)
         m->addTriangle(p[0], p[1], p[2]);
     }
 }
+
+// The longest a pass may take before it counts as hung.
+constexpr int kHangMs = 60000;
 
 const float kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
@@ -276,9 +280,6 @@ void tst_mesh::vertexCountLimitsProcessing()
 // for another, which a single-processor machine's pool does not have.
 void tst_mesh::chunkedPassOnTheOnlyPoolThread()
 {
-    QThreadPool* pool = QThreadPool::globalInstance();
-    const int threads = pool->maxThreadCount();
-    pool->setMaxThreadCount(1);
     mesh m;
     QVERIFY(m.allocate(300000)); // over three chunks of vertices
     for (int t = 0; t < 300000; ++t)
@@ -286,13 +287,24 @@ void tst_mesh::chunkedPassOnTheOnlyPoolThread()
     QSemaphore started;
     const glm::mat4 shift = glm::translate(glm::mat4(1.0f), glm::vec3(0, 0, 5));
     const glm::mat4 identity(1.0f);
-    QFuture<void> job = QtConcurrent::run([&] {
+    QFuture<void> job;
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    // A pass that waits for a second thread ends once the pool has its
+    // threads back: the job is over before its data goes.
+    const auto restore = qScopeGuard([&] {
+        pool->setMaxThreadCount(threads);
+        job.waitForFinished();
+    });
+    job = QtConcurrent::run([&] {
         started.release();
         m.transform(glm::value_ptr(identity), glm::value_ptr(shift));
     });
-    started.acquire(); // on the pool's thread, not stolen by the wait below
-    job.waitForFinished();
-    pool->setMaxThreadCount(threads);
+    // On the pool's thread, not stolen by a wait for the job.
+    QVERIFY2(started.tryAcquire(1, kHangMs), "the job did not start on the pool's only thread");
+    QVERIFY2(QTest::qWaitFor([&] { return job.isFinished(); }, kHangMs),
+             "the pass on the pool's only thread waits for another");
     QCOMPARE(m.getTransformedVertices().at(3 * 299999 + 2), glm::vec3(299999, 0, 6));
 }
 

@@ -13,7 +13,22 @@
 
 namespace {
 
-constexpr int kWaitMs = 5000;
+// The longest wait for an outcome; only a fault takes it.
+constexpr int kWaitMs = 60000;
+// The link's waits: seconds, which a loaded machine meets, not the program's 200 ms.
+constexpr int kReplyWaitMs = 2000;
+constexpr CUsbSendThread::Timing kTiming{2000, 10, 3000};
+// A late reply comes seconds after the wait for it has ended.
+constexpr int kLateMs = kReplyWaitMs + 3000;
+// Added to a bound on the time something takes, for a loaded machine.
+constexpr int kMarginMs = 5000;
+
+// The longest the autodetection's probe of the one port that answers may take:
+// the stale input, the handshake's writing and its reply.
+int probeBoundMs(const CUsbSendThread::Timing& timing)
+{
+    return timing.collectMs + timing.handshakeMs + timing.handshakeMs + timing.collectMs + kMarginMs;
+}
 
 // {ok: true} as a QVariant.
 const QByteArray kOkPayload = "00000008000000000100000004006F006B000000010001";
@@ -89,7 +104,8 @@ private slots:
     {
         QLoggingCategory::setFilterRules("korv.printer.usb.debug=true\nkorv.printer.sender.debug=false");
         PeerProcess::startShared(m_peer, {"--serial"});
-        CUsbSendThread::setTiming({300, 10, 1000});
+        CUsbSendThread::setTiming(kTiming);
+        CUsbCommandSender::setReplyWaitMs(kReplyWaitMs);
     }
     void init() { QVERIFY(m_peer->resetState()); }
     void cleanup()
@@ -107,7 +123,7 @@ private slots:
         QTest::newRow("answers") << "" << 0 << true;
         QTest::newRow("lower case") << "handshake_lower" << 0 << false;
         QTest::newRow("silent") << "handshake_silent" << 0 << false;
-        QTest::newRow("late") << "handshake_late" << 600 << false;
+        QTest::newRow("late") << "handshake_late" << kTiming.handshakeMs + 3000 << false;
         QTest::newRow("in pieces") << "handshake_pieces" << 0 << true;
         QTest::newRow("no newline") << "handshake_no_newline" << 0 << true;
     }
@@ -135,7 +151,7 @@ private slots:
         CUsbSendThread worker;
         QCOMPARE(worker.hasPort(), found);
         QCOMPARE(worker.portName(), found ? tty() : QString());
-        QVERIFY(timer.elapsed() < 3 * 3200);
+        QVERIFY(timer.elapsed() < probeBoundMs(kTiming));
     }
 
     void autodetectionWithoutCandidates()
@@ -173,8 +189,8 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         CUsbSendThread worker;
-        CUsbSendThread::setTiming({300, 10, 1000});
-        QVERIFY(timer.elapsed() < 3200);
+        CUsbSendThread::setTiming(kTiming);
+        QVERIFY(timer.elapsed() < probeBoundMs(slow));
     }
 
     void commandLineAndReply()
@@ -240,7 +256,7 @@ private slots:
         QFETCH(QString, fault);
         CUsbSendThread worker(tty());
         CUsbCommandSender sender(&worker);
-        QVERIFY(m_peer->fault("serial", fault, {{"ms", 300}, {"bytes", 2048}, {"piece", 256}, {"every", 2}}));
+        QVERIFY(m_peer->fault("serial", fault, {{"ms", kLateMs}, {"bytes", 2048}, {"piece", 256}, {"every", 2}}));
         const auto repliesSent = [this] {
             const QJsonArray t = m_peer->transcript("serial");
             return std::count_if(t.begin(), t.end(), [](const QJsonValue& e) { return e.toObject().value("dir") == "out"; });
@@ -249,10 +265,8 @@ private slots:
         const auto late = ask(sender, "state", QVariantMap());
         QVERIFY(late.second.toString().contains(QRegularExpression("^ERROR:Wait read response timeout \\d\\d:\\d\\d:\\d\\d$")));
         QVERIFY(m_peer->set({{"state", 4}}));
-        if (fault == "late")
-            QTest::qWait(400);
-        else // the next command goes while the late reply's pieces come in
-            QVERIFY(QTest::qWaitFor([&] { return repliesSent() > before; }, kWaitMs));
+        // The next command goes once the late reply has come, or while its pieces come in.
+        QVERIFY2(QTest::qWaitFor([&] { return repliesSent() > before; }, kWaitMs), "the late reply never came");
         const auto next = ask(sender, "state", QVariantMap());
         QCOMPARE(next.first, QString("state"));
         QCOMPARE(next.second.toMap().value("state").toInt(), 4);
@@ -289,7 +303,7 @@ private slots:
         for (int i = 0; i < replies.size(); ++i) {
             const QString& reply = replies[i];
             if (reply == "late" || reply == "none")
-                QVERIFY(peer->fault("serial", "late", {{"ms", reply == "late" ? 300 : 600000}}));
+                QVERIFY(peer->fault("serial", "late", {{"ms", reply == "late" ? kLateMs : 600000}}));
             else if (reply == "unplug")
                 QVERIFY(peer->fault("serial", "unplug"));
             const auto outcome = ask(sender, "state", QVariantMap());
@@ -321,10 +335,10 @@ private slots:
         timer.start();
         for (int i = 0; i < 3; ++i)
             QVERIFY(ask(sender, "state", QVariantMap()).first == "state");
-        QVERIFY(timer.elapsed() < 3 * 1300);
+        QVERIFY(timer.elapsed() < 3 * (kReplyWaitMs + kTiming.collectMs) + kMarginMs);
         timer.restart();
         worker.Finish();
-        QVERIFY(timer.elapsed() < 1500);
+        QVERIFY(timer.elapsed() < kMarginMs);
     }
 
     void secondRequestWhileWaiting()
@@ -356,8 +370,8 @@ private slots:
         QSignalSpy uploaded(&worker, &CUsbSendThread::FinishSendingFile);
         worker.sendBinaryFile(kWaitMs, file.fileName());
         worker.ResPauCan(0x19);
-        worker.sendCommand(200, "get_temperature:" + CUsbCommandSender::encodeParams(QVariantMap()));
-        worker.sendCommand(200, "echo:" + CUsbCommandSender::encodeParams(QVariantMap()));
+        worker.sendCommand(kReplyWaitMs, "get_temperature:" + CUsbCommandSender::encodeParams(QVariantMap()));
+        worker.sendCommand(kReplyWaitMs, "echo:" + CUsbCommandSender::encodeParams(QVariantMap()));
         worker.ResPauCan(0x1a);
         QVERIFY(uploaded.wait(kWaitMs));
         QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 1, kWaitMs);
@@ -390,7 +404,7 @@ private slots:
         CUsbCommandSender sender(&worker);
         QCOMPARE(ask(sender, "state", QVariantMap()).first, QString("state"));
         worker.Finish();
-        worker.sendCommand(200, "echo:" + CUsbCommandSender::encodeParams(QVariantMap()));
+        worker.sendCommand(kReplyWaitMs, "echo:" + CUsbCommandSender::encodeParams(QVariantMap()));
         QVERIFY(worker.wait(kWaitMs));
         QCOMPARE(commandLines(*m_peer).size(), 1);
     }

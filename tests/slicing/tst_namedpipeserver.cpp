@@ -6,56 +6,136 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <atomic>
+#include <algorithm>
 #include <csignal>
+#include <functional>
+#include <initializer_list>
 #include <thread>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
+#include <sys/eventfd.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
 
-// The engine's side: opens the FIFO, reads up to limit bytes (all when
-// negative) and closes it; with stall, keeps it open without reading until told.
-class Reader
+// Whether the thread is blocked in one of the given system calls.
+bool blockedIn(pid_t thread, std::initializer_list<long> calls)
+{
+    QFile file(QString("/proc/self/task/%1/syscall").arg(thread));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = file.readAll();
+    bool number = false;
+    const long call = line.left(line.indexOf(' ')).toLong(&number);
+    return number && std::find(calls.begin(), calls.end(), call) != calls.end();
+}
+
+// A helper thread of a test function. It ends when it goes out of scope,
+// told to stop first, so that a failed check, which returns from the
+// function, ends only that function; its waits end when it is told to stop.
+class TestThread
 {
 public:
-    Reader(const QString& path, int delayMs, qint64 limit = -1)
-        : m_thread([=] { run(path, delayMs, limit); })
+    explicit TestThread(std::function<void(TestThread&)> body)
+        : m_stop(::eventfd(0, EFD_CLOEXEC)), m_creator(::gettid()), m_thread([this, body] { body(*this); })
     {
     }
-    ~Reader() { join(); }
+    ~TestThread()
+    {
+        end();
+        ::close(m_stop);
+    }
+    TestThread(const TestThread&) = delete;
+    TestThread& operator=(const TestThread&) = delete;
+
     void join()
     {
         if (m_thread.joinable())
             m_thread.join();
     }
+    // Tells it to stop and waits for it.
+    void end()
+    {
+        const quint64 one = 1;
+        if (::write(m_stop, &one, sizeof one) != sizeof one)
+            qWarning("The test thread cannot be told to stop");
+        join();
+    }
+
+    // Waits until fd has something to say; false when told to stop first.
+    bool waitFor(int fd, short events) const
+    {
+        pollfd fds[2] = {{fd, events, 0}, {m_stop, POLLIN, 0}};
+        while (::poll(fds, 2, -1) < 0 && errno == EINTR) {
+        }
+        return !fds[1].revents;
+    }
+    // Waits until the thread that made this one blocks in one of the given
+    // system calls; false when told to stop first.
+    bool waitForCreatorIn(std::initializer_list<long> calls) const
+    {
+        pollfd stop{m_stop, POLLIN, 0};
+        while (!blockedIn(m_creator, calls))
+            if (::poll(&stop, 1, 1) > 0)
+                return false;
+        return true;
+    }
+    // A server waiting for its reader is blocked in the open of its FIFO.
+    bool waitForServerWaiting() const { return waitForCreatorIn({SYS_openat}); }
+
+private:
+    const int m_stop;
+    const pid_t m_creator;
+    std::thread m_thread;
+};
+
+// The engine's side: opens the FIFO, at once or once the server waits for
+// it, reads up to limit bytes (all when negative) and closes it; one that
+// stalls keeps it open without reading until it goes.
+class Reader
+{
+public:
+    enum class Arrival { Now, WhileServerWaits };
+    enum class Reading { Reads, Stalls };
+
+    Reader(const QString& path, Arrival arrival = Arrival::Now, qint64 limit = -1, Reading reading = Reading::Reads)
+        : m_thread([=](TestThread& thread) { run(thread, path, arrival, limit, reading); })
+    {
+    }
     QByteArray bytes()
     {
-        join();
+        m_thread.join();
         return m_bytes;
     }
 
 private:
-    void run(const QString& path, int delayMs, qint64 limit)
+    void run(TestThread& thread, const QString& path, Arrival arrival, qint64 limit, Reading reading)
     {
-        QThread::msleep(delayMs);
-        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+        if (arrival == Arrival::WhileServerWaits && !thread.waitForServerWaiting())
+            return;
+        // Not blocking, so that it never hangs on a server that does not come.
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             return;
+        if (reading == Reading::Stalls)
+            thread.waitFor(-1, 0);
         char buffer[4096];
-        while (limit < 0 || m_bytes.size() < limit) {
+        // Poll reports nothing before a writer has come: no early end of file.
+        while (reading == Reading::Reads && (limit < 0 || m_bytes.size() < limit) && thread.waitFor(fd, POLLIN)) {
             const ssize_t n = ::read(fd, buffer, sizeof buffer);
-            if (n <= 0)
+            if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR))
                 break;
-            m_bytes.append(buffer, int(n));
+            if (n > 0)
+                m_bytes.append(buffer, int(n));
         }
         ::close(fd);
     }
 
     QByteArray m_bytes;
-    std::thread m_thread;
+    TestThread m_thread;
 };
 
 QByteArray pattern(int size)
@@ -77,6 +157,8 @@ bool sigpipeBlockedOrPending()
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Reader::Arrival)
 
 class tst_namedpipeserver : public QObject
 {
@@ -110,23 +192,23 @@ void tst_namedpipeserver::initTestCase()
 
 void tst_namedpipeserver::handsBytesToReader_data()
 {
-    QTest::addColumn<int>("readerDelayMs");
+    QTest::addColumn<Reader::Arrival>("arrival");
     QTest::addColumn<int>("size");
-    QTest::newRow("reader waiting first") << 0 << 100;
-    QTest::newRow("reader comes later") << 150 << 100;
+    QTest::newRow("reader waiting first") << Reader::Arrival::Now << 100;
+    QTest::newRow("reader comes later") << Reader::Arrival::WhileServerWaits << 100;
     // More than the FIFO holds: the writer waits for the reader.
-    QTest::newRow("larger than the pipe buffer") << 0 << 1000000;
+    QTest::newRow("larger than the pipe buffer") << Reader::Arrival::Now << 1000000;
 }
 
 void tst_namedpipeserver::handsBytesToReader()
 {
-    QFETCH(int, readerDelayMs);
+    QFETCH(Reader::Arrival, arrival);
     QFETCH(int, size);
     const QByteArray data = pattern(size);
     CNamedPipeServer server;
     QVERIFY(server.create("temp_f_0_0.stl"));
     QVERIFY(QFileInfo(path("temp_f_0_0.stl")).exists());
-    Reader reader(path("temp_f_0_0.stl"), readerDelayMs);
+    Reader reader(path("temp_f_0_0.stl"), arrival);
     QVERIFY(server.connectClient());
     QVERIFY(server.isConnected());
     QVERIFY(server.write(data.constData(), 4));
@@ -156,7 +238,7 @@ void tst_namedpipeserver::callsOutOfOrderFail()
     QVERIFY(!server.write(&byte, 1));
 
     // The writing end of a FIFO cannot read.
-    Reader reader(path("early"), 0);
+    Reader reader(path("early"));
     QVERIFY(server.connectClient());
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^ReadFile failed. Error: \\d+$"));
     QVERIFY(!server.read(&byte, 1));
@@ -197,7 +279,7 @@ void tst_namedpipeserver::readerClosingEarlyFailsWrite()
     QVERIFY(!second.create("shared"));
 
     const QByteArray data = pattern(1000000);
-    Reader reader(path("shared"), 0, 10);
+    Reader reader(path("shared"), Reader::Arrival::Now, 10);
     QVERIFY(first.connectClient());
     // EPIPE, not SIGPIPE: the test process lives on.
     QTest::ignoreMessage(QtDebugMsg, "WriteFile failed. Error: 32");
@@ -215,23 +297,23 @@ void tst_namedpipeserver::cancelReleasesWaitingServer()
 {
     CNamedPipeServer server;
     QVERIFY(server.create("never_read"));
-    std::thread canceller([] {
-        QThread::msleep(100);
-        CNamedPipeServer::cancelAll();
+    TestThread canceller([](TestThread& thread) {
+        if (thread.waitForServerWaiting())
+            CNamedPipeServer::cancelAll();
     });
     QElapsedTimer timer;
     timer.start();
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^ConnectNamedPipe failed. Error: \\d+$"));
     QVERIFY(!server.connectClient());
-    canceller.join();
-    QVERIFY(timer.elapsed() < 5000);
+    canceller.end();
+    QVERIFY2(timer.elapsed() < 5000, "the wait ran to its deadline");
     QVERIFY(!server.isConnected());
     QVERIFY(!QFileInfo::exists(path("never_read")));
 
     // Servers made after the cancel are not touched by it.
     CNamedPipeServer next;
     QVERIFY(next.create("never_read"));
-    Reader reader(path("never_read"), 50);
+    Reader reader(path("never_read"), Reader::Arrival::WhileServerWaits);
     QVERIFY(next.connectClient());
     QVERIFY(next.write("ok", 2));
     next.disconnectClient();
@@ -242,26 +324,17 @@ void tst_namedpipeserver::cancelReleasesStalledWrite()
 {
     CNamedPipeServer server;
     QVERIFY(server.create("stalled"));
-    // A reader that opens the FIFO and never reads it.
-    std::atomic<bool> done{false};
-    std::thread reader([&] {
-        const int fd = ::open(QFile::encodeName(path("stalled")).constData(), O_RDONLY);
-        while (!done)
-            QThread::msleep(10);
-        if (fd >= 0)
-            ::close(fd);
-    });
+    Reader reader(path("stalled"), Reader::Arrival::Now, -1, Reader::Reading::Stalls);
     QVERIFY(server.connectClient());
-    std::thread canceller([] {
-        QThread::msleep(200);
-        CNamedPipeServer::cancelAll();
+    // The cancel comes while the write waits for room in the full FIFO.
+    TestThread canceller([](TestThread& thread) {
+        if (thread.waitForCreatorIn({SYS_poll, SYS_ppoll}))
+            CNamedPipeServer::cancelAll();
     });
     const QByteArray data = pattern(1000000);
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^WriteFile failed. Error: \\d+$"));
     QVERIFY(!server.write(data.constData(), data.size()));
-    canceller.join();
-    done = true;
-    reader.join();
+    canceller.end();
     server.disconnectClient();
 }
 
@@ -293,15 +366,13 @@ void tst_namedpipeserver::waitEndsWithoutReader()
     QVERIFY(server.create("gone"));
     if (cancelFirst)
         CNamedPipeServer::cancelAll();
-    std::thread remover([&] {
-        if (!cancelFirst) {
-            QThread::msleep(50);
+    TestThread remover([&](TestThread& thread) {
+        if (!cancelFirst && thread.waitForServerWaiting())
             ::unlink(QFile::encodeName(path("gone")).constData());
-        }
     });
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^ConnectNamedPipe failed. Error: \\d+$"));
     QVERIFY(!server.connectClient(cancelFirst ? CNamedPipeServer::kConnectTimeoutMs : 300));
-    remover.join();
+    remover.end();
     QVERIFY(!server.isConnected());
     QVERIFY(!QFileInfo::exists(path("gone")));
 }

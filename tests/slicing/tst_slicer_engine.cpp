@@ -8,6 +8,7 @@
 #include "CSlicer.h"
 #include "scene.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -40,6 +41,17 @@ QList<int> standbyLaunchers()
             pids << entry.toInt();
     }
     return pids;
+}
+
+// Waits for a launcher started ahead to show its switch, which it does once
+// executed, a moment after its start. The event loop does not run meanwhile,
+// so a request's delay cannot run out and start the run.
+bool waitForOneStandbyLauncher()
+{
+    const QDeadlineTimer deadline(60000);
+    while (standbyLaunchers().size() != 1 && !deadline.hasExpired())
+        QThread::msleep(10);
+    return standbyLaunchers().size() == 1;
 }
 
 } // namespace
@@ -320,17 +332,17 @@ void tst_slicer_engine::launcherStartedAhead()
     QTRY_VERIFY_WITH_TIMEOUT(standbyLaunchers().isEmpty(), 240000);
     slicer->runSlicer();
     QVERIFY(slicer->hasStandby());
-    QCOMPARE(standbyLaunchers().size(), 1);
+    QVERIFY2(waitForOneStandbyLauncher(), "no launcher started ahead of the run");
     QTRY_COMPARE_WITH_TIMEOUT(events, (QStringList{"started", "done"}), 240000);
     QVERIFY(!slicer->hasStandby());
     QVERIFY(standbyLaunchers().isEmpty());
 
     // A second request while the first waits keeps its launcher.
     slicer->runSlicer();
+    QVERIFY2(waitForOneStandbyLauncher(), "no launcher started ahead of the second run");
     const QList<int> waiting = standbyLaunchers();
     slicer->runSlicer();
     QCOMPARE(standbyLaunchers(), waiting);
-    QCOMPARE(waiting.size(), 1);
     m_slicer.reset();
     QVERIFY(standbyLaunchers().isEmpty());
     QCOMPARE(events, (QStringList{"started", "done"}));
@@ -344,7 +356,7 @@ void tst_slicer_engine::deadLauncherNotTaken()
     CLauncherStandby standby;
     standby.prepare(CSlicer::enginePath(), QStringLiteral("Korvalinder.def.json"));
     QList<int> started;
-    QTRY_VERIFY((started = standbyLaunchers()).size() == before.size() + 1);
+    QTRY_VERIFY_WITH_TIMEOUT((started = standbyLaunchers()).size() == before.size() + 1, 60000);
     const int dead = *std::find_if(started.begin(), started.end(), [&](int pid) { return !before.contains(pid); });
     QCOMPARE(::kill(dead, SIGKILL), 0);
     for (;;) {

@@ -1,9 +1,11 @@
+#include "CSplitThread.h"
 #include "CSupportObject.h"
 #include "CVertexBuffer.h"
 #include "objectRotater.h"
 #include "objectScaler.h"
 #include "viewTestBase.h"
 
+#include <QScopeGuard>
 #include <QThread>
 
 namespace {
@@ -397,31 +399,26 @@ void tst_viewedits::splitMergedObjectKeepsOtherParts()
 void tst_viewedits::cancelledSplitChangesNothing()
 {
     ViewSetup s;
-    // Many bodies: an accepted split would change the plate.
-    auto* big = new CPrintableObject(QStringLiteral("grid.stl"));
-    mesh* m = big->getLastMesh();
-    m->allocate(12 * 60 * 60);
-    for (int i = 0; i < 60; ++i)
-        for (int j = 0; j < 60; ++j) {
-            mesh cube;
-            fillBox(&cube, glm::vec3(2 * i, 2 * j, 0), glm::vec3(2 * i + 1, 2 * j + 1, 1));
-            const QVector<glm::vec3>& v = cube.getVertices();
-            for (int t = 0; t < 12; ++t)
-                m->addTriangle(v[3 * t], v[3 * t + 1], v[3 * t + 2]);
-        }
-    big->prepareAfterLoad();
-    s.add(big);
+    // Two bodies: an accepted split would change the plate.
+    auto* both = new CPrintableObject(QStringLiteral("two.stl"));
+    fillTwoCubes(both->getLastMesh(), glm::vec3(0), glm::vec3(40, 0, 0), 10);
+    both->prepareAfterLoad();
+    s.add(both);
     s.open();
-    s.view->setCurrentObject(big);
+    s.view->setCurrentObject(both);
     QSignalSpy split(s.view.get(), &GLWidget::SplitModel);
-    const int before = big->getMesh(0)->getVertexCount();
+    const int before = both->getMesh(0)->getVertexCount();
+    // The worker does nothing until stopped, so Cancel comes before its end.
+    CSplitThread::holdUntilStopped(true);
+    const auto release = qScopeGuard([] { CSplitThread::holdUntilStopped(false); });
     answerNextModalDialog(QDialog::Rejected, 1);
     s.view->splitModel();
     QCOMPARE(split.count(), 0);
     QCOMPARE(s.plate->getObjectCount(), 1);
-    QCOMPARE(s.view->getCurrentObject(), big);
-    QCOMPARE(big->getMesh(0)->getVertexCount(), before);
-    // The worker was waited for: deleting a running thread would have aborted.
+    QCOMPARE(s.view->getCurrentObject(), both);
+    QCOMPARE(both->getMesh(0)->getVertexCount(), before);
+    // The worker was stopped and waited for: deleting a running thread would have aborted.
+    QCOMPARE(s.view->m_splitBoundaries, QVector<int>{0});
 }
 
 void tst_viewedits::mergeModelsPartnerRules()
