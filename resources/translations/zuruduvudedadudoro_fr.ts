@@ -1031,6 +1031,10 @@ Filament : %3</translation>
         <source>Starting export...</source>
         <translation>Début de l&apos;export...</translation>
     </message>
+    <message>
+        <source>Slicing failed: the slicing engine cannot print objects one by one with more than one extruder; print them all at once, or all with one extruder</source>
+        <translation>Échec du découpage : le moteur de découpage ne peut pas imprimer les objets un à un avec plus d&apos;un extrudeur ; imprimez-les tous en même temps ou tous avec un seul extrudeur</translation>
+    </message>
 </context>
 <context>
     <name>CSpeedControl</name>

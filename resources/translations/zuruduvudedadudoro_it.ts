@@ -1031,6 +1031,10 @@ Filamento: %3</translation>
         <source>Starting export...</source>
         <translation>Avvio dell&apos;esportazione...</translation>
     </message>
+    <message>
+        <source>Slicing failed: the slicing engine cannot print objects one by one with more than one extruder; print them all at once, or all with one extruder</source>
+        <translation>Slicing non riuscito: il motore di slicing non può stampare oggetti uno alla volta con più di un estrusore; stampali tutti insieme o tutti con un solo estrusore</translation>
+    </message>
 </context>
 <context>
     <name>CSpeedControl</name>

@@ -179,11 +179,17 @@ void CSlicer::launchSlicer()
 {
     keepSlicedPlate();
     const QStringList arguments = buildArguments();
-    if (!arguments.contains(QStringLiteral("-l"))) {
-        // No model reaches the engine: an empty job is no slice.
+    // No model reaches the engine (an empty job is no slice), or the engine
+    // would leave parts of the print out.
+    const QString refusal = !arguments.contains(QStringLiteral("-l")) ? noModelReason()
+        : m_bGroupsOnManyExtruders
+        ? tr("Slicing failed: the slicing engine cannot print objects one by one with more than one extruder; "
+             "print them all at once, or all with one extruder")
+        : QString();
+    if (!refusal.isEmpty()) {
         m_standby.end();
         CNamedPipeServer::cancelAll();
-        failRun(noModelReason());
+        failRun(refusal);
         return;
     }
     QProcess* standby = m_bStandbyFound ? m_standby.take(enginePath()) : nullptr;

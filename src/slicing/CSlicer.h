@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QPair>
+#include <QSet>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -124,7 +125,10 @@ private:
     // The "-l" entries of obj on extruder k.
     void appendModelEntries(QStringList* entries, CPrintableObject* obj, int number, int k,
                             int supportExtruder);
-    void appendGroupBlock(QStringList* args, const QVector<QStringList>& entries);
+    // Appends the group's block; returns the extruders it prints with.
+    QVector<int> appendGroupBlock(QStringList* args, const QVector<QStringList>& entries);
+    // The extruder of the engine's own supports, when they are on.
+    QSet<int> engineSupportExtruders();
     // Each print group as pairs of scene index and object number: the
     // one-at-a-time groups in print order, or the whole plate.
     using PrintGroup = QVector<QPair<int, int>>;
@@ -146,6 +150,11 @@ private:
     int m_iFilament1 = 0;
     int m_iFilament2 = 0;
     int m_iLayerCount = 0;
+    // The last command line prints one-at-a-time groups with more than one
+    // extruder. The engine then prints each later group's layers with the
+    // extruders of the first group's layers of those numbers only, and
+    // leaves out the rest of them.
+    bool m_bGroupsOnManyExtruders = false;
     QProcess* m_pProcess = nullptr;
     CLauncherStandby m_standby;
     bool m_bStandbyFound = false;

@@ -13,6 +13,7 @@
 #include <QDataStream>
 #include <QDebug>
 #include <QFile>
+#include <QSet>
 
 namespace {
 
@@ -75,7 +76,7 @@ void CSlicer::appendModelEntries(QStringList* entries, CPrintableObject* obj, in
     }
 }
 
-void CSlicer::appendGroupBlock(QStringList* args, const QVector<QStringList>& entries)
+QVector<int> CSlicer::appendGroupBlock(QStringList* args, const QVector<QStringList>& entries)
 {
     QVector<int> used;
     for (int k = 0; k < entries.size(); ++k) {
@@ -86,6 +87,15 @@ void CSlicer::appendGroupBlock(QStringList* args, const QVector<QStringList>& en
         *args << extruderSwitch(k) << m_pProfile->getSettingsList(CProfile::ExtruderSettings + k);
     for (int k : qAsConst(used))
         *args << extruderSwitch(k) << entries.at(k);
+    return used;
+}
+
+QSet<int> CSlicer::engineSupportExtruders()
+{
+    if (m_pProfile->getBaseSettings(0)->supportType == 0)
+        return {};
+    const int k = qMax(supportExtruder(), 0);
+    return m_pProfile->getExpertSettings(k)->FilamentEnable ? QSet<int>{k} : QSet<int>{};
 }
 
 QString CSlicer::machineDefinitionFile() const
@@ -105,6 +115,7 @@ QStringList CSlicer::buildArguments()
     const int support = supportExtruder();
     const QVector<PrintGroup> groups = printGroups();
     int blocks = 0;
+    QSet<int> printing = engineSupportExtruders();
     for (const PrintGroup& group : groups) {
         QVector<QStringList> entries(extruders);
         for (int k = 0; k < extruders; ++k) {
@@ -118,13 +129,15 @@ QStringList CSlicer::buildArguments()
         // engine skips an empty group, and when that is the first, it writes
         // the next one without the head and start G-code.
         QStringList block;
-        appendGroupBlock(&block, entries);
+        for (int k : appendGroupBlock(&block, entries))
+            printing.insert(k);
         if (block.isEmpty())
             continue;
         if (blocks++ > 0)
             args << "--next" << m_pProfile->getSettingsList(CProfile::GlobalSettingsWithoutMachine);
         args << block;
     }
+    m_bGroupsOnManyExtruders = blocks > 1 && printing.size() > 1;
     return args;
 }
 

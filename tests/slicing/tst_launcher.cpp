@@ -349,102 +349,74 @@ private slots:
         QCOMPARE(run.shiftY, dy);
     }
 
-    void raftLayers_data()
-    {
-        QTest::addColumn<QString>("global");
-        QTest::addColumn<int>("layers");
-        QTest::newRow("skirt") << "adhesion_type=skirt" << 0;
-        QTest::newRow("raft") << "adhesion_type=raft raft_surface_layers=3" << 5;
-        QTest::newRow("raft default surface") << "adhesion_type=raft" << 4;
-    }
-
-    void raftLayers()
-    {
-        QFETCH(QString, global);
-        QFETCH(int, layers);
-        QStringList args = {"slice", "-j", m_dir.path() + "/Korvalinder.def.json"};
-        args << engineSettings(global) << "-e0" << "-l" << "m.stl";
-        QCOMPARE(adaptEngineArguments(args, m_single).raftLayers, layers);
-    }
-
-    // What a run expects of its G-code besides its layers, from the command line.
+    // What a run expects after the layers of its G-code, from the command line.
     void gcodeExpectation()
     {
         QStringList args = {"slice", "-j", m_dir.path() + "/Korvalinder.def.json"};
-        args << "-s" << "adaptive_layer_height_enabled=true" << "-s"
-             << "machine_end_gcode=;End\r\nM104 S0   ;off\r\n\r\nG1 F{travel_speed} Z5\r\n  M84\r\n"
+        args << "-s" << "machine_end_gcode=;End\r\nM104 S0   ;off\r\n\r\nG1 F{travel_speed} Z5\r\n  M84\r\n"
              << "-e0" << "-l" << "m.stl";
-        const EngineRun run = adaptEngineArguments(args, m_single);
-        QVERIFY(run.adaptiveLayers);
         GCodeExpectation expected;
-        expected.setEndGCode(run.endGCode);
+        expected.setEndGCode(adaptEngineArguments(args, m_single).endGCode);
         QCOMPARE(expected.endLines, (QList<QByteArray>{";End", "M104 S0   ;off", "M84"}));
-        QVERIFY(!adaptEngineArguments({"slice", "-e0", "-l", "m.stl"}, m_single).adaptiveLayers);
     }
 
+    // Whole files as the engine writes them pass whatever their layer marks
+    // (raft layers below 0, empty layers left out, adaptive layers announced
+    // beyond the written ones); a cut one fails by its end.
     void gcodeCheck_data()
     {
         QTest::addColumn<QByteArray>("gcode");
-        QTest::addColumn<int>("raft");
-        QTest::addColumn<bool>("adaptive");
         QTest::addColumn<QByteArray>("cause");
         const QByteArray head = ";FLAVOR:Marlin\n;TIME:6666\nG28\n";
         const QByteArray end = "G1 X9 E5\n;TIME_ELAPSED:9.5\nM104 S0 ;off\nG28 X0\nM82 ;absolute extrusion mode\n"
                                "M104 S0\n;End of Gcode\n";
         const QByteArray two = ";LAYER_COUNT:2\n;LAYER:0\nG1 X1\n;LAYER:1\nG1 X2\n";
-        QTest::newRow("whole") << head + two + end << 0 << false << QByteArray();
-        QTest::newRow("whole, settings after the close")
-            << head + two + end + ";SETTING_3 {\"a\"}\n" << 0 << false << QByteArray();
-        QTest::newRow("two groups with rafts")
-            << head + ";LAYER_COUNT:1\n;LAYER:-1\n;LAYER:0\n;LAYER:0\n;LAYER_COUNT:1\n;LAYER:-1\n;LAYER:0\n"
-                   ";LAYER:0\n" + end
-            << 2 << false << QByteArray();
-        QTest::newRow("adaptive layers, one announced too many")
-            << head + ";LAYER_COUNT:3\n;LAYER:0\n;LAYER:1\n" + end << 0 << true << QByteArray();
-        QTest::newRow("adaptive layers, two missing")
-            << head + ";LAYER_COUNT:4\n;LAYER:0\n;LAYER:1\n" + end << 0 << true
-            << QByteArray("it announces 4 layers but holds 2");
+        QTest::newRow("whole") << head + two + end << QByteArray();
+        QTest::newRow("whole, settings after the close") << head + two + end + ";SETTING_3 {\"a\"}\n" << QByteArray();
+        QTest::newRow("two groups with rafts and filler layers")
+            << head + ";LAYER_COUNT:1\n;LAYER:-3\n;LAYER:-2\n;LAYER:-1\n;LAYER:0\n;LAYER_COUNT:1\n;LAYER:-3\n"
+                      ";LAYER:-2\n;LAYER:-1\n;LAYER:0\n" + end
+            << QByteArray();
+        QTest::newRow("empty layers left out")
+            << head + ";LAYER_COUNT:75\n;LAYER:0\n;LAYER:1\n;LAYER:50\n;LAYER:72\n" + end << QByteArray();
+        QTest::newRow("adaptive layers, two announced too many")
+            << head + ";LAYER_COUNT:4\n;LAYER:0\n;LAYER:1\n" + end << QByteArray();
         QTest::newRow("cut in the last layer")
-            << head + ";LAYER_COUNT:3\n" + two.mid(15) + "G1 X3" << 0 << false
-            << QByteArray("it announces 3 layers but holds 2; the end G-code is missing; "
-                          "the engine's closing lines are missing");
-        QTest::newRow("cut in the end G-code") << head + two + end.left(40) << 0 << false
-                                               << QByteArray("the end G-code is missing; the engine's closing lines are missing");
+            << head + ";LAYER_COUNT:3\n" + two.mid(15) + "G1 X3"
+            << QByteArray("the end G-code is missing; the engine's closing lines are missing");
+        QTest::newRow("cut in the end G-code")
+            << head + two + end.left(40) << QByteArray("the end G-code is missing; the engine's closing lines are missing");
         QTest::newRow("end G-code before the last layer")
-            << head + ";LAYER_COUNT:3\n;LAYER:0\nM104 S0 ;off\nG28 X0\n;LAYER:1\n;LAYER:2\n;End of Gcode\n" << 0
-            << false << QByteArray("the end G-code is missing");
+            << head + ";LAYER_COUNT:3\n;LAYER:0\nM104 S0 ;off\nG28 X0\n;LAYER:1\n;LAYER:2\n;End of Gcode\n"
+            << QByteArray("the end G-code is missing");
         QTest::newRow("no head")
-            << QByteArray("M107\nG0 X0 Y0 Z5\n") + two + end << 0 << false
-            << QByteArray("it does not begin with the G-code head");
-        QTest::newRow("random bytes") << QByteArray("\x8f\x01;LAYER\xff\n;LAYER_COUNT\n\0\0", 22) << 0 << false
-                                      << QByteArray("it does not begin with the G-code head; it announces no layers; "
+            << QByteArray("M107\nG0 X0 Y0 Z5\n") + two + end << QByteArray("it does not begin with the G-code head");
+        QTest::newRow("no layers") << head + ";LAYER_COUNT:0\n" + end << QByteArray("it holds no layers");
+        QTest::newRow("random bytes") << QByteArray("\x8f\x01;LAYER\xff\n;LAYER_COUNT\n\0\0", 22)
+                                      << QByteArray("it does not begin with the G-code head; it holds no layers; "
                                                     "the end G-code is missing; the engine's closing lines are missing");
-        QTest::newRow("empty") << QByteArray() << 0 << false
-                               << QByteArray("it does not begin with the G-code head; it announces no layers; "
+        QTest::newRow("empty") << QByteArray()
+                               << QByteArray("it does not begin with the G-code head; it holds no layers; "
                                              "the end G-code is missing; the engine's closing lines are missing");
     }
 
     void gcodeCheck()
     {
         QFETCH(QByteArray, gcode);
-        QFETCH(int, raft);
-        QFETCH(bool, adaptive);
         QFETCH(QByteArray, cause);
         const QString path = m_dir.path() + "/check.gcode";
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(gcode) == gcode.size());
         file.close();
         GCodeExpectation expected;
-        expected.raftLayers = raft;
-        expected.adaptiveLayers = adaptive;
         expected.setEndGCode("M104 S0 ;off\nG1 F{speed}\nG28 X0\n");
         QCOMPARE(incompleteCause(readWrittenGCode(path, expected.tailBytes()), expected), cause);
         QCOMPARE(incompleteCause(readWrittenGCode(m_dir.path() + "/missing.gcode", 100), expected),
                  QByteArray("it cannot be read"));
     }
 
-    // Marks and counts cut by the ends of the 64 KiB read blocks are read
-    // once and whole; the tail starts at a line start.
+    // Marks cut by the ends of the 64 KiB read blocks are read once and
+    // whole, and ";LAYER_COUNT:" is no layer; the tail starts at a line start.
     void gcodeCheckAcrossBlocks()
     {
         const QString path = m_dir.path() + "/blocks.gcode";
@@ -455,68 +427,63 @@ private slots:
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             const QByteArray filler(65536 - head.size() - cut, 'x');
-            file.write(head + filler + "\n;LAYER_COUNT:1234567\n" + QByteArray(1 << 17, 'y') + "\n;LAYER:0\n"
-                       + "M104 S0\n;End of Gcode\n");
+            file.write(head + filler + "\n;LAYER_COUNT:1234567\n;LAYER:-1\n" + QByteArray(1 << 17, 'y')
+                       + "\n;LAYER:0\n" + "M104 S0\n;End of Gcode\n");
             file.close();
             const WrittenGCode written = readWrittenGCode(path, expected.tailBytes());
-            QVERIFY2(written.layers == 1 && written.announced == 1234567 && written.layerCounts == 1,
-                     qPrintable(QString("%1: %2 %3").arg(cut).arg(written.layers).arg(written.announced)));
+            QVERIFY2(written.layers == 2, qPrintable(QString("%1: %2").arg(cut).arg(written.layers)));
             QCOMPARE(written.firstLine, QByteArray(";FLAVOR:Marlin"));
             QVERIFY(written.tail.startsWith(";LAYER:0\n") || written.tail.startsWith("yyy"));
-            QCOMPARE(incompleteCause(written, expected), QByteArray("it announces 1234567 layers but holds 1"));
+            QCOMPARE(incompleteCause(written, expected), QByteArray());
         }
     }
 
     void filter_data()
     {
-        QTest::addColumn<int>("raft");
         QTest::addColumn<int>("written");
         QTest::addColumn<QStringList>("in");
         QTest::addColumn<QStringList>("out");
         QTest::newRow("print time and filament")
-            << 0 << -1 << QStringList{"Print time (s): 1574", "Print time (hr|min|s): 0h 26m 14s", "Filament (mm^3): 5916", "Filament2: 17"}
+            << -1 << QStringList{"Print time (s): 1574", "Print time (hr|min|s): 0h 26m 14s", "Filament (mm^3): 5916", "Filament2: 17"}
             << QStringList{"Print time: 1574", "Print time (hr|min|s): 0h 26m 14s", "Filament: 5916", "Filament2: 17"};
         QTest::newRow("progress kept, stage summaries renamed")
-            << 0 << -1 << QStringList{"Progress:inset+skin:1:1 \t0.276473%", "Progress: inset+skin accomplished in 0.016s"}
+            << -1 << QStringList{"Progress:inset+skin:1:1 \t0.276473%", "Progress: inset+skin accomplished in 0.016s"}
             << QStringList{"Progress:inset+skin:1:1 \t0.276473%", "Stage inset+skin accomplished in 0.016s"};
         QTest::newRow("settings dump with continuation lines")
-            << 0 << -1
+            << -1
             << QStringList{"Loaded from disk in 0.004s", "[WARNING]  -s machine_start_gcode=\"G28", "M117 Printing...",
                            "G1 Z5\" -s line_width=\"0.42\"", "Progress: start accomplished in 0.000s", "Starting slice..."}
             << QStringList{"Loaded from disk in 0.004s", "Stage start accomplished in 0.000s", "Starting slice..."};
-        QTest::newRow("layer count without raft, nothing written")
-            << 0 << -1 << QStringList{"Layer count: 100"} << QStringList{"Layer count: 100"};
-        QTest::newRow("layer counts with raft, nothing written")
-            << 4 << -1 << QStringList{"Layer count: 100", "Layer count: 20"} << QStringList{"Layer count: 128"};
+        QTest::newRow("layer counts, nothing written")
+            << -1 << QStringList{"Layer count: 100", "Layer count: 20"} << QStringList{"Layer count: 120"};
         QTest::newRow("layers written replace the counts")
-            << 4 << 123 << QStringList{"Layer count: 100", "Progress:export:1:1 \t1%", "Layer count: 20"}
+            << 123 << QStringList{"Layer count: 100", "Progress:export:1:1 \t1%", "Layer count: 20"}
             << QStringList{"Progress:export:1:1 \t1%", "Layer count: 123"};
-        QTest::newRow("no layer count reported") << 0 << 12 << QStringList{"Print time (s): 9"} << QStringList{"Print time: 9"};
+        QTest::newRow("no layer count reported") << 12 << QStringList{"Print time (s): 9"} << QStringList{"Print time: 9"};
         QTest::newRow("last total time at the end")
-            << 0 << 5 << QStringList{"Total time elapsed  0.60s.", "Layer count: 6", "Total time elapsed  0.54s.", "Print time (s): 9"}
+            << 5 << QStringList{"Total time elapsed  0.60s.", "Layer count: 6", "Total time elapsed  0.54s.", "Print time (s): 9"}
             << QStringList{"Print time: 9", "Layer count: 5", "Total time elapsed  0.54s."};
         QTest::newRow("header lines untouched")
-            << 0 << -1 << QStringList{";TIME:6666", ";FLAVOR:Marlin", "", "Gcode header after slicing:"}
+            << -1 << QStringList{";TIME:6666", ";FLAVOR:Marlin", "", "Gcode header after slicing:"}
             << QStringList{";TIME:6666", ";FLAVOR:Marlin", "", "Gcode header after slicing:"};
-        QTest::newRow("dump to the end") << 0 << -1 << QStringList{"[WARNING]  -s a=\"1\"", "x"} << QStringList{};
+        QTest::newRow("dump to the end") << -1 << QStringList{"[WARNING]  -s a=\"1\"", "x"} << QStringList{};
         const int cap = EngineLogFilter::kMaxLineBytes;
         QTest::newRow("lines past the cap cut")
-            << 0 << -1 << QStringList{QString(cap + 10, 'A'), "Print time (s): 9", QString(cap + 5, 'B')}
+            << -1 << QStringList{QString(cap + 10, 'A'), "Print time (s): 9", QString(cap + 5, 'B')}
             << QStringList{QString(cap, 'A'),
                            QString("Vidazedeviv: An engine line longer than %1 bytes was cut; the rest of it was dropped").arg(cap),
                            "Print time: 9", QString(cap, 'B')};
         QTest::newRow("counts beyond the int range")
-            << 2 << -1 << QStringList{"Layer count: 2147483647", "Layer count: 2147483647"}
+            << -1 << QStringList{"Layer count: 2147483647", "Layer count: 2147483647"}
             << QStringList{"Layer count: 2147483647"};
     }
 
     void filter()
     {
-        QFETCH(int, raft);
         QFETCH(int, written);
         QFETCH(QStringList, in);
         QFETCH(QStringList, out);
-        EngineLogFilter f(raft);
+        EngineLogFilter f;
         // The output as read, in pieces that cut lines; the last line has no newline.
         const QByteArray output = in.join('\n').toUtf8();
         QStringList result;

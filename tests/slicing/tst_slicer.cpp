@@ -75,6 +75,8 @@ private slots:
     void noModelOnAnExtruderInUse_data();
     void noModelOnAnExtruderInUse();
     void oversizedModelIsNamed();
+    void oneByOneOnManyExtruders_data();
+    void oneByOneOnManyExtruders();
     void handOverServerOnLoopbackOnly();
 
 private:
@@ -660,6 +662,60 @@ void tst_slicer::noModelOnAnExtruderInUse()
     QCOMPARE(messages.last().at(0).toString(), QString("Slicing failed: no model is on an extruder in use"));
     QCOMPARE(started.count(), 0);
     QCOMPARE(m_engine->runs(), 0);
+}
+
+void tst_slicer::oneByOneOnManyExtruders_data()
+{
+    QTest::addColumn<bool>("oneByOne");
+    QTest::addColumn<int>("firstExtruder");
+    QTest::addColumn<int>("secondExtruder");
+    QTest::addColumn<int>("supportExtruder"); // -1: no supports
+    QTest::addColumn<bool>("secondFilament");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("one by one, both on extruder 2") << true << 1 << 1 << -1 << true << false;
+    QTest::newRow("one by one, supports on extruder 1") << true << 0 << 0 << 0 << true << false;
+    QTest::newRow("one by one, the second on extruder 2") << true << 0 << 1 << -1 << true << true;
+    QTest::newRow("one by one, supports on extruder 2") << true << 0 << 0 << 1 << true << true;
+    QTest::newRow("one by one, extruder 2 without filament") << true << 0 << 1 << 1 << false << false;
+    QTest::newRow("all at once, the second on extruder 2") << false << 0 << 1 << 1 << true << false;
+}
+
+// The engine prints a later one-at-a-time group only with the extruders
+// the first group printed with at the same layers: such a plate is refused
+// before the engine starts.
+void tst_slicer::oneByOneOnManyExtruders()
+{
+    QFETCH(bool, oneByOne);
+    QFETCH(int, firstExtruder);
+    QFETCH(int, secondExtruder);
+    QFETCH(int, supportExtruder);
+    QFETCH(bool, secondFilament);
+    QFETCH(bool, refused);
+    m_profile->m_PreferenceSettings.ExtruderCount = 2;
+    m_profile->getBaseSettings(0)->PrintPartsOneByOne = oneByOne;
+    m_profile->getBaseSettings(0)->supportType = supportExtruder < 0 ? 0 : 1;
+    m_profile->getExpertSettings(0)->SupportExtruderNr = qMax(supportExtruder, 0);
+    m_profile->getExpertSettings(1)->FilamentEnable = secondFilament;
+    CPrintableObject* first = makePlacedBox(-40, 0, 20);
+    first->setExtruder(0, firstExtruder);
+    m_scene->addObject(first, true);
+    CPrintableObject* second = makePlacedBox(40, 0, 20);
+    second->setExtruder(0, secondExtruder);
+    m_scene->addObject(second, true);
+    QList<int> bounds, order;
+    m_scene->getOneByOneGroups(&bounds, &order);
+    QCOMPARE(bounds.size(), 3);
+    CSlicer* slicer = makeSlicer();
+    QSignalSpy done(slicer, &CSlicer::SliceDone);
+    QSignalSpy messages(slicer, &CSlicer::SetStatusMessage);
+    QVERIFY(runOnce(slicer, &done));
+    QCOMPARE(done.first().at(0).toBool(), !refused);
+    QCOMPARE(m_engine->runs(), refused ? 0 : 1);
+    if (refused) {
+        QCOMPARE(messages.last().at(0).toString(),
+                 QString("Slicing failed: the slicing engine cannot print objects one by one with more than one "
+                         "extruder; print them all at once, or all with one extruder"));
+    }
 }
 
 void tst_slicer::handOverServerOnLoopbackOnly()

@@ -73,11 +73,6 @@ EngineRun Adapter::run(const QStringList& arguments)
     }
     result.arguments = m_out;
 
-    FormulaValue adhesion;
-    if (resolve(0, QStringLiteral("adhesion_type"), &adhesion, 0) && adhesion.isText && adhesion.text == "raft")
-        result.raftLayers = 2 + static_cast<int>(number(QStringLiteral("raft_surface_layers")));
-    FormulaValue adaptive;
-    result.adaptiveLayers = resolve(0, QStringLiteral("adaptive_layer_height_enabled"), &adaptive, 0) && adaptive.truth();
     result.endGCode = m_scopes[0].given.value(QStringLiteral("machine_end_gcode"));
     FormulaValue centred;
     const bool centreIsZero = resolve(0, QStringLiteral("machine_center_is_zero"), &centred, 0) && centred.truth();

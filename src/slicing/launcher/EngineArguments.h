@@ -20,8 +20,6 @@ struct EngineRun {
     QList<ModelCopy> modelCopies;
     double shiftX = 0;
     double shiftY = 0;
-    int raftLayers = 0; // layers the engine writes but leaves out of its layer count
-    bool adaptiveLayers = false;
     QString endGCode; // as given for the whole machine
 };
 

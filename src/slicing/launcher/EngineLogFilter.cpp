@@ -17,8 +17,6 @@ bool replacePrefix(QByteArray* text, const char* prefix, const char* replacement
 
 } // namespace
 
-EngineLogFilter::EngineLogFilter(int raftLayers) : m_raftLayers(raftLayers) {}
-
 QList<QByteArray> EngineLogFilter::line(const QByteArray& text)
 {
     const bool progress = text.startsWith("Progress:");
@@ -38,10 +36,11 @@ QList<QByteArray> EngineLogFilter::line(const QByteArray& text)
     if (progress && text.contains(" accomplished in ")) {
         replacePrefix(&out, "Progress: ", "Stage ") || replacePrefix(&out, "Progress:", "Stage ");
     } else if (text.startsWith("Layer count:")) {
-        // Adaptive layers make the engine announce one layer more than it
-        // writes: the count waits for the end.
+        // The engine leaves raft layers out of its count, and empty layers
+        // and adaptive layers make it count layers it does not write: the
+        // count waits for the end, for the layers of the G-code.
         m_layerCountSeen = true;
-        const qint64 sum = qint64(m_reportedLayers) + text.mid(12).trimmed().toInt() + m_raftLayers;
+        const qint64 sum = qint64(m_reportedLayers) + text.mid(12).trimmed().toInt();
         m_reportedLayers = int(qBound<qint64>(std::numeric_limits<int>::min(), sum, std::numeric_limits<int>::max()));
         return {};
     } else {

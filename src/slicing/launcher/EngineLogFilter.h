@@ -13,8 +13,6 @@ class EngineLogFilter
 public:
     static constexpr int kMaxLineBytes = 64 * 1024;
 
-    explicit EngineLogFilter(int raftLayers = 0);
-
     // One line without its newline; returns the lines to pass on.
     QList<QByteArray> line(const QByteArray& text);
     // Output as read from the engine; returns the lines to pass on of every line it completes.
@@ -24,13 +22,12 @@ public:
     // The end of the engine's output: its last line if no newline ended it,
     // then, when the engine reported a layer count, one "Layer count:" line
     // with layersWritten, or, when that is negative (no G-code to count), the
-    // reported counts with the raft layers added.
+    // sum of the reported counts.
     QList<QByteArray> finish(int layersWritten);
 
 private:
     void noteCut(QList<QByteArray>* out);
 
-    int m_raftLayers;
     int m_reportedLayers = 0;
     QByteArray m_pending; // the start of a line
     bool m_cutting = false; // the rest of a cut line is dropped

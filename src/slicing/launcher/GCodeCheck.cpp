@@ -21,28 +21,17 @@ namespace {
 // and each fresh page of a larger block costs more than the reads it saves.
 constexpr size_t kBlockBytes = 1 << 16;
 // A mark is a line start: the file's start counts as one, as if after a
-// newline. ':' after it makes a layer, "_COUNT:" an announced layer count.
+// newline. ':' after it makes a layer (";LAYER_COUNT:" is none).
 const char kMark[] = "\n;LAYER";
 constexpr size_t kMarkBytes = sizeof kMark - 1;
-const char kCount[] = "_COUNT:";
-constexpr size_t kCountBytes = sizeof kCount - 1;
-// What a mark needs after it in the same buffer: ":" or "_COUNT:" and a number.
-constexpr size_t kLookahead = 32;
-constexpr qint64 kMostAnnounced = 1000000000;
+// What a mark needs after it in the same buffer: the ':'.
+constexpr size_t kLookahead = 1;
 const char kHead[] = ";FLAVOR:";
 const char kSettingsLine[] = ";SETTING_3 ";
 
-qint64 countAfter(const char* at, const char* end)
-{
-    qint64 value = 0;
-    for (; at < end && *at >= '0' && *at <= '9'; ++at)
-        value = std::min(kMostAnnounced, value * 10 + (*at - '0'));
-    return value;
-}
-
 // Counts the marks in [at, end); returns where the rest to keep begins: a
-// mark whose number may go on in the next block, or else the last bytes,
-// which may start a mark.
+// mark whose ':' may come in the next block, or else the last bytes, which
+// may start a mark.
 const char* scanMarks(const char* at, const char* end, bool last, WrittenGCode* out)
 {
     while (const void* hit = memmem(at, size_t(end - at), kMark, kMarkBytes)) {
@@ -50,12 +39,8 @@ const char* scanMarks(const char* at, const char* end, bool last, WrittenGCode* 
         const char* next = mark + kMarkBytes;
         if (!last && size_t(end - next) < kLookahead)
             return mark;
-        if (next < end && *next == ':') {
+        if (next < end && *next == ':')
             ++out->layers;
-        } else if (size_t(end - next) >= kCountBytes && std::memcmp(next, kCount, kCountBytes) == 0) {
-            ++out->layerCounts;
-            out->announced = std::min(kMostAnnounced, out->announced + countAfter(next + kCountBytes, end));
-        }
         at = next;
     }
     return end - std::min(size_t(end - at), kMarkBytes - 1);
@@ -167,12 +152,8 @@ QByteArray incompleteCause(const WrittenGCode& gcode, const GCodeExpectation& ex
     QList<QByteArray> causes;
     if (!gcode.firstLine.startsWith(kHead))
         causes << "it does not begin with the G-code head";
-    const qint64 full = gcode.announced + qint64(gcode.layerCounts) * expected.raftLayers;
-    const qint64 least = expected.adaptiveLayers ? full - gcode.layerCounts : full;
-    if (gcode.layerCounts == 0)
-        causes << "it announces no layers";
-    else if (gcode.layers < least || gcode.layers > full)
-        causes << "it announces " + QByteArray::number(full) + " layers but holds " + QByteArray::number(gcode.layers);
+    if (gcode.layers == 0)
+        causes << "it holds no layers";
 
     // After the last layer: the end G-code's lines in order, then the closing line.
     const QByteArray& tail = gcode.tail;

@@ -4,12 +4,10 @@
 #include <QList>
 #include <QString>
 
-// What one read of the engine's G-code file finds: the layers it writes, the
-// layers it announces, its first line and its last bytes.
+// What one read of the engine's G-code file finds: the layers it writes (raft
+// layers and every print group's included), its first line and its last bytes.
 struct WrittenGCode {
     int layers = -1;        // ";LAYER:" lines; -1 when the file cannot be read
-    qint64 announced = 0;   // the sum of its ";LAYER_COUNT:" lines
-    int layerCounts = 0;    // how many ";LAYER_COUNT:" lines (one per print group)
     QByteArray firstLine;   // at most kFirstLineBytes
     QByteArray tail;        // the file's last bytes, starting at a line start when it can
     bool tailAfterLayer = false; // the last ";LAYER:" line lies before the tail
@@ -17,16 +15,16 @@ struct WrittenGCode {
     static constexpr int kFirstLineBytes = 256;
 };
 
-// Reads the file once: the layer marks of every block, and the last tailBytes.
+// Reads the file once: its layer marks, and the last tailBytes.
 WrittenGCode readWrittenGCode(const QString& gcodePath, int tailBytes);
 // The launcher's read after a run: as readWrittenGCode, and the printed
 // extent kept beside the file for the G-code writers.
 WrittenGCode readWrittenGCodeKeepingExtent(const QString& gcodePath, int tailBytes);
 
-// What a whole G-code of a run holds beside its layers.
+// What a whole G-code of a run holds after its layers. Its layer count tells
+// nothing: the engine leaves out layers it finds empty (a pointed top, a gap
+// below a part) and, with adaptive layers, announces more than it writes.
 struct GCodeExpectation {
-    int raftLayers = 0;         // per print group, left out of its announced count
-    bool adaptiveLayers = false; // each group may announce one layer more than it writes
     QList<QByteArray> endLines; // the end G-code's lines that the engine writes as they are
 
     // The end G-code as the driver hands it over: its lines without

@@ -266,7 +266,7 @@ int main(int argc, char** argv)
     definitions.reset(); // while the engine works
 
     const int engineEnd = pidfd_open(child, 0);
-    EngineLogFilter filter(run.raftLayers);
+    EngineLogFilter filter;
     char buffer[65536];
     for (;;) {
         const ssize_t n = read(fds[0], buffer, sizeof buffer);
@@ -293,8 +293,6 @@ int main(int argc, char** argv)
     // The one read of the G-code after the run: its layers for the report,
     // whether it is whole, and its printed extent, kept for the writers.
     GCodeExpectation expected;
-    expected.raftLayers = run.raftLayers;
-    expected.adaptiveLayers = run.adaptiveLayers;
     expected.setEndGCode(run.endGCode);
     const QString output = outputPath(run.arguments);
     const WrittenGCode gcode = readWrittenGCodeKeepingExtent(output, expected.tailBytes());
