@@ -2701,6 +2701,11 @@ Grobe Qualität</translation>
         <source>Uniform scale</source>
         <translation>Gleichmäßig skalieren</translation>
     </message>
+    <message>
+        <location filename="../../forms/ScaleModelForm.ui" line="214"/>
+        <source>Greyed axes are too thin or too large to scale here.</source>
+        <translation>Ausgegraute Achsen sind zu dünn oder zu groß, um hier skaliert zu werden.</translation>
+    </message>
 </context>
 <context>
     <name>ScanForm</name>

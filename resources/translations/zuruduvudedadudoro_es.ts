@@ -2701,6 +2701,11 @@ Calidad gruesa</translation>
         <source>Uniform scale</source>
         <translation>Escala uniforme</translation>
     </message>
+    <message>
+        <location filename="../../forms/ScaleModelForm.ui" line="214"/>
+        <source>Greyed axes are too thin or too large to scale here.</source>
+        <translation>Los ejes atenuados son demasiado finos o demasiado grandes para escalarlos aquí.</translation>
+    </message>
 </context>
 <context>
     <name>ScanForm</name>

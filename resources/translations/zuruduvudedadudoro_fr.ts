@@ -2701,6 +2701,11 @@ Qualité grossière</translation>
         <source>Uniform scale</source>
         <translation>Échelle uniforme</translation>
     </message>
+    <message>
+        <location filename="../../forms/ScaleModelForm.ui" line="214"/>
+        <source>Greyed axes are too thin or too large to scale here.</source>
+        <translation>Les axes grisés sont trop fins ou trop grands pour être mis à l&apos;échelle ici.</translation>
+    </message>
 </context>
 <context>
     <name>ScanForm</name>

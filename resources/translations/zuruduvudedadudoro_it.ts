@@ -2701,6 +2701,11 @@ Qualità grossolana</translation>
         <source>Uniform scale</source>
         <translation>Scala uniforme</translation>
     </message>
+    <message>
+        <location filename="../../forms/ScaleModelForm.ui" line="214"/>
+        <source>Greyed axes are too thin or too large to scale here.</source>
+        <translation>Gli assi in grigio sono troppo sottili o troppo grandi per essere scalati qui.</translation>
+    </message>
 </context>
 <context>
     <name>ScanForm</name>

@@ -2701,6 +2701,11 @@ Qualité Grossière</source>
         <source>Uniform scale</source>
         <translation>均等に拡大縮小</translation>
     </message>
+    <message>
+        <location filename="../../forms/ScaleModelForm.ui" line="214"/>
+        <source>Greyed axes are too thin or too large to scale here.</source>
+        <translation>灰色の軸は薄すぎるか大きすぎるため、ここでは拡大縮小できません。</translation>
+    </message>
 </context>
 <context>
     <name>ScanForm</name>

@@ -2701,6 +2701,11 @@ Qualité Grossière</source>
         <source>Uniform scale</source>
         <translation>Равномерный масштаб</translation>
     </message>
+    <message>
+        <location filename="../../forms/ScaleModelForm.ui" line="214"/>
+        <source>Greyed axes are too thin or too large to scale here.</source>
+        <translation>Серые оси слишком тонкие или слишком большие для масштабирования здесь.</translation>
+    </message>
 </context>
 <context>
     <name>ScanForm</name>

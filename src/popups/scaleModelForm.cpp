@@ -6,6 +6,15 @@
 
 #include <QtMath>
 
+#include <cmath>
+
+namespace {
+
+// The largest factor a box offers: a thousandfold.
+constexpr double kMaxFactor = 1000;
+
+} // namespace
+
 scaleModelForm::scaleModelForm(double platformX, double platformY, double platformZ, QWidget* parent)
     : modelTransform(platformX, platformY, platformZ, parent), ui(new Ui::ScaleModelForm),
       m_pForm(setupForm(*ui))
@@ -43,8 +52,32 @@ void scaleModelForm::setAxisRange(double minMm, double maxMm, char axis)
     const int index = axisIndex(axis);
     if (index < 0)
         return;
-    mmBox(index)->setRange(minMm, maxMm);
-    factorBox(index)->setRange(minMm / objectSize(index), maxMm / objectSize(index));
+    const double size = objectSize(index);
+    QDoubleSpinBox* factor = factorBox(index);
+    QDoubleSpinBox* mm = mmBox(index);
+    // A factor under one step would flatten the object, one over the cap
+    // fills the box with digits.
+    const double smallest = qPow(10, -factor->decimals());
+    const double minFactor = qMax(minMm / size, smallest);
+    const double maxFactor = qMin(maxMm / size, kMaxFactor);
+    // False for a size that is not a number, infinite or negative too.
+    m_bScalable[index] = minFactor <= maxFactor;
+    const QSignalBlocker factorBlocker(factor);
+    const QSignalBlocker mmBlocker(mm);
+    if (m_bScalable[index]) {
+        factor->setRange(minFactor, maxFactor);
+        mm->setRange(minMm, maxMm);
+        mm->setSpecialValueText(QString());
+    } else {
+        // The factor is still shown; the length stays blank.
+        factor->setRange(smallest, kMaxFactor);
+        mm->setRange(0, 0);
+        mm->setSpecialValueText(QStringLiteral(" "));
+    }
+    factor->setEnabled(m_bScalable[index]);
+    mm->setEnabled(m_bScalable[index]);
+    ui->labelNotScalable->setVisible(!(m_bScalable[0] && m_bScalable[1] && m_bScalable[2]));
+    showLength(index);
 }
 
 void scaleModelForm::setAxisStep(char axis)
@@ -89,45 +122,73 @@ void scaleModelForm::setScale(double x, double y, double z)
     const double factors[] = {x, y, z};
     m_bEmit = false;
     for (int i = 0; i < 3; ++i) {
-        if (factorBox(i)->value() == factors[i])
-            mmBox(i)->setValue(factors[i] * objectSize(i));
+        if (writeFactor(i, factors[i]))
+            factorChanged(i);
         else
-            factorBox(i)->setValue(factors[i]);
+            showLength(i);
     }
     m_bEmit = true;
+}
+
+bool scaleModelForm::writeFactor(int index, double factor)
+{
+    QDoubleSpinBox* box = factorBox(index);
+    const double before = box->value();
+    if (std::isfinite(factor)) {
+        const QSignalBlocker blocker(box);
+        box->setValue(factor);
+    }
+    return box->value() != before;
+}
+
+void scaleModelForm::showLength(int index)
+{
+    const QSignalBlocker blocker(mmBox(index));
+    mmBox(index)->setValue(m_bScalable[index] ? factorBox(index)->value() * objectSize(index) : 0.0);
+}
+
+void scaleModelForm::factorChanged(int index)
+{
+    showLength(index);
+    const bool uniform = ui->checkBoxUniformScale->isChecked();
+    const int changed = 1 + (uniform ? spreadFactor(index) : 0);
+    signalFactor(factorBox(index)->value(), uniform ? 'a' : axisName(index), changed);
+}
+
+int scaleModelForm::spreadFactor(int index)
+{
+    int changed = 0;
+    for (int other = 0; other < 3; ++other) {
+        if (other != index && writeFactor(other, factorBox(index)->value())) {
+            showLength(other);
+            ++changed;
+        }
+    }
+    return changed;
+}
+
+void scaleModelForm::signalFactor(double factor, char axis, int changedBoxes)
+{
+    if (!m_bEmit)
+        return;
+    for (int n = 0; n < changedBoxes; ++n)
+        emit SetValue(factor, axis);
 }
 
 void scaleModelForm::onValueChanged(double val)
 {
     for (int i = 0; i < 3; ++i) {
-        if (sender() == mmBox(i)) {
-            factorBox(i)->setValue(val / objectSize(i));
-            return;
-        }
-    }
-    // The other two factors, in the order a uniform change sets them.
-    static const int others[3][2] = {{2, 1}, {2, 0}, {0, 1}};
-    for (int i = 0; i < 3; ++i) {
-        if (sender() != factorBox(i))
-            continue;
-        const bool uniform = ui->checkBoxUniformScale->isChecked();
-        mmBox(i)->setValue(val * objectSize(i));
-        if (uniform) {
-            for (int other : others[i])
-                factorBox(other)->setValue(val);
-        }
-        if (m_bEmit)
-            emit SetValue(val, uniform ? 'a' : axisName(i));
-        return;
+        // A typed length snaps to the factor's steps.
+        if (sender() == mmBox(i) && m_bScalable[i] && writeFactor(i, val / objectSize(i)))
+            factorChanged(i);
+        else if (sender() == factorBox(i))
+            factorChanged(i);
     }
 }
 
 void scaleModelForm::onResetScale()
 {
-    m_bEmit = false;
-    for (int i = 0; i < 3; ++i)
-        factorBox(i)->setValue(1.0);
-    m_bEmit = true;
+    setScale(1.0, 1.0, 1.0);
     emit Reset();
 }
 
@@ -138,10 +199,8 @@ void scaleModelForm::onToMax()
 
 void scaleModelForm::onUniformScale()
 {
-    if (!ui->checkBoxUniformScale->isChecked())
-        return;
-    factorBox(1)->setValue(factorBox(0)->value());
-    factorBox(2)->setValue(factorBox(0)->value());
+    if (ui->checkBoxUniformScale->isChecked())
+        signalFactor(factorBox(0)->value(), 'a', spreadFactor(0));
 }
 
 void scaleModelForm::changeEvent(QEvent* event)

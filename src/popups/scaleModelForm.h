@@ -10,7 +10,10 @@ class ScaleModelForm;
 }
 
 // Scale factors of the selected object and the lengths they give in
-// millimetres, per axis or uniform.
+// millimetres, per axis or uniform. The factor boxes hold the factors; each
+// length is derived from its factor, and a change reaches every other box
+// once, without signals of its own. An axis whose size gives no factor range
+// the boxes can hold is greyed and says so.
 class scaleModelForm : public modelTransform
 {
     Q_OBJECT
@@ -46,7 +49,23 @@ protected:
 private:
     QDoubleSpinBox* factorBox(int index) const;
     QDoubleSpinBox* mmBox(int index) const;
+    // Writes a finite factor into an axis's box without signals; whether the
+    // box changed.
+    bool writeFactor(int index, double factor);
+    // The length box of an axis from its factor, or blank for an axis that
+    // cannot be scaled.
+    void showLength(int index);
+    // The factor box of an axis changed: its length follows, under uniform
+    // scaling the other axes too, and the change is signalled.
+    void factorChanged(int index);
+    // Under uniform scaling the other two axes take this axis's factor; the
+    // number of factor boxes that changed.
+    int spreadFactor(int index);
+    // SetValue once for each factor box that changed.
+    void signalFactor(double factor, char axis, int changedBoxes);
+    void showScalable(int index, double minMm, double maxMm);
 
     std::unique_ptr<Ui::ScaleModelForm> ui;
     QWidget* m_pForm;
+    bool m_bScalable[3] = {true, true, true};
 };
