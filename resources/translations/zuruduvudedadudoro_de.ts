@@ -671,6 +671,29 @@ Sie können sich in etwa 2-3 Minuten wieder verbinden.</translation>
     </message>
 </context>
 <context>
+    <name>CProjectContainer</name>
+    <message>
+        <location filename="../../src/mainwindow/projectfiles/CProjectContainer.cpp" line="45"/>
+        <source>The file is empty: a project cannot hold it.</source>
+        <translation>Die Datei ist leer: Ein Projekt kann sie nicht aufnehmen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/projectfiles/CProjectContainer.cpp" line="47"/>
+        <source>Its name is longer than %1 bytes.</source>
+        <translation>Sein Name ist länger als %1 Byte.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/projectfiles/CProjectContainer.cpp" line="49"/>
+        <source>A project cannot hold a name with &quot;\&quot;.</source>
+        <translation>Ein Projekt kann keinen Namen mit „\“ aufnehmen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/projectfiles/CProjectContainer.cpp" line="141"/>
+        <source>The file changed while it was read.</source>
+        <translation>Die Datei hat sich beim Lesen geändert.</translation>
+    </message>
+</context>
+<context>
     <name>CRoundButtons</name>
     <message>
         <location filename="../../src/dashboard/CRoundButtons.cpp" line="43"/>
@@ -1960,7 +1983,7 @@ Gefundene Teile: %1.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowActions.cpp" line="313"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="284"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="297"/>
         <source>Attention</source>
         <translation>Achtung</translation>
     </message>
@@ -2075,9 +2098,9 @@ bitte geben Sie das Passwort ein:</translation>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="251"/>
         <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="55"/>
         <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="79"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="146"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="226"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="529"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="158"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="239"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="542"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
@@ -2098,7 +2121,7 @@ bitte geben Sie das Passwort ein:</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="140"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="443"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="456"/>
         <source>Model was loaded.</source>
         <translation>Modell wurde geladen.</translation>
     </message>
@@ -2149,7 +2172,7 @@ bitte geben Sie das Passwort ein:</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="61"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="454"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="467"/>
         <source>Profile: %1 loaded</source>
         <translation>Profil: %1 geladen</translation>
     </message>
@@ -2189,75 +2212,75 @@ bitte geben Sie das Passwort ein:</translation>
         <translation>Das geänderte Dezimaltrennzeichen gilt nach einem Neustart von korvalinderdesktop.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="114"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="126"/>
         <source>Save korvalinder project file</source>
         <translation>Korvalinder-Projektdatei speichern</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="213"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="226"/>
         <source>Unable save korvalinder project file.</source>
         <translation>Die Korvalinder-Projektdatei konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="234"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="247"/>
         <source>Project: %1 saved.</source>
         <translation>Projekt: %1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="235"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="248"/>
         <source>Project was saved.</source>
         <translation>Projekt wurde gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="285"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="298"/>
         <source>The platform holds changes that are not saved in a project.
 Do you want to save them before quitting?</source>
         <translation>Die Druckplatte enthält Änderungen, die in keinem Projekt gespeichert sind.
 Möchten Sie sie vor dem Beenden speichern?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="304"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="317"/>
         <source>Open korvalinder project file</source>
         <translation>Korvalinder-Projektdatei öffnen</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="304"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="317"/>
         <source>*.kvpro</source>
         <translation>*.kvpro</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="335"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="336"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="348"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="349"/>
         <source>Unpacking project file...</source>
         <translation>Projektdatei wird entpackt...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="362"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="375"/>
         <source>Loading korvalinder project file...</source>
         <translation>Korvalinder-Projektdatei wird geladen...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="442"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="455"/>
         <source>Model: %1 loaded</source>
         <translation>Modell: %1 geladen</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="485"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="498"/>
         <source>Project: %1 loaded.</source>
         <translation>Projekt: %1 geladen.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="487"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="500"/>
         <source>Project was loaded.</source>
         <translation>Projekt wurde geladen.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="527"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="540"/>
         <source>Failed to load project.</source>
         <translation>Projekt konnte nicht geladen werden.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="529"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="542"/>
         <source>Unable open korvalinder project file.</source>
         <translation>Die Korvalinder-Projektdatei konnte nicht geöffnet werden.</translation>
     </message>
@@ -2282,7 +2305,7 @@ Möchten Sie sie vor dem Beenden speichern?</translation>
         <translation>Der Datenordner %1 kann nicht angelegt oder beschrieben werden (%2): Einstellungen werden nicht behalten.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="215"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="228"/>
         <source>Use &quot;Save project as...&quot; to save the project in another folder.</source>
         <translation>Speichern Sie das Projekt mit „Projekt speichern unter...“ in einem anderen Ordner.</translation>
     </message>

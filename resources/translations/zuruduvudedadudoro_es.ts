@@ -671,6 +671,29 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
     </message>
 </context>
 <context>
+    <name>CProjectContainer</name>
+    <message>
+        <location filename="../../src/mainwindow/projectfiles/CProjectContainer.cpp" line="45"/>
+        <source>The file is empty: a project cannot hold it.</source>
+        <translation>El archivo está vacío: un proyecto no puede contenerlo.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/projectfiles/CProjectContainer.cpp" line="47"/>
+        <source>Its name is longer than %1 bytes.</source>
+        <translation>Su nombre tiene más de %1 bytes.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/projectfiles/CProjectContainer.cpp" line="49"/>
+        <source>A project cannot hold a name with &quot;\&quot;.</source>
+        <translation>Un proyecto no puede contener un nombre con «\».</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/projectfiles/CProjectContainer.cpp" line="141"/>
+        <source>The file changed while it was read.</source>
+        <translation>El archivo cambió mientras se leía.</translation>
+    </message>
+</context>
+<context>
     <name>CRoundButtons</name>
     <message>
         <location filename="../../src/dashboard/CRoundButtons.cpp" line="43"/>
@@ -1960,7 +1983,7 @@ Piezas encontradas: %1.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowActions.cpp" line="313"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="284"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="297"/>
         <source>Attention</source>
         <translation>Atención</translation>
     </message>
@@ -2075,9 +2098,9 @@ introduzca la contraseña:</translation>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="251"/>
         <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="55"/>
         <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="79"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="146"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="226"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="529"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="158"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="239"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="542"/>
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
@@ -2098,7 +2121,7 @@ introduzca la contraseña:</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="140"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="443"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="456"/>
         <source>Model was loaded.</source>
         <translation>El modelo se ha cargado.</translation>
     </message>
@@ -2149,7 +2172,7 @@ introduzca la contraseña:</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="61"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="454"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="467"/>
         <source>Profile: %1 loaded</source>
         <translation>Perfil: %1 cargado</translation>
     </message>
@@ -2189,75 +2212,75 @@ introduzca la contraseña:</translation>
         <translation>El cambio de separador decimal se aplicará tras reiniciar korvalinderdesktop.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="114"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="126"/>
         <source>Save korvalinder project file</source>
         <translation>Guardar archivo de proyecto korvalinder</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="213"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="226"/>
         <source>Unable save korvalinder project file.</source>
         <translation>No se puede guardar el archivo de proyecto korvalinder.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="234"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="247"/>
         <source>Project: %1 saved.</source>
         <translation>Proyecto: %1 guardado.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="235"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="248"/>
         <source>Project was saved.</source>
         <translation>El proyecto se ha guardado.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="285"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="298"/>
         <source>The platform holds changes that are not saved in a project.
 Do you want to save them before quitting?</source>
         <translation>La placa tiene cambios que no están guardados en un proyecto.
 ¿Desea guardarlos antes de salir?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="304"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="317"/>
         <source>Open korvalinder project file</source>
         <translation>Abrir archivo de proyecto korvalinder</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="304"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="317"/>
         <source>*.kvpro</source>
         <translation>*.kvpro</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="335"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="336"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="348"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="349"/>
         <source>Unpacking project file...</source>
         <translation>Descomprimiendo el archivo de proyecto...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="362"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="375"/>
         <source>Loading korvalinder project file...</source>
         <translation>Cargando el archivo de proyecto korvalinder...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="442"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="455"/>
         <source>Model: %1 loaded</source>
         <translation>Modelo: %1 cargado</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="485"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="498"/>
         <source>Project: %1 loaded.</source>
         <translation>Proyecto: %1 cargado.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="487"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="500"/>
         <source>Project was loaded.</source>
         <translation>El proyecto se ha cargado.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="527"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="540"/>
         <source>Failed to load project.</source>
         <translation>No se pudo cargar el proyecto.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="529"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="542"/>
         <source>Unable open korvalinder project file.</source>
         <translation>No se puede abrir el archivo de proyecto korvalinder.</translation>
     </message>
@@ -2282,7 +2305,7 @@ Do you want to save them before quitting?</source>
         <translation>No se puede crear ni escribir la carpeta de datos %1 (%2): los ajustes no se conservarán.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="215"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="228"/>
         <source>Use &quot;Save project as...&quot; to save the project in another folder.</source>
         <translation>Use «Guardar proyecto como...» para guardar el proyecto en otra carpeta.</translation>
     </message>

@@ -671,6 +671,29 @@ Vous pourrez vous reconnecter dans 2-3 minutes environ.</translation>
     </message>
 </context>
 <context>
+    <name>CProjectContainer</name>
+    <message>
+        <location filename="../../src/mainwindow/projectfiles/CProjectContainer.cpp" line="45"/>
+        <source>The file is empty: a project cannot hold it.</source>
+        <translation>Le fichier est vide : un projet ne peut pas le contenir.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/projectfiles/CProjectContainer.cpp" line="47"/>
+        <source>Its name is longer than %1 bytes.</source>
+        <translation>Son nom dépasse %1 octets.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/projectfiles/CProjectContainer.cpp" line="49"/>
+        <source>A project cannot hold a name with &quot;\&quot;.</source>
+        <translation>Un projet ne peut pas contenir un nom avec « \ ».</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/projectfiles/CProjectContainer.cpp" line="141"/>
+        <source>The file changed while it was read.</source>
+        <translation>Le fichier a changé pendant sa lecture.</translation>
+    </message>
+</context>
+<context>
     <name>CRoundButtons</name>
     <message>
         <location filename="../../src/dashboard/CRoundButtons.cpp" line="43"/>
@@ -1960,7 +1983,7 @@ Pièces trouvées : %1.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowActions.cpp" line="313"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="284"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="297"/>
         <source>Attention</source>
         <translation>Attention</translation>
     </message>
@@ -2075,9 +2098,9 @@ veuillez saisir le mot de passe :</translation>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="251"/>
         <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="55"/>
         <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="79"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="146"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="226"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="529"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="158"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="239"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="542"/>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
@@ -2098,7 +2121,7 @@ veuillez saisir le mot de passe :</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="140"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="443"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="456"/>
         <source>Model was loaded.</source>
         <translation>Le modèle a été chargé.</translation>
     </message>
@@ -2149,7 +2172,7 @@ veuillez saisir le mot de passe :</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="61"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="454"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="467"/>
         <source>Profile: %1 loaded</source>
         <translation>Profil : %1 chargé</translation>
     </message>
@@ -2189,75 +2212,75 @@ veuillez saisir le mot de passe :</translation>
         <translation>Le changement de séparateur décimal prendra effet au prochain démarrage de korvalinderdesktop.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="114"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="126"/>
         <source>Save korvalinder project file</source>
         <translation>Enregistrer le fichier de projet korvalinder</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="213"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="226"/>
         <source>Unable save korvalinder project file.</source>
         <translation>Impossible d&apos;enregistrer le fichier de projet korvalinder.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="234"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="247"/>
         <source>Project: %1 saved.</source>
         <translation>Projet : %1 enregistré.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="235"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="248"/>
         <source>Project was saved.</source>
         <translation>Le projet a été enregistré.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="285"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="298"/>
         <source>The platform holds changes that are not saved in a project.
 Do you want to save them before quitting?</source>
         <translation>Le plateau contient des modifications qui ne sont enregistrées dans aucun projet.
 Voulez-vous les enregistrer avant de quitter ?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="304"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="317"/>
         <source>Open korvalinder project file</source>
         <translation>Ouvrir un fichier de projet korvalinder</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="304"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="317"/>
         <source>*.kvpro</source>
         <translation>*.kvpro</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="335"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="336"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="348"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="349"/>
         <source>Unpacking project file...</source>
         <translation>Décompression du fichier de projet...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="362"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="375"/>
         <source>Loading korvalinder project file...</source>
         <translation>Chargement du fichier de projet korvalinder...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="442"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="455"/>
         <source>Model: %1 loaded</source>
         <translation>Modèle : %1 chargé</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="485"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="498"/>
         <source>Project: %1 loaded.</source>
         <translation>Projet : %1 chargé.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="487"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="500"/>
         <source>Project was loaded.</source>
         <translation>Le projet a été chargé.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="527"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="540"/>
         <source>Failed to load project.</source>
         <translation>Impossible de charger le projet.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="529"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="542"/>
         <source>Unable open korvalinder project file.</source>
         <translation>Impossible d&apos;ouvrir le fichier de projet korvalinder.</translation>
     </message>
@@ -2282,7 +2305,7 @@ Voulez-vous les enregistrer avant de quitter ?</translation>
         <translation>Le dossier de données %1 ne peut être ni créé ni écrit (%2) : les réglages ne seront pas conservés.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="215"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="228"/>
         <source>Use &quot;Save project as...&quot; to save the project in another folder.</source>
         <translation>Utilisez « Enregistrer le projet sous... » pour enregistrer le projet dans un autre dossier.</translation>
     </message>

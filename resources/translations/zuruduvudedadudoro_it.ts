@@ -671,6 +671,29 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
     </message>
 </context>
 <context>
+    <name>CProjectContainer</name>
+    <message>
+        <location filename="../../src/mainwindow/projectfiles/CProjectContainer.cpp" line="45"/>
+        <source>The file is empty: a project cannot hold it.</source>
+        <translation>Il file è vuoto: un progetto non può contenerlo.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/projectfiles/CProjectContainer.cpp" line="47"/>
+        <source>Its name is longer than %1 bytes.</source>
+        <translation>Il suo nome supera i %1 byte.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/projectfiles/CProjectContainer.cpp" line="49"/>
+        <source>A project cannot hold a name with &quot;\&quot;.</source>
+        <translation>Un progetto non può contenere un nome con «\».</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/projectfiles/CProjectContainer.cpp" line="141"/>
+        <source>The file changed while it was read.</source>
+        <translation>Il file è cambiato durante la lettura.</translation>
+    </message>
+</context>
+<context>
     <name>CRoundButtons</name>
     <message>
         <location filename="../../src/dashboard/CRoundButtons.cpp" line="43"/>
@@ -1960,7 +1983,7 @@ Parti trovate: %1.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowActions.cpp" line="313"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="284"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="297"/>
         <source>Attention</source>
         <translation>Attenzione</translation>
     </message>
@@ -2075,9 +2098,9 @@ inserire la password:</translation>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="251"/>
         <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="55"/>
         <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="79"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="146"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="226"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="529"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="158"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="239"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="542"/>
         <source>Warning</source>
         <translation>Avviso</translation>
     </message>
@@ -2098,7 +2121,7 @@ inserire la password:</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="140"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="443"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="456"/>
         <source>Model was loaded.</source>
         <translation>Il modello è stato caricato.</translation>
     </message>
@@ -2149,7 +2172,7 @@ inserire la password:</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="61"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="454"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="467"/>
         <source>Profile: %1 loaded</source>
         <translation>Profilo: %1 caricato</translation>
     </message>
@@ -2189,75 +2212,75 @@ inserire la password:</translation>
         <translation>Il cambio di separatore decimale avrà effetto al riavvio di korvalinderdesktop.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="114"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="126"/>
         <source>Save korvalinder project file</source>
         <translation>Salva file di progetto korvalinder</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="213"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="226"/>
         <source>Unable save korvalinder project file.</source>
         <translation>Impossibile salvare il file di progetto korvalinder.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="234"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="247"/>
         <source>Project: %1 saved.</source>
         <translation>Progetto: %1 salvato.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="235"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="248"/>
         <source>Project was saved.</source>
         <translation>Il progetto è stato salvato.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="285"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="298"/>
         <source>The platform holds changes that are not saved in a project.
 Do you want to save them before quitting?</source>
         <translation>Il piatto contiene modifiche non salvate in un progetto.
 Salvarle prima di uscire?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="304"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="317"/>
         <source>Open korvalinder project file</source>
         <translation>Apri file di progetto korvalinder</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="304"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="317"/>
         <source>*.kvpro</source>
         <translation>*.kvpro</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="335"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="336"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="348"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="349"/>
         <source>Unpacking project file...</source>
         <translation>Estrazione del file di progetto...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="362"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="375"/>
         <source>Loading korvalinder project file...</source>
         <translation>Caricamento del file di progetto korvalinder...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="442"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="455"/>
         <source>Model: %1 loaded</source>
         <translation>Modello: %1 caricato</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="485"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="498"/>
         <source>Project: %1 loaded.</source>
         <translation>Progetto: %1 caricato.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="487"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="500"/>
         <source>Project was loaded.</source>
         <translation>Il progetto è stato caricato.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="527"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="540"/>
         <source>Failed to load project.</source>
         <translation>Impossibile caricare il progetto.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="529"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="542"/>
         <source>Unable open korvalinder project file.</source>
         <translation>Impossibile aprire il file di progetto korvalinder.</translation>
     </message>
@@ -2282,7 +2305,7 @@ Salvarle prima di uscire?</translation>
         <translation>Impossibile creare o scrivere la cartella dei dati %1 (%2): le impostazioni non verranno conservate.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="215"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="228"/>
         <source>Use &quot;Save project as...&quot; to save the project in another folder.</source>
         <translation>Usare &quot;Salva progetto con nome...&quot; per salvare il progetto in un&apos;altra cartella.</translation>
     </message>

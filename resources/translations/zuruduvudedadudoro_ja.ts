@@ -671,6 +671,29 @@ You will be able to reconnect after about 2-3 minutes.</source>
     </message>
 </context>
 <context>
+    <name>CProjectContainer</name>
+    <message>
+        <location filename="../../src/mainwindow/projectfiles/CProjectContainer.cpp" line="45"/>
+        <source>The file is empty: a project cannot hold it.</source>
+        <translation>ファイルが空です: プロジェクトに含めることはできません。</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/projectfiles/CProjectContainer.cpp" line="47"/>
+        <source>Its name is longer than %1 bytes.</source>
+        <translation>名前が %1 バイトを超えています。</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/projectfiles/CProjectContainer.cpp" line="49"/>
+        <source>A project cannot hold a name with &quot;\&quot;.</source>
+        <translation>プロジェクトには「\」を含む名前を入れられません。</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/projectfiles/CProjectContainer.cpp" line="141"/>
+        <source>The file changed while it was read.</source>
+        <translation>読み込み中にファイルが変更されました。</translation>
+    </message>
+</context>
+<context>
     <name>CRoundButtons</name>
     <message>
         <location filename="../../src/dashboard/CRoundButtons.cpp" line="43"/>
@@ -1960,7 +1983,7 @@ Filament Info: %3</source>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowActions.cpp" line="313"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="284"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="297"/>
         <source>Attention</source>
         <translation>注意</translation>
     </message>
@@ -2075,9 +2098,9 @@ please enter the password:</source>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="251"/>
         <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="55"/>
         <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="79"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="146"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="226"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="529"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="158"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="239"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="542"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
@@ -2098,7 +2121,7 @@ please enter the password:</source>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="140"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="443"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="456"/>
         <source>Model was loaded.</source>
         <translation>モデルを読み込みました。</translation>
     </message>
@@ -2149,7 +2172,7 @@ please enter the password:</source>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="61"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="454"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="467"/>
         <source>Profile: %1 loaded</source>
         <translation>プロファイル: %1 を読み込みました</translation>
     </message>
@@ -2189,75 +2212,75 @@ please enter the password:</source>
         <translation>小数点の変更は korvalinderdesktop の再起動後に有効になります。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="114"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="126"/>
         <source>Save korvalinder project file</source>
         <translation>korvalinder プロジェクトファイルを保存</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="213"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="226"/>
         <source>Unable save korvalinder project file.</source>
         <translation>korvalinder プロジェクトファイルを保存できません。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="234"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="247"/>
         <source>Project: %1 saved.</source>
         <translation>プロジェクト: %1 を保存しました。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="235"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="248"/>
         <source>Project was saved.</source>
         <translation>プロジェクトを保存しました。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="285"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="298"/>
         <source>The platform holds changes that are not saved in a project.
 Do you want to save them before quitting?</source>
         <translation>ビルドプレートにプロジェクトに保存されていない変更があります。
 終了する前に保存しますか?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="304"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="317"/>
         <source>Open korvalinder project file</source>
         <translation>korvalinder プロジェクトファイルを開く</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="304"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="317"/>
         <source>*.kvpro</source>
         <translation>*.kvpro</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="335"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="336"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="348"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="349"/>
         <source>Unpacking project file...</source>
         <translation>プロジェクトファイルを展開中...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="362"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="375"/>
         <source>Loading korvalinder project file...</source>
         <translation>korvalinder プロジェクトファイルを読み込み中...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="442"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="455"/>
         <source>Model: %1 loaded</source>
         <translation>モデル: %1 を読み込みました</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="485"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="498"/>
         <source>Project: %1 loaded.</source>
         <translation>プロジェクト: %1 を読み込みました。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="487"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="500"/>
         <source>Project was loaded.</source>
         <translation>プロジェクトを読み込みました。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="527"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="540"/>
         <source>Failed to load project.</source>
         <translation>プロジェクトを読み込めませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="529"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="542"/>
         <source>Unable open korvalinder project file.</source>
         <translation>korvalinder プロジェクトファイルを開けません。</translation>
     </message>
@@ -2282,7 +2305,7 @@ Do you want to save them before quitting?</source>
         <translation>データフォルダー %1 を作成または書き込みできません (%2): 設定は保持されません。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="215"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="228"/>
         <source>Use &quot;Save project as...&quot; to save the project in another folder.</source>
         <translation>「名前を付けてプロジェクトを保存...」で別のフォルダーにプロジェクトを保存してください。</translation>
     </message>
