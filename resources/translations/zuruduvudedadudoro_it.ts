@@ -192,142 +192,142 @@ UID o password non corretti:
 <context>
     <name>CControlForm</name>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="103"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="128"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="291"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="292"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="62"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="87"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="248"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="249"/>
         <source>Extruder</source>
         <translation>Estrusore</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="104"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="130"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="63"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="89"/>
         <source>Extruder right</source>
         <translation>Estrusore destro</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="105"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="135"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="64"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="94"/>
         <source>Heatbed</source>
         <translation>Piano riscaldato</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="287"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="288"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="244"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="245"/>
         <source>Extruder left</source>
         <translation>Estrusore sinistro</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="318"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="275"/>
         <source>CONTROL</source>
         <translation>CONTROLLO</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="323"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="384"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="280"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="341"/>
         <source>SETTINGS</source>
         <translation>IMPOSTAZIONI</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="341"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="298"/>
         <source>BLINCK LED</source>
         <translation>LAMPEGGIA LED</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="347"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="304"/>
         <source>PRE-HEAT</source>
         <translation>PRERISCALDA</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="352"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="309"/>
         <source>PARAMETERS</source>
         <translation>PARAMETRI</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="360"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="368"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="387"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="317"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="325"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="344"/>
         <source>SELECT FILE</source>
         <translation>SCEGLI FILE</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="380"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="974"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="337"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="257"/>
         <source>DASHBOARD</source>
         <translation>CRUSCOTTO</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="390"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="347"/>
         <source>JOG MODE</source>
         <translation>MOVIMENTO</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="835"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="118"/>
         <source>TIME REMAINS TO START PRINTING</source>
         <translation>TEMPO ALLA STAMPA</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="256"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="835"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="213"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="118"/>
         <source>TIME REMAINS</source>
         <translation>TEMPO RIMANENTE</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1017"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="301"/>
         <source>Information</source>
         <translation>Informazione</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1023"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="307"/>
         <source>Warning</source>
         <translation>Avviso</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1029"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="313"/>
         <source>The machine is turned off.</source>
         <translation>La macchina è spenta.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1030"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="314"/>
         <source>Failed to turn off the machine!</source>
         <translation>Impossibile spegnere la macchina!</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1036"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="320"/>
         <source>The machine is rebooted.
 You will be able to reconnect after about 2-3 minutes.</source>
         <translation>La macchina si sta riavviando.
 Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1037"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="321"/>
         <source>Failed to reboot the machine!</source>
         <translation>Impossibile riavviare la macchina!</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1043"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="327"/>
         <source>The main board of the machine is reset.
 You will be able to reconnect after about 2-3 minutes.</source>
         <translation>La scheda madre della macchina viene reimpostata.
 Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1045"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="329"/>
         <source>Failed to reset the main board of the machine!</source>
         <translation>Impossibile reimpostare la scheda madre della macchina!</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1051"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="335"/>
         <source>The video camera has been successfully reset.</source>
         <translation>La telecamera è stata reimpostata.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1051"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="335"/>
         <source>Failed to reset the video camera.</source>
         <translation>Impossibile reimpostare la telecamera.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="788"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="73"/>
         <source>Not carried out: %1</source>
         <translation>Non eseguito: %1</translation>
     </message>
@@ -504,12 +504,12 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
 <context>
     <name>CGCode</name>
     <message>
-        <location filename="../../src/view/CGCode.cpp" line="300"/>
+        <location filename="../../src/view/CGCode.cpp" line="461"/>
         <source>Preparing layers for rendering...</source>
         <translation>Preparazione degli strati per la visualizzazione...</translation>
     </message>
     <message>
-        <location filename="../../src/view/CGCode.cpp" line="339"/>
+        <location filename="../../src/view/CGCode.cpp" line="538"/>
         <source>Rendering layers...</source>
         <translation>Visualizzazione degli strati...</translation>
     </message>
@@ -671,6 +671,29 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
     </message>
 </context>
 <context>
+    <name>CProjectContainer</name>
+    <message>
+        <location filename="../../src/mainwindow/projectfiles/CProjectContainer.cpp" line="45"/>
+        <source>The file is empty: a project cannot hold it.</source>
+        <translation>Il file è vuoto: un progetto non può contenerlo.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/projectfiles/CProjectContainer.cpp" line="47"/>
+        <source>Its name is longer than %1 bytes.</source>
+        <translation>Il suo nome supera i %1 byte.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/projectfiles/CProjectContainer.cpp" line="49"/>
+        <source>A project cannot hold a name with &quot;\&quot;.</source>
+        <translation>Un progetto non può contenere un nome con «\».</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/projectfiles/CProjectContainer.cpp" line="141"/>
+        <source>The file changed while it was read.</source>
+        <translation>Il file è cambiato durante la lettura.</translation>
+    </message>
+</context>
+<context>
     <name>CRoundButtons</name>
     <message>
         <location filename="../../src/dashboard/CRoundButtons.cpp" line="43"/>
@@ -731,22 +754,22 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
         <translation>motivo sconosciuto</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="116"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="114"/>
         <source>The printer is heating</source>
         <translation>La stampante si sta riscaldando</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="165"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="163"/>
         <source>Disconnected</source>
         <translation>Disconnesso</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="218"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="216"/>
         <source>No answer from the printer</source>
         <translation>Nessuna risposta dalla stampante</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="519"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="517"/>
         <source>Refused by the printer</source>
         <translation>Rifiutato dalla stampante</translation>
     </message>
@@ -848,12 +871,12 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
 <context>
     <name>CSettingsDualForm</name>
     <message>
-        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="57"/>
+        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="36"/>
         <source>Fan speed L: </source>
         <translation>Ventola S: </translation>
     </message>
     <message>
-        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="57"/>
+        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="36"/>
         <source>Fan speed R: </source>
         <translation>Ventola D: </translation>
     </message>
@@ -894,105 +917,105 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
 <context>
     <name>CSlicer</name>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="332"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="364"/>
         <source>Slicing failed: no model is on an extruder in use</source>
         <translation>Slicing non riuscito: nessun modello è su un estrusore in uso</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="227"/>
-        <location filename="../../src/slicing/CSlicer.cpp" line="264"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="259"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="296"/>
         <source>Slicing failed: the slicing engine could not be started</source>
         <translation>Slicing non riuscito: impossibile avviare il motore di slicing</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="248"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="280"/>
         <source>Printing time: %1	%2 
 Filament Info: %3</source>
         <translation>Tempo di stampa: %1	%2 
 Filamento: %3</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="272"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="304"/>
         <source>Slicing failed: the slicing engine ended with code %1</source>
         <translation>Slicing non riuscito: il motore di slicing è terminato con il codice %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="276"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="308"/>
         <source>Slicing failed: the slicing engine wrote no G-code</source>
         <translation>Slicing non riuscito: il motore di slicing non ha scritto G-code</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="208"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="240"/>
         <source>Slicing failed: the slicing engine made no progress</source>
         <translation>Slicing non riuscito: il motore di slicing non ha fatto progressi</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="260"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="292"/>
         <source>Slicing failed: the slicing engine stopped unexpectedly: %1</source>
         <translation>Slicing non riuscito: il motore di slicing si è fermato inaspettatamente: %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="268"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="300"/>
         <source>Slicing failed: %1</source>
         <translation>Slicing non riuscito: %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="285"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="317"/>
         <source>Done (100)</source>
         <translation>Fatto (100)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="289"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="321"/>
         <source>Done (Total time elapsed %1)</source>
         <translation>Fatto (tempo totale %1)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="299"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="331"/>
         <source>signal %1</source>
         <translation>segnale %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="300"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="332"/>
         <source>signal SIG%1 (%2)</source>
         <translation>segnale SIG%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="311"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="343"/>
         <source>the G-code is incomplete</source>
         <translation>il G-code è incompleto</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="329"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="361"/>
         <source>Slicing failed: %1 (%2 x %3 x %4 mm) does not fit the build volume (%5 x %6 x %7 mm)</source>
         <translation>Slicing non riuscito: %1 (%2 x %3 x %4 mm) non entra nel volume di stampa (%5 x %6 x %7 mm)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="364"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="396"/>
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="366"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="398"/>
         <source>%1 hr %2 min</source>
         <translation>%1 h %2 min</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="386"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="418"/>
         <source>Cost: %1 €</source>
         <translation>Costo: %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="390"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="422"/>
         <source>Cost %1 €</source>
         <translation>Costo %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="396"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="428"/>
         <source>%1 m %2 g</source>
         <translation>%1 m %2 g</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="400"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="432"/>
         <source> %1 m %2 g</source>
         <translation> %1 m %2 g</translation>
     </message>
@@ -1635,7 +1658,7 @@ Parti trovate: %1.</translation>
         <translation>Attendere</translation>
     </message>
     <message>
-        <location filename="../../src/view/GLWidgetFrame.cpp" line="543"/>
+        <location filename="../../src/view/GLWidgetFrame.cpp" line="563"/>
         <source>Loading toolpath for visualization...</source>
         <translation>Caricamento del percorso per la visualizzazione...</translation>
     </message>
@@ -1643,32 +1666,32 @@ Parti trovate: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="136"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="140"/>
         <source>&amp;Undo</source>
         <translation>&amp;Annulla</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="138"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="142"/>
         <source>&amp;Redo</source>
         <translation>&amp;Ripeti</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="161"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="165"/>
         <source>&lt;&lt; Dashboard machine</source>
         <translation>&lt;&lt; Cruscotto macchina</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="256"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="260"/>
         <source>Not on the plate, left out of the slice: %1</source>
         <translation>Fuori dal piatto, escluso dallo slicing: %1</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="273"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="277"/>
         <source>CONTROL</source>
         <translation>CONTROLLO</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="288"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="292"/>
         <source>CAMERA</source>
         <translation>TELECAMERA</translation>
     </message>
@@ -1964,7 +1987,7 @@ Parti trovate: %1.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowActions.cpp" line="313"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="279"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="297"/>
         <source>Attention</source>
         <translation>Attenzione</translation>
     </message>
@@ -2055,84 +2078,84 @@ Ripristinare davvero?</translation>
         <translation>Impossibile cifrare il G-code.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="26"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="27"/>
         <source>Open a file</source>
         <translation>Apri un file</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="56"/>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="243"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="57"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="246"/>
         <source>Password</source>
         <translation>Password</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="56"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="57"/>
         <source>The stl file is encrypted,
 please enter the password:</source>
         <translation>Il file STL è cifrato,
 inserire la password:</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="330"/>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="341"/>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="63"/>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="248"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="334"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="345"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="64"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="251"/>
         <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="55"/>
         <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="79"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="141"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="221"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="484"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="158"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="239"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="542"/>
         <source>Warning</source>
         <translation>Avviso</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="63"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="64"/>
         <source>Unable open STL file.</source>
         <translation>Impossibile aprire il file STL.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="76"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="77"/>
         <source>Loading model...</source>
         <translation>Caricamento del modello...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="112"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="113"/>
         <source>Failed to load model %1: %2.</source>
         <translation>Impossibile caricare il modello %1: %2.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="137"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="404"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="140"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="456"/>
         <source>Model was loaded.</source>
         <translation>Il modello è stato caricato.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="145"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="148"/>
         <source>Save a file</source>
         <translation>Salva un file</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="185"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="188"/>
         <source>Model: %1 saved</source>
         <translation>Modello: %1 salvato</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="186"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="189"/>
         <source>Model was saved.</source>
         <translation>Il modello è stato salvato.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="191"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="194"/>
         <source>Failed to save model.</source>
         <translation>Impossibile salvare il modello.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="243"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="246"/>
         <source>Enter the password:</source>
         <translation>Inserire la password:</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="248"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="251"/>
         <source>The password must have at least 6 characters.</source>
         <translation>La password deve avere almeno 6 caratteri.</translation>
     </message>
@@ -2153,7 +2176,7 @@ inserire la password:</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="61"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="421"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="467"/>
         <source>Profile: %1 loaded</source>
         <translation>Profilo: %1 caricato</translation>
     </message>
@@ -2193,75 +2216,75 @@ inserire la password:</translation>
         <translation>Il cambio di separatore decimale avrà effetto al riavvio di korvalinderdesktop.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="109"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="126"/>
         <source>Save korvalinder project file</source>
         <translation>Salva file di progetto korvalinder</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="208"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="226"/>
         <source>Unable save korvalinder project file.</source>
         <translation>Impossibile salvare il file di progetto korvalinder.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="229"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="247"/>
         <source>Project: %1 saved.</source>
         <translation>Progetto: %1 salvato.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="230"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="248"/>
         <source>Project was saved.</source>
         <translation>Il progetto è stato salvato.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="280"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="298"/>
         <source>The platform holds changes that are not saved in a project.
 Do you want to save them before quitting?</source>
         <translation>Il piatto contiene modifiche non salvate in un progetto.
 Salvarle prima di uscire?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="299"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="317"/>
         <source>Open korvalinder project file</source>
         <translation>Apri file di progetto korvalinder</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="299"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="317"/>
         <source>*.kvpro</source>
         <translation>*.kvpro</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="326"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="327"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="348"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="349"/>
         <source>Unpacking project file...</source>
         <translation>Estrazione del file di progetto...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="347"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="375"/>
         <source>Loading korvalinder project file...</source>
         <translation>Caricamento del file di progetto korvalinder...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="403"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="455"/>
         <source>Model: %1 loaded</source>
         <translation>Modello: %1 caricato</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="455"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="498"/>
         <source>Project: %1 loaded.</source>
         <translation>Progetto: %1 caricato.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="457"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="500"/>
         <source>Project was loaded.</source>
         <translation>Il progetto è stato caricato.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="482"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="540"/>
         <source>Failed to load project.</source>
         <translation>Impossibile caricare il progetto.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="484"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="542"/>
         <source>Unable open korvalinder project file.</source>
         <translation>Impossibile aprire il file di progetto korvalinder.</translation>
     </message>
@@ -2271,22 +2294,22 @@ Salvarle prima di uscire?</translation>
         <translation>Attendere il termine dell&apos;operazione in corso.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="112"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="116"/>
         <source>Some settings could not be saved.</source>
         <translation>Non è stato possibile salvare alcune impostazioni.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="335"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="339"/>
         <source>Unable to save the current settings as &quot;%1&quot;.</source>
         <translation>Impossibile salvare le impostazioni correnti come &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="342"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="346"/>
         <source>The data folder %1 cannot be made or written (%2): settings will not be kept.</source>
         <translation>Impossibile creare o scrivere la cartella dei dati %1 (%2): le impostazioni non verranno conservate.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="210"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="228"/>
         <source>Use &quot;Save project as...&quot; to save the project in another folder.</source>
         <translation>Usare &quot;Salva progetto con nome...&quot; per salvare il progetto in un&apos;altra cartella.</translation>
     </message>
@@ -3975,44 +3998,44 @@ Qualità grossolana</translation>
         <translation>Filamento D</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="141"/>
+        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="142"/>
         <source>Attention</source>
         <translation>Attenzione</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="142"/>
+        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="143"/>
         <source>This operation will remove the supports.
 Do you want to continue?</source>
         <translation>Questa operazione rimuoverà i supporti.
 Continuare?</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="178"/>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="207"/>
         <source>Warning</source>
         <translation>Avviso</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="210"/>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="249"/>
         <source>Rendering layers done.</source>
         <translation>Visualizzazione degli strati completata.</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="211"/>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="250"/>
         <source>Preparing layers for rendering done</source>
         <translation>Preparazione degli strati per la visualizzazione completata</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="194"/>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="233"/>
         <source>The layer view stopped: the layers could not be shown in time.</source>
         <translation>La vista a strati si è interrotta: gli strati non sono stati mostrati in tempo.</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="112"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="113"/>
         <source>Warning!</source>
         <translation>Avviso!</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="138"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="139"/>
         <source>Impossible to print all parts one by one.
 Would you like to software tried to arrange the parts automatically?
 </source>
@@ -4021,7 +4044,7 @@ Il programma deve provare a disporre le parti automaticamente?
 </translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="142"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="143"/>
         <source>Failed to arrange the parts for printing one by one. Some parts will be printed simultaneously.
 
 
@@ -4032,13 +4055,13 @@ Il programma deve provare a disporre le parti automaticamente?
 </translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="232"/>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="243"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="238"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="251"/>
         <source>Slicing...</source>
         <translation>Slicing...</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="242"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="250"/>
         <source>Slicing done.</source>
         <translation>Slicing completato.</translation>
     </message>
@@ -4153,7 +4176,7 @@ border-image: url(:/jog/images/minus_on.png);
 <context>
     <name>mesh</name>
     <message>
-        <location filename="../../src/model/mesh.cpp" line="113"/>
+        <location filename="../../src/model/mesh.cpp" line="122"/>
         <source>Could not allocate memory for part.</source>
         <translation>Memoria insufficiente per la parte.</translation>
     </message>
@@ -4310,8 +4333,8 @@ border-image: url(:/jog/images/minus_on.png);
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="381"/>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="839"/>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="978"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="847"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="986"/>
         <source>Default</source>
         <translation>Predefinito</translation>
     </message>
@@ -4351,209 +4374,219 @@ border-image: url(:/jog/images/minus_on.png);
         <translation>Larghezza (mm)</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="477"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="478"/>
         <source>Depth (mm)</source>
         <translation>Profondità (mm)</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="488"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="490"/>
         <source>Height (mm)</source>
         <translation>Altezza (mm)</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="500"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="503"/>
         <source>The minimum distance between the parts</source>
         <translation>Distanza minima tra le parti</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="505"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="508"/>
         <source>Along X axis (mm)</source>
         <translation>Lungo X (mm)</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="514"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="517"/>
         <source>Along Y axis (mm)</source>
         <translation>Lungo Y (mm)</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="543"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="551"/>
         <source>Printer head size</source>
         <translation>Dimensione della testina</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="558"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="566"/>
         <source>Head size towards X min (mm)</source>
         <translation>Testina verso X min (mm)</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="567"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="575"/>
         <source>Head size towards Y min (mm)</source>
         <translation>Testina verso Y min (mm)</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="578"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="586"/>
         <source>Head size towards X max (mm)</source>
         <translation>Testina verso X max (mm)</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="587"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="595"/>
         <source>Head size towards Y max (mm)</source>
         <translation>Testina verso Y max (mm)</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="596"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="604"/>
         <source>Printer gantry height (mm)</source>
         <translation>Altezza del portale (mm)</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="628"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="636"/>
         <source>Extruder 2</source>
         <translation>Estrusore 2</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="641"/>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="680"/>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="719"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="649"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="688"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="727"/>
         <source>Offset X</source>
         <translation>Offset X</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="650"/>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="689"/>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="728"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="658"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="697"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="736"/>
         <source>Offset Y</source>
         <translation>Offset Y</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="667"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="675"/>
         <source>Extruder 3</source>
         <translation>Estrusore 3</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="706"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="714"/>
         <source>Extruder 4</source>
         <translation>Estrusore 4</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="757"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="765"/>
         <source>Filament settings</source>
         <translation>Impostazioni filamento</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="773"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="781"/>
         <source>Material</source>
         <translation>Materiale</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="782"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="790"/>
         <source>Density (kg/m3)</source>
         <translation>Densità (kg/m3)</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="795"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="803"/>
         <source>Cost (price/kg)</source>
         <translation>Costo (prezzo/kg)</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="807"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="815"/>
         <source>Cost (price/m)</source>
         <translation>Costo (prezzo/m)</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="853"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="861"/>
         <source>Communication Settings</source>
         <translation>Comunicazione</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="870"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="878"/>
         <source>Serial settings</source>
         <translation>Impostazioni seriali</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="885"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="893"/>
         <source>Serial port</source>
         <translation>Porta seriale</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="894"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="902"/>
         <source>Baudrate</source>
         <translation>Baud rate</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="923"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="931"/>
         <source>Wifi settings</source>
         <translation>Impostazioni Wi-Fi</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="938"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="946"/>
         <source>IP:</source>
         <translation>IP:</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="947"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="955"/>
         <source>Connection Timeout (sec)</source>
         <translation>Timeout connessione (s)</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="107"/>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="108"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="130"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="131"/>
         <source>AUTO</source>
         <translation>AUTO</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="110"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="133"/>
         <source>Base; Mouse control; View</source>
         <translation>Base; Controllo del mouse; Vista</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="111"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="134"/>
         <source>Machine; Printer head size; Extruder offset; Filament</source>
         <translation>Macchina; Dimensione della testina; Offset estrusori; Filamento</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="112"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="135"/>
         <source>WIFI</source>
         <translation>WI-FI</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="161"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="184"/>
         <source>Mouse wheel</source>
         <translation>Rotellina</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="163"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="186"/>
         <source>Left button</source>
         <translation>Pulsante sinistro</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="163"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="186"/>
         <source>Right button</source>
         <translation>Pulsante destro</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="163"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="186"/>
         <source>Middle button</source>
         <translation>Pulsante centrale</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="164"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="187"/>
         <source>System Language</source>
         <translation>Lingua di sistema</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="318"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="342"/>
         <source>Information</source>
         <translation>Informazione</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="319"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="343"/>
         <source>The debugging mode will be activated after the restart. All debugging information will be saved to a file.</source>
         <translation>La modalità debug sarà attivata al riavvio. Tutte le informazioni di debug saranno salvate in un file.</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="321"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="345"/>
         <source>The debugging mode will be disabled after the restart.</source>
         <translation>La modalità debug sarà disattivata al riavvio.</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="422"/>
+        <source>%1, %2: %3 instead of %4</source>
+        <translation>%1, %2: %3 invece di %4</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="428"/>
+        <source>To fit the print area of %1 x %2 x %3 mm:</source>
+        <translation>Per rientrare nell&apos;area di stampa di %1 x %2 x %3 mm:</translation>
     </message>
 </context>
 <context>

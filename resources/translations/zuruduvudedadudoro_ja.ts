@@ -192,142 +192,142 @@ UID またはパスワードが正しくありません:
 <context>
     <name>CControlForm</name>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="103"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="128"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="291"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="292"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="62"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="87"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="248"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="249"/>
         <source>Extruder</source>
         <translation>エクストルーダー</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="104"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="130"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="63"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="89"/>
         <source>Extruder right</source>
         <translation>右エクストルーダー</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="105"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="135"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="64"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="94"/>
         <source>Heatbed</source>
         <translation>ヒートベッド</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="287"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="288"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="244"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="245"/>
         <source>Extruder left</source>
         <translation>左エクストルーダー</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="318"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="275"/>
         <source>CONTROL</source>
         <translation>コントロール</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="323"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="384"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="280"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="341"/>
         <source>SETTINGS</source>
         <translation>設定</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="341"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="298"/>
         <source>BLINCK LED</source>
         <translation>LED 点滅</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="347"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="304"/>
         <source>PRE-HEAT</source>
         <translation>予熱</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="352"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="309"/>
         <source>PARAMETERS</source>
         <translation>パラメーター</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="360"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="368"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="387"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="317"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="325"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="344"/>
         <source>SELECT FILE</source>
         <translation>ファイル選択</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="380"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="974"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="337"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="257"/>
         <source>DASHBOARD</source>
         <translation>ダッシュボード</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="390"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="347"/>
         <source>JOG MODE</source>
         <translation>ジョグ</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="835"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="118"/>
         <source>TIME REMAINS TO START PRINTING</source>
         <translation>印刷開始までの時間</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="256"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="835"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="213"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="118"/>
         <source>TIME REMAINS</source>
         <translation>残り時間</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1017"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="301"/>
         <source>Information</source>
         <translation>情報</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1023"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="307"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1029"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="313"/>
         <source>The machine is turned off.</source>
         <translation>マシンの電源を切りました。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1030"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="314"/>
         <source>Failed to turn off the machine!</source>
         <translation>マシンの電源を切れませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1036"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="320"/>
         <source>The machine is rebooted.
 You will be able to reconnect after about 2-3 minutes.</source>
         <translation>マシンを再起動しています。
 約 2-3 分後に再接続できます。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1037"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="321"/>
         <source>Failed to reboot the machine!</source>
         <translation>マシンを再起動できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1043"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="327"/>
         <source>The main board of the machine is reset.
 You will be able to reconnect after about 2-3 minutes.</source>
         <translation>マシンのメインボードをリセットしています。
 約 2-3 分後に再接続できます。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1045"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="329"/>
         <source>Failed to reset the main board of the machine!</source>
         <translation>マシンのメインボードをリセットできませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1051"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="335"/>
         <source>The video camera has been successfully reset.</source>
         <translation>ビデオカメラをリセットしました。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="1051"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="335"/>
         <source>Failed to reset the video camera.</source>
         <translation>ビデオカメラをリセットできませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="788"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="73"/>
         <source>Not carried out: %1</source>
         <translation>実行されませんでした: %1</translation>
     </message>
@@ -504,12 +504,12 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CGCode</name>
     <message>
-        <location filename="../../src/view/CGCode.cpp" line="300"/>
+        <location filename="../../src/view/CGCode.cpp" line="461"/>
         <source>Preparing layers for rendering...</source>
         <translation>表示用にレイヤーを準備中...</translation>
     </message>
     <message>
-        <location filename="../../src/view/CGCode.cpp" line="339"/>
+        <location filename="../../src/view/CGCode.cpp" line="538"/>
         <source>Rendering layers...</source>
         <translation>レイヤーを描画中...</translation>
     </message>
@@ -671,6 +671,29 @@ You will be able to reconnect after about 2-3 minutes.</source>
     </message>
 </context>
 <context>
+    <name>CProjectContainer</name>
+    <message>
+        <location filename="../../src/mainwindow/projectfiles/CProjectContainer.cpp" line="45"/>
+        <source>The file is empty: a project cannot hold it.</source>
+        <translation>ファイルが空です: プロジェクトに含めることはできません。</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/projectfiles/CProjectContainer.cpp" line="47"/>
+        <source>Its name is longer than %1 bytes.</source>
+        <translation>名前が %1 バイトを超えています。</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/projectfiles/CProjectContainer.cpp" line="49"/>
+        <source>A project cannot hold a name with &quot;\&quot;.</source>
+        <translation>プロジェクトには「\」を含む名前を入れられません。</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/projectfiles/CProjectContainer.cpp" line="141"/>
+        <source>The file changed while it was read.</source>
+        <translation>読み込み中にファイルが変更されました。</translation>
+    </message>
+</context>
+<context>
     <name>CRoundButtons</name>
     <message>
         <location filename="../../src/dashboard/CRoundButtons.cpp" line="43"/>
@@ -731,22 +754,22 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <translation>原因不明</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="116"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="114"/>
         <source>The printer is heating</source>
         <translation>プリンターが加熱中です</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="165"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="163"/>
         <source>Disconnected</source>
         <translation>切断</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="218"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="216"/>
         <source>No answer from the printer</source>
         <translation>プリンターから応答がありません</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="519"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="517"/>
         <source>Refused by the printer</source>
         <translation>プリンターに拒否されました</translation>
     </message>
@@ -848,12 +871,12 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CSettingsDualForm</name>
     <message>
-        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="57"/>
+        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="36"/>
         <source>Fan speed L: </source>
         <translation>ファン 左: </translation>
     </message>
     <message>
-        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="57"/>
+        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="36"/>
         <source>Fan speed R: </source>
         <translation>ファン 右: </translation>
     </message>
@@ -894,105 +917,105 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CSlicer</name>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="332"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="364"/>
         <source>Slicing failed: no model is on an extruder in use</source>
         <translation>スライス失敗: 使用中のエクストルーダーにモデルがありません</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="227"/>
-        <location filename="../../src/slicing/CSlicer.cpp" line="264"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="259"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="296"/>
         <source>Slicing failed: the slicing engine could not be started</source>
         <translation>スライス失敗: スライスエンジンを起動できません</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="248"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="280"/>
         <source>Printing time: %1	%2 
 Filament Info: %3</source>
         <translation>印刷時間: %1	%2 
 フィラメント: %3</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="272"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="304"/>
         <source>Slicing failed: the slicing engine ended with code %1</source>
         <translation>スライス失敗: スライスエンジンがコード %1 で終了しました</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="276"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="308"/>
         <source>Slicing failed: the slicing engine wrote no G-code</source>
         <translation>スライス失敗: スライスエンジンが G-code を出力しませんでした</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="208"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="240"/>
         <source>Slicing failed: the slicing engine made no progress</source>
         <translation>スライス失敗: スライスエンジンの処理が進みませんでした</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="260"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="292"/>
         <source>Slicing failed: the slicing engine stopped unexpectedly: %1</source>
         <translation>スライス失敗: スライスエンジンが予期せず停止しました: %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="268"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="300"/>
         <source>Slicing failed: %1</source>
         <translation>スライス失敗: %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="285"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="317"/>
         <source>Done (100)</source>
         <translation>完了 (100)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="289"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="321"/>
         <source>Done (Total time elapsed %1)</source>
         <translation>完了 (合計時間 %1)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="299"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="331"/>
         <source>signal %1</source>
         <translation>シグナル %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="300"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="332"/>
         <source>signal SIG%1 (%2)</source>
         <translation>シグナル SIG%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="311"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="343"/>
         <source>the G-code is incomplete</source>
         <translation>G-code が不完全です</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="329"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="361"/>
         <source>Slicing failed: %1 (%2 x %3 x %4 mm) does not fit the build volume (%5 x %6 x %7 mm)</source>
         <translation>スライス失敗: %1 (%2 x %3 x %4 mm) が造形範囲 (%5 x %6 x %7 mm) に収まりません</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="364"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="396"/>
         <source>%1 min</source>
         <translation>%1 分</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="366"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="398"/>
         <source>%1 hr %2 min</source>
         <translation>%1 時間 %2 分</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="386"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="418"/>
         <source>Cost: %1 €</source>
         <translation>コスト: %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="390"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="422"/>
         <source>Cost %1 €</source>
         <translation>コスト %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="396"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="428"/>
         <source>%1 m %2 g</source>
         <translation>%1 m %2 g</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="400"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="432"/>
         <source> %1 m %2 g</source>
         <translation> %1 m %2 g</translation>
     </message>
@@ -1635,7 +1658,7 @@ Filament Info: %3</source>
         <translation>お待ちください</translation>
     </message>
     <message>
-        <location filename="../../src/view/GLWidgetFrame.cpp" line="543"/>
+        <location filename="../../src/view/GLWidgetFrame.cpp" line="563"/>
         <source>Loading toolpath for visualization...</source>
         <translation>表示用にツールパスを読み込み中...</translation>
     </message>
@@ -1643,32 +1666,32 @@ Filament Info: %3</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="136"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="140"/>
         <source>&amp;Undo</source>
         <translation>元に戻す(&amp;U)</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="138"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="142"/>
         <source>&amp;Redo</source>
         <translation>やり直し(&amp;R)</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="161"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="165"/>
         <source>&lt;&lt; Dashboard machine</source>
         <translation>&lt;&lt; マシンのダッシュボード</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="256"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="260"/>
         <source>Not on the plate, left out of the slice: %1</source>
         <translation>ビルドプレート外のためスライスから除外: %1</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="273"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="277"/>
         <source>CONTROL</source>
         <translation>コントロール</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="288"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="292"/>
         <source>CAMERA</source>
         <translation>カメラ</translation>
     </message>
@@ -1964,7 +1987,7 @@ Filament Info: %3</source>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowActions.cpp" line="313"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="279"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="297"/>
         <source>Attention</source>
         <translation>注意</translation>
     </message>
@@ -2055,84 +2078,84 @@ Do you really want to reset?</source>
         <translation>G-code を暗号化できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="26"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="27"/>
         <source>Open a file</source>
         <translation>ファイルを開く</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="56"/>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="243"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="57"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="246"/>
         <source>Password</source>
         <translation>パスワード</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="56"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="57"/>
         <source>The stl file is encrypted,
 please enter the password:</source>
         <translation>STL ファイルは暗号化されています。
 パスワードを入力してください:</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="330"/>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="341"/>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="63"/>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="248"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="334"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="345"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="64"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="251"/>
         <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="55"/>
         <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="79"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="141"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="221"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="484"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="158"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="239"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="542"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="63"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="64"/>
         <source>Unable open STL file.</source>
         <translation>STL ファイルを開けません。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="76"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="77"/>
         <source>Loading model...</source>
         <translation>モデルを読み込み中...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="112"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="113"/>
         <source>Failed to load model %1: %2.</source>
         <translation>モデル %1 を読み込めませんでした: %2。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="137"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="404"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="140"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="456"/>
         <source>Model was loaded.</source>
         <translation>モデルを読み込みました。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="145"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="148"/>
         <source>Save a file</source>
         <translation>ファイルを保存</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="185"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="188"/>
         <source>Model: %1 saved</source>
         <translation>モデル: %1 を保存しました</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="186"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="189"/>
         <source>Model was saved.</source>
         <translation>モデルを保存しました。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="191"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="194"/>
         <source>Failed to save model.</source>
         <translation>モデルを保存できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="243"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="246"/>
         <source>Enter the password:</source>
         <translation>パスワードを入力:</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="248"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="251"/>
         <source>The password must have at least 6 characters.</source>
         <translation>パスワードは 6 文字以上必要です。</translation>
     </message>
@@ -2153,7 +2176,7 @@ please enter the password:</source>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="61"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="421"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="467"/>
         <source>Profile: %1 loaded</source>
         <translation>プロファイル: %1 を読み込みました</translation>
     </message>
@@ -2193,75 +2216,75 @@ please enter the password:</source>
         <translation>小数点の変更は korvalinderdesktop の再起動後に有効になります。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="109"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="126"/>
         <source>Save korvalinder project file</source>
         <translation>korvalinder プロジェクトファイルを保存</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="208"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="226"/>
         <source>Unable save korvalinder project file.</source>
         <translation>korvalinder プロジェクトファイルを保存できません。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="229"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="247"/>
         <source>Project: %1 saved.</source>
         <translation>プロジェクト: %1 を保存しました。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="230"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="248"/>
         <source>Project was saved.</source>
         <translation>プロジェクトを保存しました。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="280"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="298"/>
         <source>The platform holds changes that are not saved in a project.
 Do you want to save them before quitting?</source>
         <translation>ビルドプレートにプロジェクトに保存されていない変更があります。
 終了する前に保存しますか?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="299"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="317"/>
         <source>Open korvalinder project file</source>
         <translation>korvalinder プロジェクトファイルを開く</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="299"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="317"/>
         <source>*.kvpro</source>
         <translation>*.kvpro</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="326"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="327"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="348"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="349"/>
         <source>Unpacking project file...</source>
         <translation>プロジェクトファイルを展開中...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="347"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="375"/>
         <source>Loading korvalinder project file...</source>
         <translation>korvalinder プロジェクトファイルを読み込み中...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="403"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="455"/>
         <source>Model: %1 loaded</source>
         <translation>モデル: %1 を読み込みました</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="455"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="498"/>
         <source>Project: %1 loaded.</source>
         <translation>プロジェクト: %1 を読み込みました。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="457"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="500"/>
         <source>Project was loaded.</source>
         <translation>プロジェクトを読み込みました。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="482"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="540"/>
         <source>Failed to load project.</source>
         <translation>プロジェクトを読み込めませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="484"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="542"/>
         <source>Unable open korvalinder project file.</source>
         <translation>korvalinder プロジェクトファイルを開けません。</translation>
     </message>
@@ -2271,22 +2294,22 @@ Do you want to save them before quitting?</source>
         <translation>現在の処理が終わるまでお待ちください。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="112"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="116"/>
         <source>Some settings could not be saved.</source>
         <translation>一部の設定を保存できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="335"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="339"/>
         <source>Unable to save the current settings as &quot;%1&quot;.</source>
         <translation>現在の設定を「%1」として保存できません。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="342"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="346"/>
         <source>The data folder %1 cannot be made or written (%2): settings will not be kept.</source>
         <translation>データフォルダー %1 を作成または書き込みできません (%2): 設定は保持されません。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="210"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="228"/>
         <source>Use &quot;Save project as...&quot; to save the project in another folder.</source>
         <translation>「名前を付けてプロジェクトを保存...」で別のフォルダーにプロジェクトを保存してください。</translation>
     </message>
@@ -3975,44 +3998,44 @@ Qualité Grossière</source>
         <translation>フィラメント 右</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="141"/>
+        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="142"/>
         <source>Attention</source>
         <translation>注意</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="142"/>
+        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="143"/>
         <source>This operation will remove the supports.
 Do you want to continue?</source>
         <translation>この操作でサポートが削除されます。
 続行しますか?</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="178"/>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="207"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="210"/>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="249"/>
         <source>Rendering layers done.</source>
         <translation>レイヤーの描画が完了しました。</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="211"/>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="250"/>
         <source>Preparing layers for rendering done</source>
         <translation>表示用のレイヤーの準備が完了しました</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="194"/>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="233"/>
         <source>The layer view stopped: the layers could not be shown in time.</source>
         <translation>レイヤー表示を中止しました: レイヤーを時間内に表示できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="112"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="113"/>
         <source>Warning!</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="138"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="139"/>
         <source>Impossible to print all parts one by one.
 Would you like to software tried to arrange the parts automatically?
 </source>
@@ -4021,7 +4044,7 @@ Would you like to software tried to arrange the parts automatically?
 </translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="142"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="143"/>
         <source>Failed to arrange the parts for printing one by one. Some parts will be printed simultaneously.
 
 
@@ -4032,13 +4055,13 @@ Would you like to software tried to arrange the parts automatically?
 </translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="232"/>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="243"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="238"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="251"/>
         <source>Slicing...</source>
         <translation>スライス中...</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="242"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="250"/>
         <source>Slicing done.</source>
         <translation>スライス完了。</translation>
     </message>
@@ -4153,7 +4176,7 @@ border-image: url(:/jog/images/minus_on.png);
 <context>
     <name>mesh</name>
     <message>
-        <location filename="../../src/model/mesh.cpp" line="113"/>
+        <location filename="../../src/model/mesh.cpp" line="122"/>
         <source>Could not allocate memory for part.</source>
         <translation>パーツ用のメモリーを確保できません。</translation>
     </message>
@@ -4310,8 +4333,8 @@ border-image: url(:/jog/images/minus_on.png);
     </message>
     <message>
         <location filename="../../forms/preferenceSettingsForm.ui" line="381"/>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="839"/>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="978"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="847"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="986"/>
         <source>Default</source>
         <translation>既定</translation>
     </message>
@@ -4351,209 +4374,219 @@ border-image: url(:/jog/images/minus_on.png);
         <translation>幅 (mm)</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="477"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="478"/>
         <source>Depth (mm)</source>
         <translation>奥行き (mm)</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="488"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="490"/>
         <source>Height (mm)</source>
         <translation>高さ (mm)</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="500"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="503"/>
         <source>The minimum distance between the parts</source>
         <translation>パーツ間の最小距離</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="505"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="508"/>
         <source>Along X axis (mm)</source>
         <translation>X 軸方向 (mm)</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="514"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="517"/>
         <source>Along Y axis (mm)</source>
         <translation>Y 軸方向 (mm)</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="543"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="551"/>
         <source>Printer head size</source>
         <translation>プリントヘッドのサイズ</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="558"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="566"/>
         <source>Head size towards X min (mm)</source>
         <translation>X 最小側のヘッドサイズ (mm)</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="567"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="575"/>
         <source>Head size towards Y min (mm)</source>
         <translation>Y 最小側のヘッドサイズ (mm)</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="578"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="586"/>
         <source>Head size towards X max (mm)</source>
         <translation>X 最大側のヘッドサイズ (mm)</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="587"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="595"/>
         <source>Head size towards Y max (mm)</source>
         <translation>Y 最大側のヘッドサイズ (mm)</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="596"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="604"/>
         <source>Printer gantry height (mm)</source>
         <translation>ガントリーの高さ (mm)</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="628"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="636"/>
         <source>Extruder 2</source>
         <translation>エクストルーダー 2</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="641"/>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="680"/>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="719"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="649"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="688"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="727"/>
         <source>Offset X</source>
         <translation>オフセット X</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="650"/>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="689"/>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="728"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="658"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="697"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="736"/>
         <source>Offset Y</source>
         <translation>オフセット Y</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="667"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="675"/>
         <source>Extruder 3</source>
         <translation>エクストルーダー 3</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="706"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="714"/>
         <source>Extruder 4</source>
         <translation>エクストルーダー 4</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="757"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="765"/>
         <source>Filament settings</source>
         <translation>フィラメント設定</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="773"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="781"/>
         <source>Material</source>
         <translation>材料</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="782"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="790"/>
         <source>Density (kg/m3)</source>
         <translation>密度 (kg/m3)</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="795"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="803"/>
         <source>Cost (price/kg)</source>
         <translation>コスト (価格/kg)</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="807"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="815"/>
         <source>Cost (price/m)</source>
         <translation>コスト (価格/m)</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="853"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="861"/>
         <source>Communication Settings</source>
         <translation>通信</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="870"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="878"/>
         <source>Serial settings</source>
         <translation>シリアル設定</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="885"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="893"/>
         <source>Serial port</source>
         <translation>シリアルポート</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="894"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="902"/>
         <source>Baudrate</source>
         <translation>ボーレート</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="923"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="931"/>
         <source>Wifi settings</source>
         <translation>Wi-Fi 設定</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="938"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="946"/>
         <source>IP:</source>
         <translation>IP:</translation>
     </message>
     <message>
-        <location filename="../../forms/preferenceSettingsForm.ui" line="947"/>
+        <location filename="../../forms/preferenceSettingsForm.ui" line="955"/>
         <source>Connection Timeout (sec)</source>
         <translation>接続タイムアウト (秒)</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="107"/>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="108"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="130"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="131"/>
         <source>AUTO</source>
         <translation>AUTO</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="110"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="133"/>
         <source>Base; Mouse control; View</source>
         <translation>基本; マウス操作; 表示</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="111"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="134"/>
         <source>Machine; Printer head size; Extruder offset; Filament</source>
         <translation>マシン; プリントヘッドのサイズ; エクストルーダーのオフセット; フィラメント</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="112"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="135"/>
         <source>WIFI</source>
         <translation>WI-FI</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="161"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="184"/>
         <source>Mouse wheel</source>
         <translation>マウスホイール</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="163"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="186"/>
         <source>Left button</source>
         <translation>左ボタン</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="163"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="186"/>
         <source>Right button</source>
         <translation>右ボタン</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="163"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="186"/>
         <source>Middle button</source>
         <translation>中ボタン</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="164"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="187"/>
         <source>System Language</source>
         <translation>システムの言語</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="318"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="342"/>
         <source>Information</source>
         <translation>情報</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="319"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="343"/>
         <source>The debugging mode will be activated after the restart. All debugging information will be saved to a file.</source>
         <translation>デバッグモードは再起動後に有効になります。すべてのデバッグ情報はファイルに保存されます。</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="321"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="345"/>
         <source>The debugging mode will be disabled after the restart.</source>
         <translation>デバッグモードは再起動後に無効になります。</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="422"/>
+        <source>%1, %2: %3 instead of %4</source>
+        <translation>%1、%2: %4 ではなく %3</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="428"/>
+        <source>To fit the print area of %1 x %2 x %3 mm:</source>
+        <translation>造形エリア %1 x %2 x %3 mm に収めるため:</translation>
     </message>
 </context>
 <context>

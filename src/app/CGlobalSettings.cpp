@@ -16,6 +16,10 @@
 #include <QTemporaryFile>
 #include <QThreadPool>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
 
 static void initResources()
 {
@@ -64,9 +68,28 @@ QString dataBase()
     return base;
 }
 
-// Why no file can be made in folder; empty when one can.
-QString folderFailureReason(const QString& folder)
+// Makes folder and the folders above it that are missing; the reason of
+// the first that cannot be made, or empty.
+QString makeFolders(const QString& folder)
 {
+    const QStringList parts = QDir::cleanPath(folder).split(QLatin1Char('/'));
+    QString path;
+    for (const QString& part : parts) {
+        path += part + QLatin1Char('/');
+        if (part.isEmpty() || QFileInfo(path).isDir())
+            continue;
+        if (mkdir(QFile::encodeName(path).constData(), 0777) != 0 && errno != EEXIST)
+            return QString::fromLocal8Bit(std::strerror(errno));
+    }
+    return QString();
+}
+
+// Why no file can be made in folder; empty when one can. A folder missing
+// for a failure to make it gives that failure's reason.
+QString folderFailureReason(const QString& folder, const QString& makeFailure)
+{
+    if (!makeFailure.isEmpty() && !QFileInfo(folder).isDir())
+        return makeFailure;
     QTemporaryFile probe(folder + QStringLiteral("/.probe-XXXXXX"));
     return probe.open() ? QString() : probe.errorString();
 }
@@ -233,16 +256,17 @@ void CGlobalSettings::initFolders()
 
     const QString documents = personalDocumentsFolder();
 
-    dataDir = dataBase();
-    for (const QString& name : {"." + kProgramFolder, kVersionFolder}) {
-        makeSubfolder(dataDir, name);
-        dataDir += "/" + name;
+    dataDir = dataBase() + "/." + kProgramFolder + "/" + kVersionFolder;
+    // The first folder that cannot be made tells why; below it, the others are only missing.
+    QString makeFailure;
+    for (const char* name : {"", "/profile", "/profile/materials", "/machine", "/windows"}) {
+        const QString failure = makeFolders(dataDir + QString::fromLatin1(name));
+        if (makeFailure.isEmpty())
+            makeFailure = failure;
     }
-    for (const char* name : {"profile", "profile/materials", "machine", "windows"})
-        makeSubfolder(dataDir, QString::fromLatin1(name));
     for (const char* name : {"", "/profile", "/profile/materials", "/machine", "/windows"}) {
         const QString folder = dataDir + QString::fromLatin1(name);
-        const QString reason = folderFailureReason(folder);
+        const QString reason = folderFailureReason(folder, makeFailure);
         if (!reason.isEmpty()) {
             dataDirFailure = {folder, reason};
             qWarning().noquote() << QStringLiteral("The data folder %1 cannot be written: %2").arg(folder, reason);

@@ -231,12 +231,15 @@ bool txtPreferenceLoader::readFile(const QString& path, preferenceSettings* out)
     return anyNumber && allGood;
 }
 
-bool txtPreferenceLoader::writeFile(const QString& path, const preferenceSettings* r, QString* error)
+bool txtPreferenceLoader::writeFile(const QString& path, const preferenceSettings* record, QString* error)
 {
-    QString text = QStringLiteral("#Add comment\n\n");
-    auto line = [&text](const QString& key, const QString& value) {
-        text += key + value + QLatin1Char('\n');
-    };
+    return writeLines(path, lines(record), error);
+}
+
+QStringList txtPreferenceLoader::lines(const preferenceSettings* r)
+{
+    QStringList text;
+    auto line = [&text](const QString& key, const QString& value) { text << key + value; };
     line(key("E_Step"), QString::number(r->E_Step));
     line(key("MachineWidth"), QString::number(r->MachineWidth));
     line(key("MachineDepth"), QString::number(r->MachineDepth));
@@ -276,7 +279,12 @@ bool txtPreferenceLoader::writeFile(const QString& path, const preferenceSetting
     }
     for (int i = 0; i < 5; ++i)
         line(indexedKey("ModelColor", i), r->ModelColor[i].name());
+    return text;
+}
 
+bool txtPreferenceLoader::writeLines(const QString& path, const QStringList& lines, QString* error)
+{
+    const QString text = QStringLiteral("#Add comment\n\n") + lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     if (!TextFiles::writeAtomically(path, text, error)) {
         qDebug("Error writing preferences ");
         return false;
@@ -325,4 +333,25 @@ bool preferenceLoader::savePreference(const QString& path, const preferenceSetti
 bool preferenceLoader::saveCurrentPreference(const preferenceSettings* record, WriteFailure* failure)
 {
     return savePreference(CGlobalSettings::dataDir + QStringLiteral("/machine/curPreference"), record, failure);
+}
+
+bool preferenceLoader::saveCurrentPreferenceChanges(const preferenceSettings& base, const preferenceSettings& record,
+                                                    WriteFailure* failure)
+{
+    const QString path = CGlobalSettings::dataDir + QStringLiteral("/machine/curPreference");
+    preferenceSettings stored;
+    txtPreferenceLoader().load(path, &stored);
+    const QStringList was = txtPreferenceLoader::lines(&base);
+    const QStringList now = txtPreferenceLoader::lines(&record);
+    QStringList merged = txtPreferenceLoader::lines(&stored);
+    for (int i = 0; i < merged.size(); ++i) {
+        if (now.at(i) != was.at(i))
+            merged[i] = now.at(i);
+    }
+    QString reason;
+    if (txtPreferenceLoader::writeLines(path, merged, &reason))
+        return true;
+    if (failure)
+        *failure = {path, reason};
+    return false;
 }

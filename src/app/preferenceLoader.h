@@ -4,6 +4,7 @@
 #include "preferenceSettings.h"
 
 #include <QString>
+#include <QStringList>
 
 // Supplies the compiled-in preferences.
 class defaultPreferenceLoader
@@ -36,6 +37,9 @@ public:
     // Replaces the file as a whole; a failed write leaves the old file intact
     // and puts the system's reason into error.
     bool writeFile(const QString& path, const preferenceSettings* record, QString* error = nullptr);
+    // The record as the file's lines, one a field, in the file's order.
+    static QStringList lines(const preferenceSettings* record);
+    static bool writeLines(const QString& path, const QStringList& lines, QString* error);
 };
 
 // Front object for the preference files "curPreference" and "defPreference"
@@ -51,6 +55,11 @@ public:
     // False when the file could not be written; failure then names it and the reason.
     bool savePreference(const QString& path, const preferenceSettings* record, WriteFailure* failure = nullptr);
     bool saveCurrentPreference(const preferenceSettings* record, WriteFailure* failure = nullptr);
+    // Writes over "curPreference" the fields in which record differs from
+    // base, keeping the file's other fields: another copy of the program
+    // may have written them since base was read.
+    bool saveCurrentPreferenceChanges(const preferenceSettings& base, const preferenceSettings& record,
+                                      WriteFailure* failure = nullptr);
 
 private:
     // Rewrite the file from the record read when loading it fails, keeping

@@ -8,14 +8,17 @@
 #include "profileLoader.h"
 #include "ui_preferenceSettingsForm.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QEvent>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QTimer>
 
 #include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -67,6 +70,13 @@ void setAllVisible(std::initializer_list<QWidget*> widgets, bool visible)
         widget->setVisible(visible);
 }
 
+// A value as the box shows it.
+QString boxText(const QAbstractSpinBox* box, double value)
+{
+    auto* spin = qobject_cast<const QDoubleSpinBox*>(box);
+    return box->locale().toString(value, 'f', spin ? spin->decimals() : 0);
+}
+
 } // namespace
 
 // One binding row: its record field and its two combo boxes.
@@ -76,6 +86,14 @@ struct preferenceSettingsForm::Binding
     QComboBox* mouse;
     QComboBox* key;
     bool wheelOnly;
+};
+
+// A value whose range follows the plate size, and the captions naming it.
+struct preferenceSettingsForm::PlateField
+{
+    QAbstractSpinBox* box;
+    QLabel* heading;
+    QLabel* caption;
 };
 
 preferenceSettingsForm::preferenceSettingsForm(bool bUseStyle, QWidget* parent)
@@ -93,8 +111,13 @@ preferenceSettingsForm::preferenceSettingsForm(bool bUseStyle, QWidget* parent)
     for (QPushButton* button : colorButtons())
         connect(button, &QPushButton::clicked, this, &F::onColorButtonPressed);
     connect(ui->spinBoxExtruderCount, qOverload<int>(&QSpinBox::valueChanged), this, &F::onSetExtruderCount);
+    // The size boxes report finished values only: a half-typed size narrows nothing.
     for (QSpinBox* box : {ui->spinBoxMaximumWidth, ui->spinBoxMaximumDepth, ui->spinBoxMaximumHeight})
         connect(box, qOverload<int>(&QSpinBox::valueChanged), this, &F::onChangePlatformSize);
+    for (const PlateField& field : plateFields())
+        m_plateBound.add(field.box);
+    connect(&m_plateBound, &CBoundedValues::valueGiven, this, &F::showPlateNote);
+    ui->labelPlateNote->hide();
     for (QPushButton* button : {ui->pushButtonDefaultGUI, ui->pushButtonDefaultComm, ui->pushButtonDefaultMacine})
         connect(button, &QPushButton::clicked, this, &F::onSetDefault);
     connect(ui->comboBoxLang, qOverload<int>(&QComboBox::currentIndexChanged), this, &F::languageChanged);
@@ -227,23 +250,24 @@ void preferenceSettingsForm::setAll(preferenceSettings* record)
     ui->spinBoxMaximumWidth->setValue(record->MachineWidth);
     ui->spinBoxMaximumDepth->setValue(record->MachineDepth);
     ui->spinBoxMaximumHeight->setValue(record->MachineHeight);
-    ui->spinBoxDistanceBetweenPartsX->setValue(record->DistanceBetweenPartsX);
-    ui->spinBoxDistanceBetweenPartsY->setValue(record->DistanceBetweenPartsY);
+    m_plateBound.set(ui->spinBoxDistanceBetweenPartsX, record->DistanceBetweenPartsX);
+    m_plateBound.set(ui->spinBoxDistanceBetweenPartsY, record->DistanceBetweenPartsY);
     ui->spinBoxExtruderCount->setValue(record->ExtruderCount);
     ui->spinBoxE_Step->setValue(record->E_Step);
     setPlatformLimits(record->MachineWidth, record->MachineDepth, record->MachineHeight);
-    ui->dSpinBoxPrinterGantry->setValue(record->GantryHeight);
-    ui->dSpinBoxHeadSizeXmax->setValue(record->HeadSizeXmax);
-    ui->dSpinBoxHeadSizeXmin->setValue(record->HeadSizeXmin);
-    ui->dSpinBoxHeadSizeYmax->setValue(record->HeadSizeYmax);
-    ui->dSpinBoxHeadSizeYmin->setValue(record->HeadSizeYmin);
+    m_plateBound.set(ui->dSpinBoxPrinterGantry, record->GantryHeight);
+    m_plateBound.set(ui->dSpinBoxHeadSizeXmax, record->HeadSizeXmax);
+    m_plateBound.set(ui->dSpinBoxHeadSizeXmin, record->HeadSizeXmin);
+    m_plateBound.set(ui->dSpinBoxHeadSizeYmax, record->HeadSizeYmax);
+    m_plateBound.set(ui->dSpinBoxHeadSizeYmin, record->HeadSizeYmin);
     ui->checkBoxHeatedBed->setChecked(record->HeatedBed);
-    ui->doubleSpinBoxOffset_X2->setValue(record->ExtruderOffset_X[0]);
-    ui->doubleSpinBoxOffset_X3->setValue(record->ExtruderOffset_X[1]);
-    ui->doubleSpinBoxOffset_X4->setValue(record->ExtruderOffset_X[2]);
-    ui->doubleSpinBoxOffset_Y2->setValue(record->ExtruderOffset_Y[0]);
-    ui->doubleSpinBoxOffset_Y3->setValue(record->ExtruderOffset_Y[1]);
-    ui->doubleSpinBoxOffset_Y4->setValue(record->ExtruderOffset_Y[2]);
+    m_plateBound.set(ui->doubleSpinBoxOffset_X2, record->ExtruderOffset_X[0]);
+    m_plateBound.set(ui->doubleSpinBoxOffset_X3, record->ExtruderOffset_X[1]);
+    m_plateBound.set(ui->doubleSpinBoxOffset_X4, record->ExtruderOffset_X[2]);
+    m_plateBound.set(ui->doubleSpinBoxOffset_Y2, record->ExtruderOffset_Y[0]);
+    m_plateBound.set(ui->doubleSpinBoxOffset_Y3, record->ExtruderOffset_Y[1]);
+    m_plateBound.set(ui->doubleSpinBoxOffset_Y4, record->ExtruderOffset_Y[2]);
+    showPlateNote();
     ui->checkBoxUseStyle->setChecked(record->UsingStyle);
     ui->checkBoxDotDecimal->setChecked(record->UsingDotDecimalMark);
     m_bDotDecimalAtOpen = m_bDotDecimal = record->UsingDotDecimalMark;
@@ -357,17 +381,74 @@ void preferenceSettingsForm::onChangePlatformSize()
 
 void preferenceSettingsForm::setPlatformLimits(int width, int depth, int height)
 {
-    ui->dSpinBoxHeadSizeXmax->setRange(0, width);
-    ui->dSpinBoxHeadSizeXmin->setRange(0, width);
-    ui->dSpinBoxHeadSizeYmax->setRange(0, depth);
-    ui->dSpinBoxHeadSizeYmin->setRange(0, depth);
-    ui->dSpinBoxPrinterGantry->setRange(0, height);
+    for (QDoubleSpinBox* box : {ui->dSpinBoxHeadSizeXmax, ui->dSpinBoxHeadSizeXmin})
+        m_plateBound.setRange(box, 0, width);
+    for (QDoubleSpinBox* box : {ui->dSpinBoxHeadSizeYmax, ui->dSpinBoxHeadSizeYmin})
+        m_plateBound.setRange(box, 0, depth);
+    m_plateBound.setRange(ui->dSpinBoxPrinterGantry, 0, height);
     for (QDoubleSpinBox* box : {ui->doubleSpinBoxOffset_X2, ui->doubleSpinBoxOffset_X3, ui->doubleSpinBoxOffset_X4})
-        box->setRange(-width / 2.0, width / 2.0);
+        m_plateBound.setRange(box, -width / 2.0, width / 2.0);
     for (QDoubleSpinBox* box : {ui->doubleSpinBoxOffset_Y2, ui->doubleSpinBoxOffset_Y3, ui->doubleSpinBoxOffset_Y4})
-        box->setRange(-depth / 2.0, depth / 2.0);
-    ui->spinBoxDistanceBetweenPartsX->setRange(1, width / 10);
-    ui->spinBoxDistanceBetweenPartsY->setRange(1, depth / 10);
+        m_plateBound.setRange(box, -depth / 2.0, depth / 2.0);
+    m_plateBound.setRange(ui->spinBoxDistanceBetweenPartsX, 1, width / 10);
+    m_plateBound.setRange(ui->spinBoxDistanceBetweenPartsY, 1, depth / 10);
+    showPlateNote();
+}
+
+QList<preferenceSettingsForm::PlateField> preferenceSettingsForm::plateFields() const
+{
+    return {{ui->dSpinBoxHeadSizeXmin, ui->label_2, ui->label_2_1},
+            {ui->dSpinBoxHeadSizeYmin, ui->label_2, ui->label_2_2},
+            {ui->dSpinBoxHeadSizeXmax, ui->label_2, ui->label_2_3},
+            {ui->dSpinBoxHeadSizeYmax, ui->label_2, ui->label_2_4},
+            {ui->dSpinBoxPrinterGantry, ui->label_2, ui->label_2_5},
+            {ui->doubleSpinBoxOffset_X2, ui->label_6, ui->label_6_1},
+            {ui->doubleSpinBoxOffset_Y2, ui->label_6, ui->label_6_2},
+            {ui->doubleSpinBoxOffset_X3, ui->label_7, ui->label_7_1},
+            {ui->doubleSpinBoxOffset_Y3, ui->label_7, ui->label_7_2},
+            {ui->doubleSpinBoxOffset_X4, ui->label_8, ui->label_8_1},
+            {ui->doubleSpinBoxOffset_Y4, ui->label_8, ui->label_8_2},
+            {ui->spinBoxDistanceBetweenPartsX, ui->label_24, ui->label_25},
+            {ui->spinBoxDistanceBetweenPartsY, ui->label_24, ui->label_26}};
+}
+
+// Names each value that the plate size holds away from the one given, with both values.
+void preferenceSettingsForm::showPlateNote()
+{
+    const QList<QAbstractSpinBox*> bounded = m_plateBound.bounded();
+    QStringList lines;
+    for (const PlateField& field : plateFields()) {
+        if (bounded.contains(field.box)) {
+            lines << tr("%1, %2: %3 instead of %4")
+                         .arg(field.heading->text(), field.caption->text(), field.box->text(),
+                              boxText(field.box, m_plateBound.given(field.box)));
+        }
+    }
+    if (!lines.isEmpty()) {
+        lines.prepend(tr("To fit the print area of %1 x %2 x %3 mm:")
+                          .arg(ui->spinBoxMaximumWidth->value())
+                          .arg(ui->spinBoxMaximumDepth->value())
+                          .arg(ui->spinBoxMaximumHeight->value()));
+    }
+    const QString note = lines.join(QLatin1Char('\n'));
+    if (!note.isEmpty() && note != ui->labelPlateNote->text()) {
+        m_bNoteUnseen = true;
+        // A note made while the user goes on is seen; one made as OK takes the focus is not.
+        if (!ui->buttonBox->isAncestorOf(QApplication::focusWidget()))
+            QTimer::singleShot(0, this, [this] { m_bNoteUnseen = false; });
+    }
+    ui->labelPlateNote->setText(note);
+    ui->labelPlateNote->setVisible(!note.isEmpty());
+}
+
+void preferenceSettingsForm::accept()
+{
+    // A size typed and accepted by a shortcut has not been taken yet.
+    for (QSpinBox* box : {ui->spinBoxMaximumWidth, ui->spinBoxMaximumDepth, ui->spinBoxMaximumHeight})
+        box->interpretText();
+    if (std::exchange(m_bNoteUnseen, false))
+        return;
+    QDialog::accept();
 }
 
 void preferenceSettingsForm::onTabCurrentIndexChanged(int ind)
@@ -508,23 +589,26 @@ void preferenceSettingsForm::onSetDefault()
             ui->spinBoxExtruderCount->setValue(defaults.ExtruderCount);
             ui->spinBoxE_Step->setValue(defaults.E_Step);
             ui->checkBoxHeatedBed->setChecked(defaults.HeatedBed);
-            ui->spinBoxDistanceBetweenPartsX->setValue(defaults.DistanceBetweenPartsX);
-            ui->spinBoxDistanceBetweenPartsY->setValue(defaults.DistanceBetweenPartsY);
+            m_plateBound.set(ui->spinBoxDistanceBetweenPartsX, defaults.DistanceBetweenPartsX);
+            m_plateBound.set(ui->spinBoxDistanceBetweenPartsY, defaults.DistanceBetweenPartsY);
+            showPlateNote();
             break;
         case HeadSizeSection:
-            ui->dSpinBoxPrinterGantry->setValue(defaults.GantryHeight);
-            ui->dSpinBoxHeadSizeXmax->setValue(defaults.HeadSizeXmax);
-            ui->dSpinBoxHeadSizeXmin->setValue(defaults.HeadSizeXmin);
-            ui->dSpinBoxHeadSizeYmax->setValue(defaults.HeadSizeYmax);
-            ui->dSpinBoxHeadSizeYmin->setValue(defaults.HeadSizeYmin);
+            m_plateBound.set(ui->dSpinBoxPrinterGantry, defaults.GantryHeight);
+            m_plateBound.set(ui->dSpinBoxHeadSizeXmax, defaults.HeadSizeXmax);
+            m_plateBound.set(ui->dSpinBoxHeadSizeXmin, defaults.HeadSizeXmin);
+            m_plateBound.set(ui->dSpinBoxHeadSizeYmax, defaults.HeadSizeYmax);
+            m_plateBound.set(ui->dSpinBoxHeadSizeYmin, defaults.HeadSizeYmin);
+            showPlateNote();
             break;
         case OffsetSection:
-            ui->doubleSpinBoxOffset_X2->setValue(defaults.ExtruderOffset_X[0]);
-            ui->doubleSpinBoxOffset_X3->setValue(defaults.ExtruderOffset_X[1]);
-            ui->doubleSpinBoxOffset_X4->setValue(defaults.ExtruderOffset_X[2]);
-            ui->doubleSpinBoxOffset_Y2->setValue(defaults.ExtruderOffset_Y[0]);
-            ui->doubleSpinBoxOffset_Y3->setValue(defaults.ExtruderOffset_Y[1]);
-            ui->doubleSpinBoxOffset_Y4->setValue(defaults.ExtruderOffset_Y[2]);
+            m_plateBound.set(ui->doubleSpinBoxOffset_X2, defaults.ExtruderOffset_X[0]);
+            m_plateBound.set(ui->doubleSpinBoxOffset_X3, defaults.ExtruderOffset_X[1]);
+            m_plateBound.set(ui->doubleSpinBoxOffset_X4, defaults.ExtruderOffset_X[2]);
+            m_plateBound.set(ui->doubleSpinBoxOffset_Y2, defaults.ExtruderOffset_Y[0]);
+            m_plateBound.set(ui->doubleSpinBoxOffset_Y3, defaults.ExtruderOffset_Y[1]);
+            m_plateBound.set(ui->doubleSpinBoxOffset_Y4, defaults.ExtruderOffset_Y[2]);
+            showPlateNote();
             break;
         case FilamentSection:
             resetMaterials();
@@ -558,7 +642,9 @@ void preferenceSettingsForm::resetMaterials()
 
 void preferenceSettingsForm::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        showPlateNote();
+    }
     QDialog::changeEvent(event);
 }

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "CBoundedValues.h"
+
 #include <QDialog>
 #include <QMap>
 #include <QString>
 #include <QStringList>
 
+class QAbstractSpinBox;
 class QComboBox;
+class QLabel;
 class QListWidgetItem;
 class QPushButton;
 struct materialProperties;
@@ -52,12 +56,18 @@ public slots:
     void materialChanged(int index);
     void languageChanged(int index);
 
+    // Stays open once when finishing a plate size at OK changed other values.
+    void accept() override;
+
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
     struct Binding;
     QList<Binding> bindings() const;
+    struct PlateField;
+    QList<PlateField> plateFields() const;
+    void showPlateNote();
 
     void fillComboBoxes();
     void setPlatformLimits(int width, int depth, int height);
@@ -83,4 +93,7 @@ private:
     QString m_sMaterial;
     // The address setting the edit shows: IPR while the route goes over the Internet.
     bool m_bShowsRemoteAddress = false;
+    CBoundedValues m_plateBound;
+    // The note changed as OK was being pressed: the dialog stays for it.
+    bool m_bNoteUnseen = false;
 };

@@ -8,7 +8,6 @@
 #include "CProfile.h"
 #include "CProfileWatcher.h"
 #include "glWidgetContainer.h"
-#include "preferenceLoader.h"
 #include "preferenceSettingsForm.h"
 #include "profileLoader.h"
 #include "savePredefinedDialog.h"
@@ -112,7 +111,7 @@ void MainWindow::onPreference()
             updateGuiAfterChangePreference();
             // Kept at once: a program ended before Quit keeps them too.
             WriteFailure failure;
-            if (!preferenceLoader().saveCurrentPreference(&m_pProfile->m_PreferenceSettings, &failure))
+            if (!m_pProfileWatcher->storePreferences(&failure))
                 warnWriteFailed(tr("Unable to save the preferences."), failure);
         }
         if (dialog->isLanguageChanged())

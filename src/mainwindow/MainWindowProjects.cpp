@@ -49,15 +49,28 @@ QString meshFileName(const QString& base, int meshIndex)
     return meshIndex == 0 ? base + QLatin1String(".stl") : QStringLiteral("%1__%2.stl").arg(base).arg(meshIndex);
 }
 
-// The object's name up to its first dot, with "_2", "_3", ... appended
-// until none of its files is used yet in this save.
+// The longest byte count of a name in a project.
+constexpr int kMaxName = int(CProjectContainer::MaxNameLength);
+
+// A name the project gives back as it is, of at most kMaxName bytes with its tail.
+QString storableName(const QString& name, const QString& tail)
+{
+    return ProjectIndex::storableName(name, kMaxName - tail.toUtf8().size()) + tail;
+}
+
+// The object's name up to its first dot, made storable, with "_2", "_3", ...
+// appended until none of its files is used yet in this save.
 QString uniqueBase(const CPrintableObject* obj, QSet<QString>* used)
 {
     QString stem = QFileInfo(obj->m_sName).baseName();
     if (stem.isEmpty())
         stem = QStringLiteral("model");
-    QString base = stem;
-    for (int n = 2;; ++n) {
+    // The longest name of the object's files past its base.
+    const QString longestTail = obj->getMeshCount() > 1 ? meshFileName(QString(), obj->getMeshCount() - 1)
+                                                        : QStringLiteral(".stl");
+    for (int n = 1;; ++n) {
+        const QString number = n == 1 ? QString() : QStringLiteral("_%1").arg(n);
+        const QString base = storableName(stem, number + longestTail).chopped(longestTail.size());
         QStringList names{(base + QLatin1String(".sup")).toLower()};
         for (int m = 0; m < obj->getMeshCount(); ++m)
             names << meshFileName(base, m).toLower();
@@ -69,7 +82,6 @@ QString uniqueBase(const CPrintableObject* obj, QSet<QString>* used)
                 used->insert(name);
             return base;
         }
-        base = QStringLiteral("%1_%2").arg(stem).arg(n);
     }
 }
 
@@ -186,12 +198,13 @@ bool MainWindow::saveProjectFolder(const QString& folder, const QString& project
         if (!obj->saveSupports(supports))
             return fail(supports, QString());
     }
-    const QString profile = QFileInfo(projectFile).baseName() + profileLoader().getProfileExtension();
+    const QString profile = storableName(QFileInfo(projectFile).baseName(), profileLoader().getProfileExtension());
     WriteFailure profileFailure;
     if (!m_pProfileWatcher->saveSettingsToProject(files + profile, &profileFailure))
         return fail(files + profile, profileFailure.reason);
     index += ProjectIndex::profileLine(profile);
-    QFile file(work.filePath(QFileInfo(projectFile).fileName()));
+    // A project opened under another name finds its index as the one file at the top.
+    QFile file(work.filePath(storableName(QFileInfo(projectFile).fileName(), QString())));
     const QByteArray bytes = index.toUtf8();
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush())
         return true;

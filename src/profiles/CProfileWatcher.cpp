@@ -66,6 +66,7 @@ CProfileWatcher::CProfileWatcher(CProfile* profile, QUndoStack* stack, QObject* 
       m_pEndGCode(&profile->m_lEndGCode),
       m_pMaterials(&profile->m_mMaterials),
       m_pProfile(profile),
+      m_storedPreferences(profile->m_PreferenceSettings),
       m_pUndoStack(stack)
 {
 }
@@ -82,11 +83,21 @@ QList<WriteFailure> CProfileWatcher::saveOnQuit()
     m_bSavedOnQuit = true;
     QList<WriteFailure> failures;
     WriteFailure failure;
-    if (!preferenceLoader().saveCurrentPreference(m_pPreferenceSettings, &failure))
+    if (!storePreferences(&failure))
         failures << failure;
     if (!saveSettingsToProject(txtProfileLoader::lastSettingsPath(), &failure))
         failures << failure;
     return failures;
+}
+
+bool CProfileWatcher::storePreferences(WriteFailure* failure)
+{
+    if (!preferencesDiffer(*m_pPreferenceSettings, m_storedPreferences))
+        return true;
+    if (!preferenceLoader().saveCurrentPreferenceChanges(m_storedPreferences, *m_pPreferenceSettings, failure))
+        return false;
+    m_storedPreferences = *m_pPreferenceSettings;
+    return true;
 }
 
 CProfile* CProfileWatcher::profile() const
@@ -113,6 +124,7 @@ profileLoaderStruct CProfileWatcher::bundle(int extruder, bool shared, int mater
 void CProfileWatcher::loadInitialSettings()
 {
     preferenceLoader().loadCurrentPreference(m_pPreferenceSettings);
+    m_storedPreferences = *m_pPreferenceSettings;
 
     profileLoader loader;
     if (m_pPreferenceSettings->Density.isEmpty() && m_pPreferenceSettings->CostKg.isEmpty()

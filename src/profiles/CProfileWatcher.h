@@ -32,9 +32,12 @@ public:
     // files marked deleted.
     ~CProfileWatcher() override;
 
-    // Writes the preferences to "curPreference" and the settings in use to
-    // the last-settings file; returns the writes that failed.
+    // Writes the preferences that this copy changed to "curPreference" and
+    // the settings in use to the last-settings file; returns the writes that failed.
     QList<WriteFailure> saveOnQuit();
+    // Writes to "curPreference" only the preferences changed since this copy
+    // read or wrote them, keeping what another copy wrote meanwhile.
+    bool storePreferences(WriteFailure* failure = nullptr);
 
     // The start-up load; emits fillList (support types, sectional shapes),
     // setDefaultSupport, setGCode, setExtruderCount, enableHeatedBed and
@@ -115,6 +118,8 @@ private:
     QStringList* m_pEndGCode;
     QMap<QString, materialProperties>* m_pMaterials;
     CProfile* m_pProfile;
+    // The preferences as this copy last read or wrote them.
+    preferenceSettings m_storedPreferences;
     QUndoStack* m_pUndoStack;
     QString m_sSettingsName;
     bool m_bSavedOnQuit = false;

@@ -7,6 +7,7 @@
 #include "fileSizeLimit.h"
 #include "preferenceLoader.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -46,6 +47,28 @@ private slots:
     {
         QCOMPARE(CGlobalSettings::dataDirFailure.file, CGlobalSettings::dataDir);
         QCOMPARE(CGlobalSettings::dataDirFailure.reason, reason(ENOTDIR));
+    }
+
+    // A read-only home (a read-only mount of its own): the start gives the
+    // reason the first folder could not be made, not that the next is missing.
+    void readOnlyHomeGivesTheFirstReason()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.remove("KORVALINDER_DATA_DIR");
+        env.remove("XDG_DATA_HOME");
+        QProcess probe;
+        probe.setProcessEnvironment(env);
+        probe.start("unshare", {"--user", "--map-root-user", "--mount", "sh", "-c",
+                                "mount -t tmpfs -o ro tmpfs \"$0\" && exec \"$1\"", home.path(),
+                                KORV_FOLDERS_PROBE});
+        QVERIFY2(probe.waitForFinished(-1), qPrintable(probe.errorString()));
+        const QString output = QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+        if (probe.exitCode() != 0 && output.isEmpty())
+            QSKIP(qPrintable("No read-only mount of its own here: " + probe.readAllStandardError()));
+        QCOMPARE(output, home.path() + "/.local/share/Korvalinder/.zuruduvudedadudoro/2.0.7|" + reason(EROFS));
     }
 
     void settingsAndPreferencesNameTheirFileAndReason()

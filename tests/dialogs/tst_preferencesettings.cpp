@@ -5,6 +5,7 @@
 #include "profileLoader.h"
 
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
+
+#include <functional>
 
 using MaterialMap = QMap<QString, materialProperties>;
 using BindingField = int preferenceSettings::*;
@@ -30,6 +33,10 @@ private slots:
     void editedBinding();
     void wheelCodeOnButtonRowKeepsCode();
     void platformLimits();
+    void typedPlateSize_data();
+    void typedPlateSize();
+    void sizeFinishedByOk_data();
+    void sizeFinishedByOk();
     void extruderRows();
     void sections();
     void timeOut_data();
@@ -83,6 +90,40 @@ public:
         return QString::fromLatin1(context) + QLatin1Char('|') + QString::fromUtf8(source);
     }
 };
+
+// A record with the head, part spacing and plate of the default machine.
+preferenceSettings machineRecord()
+{
+    preferenceSettings record;
+    record.MachineWidth = 225;
+    record.MachineDepth = 203;
+    record.MachineHeight = 220;
+    record.HeadSizeXmin = 28;
+    record.HeadSizeYmin = 32.5f;
+    record.HeadSizeXmax = 34;
+    record.HeadSizeYmax = 37.5f;
+    record.GantryHeight = 28;
+    record.DistanceBetweenPartsX = 3;
+    record.DistanceBetweenPartsY = 3;
+    return record;
+}
+
+// Selects a box's text and types over it, key by key, as a user does.
+void typeOver(QSpinBox* box, const QString& text, const std::function<void()>& afterEachKey = {})
+{
+    box->setFocus();
+    box->selectAll();
+    for (const QChar c : text) {
+        QTest::keyClick(box, c.toLatin1());
+        if (afterEachKey)
+            afterEachKey();
+    }
+}
+
+QLabel* plateNote(const QWidget* dialog)
+{
+    return child<QLabel>(dialog, QStringLiteral("labelPlateNote"));
+}
 
 QRgb iconColour(const QWidget* dialog, const char* button)
 {
@@ -295,6 +336,123 @@ void tst_preferenceSettings::platformLimits()
     QCOMPARE(dspin(d, "dSpinBoxHeadSizeXmax")->value(), 81.0);
     QCOMPARE(range("doubleSpinBoxOffset_X3"), qMakePair(-40.5, 40.5));
     QCOMPARE(spin(d, "spinBoxDistanceBetweenPartsX")->maximum(), 8);
+}
+
+void tst_preferenceSettings::typedPlateSize_data()
+{
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QVariantMap>("bounded");
+    QTest::addColumn<QStringList>("noteLines");
+
+    QTest::newRow("wider") << "spinBoxMaximumWidth" << "400" << QVariantMap() << QStringList();
+    QTest::newRow("narrower than the head")
+        << "spinBoxMaximumWidth" << "20"
+        << QVariantMap{{"dSpinBoxHeadSizeXmin", 20.0}, {"dSpinBoxHeadSizeXmax", 20.0},
+                       {"spinBoxDistanceBetweenPartsX", 2}}
+        << QStringList{"To fit the print area of 20 x 203 x 220 mm:",
+                       "Printer head size, Head size towards X min (mm): 20.00 instead of 28.00",
+                       "Printer head size, Head size towards X max (mm): 20.00 instead of 34.00",
+                       "The minimum distance between the parts, Along X axis (mm): 2 instead of 3"};
+    QTest::newRow("shallow") << "spinBoxMaximumDepth" << "35"
+                             << QVariantMap{{"dSpinBoxHeadSizeYmax", 35.0}}
+                             << QStringList{"To fit the print area of 225 x 35 x 220 mm:",
+                                            "Printer head size, Head size towards Y max (mm): 35.00 instead of 37.50"};
+    QTest::newRow("low") << "spinBoxMaximumHeight" << "12" << QVariantMap{{"dSpinBoxPrinterGantry", 12.0}}
+                         << QStringList{"To fit the print area of 225 x 203 x 12 mm:",
+                                        "Printer head size, Printer gantry height (mm): 12.00 instead of 28.00"};
+}
+
+// A size being typed changes nothing else; the finished size changes only
+// the values it makes impossible, says so, and a size that allows them
+// again gives them back.
+void tst_preferenceSettings::typedPlateSize()
+{
+    QFETCH(QString, size);
+    QFETCH(QString, typed);
+    QFETCH(QVariantMap, bounded);
+    QFETCH(QStringList, noteLines);
+    preferenceSettings record = machineRecord();
+    auto dialog = openPreferences(&record);
+    QWidget* d = dialog.get();
+    showSection(d, 1, 0);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(d));
+    const QVariantMap before = controlValues(d);
+    auto* box = child<QSpinBox>(d, size);
+    const int original = box->value();
+
+    typeOver(box, typed, [&] {
+        QVariantMap now = controlValues(d);
+        now.insert(size, original);
+        QCOMPARE(now, before);
+    });
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(box->value(), typed.toInt());
+    QVariantMap expected = before;
+    expected.insert(size, typed.toInt());
+    for (auto it = bounded.cbegin(); it != bounded.cend(); ++it)
+        expected.insert(it.key(), it.value());
+    QCOMPARE(controlValues(d), expected);
+    QCOMPARE(plateNote(d)->isVisible(), !noteLines.isEmpty());
+    QCOMPARE(plateNote(d)->text().split('\n', Qt::SkipEmptyParts), noteLines);
+
+    typeOver(box, QString::number(original));
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(controlValues(d), before);
+    QVERIFY(!plateNote(d)->isVisible());
+}
+
+void tst_preferenceSettings::sizeFinishedByOk_data()
+{
+    QTest::addColumn<bool>("byEnter");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("heldOnce");
+    QTest::newRow("click, a value changed") << false << "20" << true;
+    QTest::newRow("enter, a value changed") << true << "20" << true;
+    QTest::newRow("click, nothing changed") << false << "400" << false;
+    QTest::newRow("enter, nothing changed") << true << "400" << false;
+}
+
+// A size finished by the OK that ends the dialog: when it changed other
+// values, the dialog stays open once to show the note; the record then
+// holds the values the form showed.
+void tst_preferenceSettings::sizeFinishedByOk()
+{
+    QFETCH(bool, byEnter);
+    QFETCH(QString, typed);
+    QFETCH(bool, heldOnce);
+    preferenceSettings record = machineRecord();
+    auto dialog = openPreferences(&record);
+    QWidget* d = dialog.get();
+    showSection(d, 1, 0);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(d));
+    QSignalSpy accepted(dialog.get(), &QDialog::accepted);
+    auto* box = spin(d, "spinBoxMaximumWidth");
+    QPushButton* ok = child<QDialogButtonBox>(d, QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok);
+    auto finish = [&] {
+        if (byEnter)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        else
+            QTest::mouseClick(ok, Qt::LeftButton);
+    };
+
+    typeOver(box, typed);
+    finish();
+    QCOMPARE(box->value(), typed.toInt());
+    QCOMPARE(accepted.count(), heldOnce ? 0 : 1);
+    if (heldOnce) {
+        QVERIFY(d->isVisible());
+        QVERIFY(plateNote(d)->isVisible());
+        finish();
+        QCOMPARE(accepted.count(), 1);
+    }
+    QVERIFY(!d->isVisible());
+    dialog->getAll();
+    QCOMPARE(record.MachineWidth, typed.toInt());
+    QCOMPARE(record.HeadSizeXmax, heldOnce ? 20.0f : 34.0f);
+    QCOMPARE(record.DistanceBetweenPartsX, heldOnce ? 2 : 3);
 }
 
 void tst_preferenceSettings::extruderRows()

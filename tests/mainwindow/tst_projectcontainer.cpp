@@ -73,6 +73,7 @@ private slots:
     void hostileContainers_data();
     void hostileContainers();
     void nameEncodings();
+    void packerRefusesWhatCannotReadBack_data();
     void packerRefusesWhatCannotReadBack();
     void failedPackKeepsTheOldFile();
 
@@ -228,12 +229,32 @@ void tst_projectcontainer::nameEncodings()
     QVERIFY(readFile(file).contains("caf\xc3\xa9.stl"));
 }
 
+void tst_projectcontainer::packerRefusesWhatCannotReadBack_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    // An empty file would read back as a folder record.
+    QTest::newRow("empty file") << "empty" << QByteArray() << "The file is empty: a project cannot hold it.";
+    QTest::newRow("backslash") << "a\\b.stl" << QByteArray("x") << "A project cannot hold a name with \"\\\".";
+    QTest::newRow("backslash in a folder") << "files\\x/b.stl" << QByteArray("x")
+                                           << "A project cannot hold a name with \"\\\".";
+}
+
+// The refusal names the file and why, before anything is written.
 void tst_projectcontainer::packerRefusesWhatCannotReadBack()
 {
-    // An empty file would read back as a folder record.
-    QVERIFY(writeFile(work() + "/empty", QByteArray()));
-    QVERIFY(!CProjectContainer().pack(work(), m_root->filePath("p.kvpro")));
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QVERIFY(QDir(work()).mkpath(QFileInfo(work() + "/" + file).path()));
+    QVERIFY(writeFile(work() + "/" + file, bytes));
+    CProjectContainer packer;
+    QVERIFY(!packer.pack(work(), m_root->filePath("p.kvpro")));
     QVERIFY(!QFile::exists(m_root->filePath("p.kvpro")));
+    const QString named = file.contains('/') ? QFileInfo(work() + "/" + file).path() : work() + "/" + file;
+    QCOMPARE(packer.failure().file, named);
+    QCOMPARE(packer.failure().reason, reason);
 }
 
 void tst_projectcontainer::failedPackKeepsTheOldFile()

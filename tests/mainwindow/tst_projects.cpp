@@ -83,6 +83,8 @@ private slots:
     void failedSaveKeepsTheOldProject_data();
     void failedSaveKeepsTheOldProject();
     void dotNamesOpenAgain();
+    void namesTheReaderRefusesOpenAgain_data();
+    void namesTheReaderRefusesOpenAgain();
     void saveModelAfterOpeningAsksForAName();
     void openedPlateIsDrawn();
 
@@ -476,6 +478,47 @@ void tst_projects::dotNamesOpenAgain()
     }
     QVERIFY(QFile::exists(marker));
     QVERIFY(QDir(CGlobalSettings::getProjectsDir()).exists());
+}
+
+void tst_projects::namesTheReaderRefusesOpenAgain_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("merged");
+    QTest::addColumn<QString>("project");
+    QTest::newRow("backslash in the model") << "part\\1.stl" << false << "p.kvpro";
+    QTest::newRow("line break in the model") << "line\nbreak.stl" << false << "p.kvpro";
+    QTest::newRow("backslash in the project") << "cube.stl" << false << "a\\b.kvpro";
+    QTest::newRow("line break in the project") << "cube.stl" << false << "a\nb.kvpro";
+    // Its second part's file would be longer than a project's names may be.
+    QTest::newRow("long name, two parts") << QString(247, 'm') + ".stl" << true << "p.kvpro";
+}
+
+// Every project the program saves opens again with the same plate.
+void tst_projects::namesTheReaderRefusesOpenAgain()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, merged);
+    QFETCH(QString, project);
+    QVERIFY(writeFile(path(model), binaryStlOf(boxFacets(0, 0, 0, 20, 20, 20))));
+    loadModels({path(model)});
+    if (merged) {
+        loadModels({path("bar.stl")});
+        CPrintableObject* obj = a.plate()->getObject(0);
+        a.plate()->mergeObjects(obj, a.plate()->getObject(1));
+        a.plate()->removeObject(a.plate()->getObject(1), true);
+        obj->setExtruder(1, 1);
+    }
+    a.plate()->getObject(0)->setPosition(12, -7, true);
+    const QStringList plate = describe(a.plate());
+
+    const QString name = QFileInfo(project).baseName();
+    saveAs(path(project));
+    QVERIFY(showed(QString("Project: %1 saved.").arg(name)));
+    a.plate()->getObject(0)->setPosition(-40, 10, true);
+    open(path(project));
+    QVERIFY(showed(QString("Project: %1 loaded.").arg(name)));
+    QCOMPARE(describe(a.plate()), plate);
+    QCOMPARE(a.projectFileName(), path(project));
 }
 
 // The opened objects' files lay in the project's work folder: Save of the

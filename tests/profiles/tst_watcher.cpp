@@ -55,6 +55,8 @@ private slots:
     void failedSaveNamesFileAndReason_data();
     void failedSaveNamesFileAndReason();
     void quitSavesReportFailures();
+    void quitWritesOnlyThisCopysChanges_data();
+    void quitWritesOnlyThisCopysChanges();
 
 private:
     QString profilePath(const QString& name) const;
@@ -935,6 +937,7 @@ void tst_watcher::failedSaveNamesFileAndReason()
 
 void tst_watcher::quitSavesReportFailures()
 {
+    m_profile->m_PreferenceSettings.MachineWidth = 321;
     QList<WriteFailure> failures;
     {
         FileSizeLimit limit(64);
@@ -945,6 +948,35 @@ void tst_watcher::quitSavesReportFailures()
     QCOMPARE(failures.at(1).file, txtProfileLoader::lastSettingsPath());
     for (const WriteFailure& failure : failures)
         QCOMPARE(failure.reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
+}
+
+void tst_watcher::quitWritesOnlyThisCopysChanges_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("writtenWidth");
+    QTest::newRow("nothing changed here") << 0 << 300;
+    QTest::newRow("the width changed here") << 321 << 321;
+}
+
+// Another copy of the program accepted preferences after this one started:
+// this copy's quit keeps them, writing only what it changed itself.
+void tst_watcher::quitWritesOnlyThisCopysChanges()
+{
+    QFETCH(int, width);
+    QFETCH(int, writtenWidth);
+    m_watcher->loadInitialSettings();
+    preferenceSettings other = m_profile->m_PreferenceSettings;
+    other.MachineWidth = 300;
+    other.MachineHeight = 250;
+    QVERIFY(preferenceLoader().saveCurrentPreference(&other));
+    if (width > 0)
+        m_profile->m_PreferenceSettings.MachineWidth = width;
+
+    QVERIFY(m_watcher->saveOnQuit().isEmpty());
+    preferenceSettings written;
+    preferenceLoader().loadCurrentPreference(&written);
+    QCOMPARE(written.MachineWidth, writtenWidth);
+    QCOMPARE(written.MachineHeight, 250);
 }
 
 QTEST_GUILESS_MAIN(tst_watcher)

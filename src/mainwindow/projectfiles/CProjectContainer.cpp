@@ -31,25 +31,41 @@ struct Record
     qint64 size = 0;
 };
 
-// Appends the files of dir; false for a file the format cannot hold: an
-// empty one (it would read back as a folder) or one with a long name.
-bool appendFiles(const QDir& dir, QList<Record>* records)
+bool isBareName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
+// Why the reader would not give a record back as it was; empty when it would.
+// An empty file would read back as a folder record.
+QString refusal(const Record& record, bool isFile)
+{
+    if (isFile && record.size <= 0)
+        return CProjectContainer::tr("The file is empty: a project cannot hold it.");
+    if (record.name.size() > CProjectContainer::MaxNameLength)
+        return CProjectContainer::tr("Its name is longer than %1 bytes.").arg(CProjectContainer::MaxNameLength);
+    if (!isBareName(CProjectContainer::decodeName(record.name)) || record.name.contains('\0'))
+        return CProjectContainer::tr("A project cannot hold a name with \"\\\".");
+    return QString();
+}
+
+// Appends the files of dir; false, with the file and the reason, for one
+// the format cannot give back.
+bool appendFiles(const QDir& dir, QList<Record>* records, WriteFailure* failure)
 {
     const QFileInfoList files =
         dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted);
     for (const QFileInfo& file : files) {
         Record record{file.filePath(), file.fileName().toUtf8(), file.size()};
-        if (record.size <= 0 || record.name.size() > CProjectContainer::MaxNameLength)
+        const QString reason = refusal(record, true);
+        if (!reason.isEmpty()) {
+            *failure = {file.filePath(), reason};
             return false;
+        }
         records->append(record);
     }
     return true;
-}
-
-bool isBareName(const QString& name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
 }
 
 } // namespace
@@ -81,15 +97,21 @@ void CProjectContainer::report(qint64 done, qint64 size)
 bool CProjectContainer::pack(const QString& folder, const QString& file)
 {
     m_iLastPercent = -1;
+    m_failure = WriteFailure();
     const QDir top(folder);
     QList<Record> records;
-    if (!top.exists() || !appendFiles(top, &records))
+    if (!top.exists() || !appendFiles(top, &records, &m_failure))
         return false;
     const QStringList subFolders =
         top.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted);
     for (const QString& sub : subFolders) {
         records.append(Record{QString(), sub.toUtf8(), 0});
-        if (records.last().name.size() > MaxNameLength || !appendFiles(QDir(top.filePath(sub)), &records))
+        const QString reason = refusal(records.last(), false);
+        if (!reason.isEmpty()) {
+            m_failure = {top.filePath(sub), reason};
+            return false;
+        }
+        if (!appendFiles(QDir(top.filePath(sub)), &records, &m_failure))
             return false;
     }
     qint64 total = kHeaderSize;
@@ -116,7 +138,7 @@ bool CProjectContainer::pack(const QString& folder, const QString& file)
         if (!ok || record.path.isEmpty())
             continue;
         QFile in(record.path);
-        const QString changed = QStringLiteral("The file changed while it was read.");
+        const QString changed = tr("The file changed while it was read.");
         if (!in.open(QIODevice::ReadOnly)) {
             m_failure = {record.path, in.errorString()};
             ok = false;

@@ -25,6 +25,17 @@ bool isCount(const QString& text)
 
 namespace ProjectIndex {
 
+QString storableName(QString name, int maxBytes)
+{
+    for (QChar& c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            c = QLatin1Char('_');
+    }
+    while (name.toUtf8().size() > maxBytes)
+        name.chop(name.size() > 1 && name.at(name.size() - 1).isLowSurrogate() ? 2 : 1);
+    return name;
+}
+
 QString meshLine(const QString& fileName, int extruder, int meshIndex)
 {
     return QStringLiteral("/%1:%2:%3\n").arg(fileName).arg(extruder).arg(meshIndex);

@@ -9,6 +9,11 @@
 // "/profile file"; lines end with a single line feed.
 namespace ProjectIndex {
 
+// name as a file name that the container and the index give back as it
+// was: "/", "\" and control characters become "_", and the name is cut to
+// at most maxBytes bytes of UTF-8.
+QString storableName(QString name, int maxBytes);
+
 QString meshLine(const QString& fileName, int extruder, int meshIndex);
 QString profileLine(const QString& fileName);
 
