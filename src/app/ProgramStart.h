@@ -24,6 +24,8 @@ struct StartOptions
         return probe.create() && QGLFormat::openGLVersionFlags().testFlag(QGLFormat::OpenGL_Version_1_5);
     };
     std::function<void(Window&)> onShown;
+    // Debug mode's message box comes this long after the start.
+    int debugMessageDelayMs = 3000;
 };
 
 // Start-up and shutdown in their fixed order: settings, application object,
@@ -54,7 +56,7 @@ int runProgram(int& argc, char** argv, const StartOptions<Window>& options = {})
         Window window;
         QTimer::singleShot(100, &window, SLOT(openFileOnStart()));
         if (app.m_bDebugMode)
-            QTimer::singleShot(3000, &window, SLOT(onShowDebugModeMessage()));
+            QTimer::singleShot(options.debugMessageDelayMs, &window, SLOT(onShowDebugModeMessage()));
         if (CGlobalSettings::bMaxmized)
             window.showMaximized();
         else

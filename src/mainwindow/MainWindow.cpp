@@ -350,10 +350,13 @@ void MainWindow::showDataFolderWarning()
     box->open();
 }
 
+// Shown from a timer: open(), not a nested event loop.
 void MainWindow::onShowDebugModeMessage()
 {
-    QMessageBox::information(nullptr, QString(),
-                             QStringLiteral("Debugging information will be stored to the file:\n%1")
-                                 .arg(CGlobalSettings::debugLogFileName),
-                             QMessageBox::Ok);
+    auto* box = new QMessageBox(QMessageBox::Information, QString(),
+                                QStringLiteral("Debugging information will be stored to the file:\n%1")
+                                    .arg(CGlobalSettings::debugLogFileName),
+                                QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }

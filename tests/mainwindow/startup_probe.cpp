@@ -1,7 +1,9 @@
 // Runs the program's start-up and shutdown; closes the window shortly after it
 // is shown. "--no-gl" takes the path of a machine without OpenGL 1.5;
 // "--shown" prints the first menu's title and the quick settings pop-up's
-// layer height set to 0.2, as "shown: <title>|<layer height>".
+// layer height set to 0.2, as "shown: <title>|<layer height>". Debug mode's
+// message box comes at once; each message box closed is printed as
+// "message box: information, OK|<title>|<text>" ("other" for another kind).
 #include "MainWindow.h"
 #include "ProgramStart.h"
 
@@ -9,6 +11,7 @@
 #include <QDebug>
 #include <QDoubleSpinBox>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <cstdio>
 #include <cstring>
 
@@ -18,6 +21,7 @@ int main(int argc, char* argv[])
     const bool shown = argc > 1 && std::strcmp(argv[1], "--shown") == 0;
     if (argc > 1 && std::strcmp(argv[1], "--no-gl") == 0)
         options.hasOpenGL15 = [] { return false; };
+    options.debugMessageDelayMs = 0;
     options.onShown = [shown](MainWindow& window) {
         if (shown) {
             auto* layer = window.findChild<QWidget*>("SettingsForm2")->findChild<QDoubleSpinBox*>(
@@ -29,11 +33,20 @@ int main(int argc, char* argv[])
         }
         // A diagnostic sent while the window is taken down, after the log is closed.
         QObject::connect(&window, &QObject::destroyed, [] { qDebug() << "window destroyed"; });
-        // Debug mode's message box is due 3 s after start: a slow start shows it before the close.
         auto* dismiss = new QTimer(&window);
         QObject::connect(dismiss, &QTimer::timeout, [] {
-            if (QWidget* modal = QApplication::activeModalWidget())
-                modal->close();
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                const bool informationOk = box->icon() == QMessageBox::Information
+                    && box->standardButtons() == QMessageBox::Ok;
+                const QString line = QString(informationOk ? "information, OK" : "other") + '|'
+                    + box->windowTitle() + '|' + box->text();
+                std::printf("message box: %s\n", line.toUtf8().constData());
+                std::fflush(stdout);
+            }
+            modal->close();
         });
         dismiss->start(100);
         QTimer::singleShot(300, &window, [&window] {

@@ -377,7 +377,9 @@ void tst_projects::failedOpeningChangesNothing()
 // the project's order, and its part opens without rods.
 void tst_projects::refusedSupportsToldInOrder()
 {
-    loadModels({path("cube.stl"), path("bar.stl")});
+    // The large part first: it finishes loading well after the small one.
+    QVERIFY(writeFile(path("large.stl"), boxGridStl(72000, 30)));
+    loadModels({path("large.stl"), path("bar.stl")});
     saveAs(path("job.kvpro"));
     QByteArray rod(44, '\0');
     const float fields[] = {1, 1, 8, 0, 0, 5, 1, 1, 1, 2, 0}; // no spacing between rods
@@ -385,7 +387,7 @@ void tst_projects::refusedSupportsToldInOrder()
     const qint32 count = 1;
     const QByteArray refused = QByteArray(8, '\0') + QByteArray(reinterpret_cast<const char*>(&count), 4) + rod;
     rewrite(path("job.kvpro"), path("rods.kvpro"), [&](const QDir& work) {
-        QVERIFY(writeFile(work.filePath("files/cube.sup"), refused));
+        QVERIFY(writeFile(work.filePath("files/large.sup"), refused));
         QVERIFY(writeFile(work.filePath("files/bar.sup"), refused));
     });
     open(path("rods.kvpro"));
@@ -398,7 +400,7 @@ void tst_projects::refusedSupportsToldInOrder()
             shown += label->text() + ' ';
         told << shown.section(" were not loaded", 0, 0).section(' ', -1);
     }
-    QCOMPARE(told, QStringList({"cube.sup", "bar.sup"}));
+    QCOMPARE(told, QStringList({"large.sup", "bar.sup"}));
 }
 
 void tst_projects::failedSaveKeepsTheOldProject_data()

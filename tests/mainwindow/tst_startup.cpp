@@ -111,6 +111,7 @@ private slots:
         QVERIFY(logFiles().isEmpty());
         QCOMPARE(QDir(tempBase()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
         QVERIFY(!run.output.contains("probe closing")); // debug lines are dropped without debug mode
+        QVERIFY2(!run.output.contains("message box:"), qPrintable(run.output));
     }
 
     void windowNotMaximisedLastTimeOpensRestored()
@@ -198,6 +199,10 @@ private slots:
         QVERIFY(run.output.contains("start"));
         QVERIFY(run.output.contains("window destroyed"));
         QVERIFY(!lines.join('\n').contains("window destroyed"));
+        // The box that tells where the log goes (the probe shows it at once).
+        QVERIFY2(run.output.contains("message box: information, OK||Debugging information will be stored to the "
+                                     "file:\n" + log.fileName() + "\n"),
+                 qPrintable(run.output));
         setDebugMode(false);
     }
 

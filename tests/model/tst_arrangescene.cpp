@@ -145,6 +145,19 @@ void tst_arrangescene::placeObject()
     COMPARE_POS(a, 21, 0);
     COMPARE_POS(b, 42, 0);
     QCOMPARE(spy.count(), 3);
+
+    // One by one, every object tall: footprints of 55.5 x 59 with the head
+    // clearance; the other one leaves along Y only, though it stands clear
+    // along X.
+    scene tall;
+    tall.updatePackerLimits();
+    CPrintableObject* moved = box(0, 0, 20, 20, 40);
+    CPrintableObject* other = box(60, 10, 20, 20, 40);
+    tall.addObject(moved, true);
+    tall.addObject(other, true);
+    tall.placeObject(moved);
+    COMPARE_POS(moved, 0, 0);
+    COMPARE_POS(other, 60, 59);
 }
 
 void tst_arrangescene::placeObjectSmallPlates()

@@ -105,6 +105,15 @@ void tst_onebyonearrange::arrangeOneByOne_data()
         << QList<QRectF>{{-45, 149, 50, 50}, {-15, 119, 30, 30}, {-20, 79, 40, 40},
                          {5, 169, 20, 10}, {25, 169, 20, 10}}
         << true;
+    // An object exactly as tall as the gantry is tall: it stays in the column
+    // and is not packed again with the low ones.
+    QTest::newRow("as tall as the gantry")
+        << 200.0f << 200.0f
+        << QList<QVector3D>{{50, 50, 50}, {40, 40, 50}, {30, 30, 28}, {20, 10, 10}, {20, 10, 10}}
+        << QList<int>{0, 2, 1, 4, 3}
+        << QList<QRectF>{{-45, 149, 50, 50}, {-15, 119, 30, 30}, {-20, 79, 40, 40},
+                         {5, 169, 20, 10}, {25, 169, 20, 10}}
+        << true;
     // The column holds two; the other two tall objects go onto its shelves.
     QTest::newRow("column and shelves")
         << 100.0f << 100.0f

@@ -60,6 +60,13 @@ void tst_onebyonegroups::groups_data()
     QTest::newRow("separate bands")
         << QVector<oneByOneFootprint>{tall(0, 0), low(0, 100), tall(50, 50)}
         << QList<int>{0, 1, 2, 3} << QList<int>{1, 2, 0};
+    // A band is measured against the object just before it, not the whole
+    // group: the deep tall object reaches below the low one's band, yet the
+    // last tall object starts a group of its own.
+    QTest::newRow("previous band only")
+        << QVector<oneByOneFootprint>{oneByOneFootprint{0, 0, 20, 100, gantry}, low(40, 30),
+                                      tall(80, -6)}
+        << QList<int>{0, 1, 2, 3} << QList<int>{1, 0, 2};
     // Side by side, low: each on its own, smaller left edge first.
     QTest::newRow("two low") << QVector<oneByOneFootprint>{low(50, 0), low(0, 0)}
                              << QList<int>{0, 1, 2} << QList<int>{1, 0};

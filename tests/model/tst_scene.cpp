@@ -148,15 +148,19 @@ void tst_scene::pushApart_data()
     QTest::addColumn<glm::vec2>("b");
     QTest::addColumn<glm::vec2>("movedA");
     QTest::addColumn<glm::vec2>("movedB");
-    // Two 20 x 20 footprints, no gap; the separation is 20 + 1.1.
+    QTest::addColumn<float>("size");
+    // Square footprints, no gap; the separation is the size + 1.1.
     QTest::newRow("10.9 apart counts as 10") << glm::vec2(0, 0) << glm::vec2(10.9f, 0)
-                                             << glm::vec2(-5.1f, 0) << glm::vec2(16, 0);
+                                             << glm::vec2(-5.1f, 0) << glm::vec2(16, 0) << 20.0f;
     QTest::newRow("same place: first to +Y") << glm::vec2(0, 0) << glm::vec2(0, 0)
-                                             << glm::vec2(0, 10.55f) << glm::vec2(0, -10.55f);
+                                             << glm::vec2(0, 10.55f) << glm::vec2(0, -10.55f) << 20.0f;
     QTest::newRow("tie of whole mm goes to Y") << glm::vec2(5.5f, 5.9f) << glm::vec2(0, 0)
-                                               << glm::vec2(5.5f, 13.5f) << glm::vec2(0, -7.6f);
+                                               << glm::vec2(5.5f, 13.5f) << glm::vec2(0, -7.6f) << 20.0f;
     QTest::newRow("X wins") << glm::vec2(-2, 8) << glm::vec2(10, 1) << glm::vec2(-6.55f, 8)
-                            << glm::vec2(14.55f, 1);
+                            << glm::vec2(14.55f, 1) << 20.0f;
+    // 20.8 apart counts as 20, below 20.6.
+    QTest::newRow("20.6 wide, 20.8 apart") << glm::vec2(0, 0) << glm::vec2(20.8f, 0)
+                                           << glm::vec2(-0.45f, 0) << glm::vec2(21.25f, 0) << 20.6f;
 }
 
 void tst_scene::pushApart()
@@ -165,11 +169,12 @@ void tst_scene::pushApart()
     QFETCH(glm::vec2, b);
     QFETCH(glm::vec2, movedA);
     QFETCH(glm::vec2, movedB);
+    QFETCH(float, size);
     scene s;
     normalMode(s);
     QSignalSpy spy(&s, &scene::StartSlicer);
-    CPrintableObject* oa = makePlacedBox(a.x, a.y, 20);
-    CPrintableObject* ob = makePlacedBox(b.x, b.y, 20);
+    CPrintableObject* oa = makePlacedBox(a.x, a.y, size);
+    CPrintableObject* ob = makePlacedBox(b.x, b.y, size);
     s.addObject(oa, true);
     s.addObject(ob, true);
     QVERIFY(s.isOverlapping(oa, ob));

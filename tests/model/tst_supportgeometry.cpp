@@ -257,6 +257,10 @@ void tst_SupportGeometry::isNearWall_data()
     QTest::newRow("close to the wall") << wall << line << glm::vec2(1, 0.5f) << 10.0f << true;
     QTest::newRow("wall starts higher") << high << line << glm::vec2(1, 0.5f) << 10.0f << false;
     QTest::newRow("wall reaches top - 0.3") << high << line << glm::vec2(1, 0.5f) << 10.3f << true;
+    // A wall along Y, met by the test line in x direction, starting 0.25 below the top.
+    QTest::newRow("side wall starts within 0.3 below the top")
+        << QVector<glm::vec3>{{0, -10, 10}, {0, 10, 10}, {0, 0, 20}} << glm::vec3(1, 0, 0)
+        << glm::vec2(0.5f, 1) << 10.25f << false;
     QTest::newRow("half the distance away") << wall << line << glm::vec2(1, 1.5f) << 10.0f << true;
     QTest::newRow("too far") << wall << line << glm::vec2(1, 1.6f) << 10.0f << false;
     QTest::newRow("past the wall's end") << wall << line << glm::vec2(14, 0.5f) << 10.0f << false;
