@@ -19,9 +19,6 @@ struct WrittenGCode {
 
 // Reads the file once: the layer marks of every block, and the last tailBytes.
 WrittenGCode readWrittenGCode(const QString& gcodePath, int tailBytes);
-// The launcher's read after a run: as readWrittenGCode, and the printed
-// extent kept beside the file for the G-code writers.
-WrittenGCode readWrittenGCodeKeepingExtent(const QString& gcodePath, int tailBytes);
 
 // What a whole G-code of a run holds beside its layers.
 struct GCodeExpectation {
