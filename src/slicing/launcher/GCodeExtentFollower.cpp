@@ -68,20 +68,14 @@ void GCodeExtentFollower::follow()
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_bStop) {
         const bool ended = m_bWriterEnded;
-        if (ended && !m_bLookedSinceEnd) {
-            m_bLookedSinceEnd = true;
-            m_changed.notify_all();
-        }
         lock.unlock();
         const bool more = readOn();
         lock.lock();
         if (ended && !more)
-            break;
+            return;
         if (!more)
             m_changed.wait_for(lock, std::chrono::milliseconds(m_iPauseMs), [this] { return m_bStop || m_bWriterEnded; });
     }
-    m_bDone = true;
-    m_changed.notify_all();
 }
 
 void GCodeExtentFollower::restart()
@@ -140,15 +134,15 @@ bool GCodeExtentFollower::readOn()
 bool GCodeExtentFollower::keep()
 {
     {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_bWriterEnded = true;
-        m_changed.notify_all();
-        m_changed.wait(lock, [this] { return m_bLookedSinceEnd || m_bDone; });
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_bStop = true;
         m_changed.notify_all();
     }
     if (m_thread.joinable())
         m_thread.join();
+    // A last look at the file as it is now: whether it was replaced or cut
+    // short since, and a block of what it holds past what was read.
+    readOn();
     if (m_bFailed || m_iFd < 0)
         return false;
     // The record names the file at the path, as it was read.

@@ -30,19 +30,19 @@ public:
 
     // The writer has ended: the thread reads on without pauses.
     void writerEnded();
-    // The writer has ended: once the thread has begun a look at the file
-    // since, it stops where it is (a look reads one block at least), and
-    // the extent of what it read is kept beside the file
-    // (GCodeExtentRecord), all of it when it reached the file's end. False
-    // when nothing was kept.
+    // Once the writer has ended: stops the thread where it is, looks at the
+    // file once more (whether it was replaced or cut short, and a block of
+    // what it holds past what was read), and keeps the extent of what was
+    // read beside the file (GCodeExtentRecord), all of it when the file's
+    // end was reached. False when nothing was kept.
     bool keep();
     // Bytes read so far.
     qint64 bytesRead() const { return m_iBytesRead; }
 
 private:
     void follow();
-    // Reads what the file holds past what was read; false when nothing
-    // more is there for now.
+    // Reads what the file holds past what was read, until its end or, once
+    // stopped, a block; false when nothing more is there for now.
     bool readOn();
     // Opens the file when it is there, or again when it was replaced or cut
     // short, and then reads it from its start.
@@ -53,10 +53,7 @@ private:
     const int m_iPauseMs;
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    // Guarded by m_mutex.
-    bool m_bWriterEnded = false;
-    bool m_bLookedSinceEnd = false;
-    bool m_bDone = false;
+    bool m_bWriterEnded = false; // guarded by m_mutex
     std::atomic<bool> m_bStop{false};
     std::atomic<qint64> m_iBytesRead{0};
     // The thread's until it ends.
