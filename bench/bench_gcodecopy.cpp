@@ -1,15 +1,16 @@
 // Save G-Code and Encrypt G-Code of a 300 MB engine output, each run against
 // "cp" of the same file, and "cp" with a disk sync of the copy, run as
 // processes in the same run; and the printed extent of the head bounds
-// against "cp" alone, both read on its own and kept by the launcher's read
-// after a run. The input repeats the engine's output of the view tests, head
-// and all; the launcher's read after a run has kept its extent, as after a
-// slice.
+// against "cp" alone, both read on its own and kept by the launcher while
+// the engine wrote. The input is CuraEngine's own output, its layers stacked
+// (see engineLayers.h); the launcher has kept its extent, as after a slice.
 #include "CGlobalSettings.h"
 #include "GCodeCheck.h"
 #include "GCodeExtent.h"
+#include "GCodeExtentFollower.h"
 #include "GCodeExtentRecord.h"
 #include "ecodeDecoder.h"
+#include "engineLayers.h"
 #include "lineCount.h"
 #include "profileLoader.h"
 
@@ -20,14 +21,16 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
-const char* const kFixture = KORV_SOURCE_DIR "/tests/view/data/tee_dual.gcode";
-constexpr qint64 kTargetSize = 300 * 1000 * 1000;
+// About 300 MB of the engine's lines.
+constexpr int kLayers = 345;
 
 struct Input
 {
@@ -41,24 +44,22 @@ Input& input()
 {
     static Input made;
     static const bool filled = [](Input* in) {
-        QFile fixture(kFixture);
-        if (!fixture.open(QIODevice::ReadOnly))
-            std::abort();
-        const QByteArray copy = fixture.readAll();
         in->gcode = in->path("temp.gcode");
-        QFile out(in->gcode);
-        if (!out.open(QIODevice::WriteOnly))
-            std::abort();
-        while (out.size() < kTargetSize)
-            out.write(copy);
+        // Followed while it is written, as the launcher follows the engine.
+        GCodeExtentFollower follower(in->gcode);
+        LineMix sample, written;
+        engineLayers::write(in->gcode, kLayers, &sample, &written);
+        written.print("input (the engine's layers stacked)");
         in->keys = in->path("printers.pkey");
         QFile keys(in->keys);
         if (!keys.open(QIODevice::WriteOnly))
             std::abort();
         keys.write(keyFile({TestRsaKey::generate(1024).spkiPem}, "1:1"));
-        out.close();
-        readWrittenGCodeKeepingExtent(in->gcode, 0);
-        if (!GCodeExtentRecord::read(in->gcode))
+        while (follower.bytesRead() < QFileInfo(in->gcode).size())
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        follower.keep();
+        const std::optional<GCodeExtentRecord::Kept> kept = GCodeExtentRecord::read(in->gcode);
+        if (!kept || kept->bytesRead != kept->fileBytes)
             std::abort();
         return true;
     }(&made);
@@ -212,28 +213,38 @@ void BM_PrintedExtent(benchmark::State& state)
 BENCHMARK(BM_PrintedExtent)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
 // The launcher's read after a run, which keeps the extent, against "cp" and
-// against the same read without the extent.
+// against the same read without the extent. Arg 0: the extent followed while
+// the engine wrote; 1: the whole file written at once at the engine's end,
+// the follower started there.
 void BM_LauncherRead(benchmark::State& state)
 {
     const QString target = input().path("out");
+    const QString gcode = input().path("launcher.gcode");
+    if (!QFile::copy(input().gcode, gcode))
+        std::abort();
     const int tail = 1 << 16;
     RatioSpread ratios;
     RatioSpread againstPlainRead;
     for (auto _ : state) {
         const Cost floor = copyCost(target);
         QFile::remove(target);
-        const Cost plain = costOf([&] { benchmark::DoNotOptimize(readWrittenGCode(input().gcode, tail)); });
-        const Cost measured = costOf([&] { benchmark::DoNotOptimize(readWrittenGCodeKeepingExtent(input().gcode, tail)); });
+        const Cost plain = costOf([&] { benchmark::DoNotOptimize(readWrittenGCode(gcode, tail)); });
+        GCodeExtentFollower follower(gcode);
+        while (state.range(0) == 0 && follower.bytesRead() < QFileInfo(gcode).size())
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const Cost measured = costOf([&] { benchmark::DoNotOptimize(readWrittenGCodeKeepingExtent(gcode, tail, &follower)); });
         state.SetIterationTime(measured.wallNs * 1e-9);
         ratios.add(measured.wallNs, floor.wallNs);
         againstPlainRead.add(measured.wallNs, plain.wallNs);
     }
+    QFile::remove(gcode);
+    QFile::remove(GCodeExtentRecord::pathFor(gcode));
     state.counters["per_cp_median"] = ratios.median();
     state.counters["per_plain_read_median"] = againstPlainRead.median();
     ratios.print("Launcher's read keeping the extent per cp");
     againstPlainRead.print("Launcher's read keeping the extent per the read without it");
 }
-BENCHMARK(BM_LauncherRead)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_LauncherRead)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
 } // namespace
 

@@ -5,9 +5,10 @@
 // whole-G-code check against that pass, the launcher's own work (definitions
 // and argument adaptation), and a slice as the program starts it (requested,
 // the plate handed over through pipes, the launcher started during the
-// request's delay, the report) against the engine called directly on the
-// same model, in a fresh process and in a warmed one, and with a stand-in
-// engine that copies a real slice's G-code.
+// request's delay, the report) against the engine's own run within the same
+// slice (its start and end noted by engineClock): the first slice of a fresh
+// process on two cores and on all cores, a slice of a warmed one, and one
+// with a stand-in engine that copies a real slice's G-code.
 #include "CGlobalSettings.h"
 #include "CNamedPipeServer.h"
 #include "CProfile.h"
@@ -18,9 +19,9 @@
 #include "GCodeCheck.h"
 #include "launcherFixtures.h"
 #include "lineCount.h"
-#include "meshHandover.h"
 #include "scene.h"
 #include "slicerFixtures.h"
+#include "twoCores.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,12 +30,14 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 #include <fcntl.h>
@@ -305,6 +308,62 @@ void fillGridBox(mesh* m, const glm::vec3& lo, const glm::vec3& hi, int n)
     }
 }
 
+// CuraEngine on the PATH as engineClock, which runs the engine named here
+// and notes its start and end: the engine's own run within each slice.
+class EngineClock
+{
+public:
+    explicit EngineClock(const QString& engine = QStandardPaths::findExecutable(QStringLiteral("CuraEngine")))
+        : m_path(qgetenv("PATH"))
+    {
+        if (engine.isEmpty() || !QFile::link(QStringLiteral(KORV_ENGINE_CLOCK), m_dir.filePath("CuraEngine")))
+            return;
+        m_ok = true;
+        qputenv("KORV_REAL_ENGINE", QFile::encodeName(engine));
+        qputenv("KORV_ENGINE_CLOCK", QFile::encodeName(m_dir.filePath("runs")));
+        qputenv("PATH", QFile::encodeName(m_dir.path()) + ":" + m_path);
+    }
+    ~EngineClock() { qputenv("PATH", m_path); }
+    bool ok() const { return m_ok; }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_path;
+    bool m_ok = false;
+};
+
+qint64 monotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// The engine's start and end of the last run noted, from engineClock.
+bool lastEngineRun(qint64* start, qint64* end)
+{
+    QFile runs(QString::fromLocal8Bit(qgetenv("KORV_ENGINE_CLOCK")));
+    if (!runs.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> lines = runs.readAll().trimmed().split('\n');
+    const QList<QByteArray> fields = lines.last().split(' ');
+    bool ok[2] = {};
+    if (fields.size() == 2) {
+        *start = fields[0].toLongLong(&ok[0]);
+        *end = fields[1].toLongLong(&ok[1]);
+    }
+    return ok[0] && ok[1];
+}
+
+// One program slice against the engine's own run within it: the time from
+// the start of the run (once the request's delay has passed) to the
+// engine's start, and from the engine's end to the end of the slice.
+struct SliceTimes {
+    bool ok = false;
+    double beforeMs = 0, engineMs = 0, afterMs = 0;
+    double fixedMs() const { return beforeMs + afterMs; }
+};
+
 // The program's plate with one model, sliced by CSlicer through the launcher
 // in the program folder: 0 a 20 mm cube of 12 facets, 1 a 40 mm box of
 // 480,000 facets (a 24 MB STL).
@@ -330,10 +389,9 @@ struct ProgramPlate {
         slicer = std::make_unique<CSlicer>(&plate, &profile);
     }
 
-    // Milliseconds from the start of a run, once its request's delay has
-    // passed, to its end with G-code; negative when it fails. The request
-    // comes as the program's requests do, which start its run after the delay.
-    double sliceMs()
+    // A run as the program's requests start one, after the request's delay,
+    // through the engine clock.
+    SliceTimes slice()
     {
         QEventLoop loop;
         bool ok = false;
@@ -341,122 +399,140 @@ struct ProgramPlate {
             ok = done;
             loop.quit();
         });
-        QElapsedTimer timer;
-        timer.start();
+        const qint64 requested = monotonicNs();
         slicer->runSlicer();
         loop.exec();
-        const double ms = timer.nsecsElapsed() * 1e-6 - CSlicer::kRestartDelayMs;
-        return ok ? ms : -1.0;
-    }
-
-    // The engine's command line for the same slice with the model in an STL
-    // file at stl, adapted as the launcher adapts it.
-    QStringList directArguments(const QString& stl)
-    {
-        QStringList args = slicer->buildArguments();
-        CNamedPipeServer::cancelAll();
-        QThreadPool::globalInstance()->waitForDone();
-        const int l = args.indexOf(QStringLiteral("-l"));
-        if (l < 0 || !saveMeshesForEngine(plate.getObject(0), 0, stl, false))
-            return QStringList();
-        args[l + 1] = stl;
-        EngineDefinitions definitions;
-        definitions.load(args[args.indexOf("-j") + 1]);
-        return adaptEngineArguments(args, definitions).arguments;
+        const qint64 done = monotonicNs();
+        const qint64 started = requested + qint64(CSlicer::kRestartDelayMs) * 1000000;
+        SliceTimes times;
+        qint64 engineStart = 0, engineEnd = 0;
+        if (!ok || !lastEngineRun(&engineStart, &engineEnd) || engineStart < started || engineEnd > done)
+            return times;
+        times.ok = true;
+        times.beforeMs = (engineStart - started) * 1e-6;
+        times.engineMs = (engineEnd - engineStart) * 1e-6;
+        times.afterMs = (done - engineEnd) * 1e-6;
+        return times;
     }
 };
 
 const char kFreshSlice[] = "--fresh-program-slice";
 
-// The first slice of a fresh process: this program run again to slice once
-// and print its milliseconds.
-double freshSliceMs(int size)
+// The first slice of a fresh process: this program run again (on the given
+// cores, all when empty) to slice once through the engine clock set up here.
+SliceTimes freshSlice(int size, const QString& cores)
 {
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {QLatin1String(kFreshSlice), QString::number(size)});
+    const QStringList args = {QLatin1String(kFreshSlice), QString::number(size)};
+    if (cores.isEmpty())
+        child.start(QCoreApplication::applicationFilePath(), args);
+    else
+        child.start(QStringLiteral("taskset"), QStringList{"-c", cores, QCoreApplication::applicationFilePath()} + args);
     child.waitForFinished(-1);
-    bool ok = false;
-    const double ms = child.readAllStandardOutput().trimmed().toDouble(&ok);
-    return child.exitCode() == 0 && ok ? ms : -1.0;
+    const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
+    SliceTimes times;
+    if (child.exitCode() != 0 || fields.size() != 3)
+        return times;
+    times.ok = true;
+    times.beforeMs = fields[0].toDouble();
+    times.engineMs = fields[1].toDouble();
+    times.afterMs = fields[2].toDouble();
+    return times;
 }
 
-// Alternated: the engine called directly on the model's STL with the
-// command line the launcher gives it, the first slice of a fresh program,
-// and a slice of a program that has sliced before. The fixed cost is what
-// the program's slice takes beyond the engine's.
+int printFreshSlice(int size)
+{
+    ProgramPlate program(size);
+    const SliceTimes times = program.slice();
+    std::printf("%.3f %.3f %.3f\n", times.beforeMs, times.engineMs, times.afterMs);
+    return times.ok ? 0 : 1;
+}
+
+// The fixed cost of each kind of slice: its time beyond the engine's own run.
+struct FixedCosts {
+    Samples before, engine, after, fixed;
+    void add(const SliceTimes& times)
+    {
+        before.add(times.beforeMs);
+        engine.add(times.engineMs);
+        after.add(times.afterMs);
+        fixed.add(times.fixedMs());
+    }
+    void report(benchmark::State& state, const std::string& name) const
+    {
+        fixed.report(state, ("fixed_" + name + "_ms").c_str());
+        state.counters["before_engine_" + name + "_ms_median"] = before.at(0.5);
+        state.counters["after_engine_" + name + "_ms_median"] = after.at(0.5);
+        state.counters["engine_" + name + "_ms_median"] = engine.at(0.5);
+    }
+};
+
+// By turns: the first slice of a fresh process on two cores and on all
+// cores, and a slice of a program that has sliced before, each against the
+// engine's own run within it.
 void BM_ProgramSlice(benchmark::State& state)
 {
+    const EngineClock clock;
     ProgramPlate program(int(state.range(0)));
-    QTemporaryDir dir;
-    const QStringList engineArgs = program.directArguments(dir.path() + "/model.stl");
-    if (engineArgs.isEmpty() || program.sliceMs() < 0) {
+    if (!clock.ok() || !program.slice().ok) {
         state.SkipWithError("no slice");
         return;
     }
-    Samples direct, fresh, warmed, fixedFresh, fixedWarmed;
+    const QString two = twoCores();
+    FixedCosts freshTwo, freshAll, warmed;
     for (auto _ : state) {
-        const double d = spawnMs(QStringLiteral("CuraEngine"), engineArgs);
-        const double f = freshSliceMs(int(state.range(0)));
-        const double w = program.sliceMs();
-        if (d < 0 || f < 0 || w < 0) {
+        const SliceTimes t = freshSlice(int(state.range(0)), two);
+        const SliceTimes f = freshSlice(int(state.range(0)), QString());
+        const SliceTimes w = program.slice();
+        if (!t.ok || !f.ok || !w.ok) {
             state.SkipWithError("slice failed");
             return;
         }
-        direct.add(d);
-        fresh.add(f);
+        freshTwo.add(t);
+        freshAll.add(f);
         warmed.add(w);
-        fixedFresh.add(f - d);
-        fixedWarmed.add(w - d);
     }
-    direct.report(state, "direct_ms");
-    fresh.report(state, "fresh_ms");
-    warmed.report(state, "warmed_ms");
-    fixedFresh.report(state, "fixed_fresh_ms");
-    fixedWarmed.report(state, "fixed_warmed_ms");
+    freshTwo.report(state, "fresh_2cores");
+    freshAll.report(state, "fresh");
+    warmed.report(state, "warmed");
+    state.SetLabel(qPrintable("fresh_2cores: " + coresLabel(two)));
 }
 BENCHMARK(BM_ProgramSlice)->Arg(0)->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ProgramSlice)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProgramSlice)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The program's slice of the cube with a stand-in engine that copies the
-// G-code of a real slice of the same plate to its output, alternated with
-// the stand-in run directly with the same command line: the fixed cost of
+// G-code of a real slice of the same plate to its output: the fixed cost of
 // the program's slice free of the engine's variation.
 void BM_ProgramFixedCost(benchmark::State& state)
 {
     ProgramPlate program(0);
     QTemporaryDir dir;
-    const QStringList engineArgs = program.directArguments(dir.path() + "/model.stl");
-    const QString kept = dir.path() + "/kept.gcode", standIn = dir.path() + "/standin";
-    if (engineArgs.isEmpty() || program.sliceMs() < 0 || !QFile::copy(CGlobalSettings::tempDir + "/temp.gcode", kept)
-        || !QDir().mkpath(standIn)) {
-        state.SkipWithError("no slice");
-        return;
+    const QString kept = dir.path() + "/kept.gcode", standIn = dir.path() + "/copy-engine";
+    {
+        const EngineClock clock;
+        if (!clock.ok() || !program.slice().ok || !QFile::copy(CGlobalSettings::tempDir + "/temp.gcode", kept)) {
+            state.SkipWithError("no slice");
+            return;
+        }
     }
     {
-        QFile script(standIn + "/CuraEngine");
+        QFile script(standIn);
         script.open(QIODevice::WriteOnly);
         script.write("#!/bin/sh\nwhile [ $# -gt 1 ] && [ \"$1\" != -o ]; do shift; done\nexec cp '"
                      + QFile::encodeName(kept) + "' \"$2\"\n");
         script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
     }
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(standIn) + ":" + path);
-    Samples direct, warmed, fixed;
+    const EngineClock clock(standIn);
+    FixedCosts costs;
     for (auto _ : state) {
-        const double d = spawnMs(QStringLiteral("CuraEngine"), engineArgs);
-        const double w = program.sliceMs();
-        if (d < 0 || w < 0) {
+        const SliceTimes w = program.slice();
+        if (!w.ok) {
             state.SkipWithError("run failed");
             break;
         }
-        direct.add(d);
-        warmed.add(w);
-        fixed.add(w - d);
+        costs.add(w);
     }
-    qputenv("PATH", path);
-    direct.report(state, "standin_ms");
-    warmed.report(state, "program_ms");
-    fixed.report(state, "fixed_ms");
+    costs.report(state, "copying_engine");
 }
 BENCHMARK(BM_ProgramFixedCost)->Iterations(20)->Unit(benchmark::kMillisecond);
 
@@ -468,12 +544,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     qInstallMessageHandler(quiet);
-    if (argc == 3 && std::strcmp(argv[1], kFreshSlice) == 0) {
-        ProgramPlate program(std::atoi(argv[2]));
-        const double ms = program.sliceMs();
-        std::printf("%.3f\n", ms);
-        return ms < 0 ? 1 : 0;
-    }
+    if (argc == 3 && std::strcmp(argv[1], kFreshSlice) == 0)
+        return printFreshSlice(std::atoi(argv[2]));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

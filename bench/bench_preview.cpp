@@ -1,24 +1,27 @@
 // Layer preview of a huge engine G-code, as a user waits for it after a
-// slice: the engine's run writes "temp.gcode" while the window waits, and
-// from the engine's end (the launcher's pass over the output, the
-// parse-and-cache run, which feeds the workspace's line view as it parses,
-// and the feed's end after it) until every
-// layer is drawn, and on until the frames after the feed show every line in
-// full detail, with the layer animation off and on. Each run is alternated
-// with GNU "wc -l" and "cat" of the same file, run as processes, and
-// reported as ratios to them, with the GUI thread's longest block over all of
-// it and the memory the preview takes against the G-code's size; the
-// process's first preview is printed apart from the later ones. Run under
-// Xvfb by scripts/bench.sh. The input is the engine's own output stacked to
-// about 20 million lines in 730 layers (see engineLayers.h); it lives in a
-// temporary folder removed at exit.
-// Arguments: the rounds (3), the layers (730; about 27,000 lines each) and
-// "on" for rounds that start with the animation on, so that the process's
-// first preview has it on (off).
+// slice: the engine's run writes "temp.gcode" while the window waits (and
+// the launcher follows it for its printed extent), and from the engine's
+// end (the launcher's read after the run, the parse-and-cache run, which
+// feeds the workspace's line view as it parses, and the feed's end after it)
+// until every layer is drawn, and on until the frames after the feed show
+// every line in full detail, with the layer animation off and on. Each run
+// is alternated with GNU "wc -l" and "cat" of the same file, run as
+// processes, and reported as ratios to them, with the GUI thread's longest
+// block over all of it and the memory the preview takes against the
+// G-code's size; the process's first preview is printed apart from the
+// later ones. Then each round runs a fresh process on two cores (taskset)
+// and one on all cores, each with its own floors: its first preview and a
+// later one. Run under Xvfb by scripts/bench.sh. The input is the engine's
+// own output stacked to about 20 million lines in 730 layers (see
+// engineLayers.h); it lives in a temporary folder removed at exit.
+// Arguments: the rounds (3), the layers (730; about 27,000 lines each), and
+// the words "on" for rounds that start with the animation on, so that the
+// process's first preview has it on (off), and "at-once" for an engine that
+// writes its output at once rather than at an engine's pace.
 #include "CGCode.h"
 #include "CGlobalSettings.h"
 #include "CProfile.h"
-#include "GCodeCheck.h"
+#include "GCodeExtentFollower.h"
 #include "GLWidget.h"
 #include "engineLayers.h"
 #include "glWidgetContainer.h"
@@ -36,6 +39,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -44,6 +48,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -71,6 +76,8 @@ void paintAndFinish(GLWidget* view)
 struct Flow
 {
     double launcherSeconds = 0.0;
+    // What the launcher had not read of the G-code at the engine's end.
+    double launcherLeftBytes = 0.0;
     double cacheSeconds = 0.0;
     // From the end of the cache run to the last layer drawn.
     double renderSeconds = 0.0;
@@ -90,12 +97,13 @@ struct Flow
 
 // The engine's run as the window meets it: "temp.gcode" written from the
 // input while the event loop runs, at a pace far above the engine's own
-// (CuraEngine wrote the sample at under 1 MB/s on four cores).
+// (CuraEngine wrote the sample at under 1 MB/s on four cores), or at once.
 constexpr double engineBytesPerSecond = 40e6;
+// The least tail the launcher keeps for its check.
+constexpr int launcherTailBytes = 1 << 16;
 
-void engineRun(const QString& inputPath, const QString& gcodePath)
+void engineRun(const QString& inputPath, const QString& gcodePath, bool atOnce)
 {
-    QFile::remove(gcodePath);
     QEventLoop loop;
     std::thread engine([&] {
         QFile in(inputPath), out(gcodePath);
@@ -109,6 +117,8 @@ void engineRun(const QString& inputPath, const QString& gcodePath)
             if (out.write(piece.constData(), got) != got || !out.flush())
                 std::abort();
             written += got;
+            if (atOnce)
+                continue;
             const qint64 due = qint64(double(written) / engineBytesPerSecond * 1e3);
             std::this_thread::sleep_for(std::chrono::milliseconds(qMax<qint64>(0, due - clock.elapsed())));
         }
@@ -121,7 +131,7 @@ void engineRun(const QString& inputPath, const QString& gcodePath)
 // The workspace from the slice's start through the engine's run, and from
 // the engine's end until its preview run is done and its frames show every
 // line, while a 10 ms timer measures how late the GUI thread answers.
-Flow previewAfterSlice(glWidgetContainer* workspace, const QString& inputPath)
+Flow previewAfterSlice(glWidgetContainer* workspace, const QString& inputPath, bool atOnce)
 {
     Flow flow;
     GLWidget* view = workspace->getGLWidget();
@@ -135,13 +145,17 @@ Flow previewAfterSlice(glWidgetContainer* workspace, const QString& inputPath)
     QFile::remove(workspace->getGCode()->cachePath());
     const qint64 startKiB = statusKiB("VmRSS");
     resetPeak();
-    engineRun(inputPath, gcodePath);
+    // The launcher clears the way and follows the engine's output.
+    QFile::remove(gcodePath);
+    GCodeExtentFollower follower(gcodePath);
+    engineRun(inputPath, gcodePath, atOnce);
+    flow.launcherLeftBytes = double(QFileInfo(gcodePath).size() - follower.bytesRead());
 
     QElapsedTimer timer;
     long faults = pageFaults();
     timer.start();
     // The launcher's read after a run, its kept extent included.
-    if (readWrittenGCodeKeepingExtent(gcodePath, 0).layers <= 0)
+    if (readWrittenGCodeKeepingExtent(gcodePath, launcherTailBytes, &follower).layers <= 0)
         std::abort();
     flow.launcherSeconds = seconds(timer);
     flow.launcherFaults = pageFaults() - faults;
@@ -313,6 +327,82 @@ void printChunkedParsePass(const QString& gcodePath, int rounds)
     std::printf("parse pass in chunks on %d threads: ", ParallelParse::defaultThreads());
     chunked.print("dropping each layer, per wc -l");
 }
+// The workspace in layer mode before there is any G-code, so that the first
+// preview is the slice's, on a temporary folder of its own.
+struct PreviewWindow
+{
+    QTemporaryDir dir;
+    CProfile profile;
+    std::unique_ptr<glWidgetContainer> workspace;
+
+    explicit PreviewWindow(int layerCount)
+    {
+        CGlobalSettings::tempDir = dir.path();
+        profile.getBaseSettings(0)->LayerHeight = engineLayers::layerHeight;
+        profile.publishLayerHeights();
+        workspace = std::make_unique<glWidgetContainer>(nullptr);
+        workspace->setProfile(&profile);
+        workspace->setLayerCount(layerCount);
+        workspace->resize(1200, 900);
+        workspace->show();
+        if (!QTest::qWaitForWindowExposed(workspace.get()))
+            std::abort();
+        // On a loaded machine a software frame may pass the feed's usual wait.
+        workspace->getGCode()->setWaitTimes(600000, 600000);
+        trigger(workspace.get(), "Layers");
+        QTest::qWait(100);
+    }
+};
+
+double longestBlock(const Flow& flow)
+{
+    return std::max({flow.startBlockMs, flow.cacheBlockMs, flow.feedBlockMs, flow.detailBlockMs, flow.maxLatenessMs});
+}
+
+const char freshPreview[] = "--fresh-preview";
+
+// A fresh process's first preview and a later one, with the animation off,
+// each beside its floors; printed as "name value" lines for the parent.
+int freshPreviews(const QString& inputPath, int layerCount, bool atOnce)
+{
+    PreviewWindow window(layerCount);
+    window.profile.m_PreferenceSettings.LayerViewAnimation = false;
+    for (const char* which : {"first", "later"}) {
+        const Floors floors = floorsOf(inputPath);
+        const Flow flow = previewAfterSlice(window.workspace.get(), inputPath, atOnce);
+        std::printf("%s_per_wc %f\n", which, flow.seconds() * 1e9 / floors.lineCount.wallNs);
+        std::printf("%s_block_ms %f\n", which, longestBlock(flow));
+        std::printf("%s_launcher_s %f\n", which, flow.launcherSeconds);
+        std::printf("%s_cache_s %f\n", which, flow.cacheSeconds);
+        std::printf("%s_feed_s %f\n", which, flow.renderSeconds);
+        std::printf("%s_wc_s %f\n", which, floors.lineCount.wallNs * 1e-9);
+    }
+    return 0;
+}
+
+// Figures of fresh processes: min / median / max of each.
+class FreshFigures
+{
+public:
+    void add(const std::map<std::string, double>& figures)
+    {
+        for (const auto& figure : figures)
+            m_values[figure.first].push_back(figure.second);
+    }
+    void print(const char* name, const char* what, const char* format) const
+    {
+        const auto found = m_values.find(name);
+        if (found == m_values.end())
+            return;
+        std::vector<double> v = found->second;
+        std::sort(v.begin(), v.end());
+        const std::string line = std::string("    %s: ") + format + " / " + format + " / " + format + "\n";
+        std::printf(line.c_str(), what, v.front(), v[v.size() / 2], v.back());
+    }
+
+private:
+    std::map<std::string, std::vector<double>> m_values;
+};
 } // namespace
 
 int main(int argc, char** argv)
@@ -322,29 +412,27 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (!requireGL(argv[0]))
         return 1;
-    const int rounds = argc > 1 ? qMax(1, std::atoi(argv[1])) : 3;
-    const int layerCount = argc > 2 ? qMax(1, std::atoi(argv[2])) : defaultLayerCount;
-    const bool animationFirst = argc > 3 && std::string(argv[3]) == "on";
-    QTemporaryDir dir;
-    CGlobalSettings::tempDir = dir.path();
-    CProfile profile;
-    profile.getBaseSettings(0)->LayerHeight = engineLayers::layerHeight;
-    profile.publishLayerHeights();
+    if (argc == 5 && std::string(argv[1]) == freshPreview)
+        return freshPreviews(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]), std::string(argv[4]) == "at-once");
+    std::vector<std::string> numbers;
+    bool animationFirst = false, atOnce = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word == "on")
+            animationFirst = true;
+        else if (word == "at-once")
+            atOnce = true;
+        else
+            numbers.push_back(word);
+    }
+    const int rounds = numbers.size() > 0 ? qMax(1, std::atoi(numbers[0].c_str())) : 3;
+    const int layerCount = numbers.size() > 1 ? qMax(1, std::atoi(numbers[1].c_str())) : defaultLayerCount;
+    PreviewWindow window(layerCount);
+    glWidgetContainer& workspace = *window.workspace;
+    CProfile& profile = window.profile;
     // The engine's output of each run is copied from here.
-    const QString gcodePath = dir.path() + "/input.gcode";
-
-    // In layer mode before there is any G-code: the first preview is the slice's.
-    glWidgetContainer workspace(nullptr);
-    workspace.setProfile(&profile);
-    workspace.setLayerCount(layerCount);
-    workspace.resize(1200, 900);
-    workspace.show();
-    if (!QTest::qWaitForWindowExposed(&workspace))
-        std::abort();
-    // On a loaded machine a software frame may pass the feed's usual wait.
-    workspace.getGCode()->setWaitTimes(600000, 600000);
-    trigger(&workspace, "Layers");
-    QTest::qWait(100);
+    const QString gcodePath = window.dir.path() + "/input.gcode";
+    std::printf("the engine writes its output %s\n", atOnce ? "at once" : "at 40 MB/s");
 
     LineMix sample, input;
     QElapsedTimer timer;
@@ -374,23 +462,21 @@ int main(int argc, char** argv)
         for (const bool animation : {animationFirst, !animationFirst}) {
             profile.m_PreferenceSettings.LayerViewAnimation = animation;
             const Floors floors = floorsOf(gcodePath);
-            const Flow flow = previewAfterSlice(&workspace, gcodePath);
+            const Flow flow = previewAfterSlice(&workspace, gcodePath, atOnce);
             (animation ? animated : still).add(flow, floors, bytes);
             phases.add(flow, floors);
-            const double block = std::max({flow.startBlockMs, flow.cacheBlockMs, flow.feedBlockMs,
-                                           flow.detailBlockMs, flow.maxLatenessMs});
             double& worst = i == 0 && animation == animationFirst ? firstBlockMs : laterBlockMs;
-            worst = std::max(worst, block);
+            worst = std::max(worst, longestBlock(flow));
             std::printf("  blocks: slice start with its frame %.0f ms, parse-and-cache %.0f ms, feed %.0f ms, "
                         "full-detail frames %.0f ms\n",
                         flow.startBlockMs, flow.cacheBlockMs, flow.feedBlockMs, flow.detailBlockMs);
-            std::printf("animation %s: wc -l %.2f s, cat %.2f s; launcher %.2f s, parse-and-cache %.2f s, "
-                        "feed %.2f s, full detail %.2f s later in %d frames; longest block %.0f ms, after the feed "
-                        "%.0f ms; peak growth %.0f MB; page faults %ld, %ld, %ld\n",
+            std::printf("animation %s: wc -l %.2f s, cat %.2f s; launcher %.2f s (%.0f MB left to it at the "
+                        "engine's end), parse-and-cache %.2f s, feed %.2f s, full detail %.2f s later in %d frames; "
+                        "longest block %.0f ms, after the feed %.0f ms; peak growth %.0f MB; page faults %ld, %ld, %ld\n",
                         animation ? "on " : "off", floors.lineCount.wallNs * 1e-9, floors.cat.wallNs * 1e-9,
-                        flow.launcherSeconds, flow.cacheSeconds, flow.renderSeconds, flow.detailSeconds,
-                        flow.detailFrames, flow.maxLatenessMs, flow.detailLatenessMs, flow.peakGrowthBytes / 1e6,
-                        flow.launcherFaults, flow.cacheFaults, flow.renderFaults);
+                        flow.launcherSeconds, flow.launcherLeftBytes / 1e6, flow.cacheSeconds, flow.renderSeconds,
+                        flow.detailSeconds, flow.detailFrames, flow.maxLatenessMs, flow.detailLatenessMs,
+                        flow.peakGrowthBytes / 1e6, flow.launcherFaults, flow.cacheFaults, flow.renderFaults);
         }
     }
     still.print("animation off");
@@ -399,5 +485,35 @@ int main(int argc, char** argv)
     std::printf("GUI thread's longest block, slice start included: the process's first preview %.0f ms, "
                 "the later ones %.0f ms (target <= 100)\n",
                 firstBlockMs, laterBlockMs);
+
+    // Fresh processes, on two cores and on all, by turns.
+    QStringList coreSets = {twoCores()};
+    if (allowedCores().size() > 2)
+        coreSets.append(QString());
+    std::map<QString, FreshFigures> fresh;
+    const QStringList arguments = {QLatin1String(freshPreview), gcodePath, QString::number(layerCount),
+                                   QLatin1String(atOnce ? "at-once" : "paced")};
+    for (int i = 0; i < rounds; ++i) {
+        for (const QString& cores : coreSets) {
+            const std::map<std::string, double> figures = freshRun(app.applicationFilePath(), arguments, cores);
+            if (figures.empty()) {
+                std::fprintf(stderr, "a fresh preview failed\n");
+                return 1;
+            }
+            fresh[cores].add(figures);
+        }
+    }
+    std::printf("fresh processes, animation off (min / median / max of %d):\n", rounds);
+    for (const auto& row : fresh) {
+        std::printf("  %s:\n", qPrintable(coresLabel(row.first)));
+        row.second.print("first_per_wc", "first preview, engine's end to all layers drawn per wc -l (target <= 12)", "%.2fx");
+        row.second.print("later_per_wc", "a later preview in the same process, per wc -l (target <= 12)", "%.2fx");
+        row.second.print("first_block_ms", "GUI thread's longest block, first preview (target <= 100)", "%.0f ms");
+        row.second.print("later_block_ms", "GUI thread's longest block, later preview (target <= 100)", "%.0f ms");
+        row.second.print("first_launcher_s", "first preview: launcher", "%.2f s");
+        row.second.print("first_cache_s", "first preview: parse-and-cache", "%.2f s");
+        row.second.print("first_feed_s", "first preview: feed", "%.2f s");
+        row.second.print("first_wc_s", "wc -l", "%.2f s");
+    }
     return 0;
 }

@@ -5,6 +5,8 @@
 // when it ended. With KORV_BLOCK_TRACE set, every block over 50 ms is also
 // printed with its end on CLOCK_MONOTONIC, to match a profiler's samples
 // (perf record -k mono).
+#include "twoCores.h"
+
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QObject>
@@ -86,8 +88,10 @@ private:
 // Runs this benchmark program again with the given arguments, as a fresh
 // process; its figures are printed as "name value" lines. Its GL starts with
 // an empty shader cache of its own, as at a first start: what another run
-// left there would hide the code software GL makes on first use.
-inline std::map<std::string, double> freshRun(const QString& program, const QStringList& arguments)
+// left there would hide the code software GL makes on first use. Given
+// cores (as taskset names them, see twoCores()), it runs on those alone.
+inline std::map<std::string, double> freshRun(const QString& program, const QStringList& arguments,
+                                              const QString& cores = QString())
 {
     QProcess child;
     QTemporaryDir shaderCache;
@@ -95,7 +99,10 @@ inline std::map<std::string, double> freshRun(const QString& program, const QStr
     environment.insert(QStringLiteral("MESA_SHADER_CACHE_DIR"), shaderCache.path());
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(program, arguments);
+    if (cores.isEmpty())
+        child.start(program, arguments);
+    else
+        child.start(QStringLiteral("taskset"), QStringList{QStringLiteral("-c"), cores, program} + arguments);
     std::map<std::string, double> figures;
     if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
         return figures;

@@ -47,11 +47,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::optional<GCodeExtent> chunked = GCodeExtent::read(path, 1 + (size ? data[size - 1] % 4 : 0), 1 + size / 5);
     if (!chunked || !(*chunked == inPlace))
         std::abort();
+    // So do the file's first lines taken on over the rest.
+    const void* middle = std::memchr(text + size / 2, '\n', size - size / 2);
+    const size_t from = middle ? size_t(static_cast<const char*>(middle) - text) + 1 : size;
+    GCodeExtent before;
+    before.addLines(text, text + from);
+    const std::optional<GCodeExtent> takenOn = before.readOn(path, qint64(from), 2, 1 + size / 7);
+    if (!takenOn || !(*takenOn == inPlace))
+        std::abort();
 
     // The input as a record: only one that stands for the file is taken.
     const QString record = GCodeExtentRecord::pathFor(path);
     fuzzInput::file(record.mid(record.lastIndexOf(QLatin1Char('/')) + 1), data, size);
-    if (const std::optional<GCodeExtent> kept = GCodeExtentRecord::read(path))
-        GCodeExtent::fromBytes(kept->toBytes());
+    if (const std::optional<GCodeExtentRecord::Kept> kept = GCodeExtentRecord::read(path))
+        GCodeExtent::fromBytes(kept->extent.toBytes());
     return 0;
 }

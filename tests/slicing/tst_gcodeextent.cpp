@@ -1,6 +1,7 @@
 #include "FileStamp.h"
 #include "GCodeCheck.h"
 #include "GCodeExtent.h"
+#include "GCodeExtentFollower.h"
 #include "GCodeExtentRecord.h"
 #include "gcodeFileFixtures.h"
 #include "profileLoader.h"
@@ -24,11 +25,17 @@ private slots:
     void keptExtent_data();
     void keptExtent();
     void keptExtentIsUsed();
+    void keptPartIsTakenOn();
+    void followedAsWritten_data();
+    void followedAsWritten();
 };
 
 // What happens to a G-code file and its record.
 using RecordChange = std::function<void(const QString& gcode, const QString& record)>;
 Q_DECLARE_METATYPE(RecordChange)
+// How a G-code file is written while it is followed.
+using Writing = std::function<void(const QString& gcode, const GCodeExtentFollower& follower)>;
+Q_DECLARE_METATYPE(Writing)
 
 namespace {
 
@@ -170,7 +177,17 @@ void tst_gcodeextent::chunksAsOnePass()
             QVERIFY2(chunked && *chunked == whole, qPrintable(QStringLiteral("%1 threads, %2 bytes").arg(threads).arg(least)));
         }
     }
+    // Taken on from a line start, after the bytes before it were read.
+    for (const int from : {0, int(text.indexOf('\n', text.size() / 3)) + 1, int(text.size())}) {
+        GCodeExtent before;
+        before.addLines(text.constData(), text.constData() + from);
+        for (const int threads : {1, 3}) {
+            const std::optional<GCodeExtent> rest = before.readOn(path, from, threads, 7);
+            QVERIFY2(rest && *rest == whole, qPrintable(QStringLiteral("from %1, %2 threads").arg(from).arg(threads)));
+        }
+    }
     QVERIFY(!GCodeExtent::read(dir.filePath(QStringLiteral("missing.gcode"))));
+    QVERIFY(!GCodeExtent().readOn(path, text.size() + 1));
 }
 
 void tst_gcodeextent::plainNumbersAsTheFullConversion()
@@ -273,7 +290,8 @@ void tst_gcodeextent::keptExtent()
     const QString out = dir.filePath(QStringLiteral("out.gcode"));
     QVERIFY(writeBytes(gcode, printed(0.5f)));
     waitUntilSettled(gcode);
-    readWrittenGCodeKeepingExtent(gcode, 0);
+    GCodeExtentFollower follower(gcode);
+    readWrittenGCodeKeepingExtent(gcode, 0, &follower);
     QVERIFY(GCodeExtentRecord::read(gcode));
 
     change(gcode, record);
@@ -297,13 +315,96 @@ void tst_gcodeextent::keptExtentIsUsed()
     const QByteArray other = lines({"G0 X1 Y2 Z3", "G1 X-4 Y5 E1"});
     GCodeExtent otherExtent;
     otherExtent.addLines(other.constData(), other.constData() + other.size());
-    QVERIFY(GCodeExtentRecord::write(gcode, FileStamp::of(gcode), otherExtent));
+    QVERIFY(GCodeExtentRecord::write(gcode, FileStamp::of(gcode), QFileInfo(gcode).size(), otherExtent));
     QVERIFY(saved(gcode, dir.filePath(QStringLiteral("out.gcode")))
                 .startsWith(lines({";MINX:-4.00", ";MINY:2.00", ";MINZ:3.00", ";MAXX:1.00", ";MAXY:5.00", ";MAXZ:3.00"})));
     // A stamp that is not settled keeps nothing.
     FileStamp unsettled = FileStamp::of(gcode);
     unsettled.settled = false;
-    QVERIFY(!GCodeExtentRecord::write(gcode, unsettled, otherExtent));
+    QVERIFY(!GCodeExtentRecord::write(gcode, unsettled, 0, otherExtent));
+    // Nor for more bytes than the file holds.
+    QVERIFY(!GCodeExtentRecord::write(gcode, FileStamp::of(gcode), QFileInfo(gcode).size() + 1, otherExtent));
+}
+
+void tst_gcodeextent::keptPartIsTakenOn()
+{
+    // A record of the file's first lines: the writers read the rest, and
+    // write what they write without a record.
+    QTemporaryDir dir;
+    const QString gcode = dir.filePath(QStringLiteral("temp.gcode"));
+    const QString out = dir.filePath(QStringLiteral("out.gcode"));
+    const QByteArray text = printed(0.5f);
+    QVERIFY(writeBytes(gcode, text));
+    waitUntilSettled(gcode);
+    const QByteArray withoutRecord = saved(gcode, out);
+    const int half = text.indexOf('\n', text.size() / 2) + 1;
+    GCodeExtent firstHalf;
+    firstHalf.addLines(text.constData(), text.constData() + half);
+    QVERIFY(GCodeExtentRecord::write(gcode, FileStamp::of(gcode), half, firstHalf));
+    const std::optional<GCodeExtentRecord::Kept> kept = GCodeExtentRecord::read(gcode);
+    QVERIFY(kept && kept->bytesRead == half && kept->extent == firstHalf);
+    QVERIFY(!(firstHalf == GCodeExtent::ofFile(gcode)));
+    QVERIFY(GCodeExtentRecord::extentOf(gcode) == GCodeExtent::ofFile(gcode));
+    QCOMPARE(saved(gcode, out), withoutRecord);
+}
+
+void tst_gcodeextent::followedAsWritten_data()
+{
+    // However the file grows while it is followed, what is kept once its
+    // writer has ended is the extent of the whole file as it is then.
+    // The file before the follower starts (none when null), and its writing.
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<Writing>("writing");
+    // The follower has read the file as far as it is written.
+    const auto caughtUp = [](const QString& gcode, const GCodeExtentFollower& follower) {
+        QTRY_COMPARE(follower.bytesRead(), QFileInfo(gcode).size());
+    };
+    const auto inPieces = [caughtUp](const QByteArray& text, int pieces) {
+        return Writing([=](const QString& gcode, const GCodeExtentFollower& follower) {
+            QFile file(gcode);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            for (int i = 0; i < pieces; ++i) {
+                // Cut inside lines.
+                const int from = text.size() * i / pieces, to = text.size() * (i + 1) / pieces;
+                QVERIFY(file.write(text.mid(from, to - from)) == to - from && file.flush());
+                caughtUp(gcode, follower);
+            }
+        });
+    };
+    const QByteArray text = printed(0.5f);
+    QTest::newRow("written before it starts") << text << Writing([](const QString&, const GCodeExtentFollower&) {});
+    QTest::newRow("written in pieces") << QByteArray() << inPieces(text, 7);
+    QTest::newRow("last line without its line end") << QByteArray() << inPieces(text + "G1 X99 Y-20 E100", 3);
+    QTest::newRow("replaced by another file")
+        << text << Writing([=](const QString& gcode, const GCodeExtentFollower& follower) {
+               caughtUp(gcode, follower);
+               QVERIFY(writeBytes(gcode + ".new", printed(2.0f)));
+               QVERIFY(QFile::remove(gcode) && QFile::rename(gcode + ".new", gcode));
+           });
+    QTest::newRow("cut short and written again")
+        << text << Writing([=](const QString& gcode, const GCodeExtentFollower& follower) {
+               caughtUp(gcode, follower);
+               QVERIFY(writeBytes(gcode, lines({"G0 X1 Y1 Z1", "G1 X-7 Y3 E2"})));
+           });
+}
+
+void tst_gcodeextent::followedAsWritten()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(Writing, writing);
+    QTemporaryDir dir;
+    const QString gcode = dir.filePath(QStringLiteral("temp.gcode"));
+    if (!before.isNull())
+        QVERIFY(writeBytes(gcode, before));
+    {
+        GCodeExtentFollower follower(gcode, 1);
+        writing(gcode, follower);
+        QVERIFY(follower.keep());
+    }
+    const std::optional<GCodeExtentRecord::Kept> kept = GCodeExtentRecord::read(gcode);
+    QVERIFY(kept);
+    QCOMPARE(kept->bytesRead, QFileInfo(gcode).size());
+    QVERIFY(kept->extent == GCodeExtent::ofFile(gcode));
 }
 
 QTEST_GUILESS_MAIN(tst_gcodeextent)

@@ -1,8 +1,5 @@
 #include "GCodeCheck.h"
 
-#include "GCodeExtent.h"
-#include "GCodeExtentRecord.h"
-
 #include <QFile>
 
 #include <algorithm>
@@ -10,9 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
-#include <optional>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -109,22 +104,6 @@ WrittenGCode readWrittenGCode(const QString& gcodePath, int tailBytes)
         out.tail.remove(0, newlineInTail < 0 ? out.tail.size() : newlineInTail + 1);
     }
     return out;
-}
-
-WrittenGCode readWrittenGCodeKeepingExtent(const QString& gcodePath, int tailBytes)
-{
-    // The extent is read beside the check, on threads of its own. Only the
-    // engine writes the file, and it has ended: the stamps around both reads
-    // tell that what was read is the file that the record names.
-    const FileStamp before = FileStamp::of(gcodePath);
-    std::optional<GCodeExtent> extent;
-    std::thread extentReader([&] { extent = GCodeExtent::read(gcodePath); });
-    const WrittenGCode gcode = readWrittenGCode(gcodePath, tailBytes);
-    extentReader.join();
-    const FileStamp after = FileStamp::of(gcodePath);
-    if (extent && after.sameAs(before))
-        GCodeExtentRecord::write(gcodePath, after, *extent);
-    return gcode;
 }
 
 void GCodeExpectation::setEndGCode(const QString& endGCode)

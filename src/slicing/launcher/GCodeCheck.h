@@ -17,9 +17,6 @@ struct WrittenGCode {
 
 // Reads the file once: its layer marks, and the last tailBytes.
 WrittenGCode readWrittenGCode(const QString& gcodePath, int tailBytes);
-// The launcher's read after a run: as readWrittenGCode, and the printed
-// extent kept beside the file for the G-code writers.
-WrittenGCode readWrittenGCodeKeepingExtent(const QString& gcodePath, int tailBytes);
 
 // What a whole G-code of a run holds after its layers. Its layer count tells
 // nothing: the engine leaves out layers it finds empty (a pointed top, a gap

@@ -19,7 +19,11 @@ public:
     // one a thread, on up to the given number of threads (0: one a core this
     // process may run on), each chunk at least leastChunk bytes; the result
     // is that of one pass.
-    static std::optional<GCodeExtent> read(const QString& path, int threads = 0, qint64 leastChunk = 16 << 20);
+    static std::optional<GCodeExtent> read(const QString& path, int threads = 0, qint64 leastChunk = kLeastChunk);
+    // This extent, of the file's bytes before from (a line start), taken on
+    // over the rest of the file as read() reads it.
+    std::optional<GCodeExtent> readOn(const QString& path, qint64 from, int threads = 0,
+                                      qint64 leastChunk = kLeastChunk) const;
 
     // Lines as bytes, each ended by "\n" but the last, which may lack it.
     void addLines(const char* begin, const char* end);
@@ -38,6 +42,7 @@ public:
     static std::optional<GCodeExtent> fromBytes(const QByteArray& bytes);
 
 private:
+    static constexpr qint64 kLeastChunk = 16 << 20;
     struct Chunk;
     static void readChunk(int fd, Chunk* chunk);
     // An extent whose position and extrusion are not known (NaN).
@@ -85,6 +90,8 @@ public:
     void add(const char* begin, const char* end);
     // The last line, when it lacks its "\n".
     void finish();
+    // Bytes of a cut line that wait for the rest of it.
+    int waiting() const { return m_cut.size(); }
 
 private:
     Take m_take;

@@ -113,25 +113,33 @@ void GCodeExtent::readChunk(int fd, Chunk* chunk)
 
 std::optional<GCodeExtent> GCodeExtent::read(const QString& path, int threads, qint64 leastChunk)
 {
+    return GCodeExtent().readOn(path, 0, threads, leastChunk);
+}
+
+std::optional<GCodeExtent> GCodeExtent::readOn(const QString& path, qint64 from, int threads, qint64 leastChunk) const
+{
     const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
     struct stat info;
-    if (fstat(fd, &info) != 0) {
+    if (fstat(fd, &info) != 0 || info.st_size < from) {
         close(fd);
         return std::nullopt;
     }
     const qint64 size = info.st_size;
-    posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
-    const qint64 most = std::max<qint64>(1, size / std::max<qint64>(leastChunk, 1));
+    posix_fadvise(fd, from, 0, POSIX_FADV_SEQUENTIAL);
+    const qint64 most = std::max<qint64>(1, (size - from) / std::max<qint64>(leastChunk, 1));
     const int count = int(std::min<qint64>(threads > 0 ? threads : processCores(), most));
     std::vector<Chunk> chunks(static_cast<size_t>(count));
     bool ok = true;
     for (size_t i = 0; i < chunks.size(); ++i) {
         chunks[i].first = i == 0;
-        chunks[i].begin = lineStartFrom(fd, size * qint64(i) / count, size);
+        chunks[i].begin = i == 0 ? from : lineStartFrom(fd, from + (size - from) * qint64(i) / count, size);
         ok = ok && chunks[i].begin >= 0;
     }
+    // The first chunk goes on from this extent's state.
+    chunks[0].state = stateOnly();
+    chunks[0].rest = stateOnly();
     for (size_t i = 0; i < chunks.size(); ++i)
         chunks[i].end = i + 1 < chunks.size() ? std::max(chunks[i + 1].begin, chunks[i].begin) : size;
     if (ok) {
@@ -142,7 +150,7 @@ std::optional<GCodeExtent> GCodeExtent::read(const QString& path, int threads, q
         for (std::thread& worker : workers)
             worker.join();
     }
-    GCodeExtent extent;
+    GCodeExtent extent = *this;
     for (const Chunk& chunk : chunks) {
         if (!ok)
             break;

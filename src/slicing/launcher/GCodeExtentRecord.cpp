@@ -7,10 +7,10 @@
 
 namespace {
 
-// One line: the mark, the stamp's fields, the extent in hex, and a check of
-// all that comes before it.
-const QByteArray kMark = "gcode-extent/1";
-constexpr int kBodyFields = 7;
+// One line: the mark, the stamp's fields, the bytes the extent covers, the
+// extent in hex, and a check of all that comes before it.
+const QByteArray kMark = "gcode-extent/2";
+constexpr int kBodyFields = 8;
 // Longer files are not records.
 constexpr qint64 kMostBytes = 512;
 
@@ -23,11 +23,11 @@ QByteArray checkOf(const QByteArray& text)
     return QByteArray::number(hash, 16);
 }
 
-QByteArray bodyOf(const FileStamp& stamp, const GCodeExtent& extent)
+QByteArray bodyOf(const FileStamp& stamp, qint64 bytesRead, const GCodeExtent& extent)
 {
     return kMark + ' ' + QByteArray::number(stamp.device) + ' ' + QByteArray::number(stamp.inode) + ' '
         + QByteArray::number(stamp.size) + ' ' + QByteArray::number(stamp.modifiedNs) + ' '
-        + QByteArray::number(stamp.changedNs) + ' ' + extent.toBytes().toHex();
+        + QByteArray::number(stamp.changedNs) + ' ' + QByteArray::number(bytesRead) + ' ' + extent.toBytes().toHex();
 }
 
 } // namespace
@@ -39,11 +39,11 @@ QString pathFor(const QString& gcodePath)
     return gcodePath + QStringLiteral(".extent");
 }
 
-bool write(const QString& gcodePath, const FileStamp& stamp, const GCodeExtent& extent)
+bool write(const QString& gcodePath, const FileStamp& stamp, qint64 bytesRead, const GCodeExtent& extent)
 {
-    if (!stamp.found || !stamp.settled)
+    if (!stamp.found || !stamp.settled || bytesRead < 0 || bytesRead > stamp.size)
         return false;
-    const QByteArray body = bodyOf(stamp, extent);
+    const QByteArray body = bodyOf(stamp, bytesRead, extent);
     // No sync: a record lost or cut short in a crash is only not used.
     QFile file(pathFor(gcodePath));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -52,7 +52,7 @@ bool write(const QString& gcodePath, const FileStamp& stamp, const GCodeExtent& 
     return file.write(line) == line.size() && file.flush();
 }
 
-std::optional<GCodeExtent> read(const QString& gcodePath)
+std::optional<Kept> read(const QString& gcodePath)
 {
     QFile file(pathFor(gcodePath));
     if (!file.open(QIODevice::ReadOnly))
@@ -69,24 +69,31 @@ std::optional<GCodeExtent> read(const QString& gcodePath)
         return std::nullopt;
     FileStamp kept;
     kept.found = true;
-    bool ok[5] = {};
+    bool ok[6] = {};
     kept.device = fields[1].toULongLong(&ok[0]);
     kept.inode = fields[2].toULongLong(&ok[1]);
     kept.size = fields[3].toLongLong(&ok[2]);
     kept.modifiedNs = fields[4].toLongLong(&ok[3]);
     kept.changedNs = fields[5].toLongLong(&ok[4]);
+    const qint64 bytesRead = fields[6].toLongLong(&ok[5]);
     if (!std::all_of(std::begin(ok), std::end(ok), [](bool b) { return b; }))
         return std::nullopt;
-    if (!kept.sameAs(FileStamp::of(gcodePath)))
+    if (bytesRead < 0 || bytesRead > kept.size || !kept.sameAs(FileStamp::of(gcodePath)))
         return std::nullopt;
-    return GCodeExtent::fromBytes(QByteArray::fromHex(fields[6]));
+    const std::optional<GCodeExtent> extent = GCodeExtent::fromBytes(QByteArray::fromHex(fields[7]));
+    if (!extent)
+        return std::nullopt;
+    return Kept{*extent, bytesRead, kept.size};
 }
 
 GCodeExtent extentOf(const QString& gcodePath)
 {
-    if (const std::optional<GCodeExtent> kept = read(gcodePath))
-        return *kept;
-    return GCodeExtent::ofFile(gcodePath);
+    const std::optional<Kept> kept = read(gcodePath);
+    if (!kept)
+        return GCodeExtent::ofFile(gcodePath);
+    if (kept->bytesRead == kept->fileBytes)
+        return kept->extent;
+    return kept->extent.readOn(gcodePath, kept->bytesRead).value_or(GCodeExtent());
 }
 
 } // namespace GCodeExtentRecord

@@ -19,6 +19,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <memory>
+#include <optional>
+#include <sys/stat.h>
 #include <vector>
 
 #include "EngineArguments.h"
@@ -26,6 +28,7 @@
 #include "EngineDefinitionsCache.h"
 #include "EngineLogFilter.h"
 #include "GCodeCheck.h"
+#include "GCodeExtentFollower.h"
 #include "LauncherReport.h"
 #include "StlShift.h"
 
@@ -108,6 +111,16 @@ QByteArray fullFolder(const QString& output)
     if (bytes >= kFullBelowBytes)
         return QByteArray();
     return "the temporary folder " + folder + " is full (" + QByteArray::number(bytes) + " bytes free), so ";
+}
+
+// The engine writes its G-code anew: a file left at the path from before
+// goes first, so that what is followed there is the engine's.
+void removeEarlierOutput(const QString& output)
+{
+    const QByteArray path = QFile::encodeName(output);
+    struct stat info;
+    if (!path.isEmpty() && lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode))
+        unlink(path.constData());
 }
 
 pid_t startEngine(const QStringList& arguments, int stderrFd, sigset_t* oldMask)
@@ -255,6 +268,13 @@ int main(int argc, char** argv)
     for (int sig : kForwarded)
         sigaction(sig, &action, nullptr);
 
+    // The G-code's extent is read while the engine writes it.
+    const QString output = outputPath(run.arguments);
+    std::optional<GCodeExtentFollower> follower;
+    if (!output.isEmpty()) {
+        removeEarlierOutput(output);
+        follower.emplace(output);
+    }
     const pid_t child = startEngine(run.arguments, fds[1], &oldMask);
     if (child < 0) {
         reportError("fork");
@@ -290,12 +310,12 @@ int main(int argc, char** argv)
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    // The one read of the G-code after the run: its layers for the report,
-    // whether it is whole, and its printed extent, kept for the writers.
+    // The one read of the G-code after the run: its layers for the report
+    // and whether it is whole; its printed extent is kept for the writers.
     GCodeExpectation expected;
     expected.setEndGCode(run.endGCode);
-    const QString output = outputPath(run.arguments);
-    const WrittenGCode gcode = readWrittenGCodeKeepingExtent(output, expected.tailBytes());
+    const WrittenGCode gcode = follower ? readWrittenGCodeKeepingExtent(output, expected.tailBytes(), &*follower)
+                                        : readWrittenGCode(output, expected.tailBytes());
     const bool engineOk = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     const QByteArray cause = engineOk && gcode.layers >= 0 ? incompleteCause(gcode, expected) : QByteArray();
     if (!cause.isEmpty())
