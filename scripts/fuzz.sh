@@ -40,6 +40,7 @@ max_len() {
 # keeps it from the report), and its network threads allocate and free across
 # inputs. Each such input would start a scan of the whole heap; leaks are
 # still reported when the run ends, and the CTest replay checks every input.
+# Leaks inside system libraries (fonts among them) are left out as in the tests.
 leak_checks() {
   case $1 in
     enginedefs|routereplies) echo 0 ;;
@@ -56,6 +57,7 @@ for t in "${targets[@]}"; do
   log=build-fuzz/fuzz-$t.log
   env HOME="$root/home" TMPDIR="$root/tmp" XDG_DATA_HOME="$root/data" XDG_CONFIG_HOME="$root/home" \
       KORVALINDER_DATA_DIR="$root/data" QT_QPA_PLATFORM=offscreen \
+      LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
     build-fuzz/fuzz/fuzz_"$t" -max_total_time="$seconds" -timeout="${FUZZ_TIMEOUT:-2}" -rss_limit_mb=2048 -malloc_limit_mb=512 \
       -max_len="$(max_len "$t")" -detect_leaks="$(leak_checks "$t")" -print_final_stats=1 -artifact_prefix="$failures/" \
       "$corpus" fuzz/corpus/"$t" fuzz/regressions/"$t" >"$log" 2>&1 || status=1
