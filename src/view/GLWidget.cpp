@@ -121,6 +121,7 @@ void GLWidget::setScene(scene* pScene)
     forgetKeptPasses();
     m_pictureDue.clear();
     m_pictureShown.clear();
+    m_coarseMeshes.clear();
     m_rodBatches.clear();
     if (!pScene) {
         m_selection.clear();

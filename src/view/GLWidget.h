@@ -8,6 +8,7 @@
 #include <QVector>
 
 #include "ChangeObject.h"
+#include "CoarseMesh.h"
 #include "DrawStamp.h"
 #include "KeptLayer.h"
 #include "LayerLineBuffer.h"
@@ -82,7 +83,8 @@ public:
     void updateObjectBuffers();
     // The object's meshes go up to the GPU on a worker thread from the next
     // frame on, instead of all in the frame that first draws them; each is
-    // drawn from the frame after its copy has ended.
+    // drawn from the frame after its copy has ended, and until then from
+    // what stands in for it.
     void uploadInBackground(CPrintableObject* obj);
     // The new big meshes of the plate, as it and the current object now
     // stand, go to a worker's picture at once instead of after the next
@@ -269,6 +271,16 @@ protected:
     void prepareNewBuffers();
     // A mesh whose first draw, not begun, goes to a worker's picture.
     bool takesPicture(const mesh* m) const;
+    // How drawObject draws a mesh now: in full, from what stands in for it
+    // while it cannot be drawn itself yet, or not at all.
+    enum class MeshDrawing : char { Nothing, StandIn, Full };
+    MeshDrawing drawingOf(const mesh* m) const;
+    // The object as drawObject draws it.
+    void addDrawnObject(DrawStamp* stamp, const CPrintableObject* obj) const;
+    // What stands in for a mesh not drawable yet: its own arrays when it is
+    // small, else its coarse copy once made (its making starts). Null when
+    // nothing does; the result holds the arrays.
+    std::shared_ptr<const void> standIn(const mesh* m, StoredArrays* arrays);
     // The plate as the object pass draws it; false when a mesh cannot be
     // drawn from another context.
     bool plateScene(PlatePicture::Scene* scene);
@@ -481,6 +493,10 @@ protected:
     QSet<const mesh*> m_pictureShown;
     // First draws of at least this many vertices go to a worker's picture.
     int m_iPictureFromVertices = 200000;
+    // Meshes of at least this many vertices are drawn from a coarse copy
+    // until they can be drawn themselves; smaller ones from their arrays.
+    int m_iCoarseFromVertices = 200000;
+    CoarseMeshes m_coarseMeshes{this, [this] { update(); }};
     // This frame's objects came through the kept layer, the selected ones
     // marked in its stencil.
     bool m_bSelectionInStencil = false;

@@ -310,6 +310,7 @@ void GLWidget::objectLeaving(CPrintableObject* obj)
     for (int i = 0; i < obj->getMeshCount(); ++i) {
         m_pictureDue.remove(obj->getMesh(i));
         m_pictureShown.remove(obj->getMesh(i));
+        m_coarseMeshes.forget(obj->getMesh(i));
     }
     m_rodBatches.forget(obj);
     m_selection.removeAll(obj);

@@ -99,6 +99,9 @@ void GLWidget::uploadInBackground(CPrintableObject* obj)
             auto* buffer = new CVertexBuffer;
             buffer->createInBackground();
             m->setVertexBuffer(buffer);
+            // What frames draw meanwhile is made beside the load's first frame.
+            if (m->getVertexCount() >= m_iCoarseFromVertices)
+                m_coarseMeshes.of(m);
         }
     }
 }
@@ -230,25 +233,37 @@ void GLWidget::drawObject(CPrintableObject* obj, float brightness)
     const float b = brightness;
     for (int i = 0; i < obj->getMeshCount(); ++i) {
         mesh* part = obj->getMesh(i);
-        if (m_pictureDue.contains(part))
-            continue;
-        CVertexBuffer* buffer = meshBuffer(part, false);
-        const QColor c = meshColor(obj, i);
+        // A mesh due in a worker's picture waits for it, its buffer unfilled.
+        CVertexBuffer* buffer = m_pictureDue.contains(part) ? nullptr : meshBuffer(part, false);
+        StoredArrays standInArrays;
+        std::shared_ptr<const void> held;
+        if (!buffer || buffer->isUploadPending()) {
+            held = standIn(part, &standInArrays);
+            if (!held)
+                continue;
+        }
         const VertexArrays arrays = meshArrays(part, false);
+        const auto draw = [&] {
+            if (held)
+                standInArrays.draw(0, standInArrays.vertexCount);
+            else
+                buffer->draw(GL_TRIANGLES, arrays);
+        };
+        const QColor c = meshColor(obj, i);
         if (b == 0.0f) {
-            buffer->draw(GL_TRIANGLES, arrays);
+            draw();
         } else if (obj == m_pCurrentObject && obj->getSelectedMesh() >= 0
                    && i != obj->getSelectedMesh()) {
             glEnable(GL_ALPHA_TEST);
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glColor4f(b * c.redF(), b * c.greenF(), b * c.blueF(), 0.3f);
-            buffer->draw(GL_TRIANGLES, arrays);
+            draw();
             glDisable(GL_BLEND);
             glDisable(GL_ALPHA_TEST);
         } else {
             glColor4f(b * c.redF(), b * c.greenF(), b * c.blueF(), 0.0f);
-            buffer->draw(GL_TRIANGLES, arrays);
+            draw();
         }
     }
     glPopMatrix();
@@ -477,12 +492,10 @@ DrawStamp GLWidget::selectionStamp() const
 {
     DrawStamp stamp;
     stamp.addCamera(m_modelview, m_projection, m_viewport);
-    // Meshes due in a worker's picture are missing from the objects' stencil.
-    stamp.add(m_pictureDue.isEmpty());
-    stamp.addObject(m_pCurrentObject);
+    addDrawnObject(&stamp, m_pCurrentObject);
     for (CPrintableObject* obj : m_selection)
         if (obj != m_pCurrentObject)
-            stamp.addObject(obj);
+            addDrawnObject(&stamp, obj);
     return stamp;
 }
 

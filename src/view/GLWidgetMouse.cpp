@@ -87,10 +87,8 @@ DrawStamp GLWidget::pickStamp() const
     stamp.add(m_iLastY);
     stamp.add(m_iViewMode);
     stamp.add(m_pScene);
-    // Meshes due in a worker's picture are left out of the pick.
-    stamp.add(m_pictureDue.isEmpty());
     for (int i = 0; m_pScene && i < m_pScene->getObjectCount(); ++i)
-        stamp.addObject(m_pScene->getObject(i));
+        addDrawnObject(&stamp, m_pScene->getObject(i));
     return stamp;
 }
 

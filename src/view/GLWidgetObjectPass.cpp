@@ -138,11 +138,49 @@ DrawStamp GLWidget::objectLayerStamp(bool dueDrawn) const
         stamp.add(isInsidePlatform(obj));
         stamp.add(isSelected(obj));
         for (int k = 0; k < obj->getMeshCount(); ++k) {
+            const mesh* m = obj->getMesh(k);
             stamp.add(obj->getExtruder(k));
-            stamp.add(!dueDrawn && m_pictureDue.contains(obj->getMesh(k)));
+            // A worker's picture shows it in full.
+            const bool pictured = m_pictureShown.contains(m) || (dueDrawn && m_pictureDue.contains(m));
+            stamp.add(pictured ? MeshDrawing::Full : drawingOf(m));
         }
     }
     return stamp;
+}
+
+GLWidget::MeshDrawing GLWidget::drawingOf(const mesh* m) const
+{
+    const CVertexBuffer* buffer = m->getVertexBuffer();
+    // Without a buffer, the first draw makes and fills one at once.
+    if (!m_pictureDue.contains(m) && (!buffer || !buffer->isUploadPending()))
+        return MeshDrawing::Full;
+    return m->getVertexCount() < m_iCoarseFromVertices || m_coarseMeshes.made(m) ? MeshDrawing::StandIn
+                                                                                  : MeshDrawing::Nothing;
+}
+
+void GLWidget::addDrawnObject(DrawStamp* stamp, const CPrintableObject* obj) const
+{
+    stamp->addObject(obj);
+    for (int k = 0; k < obj->getMeshCount(); ++k)
+        stamp->add(drawingOf(obj->getMesh(k)));
+}
+
+std::shared_ptr<const void> GLWidget::standIn(const mesh* m, StoredArrays* arrays)
+{
+    std::shared_ptr<const void> held;
+    if (m->getVertexCount() < m_iCoarseFromVertices) {
+        const auto own = sharedArrays(m, false);
+        arrays->vertexData = reinterpret_cast<const float*>(own->vertices.constData());
+        arrays->normalData = reinterpret_cast<const float*>(own->normals.constData());
+        arrays->vertexCount = std::min({own->count, own->vertices.size(), own->normals.size()});
+        held = own;
+    } else if (const auto coarse = m_coarseMeshes.of(m)) {
+        arrays->vertexData = reinterpret_cast<const float*>(coarse->vertices.constData());
+        arrays->normalData = reinterpret_cast<const float*>(coarse->normals.constData());
+        arrays->vertexCount = coarse->vertices.size();
+        held = coarse;
+    }
+    return held;
 }
 
 bool GLWidget::showsMesh(const mesh* m) const
@@ -174,8 +212,12 @@ void GLWidget::prepareNewBuffers()
                 }
             }
             meshBuffer(m, false);
-            if (!buffer->isUploadPending())
-                m_pictureShown.remove(m); // drawn from its storage from now on
+            if (!buffer->isUploadPending()) {
+                // Drawn from its storage from now on, whatever pictures are under way.
+                m_pictureShown.remove(m);
+                m_pictureDue.remove(m);
+                m_coarseMeshes.forget(m);
+            }
         }
     }
 }
@@ -230,14 +272,18 @@ bool GLWidget::plateScene(PlatePicture::Scene* scene)
         item.stencilBit = isSelected(obj) ? kSelectedBit : kObjectBit;
         for (int k = 0; k < obj->getMeshCount(); ++k) {
             mesh* m = obj->getMesh(k);
-            const bool due = m_pictureDue.contains(m) && m->getVertexBuffer();
+            const bool pictured = (m_pictureDue.contains(m) || m_pictureShown.contains(m)) && m->getVertexBuffer();
             // A due mesh's fill waits for its picture.
-            const CVertexBuffer* buffer = due ? m->getVertexBuffer() : meshBuffer(m, false);
-            if (due && buffer->isUploadPending()) {
+            const CVertexBuffer* buffer = pictured ? m->getVertexBuffer() : meshBuffer(m, false);
+            if (pictured && buffer->isUploadPending()) {
                 // Not filled yet: drawn from a copy of its arrays.
                 item.arrays = copiedArrays(m, scene);
             } else if (buffer->isUploadPending()) {
-                continue; // not drawn by the view's own pass either
+                // As the view's own pass draws it meanwhile.
+                const std::shared_ptr<const void> held = standIn(m, &item.arrays);
+                if (!held)
+                    continue;
+                scene->keep.push_back(held);
             } else {
                 item.arrays = buffer->stored();
                 if (!item.arrays.isValid())

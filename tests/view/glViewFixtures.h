@@ -95,10 +95,13 @@ public:
     using GLWidget::m_iLineStepMin;
     using GLWidget::m_bInteracting;
     using GLWidget::m_iPictureFromVertices;
+    using GLWidget::m_iCoarseFromVertices;
+    using GLWidget::m_coarseMeshes;
     using GLWidget::m_bBackBufferKept;
     using GLWidget::m_platePicture;
     using GLWidget::m_warmUpPicture;
     using GLWidget::m_pictureDue;
+    using GLWidget::startPlatePicture;
     using GLWidget::forgetKeptPasses;
     using GLWidget::paintGL;
     using GLWidget::setupCamera;

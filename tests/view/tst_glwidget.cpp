@@ -127,6 +127,7 @@ private slots:
     void picturedMeshFilledAfterItsFrame_data();
     void picturedMeshFilledAfterItsFrame();
     void modelDuringWarmUpPictureShown();
+    void loadingMeshShownInEveryFrameOfAMove();
     void newMeshPicturedBeforeItsFrame_data();
     void newMeshPicturedBeforeItsFrame();
 
@@ -1388,6 +1389,75 @@ void tst_glwidget::modelDuringWarmUpPictureShown()
     QVERIFY2(c.red() > 200 && c.blue() < 40, qPrintable(c.name()));
     QTRY_VERIFY(!m_view->m_warmUpPicture.isStarted());
     QVERIFY(m_view->isWarmedUp());
+}
+
+// A big mesh still loading shows in every frame while the camera moves: from
+// its coarse copy while its picture is due, and in full from its storage
+// once the storage has filled, also when the fill ends after the camera has
+// moved away from the picture.
+void tst_glwidget::loadingMeshShownInEveryFrameOfAMove()
+{
+    m_view.reset(new ProbeView);
+    m_view->m_iPictureFromVertices = 1;
+    m_view->m_iCoarseFromVertices = 1;
+    m_view->setScene(m_scene.get());
+    m_view->setProfile(m_profile.get());
+    m_view->resize(kSize, kSize);
+    m_view->onTopView();
+    m_view->show();
+    QVERIFY(waitExposed(m_view.get()));
+    // Frames alone from here, without the event loop: no picture starts unasked.
+    const auto frame = [this] {
+        m_view->makeCurrent();
+        m_view->paintGL();
+    };
+    const auto sphereAt = [this] {
+        const QColor c = pixelAt(*m_view, m_view->project(0, 0, 40));
+        return c.red() > 200 && c.blue() < 40;
+    };
+    frame();
+    CPrintableObject* sphere = makeSphereObject(0, 0, 40, 100);
+    const mesh* m = sphere->getMesh(0);
+    m_view->uploadInBackground(sphere);
+    add(sphere);
+    // Its coarse copy comes from a worker.
+    while (!m_view->m_coarseMeshes.made(m))
+        frame();
+    frame();
+    QVERIFY(sphereAt());
+    for (int step = 0; step < 8; ++step) {
+        m_view->m_fRotationZ += 20;
+        m_view->m_iElevation = 8 * step;
+        frame();
+        QVERIFY2(sphereAt(), qPrintable(QString("turn %1").arg(step)));
+    }
+    for (int step = 0; step < 10; ++step) {
+        m_view->onZoomPlus();
+        frame();
+        QVERIFY2(sphereAt(), qPrintable(QString("zoom %1").arg(step)));
+    }
+    const CVertexBuffer* buffer = m->getVertexBuffer();
+    QVERIFY(buffer->isUploadPending() && !buffer->isFilling());
+    // The picture for the camera as it now stands.
+    m_view->startPlatePicture();
+    QVERIFY(m_view->m_platePicture.isStarted());
+    while (!m_view->showsMesh(m))
+        frame();
+    // The storage fills from the frame after the one that took the picture
+    // over, while the camera moves on, and ends after it has moved.
+    for (int step = 0; buffer->isUploadPending() && !buffer->isFilled(); ++step) {
+        if (step % 2)
+            m_view->onZoomPlus();
+        else
+            m_view->onZoomMinus();
+        frame();
+        QVERIFY2(sphereAt(), qPrintable(QString("while filling %1").arg(step)));
+    }
+    m_view->onZoomMinus();
+    frame();
+    QVERIFY(!buffer->isUploadPending());
+    QVERIFY(m_view->showsMesh(m));
+    QVERIFY(sphereAt());
 }
 
 #include "tst_glwidget.moc"

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QFuture>
+#include <QPointer>
+#include <QVector>
+
+#include <glm/vec3.hpp>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+class QObject;
+class mesh;
+
+// A coarse copy of a triangle mesh: a grid over the mesh's box merges the
+// vertices of each cell into their mean, and the triangles whose corners
+// fall into fewer than three cells go. Triangles one after another, each
+// vertex with its face's normal.
+struct CoarseArrays
+{
+    QVector<glm::vec3> vertices;
+    QVector<glm::vec3> normals;
+
+    // The copy of count vertices (whole triangles) with cells cells along
+    // each axis of their box; empty once stop is set.
+    static CoarseArrays of(const glm::vec3* vertices, int count, int cells, const std::atomic<bool>& stop);
+};
+
+// Coarse copies of big meshes, made on worker threads, that the view draws
+// while a mesh cannot be drawn itself yet. ready runs on receiver's thread
+// once a copy has been made.
+class CoarseMeshes
+{
+public:
+    // Cells along each axis of a mesh's box: a few thousand triangles for a
+    // ball, drawn in a few milliseconds.
+    static const int kCells;
+
+    CoarseMeshes(QObject* receiver, std::function<void()> ready) : m_receiver(receiver), m_ready(std::move(ready)) {}
+    CoarseMeshes(const CoarseMeshes&) = delete;
+    CoarseMeshes& operator=(const CoarseMeshes&) = delete;
+    ~CoarseMeshes() { clear(); }
+
+    // The copy of the mesh's model-space vertices as they are now; null
+    // while it is made, and its making starts unless it is under way.
+    std::shared_ptr<const CoarseArrays> of(const mesh* m);
+    // The copy when it is made, without starting one.
+    std::shared_ptr<const CoarseArrays> made(const mesh* m) const;
+    // Stops and drops the copy of the mesh.
+    void forget(const mesh* m);
+    void clear();
+
+private:
+    struct Copy
+    {
+        // Another mesh may come at the address of one gone.
+        QPointer<const mesh> source;
+        quint64 revision = 0;
+        std::shared_ptr<std::atomic<bool>> stop;
+        QFuture<std::shared_ptr<const CoarseArrays>> future;
+    };
+    const Copy* current(const mesh* m) const;
+
+    QObject* m_receiver;
+    std::function<void()> m_ready;
+    std::unordered_map<const mesh*, Copy> m_copies;
+};

@@ -1,0 +1,175 @@
+// The coarse copies the view draws while a big mesh cannot be drawn yet:
+// their shape against the mesh's, and their making on workers.
+#include "CoarseMesh.h"
+#include "glViewFixtures.h"
+#include "mesh.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+
+namespace {
+
+// A flat grid of n x n squares, two triangles each, over w x d mm at height z.
+void fillSheet(mesh* m, int n, float w, float d, float z)
+{
+    m->allocate(2 * n * n);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            const glm::vec3 a(w * i / n, d * j / n, z), b(w * (i + 1) / n, d * j / n, z),
+                c(w * (i + 1) / n, d * (j + 1) / n, z), e(w * i / n, d * (j + 1) / n, z);
+            m->addTriangle(a, b, c);
+            m->addTriangle(a, c, e);
+        }
+}
+
+// A closed box of w x d x h mm, each side a grid of n x n squares.
+void fillGridBox(mesh* m, int n, float w, float d, float h)
+{
+    m->allocate(12 * n * n);
+    const glm::vec3 size(w, d, h);
+    for (int axis = 0; axis < 3; ++axis)
+        for (int side = 0; side < 2; ++side) {
+            const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+            const auto at = [&](int i, int j) {
+                glm::vec3 p(0.0f);
+                p[axis] = side * size[axis];
+                p[u] = size[u] * i / n;
+                p[v] = size[v] * j / n;
+                return p;
+            };
+            for (int i = 0; i < n; ++i)
+                for (int j = 0; j < n; ++j) {
+                    m->addTriangle(at(i, j), at(i + 1, j), at(i + 1, j + 1));
+                    m->addTriangle(at(i, j), at(i + 1, j + 1), at(i, j + 1));
+                }
+        }
+}
+
+void box(const QVector<glm::vec3>& points, int count, glm::vec3* lo, glm::vec3* hi)
+{
+    *lo = *hi = points.at(0);
+    for (int i = 1; i < count; ++i) {
+        *lo = glm::min(*lo, points.at(i));
+        *hi = glm::max(*hi, points.at(i));
+    }
+}
+
+double flux(const QVector<glm::vec3>& vertices, const QVector<glm::vec3>& normals, int count)
+{
+    double sum = 0;
+    for (int t = 0; t + 2 < count; t += 3) {
+        const glm::vec3 a = vertices.at(t), b = vertices.at(t + 1), c = vertices.at(t + 2);
+        const float area = glm::length(glm::cross(b - a, c - a)) / 2;
+        sum += area * glm::dot(normals.at(t), (a + b + c) / 3.0f);
+    }
+    return sum;
+}
+
+} // namespace
+
+class tst_coarsemesh : public QObject
+{
+    Q_OBJECT
+private slots:
+    void keepsTheShape_data();
+    void keepsTheShape();
+    void nothingToMerge();
+    void madeOnAWorkerForTheMeshAsItIs();
+};
+
+void tst_coarsemesh::keepsTheShape_data()
+{
+    QTest::addColumn<QString>("shape");
+    // The fewest source vertices per coarse one.
+    QTest::addColumn<int>("reduction");
+    QTest::newRow("ball") << "ball" << 3;
+    QTest::newRow("flat sheet") << "sheet" << 4;
+    // Finer than the grid along its length only.
+    QTest::newRow("thin strip") << "strip" << 2;
+}
+
+// Fewer triangles in the mesh's box, spanning it to within a cell, facing
+// the way the mesh's own faces do and enclosing about its volume.
+void tst_coarsemesh::keepsTheShape()
+{
+    QFETCH(QString, shape);
+    QFETCH(int, reduction);
+    mesh m;
+    if (shape == "ball")
+        fillSphere(&m, 40, 150);
+    else if (shape == "sheet")
+        fillSheet(&m, 300, 80, 50, 3);
+    else
+        fillGridBox(&m, 128, 6.7f, 427.9f, 5.3f);
+    m.computeNormals();
+    const std::atomic<bool> stop{false};
+    const int cells = CoarseMeshes::kCells;
+    const CoarseArrays coarse = CoarseArrays::of(m.getVertices().constData(), m.getVertexCount(), cells, stop);
+    const int count = coarse.vertices.size();
+    QCOMPARE(coarse.normals.size(), count);
+    QCOMPARE(count % 3, 0);
+    QVERIFY2(count > 0 && count <= m.getVertexCount() / reduction, qPrintable(QString::number(count)));
+
+    glm::vec3 lo, hi, coarseLo, coarseHi;
+    box(m.getVertices(), m.getVertexCount(), &lo, &hi);
+    box(coarse.vertices, count, &coarseLo, &coarseHi);
+    const glm::vec3 cell = (hi - lo) / float(cells) + glm::vec3(1e-3f);
+    for (int a = 0; a < 3; ++a) {
+        QVERIFY(coarseLo[a] >= lo[a] - 1e-3f && coarseHi[a] <= hi[a] + 1e-3f);
+        QVERIFY2(coarseLo[a] <= lo[a] + cell[a] && coarseHi[a] >= hi[a] - cell[a],
+                 qPrintable(QString("axis %1: %2 to %3 of %4 to %5")
+                                .arg(a).arg(coarseLo[a]).arg(coarseHi[a]).arg(lo[a]).arg(hi[a])));
+    }
+    // The flux of the position through the faces as their normals point: three
+    // times the volume of a closed shape, the height times the area of the sheet.
+    const double source = flux(m.getVertices(), m.getNormals(), m.getVertexCount());
+    const double ratio = flux(coarse.vertices, coarse.normals, count) / source;
+    QVERIFY2(ratio > 0.9 && ratio < 1.1, qPrintable(QString("%1 of %2").arg(ratio).arg(source)));
+}
+
+void tst_coarsemesh::nothingToMerge()
+{
+    mesh m;
+    fillSphere(&m, 10, 100);
+    std::atomic<bool> stop{false};
+    const glm::vec3* v = m.getVertices().constData();
+    QVERIFY(CoarseArrays::of(v, 2, CoarseMeshes::kCells, stop).vertices.isEmpty());
+    // A point: every corner in one cell.
+    const QVector<glm::vec3> point(6, glm::vec3(1, 2, 3));
+    QVERIFY(CoarseArrays::of(point.constData(), 6, CoarseMeshes::kCells, stop).vertices.isEmpty());
+    stop = true;
+    QVERIFY(CoarseArrays::of(v, m.getVertexCount(), CoarseMeshes::kCells, stop).vertices.isEmpty());
+}
+
+// The copy comes after its worker has ended and asked for a frame; one of a
+// mesh changed since is made again, and a forgotten one is gone.
+void tst_coarsemesh::madeOnAWorkerForTheMeshAsItIs()
+{
+    QObject receiver;
+    int asked = 0;
+    CoarseMeshes copies(&receiver, [&asked] { ++asked; });
+    mesh m;
+    fillSphere(&m, 40, 150);
+    QVERIFY(!copies.of(&m));
+    QVERIFY(!copies.made(&m));
+    QTRY_VERIFY(asked > 0);
+    const auto first = copies.made(&m);
+    QVERIFY(first && !first->vertices.isEmpty());
+    QCOMPARE(copies.of(&m), first);
+
+    m.getVertices()[0] += glm::vec3(0, 0, 1);
+    QVERIFY(!copies.made(&m));
+    QVERIFY(!copies.of(&m));
+    QTRY_VERIFY(copies.made(&m));
+    QVERIFY(copies.made(&m) != first);
+
+    copies.forget(&m);
+    QVERIFY(!copies.made(&m));
+}
+
+QTEST_MAIN(tst_coarsemesh)
+#include "tst_coarsemesh.moc"
