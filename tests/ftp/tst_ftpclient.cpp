@@ -380,6 +380,28 @@ private slots:
         QCOMPARE(s.entries.last().name(), QStringLiteral("last.gcode"));
     }
 
+    // A data connection opened by a passive reply out of turn, whose data comes when the
+    // command has ended: the client closes it and passes nothing on.
+    void dataWithNoCommandRunningIsDropped()
+    {
+        Session s;
+        s.server.addReply("425 Use PASV first\r\n");  // the data is due from here on
+        s.server.addReply(s.server.passiveReply());
+        s.server.setData(Data{kEntryLine, false, 0, {}});
+        QSignalSpy closed(&s.server, &ScriptedFtpServer::dataClosed);
+        QSignalSpy progress(&s.ftp, &QFtp::dataTransferProgress);
+        QSignalSpy readable(&s.ftp, &QFtp::readyRead);
+        QVERIFY(s.connect());
+        QVERIFY(s.waitFinished(s.ftp.rawCommand(QStringLiteral("LIST"))));
+        const int cd = s.ftp.cd(QStringLiteral("/gcode"));
+        QVERIFY(s.waitFinished(cd));
+        QVERIFY(!s.failed(cd));
+        QVERIFY(closed.isEmpty());
+        QVERIFY(closed.wait());
+        QVERIFY(progress.isEmpty());
+        QVERIFY(readable.isEmpty());
+    }
+
     void extendedPassiveAndItsFallback()
     {
         for (const bool refused : {false, true}) {

@@ -150,7 +150,7 @@ void tst_arrangescene::placeObject()
     // clearance; the other one leaves along Y only, though it stands clear
     // along X.
     scene tall;
-    tall.updatePackerLimits();
+    tall.updatePackerLimits(); // the gantry height is shared; make it this plate's
     CPrintableObject* moved = box(0, 0, 20, 20, 40);
     CPrintableObject* other = box(60, 10, 20, 20, 40);
     tall.addObject(moved, true);

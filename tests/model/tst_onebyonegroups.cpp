@@ -60,9 +60,9 @@ void tst_onebyonegroups::groups_data()
     QTest::newRow("separate bands")
         << QVector<oneByOneFootprint>{tall(0, 0), low(0, 100), tall(50, 50)}
         << QList<int>{0, 1, 2, 3} << QList<int>{1, 2, 0};
-    // A band is measured against the object just before it, not the whole
-    // group: the deep tall object reaches below the low one's band, yet the
-    // last tall object starts a group of its own.
+    // Each band is compared with the object just before it, not the group:
+    // the last tall object lies wholly below the low one before it and starts
+    // a group, though the deep tall object's band reaches over it.
     QTest::newRow("previous band only")
         << QVector<oneByOneFootprint>{oneByOneFootprint{0, 0, 20, 100, gantry}, low(40, 30),
                                       tall(80, -6)}

@@ -130,6 +130,7 @@ private slots:
         QTest::newRow("empty") << "" << QVariant();
         QTest::newRow("+5") << "+5" << QVariant();
         QTest::newRow("no colon") << "{\"a\" 1}" << QVariant(QVariantMap());
+        QTest::newRow("member value fails") << "{\"a\" : 1, \"b\" : x}" << QVariant(QVariantMap());
         QTest::newRow("unclosed") << "[1, 2" << QVariant(QVariantList());
         QTest::newRow("outermost decides") << "[1, {\"a\" : x}]" << QVariant(QVariantList());
         QTest::newRow("short \\u") << "\"\\u12\"" << QVariant();

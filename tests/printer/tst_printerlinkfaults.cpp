@@ -124,6 +124,9 @@ private slots:
             break;
         case Ending::Reconnected:
             QVERIFY(connected.wait(kWaitMs));
+            // The new connection's replies are read from their start.
+            sender.sendCommand("echo", loginParams());
+            QTRY_VERIFY_WITH_TIMEOUT(methodsOf(replies).contains("echo"), kWaitMs);
             break;
         case Ending::SentAfterResponseTime:
             sender.sendCommand("get_temperature", QVariantMap{{"temperature", 0}});

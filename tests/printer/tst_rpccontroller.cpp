@@ -404,6 +404,7 @@ private slots:
         c.responseErrorCommand("get_temperature", "x");
         c.responseErrorCommand("execute_gcode", "Busy");
         c.responseCommand("state", QVariantMap{{"ok", true}, {"state", 3}});
+        c.responseCommand("state", QVariantMap{{"ok", false}, {"state", 7}}); // no new state
         c.responseErrorCommand("state", "x");
         c.responseCommand("state", QVariantMap{{"ok", true}, {"state", 3}});
         QCOMPARE(temps.first(), (QList<QVariant>{-273.0f, -273.0f, -273.0f, false, false, false}));

@@ -113,6 +113,10 @@ void tst_handles::rotationSteps()
             QCOMPARE(spy.at(0).at(1).value<char>(), 'z');
         }
     }
+    // Hovering out of reach during the drag keeps the ring.
+    verticalRay(10.0f, 30.0f, near, far);
+    rotater.hover(near, far);
+    QCOMPARE(rotater.getActiveRing(), int(RingZ));
     rotater.release();
     QVERIFY(!rotater.isInDrag());
     QCOMPARE(rotater.getPressAngle(), 0.0f);

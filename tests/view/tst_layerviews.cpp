@@ -3,6 +3,7 @@
 #include "CTopLayerMesh.h"
 #include "GCodeLayer.h"
 
+#include <QVector2D>
 #include <QtTest>
 
 #include <climits>
@@ -71,6 +72,8 @@ private slots:
     void allocateBeyondAnyArrayFails();
     void coincidentPointsGiveZeroNormal();
     void verticalSegmentWritesNoNaN();
+    void bandCrossesItsSegment_data();
+    void bandCrossesItsSegment();
     void clearEmptiesAndForgets();
 };
 
@@ -267,6 +270,29 @@ void tst_layerviews::verticalSegmentWritesNoNaN()
     const float* second = v + 12 * 3;
     QVERIFY(qAbs(qAbs(second[1] - 5.0f) - 0.4f) < 1e-5f);
     QVERIFY(qAbs(second[0] - 5.0f) < 1e-5f);
+}
+
+// A diagonal band lies across its segment, 2h to either side, whichever way it slopes.
+void tst_layerviews::bandCrossesItsSegment_data()
+{
+    QTest::addColumn<QVector3D>("to");
+    QTest::newRow("rising") << QVector3D(10, 10, 0);
+    QTest::newRow("falling") << QVector3D(10, -10, 0);
+}
+
+void tst_layerviews::bandCrossesItsSegment()
+{
+    QFETCH(QVector3D, to);
+    CTopLayerMesh bands;
+    bands.allocate(1);
+    GCodeLayer l = layer(1, {path(1, 0, {{0, 0, 0}, to})});
+    bands.addGCodeLayer(&l);
+    // Vertices 0 and 2 are the band's corners at the segment's start.
+    const float* v = bands.getVertices();
+    const QVector2D side(v[0], v[1]);
+    QVERIFY(qAbs(QVector2D::dotProduct(side, to.toVector2D())) < 1e-4f);
+    QVERIFY(qAbs(side.length() - 0.4f) < 1e-5f);
+    QVERIFY((QVector2D(v[6], v[7]) + side).length() < 1e-5f);
 }
 
 void tst_layerviews::clearEmptiesAndForgets()

@@ -11,6 +11,7 @@
 
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -235,6 +236,8 @@ void tst_sceneedits::multiplyIsOneStep()
     QCOMPARE(f.stack.text(0), QString("multiply object (ID: %1)").arg(source->m_iId));
     const QStringList three = plateState(f.plate);
     QVERIFY(three.at(3).contains("cube_3.stl"));
+    // The file-name label names the last listed object.
+    QCOMPARE(f.workspace->findChild<QLabel*>("labelFileName")->text(), QString("cube_3.stl\n"));
 
     f.stack.undo();
     QCOMPARE(f.plate.getObjectCount(), 1);
@@ -482,6 +485,7 @@ void tst_sceneedits::unmergeOnePartUndone()
     f.stack.undo();
     QCOMPARE(plateState(f.plate), merged);
     QCOMPARE(recordIds(t), QVector<int>({p1->m_iId, p2->m_iId}));
+    t->setSelectedMesh(1); // the redo takes the recorded part, not the selected one
     f.stack.redo();
     QCOMPARE(f.plate.findObjectById(p2->m_iId), p2);
     QCOMPARE(t->getMeshCount(), 2);
@@ -590,8 +594,10 @@ void tst_sceneedits::rodsAddedAndRemoved()
     f.workspace->changeSupport(false, obj, rod);
     obj->removeSupport(rod);
     QCOMPARE(f.stack.text(1), QString("remove support"));
+    QSignalSpy slices(&f.plate, &scene::StartSlicer);
     f.stack.undo();
     QCOMPARE(plateState(f.plate), withRod);
+    QCOMPARE(slices.count(), 1); // the rod is back: a new slice
     f.stack.redo();
     QCOMPARE(plateState(f.plate), bare);
 }

@@ -134,6 +134,8 @@ void tst_transformpopups::typedLengthSnapsToFactorStep()
     popup.setObjectSize(30, 10, 10);
     popup.setRanges();
     popup.setScale(1, 1, 1);
+    // The factors already showed 1: the lengths are refreshed all the same.
+    QCOMPARE(box(&popup, "doubleSpinBoxXmm")->value(), 30.0);
     QSignalSpy values(&popup, &scaleModelForm::SetValue);
 
     box(&popup, "doubleSpinBoxXmm")->setValue(31.0);
