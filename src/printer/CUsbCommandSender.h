@@ -14,9 +14,6 @@ class CUsbCommandSender : public CAbstractCommandSender
     Q_OBJECT
 public:
     static constexpr int kCommandWaitMs = 200;
-    // Requests in a row without a reply from the printer after which the link
-    // counts as lost; a single late reply is only a failed request.
-    static constexpr int kMissedRepliesForLoss = 3;
 
     CUsbCommandSender(CUsbSendThread* worker, QObject* parent = nullptr);
 
@@ -38,5 +35,4 @@ private:
     void finishReply(const QString& method, const QString& error, const QVariant& result = QVariant());
 
     QPointer<CUsbSendThread> m_worker;
-    int m_missedReplies = 0;
 };
