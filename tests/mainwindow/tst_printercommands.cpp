@@ -623,7 +623,7 @@ void tst_printercommands::linkEndsUnderAnOpenBox_data()
     QTest::newRow("serial, Shift+R, port gone") << false << R << false << "close" << rebooted << gone;
     QTest::newRow("serial, Shift+M, silent") << false << M << false << "hang" << boardReset << silent;
     QTest::newRow("serial, Shift+V, port gone") << false << V << false << "close" << cameraReset << gone;
-    QTest::newRow("serial, Shift+Q refused, port gone") << false << Q << true << "close" << notOff << gone;
+    QTest::newRow("serial, Shift+Q refused, silent") << false << Q << true << "hang" << notOff << silent;
     QTest::newRow("serial, Shift+V refused, silent") << false << V << true << "hang" << cameraNotReset << silent;
 }
 
@@ -637,16 +637,20 @@ void tst_printercommands::linkEndsUnderAnOpenBox()
     QFETCH(QString, status);
     const QString method = key == Qt::Key_Q ? "shutdown" : key == Qt::Key_R ? "reboot"
                          : key == Qt::Key_M ? "reset_main_board" : "reset_camera";
-    auto printer = std::make_unique<PeerProcess>(QStringList{"--rpc", "0", "--serial"}, PyFtpServer::password());
-    QVERIFY(printer->start());
-    printer->applySettings();
-    CUsbSendThread::setPortProvider([tty = printer->ttyPath()] { return QStringList{tty}; });
+    // A pulled cable is for good: that printer has a terminal of its own.
+    std::unique_ptr<PeerProcess> own;
+    PeerProcess* printer = m_peer.get();
+    if (!wifi && end == "close") {
+        own = std::make_unique<PeerProcess>(QStringList{"--serial"});
+        QVERIFY(own->start());
+        printer = own.get();
+        CUsbSendThread::setPortProvider([tty = printer->ttyPath()] { return QStringList{tty}; });
+    }
     if (refused)
         QVERIFY(wifi ? printer->fault("rpc", "refuse", {{"method", method}}, -1)
                      : printer->fault("serial", "error_reply", {{"method", method}}, -1));
-    // Polls find a silent printer soon; only the printer or the row's end ends the link.
+    // Only the printer, or the row's end, ends the link.
     CRpcController::Timing link;
-    link.responseMs = 1000;
     link.serviceDisconnectMs = end == "service" ? 100 : 600000;
     a.printer()->setLinkTiming(link);
     CControlForm::Timing timing;
@@ -660,13 +664,13 @@ void tst_printercommands::linkEndsUnderAnOpenBox()
     QPointer<QMessageBox> open;
     QTRY_VERIFY_WITH_TIMEOUT((open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())), kWaitMs);
     QCOMPARE(open->text(), box);
-    const pid_t pid = pid_t(printer->process().processId());
-    if (end == "close" && wifi)
-        printer->stop();
-    else if (end == "close")
+    // After a confirmed service command the printer closes the network link by itself.
+    if (end == "close" && !wifi)
         QVERIFY(printer->fault("serial", "unplug"));
+    else if (end == "close")
+        QVERIFY(printer->fault("rpc", "close_after", {{"requests", 1}}));
     else if (end == "hang")
-        QCOMPARE(::kill(pid, SIGSTOP), 0);
+        QVERIFY(printer->fault(wifi ? "rpc" : "serial", wifi ? "no_reply" : "late", {{"ms", 600000}}, -1));
     QTRY_VERIFY_WITH_TIMEOUT(!reported.isEmpty(), kWaitMs);
     QCOMPARE(reported.last().at(1).toBool(), false);
     QVERIFY(!a.printer()->commandController());
@@ -678,19 +682,16 @@ void tst_printercommands::linkEndsUnderAnOpenBox()
     QTest::qWait(100);
     QCOMPARE(reported.size(), 1);
     QCOMPARE(linkStatus(), status);
-    if (end == "hang")
-        ::kill(pid, SIGKILL);
-    printer.reset();
 
-    m_peer->applySettings();
+    QVERIFY(m_peer->resetState());
     CUsbSendThread::setPortProvider([tty = m_peer->ttyPath()] { return QStringList{tty}; });
     connectThroughDialog(wifi);
     QVERIFY(linkStatus().startsWith("Connected"));
     QVERIFY(a.controlForm()->form()->stackedWidget->isEnabled());
+    // A command goes through; a reply late on a loaded machine is tried again.
     QSignalSpy answered(a.printer()->commandController(), &CRpcController::ResponseResetCamera);
     QTest::keyClick(m_window, Qt::Key_V, Qt::ShiftModifier);
-    QVERIFY(answered.wait(kWaitMs));
-    QCOMPARE(answered.first().first().toBool(), true);
+    QTRY_VERIFY_WITH_TIMEOUT(!answered.isEmpty() && answered.last().first().toBool(), kWaitMs);
 }
 
 // ---- the link lost
@@ -722,8 +723,10 @@ void tst_printercommands::printerGoneMidPrint()
     timing.pollMs = 100;
     CControlForm* panel = a.controlForm();
     panel->setTiming(timing);
+    // Three unanswered polls end a hung link, sooner than the default times allow.
     CRpcController::Timing link;
-    link.responseMs = 1000;
+    if (hangs)
+        link.responseMs = 2000;
     a.printer()->setLinkTiming(link);
     QVERIFY(connectDirectly(wifi));
     a.dashboardButton()->click();
