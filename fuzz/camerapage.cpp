@@ -127,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QObject::connect(&reader, &CMjpegStreamReader::notAStream, [&] { ++outcomes; });
     QObject::connect(&reader, &CMjpegStreamReader::failed, [&] { ++outcomes; });
     QObject::connect(&reader, &CMjpegStreamReader::pageStream, [&](const QUrl& picture) {
-        if (++pages > 1 || picture == kCamera || !CameraPage::onCamera(picture, kCamera))
+        if (++pages > 1 || picture == kCamera || !CameraPage::pictureOnCamera(picture, kCamera))
             std::abort();
     });
     QObject::connect(&reader, &CMjpegStreamReader::frameReady, [&] {

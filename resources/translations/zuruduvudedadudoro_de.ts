@@ -1172,13 +1172,13 @@ Gefundene Teile: %1.</translation>
     </message>
     <message>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="543"/>
-        <source>ERROR:Wait write request timeout %1</source>
-        <translation>FEHLER:Zeitüberschreitung beim Warten auf Schreibanfrage %1</translation>
+        <source>The printer stopped taking data: %1 was not sent.</source>
+        <translation>Der Drucker nimmt keine Daten mehr an: %1 wurde nicht gesendet.</translation>
     </message>
     <message>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="549"/>
-        <source>ERROR:Wait read response timeout %1</source>
-        <translation>FEHLER:Zeitüberschreitung beim Warten auf Leseantwort %1</translation>
+        <source>The printer did not answer in time: %1 was not sent.</source>
+        <translation>Der Drucker hat nicht rechtzeitig geantwortet: %1 wurde nicht gesendet.</translation>
     </message>
     <message>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="555"/>
@@ -1201,6 +1201,11 @@ Gefundene Teile: %1.</translation>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="653"/>
         <source>The printer refused the file %1: a line was rejected %2 times.</source>
         <translation>Der Drucker hat die Datei %1 abgelehnt: eine Zeile wurde %2-mal zurückgewiesen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="653"/>
+        <source>The printer refused the file %1.</source>
+        <translation>Der Drucker hat die Datei %1 abgelehnt.</translation>
     </message>
 </context>
 <context>

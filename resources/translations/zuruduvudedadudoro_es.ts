@@ -1172,13 +1172,13 @@ Piezas encontradas: %1.</translation>
     </message>
     <message>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="543"/>
-        <source>ERROR:Wait write request timeout %1</source>
-        <translation>ERROR:Tiempo agotado esperando la solicitud de escritura %1</translation>
+        <source>The printer stopped taking data: %1 was not sent.</source>
+        <translation>La impresora dejó de aceptar datos: %1 no se envió.</translation>
     </message>
     <message>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="549"/>
-        <source>ERROR:Wait read response timeout %1</source>
-        <translation>ERROR:Tiempo agotado esperando la respuesta de lectura %1</translation>
+        <source>The printer did not answer in time: %1 was not sent.</source>
+        <translation>La impresora no respondió a tiempo: %1 no se envió.</translation>
     </message>
     <message>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="555"/>
@@ -1201,6 +1201,11 @@ Piezas encontradas: %1.</translation>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="653"/>
         <source>The printer refused the file %1: a line was rejected %2 times.</source>
         <translation>La impresora rechazó el archivo %1: una línea fue rechazada %2 veces.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="653"/>
+        <source>The printer refused the file %1.</source>
+        <translation>La impresora rechazó el archivo %1.</translation>
     </message>
 </context>
 <context>

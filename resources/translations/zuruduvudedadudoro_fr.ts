@@ -1172,13 +1172,13 @@ Pièces trouvées : %1.</translation>
     </message>
     <message>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="543"/>
-        <source>ERROR:Wait write request timeout %1</source>
-        <translation>ERREUR:Délai dépassé en attente de la requête d&apos;écriture %1</translation>
+        <source>The printer stopped taking data: %1 was not sent.</source>
+        <translation>L&apos;imprimante n&apos;accepte plus de données : %1 n&apos;a pas été envoyé.</translation>
     </message>
     <message>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="549"/>
-        <source>ERROR:Wait read response timeout %1</source>
-        <translation>ERREUR:Délai dépassé en attente de la réponse de lecture %1</translation>
+        <source>The printer did not answer in time: %1 was not sent.</source>
+        <translation>L&apos;imprimante n&apos;a pas répondu à temps : %1 n&apos;a pas été envoyé.</translation>
     </message>
     <message>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="555"/>
@@ -1201,6 +1201,11 @@ Pièces trouvées : %1.</translation>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="653"/>
         <source>The printer refused the file %1: a line was rejected %2 times.</source>
         <translation>L&apos;imprimante a refusé le fichier %1 : une ligne a été rejetée %2 fois.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="653"/>
+        <source>The printer refused the file %1.</source>
+        <translation>L&apos;imprimante a refusé le fichier %1.</translation>
     </message>
 </context>
 <context>

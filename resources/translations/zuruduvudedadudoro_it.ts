@@ -1172,13 +1172,13 @@ Parti trovate: %1.</translation>
     </message>
     <message>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="543"/>
-        <source>ERROR:Wait write request timeout %1</source>
-        <translation>ERRORE:Timeout in attesa della richiesta di scrittura %1</translation>
+        <source>The printer stopped taking data: %1 was not sent.</source>
+        <translation>La stampante non accetta più dati: %1 non è stato inviato.</translation>
     </message>
     <message>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="549"/>
-        <source>ERROR:Wait read response timeout %1</source>
-        <translation>ERRORE:Timeout in attesa della risposta di lettura %1</translation>
+        <source>The printer did not answer in time: %1 was not sent.</source>
+        <translation>La stampante non ha risposto in tempo: %1 non è stato inviato.</translation>
     </message>
     <message>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="555"/>
@@ -1201,6 +1201,11 @@ Parti trovate: %1.</translation>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="653"/>
         <source>The printer refused the file %1: a line was rejected %2 times.</source>
         <translation>La stampante ha rifiutato il file %1: una riga è stata respinta %2 volte.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="653"/>
+        <source>The printer refused the file %1.</source>
+        <translation>La stampante ha rifiutato il file %1.</translation>
     </message>
 </context>
 <context>

@@ -1172,13 +1172,13 @@ Filament Info: %3</source>
     </message>
     <message>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="543"/>
-        <source>ERROR:Wait write request timeout %1</source>
-        <translation>エラー:書き込み要求の待機がタイムアウトしました %1</translation>
+        <source>The printer stopped taking data: %1 was not sent.</source>
+        <translation>プリンターがデータを受け付けなくなりました: %1 は送信されませんでした。</translation>
     </message>
     <message>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="549"/>
-        <source>ERROR:Wait read response timeout %1</source>
-        <translation>エラー:読み込み応答の待機がタイムアウトしました %1</translation>
+        <source>The printer did not answer in time: %1 was not sent.</source>
+        <translation>プリンターが時間内に応答しませんでした: %1 は送信されませんでした。</translation>
     </message>
     <message>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="555"/>
@@ -1201,6 +1201,11 @@ Filament Info: %3</source>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="653"/>
         <source>The printer refused the file %1: a line was rejected %2 times.</source>
         <translation>プリンターがファイル %1 を拒否しました: 1 行が %2 回拒否されました。</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="653"/>
+        <source>The printer refused the file %1.</source>
+        <translation>プリンターがファイル %1 を拒否しました。</translation>
     </message>
 </context>
 <context>

@@ -1172,13 +1172,13 @@ Filament Info: %3</source>
     </message>
     <message>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="543"/>
-        <source>ERROR:Wait write request timeout %1</source>
-        <translation>ОШИБКА:Истекло время ожидания запроса на запись %1</translation>
+        <source>The printer stopped taking data: %1 was not sent.</source>
+        <translation>Принтер перестал принимать данные: %1 не отправлен.</translation>
     </message>
     <message>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="549"/>
-        <source>ERROR:Wait read response timeout %1</source>
-        <translation>ОШИБКА:Истекло время ожидания ответа на чтение %1</translation>
+        <source>The printer did not answer in time: %1 was not sent.</source>
+        <translation>Принтер не ответил вовремя: %1 не отправлен.</translation>
     </message>
     <message>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="555"/>
@@ -1201,6 +1201,11 @@ Filament Info: %3</source>
         <location filename="../../src/printer/CUsbSendThread.cpp" line="653"/>
         <source>The printer refused the file %1: a line was rejected %2 times.</source>
         <translation>Принтер отклонил файл %1: строка отклонена %2 раз.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="653"/>
+        <source>The printer refused the file %1.</source>
+        <translation>Принтер отклонил файл %1.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "CCameraNetworkManager.h"
 
+#include "CMjpegStreamParser.h"
 #include "LoopbackGuard.h"
 
 #include <QNetworkReply>
@@ -84,6 +85,20 @@ public:
     }
 };
 
+// The page's own answers: a stream, or an answer past the cap, is cut off.
+void boundForPage(QNetworkReply* reply)
+{
+    const auto cutOff = [reply] { QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection); };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, cutOff] {
+        if (CMjpegStreamParser::isStream(reply->rawHeader("Content-Type")))
+            cutOff();
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [cutOff](qint64 received, qint64) {
+        if (received > CCameraNetworkManager::kMaxPageAnswerBytes)
+            cutOff();
+    });
+}
+
 } // namespace
 
 CCameraNetworkManager::CCameraNetworkManager(QObject* parent)
@@ -109,8 +124,11 @@ QNetworkReply* CCameraNetworkManager::createRequest(Operation op, const QNetwork
     const QUrl url = request.url();
     if (!url.host().isEmpty() && !LoopbackGuard::allowHost(url.host()))
         return new RefusedReply(op, request, this);
-    if (op == GetOperation && !m_stillUrl.isEmpty() && url == m_stillUrl
-        && !request.attribute(kReaderRequest).toBool())
+    const bool forPage = !request.attribute(kReaderRequest).toBool();
+    if (op == GetOperation && !m_stillUrl.isEmpty() && url == m_stillUrl && forPage)
         return new StillReply(op, request, m_still, this);
-    return QNetworkAccessManager::createRequest(op, request, outgoingData);
+    QNetworkReply* reply = QNetworkAccessManager::createRequest(op, request, outgoingData);
+    if (forPage)
+        boundForPage(reply);
+    return reply;
 }

@@ -8,12 +8,15 @@
 // a transfer time-out. The time-out counts silence, so a running stream is
 // never cut, while a server that accepts and says nothing ends in an error.
 // A camera page's stream is read by the view itself: the page is given one
-// still picture in its place, so it never buffers the stream.
+// still picture in its place, so it never buffers the stream. Any other
+// stream the page asks for ends at its headers, and no answer to the page
+// grows past kMaxPageAnswerBytes.
 class CCameraNetworkManager : public QNetworkAccessManager
 {
     Q_OBJECT
 public:
     static constexpr int kTransferTimeoutMs = 30000;
+    static constexpr qint64 kMaxPageAnswerBytes = 8 * 1024 * 1024;
     // Marks the stream reader's own requests, which always reach the camera.
     static constexpr QNetworkRequest::Attribute kReaderRequest = QNetworkRequest::Attribute(QNetworkRequest::User + 1);
 

@@ -200,10 +200,11 @@ void CControlForm::setConnection(bool bConnected)
 
 // Nothing shown may pass for the printer's present state: the texts are
 // blanked, the controls disabled and the dials greyed until the next link.
+// The controls are those of the start state, since a new link reports only
+// what differs from it.
 void CControlForm::showLinkEnded()
 {
     m_state.linkEnded();
-    resetPrintButtons();
     const QString none = QStringLiteral("\u2013");
     m_failureTimer.stop();
     m_sStateText = none;
@@ -211,6 +212,8 @@ void CControlForm::showLinkEnded()
     ui->labelTime->setText(none);
     ui->labelProgName->clear();
     ui->labelTimeLegend->setText(tr("TIME REMAINS"));
+    applyHeating();
+    reapplyState();
     ui->stackedWidget->setEnabled(false);
     auto* grey = new QGraphicsColorizeEffect;
     grey->setColor(Qt::gray);

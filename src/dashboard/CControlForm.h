@@ -188,6 +188,8 @@ private:
     void reapplyState();
     void applyState(int iState);
     void applyControls(const DashboardState::Controls& controls);
+    // The controls the heating flag holds.
+    void applyHeating();
     void resetPrintButtons();
     // Print, Pause or Stop has its outcome: the controls follow the printer again.
     void printControlDone(bool bOk);

@@ -5,10 +5,10 @@
 #include "CPreheatControl.h"
 #include "CSpeedControl.h"
 #include "CTemperatureControl.h"
+#include "MessageBoxes.h"
 #include "ui_controlForm.h"
 
 #include <QDebug>
-#include <QMessageBox>
 #include <QTime>
 
 // The printer's replies to the dashboard's requests and polls.
@@ -82,14 +82,19 @@ void CControlForm::responseSelectedFileName(QString sFileName)
 
 void CControlForm::responseHeating(bool bHeating)
 {
-    if (!m_state.setHeating(bHeating))
-        return;
+    if (m_state.setHeating(bHeating))
+        applyHeating();
+}
+
+void CControlForm::applyHeating()
+{
+    const bool heating = m_state.heating();
     for (CTemperatureControl* panel : {m_pTemperatureLeft, m_pTemperatureRight, m_pTemperatureBed})
-        panel->setButtonsEnabled(!bHeating);
-    m_pSpeedControl->setButtonsEnabled(!bHeating);
+        panel->setButtonsEnabled(!heating);
+    m_pSpeedControl->setButtonsEnabled(!heating);
     if (m_state.heatingHoldsPrintControls()) {
-        ui->pushButtonPause->setEnabled(!bHeating);
-        ui->pushButtonStop->setEnabled(!bHeating);
+        ui->pushButtonPause->setEnabled(!heating);
+        ui->pushButtonStop->setEnabled(!heating);
     }
 }
 
@@ -292,19 +297,20 @@ void CControlForm::responseGetFreeSpace(bool bOk, int fileLocation, qulonglong i
 }
 
 // Maintenance commands: a failure is retried three times before the warning.
+// The boxes do not wait: the link may end while one is open.
 
 void CControlForm::maintenanceReply(bool bOk, int& iRetries, void (CControlForm::*retry)(), const QString& success,
                                     const QString& failure)
 {
     if (bOk) {
         iRetries = 0;
-        QMessageBox::information(this, tr("Information"), success, QMessageBox::Ok);
+        openMessageBox(this, QMessageBox::Information, tr("Information"), success);
     } else if (iRetries <= 2) {
         ++iRetries;
         QTimer::singleShot(m_timing.retryMs, this, retry);
     } else {
         iRetries = 0;
-        QMessageBox::warning(this, tr("Warning"), failure, QMessageBox::Ok);
+        openMessageBox(this, QMessageBox::Warning, tr("Warning"), failure);
     }
 }
 

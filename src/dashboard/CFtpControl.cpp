@@ -1,11 +1,11 @@
 #include "CFtpControl.h"
 
 #include "FtpListParser.h"
+#include "MessageBoxes.h"
 #include "QFtp.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -374,7 +374,7 @@ void CFtpControl::releaseClient()
 
 void CFtpControl::showInformation(const QString& text)
 {
-    QMessageBox::information(this, tr("Korvalinder"), text, QMessageBox::Ok);
+    openMessageBox(this, QMessageBox::Information, tr("Korvalinder"), text);
 }
 
 QT_WARNING_POP

@@ -9,11 +9,16 @@ constexpr int kMaxHeaderBytes = 16 * 1024;
 
 } // namespace
 
+bool CMjpegStreamParser::isStream(const QByteArray& contentType)
+{
+    return contentType.split(';').first().trimmed().toLower() == "multipart/x-mixed-replace";
+}
+
 QByteArray CMjpegStreamParser::boundaryOf(const QByteArray& contentType)
 {
-    const QList<QByteArray> fields = contentType.split(';');
-    if (fields.first().trimmed().toLower() != "multipart/x-mixed-replace")
+    if (!isStream(contentType))
         return {};
+    const QList<QByteArray> fields = contentType.split(';');
     for (int i = 1; i < fields.size(); ++i) {
         const QByteArray field = fields.at(i).trimmed();
         const int equals = field.indexOf('=');

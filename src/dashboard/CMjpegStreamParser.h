@@ -13,6 +13,8 @@ public:
 
     enum class State { Running, Ended, Failed };
 
+    // Whether the content type is "multipart/x-mixed-replace", a stream of pictures.
+    static bool isStream(const QByteArray& contentType);
     // The boundary named by a "multipart/x-mixed-replace" content type; empty
     // for any other type or when it names none.
     static QByteArray boundaryOf(const QByteArray& contentType);

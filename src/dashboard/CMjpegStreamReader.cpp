@@ -14,11 +14,6 @@ int& defaultStallTimeout()
     return ms;
 }
 
-bool isStream(const QByteArray& contentType)
-{
-    return contentType.trimmed().toLower().startsWith("multipart/x-mixed-replace");
-}
-
 bool isPage(const QByteArray& contentType)
 {
     const QByteArray type = contentType.split(';').first().trimmed().toLower();
@@ -99,7 +94,7 @@ bool CMjpegStreamReader::decide()
 {
     const QByteArray contentType = m_reply->rawHeader("Content-Type");
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (!isStream(contentType)) {
+    if (!CMjpegStreamParser::isStream(contentType)) {
         // Only the camera's own page is read for its picture, and only when it was found.
         if (m_pageUrl.isEmpty() && status < 300 && isPage(contentType)) {
             m_phase = Phase::ReadingPage;
@@ -165,7 +160,7 @@ void CMjpegStreamReader::followPicture()
 {
     const QUrl page = m_url;
     const QUrl picture = CameraPage::pictureAddress(m_page, page);
-    if (!picture.isValid() || picture.isEmpty() || picture == page || !CameraPage::onCamera(picture, page)) {
+    if (!picture.isValid() || picture.isEmpty() || picture == page || !CameraPage::pictureOnCamera(picture, page)) {
         end(&CMjpegStreamReader::notAStream);
         return;
     }

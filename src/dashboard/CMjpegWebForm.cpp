@@ -3,17 +3,18 @@
 #include "CCameraNetworkManager.h"
 #include "CCameraWebPage.h"
 #include "CMjpegStreamReader.h"
+#include "MessageBoxes.h"
 #include "MjpegFrame.h"
 #include "ui_WebViewWidget.h"
 
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
-#include <QPointer>
 #include <QTimer>
 #include <QtWebKit/QWebElement>
 #include <QtWebKit/QWebSettings>
 #include <QtWebKitWidgets/QWebFrame>
+
+#include <utility>
 
 namespace {
 
@@ -78,6 +79,9 @@ void CMjpegWebForm::setUrl(const QString& url)
 
 void CMjpegWebForm::loadStream()
 {
+    // A view closed by a failure shows the camera again: nothing is read unseen.
+    if (std::exchange(m_bFailed, false))
+        show();
     ui->progressBar->show();
     connect(ui->webView, &QWebView::loadProgress, ui->progressBar, &QProgressBar::setValue, Qt::UniqueConnection);
     connect(ui->webView, &QWebView::loadFinished, this, &CMjpegWebForm::streamLoaded, Qt::UniqueConnection);
@@ -273,8 +277,13 @@ void CMjpegWebForm::failView(const QString& text)
 {
     m_pReader->stop();
     endPageStream();
-    QPointer<CMjpegWebForm> self(this);
-    QMessageBox::warning(nullptr, tr("Warning"), text, QMessageBox::Ok);
-    if (self)
-        QTimer::singleShot(100, this, &QWidget::close);
+    m_bFailed = true;
+    QMessageBox* box = openMessageBox(nullptr, QMessageBox::Warning, tr("Warning"), text);
+    // Unless the camera was started again meanwhile.
+    connect(box, &QDialog::finished, this, [this] {
+        QTimer::singleShot(100, this, [this] {
+            if (m_bFailed)
+                close();
+        });
+    });
 }

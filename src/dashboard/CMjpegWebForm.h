@@ -17,7 +17,8 @@ class QTimer;
 // picture is the stream is shown with the stream's newest frame drawn over
 // the picture's place. When the camera only serves single pictures ("Not
 // Found" on its page), the view reloads the snapshot page every second and
-// shows each 640 x 480 picture in its label.
+// shows each 640 x 480 picture in its label. A failure warns and closes the
+// view; the next loadStream() shows it again.
 class CMjpegWebForm : public QWidget
 {
     Q_OBJECT
@@ -74,6 +75,8 @@ private:
     bool m_bFrameScheduled = false;
     // A frame was drawn since the last loadStream().
     bool m_bFrameShown = false;
+    // The view failed since the last loadStream(): it closes once its warning is read.
+    bool m_bFailed = false;
     // The stream the page shows as its picture; empty when the address is the stream itself.
     QUrl m_pictureUrl;
     // The page's frames, over the web view at the picture's place.

@@ -146,10 +146,14 @@ QUrl pictureAddress(const QByteArray& page, const QUrl& pageUrl)
     return url.isValid() ? url : QUrl();
 }
 
+bool pictureOnCamera(const QUrl& picture, const QUrl& camera)
+{
+    return !camera.host().isEmpty() && picture.scheme() == camera.scheme() && picture.host() == camera.host();
+}
+
 bool onCamera(const QUrl& url, const QUrl& camera)
 {
-    return !camera.host().isEmpty() && url.scheme() == camera.scheme() && url.host() == camera.host()
-        && url.port(80) == camera.port(80);
+    return pictureOnCamera(url, camera) && url.port(80) == camera.port(80);
 }
 
 } // namespace CameraPage

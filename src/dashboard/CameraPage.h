@@ -17,4 +17,8 @@ QUrl pictureAddress(const QByteArray& page, const QUrl& pageUrl);
 // Whether url lies on the same scheme, host and port as the camera.
 bool onCamera(const QUrl& url, const QUrl& camera);
 
+// Whether a page's picture lies on the camera's host: the same scheme and
+// host, on any port, as a camera server may send its stream from a port of its own.
+bool pictureOnCamera(const QUrl& picture, const QUrl& camera);
+
 } // namespace CameraPage

@@ -116,5 +116,6 @@ void DashboardState::linkEnded()
 {
     m_code = PrinterIdle;
     m_printingDelayed = false;
+    m_heating = false;
     m_waitingReply = false;
 }

@@ -85,7 +85,8 @@ public:
     void setGroupBlocked(ControlGroup group, bool blocked);
     void clearWaiting() { m_waitingReply = false; }
 
-    // The link ended: nothing of the printer's last state holds.
+    // The link ended: nothing of the printer's last state holds, and the next
+    // link starts from the printer idle and not heating.
     void linkEnded();
 
 private:

@@ -13,6 +13,7 @@
 #include "CSupportForm.h"
 #include "GLWidget.h"
 #include "MeshLoader.h"
+#include "MessageBoxes.h"
 #include "StlCipher.h"
 #include "TerminationSignals.h"
 #include "scene.h"
@@ -342,12 +343,9 @@ void MainWindow::showSettingsNotSaved(const QString& name, const WriteFailure& f
 void MainWindow::showDataFolderWarning()
 {
     const WriteFailure& failure = CGlobalSettings::dataDirFailure;
-    auto* box = new QMessageBox(QMessageBox::Warning, tr("Warning"),
-                                tr("The data folder %1 cannot be made or written (%2): settings will not be kept.")
-                                    .arg(QDir::toNativeSeparators(failure.file), failure.reason),
-                                QMessageBox::Ok, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    openMessageBox(this, QMessageBox::Warning, tr("Warning"),
+                   tr("The data folder %1 cannot be made or written (%2): settings will not be kept.")
+                       .arg(QDir::toNativeSeparators(failure.file), failure.reason));
 }
 
 // Shown from a timer: open(), not a nested event loop.

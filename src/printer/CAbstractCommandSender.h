@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LoopDeadline.h"
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
@@ -12,16 +14,25 @@ class CAbstractCommandSender : public QObject
     Q_OBJECT
 public:
     static constexpr int kDefaultResponseTimeMs = 5000;
+    // Status queries or logins in a row without a reply after which the link
+    // counts as lost; a single late reply is only a failed request.
+    static constexpr int kMissedRepliesForLoss = 3;
 
     // Why the link stopped carrying requests, as far as the sender knows.
     enum class LinkLoss { Unknown, NoAnswer, Closed, PortGone };
 
     explicit CAbstractCommandSender(QObject* parent = nullptr);
 
+    // The dashboard's polls: "state", "dashboard_state" and "get_temperature".
+    static bool isStatusQuery(const QString& method);
+    // Anything but a poll or the login: what a user asked for.
+    static bool isUserRequest(const QString& method);
+
     virtual void sendCommand(QString method, QVariant params);
     virtual void openConnection();
 
-    // After this time a request in flight no longer blocks the next one.
+    // After this time a request in flight no longer blocks the next one and
+    // counts as unanswered.
     void setResponseTime(int ms) { m_responseTimeMs = ms; }
     // A request is in flight and its response time has not passed: any
     // other request but a login would be refused now.
@@ -43,13 +54,28 @@ protected:
     void clearInFlight();
     // Records why, then emits LinkFailed().
     void failLink(LinkLoss why);
+    // A reply to the request in flight came: the link carries requests.
+    void replyHeard() { m_missedReplies = 0; }
+    // method went unanswered; true when the link now counts as lost. A user's
+    // own command is not counted: it never ends the link by itself.
+    bool replyMissed(const QString& method);
 
     bool m_responsePending = false;
     QString m_requestId;
     QString m_requestMethod;
 
 private:
+    // The response time of the request in flight passed without its reply.
+    void replyOverdue();
+    // Counts the request in flight as unanswered, once; true when the link now counts as lost.
+    bool countUnanswered();
+
     QElapsedTimer m_sentAt;
+    // Counts the response time as the event loop runs, for replyOverdue().
+    LoopDeadline m_replyDeadline;
     int m_responseTimeMs = kDefaultResponseTimeMs;
     LinkLoss m_linkLoss = LinkLoss::Unknown;
+    int m_missedReplies = 0;
+    // The request in flight is counted as unanswered already.
+    bool m_unansweredCounted = false;
 };

@@ -4,11 +4,11 @@
 #include "CHttpsWebservice.h"
 #include "CScaningLanForm.h"
 #include "LoopbackGuard.h"
+#include "MessageBoxes.h"
 #include "printerLog.h"
 #include "ui_connectionForm.h"
 
 #include <QAtomicInt>
-#include <QMessageBox>
 #include <QRegularExpressionValidator>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -275,8 +275,8 @@ void CConnectionForm::wifiConnectionProblem(int iCode)
                             "machine on: Setting-Parameter");
     }
     if (m_routes.isEmpty() || m_iRouteIndex == m_routes.size() - 1)
-        QMessageBox::warning(nullptr, tr("Warning"), tr("Unable to connect to the machine.\n%1").arg(detail),
-                             QMessageBox::Ok);
+        openMessageBox(nullptr, QMessageBox::Warning, tr("Warning"),
+                       tr("Unable to connect to the machine.\n%1").arg(detail));
 }
 
 void CConnectionForm::connectionTimer()
@@ -525,5 +525,5 @@ void CConnectionForm::gettingSshPortFinished()
     default:
         text = tr("Unable to retrieve parameters from db (unknown error)");
     }
-    QMessageBox::warning(nullptr, tr("Warning"), text, QMessageBox::Ok);
+    openMessageBox(nullptr, QMessageBox::Warning, tr("Warning"), text);
 }

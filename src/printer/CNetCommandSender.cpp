@@ -60,10 +60,6 @@ void CNetCommandSender::sendCommand(QString method, QVariant params)
         emit ResponseErrorCommand(method, tr("Disconnected"));
         return;
     }
-    // The request in flight went unanswered past its response time. Told
-    // after this request, whose sender may end the link on the news.
-    if (!echo && m_responsePending)
-        QMetaObject::invokeMethod(this, [this] { failLink(LinkLoss::NoAnswer); }, Qt::QueuedConnection);
     const QString id = QUuid::createUuid().toString();
     if (!m_transport->call(method, params, id) && m_transport->lastCallTooLong()) {
         emit ResponseErrorCommand(method, tr("Message too long"));
@@ -128,6 +124,7 @@ void CNetCommandSender::onReadyResponse(QVariant result, QVariant id)
     qCDebug(lcCommandSender) << "Remote host response:" << result << "ID:" << id.toString() << m_requestId;
     if (!m_responsePending || id.toString() != m_requestId)
         return;
+    replyHeard();
     emit ResponseCommand(m_requestMethod, result);
     clearInFlight();
 }
@@ -137,6 +134,7 @@ void CNetCommandSender::onRequestError(int code, QString message, QVariant data,
     qCDebug(lcCommandSender) << "Request Error" << code << message << data << "ID:" << id << m_requestId;
     if (!m_responsePending || id.toString() != m_requestId)
         return;
+    replyHeard();
     emit ResponseErrorCommand(m_requestMethod, message);
     clearInFlight();
 }
@@ -144,6 +142,7 @@ void CNetCommandSender::onRequestError(int code, QString message, QVariant data,
 void CNetCommandSender::onReadyRequest(QSharedPointer<JsonRPC::ResponseHandler> responseHandler)
 {
     qCDebug(lcCommandSender) << "Remote host request" << responseHandler->method() << responseHandler->params();
+    replyHeard();
     emit ResponseCommand(responseHandler->method(), responseHandler->params());
     clearInFlight();
 }

@@ -63,8 +63,5 @@ void CNetSendFileForm::threadFinished()
     // Only the end of the last transfer running speaks for the dialog.
     if (--m_iRunning > 0)
         return;
-    // What the printer kept of a failed transfer is not known here.
-    if (m_outcome == Upload::Outcome::Failed)
-        ui->progressBar->setValue(0);
     CSendFileForm::threadFinished();
 }

@@ -36,6 +36,13 @@ void CPrinterController::connectToPrinter(QString sUID, QString sPassword, bool 
         connectSerial();
 }
 
+CRpcController* CPrinterController::newController()
+{
+    auto* controller = new CRpcController(m_sUID, m_sPassword);
+    controller->setTiming(m_linkTiming);
+    return controller;
+}
+
 void CPrinterController::detachController()
 {
     disconnect(m_pRpcController, &CRpcController::Connected, this, &CPrinterController::connectionEstablished);
@@ -52,7 +59,7 @@ void CPrinterController::connectNet()
         return;
     }
     g_problemCode = 0;
-    m_pRpcController = new CRpcController(m_sUID, m_sPassword);
+    m_pRpcController = newController();
     connect(m_pRpcController, &CRpcController::Connected, this, &CPrinterController::connectionEstablished);
     connect(m_pRpcController, &CRpcController::Disconnected, this, &CPrinterController::onDisconnected);
     m_pRpcController->connectNet(printerHost(), CGlobalSettings::getRemoteControlPort());
@@ -76,7 +83,7 @@ void CPrinterController::connectSerial()
         return;
     }
     // The command controller exists before the report, so the dashboard can be wired to it.
-    m_pRpcController = new CRpcController(m_sUID, m_sPassword);
+    m_pRpcController = newController();
     connect(m_pRpcController, &CRpcController::Disconnected, this, &CPrinterController::onDisconnected);
     m_pRpcController->connectUsb(m_pUsbThread);
     emit ConnectionEstablished(false, true, tr("Connected to: %1").arg(m_pUsbThread->portName()));
@@ -113,11 +120,8 @@ void CPrinterController::connectionEstablished(bool bConnect, int iCode)
     if (!m_pRpcController)
         return;
     disconnect(m_pRpcController, &CRpcController::Connected, this, &CPrinterController::connectionEstablished);
-    if (!bConnect) {
-        disconnect(m_pRpcController, &CRpcController::Disconnected, this, &CPrinterController::onDisconnected);
-        m_pRpcController->deleteLater();
-        m_pRpcController = nullptr;
-    }
+    if (!bConnect)
+        releaseLinkLater();
 }
 
 void CPrinterController::onDisconnected()
@@ -126,15 +130,22 @@ void CPrinterController::onDisconnected()
         connectionEstablished(false, 0);
         return;
     }
-    // The serial link is gone: its controller and worker go after this signal.
+    // The serial link is gone.
     tellUploadDialog();
     const QString text = lostText();
+    releaseLinkLater();
+    emit ConnectionEstablished(false, false, text);
+}
+
+void CPrinterController::releaseLinkLater()
+{
     m_pRpcController->disconnect(this);
     m_pRpcController->deleteLater();
     m_pRpcController = nullptr;
-    m_pUsbThread->deleteLater();
-    m_pUsbThread = nullptr;
-    emit ConnectionEstablished(false, false, text);
+    if (m_pUsbThread) {
+        m_pUsbThread->deleteLater();
+        m_pUsbThread = nullptr;
+    }
 }
 
 QString CPrinterController::lostText() const

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "CRpcController.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
-class CRpcController;
 class CSendFileForm;
 class CUsbSendThread;
 
@@ -19,6 +20,8 @@ public:
 
     // The command controller of the open link; null when none is open or opening.
     CRpcController* commandController() const { return m_pRpcController; }
+    // The intervals of the command controllers made from now on; tests shorten them.
+    void setLinkTiming(const CRpcController::Timing& timing) { m_linkTiming = timing; }
 
 signals:
     void ConnectionEstablished(bool bWifi, bool bConnect, QString statStr);
@@ -34,7 +37,12 @@ public slots:
 private:
     void connectNet();
     void connectSerial();
+    CRpcController* newController();
     void detachController();
+    // The link ended from inside one of its own signals: its objects go once
+    // the event loop is back at the call that led here, never from a loop
+    // nested inside a reply (no reply handler runs one).
+    void releaseLinkLater();
     static QString printerHost();
     // "Disconnected", or why the open link was lost.
     QString lostText() const;
@@ -46,4 +54,5 @@ private:
     QString m_sUID;
     QString m_sPassword;
     QPointer<CSendFileForm> m_pSendForm; // while sendFileToPrinter runs its dialog
+    CRpcController::Timing m_linkTiming;
 };

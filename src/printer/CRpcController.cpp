@@ -13,18 +13,6 @@ constexpr float kNoTemperature = -273.0f;
 const QVariantMap kOk{{"ok", true}};
 const QVariantMap kZeroLed{{"red", 0}, {"green", 0}, {"blue", 0}};
 
-// The dashboard's polls: they pass the heating guard and are never held.
-bool isStatusQuery(const QString& method)
-{
-    return method.contains(QLatin1String("state")) || method.contains(QLatin1String("get_temperature"));
-}
-
-// Anything but a poll or the login.
-bool isUserRequest(const QString& method)
-{
-    return method != QLatin1String("echo") && !isStatusQuery(method);
-}
-
 QString lossReason(CAbstractCommandSender::LinkLoss loss)
 {
     using Loss = CAbstractCommandSender::LinkLoss;
@@ -107,7 +95,7 @@ void CRpcController::sendCommand(QString method, QVariant params, bool armTimer)
 void CRpcController::deliver(const QString& method, const QVariant& params, bool armTimer)
 {
     // The login is never held, so a new connection can log in while the printer heats.
-    if (m_heating && isUserRequest(method)) {
+    if (m_heating && CAbstractCommandSender::isUserRequest(method)) {
         qCDebug(lcCommandSender).noquote()
             << "Unable send command:" << method << ", M109 or M190 is being executed.";
         QTimer::singleShot(m_timing.heatingRefusalMs, this, &CRpcController::waitEnded);
@@ -118,14 +106,14 @@ void CRpcController::deliver(const QString& method, const QVariant& params, bool
     if (!sender) {
         qCDebug(lcCommandSender) << "Unable send commands to remote host";
         emit Disconnected();
-    } else if (isUserRequest(method) && sender->requestBlocks()) {
+    } else if (CAbstractCommandSender::isUserRequest(method) && sender->requestBlocks()) {
         qCDebug(lcCommandSender) << "Holding command" << method;
         m_held.append({method, params, armTimer});
         if (!m_heldTimer.isActive())
             m_heldTimer.start(m_timing.responseMs);
     } else {
         // Set first: a refusal while the sender is handed the request clears it.
-        if (armTimer && isUserRequest(method))
+        if (armTimer && CAbstractCommandSender::isUserRequest(method))
             m_awaited = method;
         sender->sendCommand(method, params);
     }
@@ -582,7 +570,7 @@ void CRpcController::responseErrorCommand(QString method, QString params)
             emit ResponseGetDirList(false, 0, QStringList());
     } else if (method == "get_free_space")
         emit ResponseGetFreeSpace(false, 0, 0, 0, 0);
-    if (isUserRequest(method))
+    if (CAbstractCommandSender::isUserRequest(method))
         emit RequestFailed(method, params);
     replyArrived(method);
     endConnecting(method);

@@ -30,7 +30,6 @@ CSendFileForm::CSendFileForm(bool bGCode, QWidget* parent)
     connect(ui->pushButtonCancel, &QPushButton::clicked, this, &CSendFileForm::onCancelSending);
     connect(ui->pushButtonPrint, &QPushButton::clicked, this, &CSendFileForm::onPrinting);
     connect(ui->checkBoxDelay, &QCheckBox::clicked, this, &CSendFileForm::onCheckDelayClicked);
-    m_iRateTimer = startTimer(timing().rateMs, Qt::CoarseTimer);
 }
 
 CSendFileForm::~CSendFileForm()
@@ -115,6 +114,10 @@ bool CSendFileForm::beginSending()
     ui->pushButtonCancel->setEnabled(true);
     ui->pushButtonExit->hide();
     m_outcome = Upload::Outcome::Failed;
+    // The rate shows while an upload runs, from its start.
+    m_fBytes = 0;
+    if (!m_iRateTimer)
+        m_iRateTimer = startTimer(timing().rateMs, Qt::CoarseTimer);
     return true;
 }
 
@@ -169,10 +172,17 @@ void CSendFileForm::threadFinished()
     ui->pushButtonPause->setEnabled(false);
     ui->pushButtonCancel->setEnabled(false);
     ui->pushButtonExit->show();
+    // Nothing is sent any more: no rate to show.
+    killTimer(m_iRateTimer);
+    m_iRateTimer = 0;
+    ui->labelProgress->clear();
     if (m_outcome != Upload::Outcome::Done) {
         ui->label->setText(tr("Send <b>%1</b> file").arg(firstFileName()));
-        // A failure keeps the worker's own account of it.
-        if (m_outcome == Upload::Outcome::Cancelled)
+        // A failure keeps the worker's own account of it; what the printer
+        // kept of the file is not known here.
+        if (m_outcome == Upload::Outcome::Failed)
+            ui->progressBar->setValue(0);
+        else
             ui->labelStatus->setText(tr("Canceled."));
         return;
     }
@@ -182,10 +192,6 @@ void CSendFileForm::threadFinished()
     ui->pushButtonSend->hide();
     ui->pushButtonPause->hide();
     ui->pushButtonCancel->hide();
-    // Nothing is sent any more: no rate to show.
-    killTimer(m_iRateTimer);
-    m_iRateTimer = 0;
-    ui->labelProgress->clear();
     if (m_bGCode && !m_bDisconnected) {
         ui->pushButtonPrint->show();
         ui->checkBoxDelay->show();

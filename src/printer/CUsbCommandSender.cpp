@@ -148,7 +148,7 @@ void CUsbCommandSender::openConnection() {}
 
 void CUsbCommandSender::onResponseCommand(QByteArray result)
 {
-    m_missedReplies = 0;
+    replyHeard();
     int from = 0;
     while (from < result.size() && (result[from] == '\r' || result[from] == '\n'))
         ++from;
@@ -180,8 +180,9 @@ void CUsbCommandSender::onResponseCommand(QByteArray result)
 // request failed; the link is lost only when this goes on.
 void CUsbCommandSender::onResponseCommandError(QString result)
 {
-    finishReply(m_requestMethod, result);
-    if (++m_missedReplies >= kMissedRepliesForLoss)
+    const QString method = m_requestMethod;
+    finishReply(method, result);
+    if (replyMissed(method))
         failLink(LinkLoss::NoAnswer);
 }
 

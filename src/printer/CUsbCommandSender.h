@@ -16,9 +16,6 @@ public:
     static constexpr int kCommandWaitMs = 200;
     // The wait for a reply of the senders created from now on; tests set a longer one.
     static void setReplyWaitMs(int ms);
-    // Requests in a row without a reply from the printer after which the link
-    // counts as lost; a single late reply is only a failed request.
-    static constexpr int kMissedRepliesForLoss = 3;
 
     CUsbCommandSender(CUsbSendThread* worker, QObject* parent = nullptr);
 
@@ -41,5 +38,4 @@ private:
 
     QPointer<CUsbSendThread> m_worker;
     const int m_replyWaitMs;
-    int m_missedReplies = 0;
 };

@@ -530,7 +530,7 @@ void CUsbSendThread::endUpload(int progress, Upload::Outcome outcome)
 // the printer, and an end line. A quit request ends it like a cancel, at once.
 void CUsbSendThread::uploadFile(QSerialPort& port, int waitTimeout, const QString& fileName, bool binary)
 {
-    const auto now = [] { return QTime::currentTime().toString(QStringLiteral("hh:mm:ss")); };
+    const QString name = QFileInfo(fileName).fileName();
     const auto gone = [&] {
         const bool isGone = portGone(port);
         if (isGone)
@@ -540,16 +540,16 @@ void CUsbSendThread::uploadFile(QSerialPort& port, int waitTimeout, const QStrin
     const auto writeTimeout = [&] {
         if (gone())
             return;
-        emit SetText(tr("ERROR:Wait write request timeout %1").arg(now()));
+        emit SetText(tr("The printer stopped taking data: %1 was not sent.").arg(name));
         qCDebug(lcUsbLink) << "ERROR:Wait write request timeout";
     };
     const auto readTimeout = [&](const char* debugLine) {
         if (gone())
             return;
-        emit SetText(tr("ERROR:Wait read response timeout %1").arg(now()));
+        emit SetText(tr("The printer did not answer in time: %1 was not sent.").arg(name));
         qCDebug(lcUsbLink) << debugLine;
     };
-    const QString name = QFileInfo(fileName).fileName();
+    const auto refused = [&] { emit SetText(tr("The printer refused the file %1.").arg(name)); };
     if (name.contains(QLatin1Char('\r')) || name.contains(QLatin1Char('\n')) || name.contains(QChar(0))
         || name.contains(QLatin1Char(':'))) {
         emit SetText(tr("Invalid file name: %1").arg(name));
@@ -578,7 +578,7 @@ void CUsbSendThread::uploadFile(QSerialPort& port, int waitTimeout, const QStrin
         return;
     }
     if (!reply.startsWith("OK")) {
-        emit SetText(QObject::tr("Refused "));
+        refused();
         endUpload(0, Upload::Outcome::Failed);
         return;
     }
@@ -644,7 +644,7 @@ void CUsbSendThread::uploadFile(QSerialPort& port, int waitTimeout, const QStrin
             if (!reply.startsWith("RESPOND")) {
                 cancelled = reply.startsWith("CANCEL");
                 if (!cancelled)
-                    emit SetText(QObject::tr("Refused "));
+                    refused();
                 break;
             }
             --repeatsLeft;

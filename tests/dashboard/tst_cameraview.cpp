@@ -10,8 +10,10 @@
 #include "guiTestHelpers.h"
 #include "../peer/peerClient.h"
 
+#include <QJsonArray>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -30,6 +32,9 @@ constexpr int kStallTimeoutMs = 3000;
 constexpr int kFrameWaitMs = 5000;
 // The longest wait for hundreds of frames to be sent.
 constexpr int kStreamWaitMs = 120000;
+// A minute of a 50 fps stream, for memory that must stay flat.
+constexpr int kFlatIntervalMs = 20;
+constexpr int kFlatFrames = 3000;
 
 // A small web server on 127.0.0.1: it answers the paths it knows with their
 // page, others with 404, and records every request's path. A silent server
@@ -290,6 +295,44 @@ private slots:
         QVERIFY(view.holder->isVisible());
     }
 
+    // A broken stream closes the view once its warning is read; the next start
+    // shows the camera again, also when it comes while the warning is open,
+    // and nothing is read into the closed view meanwhile.
+    void startAfterABrokenStreamShowsTheCamera_data()
+    {
+        QTest::addColumn<bool>("warningOpen");
+        QTest::newRow("after the warning") << false;
+        QTest::newRow("while the warning is open") << true;
+    }
+    void startAfterABrokenStreamShowsTheCamera()
+    {
+        QFETCH(bool, warningOpen);
+        QVERIFY(m_peer->fault("cam", "end", {{"after", 2}}));
+        View view(false, cameraUrl());
+        QPointer<QMessageBox> box;
+        QTRY_VERIFY_WITH_TIMEOUT((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())),
+                                 kStallTimeoutMs + 3000);
+        QCOMPARE(box->text(), QStringLiteral("The camera stream at %1 stopped.").arg(cameraUrl()));
+        if (!warningOpen) {
+            box->button(QMessageBox::Ok)->click();
+            QTRY_VERIFY(view.form->isHidden());
+            QTest::qWait(200);
+            QCOMPARE(cameraRequests().size(), 1);
+        }
+        // The camera sector off and on again.
+        view.form->stopStream();
+        view.form->loadStream();
+        if (warningOpen)
+            box->button(QMessageBox::Ok)->click();
+        const qint64 last = view.label->pixmap(Qt::ReturnByValue).cacheKey();
+        QTRY_VERIFY_WITH_TIMEOUT(view.form->isVisible() && view.label->pixmap(Qt::ReturnByValue).cacheKey() != last,
+                                 kFrameWaitMs);
+        // Past the close that followed the warning.
+        QTest::qWait(300);
+        QVERIFY(view.form->isVisible());
+        QCOMPARE(cameraRequests(), (QList<QByteArray>{"/", "/"}));
+    }
+
     // Whatever the camera sends, the view keeps its newest frame only.
     void memoryStaysFlatOverSixHundredFrames()
     {
@@ -516,6 +559,61 @@ private slots:
         // The page, then its stream by the view's reader, then the page in the web view.
         const QList<QByteArray> requests = cameraRequests();
         QVERIFY2(requests == (QList<QByteArray>{"/", "/?action=stream", "/"}), requests.join(' ').constData());
+        QVERIFY(boxes.boxes.isEmpty());
+    }
+
+    // A camera server whose page shows its stream from another port of the
+    // same host: the view reads that stream itself and draws it at the
+    // picture's place, and memory stays flat over a minute of frames.
+    void pageStreamOnAnotherPort()
+    {
+        PeerProcess stream(QStringList{"--cam", "0"});
+        QVERIFY(stream.start());
+        QVERIFY(stream.control({{"cmd", "camera"}, {"mode", "stream"}, {"interval_ms", kFlatIntervalMs}})
+                    .value("ok")
+                    .toBool());
+        const QString picture = QStringLiteral("http://127.0.0.1:%1/?action=stream").arg(stream.port("cam"));
+        QVERIFY(m_peer->control({{"cmd", "camera"}, {"mode", "page"}, {"picture", picture}}).value("ok").toBool());
+        const auto streamStats = [&stream] { return stream.control({{"cmd", "stats"}, {"service", "cam"}}); };
+        BoxAnswerer boxes;
+        View view(false, cameraUrl());
+        QTRY_VERIFY_WITH_TIMEOUT(view.pagePicture->isVisible(), kStreamWaitMs);
+        const QPoint inside = view.pictureBox().topLeft() + QPoint(10, 10);
+        QColor shown = view.page().pixelColor(inside);
+        QCOMPARE(shown.alpha(), 255);
+        for (int change = 0; change < 5; ++change) {
+            QTRY_VERIFY_WITH_TIMEOUT(!colourNear(view.page().pixelColor(inside), shown, 16), kFrameWaitMs);
+            shown = view.page().pixelColor(inside);
+        }
+
+        const qint64 before = statusKiB("VmRSS");
+        const int sent = streamStats().value("frames").toInt();
+        QTRY_VERIFY_WITH_TIMEOUT(streamStats().value("frames").toInt() >= sent + kFlatFrames, 4 * kStreamWaitMs);
+        const qint64 grown = statusKiB("VmRSS") - before;
+        QVERIFY2(before > 0 && grown < 4 * 1024, qPrintable(QString("grew by %1 KiB").arg(grown)));
+        QTRY_VERIFY_WITH_TIMEOUT(!colourNear(view.page().pixelColor(inside), shown, 16), kFrameWaitMs);
+        // The page twice (the view's look, then the web view's load), the stream once, by the view.
+        QCOMPARE(cameraRequests(), (QList<QByteArray>{"/", "/"}));
+        QCOMPARE(streamStats().value("targets").toArray().size(), 1);
+        QVERIFY(boxes.boxes.isEmpty());
+    }
+
+    // A stream on the page that the view does not read itself (not the page's
+    // first picture) is cut off at its headers: the web view never buffers it.
+    void streamTheViewDoesNotReadIsCutOff()
+    {
+        setMode("stream", 5);
+        PageServer camera;
+        camera.pages["/"] = "<html><body><img src=\"/still\"><img src=\"" + cameraUrl().toLatin1()
+            + "/?action=stream\"></body></html>";
+        BoxAnswerer boxes;
+        View view(false, camera.url());
+        QTRY_VERIFY_WITH_TIMEOUT(view.webView->isVisible(), kFrameWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(cameraRequests().contains("/?action=stream"), kFrameWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(peerClient::hasEvent(m_peer->transcript("cam"), "closed"), kFrameWaitMs);
+        const int sent = framesSent();
+        QTest::qWait(300);
+        QCOMPARE(framesSent(), sent);
         QVERIFY(boxes.boxes.isEmpty());
     }
 

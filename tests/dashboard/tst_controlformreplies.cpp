@@ -298,7 +298,7 @@ private slots:
                 QCOMPARE(spies[request].size(), retry);
             }
             reply(panel());
-            QCOMPARE(answerer.boxes.size(), round + 1);
+            QTRY_COMPARE(answerer.boxes.size(), round + 1);
             QCOMPARE(answerer.boxes.last(), (QStringList{"Warning", failure}));
             QTest::qWait(3 * shortTiming().retryMs);
             QCOMPARE(spies[request].size(), 3);
@@ -308,11 +308,13 @@ private slots:
         reply(panel());
         QVERIFY(spies[request].wait(2000));
         succeed();
+        QTRY_COMPARE(answerer.boxes.size(), 3);
         QCOMPARE(answerer.boxes.last(), (QStringList{"Information", success}));
         for (int retry = 1; retry <= 3; ++retry) {
             reply(panel());
             QVERIFY(spies[request].wait(2000));
         }
+        QTest::qWait(50);
         QCOMPARE(answerer.boxes.size(), 3);
     }
 

@@ -4,6 +4,7 @@
 #include "CJogControl.h"
 #include "CMultiProgressBar.h"
 #include "CPreheatControl.h"
+#include "CAbstractCommandSender.h"
 #include "CRpcController.h"
 #include "CSpeedControl.h"
 #include "CTemperatureControl.h"
@@ -373,6 +374,91 @@ private slots:
         }
         // The link stayed up all along.
         QCOMPARE(requests("echo").size(), 1);
+    }
+
+    // Polls and a Pause the printer leaves unanswered: one miss is a failed
+    // request, the link stays and the dashboard shows the printer's values
+    // again; three polls in a row lose the link, saying why.
+    void unansweredRequests_data()
+    {
+        QTest::addColumn<QString>("method"); // the request left unanswered
+        QTest::addColumn<int>("misses");
+        QTest::newRow("one poll") << "dashboard_state" << 1;
+        QTest::newRow("one Pause") << "printing" << 1;
+        QTest::newRow("three polls in a row") << "dashboard_state" << 3;
+    }
+    void unansweredRequests()
+    {
+        QFETCH(QString, method);
+        QFETCH(int, misses);
+        QVERIFY(m_peer->set({{"state", 6}, {"programm", "cube.gcode"}, {"state_str", "Printing"}}));
+        QVERIFY(connectPanel());
+        emit panel().roundButtons()->clicked(2);
+        QTRY_VERIFY_WITH_TIMEOUT(ui->pushButtonPause->isEnabled() && ui->labelTextMessage->text() == "Printing",
+                                 kWaitMs);
+        QSignalSpy lost(m_controller.get(), &CRpcController::Disconnected);
+        QVERIFY(m_peer->fault("rpc", "no_reply", {{"method", method}}, misses));
+        if (method == "printing") {
+            ui->pushButtonPause->click();
+            QTRY_COMPARE_WITH_TIMEOUT(ui->labelTextMessage->text(),
+                                      QStringLiteral("Not carried out: No answer from the printer"), kWaitMs);
+        }
+        if (misses == CAbstractCommandSender::kMissedRepliesForLoss) {
+            QTRY_VERIFY_WITH_TIMEOUT(!lost.isEmpty(), kWaitMs);
+            QCOMPARE(m_controller->lossText(), QStringLiteral("no answer from the printer"));
+            return;
+        }
+        QVERIFY(m_peer->set({{"time_remains", 3661}, {"state_str", "Still printing"}}));
+        QTRY_VERIFY_WITH_TIMEOUT(ui->labelTime->text() == "01:01:01"
+                                     && ui->labelTextMessage->text() == "Still printing", kWaitMs);
+        QVERIFY(lost.isEmpty());
+        QCOMPARE(count("echo"), 1);
+    }
+
+    // The link ends while the printer prints; the next link finds it idle: the
+    // controls are those of an idle printer, file selection and jog included,
+    // and the storage browser opens.
+    void reconnectFromPrintingToIdle()
+    {
+        QVERIFY(m_peer->set({{"state", 6}, {"programm", "cube.gcode"}, {"state_str", "Printing"}, {"heating", true}}));
+        QVERIFY(connectPanel());
+        emit panel().roundButtons()->clicked(2);
+        QPushButton* speedPlus = plusOf(panel().findChild<CSpeedControl*>());
+        QTRY_VERIFY_WITH_TIMEOUT(panel().state() == 6 && !speedPlus->isEnabled(), kWaitMs);
+        QVERIFY(!panel().roundButtons()->isButtonEnabled(4) && !panel().roundButtons()->isButtonEnabled(5));
+        QVERIFY(!plusOf(panel().findChild<CTemperatureControl*>())->isHidden());
+        panel().setConnection(false);
+        m_controller.reset();
+
+        QVERIFY(m_peer->resetState());
+        m_controller = std::make_unique<CRpcController>("uid", CGlobalSettings::Password);
+        QSignalSpy connected(m_controller.get(), &CRpcController::Connected);
+        m_controller->connectNet(CGlobalSettings::IP, CGlobalSettings::getRemoteControlPort());
+        QVERIFY(connected.wait(kWaitMs));
+        connectDashboard(m_panel.get(), m_controller.get());
+        panel().setConnection(true);
+        emit panel().roundButtons()->clicked(2);
+        QTRY_COMPARE_WITH_TIMEOUT(ui->labelTextMessage->text(), QStringLiteral("Idle"), kWaitMs);
+        QCOMPARE(panel().state(), 0);
+        for (const int sector : {2, 4, 5, 6})
+            QVERIFY2(panel().roundButtons()->isButtonEnabled(sector), qPrintable(QString::number(sector)));
+        for (QPushButton* button : {ui->pushButtonPrint, ui->pushButtonPause, ui->pushButtonStop})
+            QVERIFY(!button->isEnabled() && !button->isChecked());
+        for (auto* temperature : panel().findChildren<CTemperatureControl*>())
+            QVERIFY(plusOf(temperature)->isHidden());
+        QVERIFY(!ui->pushButtonPreHeat->isEnabled());
+        // This link's heating holds the speed buttons again.
+        QVERIFY(m_peer->set({{"state", 6}, {"heating", true}}));
+        QTRY_VERIFY_WITH_TIMEOUT(panel().state() == 6, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!speedPlus->isEnabled(), kWaitMs);
+        QVERIFY(m_peer->set({{"state", 0}, {"heating", false}}));
+        QTRY_VERIFY_WITH_TIMEOUT(panel().state() == 0 && panel().roundButtons()->isButtonEnabled(4), kWaitMs);
+
+        emit panel().roundButtons()->clicked(4);
+        QCOMPARE(ui->stackedWidget->currentIndex(), 2);
+        ui->pushButtonSD->click();
+        auto* list = panel().ftpControl()->findChild<QTreeWidget*>();
+        QTRY_VERIFY_WITH_TIMEOUT(list->currentItem() && list->currentItem()->text(0) == "cube.gcode", kWaitMs);
     }
 
     // A dropped link recovers while the printer heats, and polling goes on.

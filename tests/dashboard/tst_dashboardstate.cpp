@@ -120,8 +120,8 @@ private slots:
         QCOMPARE(state.code(), 0);
         QVERIFY(!state.printingDelayed());
         QVERIFY(!state.waitingReply());
-        // The heating flag is the printer's to clear.
-        QVERIFY(state.heating());
+        // A new link reports heating only when it differs from its own start, not heating.
+        QVERIFY(!state.heating());
     }
 
     // Only a change of a flag counts; heating holds Pause and Stop only while printing;

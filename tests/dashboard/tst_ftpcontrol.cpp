@@ -235,7 +235,7 @@ private slots:
         b.start(m_emptyServer.port(), QStringLiteral("/gcode"));
         QVERIFY(b.settlesOn({"<empty>"}));
         QCOMPARE(b.listings, (QList<QStringList>{{}, {"<empty>"}}));
-        QCOMPARE(b.boxes.texts.size(), 1);
+        QTRY_COMPARE(b.boxes.texts.size(), 1);
         QVERIFY(b.boxes.texts.first().startsWith("Changing directory failed:\n"));
         QVERIFY(!b.up->isEnabled() && !b.list->isEnabled() && b.arrowCursor());
     }
@@ -370,10 +370,11 @@ private slots:
         b.start(server.port(), QStringLiteral("/gcode"));
         if (kind == "stall") {
             QVERIFY(b.settlesOn({"<empty>"}));
+            QTRY_COMPARE(b.boxes.texts.size(), 1);
             QVERIFY(b.boxes.texts.first().startsWith("Listing directory failed:\n"));
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(!b.client(), 10000);
-            QCOMPARE(b.boxes.texts, QStringList{"Unable to connect to the FTP server."});
+            QTRY_COMPARE(b.boxes.texts, QStringList{"Unable to connect to the FTP server."});
             QCOMPARE(b.connecting.last().first().toBool(), false);
             QVERIFY(!b.list->isEnabled());
         }

@@ -71,6 +71,8 @@ private slots:
     void cameraWindow();
     void maintenanceKeys_data();
     void maintenanceKeys();
+    void linkEndsUnderAnOpenBox_data();
+    void linkEndsUnderAnOpenBox();
     void printerGoneMidPrint_data();
     void printerGoneMidPrint();
     void statusAfterRefusedLogin();
@@ -587,6 +589,111 @@ void tst_printercommands::maintenanceKeys()
     delete boxes;
 }
 
+// The printer closes the link, stops answering, or the link ends after the
+// command, while the box its reply opened is open: the box keeps its text,
+// OK closes it, the status line tells the end, and the link comes back
+// through the connection dialog.
+void tst_printercommands::linkEndsUnderAnOpenBox_data()
+{
+    QTest::addColumn<bool>("wifi");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("refused"); // the printer refuses the command: the warning after the retries
+    QTest::addColumn<QString>("end");  // "close", "hang" or "service" (the link ends after the command)
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("status");
+    const QString closed = "Connection lost: the printer closed the connection";
+    const QString silent = "Connection lost: no answer from the printer";
+    const QString gone = "Connection lost: the serial port is gone";
+    const QString off = "The machine is turned off.";
+    const QString rebooted = "The machine is rebooted.\nYou will be able to reconnect after about 2-3 minutes.";
+    const QString boardReset = "The main board of the machine is reset.\n"
+                               "You will be able to reconnect after about 2-3 minutes.";
+    const QString cameraReset = "The video camera has been successfully reset.";
+    const QString notOff = "Failed to turn off the machine!";
+    const QString cameraNotReset = "Failed to reset the video camera.";
+    const int Q = Qt::Key_Q, R = Qt::Key_R, M = Qt::Key_M, V = Qt::Key_V;
+    QTest::newRow("network, Shift+Q, closed") << true << Q << false << "close" << off << closed;
+    QTest::newRow("network, Shift+R, closed") << true << R << false << "close" << rebooted << closed;
+    QTest::newRow("network, Shift+M, closed") << true << M << false << "close" << boardReset << closed;
+    QTest::newRow("network, Shift+V, closed") << true << V << false << "close" << cameraReset << closed;
+    QTest::newRow("network, Shift+V, silent") << true << V << false << "hang" << cameraReset << silent;
+    QTest::newRow("network, Shift+Q refused, closed") << true << Q << true << "close" << notOff << closed;
+    QTest::newRow("network, Shift+V refused, silent") << true << V << true << "hang" << cameraNotReset << silent;
+    QTest::newRow("serial, Shift+Q, ended") << false << Q << false << "service" << off << "Disconnected";
+    QTest::newRow("serial, Shift+R, port gone") << false << R << false << "close" << rebooted << gone;
+    QTest::newRow("serial, Shift+M, silent") << false << M << false << "hang" << boardReset << silent;
+    QTest::newRow("serial, Shift+V, port gone") << false << V << false << "close" << cameraReset << gone;
+    QTest::newRow("serial, Shift+Q refused, silent") << false << Q << true << "hang" << notOff << silent;
+    QTest::newRow("serial, Shift+V refused, silent") << false << V << true << "hang" << cameraNotReset << silent;
+}
+
+void tst_printercommands::linkEndsUnderAnOpenBox()
+{
+    QFETCH(bool, wifi);
+    QFETCH(int, key);
+    QFETCH(bool, refused);
+    QFETCH(QString, end);
+    QFETCH(QString, box);
+    QFETCH(QString, status);
+    const QString method = key == Qt::Key_Q ? "shutdown" : key == Qt::Key_R ? "reboot"
+                         : key == Qt::Key_M ? "reset_main_board" : "reset_camera";
+    // A pulled cable is for good: that printer has a terminal of its own.
+    std::unique_ptr<PeerProcess> own;
+    PeerProcess* printer = m_peer.get();
+    if (!wifi && end == "close") {
+        own = std::make_unique<PeerProcess>(QStringList{"--serial"});
+        QVERIFY(own->start());
+        printer = own.get();
+        CUsbSendThread::setPortProvider([tty = printer->ttyPath()] { return QStringList{tty}; });
+    }
+    if (refused)
+        QVERIFY(wifi ? printer->fault("rpc", "refuse", {{"method", method}}, -1)
+                     : printer->fault("serial", "error_reply", {{"method", method}}, -1));
+    // Only the printer, or the row's end, ends the link.
+    CRpcController::Timing link;
+    link.serviceDisconnectMs = end == "service" ? 100 : 600000;
+    a.printer()->setLinkTiming(link);
+    CControlForm::Timing timing;
+    timing.pollMs = 100;
+    timing.retryMs = 50;
+    a.controlForm()->setTiming(timing);
+    QVERIFY(connectDirectly(wifi));
+
+    QSignalSpy reported(a.printer(), &CPrinterController::ConnectionEstablished);
+    QTest::keyClick(m_window, Qt::Key(key), Qt::ShiftModifier);
+    QPointer<QMessageBox> open;
+    QTRY_VERIFY_WITH_TIMEOUT((open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())), kWaitMs);
+    QCOMPARE(open->text(), box);
+    // After a confirmed service command the printer closes the network link by itself.
+    if (end == "close" && !wifi)
+        QVERIFY(printer->fault("serial", "unplug"));
+    else if (end == "close")
+        QVERIFY(printer->fault("rpc", "close_after", {{"requests", 1}}));
+    else if (end == "hang")
+        QVERIFY(printer->fault(wifi ? "rpc" : "serial", wifi ? "no_reply" : "late", {{"ms", 600000}}, -1));
+    QTRY_VERIFY_WITH_TIMEOUT(!reported.isEmpty(), kWaitMs);
+    QCOMPARE(reported.last().at(1).toBool(), false);
+    QVERIFY(!a.printer()->commandController());
+    QVERIFY(open && open->isVisible());
+    QCOMPARE(open->text(), box);
+
+    open->button(QMessageBox::Ok)->click();
+    QTRY_VERIFY(!open);
+    QTest::qWait(100);
+    QCOMPARE(reported.size(), 1);
+    QCOMPARE(linkStatus(), status);
+
+    QVERIFY(m_peer->resetState());
+    CUsbSendThread::setPortProvider([tty = m_peer->ttyPath()] { return QStringList{tty}; });
+    connectThroughDialog(wifi);
+    QVERIFY(linkStatus().startsWith("Connected"));
+    QVERIFY(a.controlForm()->form()->stackedWidget->isEnabled());
+    // A command goes through; a reply late on a loaded machine is tried again.
+    QSignalSpy answered(a.printer()->commandController(), &CRpcController::ResponseResetCamera);
+    QTest::keyClick(m_window, Qt::Key_V, Qt::ShiftModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(!answered.isEmpty() && answered.last().first().toBool(), kWaitMs);
+}
+
 // ---- the link lost
 
 void tst_printercommands::printerGoneMidPrint_data()
@@ -616,6 +723,11 @@ void tst_printercommands::printerGoneMidPrint()
     timing.pollMs = 100;
     CControlForm* panel = a.controlForm();
     panel->setTiming(timing);
+    // Three unanswered polls end a hung link, sooner than the default times allow.
+    CRpcController::Timing link;
+    if (hangs)
+        link.responseMs = 2000;
+    a.printer()->setLinkTiming(link);
     QVERIFY(connectDirectly(wifi));
     a.dashboardButton()->click();
     panel->roundButtons()->clicked(2); // the dashboard page

@@ -26,12 +26,12 @@ QByteArray notFound()
 }
 
 // As a printer's camera server shows its stream: a page around the picture.
-QByteArray cameraPage()
+QByteArray cameraPage(const QByteArray& picture)
 {
     return httpResponse("200 OK", "text/html; charset=utf-8",
                         "<!DOCTYPE html>\n<html><head><title>Camera</title></head>\n"
                         "<body style=\"margin:0; background:#202020\">\n"
-                        "<img src=\"/?action=stream\" alt=\"stream\">\n</body></html>\n");
+                        "<img src=\"" + QString::fromUtf8(picture).toHtmlEscaped().toUtf8() + "\" alt=\"stream\">\n</body></html>\n");
 }
 
 } // namespace
@@ -60,12 +60,13 @@ void CameraService::setStream(int intervalMs, const QSize& size)
     m_size = size;
 }
 
-bool CameraService::setMode(const QString& mode)
+bool CameraService::setMode(const QString& mode, const QString& picture)
 {
     static const QMap<QString, Mode> modes{{"stream", Mode::Stream}, {"page", Mode::Page}, {"not_found", Mode::NotFound}};
     if (!modes.contains(mode))
         return false;
     m_mode = modes.value(mode);
+    m_pagePicture = picture.isEmpty() ? QByteArray("/?action=stream") : picture.toUtf8();
     return true;
 }
 
@@ -73,7 +74,7 @@ void CameraService::reset()
 {
     m_transcript.clear();
     m_targets.clear();
-    m_mode = Mode::Stream;
+    setMode("stream");
     m_framesSent = 0;
     setStream(kFrameIntervalMs, QSize(640, 480));
 }
@@ -145,7 +146,7 @@ QByteArray CameraService::response(const QByteArray& target, bool* stream, int c
     if (m_mode == Mode::NotFound)
         return notFound();
     if (m_mode == Mode::Page && path == "/" && query.isEmpty())
-        return cameraPage();
+        return cameraPage(m_pagePicture);
     if (query.startsWith("action=stream") || (path == "/" && query.isEmpty())) {
         *stream = true;
         return "HTTP/1.0 200 OK\r\nContent-Type: multipart/x-mixed-replace;boundary=" + kBoundary

@@ -16,8 +16,8 @@ struct PeerContext;
 // The printer's camera over HTTP. Stream mode: "/" (and "/?action=stream")
 // answers with an MJPEG stream of solid frames, each another colour and with
 // its number. Page mode: "/" answers with a web page whose picture is the
-// stream at "/?action=stream". Not-found mode: "/" answers 404 and only
-// snapshots are served.
+// stream at "/?action=stream", or at the address given (another server's
+// stream). Not-found mode: "/" answers 404 and only snapshots are served.
 class CameraService : public QObject
 {
     Q_OBJECT
@@ -27,8 +27,9 @@ public:
     bool listen(quint16 port);
     quint16 port() const { return m_port; }
     Transcript& transcript() { return m_transcript; }
-    // "stream", "page" or "not_found"; false for any other.
-    bool setMode(const QString& mode);
+    // "stream", "page" or "not_found"; false for any other. picture: the page's
+    // picture address, empty for its own stream.
+    bool setMode(const QString& mode, const QString& picture = QString());
     // The stream parts written and the request targets since the last reset.
     QVariantMap stats() const { return {{"frames", m_framesSent}, {"targets", m_targets}}; }
     // The stream's pace and picture size.
@@ -58,6 +59,7 @@ private:
     Transcript m_transcript;
     enum class Mode { Stream, Page, NotFound };
     Mode m_mode = Mode::Stream;
+    QByteArray m_pagePicture;
     int m_intervalMs = kFrameIntervalMs;
     QSize m_size{640, 480};
     QVector<QByteArray> m_pictures;

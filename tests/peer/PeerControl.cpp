@@ -109,7 +109,7 @@ QVariantMap PeerControl::handle(const QVariantMap& request)
         return stats;
     }
     if (cmd == "camera" && m_services.cam) {
-        if (!m_services.cam->setMode(request.value("mode", "stream").toString()))
+        if (!m_services.cam->setMode(request.value("mode", "stream").toString(), request.value("picture").toString()))
             return failure("no camera mode " + request.value("mode").toString());
         m_services.cam->setStream(request.value("interval_ms", 100).toInt(),
                                   QSize(request.value("width", 640).toInt(), request.value("height", 480).toInt()));

@@ -32,7 +32,8 @@ struct PeerServices
 //   {"cmd": "transcript", "service": "rpc"}      -> "entries": conn, dir, ms, size, hex (or head)
 //   {"cmd": "files"}                             -> "root", "files": path, size, sha256
 //   {"cmd": "stats", "service": "rpc"|"sink"|"cam"} -> replies and median_us, bytes and connections, or frames and targets
-//   {"cmd": "camera", "mode": "stream"|"page"|"not_found", "interval_ms": 100, "width": 640, "height": 480}
+//   {"cmd": "camera", "mode": "stream"|"page"|"not_found", "interval_ms": 100, "width": 640, "height": 480,
+//    "picture": "http://127.0.0.1:8081/?action=stream"}  (the page's picture; default its own stream)
 //   {"cmd": "bench", "on": true}                 (no hashing; transcripts keep headers and sizes)
 //   {"cmd": "release", "service": "rpc"}        -> "released": the replies held back, now sent
 //   {"cmd": "reset"}

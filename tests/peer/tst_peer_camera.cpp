@@ -137,6 +137,11 @@ private slots:
         QCOMPARE(frames.size(), 2);
         QCOMPARE(frames[0].size(), QSize(640, 480));
         QVERIFY(!m_peer->control({{"cmd", "camera"}, {"mode", "film"}}).value("ok").toBool());
+        // The picture from another server.
+        QVERIFY(m_peer->control({{"cmd", "camera"}, {"mode", "page"}, {"picture", "http://127.0.0.1:9/s?a=1&b=2"}})
+                    .value("ok")
+                    .toBool());
+        QVERIFY(get("/").body.contains("<img src=\"http://127.0.0.1:9/s?a=1&amp;b=2\""));
     }
 
     void notFoundModeServesSnapshots()

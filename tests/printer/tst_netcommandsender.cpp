@@ -279,6 +279,50 @@ private slots:
         QCOMPARE(refusals.size(), 1);
     }
 
+    // An unanswered request is a failed one; the link counts as lost only when
+    // three status queries in a row go unanswered, never by a user's command.
+    void linkLostAfterThreeUnansweredQueries_data()
+    {
+        QTest::addColumn<QStringList>("replies"); // per request: "ok", "none" (a poll) or "user" (a Pause), unanswered
+        QTest::addColumn<int>("lostAt");          // the request after which the link is lost; 0: never
+        QTest::newRow("one unanswered poll") << QStringList{"none", "ok"} << 0;
+        QTest::newRow("an answer between misses") << QStringList{"none", "none", "ok", "none", "none", "ok"} << 0;
+        QTest::newRow("a user's command, three times") << QStringList{"user", "user", "user", "ok"} << 0;
+        QTest::newRow("a user's command between polls") << QStringList{"none", "user", "none", "ok"} << 0;
+        QTest::newRow("three polls") << QStringList{"none", "none", "none"} << 3;
+    }
+    void linkLostAfterThreeUnansweredQueries()
+    {
+        QFETCH(QStringList, replies);
+        QFETCH(int, lostAt);
+        auto sender = loggedInSender();
+        QVERIFY(sender);
+        sender->setResponseTime(300);
+        QSignalSpy lost(sender.get(), &CNetCommandSender::LinkFailed);
+        QSignalSpy answered(sender.get(), &CNetCommandSender::ResponseCommand);
+        for (int i = 0; i < replies.size(); ++i) {
+            const QString& reply = replies[i];
+            const QString method = reply == "user" ? "printing" : "state";
+            if (reply != "ok")
+                QVERIFY(m_peer->fault("rpc", "no_reply", {{"method", method}}));
+            const int before = answered.size();
+            sender->sendCommand(method, QVariantMap{{"ok", true}, {"pause", true}});
+            if (reply == "ok")
+                QTRY_COMPARE_WITH_TIMEOUT(answered.size(), before + 1, kWaitMs);
+            else
+                QTRY_VERIFY_WITH_TIMEOUT(!sender->requestBlocks(), kWaitMs);
+            if (i + 1 == lostAt)
+                QTRY_VERIFY_WITH_TIMEOUT(!lost.isEmpty(), kWaitMs);
+            else
+                QVERIFY2(lost.isEmpty(), qPrintable(QString("after request %1").arg(i + 1)));
+        }
+        if (lostAt == 0) {
+            QTest::qWait(400);
+            QVERIFY(lost.isEmpty());
+        }
+        QCOMPARE(lost.size(), lostAt == 0 ? 0 : 1);
+    }
+
     void tooLongRequestIsRefused()
     {
         auto sender = loggedInSender();

@@ -316,8 +316,8 @@ private slots:
         QVERIFY2(lastFrameMs >= 0 && printMs >= lastFrameMs, qPrintable(QString("%1 %2").arg(lastFrameMs).arg(printMs)));
     }
 
-    // Every way an upload fails: the dialog's last text tells it, Print is never
-    // offered and no print start reaches the printer.
+    // Every way an upload fails: the dialog's last text tells it, the bar is
+    // back at 0, Print is never offered and no print start reaches the printer.
     void aFailedUploadStartsNoPrint_data()
     {
         QTest::addColumn<bool>("serial");
@@ -332,9 +332,11 @@ private slots:
         QTest::newRow("reset after 1 of 3 MiB") << false << "reset" << "" << (3 << 20) << closed;
         QTest::newRow("file removed") << false << "" << "removed" << (1 << 20) << "Error reading part.gcode";
         QTest::newRow("file shrunk") << false << "pause" << "shrunk" << (8 << 20) << "Error reading part.gcode";
-        QTest::newRow("serial start refused") << true << "refuse_start" << "" << 2048 << "Refused ";
+        QTest::newRow("serial start refused") << true << "refuse_start" << "" << 2048
+                                              << "The printer refused the file part.gcode.";
         QTest::newRow("serial cancel") << true << "cancel" << "" << 2048 << "Canceled.";
-        QTest::newRow("serial silence") << true << "silence" << "" << 2048 << "ERROR:Wait read response timeout";
+        QTest::newRow("serial silence") << true << "silence" << "" << 2048
+                                        << "The printer did not answer in time: part.gcode was not sent.";
         QTest::newRow("serial file removed") << true << "" << "removed" << 2048 << "Error reading part.gcode";
         QTest::newRow("serial file shrunk") << true << "pace" << "shrunk" << 8192 << "Error reading part.gcode";
     }
@@ -359,6 +361,7 @@ private slots:
         if (change == "removed")
             QVERIFY(QFile::remove(file));
         QString lastText;
+        int bar = -1;
         bool offered = true;
         const auto ended = [&](CSendFileForm* form) {
             const bool over = form->findChild<QPushButton*>("pushButtonSend")->isEnabled();
@@ -372,13 +375,17 @@ private slots:
             [&](CSendFileForm* form) {
                 // A failed link may still wait for Close; give a finished upload its last word.
                 QTest::qWait(50);
+                waitFor([form] { return form->findChild<QPushButton*>("pushButtonSend")->isEnabled(); });
                 lastText = statusOf(form);
+                bar = form->findChild<QProgressBar*>("progressBar")->value();
                 offered = !form->findChild<QPushButton*>("pushButtonPrint")->isHidden();
                 pressPrint(form, QTime());
             },
             ended, shrink);
         controller.sendFileToPrinter(true, file);
         QVERIFY2(lastText.startsWith(text), qPrintable(lastText));
+        if (text != "Canceled.")
+            QCOMPARE(bar, 0);
         QVERIFY(!offered);
         QTest::qWait(200);
         QVERIFY(!recorder.events.contains({"sent"}));

@@ -101,15 +101,25 @@ private slots:
         QCOMPARE(CSendFileForm::rateText(bytes), text);
     }
 
+    // The rate shows while an upload runs, not before one, nor after it.
     void theRateLabelTicks()
     {
         CSendFileForm::setTiming({50, 100});
-        CSendFileForm form(true);
-        auto* label = child<QLabel>(&form, "labelProgress");
+        writeFile(path("big.gcode"), patternBytes(1 << 20));
+        QVERIFY(m_peer->fault("xfer", "pause", {{"at", 4096}, {"ms", 10000}}));
+        auto form = netForm(true, path("big.gcode"));
+        auto* label = child<QLabel>(form.get(), "labelProgress");
+        QTest::qWait(200);
+        QCOMPARE(label->text(), QString());
+        button(form.get(), "pushButtonSend")->click();
+        QVERIFY(waitFor([&] { return status(form.get()) == "Paused "; }));
         QVERIFY(waitFor([&] { return label->text() == "0.0 b/s"; }));
-        form.uploadBytes(1536);
+        form->uploadBytes(1536);
         QVERIFY(waitFor([&] { return label->text() == "1.5 Kb/s"; }));
         QVERIFY(waitFor([&] { return label->text() == "0.0 b/s"; }));
+        button(form.get(), "pushButtonCancel")->click();
+        QVERIFY(waitFor([&] { return status(form.get()) == "Canceled."; }));
+        QCOMPARE(label->text(), QString());
     }
 
     void startsReadyWithTheFileNamed()

@@ -187,7 +187,7 @@ private slots:
                                          << "The printer refused the file f.bin: a line was rejected 9 times.";
         QTest::newRow("cancel") << "cancel" << 0 << int(Upload::Outcome::Cancelled) << 1 << "";
         QTest::newRow("silence") << "silence" << 0 << int(Upload::Outcome::Failed) << 1
-                                 << "ERROR:Wait read response timeout ";
+                                 << "The printer did not answer in time: f.bin was not sent.";
     }
     void endsOnThePrintersAnswers()
     {
