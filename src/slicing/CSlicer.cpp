@@ -4,6 +4,7 @@
 #include "CNamedPipeServer.h"
 #include "CPrintableObject.h"
 #include "CProfile.h"
+#include "GCodeExtentRecord.h"
 #include "LauncherReport.h"
 #include "plateFingerprint.h"
 #include "scene.h"
@@ -134,7 +135,7 @@ void CSlicer::startSlicer()
 
 void CSlicer::removeTempFiles()
 {
-    for (const QString& file : {m_sGCodeFile, m_sModelBase, m_sCacheFile}) {
+    for (const QString& file : {m_sGCodeFile, GCodeExtentRecord::pathFor(m_sGCodeFile), m_sModelBase, m_sCacheFile}) {
         if (QFileInfo(file).isFile())
             QFile::remove(file);
     }
@@ -267,9 +268,11 @@ void CSlicer::processError(QProcess::ProcessError error)
 
 void CSlicer::failRun(const QString& reason)
 {
-    // A partial G-code file must not be saved or printed.
-    if (QFileInfo(m_sGCodeFile).isFile())
-        QFile::remove(m_sGCodeFile);
+    // A partial G-code file must not be saved or printed; its extent record goes with it.
+    for (const QString& file : {m_sGCodeFile, GCodeExtentRecord::pathFor(m_sGCodeFile)}) {
+        if (QFileInfo(file).isFile())
+            QFile::remove(file);
+    }
     emit SetInfoString(QString());
     emit SetStatusMessage(reason);
     emit SliceDone(false);

@@ -540,8 +540,9 @@ void tst_slicer::failedRun()
     if (!report.isEmpty())
         log << report;
     QCOMPARE(slicer->getEngineLog(), log);
-    // A partial G-code file is not left for saving or printing.
+    // A partial G-code file is not left for saving or printing, nor its extent record.
     QVERIFY(!QFile::exists(CGlobalSettings::tempDir + "/temp.gcode"));
+    QVERIFY(!QFile::exists(CGlobalSettings::tempDir + "/temp.gcode.extent"));
 }
 
 // However many malformed progress lines a batch holds, it is logged once;
