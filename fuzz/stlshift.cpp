@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const double shift = (data[0] >> 1) * 12.5;
     const QString source = fuzzInput::file(data + 1, size - 1, piped ? QStringLiteral("bin") : QStringLiteral("stl"));
     const QString copy = fuzzInput::folder() + QStringLiteral("/copy_shifted.stl");
-    if (!writeModelCopy(source, copy, shift, -shift, 0))
+    if (!writeModelCopy(source, copy, shift, -shift, 0).made())
         return 0;
     QFile written(copy);
     if (!written.open(QIODevice::ReadOnly))

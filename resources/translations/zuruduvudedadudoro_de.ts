@@ -1058,6 +1058,10 @@ Filament: %3</translation>
         <source>Slicing failed: the slicing engine cannot print objects one by one with more than one extruder; print them all at once, or all with one extruder</source>
         <translation>Slicen fehlgeschlagen: Die Slicing-Engine kann Objekte nicht mit mehr als einem Extruder einzeln drucken; drucken Sie alle gleichzeitig oder alle mit einem Extruder</translation>
     </message>
+    <message>
+        <source>the slicing engine could not be started</source>
+        <translation>die Slicing-Engine konnte nicht gestartet werden</translation>
+    </message>
 </context>
 <context>
     <name>CSpeedControl</name>

@@ -1058,6 +1058,10 @@ Filamento: %3</translation>
         <source>Slicing failed: the slicing engine cannot print objects one by one with more than one extruder; print them all at once, or all with one extruder</source>
         <translation>Error de laminado: el motor de laminado no puede imprimir objetos uno a uno con más de un extrusor; imprímalos todos a la vez o todos con un extrusor</translation>
     </message>
+    <message>
+        <source>the slicing engine could not be started</source>
+        <translation>no se pudo iniciar el motor de laminado</translation>
+    </message>
 </context>
 <context>
     <name>CSpeedControl</name>

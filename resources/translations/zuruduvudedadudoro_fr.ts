@@ -1058,6 +1058,10 @@ Filament : %3</translation>
         <source>Slicing failed: the slicing engine cannot print objects one by one with more than one extruder; print them all at once, or all with one extruder</source>
         <translation>Échec du découpage : le moteur de découpage ne peut pas imprimer les objets un à un avec plus d&apos;un extrudeur ; imprimez-les tous en même temps ou tous avec un seul extrudeur</translation>
     </message>
+    <message>
+        <source>the slicing engine could not be started</source>
+        <translation>le moteur de découpage n&apos;a pas pu démarrer</translation>
+    </message>
 </context>
 <context>
     <name>CSpeedControl</name>

@@ -1058,6 +1058,10 @@ Filamento: %3</translation>
         <source>Slicing failed: the slicing engine cannot print objects one by one with more than one extruder; print them all at once, or all with one extruder</source>
         <translation>Slicing non riuscito: il motore di slicing non può stampare oggetti uno alla volta con più di un estrusore; stampali tutti insieme o tutti con un solo estrusore</translation>
     </message>
+    <message>
+        <source>the slicing engine could not be started</source>
+        <translation>impossibile avviare il motore di slicing</translation>
+    </message>
 </context>
 <context>
     <name>CSpeedControl</name>

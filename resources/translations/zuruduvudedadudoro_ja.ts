@@ -1058,6 +1058,10 @@ Filament Info: %3</source>
         <source>Slicing failed: the slicing engine cannot print objects one by one with more than one extruder; print them all at once, or all with one extruder</source>
         <translation>スライス失敗: スライスエンジンは複数のエクストルーダーでオブジェクトを 1 つずつ印刷できません。すべてを同時に印刷するか、すべてを 1 つのエクストルーダーで印刷してください</translation>
     </message>
+    <message>
+        <source>the slicing engine could not be started</source>
+        <translation>スライスエンジンを起動できません</translation>
+    </message>
 </context>
 <context>
     <name>CSpeedControl</name>

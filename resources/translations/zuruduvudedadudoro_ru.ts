@@ -1058,6 +1058,10 @@ Filament Info: %3</source>
         <source>Slicing failed: the slicing engine cannot print objects one by one with more than one extruder; print them all at once, or all with one extruder</source>
         <translation>Ошибка слайсинга: движок слайсинга не может печатать объекты по одному более чем одним экструдером; печатайте их все одновременно или все одним экструдером</translation>
     </message>
+    <message>
+        <source>the slicing engine could not be started</source>
+        <translation>не удалось запустить движок слайсинга</translation>
+    </message>
 </context>
 <context>
     <name>CSpeedControl</name>

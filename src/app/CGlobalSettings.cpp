@@ -299,40 +299,62 @@ QString CGlobalSettings::personalDocumentsFolder()
 
 void CGlobalSettings::extractResources()
 {
-    QDir(dataDir).mkdir(QStringLiteral("resources"));
-    for (const char* name : kDefinitionFiles)
-        extractResource(QString::fromLatin1(name));
+    // A data folder that cannot take them leaves them to this instance's
+    // temporary folder, where the engine finds them all the same.
+    for (const QString& base : {dataDir, tempDir}) {
+        if (base.isEmpty())
+            continue;
+        const QString folder = base + "/resources";
+        QDir(base).mkdir(QStringLiteral("resources"));
+        bool all = true;
+        for (const char* name : kDefinitionFiles)
+            all = extractResource(QString::fromLatin1(name), folder) && all;
+        if (all)
+            return;
+    }
 }
 
-void CGlobalSettings::extractResource(const QString& name)
+bool CGlobalSettings::extractResource(const QString& name, const QString& folder)
 {
     QFile source(QStringLiteral(":/json/resources/%1").arg(name));
-    QFile target(QStringLiteral("%1/resources/%2").arg(dataDir, name));
+    QFile target(QStringLiteral("%1/%2").arg(folder, name));
     if (!source.open(QIODevice::ReadOnly | QIODevice::Text)) {
         qDebug() << "could not open file" << source.fileName() << "for read";
-        return;
+        return false;
     }
     if (!target.open(QIODevice::WriteOnly | QIODevice::Text)) {
         qDebug() << "could not open file" << target.fileName() << "for write";
-        return;
+        return false;
     }
     const QByteArray data = source.readAll();
-    if (target.write(data) != data.size()) {
-        qDebug() << "error while writing resource to file";
-        qDebug() << "RESOURCE:\n---------------------------------------";
-        qDebug() << data;
-        qDebug() << "---------------------------------------";
+    if (target.write(data) != data.size() || !target.flush()) {
+        qDebug() << "error while writing resource to file" << target.fileName() << target.errorString();
+        // A definition cut short is no definition. Its unwritten rest keeps
+        // QFile::remove() from removing it.
+        target.close();
+        QFile::remove(target.fileName());
+        return false;
     }
+    return true;
 }
 
 QString CGlobalSettings::getMachineDefinitionFile(int type)
 {
-    QString path = dataDir + "/resources/";
-    if (type >= 0 && type <= 2)
-        path += QString::fromLatin1(kDefinitionFiles[type]);
-    if (!QFileInfo::exists(path))
+    const QString name = type >= 0 && type <= 2 ? QString::fromLatin1(kDefinitionFiles[type]) : QString();
+    // The temporary folder holds them only when the data folder failed to.
+    const auto unpacked = [&name] {
+        for (const QString& base : {tempDir, dataDir}) {
+            if (!base.isEmpty() && QFileInfo::exists(base + "/resources/" + name))
+                return base + "/resources/" + name;
+        }
+        return QString();
+    };
+    QString path = unpacked();
+    if (path.isEmpty()) {
         extractResources();
-    return path;
+        path = unpacked();
+    }
+    return path.isEmpty() ? dataDir + "/resources/" + name : path;
 }
 
 void CGlobalSettings::removeTempFiles()

@@ -29,8 +29,12 @@ public:
     static WriteFailure dataDirFailure;
     // The user's documents folder itself, created when missing; home when there is none.
     static QString personalDocumentsFolder();
+    // The engine definitions, into the data folder, or into the temporary
+    // folder when the data folder cannot take them.
     static void extractResources();
-    static void extractResource(const QString& name);
+    // One definition into the folder; false, leaving no file, when it cannot be written.
+    static bool extractResource(const QString& name, const QString& folder);
+    // The definition where it was unpacked; unpacked again when it is missing.
     static QString getMachineDefinitionFile(int type);
     static void removeTempFiles();
     static QString getProjectsDir();

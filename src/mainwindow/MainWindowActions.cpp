@@ -295,6 +295,8 @@ void MainWindow::onChangeMachine()
     }
     m_pProfileWatcher->updateExtruderCount();
     emit machineTypeChanged(prefs.ExtruderCount, prefs.HeatedBed);
+    // Another machine: another engine definition.
+    m_pScene->profileChanged();
 }
 
 void MainWindow::onNewJob()

@@ -4,6 +4,7 @@
 #include "ui_MainWindow.h"
 
 #include "CGlobalSettings.h"
+#include "CProfile.h"
 #include "GLWidget.h"
 #include "MeshLoader.h"
 #include "StlCipher.h"
@@ -73,6 +74,7 @@ void MainWindow::loadModelFile(QString path)
     }
 
     m_pMeshLoader = new MeshLoader(nullptr);
+    m_pMeshLoader->setMachineHeight(m_pProfile->m_PreferenceSettings.MachineHeight);
     m_pProgressBar->show();
     workspace()->showMessage(tr("Loading model..."), -1);
     m_pProgressBar->setValue(0);

@@ -404,7 +404,9 @@ bool MainWindow::loadProjectModels(const QStringList& meshes)
         made = obj != nullptr;
         if (made) {
             obj->setExtruder(0, queue.takeNextExtruder());
-            m_openedParts.append({obj, queue.takeNextMergeFlag() != 0, file, std::make_shared<MeshLoader>()});
+            auto loader = std::make_shared<MeshLoader>();
+            loader->setMachineHeight(m_pProfile->m_PreferenceSettings.MachineHeight);
+            m_openedParts.append({obj, queue.takeNextMergeFlag() != 0, file, loader});
         }
     }
     // An index without meshes fails as well.

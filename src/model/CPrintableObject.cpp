@@ -4,6 +4,7 @@
 #include "CSupportHelper.h"
 #include "CSupportObject.h"
 #include "SaveFileCommit.h"
+#include "defaultProfileLoader.h"
 #include "mesh.h"
 #include "modelLimits.h"
 
@@ -737,26 +738,51 @@ struct RodFault
     double value = 0;
 };
 
-// Positions and heights finite and within any printable size, the shape an
-// option index, every length positive and within any printable size.
-RodFault checkRod(const glm::vec2& position, float top, float bottom, const supportSettings& s)
+// What a rod of this program can be: as thick as the rod settings' limits
+// allow, and no longer than the machine is high.
+struct RodLimits
 {
+    explicit RodLimits(float height) : machineHeight(height)
+    {
+        supportSettings preset;
+        defaultProfileLoader().getSupportSettingsLimits(&min, &max, &preset);
+    }
+    supportSettings min;
+    supportSettings max;
+    double machineHeight;
+};
+
+// Positions finite and within any printable size; the rod no longer than
+// the machine is high, its base and head too and more than nothing; the
+// shape an option index; the diameters within their limits; the spacing
+// more than nothing and within any printable size.
+RodFault checkRod(const glm::vec2& position, float top, float bottom, const supportSettings& s,
+                  const RodLimits& limits)
+{
+    const double most = kMaxModelExtent, height = limits.machineHeight;
+    const supportSettings &min = limits.min, &max = limits.max;
     const struct
     {
         const char* field;
-        double value;
-    } places[] = {{"x", position.x}, {"y", position.y}, {"top z", top}, {"bottom z", bottom}},
-      lengths[] = {{"BaseDiameter", s.BaseDiameter}, {"BaseHeight", s.BaseHeight},
-                   {"HeadDiameter", s.HeadDiameter}, {"HeadHeight", s.HeadHeight},
-                   {"RodDiameter", s.RodDiameter},   {"DistanceBetweenRod", s.DistanceBetweenRod}};
-    for (const auto& p : places)
-        if (!(std::fabs(p.value) <= kMaxModelExtent))
-            return {p.field, p.value};
-    if (s.SectionalShape < 0 || s.SectionalShape > kMaxSectionalShape)
-        return {"SectionalShape", double(s.SectionalShape)};
-    for (const auto& l : lengths)
-        if (!(l.value > 0 && l.value <= kMaxModelExtent))
-            return {l.field, l.value};
+        double value, min, max;
+        bool minAllowed;
+    } fields[] = {{"x", position.x, -most, most, true},
+                  {"y", position.y, -most, most, true},
+                  {"top z", top, -most, most, true},
+                  {"bottom z", bottom, -most, most, true},
+                  {"length", double(top) - double(bottom), 0, height, true},
+                  {"SectionalShape", double(s.SectionalShape), 0, kMaxSectionalShape, true},
+                  {"BaseDiameter", s.BaseDiameter, min.BaseDiameter, max.BaseDiameter, true},
+                  {"BaseHeight", s.BaseHeight, 0, height, false},
+                  {"HeadDiameter", s.HeadDiameter, min.HeadDiameter, max.HeadDiameter, true},
+                  {"HeadHeight", s.HeadHeight, 0, height, false},
+                  {"RodDiameter", s.RodDiameter, min.RodDiameter, max.RodDiameter, true},
+                  {"DistanceBetweenRod", s.DistanceBetweenRod, 0, most, false}};
+    for (const auto& f : fields) {
+        const bool aboveMin = f.minAllowed ? f.value >= f.min : f.value > f.min;
+        if (!(aboveMin && f.value <= f.max))
+            return {f.field, f.value};
+    }
     return {};
 }
 
@@ -873,7 +899,7 @@ bool CPrintableObject::saveSupports(const QString& fileName) const
     return commitSaveFile(file, stream.status() == QDataStream::Ok);
 }
 
-bool CPrintableObject::loadSupports(const QString& fileName, QString* refusal)
+bool CPrintableObject::loadSupports(const QString& fileName, float machineHeight, QString* refusal)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -902,6 +928,7 @@ bool CPrintableObject::loadSupports(const QString& fileName, QString* refusal)
     QVector<float> tops(count);
     QVector<float> bottoms(count);
     QVector<supportSettings> settings(count);
+    const RodLimits limits(machineHeight);
     for (int i = 0; i < count; ++i) {
         qint32 shape = 0;
         supportSettings& s = settings[i];
@@ -911,7 +938,7 @@ bool CPrintableObject::loadSupports(const QString& fileName, QString* refusal)
         s.SectionalShape = shape;
         if (stream.status() != QDataStream::Ok)
             return refuse(tr("it is damaged"));
-        const RodFault fault = checkRod(positions[i], tops[i], bottoms[i], s);
+        const RodFault fault = checkRod(positions[i], tops[i], bottoms[i], s, limits);
         if (fault.field)
             return refuse(tr("the value %1 of %2 of rod %3 is outside its limits")
                               .arg(fault.value)

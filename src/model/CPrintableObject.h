@@ -114,10 +114,11 @@ public:
     // objects' rods share a value.
     quint64 supportRevision() const { return m_iSupportRevision; }
     // The ".sup" file; false when it cannot be written or read whole. A file
-    // that is damaged or holds a value no rod can have adds no rod, and
-    // refusal, when given, receives the reason for the user.
+    // that is damaged or holds a rod beyond the rod settings' limits or
+    // longer than the machine is high adds no rod, and refusal, when given,
+    // receives the reason for the user.
     bool saveSupports(const QString& fileName) const;
-    bool loadSupports(const QString& fileName, QString* refusal = nullptr);
+    bool loadSupports(const QString& fileName, float machineHeight, QString* refusal = nullptr);
 
     // Support generation: defined with the support generator.
     void createSupportHelpers(bool create);

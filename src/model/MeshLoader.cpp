@@ -103,7 +103,7 @@ bool MeshLoader::loadStl(CPrintableObject* obj, QString file)
     const QString supports = supportFileName(file);
     m_sSupportRefusal.clear();
     QString refusal;
-    if (obj && !supports.isEmpty() && !obj->loadSupports(supports, &refusal) && !refusal.isEmpty())
+    if (obj && !supports.isEmpty() && !obj->loadSupports(supports, m_fMachineHeight, &refusal) && !refusal.isEmpty())
         m_sSupportRefusal = tr("The supports in %1 were not loaded: %2.").arg(QFileInfo(supports).fileName(), refusal);
     return ok;
 }

@@ -24,6 +24,9 @@ public:
     QString getSaveFilter() const;
     QString getWriteExtensions() const;
 
+    // The machine's height, beyond which no rod of a ".sup" file may reach.
+    void setMachineHeight(float height) { m_fMachineHeight = height; }
+
     // Pool-thread jobs.
     bool load(CPrintableObject* obj, QString file, QString ext);
     bool loadNext(CPrintableObject* obj);
@@ -64,6 +67,7 @@ private:
     QString m_sCurrentFile;
     QString m_sError;
     QString m_sSupportRefusal;
+    float m_fMachineHeight = 0;
     QStringList m_pendingFiles;
     QList<int> m_pendingExtruders;
     QList<int> m_pendingMergeFlags;

@@ -146,25 +146,30 @@ void scene::getPlatformSize(float* x, float* y, float* z) const
 
 void scene::setPlatformSize(float x, float y, float z)
 {
+    const bool changed = x != m_fPlatformX || y != m_fPlatformY || z != m_fPlatformZ;
     m_fPlatformX = x;
     m_fPlatformY = y;
     m_fPlatformZ = z;
-    updatePackerLimits();
+    applyLimits(changed);
 }
 
 void scene::setDistanceBetweenParts(float x, float y)
 {
+    const bool changed = x != m_fDistanceX || y != m_fDistanceY;
     m_fDistanceX = x;
     m_fDistanceY = y;
-    updatePackerLimits();
+    applyLimits(changed);
 }
 
 void scene::setPrinterHeadSize(float xMin, float xMax, float yMin, float yMax, float gantryHeight)
 {
-    m_fHeadClearanceX = std::max(xMin, xMax);
-    m_fHeadClearanceY = std::max(yMin, yMax);
+    const float clearanceX = std::max(xMin, xMax), clearanceY = std::max(yMin, yMax);
+    const bool changed = clearanceX != m_fHeadClearanceX || clearanceY != m_fHeadClearanceY
+        || gantryHeight != m_fGantryHeight;
+    m_fHeadClearanceX = clearanceX;
+    m_fHeadClearanceY = clearanceY;
     m_fGantryHeight = gantryHeight;
-    updatePackerLimits();
+    applyLimits(changed);
 }
 
 float scene::gapX() const
@@ -188,13 +193,29 @@ void scene::getPartsDistance(float* x, float* y, CPrintableObject*) const
 void scene::setOneByOne(bool on)
 {
     const bool switchedOn = on && !m_bOneByOne;
+    const bool changed = on != m_bOneByOne;
     m_bOneByOne = on;
-    updatePackerLimits();
+    applyLimits(changed);
     if (switchedOn)
         resolveOverlaps(false);
 }
 
+void scene::applyLimits(bool changed)
+{
+    // The limits are shared by every plate: they are always made this one's.
+    if (changed)
+        updatePackerLimits();
+    else
+        setPackerLimits();
+}
+
 void scene::updatePackerLimits()
+{
+    setPackerLimits();
+    resolveOverlaps(false);
+}
+
+void scene::setPackerLimits()
 {
     packerAreaWidth = m_fPlatformX - 2.0f;
     packerAreaDepth = m_fPlatformY - 2.0f;
@@ -207,7 +228,6 @@ void scene::updatePackerLimits()
     packerClearanceX = m_fHeadClearanceX;
     packerDistanceX = m_fDistanceX;
     packerDistanceY = m_fDistanceY;
-    resolveOverlaps(false);
 }
 
 // ---------------------------------------------------------------- overlaps

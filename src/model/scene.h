@@ -49,6 +49,8 @@ public:
     bool isOverlapping(CPrintableObject* a, CPrintableObject* b) const;
     bool pushApart();
     void resolveOverlaps(bool skip);
+    // The packer's limits from this plate; then overlaps are resolved and
+    // the plate is sliced again.
     void updatePackerLimits();
     void centerObjects();
     CPrintableObject* findNearestOverlapping(CPrintableObject* obj) const;
@@ -80,6 +82,11 @@ signals:
 
 private:
     static void deleteWithRecords(CPrintableObject* obj);
+    // The packer's limits from this plate alone.
+    void setPackerLimits();
+    // The packer's limits; overlaps resolved, and the plate sliced again,
+    // only when a limit of this plate changed.
+    void applyLimits(bool changed);
     // Moves obj, or the others, so that no two overlap.
     void placeAmongOthers(CPrintableObject* obj);
     float gapX() const;

@@ -26,29 +26,19 @@ QString presetSettingsName(int preset)
     return CProfileWatcher::PresetMarker + QLatin1Char('_') + QString::number(preset);
 }
 
-bool preferencesDiffer(const preferenceSettings& a, const preferenceSettings& b)
+// The preferences that reach neither the plate nor the engine: the
+// program's looks, language and input, and the printer link.
+bool otherPreferencesDiffer(const preferenceSettings& a, const preferenceSettings& b)
 {
-    bool differ = a.E_Step != b.E_Step || a.MachineWidth != b.MachineWidth || a.MachineDepth != b.MachineDepth
-                  || a.MachineHeight != b.MachineHeight || a.ExtruderCount != b.ExtruderCount
-                  || a.HeatedBed != b.HeatedBed || !(a.HeadSizeXmin == b.HeadSizeXmin)
-                  || !(a.HeadSizeYmin == b.HeadSizeYmin) || !(a.HeadSizeXmax == b.HeadSizeXmax)
-                  || !(a.HeadSizeYmax == b.HeadSizeYmax) || !(a.GantryHeight == b.GantryHeight)
-                  || a.Density != b.Density || a.CostKg != b.CostKg || a.CostM != b.CostM
-                  || a.MousePan != b.MousePan || a.MouseRotate != b.MouseRotate || a.MouseZoom != b.MouseZoom
+    bool differ = a.MousePan != b.MousePan || a.MouseRotate != b.MouseRotate || a.MouseZoom != b.MouseZoom
                   || a.MouseObjDrag != b.MouseObjDrag || a.MouseObjRot != b.MouseObjRot
                   || a.MouseObjScale != b.MouseObjScale
                   || a.MouseObjMultipleSelection != b.MouseObjMultipleSelection
-                  || a.MouseObjMerge != b.MouseObjMerge || a.GcodeFlavorType != b.GcodeFlavorType
-                  || a.SerilPort != b.SerilPort || a.Baudrate != b.Baudrate || a.Language != b.Language
-                  || a.UsingStyle != b.UsingStyle || a.UsingDotDecimalMark != b.UsingDotDecimalMark
-                  || a.DistanceBetweenPartsX != b.DistanceBetweenPartsX
-                  || a.DistanceBetweenPartsY != b.DistanceBetweenPartsY
+                  || a.MouseObjMerge != b.MouseObjMerge || a.SerilPort != b.SerilPort || a.Baudrate != b.Baudrate
+                  || a.Language != b.Language || a.UsingStyle != b.UsingStyle
+                  || a.UsingDotDecimalMark != b.UsingDotDecimalMark
                   || a.DrawRectangleForAllParts != b.DrawRectangleForAllParts || a.DebugMode != b.DebugMode
                   || a.LayerViewAnimation != b.LayerViewAnimation;
-    for (int i = 0; i < 3; ++i) {
-        if (!(a.ExtruderOffset_X[i] == b.ExtruderOffset_X[i]) || !(a.ExtruderOffset_Y[i] == b.ExtruderOffset_Y[i]))
-            differ = true;
-    }
     for (int i = 0; i < 5; ++i) {
         if (a.ModelColor[i] != b.ModelColor[i])
             differ = true;
@@ -57,6 +47,23 @@ bool preferencesDiffer(const preferenceSettings& a, const preferenceSettings& b)
 }
 
 } // namespace
+
+bool CProfileWatcher::slicedPreferencesDiffer(const preferenceSettings& a, const preferenceSettings& b)
+{
+    bool differ = a.E_Step != b.E_Step || a.MachineWidth != b.MachineWidth || a.MachineDepth != b.MachineDepth
+                  || a.MachineHeight != b.MachineHeight || a.ExtruderCount != b.ExtruderCount
+                  || a.HeatedBed != b.HeatedBed || !(a.HeadSizeXmin == b.HeadSizeXmin)
+                  || !(a.HeadSizeYmin == b.HeadSizeYmin) || !(a.HeadSizeXmax == b.HeadSizeXmax)
+                  || !(a.HeadSizeYmax == b.HeadSizeYmax) || !(a.GantryHeight == b.GantryHeight)
+                  || a.Density != b.Density || a.CostKg != b.CostKg || a.CostM != b.CostM
+                  || a.GcodeFlavorType != b.GcodeFlavorType || a.DistanceBetweenPartsX != b.DistanceBetweenPartsX
+                  || a.DistanceBetweenPartsY != b.DistanceBetweenPartsY;
+    for (int i = 0; i < 3; ++i) {
+        if (!(a.ExtruderOffset_X[i] == b.ExtruderOffset_X[i]) || !(a.ExtruderOffset_Y[i] == b.ExtruderOffset_Y[i]))
+            differ = true;
+    }
+    return differ;
+}
 
 CProfileWatcher::CProfileWatcher(CProfile* profile, QUndoStack* stack, QObject* parent)
     : QObject(parent),
@@ -245,6 +252,9 @@ void CProfileWatcher::notifyChanged(int kind, int extruder)
     case 7:
         emit updateScene();
         break;
+    case 8:
+        emit updateGUI();
+        break;
     default:
         break;
     }
@@ -257,13 +267,15 @@ bool CProfileWatcher::setPreferenceSettings(preferenceSettings* newPrefs,
         emit setExtruderCount(newPrefs->ExtruderCount);
     if (newPrefs->HeatedBed != m_pPreferenceSettings->HeatedBed)
         emit enableHeatedBed(newPrefs->HeatedBed);
-    if (!preferencesDiffer(*newPrefs, *m_pPreferenceSettings))
+    const bool sliced = slicedPreferencesDiffer(*newPrefs, *m_pPreferenceSettings);
+    if (!sliced && !otherPreferencesDiffer(*newPrefs, *m_pPreferenceSettings))
         return false;
 
     m_pUndoStack->push(
         new CChangePreferenceSettings(this, m_pPreferenceSettings, newPrefs, m_pMaterials, newMaterials));
     copyPreferenceSettings(m_pPreferenceSettings, newPrefs);
-    emit updateScene();
+    if (sliced)
+        emit updateScene();
     return true;
 }
 

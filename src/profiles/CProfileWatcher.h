@@ -50,8 +50,12 @@ public:
     QString getDisplayName();
     // Called by the undo commands after they changed the profile:
     // 3 preferences, 4 support, 5 deleted settings, 6 support and G-code,
-    // 7 print settings (the plate is sliced again).
+    // 7 print settings (the plate is sliced again), 8 preferences that
+    // reach neither the plate nor the engine (language, looks, input).
     void notifyChanged(int kind, int extruder);
+    // Whether preferences that reach the plate's arrangement, the engine or
+    // the G-code's texts differ.
+    static bool slicedPreferencesDiffer(const preferenceSettings& a, const preferenceSettings& b);
     // Position of the extruder's last material in the engine material list.
     static int getMaterialIndex(int extruder, profileLoader* loader);
     static int getMaterialIndex(int extruder);

@@ -196,9 +196,10 @@ void CChangePreferenceSettings::apply(const preferenceSettings* settings,
                                       const QMap<QString, materialProperties>* materials)
 {
     CProfile* profile = m_pWatcher->profile();
+    const bool sliced = CProfileWatcher::slicedPreferencesDiffer(profile->m_PreferenceSettings, *settings);
     copyPreferenceSettings(&profile->m_PreferenceSettings, settings);
     copyMaterialMap(&profile->m_mMaterials, materials);
-    m_pWatcher->notifyChanged(3, -1);
+    m_pWatcher->notifyChanged(sliced ? 3 : 8, -1);
 }
 
 void CChangePreferenceSettings::redo()

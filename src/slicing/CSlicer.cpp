@@ -4,6 +4,7 @@
 #include "CNamedPipeServer.h"
 #include "CPrintableObject.h"
 #include "CProfile.h"
+#include "GCodeExtentRecord.h"
 #include "LauncherReport.h"
 #include "plateFingerprint.h"
 #include "scene.h"
@@ -134,7 +135,7 @@ void CSlicer::startSlicer()
 
 void CSlicer::removeTempFiles()
 {
-    for (const QString& file : {m_sGCodeFile, m_sModelBase, m_sCacheFile}) {
+    for (const QString& file : {m_sGCodeFile, GCodeExtentRecord::pathFor(m_sGCodeFile), m_sModelBase, m_sCacheFile}) {
         if (QFileInfo(file).isFile())
             QFile::remove(file);
     }
@@ -267,9 +268,11 @@ void CSlicer::processError(QProcess::ProcessError error)
 
 void CSlicer::failRun(const QString& reason)
 {
-    // A partial G-code file must not be saved or printed.
-    if (QFileInfo(m_sGCodeFile).isFile())
-        QFile::remove(m_sGCodeFile);
+    // A partial G-code file must not be saved or printed; its extent record goes with it.
+    for (const QString& file : {m_sGCodeFile, GCodeExtentRecord::pathFor(m_sGCodeFile)}) {
+        if (QFileInfo(file).isFile())
+            QFile::remove(file);
+    }
     emit SetInfoString(QString());
     emit SetStatusMessage(reason);
     emit SliceDone(false);
@@ -303,7 +306,13 @@ void CSlicer::finished(int exitCode, QProcess::ExitStatus exitStatus)
         return;
     }
     if (exitCode == LauncherReport::kIncompleteGCode) {
-        failRun(tr("Slicing failed: %1").arg(incompleteGCodeReason()));
+        failRun(tr("Slicing failed: %1").arg(launcherReason(LauncherReport::kIncompleteGCodeLine,
+                                                            tr("the G-code is incomplete"))));
+        return;
+    }
+    if (exitCode == LauncherReport::kNotRun) {
+        failRun(tr("Slicing failed: %1").arg(launcherReason(LauncherReport::kNotRunLine,
+                                                            tr("the slicing engine could not be started"))));
         return;
     }
     if (exitCode != 0) {
@@ -338,15 +347,16 @@ QString CSlicer::signalName(int signal)
     return tr("signal SIG%1 (%2)").arg(QLatin1String(abbreviation), QString::fromLocal8Bit(sigdescr_np(signal)));
 }
 
-// The launcher's words for a G-code that is not whole.
-QString CSlicer::incompleteGCodeReason() const
+// The launcher's words after the label of its line, or the fallback when
+// the log holds no such line.
+QString CSlicer::launcherReason(const char* label, const QString& fallback) const
 {
-    const QString line = QLatin1String(LauncherReport::kLinePrefix) + QLatin1String(LauncherReport::kIncompleteGCodeLine);
+    const QString line = QLatin1String(LauncherReport::kLinePrefix) + QLatin1String(label);
     for (int i = m_engineLog.size() - 1; i >= 0; --i) {
         if (m_engineLog.at(i).startsWith(line))
             return m_engineLog.at(i).mid(line.size());
     }
-    return tr("the G-code is incomplete");
+    return fallback;
 }
 
 // Text builders

@@ -118,7 +118,7 @@ private:
     void startProcess(const QStringList& arguments);
     void failRun(const QString& reason);
     static QString signalName(int signal);
-    QString incompleteGCodeReason() const;
+    QString launcherReason(const char* label, const QString& fallback) const;
     QString noModelReason() const;
     int filamentFigure(int extruder) const;
     QString modelName(int object, int extruder, bool support) const;

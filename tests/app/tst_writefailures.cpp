@@ -8,6 +8,7 @@
 #include "preferenceLoader.h"
 
 #include <QProcess>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -69,6 +70,35 @@ private slots:
         if (probe.exitCode() != 0 && output.isEmpty())
             QSKIP(qPrintable("No read-only mount of its own here: " + probe.readAllStandardError()));
         QCOMPARE(output, home.path() + "/.local/share/Korvalinder/.zuruduvudedadudoro/2.0.7|" + reason(EROFS));
+    // The engine definitions go to the temporary folder, and slicing works.
+    void engineDefinitionsUnpackedWhereTheyCanBe()
+    {
+        const QString file = CGlobalSettings::getMachineDefinitionFile(2);
+        QCOMPARE(file, CGlobalSettings::tempDir + "/resources/Korvalinder_Dual.def.json");
+        for (const QString& name : {"Korvalinder_Dual.def.json", "fdmprinter.def.json", "fdmextruder.def.json",
+                                    "Korvalinder_Dual_extruder_left.def.json"})
+            QVERIFY2(QFileInfo(CGlobalSettings::tempDir + "/resources/" + name).size() > 100, qPrintable(name));
+        QCOMPARE(CGlobalSettings::getMachineDefinitionFile(0), CGlobalSettings::tempDir + "/resources/Korvalinder.def.json");
+    }
+
+    // Where nothing can be written whole, no definition is left cut short.
+    void fullDiskLeavesNoDefinitionCutShort()
+    {
+        const QString saved = CGlobalSettings::dataDir, savedTemp = CGlobalSettings::tempDir;
+        CGlobalSettings::dataDir = m_dir.filePath("full");
+        CGlobalSettings::tempDir = m_dir.filePath("fulltemp");
+        QVERIFY(QDir().mkpath(CGlobalSettings::dataDir) && QDir().mkpath(CGlobalSettings::tempDir));
+        {
+            FileSizeLimit full(4096);
+            CGlobalSettings::getMachineDefinitionFile(0);
+        }
+        CGlobalSettings::dataDir = saved;
+        CGlobalSettings::tempDir = savedTemp;
+        for (const QString& folder : {"full/resources", "fulltemp/resources"}) {
+            for (const QFileInfo& left : QDir(m_dir.filePath(folder)).entryInfoList(QDir::Files))
+                QVERIFY2(left.size() < 4096, qPrintable(left.filePath())); // whole, as it fits
+            QVERIFY(!QFile::exists(m_dir.filePath(folder) + "/fdmprinter.def.json"));
+        }
     }
 
     void settingsAndPreferencesNameTheirFileAndReason()

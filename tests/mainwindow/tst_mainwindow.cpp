@@ -109,6 +109,7 @@ private slots:
     void loadTellsEveryFailure();
     void leftOutNoticeFollowsThePlate();
     void objectToolsNeedAnObject();
+    void refusedSupportFileKeepsTheModel_data();
     void refusedSupportFileKeepsTheModel();
     void passwordPrompt_data();
     void passwordPrompt();
@@ -909,25 +910,40 @@ void tst_mainwindow::leftOutNoticeFollowsThePlate()
 }
 
 // Rods no printer could make: the model comes without them, and a warning
-// names the file and the value.
+// names the file and the value. A rod as long as the machine is high loads.
+void tst_mainwindow::refusedSupportFileKeepsTheModel_data()
+{
+    QTest::addColumn<float>("top"); // of the rod standing on 0; 0: as high as the machine
+    QTest::addColumn<float>("spacing");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("no spacing between rods") << 8.0f << 0.0f << "the value 0 of DistanceBetweenRod of rod 1";
+    QTest::newRow("a rod of 99,999 mm") << 99999.0f << 5.0f << "the value 99999 of length of rod 1";
+    QTest::newRow("a rod as high as the machine") << 0.0f << 5.0f << QString();
+}
 void tst_mainwindow::refusedSupportFileKeepsTheModel()
 {
+    QFETCH(float, top);
+    QFETCH(float, spacing);
+    QFETCH(QString, refusal);
     QVERIFY(QFile::copy(m_cube, path("lid.stl")));
     QByteArray rod(44, '\0');
-    const float fields[] = {1, 1, 8, 0, 0, 5, 1, 1, 1, 2, 0}; // no spacing between rods
+    const float height = a.profile()->m_PreferenceSettings.MachineHeight;
+    const float fields[] = {1, 1, top > 0 ? top : height, 0, 0, 5, 1, 1, 1, 2, spacing};
     std::memcpy(rod.data(), fields, sizeof fields);
     const qint32 count = 1;
     QVERIFY(writeFile(path("lid.sup"), QByteArray(8, '\0') + QByteArray(reinterpret_cast<const char*>(&count), 4) + rod));
     loadThroughMenu({path("lid.stl")});
     QCOMPARE(a.plate()->getObjectCount(), 1);
-    QCOMPARE(a.plate()->getObject(0)->getSupportCount(), 0);
-    QCOMPARE(a.warnings().size(), 1);
+    QCOMPARE(a.plate()->getObject(0)->getSupportCount(), refusal.isEmpty() ? 1 : 0);
+    QVERIFY(showed("Model was loaded."));
+    QCOMPARE(a.warnings().size(), refusal.isEmpty() ? 0 : 1);
+    if (refusal.isEmpty())
+        return;
     QString shown;
     for (const QLabel* label : a.warnings().first()->findChildren<QLabel*>())
         shown += label->text() + ' ';
-    QCOMPARE(shown.simplified(), QString("Warning! The supports in lid.sup were not loaded: "
-                                         "the value 0 of DistanceBetweenRod of rod 1 is outside its limits."));
-    QVERIFY(showed("Model was loaded."));
+    QCOMPARE(shown.simplified(),
+             "Warning! The supports in lid.sup were not loaded: " + refusal + " is outside its limits.");
 }
 
 // No object tool works on an empty plate, also after a failed load; they

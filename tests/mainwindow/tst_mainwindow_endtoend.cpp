@@ -11,6 +11,8 @@
 #include "scaleModelForm.h"
 #include "translateModelForm.h"
 
+#include <QCheckBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -46,6 +48,7 @@ private slots:
     void closingDuringASliceLeavesNoEngine();
     void gcodeActionsFollowThePlateAndSettings_data();
     void gcodeActionsFollowThePlateAndSettings();
+    void raftSupportAndAdaptiveLayersOffered();
 
 private:
     // Loads the cube through the menu command; returns the window's status texts meanwhile.
@@ -317,6 +320,45 @@ void tst_mainwindow_endtoend::gcodeActionsFollowThePlateAndSettings()
     disconnect(watch);
     QVERIFY(!early);
     QCOMPARE(started.size(), 1);
+}
+
+// A slab on a pillar, then Raft and Support ticked in the settings pop-up,
+// then adaptive layers: each slice is offered for saving.
+void tst_mainwindow_endtoend::raftSupportAndAdaptiveLayersOffered()
+{
+    QVERIFY(writeFile(m_dir.filePath("cube.stl"),
+                      binaryStlOf(boxFacets(7.5, 7.5, 0, 12.5, 12.5, 10) + boxFacets(0, 0, 10, 20, 20, 15))));
+    a.ui()->actionVideo->setEnabled(true); // as when a printer is connected
+    QSignalSpy done(a.slicer(), &CSlicer::SliceDone);
+    const auto offered = [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty() && done.last().at(0).toBool(), 240000);
+        QTRY_COMPARE_WITH_TIMEOUT(gcodeActions(), QList<bool>({true, true, true}), 60000);
+    };
+    loadCube();
+    offered();
+    QAction* settings = nullptr;
+    for (QAction* action : a.workspace()->findChildren<QAction*>()) {
+        if (action->isCheckable() && action->text() == QLatin1String("Settings"))
+            settings = action;
+    }
+    QVERIFY(settings);
+    answerNextModalDialog(QDialog::Accepted, [](QDialog* popup) {
+        popup->findChild<QCheckBox*>("checkBoxRaft")->click();
+        popup->findChild<QCheckBox*>("checkBoxSupport")->click();
+        popup->findChild<QPushButton*>("pushButtonPrint")->click();
+    });
+    done.clear();
+    settings->trigger();
+    QCOMPARE(a.profile()->getBaseSettings(0)->platformAdhesionType, 2);
+    QVERIFY(a.profile()->getBaseSettings(0)->supportType != 0);
+    offered();
+    QVERIFY(readFile(CGlobalSettings::tempDir + "/temp.gcode").contains("\n;LAYER:-1\n"));
+
+    expertSettings expert = *a.profile()->getExpertSettings(0);
+    expert.AdaptiveLayerHeightEnabled = true;
+    done.clear();
+    a.watcher()->setExpertSettings({&expert});
+    offered();
 }
 
 QTEST_MAIN(tst_mainwindow_endtoend)

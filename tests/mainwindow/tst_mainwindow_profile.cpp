@@ -1,5 +1,6 @@
 // The main window's profile, settings and preference commands in the real
 // window: import and export, saved settings, the expert and preference dialogs.
+#include "../model/modelFixtures.h"
 #include "CGlobalSettings.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
@@ -93,6 +94,7 @@ private slots:
     void editsSurviveRestart();
     void restartBox_data();
     void restartBox();
+    void languageChangeLeavesThePlate();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -560,6 +562,50 @@ void tst_mainwindowProfile::restartBox()
     QVERIFY(watch);
     QCOMPARE(watch->texts, boxes);
     QCOMPARE(a.profile()->m_PreferenceSettings.Language == "fr", language && accept);
+}
+
+// A language change changes texts only: two objects closer than one-by-one
+// printing keeps them stay where they are and are not sliced again, also
+// when the change is undone. A change of the machine's width does both.
+void tst_mainwindowProfile::languageChangeLeavesThePlate()
+{
+    QVERIFY(a.profile()->isPrintPartsOneByOne());
+    a.plate()->addObject(makePlacedBox(-12, 0, 10), true);
+    a.plate()->addObject(makePlacedBox(12, 0, 10), true);
+    const auto positions = [this] {
+        QList<QPointF> at;
+        for (int i = 0; i < a.plate()->getObjectCount(); ++i) {
+            float x = 0, y = 0;
+            a.plate()->getObject(i)->getPosition(&x, &y);
+            at << QPointF(x, y);
+        }
+        return at;
+    };
+    const QList<QPointF> before = positions();
+    // The material texts as the dialog writes them.
+    answerNextModalDialog(QDialog::Accepted);
+    a.ui()->actionPreferences->trigger();
+    const int steps = a.undoStack()->count();
+    QSignalSpy sliced(a.plate(), &scene::StartSlicer);
+    std::unique_ptr<BoxWatch> watch;
+    answerNextModalDialog(QDialog::Accepted, [&](QDialog* dialog) {
+        child<QComboBox>(dialog, "comboBoxLang")->setCurrentIndex(2);
+        watch = std::make_unique<BoxWatch>();
+    });
+    a.ui()->actionPreferences->trigger();
+    QCOMPARE(a.profile()->m_PreferenceSettings.Language, QString("fr"));
+    QCOMPARE(a.undoStack()->count(), steps + 1);
+    a.undoStack()->undo();
+    QVERIFY(a.profile()->m_PreferenceSettings.Language != "fr");
+    QCOMPARE(positions(), before);
+    QCOMPARE(sliced.count(), 0);
+
+    answerNextModalDialog(QDialog::Accepted,
+                          [](QDialog* dialog) { child<QSpinBox>(dialog, "spinBoxMaximumWidth")->setValue(230); });
+    a.ui()->actionPreferences->trigger();
+    QVERIFY(positions() != before);
+    QVERIFY(!sliced.isEmpty());
+    a.plate()->clear();
 }
 
 QTEST_MAIN(tst_mainwindowProfile)

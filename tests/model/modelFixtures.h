@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 
+#include <cmath>
+
 #include <glm/common.hpp>
 #include <glm/vector_relational.hpp>
 #include <glm/vec3.hpp>
@@ -71,6 +73,35 @@ inline CPrintableObject* makeTable()
                            part->getVertices()[3 * t + 2]);
     obj->prepareAfterLoad();
     obj->setPosition(0, 0, true);
+    return obj;
+}
+
+// A UV sphere of the radius about the origin, `rings` bands from pole to pole.
+inline void fillSphere(mesh* m, float radius, int rings)
+{
+    const int sectors = 2 * rings;
+    m->allocate(2 * rings * sectors);
+    auto point = [&](int ring, int sector) {
+        const float theta = 3.1415927f * ring / rings;
+        const float phi = 2 * 3.1415927f * sector / sectors;
+        return glm::vec3(radius * std::sin(theta) * std::cos(phi),
+                         radius * std::sin(theta) * std::sin(phi), radius * std::cos(theta));
+    };
+    for (int r = 0; r < rings; ++r)
+        for (int s = 0; s < sectors; ++s) {
+            const glm::vec3 a = point(r, s), b = point(r + 1, s), c = point(r + 1, s + 1),
+                            d = point(r, s + 1);
+            m->addTriangle(a, b, c);
+            m->addTriangle(a, c, d);
+        }
+}
+
+inline CPrintableObject* makeSphereObject(float x, float y, float radius, int rings = 24)
+{
+    auto* obj = new CPrintableObject(QStringLiteral("sphere"));
+    fillSphere(obj->getLastMesh(), radius, rings);
+    obj->prepareAfterLoad();
+    obj->setPosition(x, y, true);
     return obj;
 }
 

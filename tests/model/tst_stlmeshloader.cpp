@@ -188,9 +188,19 @@ void tst_stlmeshloader::supportFileBesideModel()
     QVERIFY(QFile::copy(path("lid.old.sup"), path("broken.sup")));
 
     MeshLoader loader;
+    loader.setMachineHeight(200);
     CPrintableObject loaded(QStringLiteral("lid"));
     QVERIFY(loader.load(&loaded, path("lid.old.stl"), MeshLoader::fileSuffix(path("lid.old.stl"))));
     QCOMPARE(loaded.getSupportCount(), 1);
+
+    // The 5 mm rod on a machine 4 mm high.
+    loader.setMachineHeight(4);
+    CPrintableObject low(QStringLiteral("low"));
+    QVERIFY(loader.load(&low, path("lid.old.stl"), QStringLiteral("stl")));
+    QCOMPARE(low.getSupportCount(), 0);
+    QCOMPARE(loader.supportRefusal(), QStringLiteral("The supports in lid.old.sup were not loaded: "
+                                                     "the value 5 of length of rod 1 is outside its limits."));
+    loader.setMachineHeight(200);
 
     // Looked for even when the mesh cannot be read.
     CPrintableObject broken(QStringLiteral("broken"));

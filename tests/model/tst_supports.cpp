@@ -17,6 +17,9 @@
 
 namespace {
 
+// The height of the machine the rods are loaded for.
+constexpr float kMachineHeight = 200;
+
 supportSettings rodSettings(double diameter = 2.0, double base = 1.0, double head = 1.0)
 {
     supportSettings s;
@@ -196,7 +199,7 @@ void tst_supports::rodsOfAJustLoadedObject()
     float cx, cy, bottom;
     obj->getCenter(&cx, &cy, &bottom);
     QCOMPARE(glm::vec3(cx, cy, bottom), glm::vec3(0, 0, -5)); // the centred model's box
-    QVERIFY(obj->loadSupports(path));
+    QVERIFY(obj->loadSupports(path, kMachineHeight));
     CSupportObject* added = obj->addSupport(glm::vec4(12, 33, 5, 0), &profile);
     const CSupportObject* loaded = obj->getSupport(0);
     COMPARE_VEC(plateVertices(loaded).at(0), glm::vec3(16 + 0.70711f, 37 + 0.70711f, 0), 1e-4f);
@@ -313,7 +316,7 @@ void tst_supports::supFileRoundTrip()
     std::unique_ptr<CPrintableObject> target(makePlacedBox(0, 0, 10));
     for (int i = 0; i < 3; ++i)
         target->addSupport(glm::vec4(0, 0, 5, 0), &profile);
-    QVERIFY(target->loadSupports(path));
+    QVERIFY(target->loadSupports(path, kMachineHeight));
     QCOMPARE(target->getSupportCount(), 5);
     const CSupportObject* loaded = target->getSupport(4);
     QCOMPARE(loaded->getSettings()->DistanceBetweenRod, 0.10000000149011612);
@@ -324,7 +327,7 @@ void tst_supports::supFileRoundTrip()
     const QString emptyPath = m_dir.filePath(QStringLiteral("none.sup"));
     std::unique_ptr<CPrintableObject> bare(makePlacedBox(0, 0, 10));
     QVERIFY(bare->saveSupports(emptyPath));
-    QVERIFY(target->loadSupports(emptyPath));
+    QVERIFY(target->loadSupports(emptyPath, kMachineHeight));
     QCOMPARE(target->getSupportCount(), 5);
 }
 
@@ -382,7 +385,16 @@ void tst_supports::damagedSupFile_data()
     QTest::newRow("negative shape") << shape(-1) << 0 << outside("-1", "SectionalShape", 2);
     QTest::newRow("shape past the option indexes") << shape(256) << 0 << outside("256", "SectionalShape", 2);
     QTest::newRow("last option index as shape") << shape(255) << 2 << QString();
-    QTest::newRow("bottom at minus the limit") << rods(1, 12 + 12, -100000) << 1 << QString();
+    QTest::newRow("bottom at minus the limit") << rods(1, 12 + 12, -100000) << 0 << outside("100008", "length", 1);
+    QTest::newRow("a rod of 99,999 mm") << rods(1, 12 + 8, 99999) << 0 << outside("99999", "length", 1);
+    QTest::newRow("a rod as long as the machine is high") << rods(1, 12 + 8, kMachineHeight) << 1 << QString();
+    QTest::newRow("a rod 0.5 mm longer") << rods(1, 12 + 8, kMachineHeight + 0.5f) << 0
+                                         << outside("200.5", "length", 1);
+    QTest::newRow("top below the bottom") << rods(1, 12 + 12, 9) << 0 << outside("-1", "length", 1);
+    QTest::newRow("rod diameter at its limit") << rods(1, 12 + 36, 10) << 1 << QString();
+    QTest::newRow("rod diameter past its limit") << rods(1, 12 + 36, 10.5f) << 0 << outside("10.5", "RodDiameter", 1);
+    QTest::newRow("base diameter below its limit") << rods(1, 12 + 20, 0.5f) << 0
+                                                   << outside("0.5", "BaseDiameter", 1);
 }
 
 void tst_supports::damagedSupFile()
@@ -397,12 +409,12 @@ void tst_supports::damagedSupFile()
     file.close();
     std::unique_ptr<CPrintableObject> obj(makePlacedBox(0, 0, 10));
     QString refusal = QStringLiteral("untouched");
-    QCOMPARE(obj->loadSupports(path, &refusal), loaded > 0);
+    QCOMPARE(obj->loadSupports(path, kMachineHeight, &refusal), loaded > 0);
     QCOMPARE(obj->getSupportCount(), loaded);
     QCOMPARE(refusal, loaded > 0 ? QStringLiteral("untouched") : reason);
     // No file is the usual case of a model without rods: nothing to tell.
     refusal.clear();
-    QVERIFY(!obj->loadSupports(m_dir.filePath(QStringLiteral("missing.sup")), &refusal));
+    QVERIFY(!obj->loadSupports(m_dir.filePath(QStringLiteral("missing.sup")), kMachineHeight, &refusal));
     QVERIFY(refusal.isEmpty());
 }
 

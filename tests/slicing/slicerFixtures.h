@@ -17,7 +17,8 @@
 // Control files next to the script steer it: "probe.txt" is its answer to the
 // probe, "probe_hang" keeps the probe running, "stderr.txt" is its report and
 // "stderr2.txt" its rest 300 ms later,
-// "nooutput" skips the G-code file, "hang" keeps a run going, "crash" ends it
+// "nooutput" skips the G-code file (written with the launcher's extent record
+// beside it), "hang" keeps a run going, "crash" ends it
 // by a signal and "exitcode" holds its exit code. Every run appends to
 // "runs.txt" and writes its arguments, one a line, to "args.txt".
 class FakeEngine
@@ -42,7 +43,7 @@ out=; prev=
 for a in "$@"; do [ "$prev" = "-o" ] && out=$a; prev=$a; done
 [ -f "$d/stderr.txt" ] && cat "$d/stderr.txt" >&2
 [ -f "$d/stderr2.txt" ] && { sleep 0.3; cat "$d/stderr2.txt" >&2; }
-[ -f "$d/nooutput" ] || echo "G1 X1 Y1" > "$out"
+[ -f "$d/nooutput" ] || { echo "G1 X1 Y1" > "$out"; echo extent > "$out.extent"; }
 if [ -f "$d/hang" ]; then echo $$ > "$d/run.pid"; exec sleep 30; fi
 [ -f "$d/crash" ] && kill -SEGV $$
 exit $(cat "$d/exitcode" 2>/dev/null || echo 0)

@@ -4,7 +4,9 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <thread>
 
@@ -15,6 +17,7 @@
 #include "GCodeCheck.h"
 #include "SettingFormula.h"
 #include "StlShift.h"
+#include "fileSizeLimit.h"
 #include "launcherFixtures.h"
 
 namespace {
@@ -559,7 +562,7 @@ private slots:
                 out.write(stream);
         });
         const QString copy = m_dir.path() + "/q_0_0.stl";
-        const bool written = writeModelCopy(pipe, copy, 0, 0);
+        const bool written = writeModelCopy(pipe, copy, 0, 0).made();
         server.join();
         QFile::remove(pipe);
         QVERIFY(written);
@@ -574,8 +577,11 @@ private slots:
         QVERIFY(shortStream.open(QIODevice::WriteOnly));
         shortStream.write(stream.left(stream.size() - 1));
         shortStream.close();
-        QVERIFY(!writeModelCopy(shortStream.fileName(), m_dir.path() + "/short_copy.stl", 0, 0));
-        QVERIFY(!writeModelCopy(m_dir.path() + "/absent.bin", m_dir.path() + "/absent.stl", 0, 0, 0));
+        const ModelCopyOutcome shortCopy = writeModelCopy(shortStream.fileName(), m_dir.path() + "/short_copy.stl", 0, 0);
+        QCOMPARE(shortCopy.failure, QByteArray("it holds no whole model"));
+        QVERIFY(!shortCopy.inCopy);
+        QCOMPARE(writeModelCopy(m_dir.path() + "/absent.bin", m_dir.path() + "/absent.stl", 0, 0, 0).failure,
+                 QByteArray("it was not handed over"));
         QVERIFY(!QFile::exists(m_dir.path() + "/short_copy.stl"));
     }
 
@@ -610,7 +616,7 @@ private slots:
                 out.write(served);
         });
         const QString copy = m_dir.path() + "/many_0_0_shifted.stl";
-        const bool written = writeModelCopy(pipe, copy, 10, -20);
+        const bool written = writeModelCopy(pipe, copy, 10, -20).made();
         server.join();
         QFile::remove(pipe);
         QCOMPARE(written, accepted);
@@ -640,7 +646,7 @@ private slots:
         const QString source = m_dir.path() + "/box.stl";
         const QString target = m_dir.path() + "/box_shifted.stl";
         QVERIFY(writeBoxStl(source, -5, 2, 4, 3));
-        QVERIFY(writeModelCopy(source, target, 112.5, 100));
+        QVERIFY(writeModelCopy(source, target, 112.5, 100).made());
         QFile a(source), b(target);
         QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
         const QByteArray before = a.readAll(), after = b.readAll();
@@ -662,9 +668,39 @@ private slots:
         QVERIFY(truncated.open(QIODevice::WriteOnly));
         truncated.write(before.left(before.size() - 10));
         truncated.close();
-        QVERIFY(!writeModelCopy(truncated.fileName(), m_dir.path() + "/short_shifted.stl", 1, 1));
+        QVERIFY(!writeModelCopy(truncated.fileName(), m_dir.path() + "/short_shifted.stl", 1, 1).made());
         QVERIFY(!QFile::exists(m_dir.path() + "/short_shifted.stl"));
-        QVERIFY(!writeModelCopy(m_dir.path() + "/none.stl", m_dir.path() + "/none_shifted.stl", 1, 1));
+        const ModelCopyOutcome none = writeModelCopy(m_dir.path() + "/none.stl", m_dir.path() + "/none_shifted.stl", 1, 1);
+        QCOMPARE(none.failure, QByteArray(std::strerror(ENOENT)));
+        QVERIFY(!none.inCopy);
+    }
+
+    // A copy that cannot be written, or not whole (a full disk), says why
+    // and leaves no file.
+    void modelCopyNotWritten_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<qint64>("sizeLimit");
+        QTest::addColumn<QByteArray>("failure");
+        QTest::newRow("folder below a file") << "box.stl/copy.stl" << qint64(RLIM_INFINITY)
+                                             << QByteArray(std::strerror(ENOTDIR));
+        QTest::newRow("full disk") << "full_copy.stl" << qint64(200) << QByteArray(std::strerror(EFBIG));
+    }
+    void modelCopyNotWritten()
+    {
+        QFETCH(QString, target);
+        QFETCH(qint64, sizeLimit);
+        QFETCH(QByteArray, failure);
+        const QString source = m_dir.path() + "/box.stl";
+        QVERIFY(writeBoxStl(source, -5, 2, 4, 3));
+        ModelCopyOutcome copy;
+        {
+            FileSizeLimit limit{rlim_t(sizeLimit)};
+            copy = writeModelCopy(source, m_dir.path() + "/" + target, 1, 1);
+        }
+        QCOMPARE(copy.failure, failure);
+        QVERIFY(copy.inCopy);
+        QVERIFY(!QFile::exists(m_dir.path() + "/" + target));
     }
 };
 

@@ -8,8 +8,10 @@
 #include <QThread>
 #include <QtTest>
 
+#include <cerrno>
 #include <cmath>
 #include <csignal>
+#include <cstring>
 
 #include "LauncherReport.h"
 #include "launcherFixtures.h"
@@ -358,6 +360,43 @@ private slots:
                                                     QRegularExpression::MultilineOption)),
                  qPrintable(report));
         QVERIFY(!report.contains(QLatin1String("Layer count")));
+    }
+
+    // A temporary folder full before the engine starts (a small file system
+    // of its own, mounted in a namespace of the launcher's): the launcher
+    // stops there, naming the folder, its free space and the reason, and
+    // starts no engine.
+    void fullFolderBeforeTheEngine()
+    {
+        QTemporaryDir full;
+        QVERIFY(writeBoxStl(model("first.stl"), -30, 0, 10, 5) && writeBoxStl(model("second.stl"), 30, 0, 10, 5));
+        const QString gcode = full.path() + "/temp.gcode";
+        QStringList args{"slice", "-v", "-p", "-j", m_defs + "/Korvalinder_Plus.def.json", "-o", gcode};
+        args << engineSettings("machine_extruder_count=1 " + kGlobal + " " + kMaterial.arg(210));
+        for (int g = 0; g < 2; ++g) {
+            if (g > 0)
+                args << "--next" << engineSettings(kGlobal);
+            args << "-e0" << engineSettings(kExtruder) << "-e0" << "-l" << full.path() + QString("/t_%1_0.stl").arg(g)
+                 << engineSettings(kMesh.arg(0).arg(4));
+        }
+        const QString script = QStringLiteral(
+            "d=$1; shift; mount -t tmpfs -o size=64k none \"$d\" || exit 99; "
+            "cp \"$1\" \"$d/t_0_0.stl\" && cp \"$2\" \"$d/t_1_0.stl\" || exit 98; shift 2; "
+            "dd if=/dev/zero of=\"$d/filler\" bs=1k 2>/dev/null; exec \"$@\"");
+        const Outcome o = run(QStringList{"-Urm", "sh", "-c", script, "sh", full.path(), model("first.stl"),
+                                          model("second.stl"), QStringLiteral(KORV_LAUNCHER)}
+                                  << args,
+                              QStringLiteral("unshare"));
+        if (o.exitCode == 99)
+            QSKIP("no small file system can be mounted here");
+        QCOMPARE(o.exitCode, int(LauncherReport::kNotRun));
+        // One line, and none of the engine's.
+        QCOMPARE(o.errorLines.size(), 1);
+        const QRegularExpression line(
+            "^Vidazedeviv: Not run: the temporary folder " + QRegularExpression::escape(full.path())
+            + " is full \\(\\d+ bytes free\\), so the model copy " + QRegularExpression::escape(full.path())
+            + "/t_0_0_shifted.stl cannot be written: " + QString::fromLocal8Bit(std::strerror(ENOSPC)) + "$");
+        QVERIFY2(line.match(o.errorLines.first()).hasMatch(), qPrintable(o.errorLines.first()));
     }
 
     void failingEngineExitCode()

@@ -507,8 +507,16 @@ void tst_slicer::failedRun_data()
     QTest::newRow("launcher without engine") << "exitcode" << QByteArray("127")
                                              << "Slicing failed: the slicing engine could not be started" << QString();
     QTest::newRow("incomplete G-code")
-        << "exitcode" << QByteArray("125") << "Slicing failed: the G-code is incomplete: it announces 3 layers but holds 2"
-        << "Vidazedeviv: G-code check: the G-code is incomplete: it announces 3 layers but holds 2";
+        << "exitcode" << QByteArray("125") << "Slicing failed: the G-code is incomplete: the end G-code is missing"
+        << "Vidazedeviv: G-code check: the G-code is incomplete: the end G-code is missing";
+    QTest::newRow("model copy not written")
+        << "exitcode" << QByteArray("124")
+        << "Slicing failed: the temporary folder /t is full (0 bytes free), so the model copy /t/m.stl cannot be "
+           "written: No space left on device"
+        << "Vidazedeviv: Not run: the temporary folder /t is full (0 bytes free), so the model copy /t/m.stl cannot be "
+           "written: No space left on device";
+    QTest::newRow("not run, without a reason") << "exitcode" << QByteArray("124")
+                                               << "Slicing failed: the slicing engine could not be started" << QString();
 }
 
 void tst_slicer::failedRun()
@@ -532,8 +540,9 @@ void tst_slicer::failedRun()
     if (!report.isEmpty())
         log << report;
     QCOMPARE(slicer->getEngineLog(), log);
-    // A partial G-code file is not left for saving or printing.
+    // A partial G-code file is not left for saving or printing, nor its extent record.
     QVERIFY(!QFile::exists(CGlobalSettings::tempDir + "/temp.gcode"));
+    QVERIFY(!QFile::exists(CGlobalSettings::tempDir + "/temp.gcode.extent"));
 }
 
 // However many malformed progress lines a batch holds, it is logged once;

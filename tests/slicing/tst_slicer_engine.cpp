@@ -75,6 +75,7 @@ private slots:
     void oneAtATimeStartsWithTheHead();
     void killedRunLeavesNoEngine();
     void engineOffThePath();
+    void dataFolderThatCannotBeWritten();
     void launcherStartedAhead();
     void deadLauncherNotTaken();
 
@@ -316,6 +317,25 @@ void tst_slicer_engine::engineOffThePath()
     QVERIFY(!sliced);
     QCOMPARE(status.last().at(0).toString(), QString("Slicing failed: the slicing engine could not be started"));
     QCOMPARE(slicer->getEngineLog().filter(QRegularExpression("^Vidazedeviv: Cannot start CuraEngine: ")).size(), 1);
+}
+
+// The engine definitions go where the program can write them: a data
+// folder below a file (which no one, root included, can make) slices all
+// the same.
+void tst_slicer_engine::dataFolderThatCannotBeWritten()
+{
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath("blocker"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString dataDir = CGlobalSettings::dataDir;
+    CGlobalSettings::dataDir = dir.filePath("blocker/data");
+    m_scene->addObject(makePlacedBox(0, 0, 20, 5), true);
+    const bool sliced = slice(makeSlicer());
+    m_slicer.reset();
+    CGlobalSettings::dataDir = dataDir;
+    QVERIFY(QDir(CGlobalSettings::tempDir + "/resources").removeRecursively());
+    QVERIFY(sliced);
 }
 
 // A request starts a launcher that waits through the request's delay; the

@@ -2,6 +2,7 @@
 
 // Scenes and a probe for tests and benchmarks of the 3D view.
 
+#include "../model/modelFixtures.h"
 #include "CPrintableObject.h"
 #include "GLWidget.h"
 #include "mesh.h"
@@ -127,31 +128,3 @@ public:
     QPoint project(float x, float y, float z) const { return projectInView(this, x, y, z); }
 };
 
-// A UV sphere of the radius about the origin, `rings` bands from pole to pole.
-inline void fillSphere(mesh* m, float radius, int rings)
-{
-    const int sectors = 2 * rings;
-    m->allocate(2 * rings * sectors);
-    auto point = [&](int ring, int sector) {
-        const float theta = 3.1415927f * ring / rings;
-        const float phi = 2 * 3.1415927f * sector / sectors;
-        return glm::vec3(radius * std::sin(theta) * std::cos(phi),
-                         radius * std::sin(theta) * std::sin(phi), radius * std::cos(theta));
-    };
-    for (int r = 0; r < rings; ++r)
-        for (int s = 0; s < sectors; ++s) {
-            const glm::vec3 a = point(r, s), b = point(r + 1, s), c = point(r + 1, s + 1),
-                            d = point(r, s + 1);
-            m->addTriangle(a, b, c);
-            m->addTriangle(a, c, d);
-        }
-}
-
-inline CPrintableObject* makeSphereObject(float x, float y, float radius, int rings = 24)
-{
-    auto* obj = new CPrintableObject(QStringLiteral("sphere"));
-    fillSphere(obj->getLastMesh(), radius, rings);
-    obj->prepareAfterLoad();
-    obj->setPosition(x, y, true);
-    return obj;
-}

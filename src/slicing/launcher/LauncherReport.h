@@ -16,6 +16,11 @@ constexpr char kStandbySwitch[] = "--standby";
 // Exit code of a launcher that could not start the engine.
 constexpr int kEngineNotStarted = 127;
 
+// Exit code of a launcher that did not start the engine for a reason that its
+// line that starts with kNotRunLine gives.
+constexpr int kNotRun = 124;
+constexpr char kNotRunLine[] = "Not run: ";
+
 // Exit code of a launcher whose engine ended well but left a G-code that is
 // not whole; the line that starts with kIncompleteGCodeLine says why.
 constexpr int kIncompleteGCode = 125;

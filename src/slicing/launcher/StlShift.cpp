@@ -87,19 +87,36 @@ qint64 readFull(int fd, char* data, qint64 size)
     return got;
 }
 
+const char kNoModel[] = "it holds no whole model";
+
+// Writes every byte to an unbuffered file. After a short write a further
+// one fails with the system's reason, which the file then gives.
+bool writeWhole(QFile* out, const char* data, qint64 size)
+{
+    while (size > 0) {
+        const qint64 n = out->write(data, size);
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
 // A pipe stream (the facet count, nine floats a facet) written to out as a
 // binary STL with zero header, normals and attributes, a chunk at a time as
-// it arrives; false when the stream holds other than its count of facets.
-bool copyStream(int in, QFile* out, double dx, double dy)
+// it arrives; fails when the stream holds other than its count of facets.
+ModelCopyOutcome copyStream(int in, QFile* out, double dx, double dy)
 {
+    const auto failedCopy = [out] { return ModelCopyOutcome{out->errorString().toLocal8Bit(), true}; };
     char count[4];
     if (readFull(in, count, sizeof count) != qint64(sizeof count))
-        return false;
+        return {kNoModel};
     const quint32 facets = qFromLittleEndian<quint32>(count);
     char header[kHeaderBytes] = {};
     std::memcpy(header + kHeaderBytes - 4, count, 4);
-    if (out->write(header, kHeaderBytes) != kHeaderBytes)
-        return false;
+    if (!writeWhole(out, header, kHeaderBytes))
+        return failedCopy();
     // No more room than the facets take: fresh pages cost more than the copy of a small model.
     const quint32 chunk = std::min<quint32>(kChunkFacets, facets);
     std::unique_ptr<char[]> stream(new char[size_t(chunk) * kStreamFacetBytes + 1]);
@@ -110,49 +127,56 @@ bool copyStream(int in, QFile* out, double dx, double dy)
         // With the last facets, one byte more shows a stream that runs on.
         const bool last = done + n == facets;
         if (readFull(in, stream.get(), bytes + (last ? 1 : 0)) != bytes)
-            return false;
+            return {kNoModel};
         for (quint32 i = 0; i < n; ++i)
             std::memcpy(stl.data() + i * kFacetBytes + 12, stream.get() + i * kStreamFacetBytes, kStreamFacetBytes);
         shiftFacets(stl.data(), n, dx, dy);
-        if (out->write(stl.constData(), qint64(n) * kFacetBytes) != qint64(n) * kFacetBytes)
-            return false;
+        if (!writeWhole(out, stl.constData(), qint64(n) * kFacetBytes))
+            return failedCopy();
         if (last)
-            return true;
+            return {};
         done += n;
     }
 }
 
+ModelCopyOutcome copyFile(const QString& source, QFile* out, double dx, double dy)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return {in.errorString().toLocal8Bit()};
+    QByteArray data = in.readAll();
+    quint32 count;
+    if (!facetCount(data, kHeaderBytes, kFacetBytes, &count))
+        return {kNoModel};
+    shiftFacets(data.data() + kHeaderBytes, count, dx, dy);
+    if (!out->open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeWhole(out, data.constData(), data.size()))
+        return {out->errorString().toLocal8Bit(), true};
+    return {};
+}
+
 } // namespace
 
-bool writeModelCopy(const QString& source, const QString& target, double dx, double dy, int pipeWaitMs)
+ModelCopyOutcome writeModelCopy(const QString& source, const QString& target, double dx, double dy, int pipeWaitMs)
 {
     const bool piped = isPipeModel(source);
     if (piped && !waitForPipe(source, pipeWaitMs))
-        return false;
+        return {"it was not handed over"};
     // A scratch file that the engine reads once and the launcher then
     // removes: written plainly, without the sync of a file that must last.
     QFile out(target);
-    bool written = false;
+    ModelCopyOutcome outcome;
     if (piped) {
         const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
         if (in < 0)
-            return false;
+            return {strerror(errno)};
         fcntl(in, F_SETPIPE_SZ, kPipeBytes);
-        written = out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && copyStream(in, &out, dx, dy);
+        outcome = out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ? copyStream(in, &out, dx, dy)
+                                                                         : ModelCopyOutcome{out.errorString().toLocal8Bit(), true};
         ::close(in);
     } else {
-        QFile in(source);
-        if (!in.open(QIODevice::ReadOnly))
-            return false;
-        QByteArray data = in.readAll();
-        quint32 count;
-        if (!facetCount(data, kHeaderBytes, kFacetBytes, &count))
-            return false;
-        shiftFacets(data.data() + kHeaderBytes, count, dx, dy);
-        written = out.open(QIODevice::WriteOnly) && out.write(data) == data.size() && out.flush();
+        outcome = copyFile(source, &out, dx, dy);
     }
-    if (written)
-        return true;
-    out.remove();
-    return false;
+    if (!outcome.made())
+        out.remove();
+    return outcome;
 }

@@ -100,10 +100,10 @@ QString outputPath(const QStringList& arguments)
 }
 
 // "the temporary folder ... is full" and its free bytes, when the folder of
-// the G-code has too little room left for a write to have succeeded.
-QByteArray fullFolder(const QString& output)
+// the file has too little room left for a write to have succeeded.
+QByteArray fullFolder(const QString& file)
 {
-    const QByteArray folder = QFile::encodeName(QFileInfo(output).absolutePath());
+    const QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
     struct statvfs room;
     if (statvfs(folder.constData(), &room) != 0)
         return QByteArray();
@@ -241,10 +241,23 @@ int main(int argc, char** argv)
     if (j >= 0 && j + 1 < arguments.size())
         definitions = definitionsFor(arguments[j + 1], preloadedFile, std::move(preloaded));
     const EngineRun run = adaptEngineArguments(arguments, *definitions);
+    const auto removeCopies = [&run] {
+        for (const ModelCopy& model : run.modelCopies)
+            QFile::remove(model.copy);
+    };
     for (const ModelCopy& model : run.modelCopies) {
         const double dx = model.shifted ? run.shiftX : 0, dy = model.shifted ? run.shiftY : 0;
-        if (!writeModelCopy(model.source, model.copy, dx, dy))
-            report("Cannot write " + model.copy.toLocal8Bit());
+        const ModelCopyOutcome copy = writeModelCopy(model.source, model.copy, dx, dy);
+        if (copy.made())
+            continue;
+        // The engine would miss the model.
+        report(LauncherReport::kNotRunLine
+               + (copy.inCopy ? fullFolder(model.copy) + "the model copy " + QFile::encodeName(model.copy)
+                                    + " cannot be written: "
+                              : "the model " + QFile::encodeName(model.source) + " cannot be read: ")
+               + copy.failure);
+        removeCopies();
+        return LauncherReport::kNotRun;
     }
 
     int fds[2];
@@ -321,8 +334,7 @@ int main(int argc, char** argv)
     if (!cause.isEmpty())
         report(LauncherReport::kIncompleteGCodeLine + fullFolder(output) + "the G-code is incomplete: " + cause);
     emitLines(filter.finish(gcode.layers));
-    for (const ModelCopy& model : run.modelCopies)
-        QFile::remove(model.copy);
+    removeCopies();
     if (!cause.isEmpty())
         return LauncherReport::kIncompleteGCode;
     if (WIFEXITED(status))
