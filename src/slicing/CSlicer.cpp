@@ -4,6 +4,7 @@
 #include "CNamedPipeServer.h"
 #include "CPrintableObject.h"
 #include "CProfile.h"
+#include "EngineMeshNames.h"
 #include "LauncherReport.h"
 #include "plateFingerprint.h"
 #include "scene.h"
@@ -178,7 +179,9 @@ void CSlicer::abortSlicer()
 void CSlicer::launchSlicer()
 {
     keepSlicedPlate();
+    EngineMeshNames::take(); // hand-overs that no run took
     const QStringList arguments = buildArguments();
+    m_meshNames = EngineMeshNames::take();
     if (!arguments.contains(QStringLiteral("-l"))) {
         // No model reaches the engine: an empty job is no slice.
         m_standby.end();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QObject>
 #include <QPair>
 #include <QProcess>
@@ -31,6 +32,8 @@ public:
     // Untranslated texts for the G-code header.
     QString getPrintTimeText();
     QString getFilamentText();
+    // The model of each file that the ";MESH:" comments of this run's G-code name.
+    QHash<QString, QString> meshNames() const { return m_meshNames; }
     QStringList getEngineLog() const { return m_engineLog; }
 
     void checkSlicer();
@@ -158,6 +161,7 @@ private:
     QString m_sGCodeFile;
     QString m_sModelBase;
     QString m_sCacheFile;
+    QHash<QString, QString> m_meshNames;
     QTimer m_timer;
     // Restarted by every progress line of a run.
     QTimer m_progressWatch;

@@ -181,6 +181,7 @@ bool profileLoader::encryptGCode(QString gcodeFile, QString outFile, QString key
     const qint64 total = source.size();
     qint64 last = 0;
     GCodeLineFilter filter(m_sPrintTimeText, m_sFilamentText);
+    filter.setMeshNames(m_meshNames);
     filter.setExtent(GCodeExtentRecord::extentOf(gcodeFile));
     EncryptSink sink(rc4, &output);
     const bool read = GCodeStream(&filter, &sink).copy(&source, [&](qint64 bytes) {
