@@ -163,16 +163,40 @@ private slots:
         QVERIFY(QDir(alive).exists());
     }
 
+    void foreignOrSymlinkedBaseIsRefused_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("a symlink") << true;
+        QTest::newRow("another user's") << false;
+    }
+
+    // The instance takes a fresh private folder instead, and leaves nothing
+    // behind once its folder is removed.
     void foreignOrSymlinkedBaseIsRefused()
     {
+        QFETCH(bool, link);
         QTemporaryDir root, elsewhere;
         const QString usual = root.path() + "/zuruduvudedadudoro-" + QString::number(getuid());
-        QVERIFY(QFile::link(elsewhere.path(), usual));
-        const QString base = InstanceTempDir::userBase(root.path());
-        QVERIFY(!base.isEmpty());
-        QVERIFY(base != usual);
-        QVERIFY(!QFileInfo(base).isSymLink());
+        if (link) {
+            QVERIFY(QFile::link(elsewhere.path(), usual));
+        } else {
+            QVERIFY(QDir().mkdir(usual));
+            if (lchown(QFile::encodeName(usual).constData(), getuid() + 1, getgid()) != 0)
+                QSKIP("Only root gives a folder to another user");
+        }
+        QCOMPARE(InstanceTempDir::userBase(root.path()), QString());
+        const QString dir = InstanceTempDir::create(root.path());
+        QVERIFY(!dir.isEmpty());
+        QVERIFY(!dir.startsWith(usual));
+        struct stat st;
+        QCOMPARE(lstat(QFile::encodeName(dir).constData(), &st), 0);
+        QVERIFY(S_ISDIR(st.st_mode));
+        QCOMPARE(int(st.st_mode & 0777), 0700);
         QVERIFY(QDir(elsewhere.path()).isEmpty());
+
+        InstanceTempDir::remove(dir);
+        QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                 QStringList{QFileInfo(usual).fileName()});
     }
 
     void removingTheFolderNeverFollowsSymlinks()
