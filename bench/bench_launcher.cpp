@@ -328,6 +328,9 @@ struct ProgramPlate {
         obj->setPosition(0, 0, true);
         plate.addObject(obj, true);
         slicer = std::make_unique<CSlicer>(&plate, &profile);
+        // As in the program, whose first request comes after the launcher answered.
+        while (slicer->isProbing())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 
     // Milliseconds from the start of a run, once its request's delay has

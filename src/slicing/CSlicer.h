@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QVector>
 
+#include "CLauncherProbe.h"
 #include "CLauncherStandby.h"
 
 class CPrintableObject;
@@ -36,7 +37,12 @@ public:
     QHash<QString, QString> meshNames() const { return m_meshNames; }
     QStringList getEngineLog() const { return m_engineLog; }
 
+    // Asks the launcher who it is; the answer comes later, a run waits for it.
     void checkSlicer();
+    bool isProbing() const { return m_probe.isRunning(); }
+    // The launcher's time to answer the probe, for probes to come; a second
+    // unless set.
+    static void setProbeTimeout(int ms) { s_iProbeTimeoutMs = ms; }
     void killSlicer();
     void removeTempFiles();
     void launchSlicer();
@@ -119,6 +125,9 @@ private:
     // started ahead; SliceStarted follows either way once it runs.
     void startProcess(const QStringList& arguments);
     void failRun(const QString& reason);
+    // The launcher's answer: whether it reads pipes and takes a standby start.
+    void takeProbeAnswer(const QString& text, bool silent);
+    void prepareStandby();
     static QString signalName(int signal);
     QString incompleteGCodeReason() const;
     QString noModelReason() const;
@@ -150,6 +159,10 @@ private:
     int m_iFilament2 = 0;
     int m_iLayerCount = 0;
     QProcess* m_pProcess = nullptr;
+    static int s_iProbeTimeoutMs;
+    CLauncherProbe m_probe;
+    // A run came while the launcher was asked.
+    bool m_bRunAfterProbe = false;
     CLauncherStandby m_standby;
     bool m_bStandbyFound = false;
     QByteArray m_stdoutBuffer;
