@@ -387,6 +387,9 @@ struct ProgramPlate {
         obj->setPosition(0, 0, true);
         plate.addObject(obj, true);
         slicer = std::make_unique<CSlicer>(&plate, &profile);
+        // As in the program, whose first request comes after the launcher answered.
+        while (slicer->isProbing())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 
     // A run as the program's requests start one, after the request's delay,

@@ -917,105 +917,110 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
 <context>
     <name>CSlicer</name>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="364"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="376"/>
         <source>Slicing failed: no model is on an extruder in use</source>
         <translation>Error de laminado: ningún modelo está en un extrusor en uso</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="259"/>
-        <location filename="../../src/slicing/CSlicer.cpp" line="296"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="271"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="308"/>
         <source>Slicing failed: the slicing engine could not be started</source>
         <translation>Error de laminado: no se pudo iniciar el motor de laminado</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="280"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="292"/>
         <source>Printing time: %1	%2 
 Filament Info: %3</source>
         <translation>Duración: %1	%2 
 Filamento: %3</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="304"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="316"/>
         <source>Slicing failed: the slicing engine ended with code %1</source>
         <translation>Error de laminado: el motor de laminado terminó con el código %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="308"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="320"/>
         <source>Slicing failed: the slicing engine wrote no G-code</source>
         <translation>Error de laminado: el motor de laminado no escribió G-code</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="240"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="252"/>
         <source>Slicing failed: the slicing engine made no progress</source>
         <translation>Error de laminado: el motor de laminado no avanzaba</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="292"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="86"/>
+        <source>The slicing engine did not answer at start-up: slicing may fail.</source>
+        <translation>El motor de laminado no respondió al iniciar: el laminado puede fallar.</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="304"/>
         <source>Slicing failed: the slicing engine stopped unexpectedly: %1</source>
         <translation>Error de laminado: el motor de laminado se detuvo inesperadamente: %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="300"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="312"/>
         <source>Slicing failed: %1</source>
         <translation>Error de laminado: %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="317"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="329"/>
         <source>Done (100)</source>
         <translation>Hecho (100)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="321"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="333"/>
         <source>Done (Total time elapsed %1)</source>
         <translation>Hecho (tiempo total %1)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="331"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="343"/>
         <source>signal %1</source>
         <translation>señal %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="332"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="344"/>
         <source>signal SIG%1 (%2)</source>
         <translation>señal SIG%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="343"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="355"/>
         <source>the G-code is incomplete</source>
         <translation>el G-code está incompleto</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="361"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="373"/>
         <source>Slicing failed: %1 (%2 x %3 x %4 mm) does not fit the build volume (%5 x %6 x %7 mm)</source>
         <translation>Error de laminado: %1 (%2 x %3 x %4 mm) no cabe en el volumen de impresión (%5 x %6 x %7 mm)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="396"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="408"/>
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="398"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="410"/>
         <source>%1 hr %2 min</source>
         <translation>%1 h %2 min</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="418"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="430"/>
         <source>Cost: %1 €</source>
         <translation>Coste: %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="422"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="434"/>
         <source>Cost %1 €</source>
         <translation>Coste %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="428"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="440"/>
         <source>%1 m %2 g</source>
         <translation>%1 m %2 g</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="432"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="444"/>
         <source> %1 m %2 g</source>
         <translation> %1 m %2 g</translation>
     </message>
@@ -2106,11 +2111,11 @@ introduzca la contraseña:</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="334"/>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="345"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="349"/>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="64"/>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="251"/>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="55"/>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="79"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="54"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="78"/>
         <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="158"/>
         <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="239"/>
         <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="542"/>
@@ -2169,60 +2174,60 @@ introduzca la contraseña:</translation>
         <translation>La contraseña debe tener al menos 6 caracteres.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="48"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="47"/>
         <source>Import profile</source>
         <translation>Importar perfil</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="55"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="54"/>
         <source>Unable to import the profile file.</source>
         <translation>No se puede importar el archivo de perfil.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="40"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="39"/>
         <source>The value %1 of %2 is outside its limits.</source>
         <translation>El valor %1 de %2 está fuera de sus límites.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="61"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="60"/>
         <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="467"/>
         <source>Profile: %1 loaded</source>
         <translation>Perfil: %1 cargado</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="62"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="61"/>
         <source>Profile was loaded.</source>
         <translation>El perfil se ha cargado.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="72"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="71"/>
         <source>Export current profile</source>
         <translation>Exportar el perfil actual</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="79"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="78"/>
         <source>Unable to export the profile file.</source>
         <translation>No se puede exportar el archivo de perfil.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="84"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="83"/>
         <source>Profile: %1 saved</source>
         <translation>Perfil: %1 guardado</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="85"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="84"/>
         <source>Profile was saved.</source>
         <translation>El perfil se ha guardado.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="120"/>
-        <source>The language change will take effect after a restart of korvalinderdesktop.</source>
-        <translation>El cambio de idioma se aplicará tras reiniciar korvalinderdesktop.</translation>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="119"/>
+        <source>The language change will take effect after a restart of Korvalinder desktop.</source>
+        <translation>El cambio de idioma se aplicará tras reiniciar Korvalinder desktop.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="124"/>
-        <source>The decimal mark change will take effect after a restart of korvalinderdesktop.</source>
-        <translation>El cambio de separador decimal se aplicará tras reiniciar korvalinderdesktop.</translation>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="123"/>
+        <source>The decimal mark change will take effect after a restart of Korvalinder desktop.</source>
+        <translation>El cambio de separador decimal se aplicará tras reiniciar Korvalinder desktop.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="126"/>
@@ -2308,12 +2313,12 @@ Do you want to save them before quitting?</source>
         <translation>No se pudieron guardar algunos ajustes.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="339"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="343"/>
         <source>Unable to save the current settings as &quot;%1&quot;.</source>
         <translation>No se pudieron guardar los ajustes actuales como «%1».</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="346"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="350"/>
         <source>The data folder %1 cannot be made or written (%2): settings will not be kept.</source>
         <translation>No se puede crear ni escribir la carpeta de datos %1 (%2): los ajustes no se conservarán.</translation>
     </message>
@@ -2323,7 +2328,7 @@ Do you want to save them before quitting?</source>
         <translation>Use «Guardar proyecto como...» para guardar el proyecto en otra carpeta.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="116"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="115"/>
         <source>Unable to save the preferences.</source>
         <translation>No se pudieron guardar las preferencias.</translation>
     </message>
@@ -2594,77 +2599,77 @@ Calidad gruesa</translation>
         <translation>separar pieza</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CMergeCommands.cpp" line="168"/>
-        <source>split object (ID: %1)</source>
-        <translation>dividir objeto (ID: %1)</translation>
+        <location filename="../../src/workspace/CMergeCommands.cpp" line="169"/>
+        <source>split %1</source>
+        <translation>dividir %1</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="153"/>
-        <source>move of the object (ID: %1) to %2, %3</source>
-        <translation>mover el objeto (ID: %1) a %2, %3</translation>
-    </message>
-    <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="159"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="161"/>
         <source>rotation</source>
         <translation>rotación</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="160"/>
-        <source>rotation of the object (ID: %1) by %2 degrees around %3</source>
-        <translation>girar el objeto (ID: %1) %2 grados alrededor de %3</translation>
-    </message>
-    <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="166"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="168"/>
         <source>scaling factor</source>
         <translation>factor de escala</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="167"/>
-        <source>the object (ID: %1) scaling factor of %2 along %3</source>
-        <translation>escalar el objeto (ID: %1) por %2 en %3</translation>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="155"/>
+        <source>move of %1 to %2, %3</source>
+        <translation>mover %1 a %2, %3</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="172"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="162"/>
+        <source>rotation of %1 by %2 degrees around %3</source>
+        <translation>girar %1 %2 grados alrededor de %3</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="169"/>
+        <source>scaling of %1 by %2 along %3</source>
+        <translation>escalar %1 por %2 en %3</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="174"/>
         <source>reset position</source>
         <translation>restablecer posición</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="173"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="175"/>
         <source>reset rotation</source>
         <translation>restablecer rotación</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="174"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="176"/>
         <source>reset scaling factor</source>
         <translation>restablecer escala</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="175"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="177"/>
         <source>lay flat</source>
         <translation>apoyar plano</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="176"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="178"/>
         <source>scale to max</source>
         <translation>escalar al máximo</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="274"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="276"/>
         <source>load file %1</source>
         <translation>cargar archivo %1</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="276"/>
-        <source>multiply object (ID: %1)</source>
-        <translation>multiplicar objeto (ID: %1)</translation>
-    </message>
-    <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="336"/>
-        <source>delete object (ID: %1)</source>
-        <translation>eliminar objeto (ID: %1)</translation>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="278"/>
+        <source>multiply %1</source>
+        <translation>multiplicar %1</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="338"/>
+        <source>delete %1</source>
+        <translation>eliminar %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="340"/>
         <source>clear platform</source>
         <translation>vaciar la placa</translation>
     </message>
@@ -3437,11 +3442,16 @@ Calidad gruesa</translation>
     </message>
     <message>
         <location filename="../../src/model/StlLoader.h" line="43"/>
+        <source>it holds no facets</source>
+        <translation>no contiene ninguna faceta</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/StlLoader.h" line="44"/>
         <source>it is damaged at facet %1</source>
         <translation>está dañado en la faceta %1</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.h" line="44"/>
+        <location filename="../../src/model/StlLoader.h" line="45"/>
         <source>it has too many facets to load</source>
         <translation>tiene demasiadas facetas para cargarlo</translation>
     </message>
@@ -4650,6 +4660,25 @@ QPushButton:pressed, QPushButton:disabled{
 border-image: url(:/preheat/Images/bouton_mn_on.png);
 color:rgba(0,122,190,128);
 }</translation>
+    </message>
+</context>
+<context>
+    <name>profileLoader</name>
+    <message>
+        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="158"/>
+        <source>Not a printer key file.</source>
+        <translation>No es un archivo de claves de impresora.</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="165"/>
+        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="180"/>
+        <source>No random key could be made.</source>
+        <translation>No se pudo generar una clave aleatoria.</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="172"/>
+        <source>A printer key cannot be used.</source>
+        <translation>No se puede usar una clave de impresora.</translation>
     </message>
 </context>
 <context>

@@ -917,105 +917,110 @@ Vous pourrez vous reconnecter dans 2-3 minutes environ.</translation>
 <context>
     <name>CSlicer</name>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="364"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="376"/>
         <source>Slicing failed: no model is on an extruder in use</source>
         <translation>Échec du découpage : aucun modèle n&apos;est sur un extrudeur utilisé</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="259"/>
-        <location filename="../../src/slicing/CSlicer.cpp" line="296"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="271"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="308"/>
         <source>Slicing failed: the slicing engine could not be started</source>
         <translation>Échec du découpage : le moteur de découpage n&apos;a pas pu démarrer</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="280"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="292"/>
         <source>Printing time: %1	%2 
 Filament Info: %3</source>
         <translation>Durée d&apos;impression : %1 	%2 
 Filament : %3</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="304"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="316"/>
         <source>Slicing failed: the slicing engine ended with code %1</source>
         <translation>Échec du découpage : le moteur de découpage s&apos;est terminé avec le code %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="308"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="320"/>
         <source>Slicing failed: the slicing engine wrote no G-code</source>
         <translation>Échec du découpage : le moteur de découpage n&apos;a écrit aucun G-code</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="240"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="252"/>
         <source>Slicing failed: the slicing engine made no progress</source>
         <translation>Échec du découpage : le moteur de découpage n&apos;a fait aucun progrès</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="292"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="86"/>
+        <source>The slicing engine did not answer at start-up: slicing may fail.</source>
+        <translation>Le moteur de découpage n&apos;a pas répondu au démarrage : le découpage peut échouer.</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="304"/>
         <source>Slicing failed: the slicing engine stopped unexpectedly: %1</source>
         <translation>Échec du découpage : le moteur de découpage s&apos;est arrêté de manière inattendue : %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="300"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="312"/>
         <source>Slicing failed: %1</source>
         <translation>Échec du découpage : %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="317"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="329"/>
         <source>Done (100)</source>
         <translation>Terminé (100)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="321"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="333"/>
         <source>Done (Total time elapsed %1)</source>
         <translation>Terminé (durée totale %1)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="331"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="343"/>
         <source>signal %1</source>
         <translation>signal %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="332"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="344"/>
         <source>signal SIG%1 (%2)</source>
         <translation>signal SIG%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="343"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="355"/>
         <source>the G-code is incomplete</source>
         <translation>le G-code est incomplet</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="361"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="373"/>
         <source>Slicing failed: %1 (%2 x %3 x %4 mm) does not fit the build volume (%5 x %6 x %7 mm)</source>
         <translation>Échec du découpage : %1 (%2 x %3 x %4 mm) ne tient pas dans le volume d&apos;impression (%5 x %6 x %7 mm)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="396"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="408"/>
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="398"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="410"/>
         <source>%1 hr %2 min</source>
         <translation>%1 h %2 min</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="418"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="430"/>
         <source>Cost: %1 €</source>
         <translation>Coût : %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="422"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="434"/>
         <source>Cost %1 €</source>
         <translation>Coût %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="428"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="440"/>
         <source>%1 m %2 g</source>
         <translation>%1 m %2 g</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="432"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="444"/>
         <source> %1 m %2 g</source>
         <translation> %1 m %2 g</translation>
     </message>
@@ -2106,11 +2111,11 @@ veuillez saisir le mot de passe :</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="334"/>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="345"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="349"/>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="64"/>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="251"/>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="55"/>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="79"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="54"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="78"/>
         <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="158"/>
         <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="239"/>
         <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="542"/>
@@ -2169,60 +2174,60 @@ veuillez saisir le mot de passe :</translation>
         <translation>Le mot de passe doit comporter au moins 6 caractères.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="48"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="47"/>
         <source>Import profile</source>
         <translation>Importer un profil</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="55"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="54"/>
         <source>Unable to import the profile file.</source>
         <translation>Impossible d&apos;importer le fichier de profil.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="40"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="39"/>
         <source>The value %1 of %2 is outside its limits.</source>
         <translation>La valeur %1 de %2 est hors de ses limites.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="61"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="60"/>
         <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="467"/>
         <source>Profile: %1 loaded</source>
         <translation>Profil : %1 chargé</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="62"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="61"/>
         <source>Profile was loaded.</source>
         <translation>Le profil a été chargé.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="72"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="71"/>
         <source>Export current profile</source>
         <translation>Exporter le profil actuel</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="79"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="78"/>
         <source>Unable to export the profile file.</source>
         <translation>Impossible d&apos;exporter le fichier de profil.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="84"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="83"/>
         <source>Profile: %1 saved</source>
         <translation>Profil : %1 enregistré</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="85"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="84"/>
         <source>Profile was saved.</source>
         <translation>Le profil a été enregistré.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="120"/>
-        <source>The language change will take effect after a restart of korvalinderdesktop.</source>
-        <translation>Le changement de langue prendra effet au prochain démarrage de korvalinderdesktop.</translation>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="119"/>
+        <source>The language change will take effect after a restart of Korvalinder desktop.</source>
+        <translation>Le changement de langue prendra effet au prochain démarrage de Korvalinder desktop.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="124"/>
-        <source>The decimal mark change will take effect after a restart of korvalinderdesktop.</source>
-        <translation>Le changement de séparateur décimal prendra effet au prochain démarrage de korvalinderdesktop.</translation>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="123"/>
+        <source>The decimal mark change will take effect after a restart of Korvalinder desktop.</source>
+        <translation>Le changement de séparateur décimal prendra effet au prochain démarrage de Korvalinder desktop.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="126"/>
@@ -2308,12 +2313,12 @@ Voulez-vous les enregistrer avant de quitter ?</translation>
         <translation>Certains réglages n&apos;ont pas pu être enregistrés.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="339"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="343"/>
         <source>Unable to save the current settings as &quot;%1&quot;.</source>
         <translation>Impossible d&apos;enregistrer les réglages actuels sous « %1 ».</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="346"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="350"/>
         <source>The data folder %1 cannot be made or written (%2): settings will not be kept.</source>
         <translation>Le dossier de données %1 ne peut être ni créé ni écrit (%2) : les réglages ne seront pas conservés.</translation>
     </message>
@@ -2323,7 +2328,7 @@ Voulez-vous les enregistrer avant de quitter ?</translation>
         <translation>Utilisez « Enregistrer le projet sous... » pour enregistrer le projet dans un autre dossier.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="116"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="115"/>
         <source>Unable to save the preferences.</source>
         <translation>Impossible d&apos;enregistrer les préférences.</translation>
     </message>
@@ -2594,77 +2599,77 @@ Qualité grossière</translation>
         <translation>séparer la pièce</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CMergeCommands.cpp" line="168"/>
-        <source>split object (ID: %1)</source>
-        <translation>scinder l&apos;objet (ID : %1)</translation>
+        <location filename="../../src/workspace/CMergeCommands.cpp" line="169"/>
+        <source>split %1</source>
+        <translation>scinder %1</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="153"/>
-        <source>move of the object (ID: %1) to %2, %3</source>
-        <translation>déplacement de l&apos;objet (ID : %1) vers %2, %3</translation>
-    </message>
-    <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="159"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="161"/>
         <source>rotation</source>
         <translation>rotation</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="160"/>
-        <source>rotation of the object (ID: %1) by %2 degrees around %3</source>
-        <translation>rotation de l&apos;objet (ID : %1) de %2 degrés autour de %3</translation>
-    </message>
-    <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="166"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="168"/>
         <source>scaling factor</source>
         <translation>facteur d&apos;échelle</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="167"/>
-        <source>the object (ID: %1) scaling factor of %2 along %3</source>
-        <translation>facteur d&apos;échelle de %2 de l&apos;objet (ID : %1) selon %3</translation>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="155"/>
+        <source>move of %1 to %2, %3</source>
+        <translation>déplacement de %1 vers %2, %3</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="172"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="162"/>
+        <source>rotation of %1 by %2 degrees around %3</source>
+        <translation>rotation de %1 de %2 degrés autour de %3</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="169"/>
+        <source>scaling of %1 by %2 along %3</source>
+        <translation>mise à l&apos;échelle de %1 d&apos;un facteur %2 selon %3</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="174"/>
         <source>reset position</source>
         <translation>réinitialiser la position</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="173"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="175"/>
         <source>reset rotation</source>
         <translation>réinitialiser la rotation</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="174"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="176"/>
         <source>reset scaling factor</source>
         <translation>réinitialiser l&apos;échelle</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="175"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="177"/>
         <source>lay flat</source>
         <translation>poser à plat</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="176"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="178"/>
         <source>scale to max</source>
         <translation>agrandir au maximum</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="274"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="276"/>
         <source>load file %1</source>
         <translation>charger le fichier %1</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="276"/>
-        <source>multiply object (ID: %1)</source>
-        <translation>dupliquer l&apos;objet (ID : %1)</translation>
-    </message>
-    <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="336"/>
-        <source>delete object (ID: %1)</source>
-        <translation>supprimer l&apos;objet (ID : %1)</translation>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="278"/>
+        <source>multiply %1</source>
+        <translation>dupliquer %1</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="338"/>
+        <source>delete %1</source>
+        <translation>supprimer %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="340"/>
         <source>clear platform</source>
         <translation>vider le plateau</translation>
     </message>
@@ -3437,11 +3442,16 @@ Qualité grossière</translation>
     </message>
     <message>
         <location filename="../../src/model/StlLoader.h" line="43"/>
+        <source>it holds no facets</source>
+        <translation>il ne contient aucune facette</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/StlLoader.h" line="44"/>
         <source>it is damaged at facet %1</source>
         <translation>il est endommagé à la facette %1</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.h" line="44"/>
+        <location filename="../../src/model/StlLoader.h" line="45"/>
         <source>it has too many facets to load</source>
         <translation>il a trop de facettes pour être chargé</translation>
     </message>
@@ -4650,6 +4660,25 @@ QPushButton:pressed, QPushButton:disabled{
 border-image: url(:/preheat/Images/bouton_mn_on.png);
 color:rgba(0,122,190,128);
 }</translation>
+    </message>
+</context>
+<context>
+    <name>profileLoader</name>
+    <message>
+        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="158"/>
+        <source>Not a printer key file.</source>
+        <translation>Ce n&apos;est pas un fichier de clés d&apos;imprimante.</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="165"/>
+        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="180"/>
+        <source>No random key could be made.</source>
+        <translation>Aucune clé aléatoire n&apos;a pu être générée.</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="172"/>
+        <source>A printer key cannot be used.</source>
+        <translation>Une clé d&apos;imprimante est inutilisable.</translation>
     </message>
 </context>
 <context>

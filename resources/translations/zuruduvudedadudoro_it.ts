@@ -917,105 +917,110 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
 <context>
     <name>CSlicer</name>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="364"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="376"/>
         <source>Slicing failed: no model is on an extruder in use</source>
         <translation>Slicing non riuscito: nessun modello è su un estrusore in uso</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="259"/>
-        <location filename="../../src/slicing/CSlicer.cpp" line="296"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="271"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="308"/>
         <source>Slicing failed: the slicing engine could not be started</source>
         <translation>Slicing non riuscito: impossibile avviare il motore di slicing</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="280"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="292"/>
         <source>Printing time: %1	%2 
 Filament Info: %3</source>
         <translation>Tempo di stampa: %1	%2 
 Filamento: %3</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="304"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="316"/>
         <source>Slicing failed: the slicing engine ended with code %1</source>
         <translation>Slicing non riuscito: il motore di slicing è terminato con il codice %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="308"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="320"/>
         <source>Slicing failed: the slicing engine wrote no G-code</source>
         <translation>Slicing non riuscito: il motore di slicing non ha scritto G-code</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="240"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="252"/>
         <source>Slicing failed: the slicing engine made no progress</source>
         <translation>Slicing non riuscito: il motore di slicing non ha fatto progressi</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="292"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="86"/>
+        <source>The slicing engine did not answer at start-up: slicing may fail.</source>
+        <translation>Il motore di slicing non ha risposto all&apos;avvio: lo slicing potrebbe non riuscire.</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="304"/>
         <source>Slicing failed: the slicing engine stopped unexpectedly: %1</source>
         <translation>Slicing non riuscito: il motore di slicing si è fermato inaspettatamente: %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="300"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="312"/>
         <source>Slicing failed: %1</source>
         <translation>Slicing non riuscito: %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="317"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="329"/>
         <source>Done (100)</source>
         <translation>Fatto (100)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="321"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="333"/>
         <source>Done (Total time elapsed %1)</source>
         <translation>Fatto (tempo totale %1)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="331"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="343"/>
         <source>signal %1</source>
         <translation>segnale %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="332"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="344"/>
         <source>signal SIG%1 (%2)</source>
         <translation>segnale SIG%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="343"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="355"/>
         <source>the G-code is incomplete</source>
         <translation>il G-code è incompleto</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="361"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="373"/>
         <source>Slicing failed: %1 (%2 x %3 x %4 mm) does not fit the build volume (%5 x %6 x %7 mm)</source>
         <translation>Slicing non riuscito: %1 (%2 x %3 x %4 mm) non entra nel volume di stampa (%5 x %6 x %7 mm)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="396"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="408"/>
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="398"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="410"/>
         <source>%1 hr %2 min</source>
         <translation>%1 h %2 min</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="418"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="430"/>
         <source>Cost: %1 €</source>
         <translation>Costo: %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="422"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="434"/>
         <source>Cost %1 €</source>
         <translation>Costo %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="428"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="440"/>
         <source>%1 m %2 g</source>
         <translation>%1 m %2 g</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="432"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="444"/>
         <source> %1 m %2 g</source>
         <translation> %1 m %2 g</translation>
     </message>
@@ -2106,11 +2111,11 @@ inserire la password:</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="334"/>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="345"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="349"/>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="64"/>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="251"/>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="55"/>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="79"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="54"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="78"/>
         <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="158"/>
         <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="239"/>
         <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="542"/>
@@ -2169,60 +2174,60 @@ inserire la password:</translation>
         <translation>La password deve avere almeno 6 caratteri.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="48"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="47"/>
         <source>Import profile</source>
         <translation>Importa profilo</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="55"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="54"/>
         <source>Unable to import the profile file.</source>
         <translation>Impossibile importare il file del profilo.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="40"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="39"/>
         <source>The value %1 of %2 is outside its limits.</source>
         <translation>Il valore %1 di %2 è fuori dai suoi limiti.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="61"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="60"/>
         <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="467"/>
         <source>Profile: %1 loaded</source>
         <translation>Profilo: %1 caricato</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="62"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="61"/>
         <source>Profile was loaded.</source>
         <translation>Il profilo è stato caricato.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="72"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="71"/>
         <source>Export current profile</source>
         <translation>Esporta il profilo attuale</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="79"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="78"/>
         <source>Unable to export the profile file.</source>
         <translation>Impossibile esportare il file del profilo.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="84"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="83"/>
         <source>Profile: %1 saved</source>
         <translation>Profilo: %1 salvato</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="85"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="84"/>
         <source>Profile was saved.</source>
         <translation>Il profilo è stato salvato.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="120"/>
-        <source>The language change will take effect after a restart of korvalinderdesktop.</source>
-        <translation>Il cambio di lingua avrà effetto al riavvio di korvalinderdesktop.</translation>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="119"/>
+        <source>The language change will take effect after a restart of Korvalinder desktop.</source>
+        <translation>Il cambio di lingua avrà effetto al riavvio di Korvalinder desktop.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="124"/>
-        <source>The decimal mark change will take effect after a restart of korvalinderdesktop.</source>
-        <translation>Il cambio di separatore decimale avrà effetto al riavvio di korvalinderdesktop.</translation>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="123"/>
+        <source>The decimal mark change will take effect after a restart of Korvalinder desktop.</source>
+        <translation>Il cambio di separatore decimale avrà effetto al riavvio di Korvalinder desktop.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="126"/>
@@ -2308,12 +2313,12 @@ Salvarle prima di uscire?</translation>
         <translation>Non è stato possibile salvare alcune impostazioni.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="339"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="343"/>
         <source>Unable to save the current settings as &quot;%1&quot;.</source>
         <translation>Impossibile salvare le impostazioni correnti come &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="346"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="350"/>
         <source>The data folder %1 cannot be made or written (%2): settings will not be kept.</source>
         <translation>Impossibile creare o scrivere la cartella dei dati %1 (%2): le impostazioni non verranno conservate.</translation>
     </message>
@@ -2323,7 +2328,7 @@ Salvarle prima di uscire?</translation>
         <translation>Usare &quot;Salva progetto con nome...&quot; per salvare il progetto in un&apos;altra cartella.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="116"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="115"/>
         <source>Unable to save the preferences.</source>
         <translation>Impossibile salvare le preferenze.</translation>
     </message>
@@ -2594,77 +2599,77 @@ Qualità grossolana</translation>
         <translation>separa parte</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CMergeCommands.cpp" line="168"/>
-        <source>split object (ID: %1)</source>
-        <translation>dividi oggetto (ID: %1)</translation>
+        <location filename="../../src/workspace/CMergeCommands.cpp" line="169"/>
+        <source>split %1</source>
+        <translation>dividi %1</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="153"/>
-        <source>move of the object (ID: %1) to %2, %3</source>
-        <translation>sposta l&apos;oggetto (ID: %1) in %2, %3</translation>
-    </message>
-    <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="159"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="161"/>
         <source>rotation</source>
         <translation>rotazione</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="160"/>
-        <source>rotation of the object (ID: %1) by %2 degrees around %3</source>
-        <translation>ruota l&apos;oggetto (ID: %1) di %2 gradi attorno a %3</translation>
-    </message>
-    <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="166"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="168"/>
         <source>scaling factor</source>
         <translation>fattore di scala</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="167"/>
-        <source>the object (ID: %1) scaling factor of %2 along %3</source>
-        <translation>scala l&apos;oggetto (ID: %1) di %2 lungo %3</translation>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="155"/>
+        <source>move of %1 to %2, %3</source>
+        <translation>sposta %1 in %2, %3</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="172"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="162"/>
+        <source>rotation of %1 by %2 degrees around %3</source>
+        <translation>ruota %1 di %2 gradi attorno a %3</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="169"/>
+        <source>scaling of %1 by %2 along %3</source>
+        <translation>scala %1 di %2 lungo %3</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="174"/>
         <source>reset position</source>
         <translation>ripristina posizione</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="173"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="175"/>
         <source>reset rotation</source>
         <translation>ripristina rotazione</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="174"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="176"/>
         <source>reset scaling factor</source>
         <translation>ripristina scala</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="175"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="177"/>
         <source>lay flat</source>
         <translation>appoggia in piano</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="176"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="178"/>
         <source>scale to max</source>
         <translation>scala al massimo</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="274"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="276"/>
         <source>load file %1</source>
         <translation>carica file %1</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="276"/>
-        <source>multiply object (ID: %1)</source>
-        <translation>moltiplica oggetto (ID: %1)</translation>
-    </message>
-    <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="336"/>
-        <source>delete object (ID: %1)</source>
-        <translation>elimina oggetto (ID: %1)</translation>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="278"/>
+        <source>multiply %1</source>
+        <translation>moltiplica %1</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="338"/>
+        <source>delete %1</source>
+        <translation>elimina %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="340"/>
         <source>clear platform</source>
         <translation>svuota il piatto</translation>
     </message>
@@ -3437,11 +3442,16 @@ Qualità grossolana</translation>
     </message>
     <message>
         <location filename="../../src/model/StlLoader.h" line="43"/>
+        <source>it holds no facets</source>
+        <translation>non contiene alcuna faccetta</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/StlLoader.h" line="44"/>
         <source>it is damaged at facet %1</source>
         <translation>è danneggiato alla faccetta %1</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.h" line="44"/>
+        <location filename="../../src/model/StlLoader.h" line="45"/>
         <source>it has too many facets to load</source>
         <translation>ha troppe faccette per essere caricato</translation>
     </message>
@@ -4650,6 +4660,25 @@ QPushButton:pressed, QPushButton:disabled{
 border-image: url(:/preheat/Images/bouton_mn_on.png);
 color:rgba(0,122,190,128);
 }</translation>
+    </message>
+</context>
+<context>
+    <name>profileLoader</name>
+    <message>
+        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="158"/>
+        <source>Not a printer key file.</source>
+        <translation>Non è un file di chiavi della stampante.</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="165"/>
+        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="180"/>
+        <source>No random key could be made.</source>
+        <translation>Non è stato possibile generare una chiave casuale.</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="172"/>
+        <source>A printer key cannot be used.</source>
+        <translation>Una chiave della stampante non è utilizzabile.</translation>
     </message>
 </context>
 <context>

@@ -917,105 +917,110 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CSlicer</name>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="364"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="376"/>
         <source>Slicing failed: no model is on an extruder in use</source>
         <translation>スライス失敗: 使用中のエクストルーダーにモデルがありません</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="259"/>
-        <location filename="../../src/slicing/CSlicer.cpp" line="296"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="271"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="308"/>
         <source>Slicing failed: the slicing engine could not be started</source>
         <translation>スライス失敗: スライスエンジンを起動できません</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="280"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="292"/>
         <source>Printing time: %1	%2 
 Filament Info: %3</source>
         <translation>印刷時間: %1	%2 
 フィラメント: %3</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="304"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="316"/>
         <source>Slicing failed: the slicing engine ended with code %1</source>
         <translation>スライス失敗: スライスエンジンがコード %1 で終了しました</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="308"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="320"/>
         <source>Slicing failed: the slicing engine wrote no G-code</source>
         <translation>スライス失敗: スライスエンジンが G-code を出力しませんでした</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="240"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="252"/>
         <source>Slicing failed: the slicing engine made no progress</source>
         <translation>スライス失敗: スライスエンジンの処理が進みませんでした</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="292"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="86"/>
+        <source>The slicing engine did not answer at start-up: slicing may fail.</source>
+        <translation>スライスエンジンが起動時に応答しませんでした: スライスに失敗する可能性があります。</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="304"/>
         <source>Slicing failed: the slicing engine stopped unexpectedly: %1</source>
         <translation>スライス失敗: スライスエンジンが予期せず停止しました: %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="300"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="312"/>
         <source>Slicing failed: %1</source>
         <translation>スライス失敗: %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="317"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="329"/>
         <source>Done (100)</source>
         <translation>完了 (100)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="321"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="333"/>
         <source>Done (Total time elapsed %1)</source>
         <translation>完了 (合計時間 %1)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="331"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="343"/>
         <source>signal %1</source>
         <translation>シグナル %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="332"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="344"/>
         <source>signal SIG%1 (%2)</source>
         <translation>シグナル SIG%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="343"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="355"/>
         <source>the G-code is incomplete</source>
         <translation>G-code が不完全です</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="361"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="373"/>
         <source>Slicing failed: %1 (%2 x %3 x %4 mm) does not fit the build volume (%5 x %6 x %7 mm)</source>
         <translation>スライス失敗: %1 (%2 x %3 x %4 mm) が造形範囲 (%5 x %6 x %7 mm) に収まりません</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="396"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="408"/>
         <source>%1 min</source>
         <translation>%1 分</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="398"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="410"/>
         <source>%1 hr %2 min</source>
         <translation>%1 時間 %2 分</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="418"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="430"/>
         <source>Cost: %1 €</source>
         <translation>コスト: %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="422"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="434"/>
         <source>Cost %1 €</source>
         <translation>コスト %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="428"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="440"/>
         <source>%1 m %2 g</source>
         <translation>%1 m %2 g</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="432"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="444"/>
         <source> %1 m %2 g</source>
         <translation> %1 m %2 g</translation>
     </message>
@@ -2106,11 +2111,11 @@ please enter the password:</source>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="334"/>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="345"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="349"/>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="64"/>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="251"/>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="55"/>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="79"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="54"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="78"/>
         <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="158"/>
         <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="239"/>
         <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="542"/>
@@ -2169,60 +2174,60 @@ please enter the password:</source>
         <translation>パスワードは 6 文字以上必要です。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="48"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="47"/>
         <source>Import profile</source>
         <translation>プロファイルをインポート</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="55"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="54"/>
         <source>Unable to import the profile file.</source>
         <translation>プロファイルファイルをインポートできません。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="40"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="39"/>
         <source>The value %1 of %2 is outside its limits.</source>
         <translation>%2 の値 %1 は許容範囲外です。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="61"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="60"/>
         <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="467"/>
         <source>Profile: %1 loaded</source>
         <translation>プロファイル: %1 を読み込みました</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="62"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="61"/>
         <source>Profile was loaded.</source>
         <translation>プロファイルを読み込みました。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="72"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="71"/>
         <source>Export current profile</source>
         <translation>現在のプロファイルをエクスポート</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="79"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="78"/>
         <source>Unable to export the profile file.</source>
         <translation>プロファイルファイルをエクスポートできません。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="84"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="83"/>
         <source>Profile: %1 saved</source>
         <translation>プロファイル: %1 を保存しました</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="85"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="84"/>
         <source>Profile was saved.</source>
         <translation>プロファイルを保存しました。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="120"/>
-        <source>The language change will take effect after a restart of korvalinderdesktop.</source>
-        <translation>言語の変更は korvalinderdesktop の再起動後に有効になります。</translation>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="119"/>
+        <source>The language change will take effect after a restart of Korvalinder desktop.</source>
+        <translation>言語の変更は Korvalinder desktop の再起動後に有効になります。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="124"/>
-        <source>The decimal mark change will take effect after a restart of korvalinderdesktop.</source>
-        <translation>小数点の変更は korvalinderdesktop の再起動後に有効になります。</translation>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="123"/>
+        <source>The decimal mark change will take effect after a restart of Korvalinder desktop.</source>
+        <translation>小数点の変更は Korvalinder desktop の再起動後に有効になります。</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="126"/>
@@ -2308,12 +2313,12 @@ Do you want to save them before quitting?</source>
         <translation>一部の設定を保存できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="339"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="343"/>
         <source>Unable to save the current settings as &quot;%1&quot;.</source>
         <translation>現在の設定を「%1」として保存できません。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="346"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="350"/>
         <source>The data folder %1 cannot be made or written (%2): settings will not be kept.</source>
         <translation>データフォルダー %1 を作成または書き込みできません (%2): 設定は保持されません。</translation>
     </message>
@@ -2323,7 +2328,7 @@ Do you want to save them before quitting?</source>
         <translation>「名前を付けてプロジェクトを保存...」で別のフォルダーにプロジェクトを保存してください。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="116"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="115"/>
         <source>Unable to save the preferences.</source>
         <translation>環境設定を保存できません。</translation>
     </message>
@@ -2594,77 +2599,77 @@ Qualité Grossière</source>
         <translation>パーツの結合解除</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CMergeCommands.cpp" line="168"/>
-        <source>split object (ID: %1)</source>
-        <translation>オブジェクトの分割 (ID: %1)</translation>
+        <location filename="../../src/workspace/CMergeCommands.cpp" line="169"/>
+        <source>split %1</source>
+        <translation>%1 の分割</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="153"/>
-        <source>move of the object (ID: %1) to %2, %3</source>
-        <translation>オブジェクト (ID: %1) を %2, %3 へ移動</translation>
-    </message>
-    <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="159"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="161"/>
         <source>rotation</source>
         <translation>回転</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="160"/>
-        <source>rotation of the object (ID: %1) by %2 degrees around %3</source>
-        <translation>オブジェクト (ID: %1) を %3 軸周りに %2 度回転</translation>
-    </message>
-    <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="166"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="168"/>
         <source>scaling factor</source>
         <translation>拡大率</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="167"/>
-        <source>the object (ID: %1) scaling factor of %2 along %3</source>
-        <translation>オブジェクト (ID: %1) の %3 方向の拡大率 %2</translation>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="155"/>
+        <source>move of %1 to %2, %3</source>
+        <translation>%1 を %2, %3 へ移動</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="172"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="162"/>
+        <source>rotation of %1 by %2 degrees around %3</source>
+        <translation>%1 を %3 軸周りに %2 度回転</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="169"/>
+        <source>scaling of %1 by %2 along %3</source>
+        <translation>%1 の %3 方向の拡大率 %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="174"/>
         <source>reset position</source>
         <translation>位置のリセット</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="173"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="175"/>
         <source>reset rotation</source>
         <translation>回転のリセット</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="174"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="176"/>
         <source>reset scaling factor</source>
         <translation>拡大率のリセット</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="175"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="177"/>
         <source>lay flat</source>
         <translation>平らに置く</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="176"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="178"/>
         <source>scale to max</source>
         <translation>最大に拡大</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="274"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="276"/>
         <source>load file %1</source>
         <translation>ファイル %1 の読み込み</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="276"/>
-        <source>multiply object (ID: %1)</source>
-        <translation>オブジェクトの複製 (ID: %1)</translation>
-    </message>
-    <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="336"/>
-        <source>delete object (ID: %1)</source>
-        <translation>オブジェクトの削除 (ID: %1)</translation>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="278"/>
+        <source>multiply %1</source>
+        <translation>%1 の複製</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="338"/>
+        <source>delete %1</source>
+        <translation>%1 の削除</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="340"/>
         <source>clear platform</source>
         <translation>ビルドプレートのクリア</translation>
     </message>
@@ -3437,11 +3442,16 @@ Qualité Grossière</source>
     </message>
     <message>
         <location filename="../../src/model/StlLoader.h" line="43"/>
+        <source>it holds no facets</source>
+        <translation>ファセットが含まれていません</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/StlLoader.h" line="44"/>
         <source>it is damaged at facet %1</source>
         <translation>ファセット %1 で破損しています</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.h" line="44"/>
+        <location filename="../../src/model/StlLoader.h" line="45"/>
         <source>it has too many facets to load</source>
         <translation>ファセットが多すぎて読み込めません</translation>
     </message>
@@ -4650,6 +4660,25 @@ QPushButton:pressed, QPushButton:disabled{
 border-image: url(:/preheat/Images/bouton_mn_on.png);
 color:rgba(0,122,190,128);
 }</translation>
+    </message>
+</context>
+<context>
+    <name>profileLoader</name>
+    <message>
+        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="158"/>
+        <source>Not a printer key file.</source>
+        <translation>プリンターのキーファイルではありません。</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="165"/>
+        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="180"/>
+        <source>No random key could be made.</source>
+        <translation>ランダムキーを生成できませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="172"/>
+        <source>A printer key cannot be used.</source>
+        <translation>使用できないプリンターキーがあります。</translation>
     </message>
 </context>
 <context>

@@ -917,105 +917,110 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CSlicer</name>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="364"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="376"/>
         <source>Slicing failed: no model is on an extruder in use</source>
         <translation>Ошибка слайсинга: ни одна модель не назначена используемому экструдеру</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="259"/>
-        <location filename="../../src/slicing/CSlicer.cpp" line="296"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="271"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="308"/>
         <source>Slicing failed: the slicing engine could not be started</source>
         <translation>Ошибка слайсинга: не удалось запустить движок слайсинга</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="280"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="292"/>
         <source>Printing time: %1	%2 
 Filament Info: %3</source>
         <translation>Время печати: %1	%2 
 Филамент: %3</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="304"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="316"/>
         <source>Slicing failed: the slicing engine ended with code %1</source>
         <translation>Ошибка слайсинга: движок слайсинга завершился с кодом %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="308"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="320"/>
         <source>Slicing failed: the slicing engine wrote no G-code</source>
         <translation>Ошибка слайсинга: движок слайсинга не записал G-code</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="240"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="252"/>
         <source>Slicing failed: the slicing engine made no progress</source>
         <translation>Ошибка слайсинга: движок слайсинга не продвигался</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="292"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="86"/>
+        <source>The slicing engine did not answer at start-up: slicing may fail.</source>
+        <translation>Движок слайсинга не ответил при запуске: слайсинг может не получиться.</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="304"/>
         <source>Slicing failed: the slicing engine stopped unexpectedly: %1</source>
         <translation>Ошибка слайсинга: движок слайсинга неожиданно остановился: %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="300"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="312"/>
         <source>Slicing failed: %1</source>
         <translation>Ошибка слайсинга: %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="317"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="329"/>
         <source>Done (100)</source>
         <translation>Готово (100)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="321"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="333"/>
         <source>Done (Total time elapsed %1)</source>
         <translation>Готово (общее время %1)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="331"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="343"/>
         <source>signal %1</source>
         <translation>сигнал %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="332"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="344"/>
         <source>signal SIG%1 (%2)</source>
         <translation>сигнал SIG%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="343"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="355"/>
         <source>the G-code is incomplete</source>
         <translation>G-код неполный</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="361"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="373"/>
         <source>Slicing failed: %1 (%2 x %3 x %4 mm) does not fit the build volume (%5 x %6 x %7 mm)</source>
         <translation>Ошибка слайсинга: %1 (%2 x %3 x %4 мм) не помещается в область печати (%5 x %6 x %7 мм)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="396"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="408"/>
         <source>%1 min</source>
         <translation>%1 мин</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="398"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="410"/>
         <source>%1 hr %2 min</source>
         <translation>%1 ч %2 мин</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="418"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="430"/>
         <source>Cost: %1 €</source>
         <translation>Стоимость: %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="422"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="434"/>
         <source>Cost %1 €</source>
         <translation>Стоимость %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="428"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="440"/>
         <source>%1 m %2 g</source>
         <translation>%1 m %2 g</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="432"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="444"/>
         <source> %1 m %2 g</source>
         <translation> %1 m %2 g</translation>
     </message>
@@ -2106,11 +2111,11 @@ please enter the password:</source>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindow.cpp" line="334"/>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="345"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="349"/>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="64"/>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="251"/>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="55"/>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="79"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="54"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="78"/>
         <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="158"/>
         <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="239"/>
         <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="542"/>
@@ -2169,60 +2174,60 @@ please enter the password:</source>
         <translation>Пароль должен содержать не менее 6 символов.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="48"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="47"/>
         <source>Import profile</source>
         <translation>Импортировать профиль</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="55"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="54"/>
         <source>Unable to import the profile file.</source>
         <translation>Не удаётся импортировать файл профиля.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="40"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="39"/>
         <source>The value %1 of %2 is outside its limits.</source>
         <translation>Значение %1 параметра %2 выходит за допустимые пределы.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="61"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="60"/>
         <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="467"/>
         <source>Profile: %1 loaded</source>
         <translation>Профиль: %1 загружен</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="62"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="61"/>
         <source>Profile was loaded.</source>
         <translation>Профиль загружен.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="72"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="71"/>
         <source>Export current profile</source>
         <translation>Экспортировать текущий профиль</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="79"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="78"/>
         <source>Unable to export the profile file.</source>
         <translation>Не удаётся экспортировать файл профиля.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="84"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="83"/>
         <source>Profile: %1 saved</source>
         <translation>Профиль: %1 сохранён</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="85"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="84"/>
         <source>Profile was saved.</source>
         <translation>Профиль сохранён.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="120"/>
-        <source>The language change will take effect after a restart of korvalinderdesktop.</source>
-        <translation>Смена языка вступит в силу после перезапуска korvalinderdesktop.</translation>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="119"/>
+        <source>The language change will take effect after a restart of Korvalinder desktop.</source>
+        <translation>Смена языка вступит в силу после перезапуска Korvalinder desktop.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="124"/>
-        <source>The decimal mark change will take effect after a restart of korvalinderdesktop.</source>
-        <translation>Смена десятичного разделителя вступит в силу после перезапуска korvalinderdesktop.</translation>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="123"/>
+        <source>The decimal mark change will take effect after a restart of Korvalinder desktop.</source>
+        <translation>Смена десятичного разделителя вступит в силу после перезапуска Korvalinder desktop.</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="126"/>
@@ -2308,12 +2313,12 @@ Do you want to save them before quitting?</source>
         <translation>Некоторые настройки не удалось сохранить.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="339"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="343"/>
         <source>Unable to save the current settings as &quot;%1&quot;.</source>
         <translation>Не удалось сохранить текущие настройки как «%1».</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="346"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="350"/>
         <source>The data folder %1 cannot be made or written (%2): settings will not be kept.</source>
         <translation>Папку данных %1 невозможно создать или записать (%2): настройки не будут сохранены.</translation>
     </message>
@@ -2323,7 +2328,7 @@ Do you want to save them before quitting?</source>
         <translation>Чтобы сохранить проект в другой папке, используйте «Сохранить проект как...».</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="116"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="115"/>
         <source>Unable to save the preferences.</source>
         <translation>Не удалось сохранить параметры.</translation>
     </message>
@@ -2594,77 +2599,77 @@ Qualité Grossière</source>
         <translation>разъединение части</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CMergeCommands.cpp" line="168"/>
-        <source>split object (ID: %1)</source>
-        <translation>разделение объекта (ID: %1)</translation>
+        <location filename="../../src/workspace/CMergeCommands.cpp" line="169"/>
+        <source>split %1</source>
+        <translation>разделение %1</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="153"/>
-        <source>move of the object (ID: %1) to %2, %3</source>
-        <translation>перемещение объекта (ID: %1) в %2, %3</translation>
-    </message>
-    <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="159"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="161"/>
         <source>rotation</source>
         <translation>поворот</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="160"/>
-        <source>rotation of the object (ID: %1) by %2 degrees around %3</source>
-        <translation>поворот объекта (ID: %1) на %2 град. вокруг %3</translation>
-    </message>
-    <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="166"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="168"/>
         <source>scaling factor</source>
         <translation>масштаб</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="167"/>
-        <source>the object (ID: %1) scaling factor of %2 along %3</source>
-        <translation>масштаб %2 объекта (ID: %1) по %3</translation>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="155"/>
+        <source>move of %1 to %2, %3</source>
+        <translation>перемещение %1 в %2, %3</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="172"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="162"/>
+        <source>rotation of %1 by %2 degrees around %3</source>
+        <translation>поворот %1 на %2 град. вокруг %3</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="169"/>
+        <source>scaling of %1 by %2 along %3</source>
+        <translation>масштаб %2 для %1 по %3</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="174"/>
         <source>reset position</source>
         <translation>сброс положения</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="173"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="175"/>
         <source>reset rotation</source>
         <translation>сброс поворота</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="174"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="176"/>
         <source>reset scaling factor</source>
         <translation>сброс масштаба</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="175"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="177"/>
         <source>lay flat</source>
         <translation>положить плашмя</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="176"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="178"/>
         <source>scale to max</source>
         <translation>масштаб до максимума</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="274"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="276"/>
         <source>load file %1</source>
         <translation>загрузка файла %1</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="276"/>
-        <source>multiply object (ID: %1)</source>
-        <translation>размножение объекта (ID: %1)</translation>
-    </message>
-    <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="336"/>
-        <source>delete object (ID: %1)</source>
-        <translation>удаление объекта (ID: %1)</translation>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="278"/>
+        <source>multiply %1</source>
+        <translation>размножение %1</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="338"/>
+        <source>delete %1</source>
+        <translation>удаление %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="340"/>
         <source>clear platform</source>
         <translation>очистка стола</translation>
     </message>
@@ -3437,11 +3442,16 @@ Qualité Grossière</source>
     </message>
     <message>
         <location filename="../../src/model/StlLoader.h" line="43"/>
+        <source>it holds no facets</source>
+        <translation>файл не содержит граней</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/StlLoader.h" line="44"/>
         <source>it is damaged at facet %1</source>
         <translation>файл повреждён на грани %1</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.h" line="44"/>
+        <location filename="../../src/model/StlLoader.h" line="45"/>
         <source>it has too many facets to load</source>
         <translation>в нём слишком много граней для загрузки</translation>
     </message>
@@ -4650,6 +4660,25 @@ QPushButton:pressed, QPushButton:disabled{
 border-image: url(:/preheat/Images/bouton_mn_on.png);
 color:rgba(0,122,190,128);
 }</translation>
+    </message>
+</context>
+<context>
+    <name>profileLoader</name>
+    <message>
+        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="158"/>
+        <source>Not a printer key file.</source>
+        <translation>Это не файл ключей принтера.</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="165"/>
+        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="180"/>
+        <source>No random key could be made.</source>
+        <translation>Не удалось создать случайный ключ.</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="172"/>
+        <source>A printer key cannot be used.</source>
+        <translation>Один из ключей принтера нельзя использовать.</translation>
     </message>
 </context>
 <context>

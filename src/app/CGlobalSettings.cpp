@@ -33,6 +33,13 @@ const QString kProgramFolder = QStringLiteral("zuruduvudedadudoro");
 const QString kVersionFolder = QStringLiteral("2.0.7");
 const QStringList kDefaultMaterials = QStringLiteral("PLA;PLA;PLA;PLA").split(';');
 const QRect kInitialFormRect(0, 0, 1, 1);
+constexpr int kMaxPort = 65535;
+constexpr qint64 kMaxWindowCoordinate = 32767;
+// The connection time-outs the preferences offer, in milliseconds.
+constexpr int kMinConnectionTimeout = 2000;
+constexpr int kMaxConnectionTimeout = 30000;
+// Entries a recent-file list keeps.
+constexpr int kMaxRecentFiles = 5;
 
 const char* const kDefinitionFiles[] = {
     "Korvalinder.def.json",
@@ -146,10 +153,22 @@ int choosePort(int predefined, int route, int user)
     return CGlobalSettings::usePredefinedPorts ? predefined : user;
 }
 
+// A value that is no port, 0 included, gives the fallback.
 int portOr(const QVariant& value, int fallback)
 {
     const int port = value.toInt();
-    return port == 0 ? fallback : port;
+    return port < 1 || port > kMaxPort ? fallback : port;
+}
+
+// A window's geometry as a window system holds it: coordinates and sizes
+// in 16 bits, sizes not negative. A null rectangle stays null.
+QRect windowRect(const QRect& rect)
+{
+    const auto bound = [](qint64 value, qint64 lowest) {
+        return int(qBound<qint64>(lowest, value, kMaxWindowCoordinate));
+    };
+    return QRect(bound(rect.left(), -kMaxWindowCoordinate), bound(rect.top(), -kMaxWindowCoordinate),
+                 bound(qint64(rect.right()) - rect.left() + 1, 0), bound(qint64(rect.bottom()) - rect.top() + 1, 0));
 }
 
 QString textOr(const QVariant& value, const QString& fallback)
@@ -475,7 +494,8 @@ void CGlobalSettings::loadSettings()
     QSettings s(path, QSettings::IniFormat);
     auto text = [&s](const char* key) { return s.value(key).toString(); };
     auto list = [&s](const char* key) { return s.value(key).toStringList(); };
-    auto rect = [&s](const char* key) { return s.value(key).toRect(); };
+    auto recent = [&s](const char* key) { return s.value(key).toStringList().mid(0, kMaxRecentFiles); };
+    auto rect = [&s](const char* key) { return windowRect(s.value(key).toRect()); };
     auto number = [&s](const char* key) { return s.value(key).toInt(); };
 
     lastProfileName = text("lastProfileName");
@@ -487,12 +507,12 @@ void CGlobalSettings::loadSettings()
     lastKeyDir = text("lastKeyDir");
     lastProfileDir = text("lastProfileDir");
     lastPluginsDir = text("lastPluginsDir");
-    recentModelFile = list("recentModelFile");
-    recentProfileFile = list("recentProfileFile");
-    recentGCodeFile = list("recentGCodeFile");
-    recentECodeFile = list("recentECodeFile");
-    recentKeyFile = list("recentKeyFile");
-    recentProjectFile = list("recentProjectFile");
+    recentModelFile = recent("recentModelFile");
+    recentProfileFile = recent("recentProfileFile");
+    recentGCodeFile = recent("recentGCodeFile");
+    recentECodeFile = recent("recentECodeFile");
+    recentKeyFile = recent("recentKeyFile");
+    recentProjectFile = recent("recentProjectFile");
     rectRotationForm = rect("rectRotationForm");
     rectTranslationForm = rect("rectTranslationForm");
     rectScaleForm = rect("rectScaleForm");
@@ -533,7 +553,8 @@ void CGlobalSettings::loadSettings()
     mjpegStreamerPortR = portOr(s.value("mjpegStreamerPortR"), 8080);
     mjpegStreamerPortP = portOr(s.value("mjpegStreamerPortP"), 8080);
     useSshConnection = s.value("useSshConnection", false).toBool();
-    rpcConnectionTimeout = s.value("rpcConnectionTimeout", 6000).toInt();
+    rpcConnectionTimeout =
+        qBound(kMinConnectionTimeout, s.value("rpcConnectionTimeout", 6000).toInt(), kMaxConnectionTimeout);
     LastMaterials = list("LastMaterials");
     if (LastMaterials.isEmpty())
         LastMaterials = kDefaultMaterials;
@@ -733,7 +754,7 @@ void CGlobalSettings::addRecentFile(int fileType, const QString& path)
     QStringList files = store.value(key);
     files.removeAll(path);
     files.prepend(path);
-    while (files.size() > 5)
+    while (files.size() > kMaxRecentFiles)
         files.removeLast();
     store.setValue(key, files);
     *memory = files;

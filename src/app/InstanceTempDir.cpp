@@ -40,9 +40,6 @@ QString userBase(const QString& tempRoot)
     if (mkdir(native.constData(), 0700) == 0 || isPrivateFolder(native))
         return base;
     qDebug() << "Temporary folder" << base << "is not private to this user; using a new one";
-    QByteArray pattern = QFile::encodeName(tempRoot + "/" + kBaseName + "-XXXXXX");
-    if (mkdtemp(pattern.data()))
-        return QFile::decodeName(pattern);
     return QString();
 }
 
@@ -60,8 +57,11 @@ void removeStaleInstances(const QString& base)
 QString create(const QString& tempRoot)
 {
     const QString base = userBase(tempRoot);
-    if (base.isEmpty())
-        return QString();
+    if (base.isEmpty()) {
+        // A fresh private folder is this instance's folder itself: it goes when the instance's folder goes.
+        QByteArray pattern = QFile::encodeName(tempRoot + "/" + kBaseName + "-XXXXXX");
+        return mkdtemp(pattern.data()) ? QFile::decodeName(pattern) : QString();
+    }
     removeStaleInstances(base);
     const QString dir = base + "/" + QString::number(QCoreApplication::applicationPid());
     if (mkdir(QFile::encodeName(dir).constData(), 0700) != 0)

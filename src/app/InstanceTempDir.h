@@ -7,13 +7,16 @@
 // per running instance named by its process id.
 namespace InstanceTempDir {
 
-// Returns the private per-user base below tempRoot, or "" when none can be made.
+// Returns the private per-user base below tempRoot, or "" when it cannot be
+// made or is another user's or a symlink.
 QString userBase(const QString& tempRoot);
 
 // Removes the instance folders whose process no longer runs.
 void removeStaleInstances(const QString& base);
 
-// Creates this process's folder (after clearing stale ones) and returns it.
+// Creates this process's folder (after clearing stale ones) and returns it;
+// without a usable per-user base, a fresh private folder below tempRoot.
+// Removing the returned folder leaves nothing of the instance behind.
 QString create(const QString& tempRoot);
 
 // Empties and removes a folder without following symlinks.

@@ -335,9 +335,13 @@ void MainWindow::warnWriteFailed(const QString& text, const WriteFailure& failur
     QMessageBox::warning(nullptr, tr("Warning"), message, QMessageBox::Ok);
 }
 
+// The settings file's name is the program's own: the text names its folder.
 void MainWindow::showSettingsNotSaved(const QString& name, const WriteFailure& failure)
 {
-    warnWriteFailed(tr("Unable to save the current settings as \"%1\".").arg(name), failure);
+    WriteFailure shown = failure;
+    if (QFileInfo(failure.file).isAbsolute())
+        shown.file = QFileInfo(failure.file).absolutePath();
+    warnWriteFailed(tr("Unable to save the current settings as \"%1\".").arg(name), shown);
 }
 
 void MainWindow::showDataFolderWarning()

@@ -60,6 +60,7 @@ void MainWindow::startGCodeJob(const QString& startText, std::function<bool(prof
     auto* loader = new profileLoader();
     loader->m_sFilamentText = m_pSlicer->getFilamentText();
     loader->m_sPrintTimeText = m_pSlicer->getPrintTimeText();
+    loader->m_meshNames = m_pSlicer->meshNames();
     connect(loader, &profileLoader::progress, m_pProgressBar, &QProgressBar::setValue);
     connect(this, &MainWindow::fileSaved, loader, &profileLoader::close);
     // The job runs first: showing its start waits for the display server.

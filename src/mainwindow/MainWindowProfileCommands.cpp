@@ -116,11 +116,11 @@ void MainWindow::onPreference()
         }
         if (dialog->isLanguageChanged())
             QMessageBox::information(this, QString(),
-                                     tr("The language change will take effect after a restart of korvalinderdesktop."),
+                                     tr("The language change will take effect after a restart of Korvalinder desktop."),
                                      QMessageBox::Ok);
         else if (dialog->isDecimalMarkChanged())
             QMessageBox::information(
-                this, QString(), tr("The decimal mark change will take effect after a restart of korvalinderdesktop."),
+                this, QString(), tr("The decimal mark change will take effect after a restart of Korvalinder desktop."),
                 QMessageBox::Ok);
     }
     delete dialog;

@@ -341,6 +341,9 @@ bool StlLoader::readBinaryFrom(QIODevice* device)
     char countBytes[kCountSize];
     const qint32 n =
         readFully(device, countBytes, kCountSize) == kCountSize ? qFromLittleEndian<qint32>(countBytes) : 0;
+    // A header and a count of 0 make a whole STL without facets.
+    if (n == 0 && device->size() == kDataStart)
+        return noFacets();
     if (n < 1 || n > kMaxFacets) {
         qDebug() << "Wrong file format";
         return notStl();
@@ -400,6 +403,7 @@ bool StlLoader::readAsciiFrom(QIODevice* device)
     device->reset();
     qint64 lines = 0;
     qint64 vertexLines = 0;
+    bool closed = false;
     {
         LineReader reader(device);
         const char* b;
@@ -409,13 +413,19 @@ bool StlLoader::readAsciiFrom(QIODevice* device)
             trim(&b, &e);
             if (findVertex(b, e))
                 ++vertexLines;
-            else if (vertexLines == 0 && lines == kLinesBeforeBinary)
+            else if (e - b >= 8 && std::memcmp(b, "endsolid", 8) == 0)
+                closed = true;
+            if (vertexLines == 0 && lines == kLinesBeforeBinary)
                 break;
         }
     }
     if (vertexLines == 0) {
         qDebug() << "wrong file format try to open as binary";
-        return readBinaryFrom(device);
+        // "solid" and "endsolid" with no vertex between, and no binary STL
+        // in the bytes: a whole STL without facets.
+        if (readBinaryFrom(device))
+            return true;
+        return closed ? noFacets() : false;
     }
     if (vertexLines / 3 > kMaxFacets || !target->allocate(int(vertexLines / 3)))
         return tooLarge();

@@ -40,6 +40,7 @@ private:
     // Records the reason of a failed read; returns false.
     bool fail(const QString& reason);
     bool notStl() { return fail(tr("it is not an STL file")); }
+    bool noFacets() { return fail(tr("it holds no facets")); }
     bool damagedAt(qint64 facet) { return fail(tr("it is damaged at facet %1").arg(facet + 1)); }
     bool tooLarge() { return fail(tr("it has too many facets to load")); }
     // Refuses a model larger than any printer prints, giving its size.

@@ -4,6 +4,7 @@
 #include "WriteFailure.h"
 #include "settingsLimits.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -97,6 +98,8 @@ public:
     WriteFailure m_writeFailure;
     QString m_sFilamentText;
     QString m_sPrintTimeText;
+    // The model of each file the engine's ";MESH:" comments name.
+    QHash<QString, QString> m_meshNames;
 
 signals:
     void progress(int val);

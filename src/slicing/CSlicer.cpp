@@ -4,6 +4,7 @@
 #include "CNamedPipeServer.h"
 #include "CPrintableObject.h"
 #include "CProfile.h"
+#include "EngineMeshNames.h"
 #include "GCodeExtentRecord.h"
 #include "LauncherReport.h"
 #include "plateFingerprint.h"
@@ -11,31 +12,30 @@
 
 #include <QDebug>
 #include <QFile>
-#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QPointer>
 
 #include <csignal>
 #include <cstring>
+#include <utility>
 
 namespace {
 
-// The launcher answers at once; a loaded machine may take seconds to start it.
-const int kProbeTimeoutMs = 5000;
 const int kTerminateGraceMs = 500;
 const int kStallTimeoutMs = 5 * 60 * 1000;
 const float kPi = 3.1415927f;
 
 } // namespace
 
+// The launcher answers at once.
+int CSlicer::s_iProbeTimeoutMs = 1000;
+
 CSlicer::CSlicer(scene* pScene, CProfile* pProfile, QObject* parent)
     : QObject(parent), m_pScene(pScene), m_pProfile(pProfile)
 {
-    checkSlicer();
     const QString temp = CGlobalSettings::tempDir;
     m_sGCodeFile = temp + "/temp.gcode";
-    // Models go through FIFOs in the temporary folder when the engine reads pipes.
-    m_sModelBase = temp + (m_bEngineFound ? "/quenda_temp_f" : "/temp_f");
+    m_sModelBase = temp + "/temp_f";
     m_sCacheFile = temp + "/temp.bin";
     m_timer.setInterval(kRestartDelayMs);
     m_timer.setSingleShot(true);
@@ -44,6 +44,8 @@ CSlicer::CSlicer(scene* pScene, CProfile* pProfile, QObject* parent)
     m_progressWatch.setInterval(kStallTimeoutMs);
     m_progressWatch.setSingleShot(true);
     connect(&m_progressWatch, &QTimer::timeout, this, &CSlicer::stalled);
+    connect(&m_probe, &CLauncherProbe::done, this, &CSlicer::takeProbeAnswer);
+    checkSlicer();
 }
 
 CSlicer::~CSlicer()
@@ -62,36 +64,33 @@ QString CSlicer::enginePath()
 void CSlicer::checkSlicer()
 {
     m_bEngineFound = false;
+    m_bStandbyFound = false;
     // No process is started for an engine that is not there.
     if (!QFileInfo(enginePath()).isExecutable()) {
         qDebug() << "Slicer not found";
         return;
     }
-    QProcess probe;
-    probe.setProcessChannelMode(QProcess::MergedChannels);
-    probe.start(enginePath(), QStringList(), QIODevice::ReadWrite);
-    // Done at the banner or at the launcher's end, whichever comes first.
-    QByteArray output;
-    const QDeadlineTimer deadline(kProbeTimeoutMs);
-    while (!output.contains("Vidazedeviv") && probe.state() != QProcess::NotRunning && !deadline.hasExpired()) {
-        probe.waitForReadyRead(int(deadline.remainingTime()));
-        output += probe.readAll();
-    }
-    if (probe.state() != QProcess::NotRunning) {
-        probe.kill();
-        probe.waitForFinished();
-    }
-    output += probe.readAll();
-    const int nul = output.indexOf('\0');
-    if (nul >= 0)
-        output.truncate(nul);
-    const QString text = QString::fromLatin1(output);
+    m_probe.start(enginePath(), s_iProbeTimeoutMs);
+}
+
+void CSlicer::takeProbeAnswer(const QString& text, bool silent)
+{
     if (text.isEmpty())
         qDebug() << "Slicer not found";
-    else if (text.contains(QLatin1String("Vidazedeviv")))
-        m_bEngineFound = true;
+    m_bEngineFound = text.contains(QLatin1String("Vidazedeviv"));
     m_bStandbyFound = m_bEngineFound && text.contains(QLatin1String(LauncherReport::kStandbySwitch));
     qDebug() << text;
+    // Models go through FIFOs in the temporary folder when the engine reads pipes.
+    m_sModelBase = CGlobalSettings::tempDir + (m_bEngineFound ? "/quenda_temp_f" : "/temp_f");
+    if (silent) {
+        qWarning() << "The slicing engine launcher gave no answer";
+        emit SetStatusMessage(tr("The slicing engine did not answer at start-up: slicing may fail."));
+    }
+    // A request whose time came meanwhile runs now; a later one when its time comes.
+    if (m_timer.isActive())
+        prepareStandby();
+    if (std::exchange(m_bRunAfterProbe, false) && !m_timer.isActive())
+        startSlicer();
 }
 
 void CSlicer::runSlicer()
@@ -100,7 +99,12 @@ void CSlicer::runSlicer()
     killSlicer();
     keepSlicedPlate();
     m_timer.start();
-    // Loaded while the request waits.
+    prepareStandby();
+}
+
+// Loaded while the request waits.
+void CSlicer::prepareStandby()
+{
     if (m_bStandbyFound && m_pScene->getObjectCount() > 0)
         m_standby.prepare(enginePath(), machineDefinitionFile());
 }
@@ -117,6 +121,11 @@ bool CSlicer::isPlateAsSliced() const
 
 void CSlicer::startSlicer()
 {
+    // The run goes as the launcher's answer says.
+    if (m_probe.isRunning()) {
+        m_bRunAfterProbe = true;
+        return;
+    }
     killSlicer();
     // Servers of a finished run whose reader never came.
     CNamedPipeServer::cancelAll();
@@ -172,6 +181,7 @@ void CSlicer::killSlicer()
 
 void CSlicer::abortSlicer()
 {
+    m_bRunAfterProbe = false;
     if (stopProcess())
         qDebug() << "Kill slicer";
 }
@@ -179,7 +189,9 @@ void CSlicer::abortSlicer()
 void CSlicer::launchSlicer()
 {
     keepSlicedPlate();
+    EngineMeshNames::take(); // hand-overs that no run took
     const QStringList arguments = buildArguments();
+    m_meshNames = EngineMeshNames::take();
     // No model reaches the engine (an empty job is no slice), or the engine
     // would leave parts of the print out.
     const QString refusal = !arguments.contains(QStringLiteral("-l")) ? noModelReason()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QObject>
 #include <QPair>
 #include <QSet>
@@ -10,6 +11,7 @@
 #include <QTimer>
 #include <QVector>
 
+#include "CLauncherProbe.h"
 #include "CLauncherStandby.h"
 
 class CPrintableObject;
@@ -32,9 +34,16 @@ public:
     // Untranslated texts for the G-code header.
     QString getPrintTimeText();
     QString getFilamentText();
+    // The model of each file that the ";MESH:" comments of this run's G-code name.
+    QHash<QString, QString> meshNames() const { return m_meshNames; }
     QStringList getEngineLog() const { return m_engineLog; }
 
+    // Asks the launcher who it is; the answer comes later, a run waits for it.
     void checkSlicer();
+    bool isProbing() const { return m_probe.isRunning(); }
+    // The launcher's time to answer the probe, for probes to come; a second
+    // unless set.
+    static void setProbeTimeout(int ms) { s_iProbeTimeoutMs = ms; }
     void killSlicer();
     void removeTempFiles();
     void launchSlicer();
@@ -117,6 +126,9 @@ private:
     // started ahead; SliceStarted follows either way once it runs.
     void startProcess(const QStringList& arguments);
     void failRun(const QString& reason);
+    // The launcher's answer: whether it reads pipes and takes a standby start.
+    void takeProbeAnswer(const QString& text, bool silent);
+    void prepareStandby();
     static QString signalName(int signal);
     QString launcherReason(const char* label, const QString& fallback) const;
     QString noModelReason() const;
@@ -156,6 +168,10 @@ private:
     // leaves out the rest of them.
     bool m_bGroupsOnManyExtruders = false;
     QProcess* m_pProcess = nullptr;
+    static int s_iProbeTimeoutMs;
+    CLauncherProbe m_probe;
+    // A run came while the launcher was asked.
+    bool m_bRunAfterProbe = false;
     CLauncherStandby m_standby;
     bool m_bStandbyFound = false;
     QByteArray m_stdoutBuffer;
@@ -167,6 +183,7 @@ private:
     QString m_sGCodeFile;
     QString m_sModelBase;
     QString m_sCacheFile;
+    QHash<QString, QString> m_meshNames;
     QTimer m_timer;
     // Restarted by every progress line of a run.
     QTimer m_progressWatch;

@@ -9,6 +9,7 @@ const char* const kEngineHeader[] = {";FLAVOR:", ";TIME:6666", ";Filament used:"
 constexpr int kEngineHeaderLines = int(sizeof kEngineHeader / sizeof kEngineHeader[0]);
 
 const QString kTimeMarker = QStringLiteral("#P_TIME#");
+const char kMeshComment[] = ";MESH:";
 const QString kFilamentMarker = QStringLiteral("#F_AMNT#m #F_WGHT#g");
 
 bool beginsWith(const char* line, int length, const char* text)
@@ -39,6 +40,8 @@ bool GCodeLineFilter::mayChange(const char* line, int length) const
             return true;
         if (at == line && m_extent && (beginsWith(line, length, ";MIN") || beginsWith(line, length, ";MAX")))
             return true;
+        if (at == line && beginsWith(line, length, kMeshComment) && std::memchr(line, '/', size_t(length)))
+            return true;
     }
     return markersOpen() && std::memchr(line, '#', size_t(length));
 }
@@ -59,6 +62,8 @@ bool GCodeLineFilter::process(QString* line)
     }
     if (comment && !fixHeadLine(line))
         return false;
+    if (comment)
+        nameMesh(line);
     if (fillMarkers(line))
         comment = line->contains(QLatin1Char(';'));
     splitTravel(line, comment);
@@ -90,6 +95,20 @@ bool GCodeLineFilter::fillMarkers(QString* line)
         m_bFilamentFilled = filled = true;
     }
     return filled;
+}
+
+void GCodeLineFilter::nameMesh(QString* line) const
+{
+    if (!line->startsWith(QLatin1String(kMeshComment)) || !line->contains(QLatin1Char('/')))
+        return;
+    const QString file = line->mid(int(std::strlen(kMeshComment)));
+    QString model = m_meshNames.value(file, file.mid(file.lastIndexOf(QLatin1Char('/')) + 1));
+    // The comment stays one line.
+    for (QChar& c : model) {
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char('_');
+    }
+    *line = QLatin1String(kMeshComment) + model;
 }
 
 void GCodeLineFilter::splitTravel(QString* line, bool comment)

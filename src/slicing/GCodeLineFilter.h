@@ -2,6 +2,7 @@
 
 #include "GCodeExtent.h"
 
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -11,13 +12,18 @@
 // the print-time and filament markers are filled once each,
 // and the first travel move of every object group after the first is split
 // in two at its Z. With an extent given, the head bounds hold the printed
-// extent; a filament cost that is not known is left out.
+// extent; a filament cost that is not known is left out. ";MESH:" comments
+// name models, not files.
 class GCodeLineFilter
 {
 public:
     GCodeLineFilter(const QString& printTimeText, const QString& filamentText);
 
     void setExtent(const GCodeExtent& extent) { m_extent = extent; }
+    // The model of each file path the ";MESH:" comments may name. A path is
+    // replaced by its model, or by the file's own name when none is known:
+    // the G-code leaves the machine, the program's private folders do not.
+    void setMeshNames(const QHash<QString, QString>& names) { m_meshNames = names; }
 
     // False when the line is dropped. Otherwise the line to write, which
     // holds a "\n" where a travel move was split.
@@ -37,6 +43,7 @@ private:
     bool fillMarkers(QString* line);
     // comment: the line holds a ';'.
     void splitTravel(QString* line, bool comment);
+    void nameMesh(QString* line) const;
 
     QString m_sPrintTimeText;
     QString m_sFilamentText;
@@ -47,4 +54,5 @@ private:
     bool m_bLayerZeroSeen = false;
     bool m_bSplitPending = false;
     std::optional<GCodeExtent> m_extent;
+    QHash<QString, QString> m_meshNames;
 };

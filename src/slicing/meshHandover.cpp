@@ -3,10 +3,12 @@
 #include "CNamedPipeServer.h"
 #include "CPrintableObject.h"
 #include "CSupportObject.h"
+#include "EngineMeshNames.h"
 #include "StlWriter.h"
 #include "mesh.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QtConcurrent>
 #include <QtEndian>
 
@@ -84,6 +86,7 @@ void startPipeJob(EngineMeshSet set, const QString& name)
 
 bool handOver(const CPrintableObject& obj, const Selection& s, const QString& name, bool usePipe)
 {
+    EngineMeshNames::note(name, QFileInfo(obj.m_sName).fileName());
     if (usePipe) {
         startPipeJob(snapshot(obj, s), name);
         return true;

@@ -155,21 +155,21 @@ bool profileLoader::encryptGCode(QString gcodeFile, QString outFile, QString key
 
     KeyFileContent content;
     if (!readKeyFile(&keys, copies, &content))
-        return fail(keyFile, QStringLiteral("Not a printer key file."));
+        return fail(keyFile, tr("Not a printer key file."));
     keys.close();
     output.writeLine(hexOf(kVersionMarker) + hexOf(kVersion));
     output.writeLine(QStringLiteral("%1:%2").arg(content.id).arg(content.keys.size()));
 
     const QString keyText = rc4RandomKeyText();
     if (keyText.isEmpty())
-        return fail(outFile, QStringLiteral("No random key could be made."));
+        return fail(outFile, tr("No random key could be made."));
     const QString password = kPasswordPrefix + kVersion + QLatin1Char(':') + keyText;
     for (const QString& keyLine : qAsConst(content.keys)) {
         bool ok = false;
         const QString enciphered = rsaPublicEncrypt(password, hexToString(keyLine), &ok);
         if (!ok) {
             qDebug() << "Unable encrypt RC4 password";
-            return fail(keyFile, QStringLiteral("A printer key cannot be used."));
+            return fail(keyFile, tr("A printer key cannot be used."));
         }
         output.writeLine(enciphered);
         qDebug().noquote() << "encrypted str: " + enciphered;
@@ -177,10 +177,11 @@ bool profileLoader::encryptGCode(QString gcodeFile, QString outFile, QString key
 
     const Rc4Key rc4 = Rc4Key::fromText(keyText);
     if (rc4.isEmpty())
-        return fail(outFile, QStringLiteral("No random key could be made."));
+        return fail(outFile, tr("No random key could be made."));
     const qint64 total = source.size();
     qint64 last = 0;
     GCodeLineFilter filter(m_sPrintTimeText, m_sFilamentText);
+    filter.setMeshNames(m_meshNames);
     filter.setExtent(GCodeExtentRecord::extentOf(gcodeFile));
     EncryptSink sink(rc4, &output);
     const bool read = GCodeStream(&filter, &sink).copy(&source, [&](qint64 bytes) {

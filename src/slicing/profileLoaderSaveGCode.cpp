@@ -48,6 +48,7 @@ bool profileLoader::saveGCode(QString outFile, QString gcodeFile, bool bDual)
     const qint64 total = source.size();
     int lastPercent = 0;
     GCodeLineFilter filter(m_sPrintTimeText, m_sFilamentText);
+    filter.setMeshNames(m_meshNames);
     filter.setExtent(GCodeExtentRecord::extentOf(gcodeFile));
     SaveSink sink(&source, &output);
     const bool read = GCodeStream(&filter, &sink).copy(&source, [&](qint64 bytes) {

@@ -2,6 +2,7 @@
 
 #include <QBitmap>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,16 +21,38 @@ int availableWidth(const QWidget* widget)
     return widget->screen()->availableGeometry().width();
 }
 
-// The rounded bubble of a w x h balloon; the lowest 18 rows stay outside.
-QPainterPath outline(int w, int h)
+// Rows below the bubble: room for the arrow.
+constexpr int kArrowHeight = 18;
+// The arrow's point from the balloon's side, and its width.
+constexpr int kArrowOffset = 18;
+constexpr int kArrowWidth = 18;
+// Gap kept between a balloon and the screen's edge.
+constexpr int kScreenGap = 2;
+
+enum class Arrow { None, Left, Right };
+
+// The rounded bubble of a w x h balloon; the lowest 18 rows stay outside,
+// but for an arrow down from its bottom edge to the balloon's last row.
+QPainterPath outline(int w, int h, Arrow arrow = Arrow::None)
 {
+    const int bottom = h - kArrowHeight - 1;
     QPainterPath path;
     path.moveTo(7, 0);
     path.lineTo(w - 8, 0);
     path.arcTo(QRectF(w - 15, 0, 14, 14), 90, -90);
     path.lineTo(w - 1, h - 26);
     path.arcTo(QRectF(w - 15, h - 33, 14, 14), 0, -90);
-    path.lineTo(7, h - 19);
+    // The point lies a row below the balloon: a line leaves out its last pixel.
+    if (arrow == Arrow::Right) {
+        path.lineTo(w - kArrowOffset, bottom);
+        path.lineTo(w - kArrowOffset, h);
+        path.lineTo(w - kArrowOffset - kArrowWidth, bottom);
+    } else if (arrow == Arrow::Left) {
+        path.lineTo(kArrowOffset + kArrowWidth, bottom);
+        path.lineTo(kArrowOffset, h);
+        path.lineTo(kArrowOffset, bottom);
+    }
+    path.lineTo(7, bottom);
     path.arcTo(QRectF(0, h - 33, 14, 14), -90, -90);
     path.lineTo(0, 7);
     path.arcTo(QRectF(0, 0, 14, 14), 180, -90);
@@ -144,19 +167,39 @@ void CBalloonTip::setText(QString text)
 void CBalloonTip::showBalloon(QPoint pos, int msecs, bool arrowFlag, CBalloonTip** owner)
 {
     m_ppOwner = owner;
+    const QSize size = fitToMargins(QMargins(4, 3, 4, 3));
+    move(pos.x() - (size.width() + 18) / 2, arrowFlag ? pos.y() - size.height() : pos.y());
+    shapeAndShow(outline(size.width(), size.height()), size, msecs);
+}
 
-    setContentsMargins(4, 3, 4, 3);
+void CBalloonTip::showBalloonOnScreen(QPoint pos, int msecs, bool arrowFlag)
+{
+    m_ppOwner = nullptr;
+    const QSize size = fitToMargins(QMargins(4, 3, 4, kArrowHeight + 3));
+    const int w = size.width();
+    const QScreen* screen = QGuiApplication::screenAt(pos);
+    const QRect area = (screen ? screen : QGuiApplication::primaryScreen())->geometry();
+    const bool atLeft = pos.x() - kArrowOffset + w - 1 <= area.right() - kScreenGap;
+    const int left = atLeft ? qMax(pos.x() - kArrowOffset, area.left() + kScreenGap)
+                            : qMin(pos.x() - w + kArrowOffset, area.right() - w - kScreenGap);
+    move(left, pos.y() - size.height());
+    const Arrow arrow = !arrowFlag ? Arrow::None : atLeft ? Arrow::Left : Arrow::Right;
+    shapeAndShow(outline(w, size.height(), arrow), size, msecs);
+}
+
+QSize CBalloonTip::fitToMargins(const QMargins& margins)
+{
+    setContentsMargins(margins);
     updateGeometry();
     // A shown balloon takes its new fixed size now, not on the next layout pass.
     layout()->activate();
-    const QSize hint = sizeHint();
-    const int w = hint.width();
-    const int h = hint.height();
-    const QPainterPath path = outline(w, h);
+    return sizeHint();
+}
 
-    move(pos.x() - (w + 18) / 2, arrowFlag ? pos.y() - h : pos.y());
-
-    QBitmap bitmap(hint);
+// Only the outline's inside is painted and takes clicks.
+void CBalloonTip::shapeAndShow(const QPainterPath& path, QSize size, int msecs)
+{
+    QBitmap bitmap(size);
     bitmap.fill(Qt::color0);
     {
         QPainter painter(&bitmap);
@@ -166,7 +209,7 @@ void CBalloonTip::showBalloon(QPoint pos, int msecs, bool arrowFlag, CBalloonTip
     }
     setMask(bitmap);
 
-    m_pixmap = QPixmap(w, h);
+    m_pixmap = QPixmap(size);
     m_pixmap.fill(Qt::transparent);
     {
         const QColor window = palette().color(QPalette::Current, QPalette::Window);

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QLabel;
+class QPainterPath;
 class QPushButton;
 
 // A translucent message bubble without frame. It closes after a time, on a
@@ -26,6 +27,11 @@ public:
     // the point with arrowFlag, hanging below it otherwise. msecs <= 0 keeps it
     // open. *owner is set to null when the balloon closes.
     void showBalloon(QPoint pos, int msecs, bool arrowFlag, CBalloonTip** owner);
+    // Shapes and shows the balloon above pos (global), kept on the screen
+    // that holds pos; with arrowFlag an arrow at its bottom points at pos,
+    // at its left when the balloon fits to the right of pos, else at its
+    // right. No owner is told of its closing.
+    void showBalloonOnScreen(QPoint pos, int msecs, bool arrowFlag);
     // Fits the message again; the next showBalloon shapes the bubble to it.
     void setText(QString text);
 
@@ -45,6 +51,9 @@ protected:
 private:
     void initWindow();
     void fitMessage();
+    // The balloon's size with these contents margins.
+    QSize fitToMargins(const QMargins& margins);
+    void shapeAndShow(const QPainterPath& path, QSize size, int msecs);
     void closeByOwner();
 
     QTimer m_timer;

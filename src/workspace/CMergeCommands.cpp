@@ -165,7 +165,8 @@ CChangeSplitObject::CChangeSplitObject(const QVector<CPrintableObject*>& objects
 {
     for (const CPrintableObject* obj : objects)
         m_objectIds.append(obj->m_iId);
-    setText(QObject::tr("split object (ID: %1)").arg(uint(m_objectIds.value(0))));
+    if (!objects.isEmpty())
+        setText(QObject::tr("split %1").arg(objectName(objects.first())));
 }
 
 void CChangeSplitObject::cutFirstMesh(CPrintableObject* obj, int count) const

@@ -5,6 +5,7 @@
 #include "glWidgetContainer.h"
 #include "scene.h"
 
+#include <QFileInfo>
 #include <QObject>
 
 #include <algorithm>
@@ -55,6 +56,7 @@ CChangeObjectInScene::CChangeObjectInScene(ChangeObject kind, float x, float y, 
         std::memcpy(m_newQuaternion, quaternion, sizeof m_newQuaternion);
     const CPrintableObject* obj = workspace->getGLWidget()->getCurrentObject();
     m_iObjectId = obj ? obj->m_iId : 0;
+    m_sObjectName = obj ? objectName(obj) : QString();
     const int a = axisIndex(m_axis);
     if (obj) {
         switch (kind) {
@@ -145,27 +147,27 @@ bool CChangeObjectInScene::isScaling() const
 
 void CChangeObjectInScene::updateText()
 {
-    const uint id = uint(m_iObjectId);
+    const QString& name = m_sObjectName;
     const int a = axisIndex(m_axis);
     const QString axis = QString(QChar(m_axis));
     switch (m_kind) {
     case Move:
-        setText(QObject::tr("move of the object (ID: %1) to %2, %3")
-                    .arg(id)
+        setText(QObject::tr("move of %1 to %2, %3")
+                    .arg(name)
                     .arg(double(m_newPosition[0]))
                     .arg(double(m_newPosition[1])));
         break;
     case Rotate:
         setText(a < 0 ? QObject::tr("rotation")
-                      : QObject::tr("rotation of the object (ID: %1) by %2 degrees around %3")
-                            .arg(id)
+                      : QObject::tr("rotation of %1 by %2 degrees around %3")
+                            .arg(name)
                             .arg(double(m_newAngles[a]))
                             .arg(axis));
         break;
     case Scale:
         setText(a < 0 ? QObject::tr("scaling factor")
-                      : QObject::tr("the object (ID: %1) scaling factor of %2 along %3")
-                            .arg(id)
+                      : QObject::tr("scaling of %1 by %2 along %3")
+                            .arg(name)
                             .arg(double(m_newScale[a]))
                             .arg(axis));
         break;
@@ -259,10 +261,10 @@ changeAddObjectToScene::changeAddObjectToScene(ChangeObject kind, uint actionNum
     , m_positionsBefore(snapshot)
     , m_positionsAfter(platePositions(workspace->getScene()))
     , m_addedIds{added->m_iId}
-    , m_iSourceId(added->m_iSourceId)
     , m_iActionNumber(actionNumber)
     , m_iReselectId(currentObjectId(workspace))
     , m_sFileName(added->m_sName)
+    , m_sSourceName(added->m_sSourceName)
     , m_pWorkspace(workspace)
 {
     updateText();
@@ -273,7 +275,7 @@ void changeAddObjectToScene::updateText()
     if (m_kind == LoadFile)
         setText(QObject::tr("load file %1").arg(m_sFileName));
     else if (m_kind == Multiply)
-        setText(QObject::tr("multiply object (ID: %1)").arg(uint(m_iSourceId)));
+        setText(QObject::tr("multiply %1").arg(QFileInfo(m_sSourceName).fileName()));
 }
 
 bool changeAddObjectToScene::mergeWith(const QUndoCommand* other)
@@ -332,8 +334,8 @@ CUndoDeleteObjectFromScene::CUndoDeleteObjectFromScene(ChangeObject kind, const 
         m_deletedIds.append(obj->m_iId);
         m_deleted.keep(obj);
     }
-    if (kind == DeleteObject)
-        setText(QObject::tr("delete object (ID: %1)").arg(uint(m_deletedIds.value(0))));
+    if (kind == DeleteObject && !leaving.isEmpty())
+        setText(QObject::tr("delete %1").arg(objectName(leaving.first())));
     else if (kind == ClearPlatform)
         setText(QObject::tr("clear platform"));
 }

@@ -51,6 +51,7 @@ private:
     PlatePositions m_undoPositions;
     int m_iReselectId = 0;
     int m_iObjectId = 0;
+    QString m_sObjectName;
     glWidgetContainer* m_pWorkspace;
     // The push's redo: the view has made the edit already.
     bool m_bFirstRedo = true;
@@ -78,10 +79,11 @@ private:
     PlatePositions m_positionsBefore;
     PlatePositions m_positionsAfter;
     QVector<int> m_addedIds;
-    int m_iSourceId;
     uint m_iActionNumber;
     int m_iReselectId;
     QString m_sFileName;
+    // The name of the object a copy was made from.
+    QString m_sSourceName;
     glWidgetContainer* m_pWorkspace;
     CObjectSnapshots m_removed;
 };

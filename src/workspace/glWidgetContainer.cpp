@@ -365,10 +365,15 @@ int glWidgetContainer::widestSideToolBar() const
     return widest;
 }
 
+// A saved rectangle, perhaps of other screens, is kept on the screens there are now.
 void glWidgetContainer::placePopup(CPopupFormBase* popup, const QRect& saved)
 {
     if (saved.left() != 0 && saved.top() != 0) {
-        popup->setFormGeometry(saved);
+        const QRect desktop = QGuiApplication::primaryScreen()->availableVirtualGeometry();
+        QRect rect(saved.topLeft(), saved.size().boundedTo(desktop.size()));
+        rect.moveLeft(qBound(desktop.left(), rect.left(), desktop.right() + 1 - rect.width()));
+        rect.moveTop(qBound(desktop.top(), rect.top(), desktop.bottom() + 1 - rect.height()));
+        popup->setFormGeometry(rect);
         return;
     }
     const QRect screen = QGuiApplication::primaryScreen()->geometry();

@@ -5,6 +5,8 @@
 #include "glWidgetContainer.h"
 #include "scene.h"
 
+#include <QFileInfo>
+
 PlatePositions platePositions(const scene* plate)
 {
     PlatePositions positions;
@@ -67,6 +69,11 @@ bool anyOnPlate(const scene* plate, const QVector<int>& ids)
             return true;
     }
     return false;
+}
+
+QString objectName(const CPrintableObject* obj)
+{
+    return QFileInfo(obj->m_sName).fileName();
 }
 
 int currentObjectId(const glWidgetContainer* workspace)

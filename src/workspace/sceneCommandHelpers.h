@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPair>
+#include <QString>
 #include <QVector>
 
 class CPrintableObject;
@@ -21,6 +22,9 @@ void placeById(scene* plate, const QVector<int>& ids, const PlatePositions& posi
 // Puts the objects in the order of ids; objects not listed follow as they stand.
 void restoreOrder(scene* plate, QVector<int> ids);
 bool anyOnPlate(const scene* plate, const QVector<int>& ids);
+
+// An object as the user knows it: its file's name, without the folder.
+QString objectName(const CPrintableObject* obj);
 
 // The view's current object's ID; 0 for none.
 int currentObjectId(const glWidgetContainer* workspace);

@@ -163,16 +163,40 @@ private slots:
         QVERIFY(QDir(alive).exists());
     }
 
+    void foreignOrSymlinkedBaseIsRefused_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("a symlink") << true;
+        QTest::newRow("another user's") << false;
+    }
+
+    // The instance takes a fresh private folder instead, and leaves nothing
+    // behind once its folder is removed.
     void foreignOrSymlinkedBaseIsRefused()
     {
+        QFETCH(bool, link);
         QTemporaryDir root, elsewhere;
         const QString usual = root.path() + "/zuruduvudedadudoro-" + QString::number(getuid());
-        QVERIFY(QFile::link(elsewhere.path(), usual));
-        const QString base = InstanceTempDir::userBase(root.path());
-        QVERIFY(!base.isEmpty());
-        QVERIFY(base != usual);
-        QVERIFY(!QFileInfo(base).isSymLink());
+        if (link) {
+            QVERIFY(QFile::link(elsewhere.path(), usual));
+        } else {
+            QVERIFY(QDir().mkdir(usual));
+            if (lchown(QFile::encodeName(usual).constData(), getuid() + 1, getgid()) != 0)
+                QSKIP("Only root gives a folder to another user");
+        }
+        QCOMPARE(InstanceTempDir::userBase(root.path()), QString());
+        const QString dir = InstanceTempDir::create(root.path());
+        QVERIFY(!dir.isEmpty());
+        QVERIFY(!dir.startsWith(usual));
+        struct stat st;
+        QCOMPARE(lstat(QFile::encodeName(dir).constData(), &st), 0);
+        QVERIFY(S_ISDIR(st.st_mode));
+        QCOMPARE(int(st.st_mode & 0777), 0700);
         QVERIFY(QDir(elsewhere.path()).isEmpty());
+
+        InstanceTempDir::remove(dir);
+        QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                 QStringList{QFileInfo(usual).fileName()});
     }
 
     void removingTheFolderNeverFollowsSymlinks()
@@ -202,7 +226,7 @@ private slots:
         QCOMPARE(CGlobalSettings::LastMaterials, QStringList({"ABS", "PETG"}));
         QCOMPARE(CGlobalSettings::getLastMaterial(1), QString("PETG"));
         QCOMPARE(CGlobalSettings::getLastMaterial(2), QString());
-        QCOMPARE(CGlobalSettings::rpcConnectionTimeout, 0);
+        QCOMPARE(CGlobalSettings::rpcConnectionTimeout, 2000);
         QCOMPARE(CGlobalSettings::IP, QString("192.168.1.1"));
         QCOMPARE(CGlobalSettings::sOnlineManualUrl, CGlobalSettings::makerWebAddress);
         // Missing keys
@@ -223,6 +247,51 @@ private slots:
         writeIni({{"timeOut", 5}});
         CGlobalSettings::loadSettings();
         QCOMPARE(CGlobalSettings::serialPortName, QString("auto"));
+    }
+
+    void valuesReadWithinWhatTheProgramWrites_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("read");
+        const QString timeOut = "rpcConnectionTimeout";
+        QTest::newRow("time-out overflowing its progress step")
+            << QByteArray("rpcConnectionTimeout=1000000000") << timeOut << QVariant(30000);
+        QTest::newRow("time-out below the dialog's") << QByteArray("rpcConnectionTimeout=-5") << timeOut << QVariant(2000);
+        QTest::newRow("time-out as written") << QByteArray("rpcConnectionTimeout=9000") << timeOut << QVariant(9000);
+        QTest::newRow("no port") << QByteArray("ftpPortP=70000") << "ftpPortP" << QVariant(21);
+        QTest::newRow("negative port") << QByteArray("sendFilePortR=-1") << "sendFilePortR" << QVariant(51234);
+        QTest::newRow("highest port") << QByteArray("mjpegStreamerPort=65535") << "mjpegStreamerPort"
+                                      << QVariant(65535);
+        QTest::newRow("rectangle beyond any screen")
+            << QByteArray("rectScaleForm=@Rect(2000000000 -2000000000 2000000000 100)") << "rectScaleForm"
+            << QVariant(QRect(32767, -32767, 0, 100));
+        QTest::newRow("rectangle as written") << QByteArray("rectScaleForm=@Rect(-40 30 300 200)") << "rectScaleForm"
+                                              << QVariant(QRect(-40, 30, 300, 200));
+        QTest::newRow("long recent list") << QByteArray("recentGCodeFile=1, 2, 3, 4, 5, 6, 7") << "recentGCodeFile"
+                                          << QVariant(QStringList{"1", "2", "3", "4", "5"});
+    }
+
+    // A damaged or edited settings file gives only values the program
+    // itself would write there.
+    void valuesReadWithinWhatTheProgramWrites()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, key);
+        QFETCH(QVariant, read);
+        QFile file(CGlobalSettings::settingsFilePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\n" + line + "\n");
+        file.close();
+        CGlobalSettings::loadSettings();
+        const QMap<QString, QVariant> values{
+            {"rpcConnectionTimeout", CGlobalSettings::rpcConnectionTimeout},
+            {"ftpPortP", CGlobalSettings::ftpPortP},
+            {"sendFilePortR", CGlobalSettings::sendFilePortR},
+            {"mjpegStreamerPort", CGlobalSettings::mjpegStreamerPort},
+            {"rectScaleForm", CGlobalSettings::getFormRect(2)},
+            {"recentGCodeFile", CGlobalSettings::recentGCodeFile}};
+        QCOMPARE(values.value(key), read);
     }
 
     void saveAndLoadRoundTrip()

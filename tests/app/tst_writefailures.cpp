@@ -70,6 +70,8 @@ private slots:
         if (probe.exitCode() != 0 && output.isEmpty())
             QSKIP(qPrintable("No read-only mount of its own here: " + probe.readAllStandardError()));
         QCOMPARE(output, home.path() + "/.local/share/Korvalinder/.zuruduvudedadudoro/2.0.7|" + reason(EROFS));
+    }
+
     // The engine definitions go to the temporary folder, and slicing works.
     void engineDefinitionsUnpackedWhereTheyCanBe()
     {

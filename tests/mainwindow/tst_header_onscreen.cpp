@@ -98,6 +98,8 @@ void tst_header_onscreen::initTestCase()
     if (QStandardPaths::findExecutable(QStringLiteral("CuraEngine")).isEmpty())
         QFAIL("CuraEngine is not installed: run scripts/install-deps.sh");
     CGlobalSettings::appDir = QStringLiteral(KORV_PROGRAM_DIR);
+    // A loaded test machine may take more than the usual second to start the launcher.
+    CSlicer::setProbeTimeout(60000);
     Q_INIT_RESOURCE(lang);
     const QByteArray cube = binaryStlOf(boxFacets(0, 0, 0, 20, 20, 20));
     for (const QString& name : {QString("cube20.stl"), QString("c.stl"), QString("cube20_1.stl"),

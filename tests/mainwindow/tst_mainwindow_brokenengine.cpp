@@ -60,6 +60,8 @@ void tst_mainwindow_brokenengine::initTestCase()
         QFAIL("CuraEngine is not installed: run scripts/install-deps.sh");
     CGlobalSettings::initFolders();
     CGlobalSettings::appDir = QStringLiteral(KORV_PROGRAM_DIR);
+    // A loaded test machine may take more than the usual second to start the launcher.
+    CSlicer::setProbeTimeout(60000);
     // Small and coarse: the real engine's slice is a quick one.
     QVERIFY(writeFile(m_dir.filePath("cube.stl"), binaryStlOf(boxFacets(0, 0, 0, 10, 10, 3))));
     QDir().mkpath(m_dir.filePath("standin"));

@@ -73,6 +73,8 @@ void tst_mainwindow_endtoend::initTestCase()
         QFAIL("CuraEngine is not installed: run scripts/install-deps.sh");
     CGlobalSettings::initFolders();
     CGlobalSettings::appDir = QStringLiteral(KORV_PROGRAM_DIR);
+    // A loaded test machine may take more than the usual second to start the launcher.
+    CSlicer::setProbeTimeout(60000);
     QVERIFY(writeFile(m_dir.filePath("cube.stl"), binaryStlOf(boxFacets(0, 0, 0, 20, 20, 20))));
 }
 

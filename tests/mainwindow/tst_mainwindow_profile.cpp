@@ -535,8 +535,8 @@ void tst_mainwindowProfile::restartBox_data()
     QTest::addColumn<bool>("decimalMark");
     QTest::addColumn<bool>("accept");
     QTest::addColumn<QStringList>("boxes");
-    const QString languageText = "|The language change will take effect after a restart of korvalinderdesktop.";
-    const QString markText = "|The decimal mark change will take effect after a restart of korvalinderdesktop.";
+    const QString languageText = "|The language change will take effect after a restart of Korvalinder desktop.";
+    const QString markText = "|The decimal mark change will take effect after a restart of Korvalinder desktop.";
     QTest::newRow("language") << true << false << true << QStringList{languageText};
     QTest::newRow("language and mark") << true << true << true << QStringList{languageText};
     QTest::newRow("mark") << false << true << true << QStringList{markText};

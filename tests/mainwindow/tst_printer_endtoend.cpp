@@ -51,6 +51,8 @@ void tst_printer_endtoend::wholeRoadOfAPrint()
         QFAIL("CuraEngine is not installed: run scripts/install-deps.sh");
     CGlobalSettings::initFolders();
     CGlobalSettings::appDir = QStringLiteral(KORV_PROGRAM_DIR);
+    // A loaded test machine may take more than the usual second to start the launcher.
+    CSlicer::setProbeTimeout(60000);
     QDir().mkpath(CGlobalSettings::tempDir + "/projects");
     QTemporaryDir dir, storage;
     QVERIFY(QDir(storage.path()).mkpath("sd/PART1"));

@@ -247,8 +247,12 @@ void tst_savefailures::eachSaveNamesTheFileAndTheReason()
 
     const QString balloons = balloonTexts();
     const QString shown = answers.texts.join('\n') + (balloons == balloonsBefore ? QString() : balloons);
-    const QString named = kind == ProjectTempFolderFull ? CGlobalSettings::tempDir : target;
+    // The temporary folder, and the folder of the settings, whose file name is the program's own.
+    const QString named = kind == ProjectTempFolderFull ? CGlobalSettings::tempDir
+                        : kind == SettingsByName      ? txtProfileLoader::profileDir()
+                                                      : target;
     QVERIFY2(shown.contains(QDir::toNativeSeparators(named)), qPrintable(shown));
+    QVERIFY2(!shown.contains("_@b$M_"), qPrintable(shown));
     if (kind == OpenedProjectFolderUnwritable) {
         QVERIFY2(shown.contains("Save project as..."), qPrintable(shown));
     } else {
@@ -296,6 +300,8 @@ void tst_savefailures::closeNamesEveryFileItCouldNotWrite()
                                txtProfileLoader::lastSettingsPath()};
     for (const QString& file : files)
         QVERIFY(writeFile(file, kOld.toUtf8()));
+    // A preference changed since the last write: the close has it to write.
+    a.profile()->m_PreferenceSettings.MachineWidth += 1;
     DialogAnswerer answers;
     {
         FileSizeLimit full(64);

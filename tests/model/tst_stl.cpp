@@ -24,6 +24,8 @@ private slots:
     void asciiFiles_data();
     void asciiFiles();
     void asciiLoadByContent();
+    void filesWithoutFacets_data();
+    void filesWithoutFacets();
     void progress_data();
     void progress();
     void loadMissingFileOrObject();
@@ -82,7 +84,7 @@ void tst_stl::binaryFiles_data()
     QTest::newRow("no final attribute pair") << two.left(two.size() - 2) << true << QString() << 2;
     QTest::newRow("header cut") << two.left(50) << false << "Failed to skip Header of binary STL" << 0;
     QTest::newRow("count cut") << two.left(82) << false << "Wrong file format" << 0;
-    QTest::newRow("count 0") << binaryStl({}, 0) << false << "Wrong file format" << 0;
+    QTest::newRow("count 0 over a facet") << binaryStl(countingFacets(1), 0) << false << "Wrong file format" << 0;
     QTest::newRow("count -1") << binaryStl(countingFacets(1), -1) << false
                               << "Wrong file format" << 0;
     QTest::newRow("count past limit") << binaryStl(countingFacets(1), 715827881) << false
@@ -261,6 +263,32 @@ void tst_stl::asciiLoadByContent()
     QVERIFY(!loader.loadMesh(&obj, path("empty.stl")));
     QCOMPARE(log.lines(), (QStringList{"wrong file format try to open as binary",
                                        "Failed to skip Header of binary STL"}));
+}
+
+void tst_stl::filesWithoutFacets_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    const QString none = QStringLiteral("it holds no facets");
+    const QString notStl = QStringLiteral("it is not an STL file");
+    QTest::newRow("binary, count 0") << binaryStl({}, 0) << none;
+    QTest::newRow("ascii") << QByteArray("solid x\nendsolid x\n") << none;
+    QTest::newRow("ascii, longer than a binary header")
+        << "solid " + QByteArray(100, 'n') + "\n\n  endsolid " + QByteArray(100, 'n') << none;
+    QTest::newRow("binary, count 0 and more bytes") << binaryStl({}, 0) + "more" << notStl;
+    QTest::newRow("ascii, not closed") << QByteArray("solid x\n") << notStl;
+}
+
+// A whole STL that holds no facet is told as such, not as a file of another kind.
+void tst_stl::filesWithoutFacets()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QVERIFY(writeBytes(path("none.stl"), bytes));
+    CPrintableObject obj(QStringLiteral("n"));
+    StlLoader loader;
+    QVERIFY(!loader.loadMesh(&obj, path("none.stl")));
+    QCOMPARE(loader.errorText(), reason);
 }
 
 void tst_stl::progress_data()

@@ -15,7 +15,8 @@
 
 // A program folder whose "slicer/Vidazedeviv" is a scripted stand-in engine.
 // Control files next to the script steer it: "probe.txt" is its answer to the
-// probe, "probe_hang" keeps the probe running, "stderr.txt" is its report and
+// probe, given after the seconds in "probe_delay", "probe_hang" keeps the
+// probe running, "stderr.txt" is its report and
 // "stderr2.txt" its rest 300 ms later,
 // "nooutput" skips the G-code file (written with the launcher's extent record
 // beside it), "hang" keeps a run going, "crash" ends it
@@ -33,6 +34,7 @@ public:
 d=$(dirname "$0")
 if [ $# -eq 0 ]; then
   [ -f "$d/probe_hang" ] && echo $$ > "$d/probe.pid"
+  [ -f "$d/probe_delay" ] && sleep $(cat "$d/probe_delay")
   [ -f "$d/probe.txt" ] && cat "$d/probe.txt"
   [ -f "$d/probe_hang" ] && exec sleep 30
   exit 0

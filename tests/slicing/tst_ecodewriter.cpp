@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QtConcurrent>
 #include <QtEndian>
+#include <QTranslator>
 #include <QtTest>
 
 #include <openssl/rand.h>
@@ -26,6 +27,18 @@
 #include <cstring>
 
 namespace {
+
+// Prefixes every translation with its context.
+class ContextTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return QString::fromLatin1(context) + QLatin1Char('|') + QString::fromUtf8(source);
+    }
+};
+
 
 const QString kTime = QStringLiteral("2 hours 1 minute");
 const QString kFilament = QStringLiteral("3.1 meter 9 gram");
@@ -113,7 +126,8 @@ private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
     // Writes "temp.gcode" and "printers.pkey".
     bool writeInputs(const QByteArray& keys, const QStringList& source);
-    bool encrypt(const QByteArray& keys, int copies, const QStringList& source = kSource);
+    bool encrypt(const QByteArray& keys, int copies, const QStringList& source = kSource,
+                 WriteFailure* failure = nullptr);
 
     TestRsaKey m_keys[3];
     QScopedPointer<QTemporaryDir> m_dir;
@@ -141,14 +155,17 @@ bool tst_ecodewriter::writeInputs(const QByteArray& keys, const QStringList& sou
     return writeBytes(path("temp.gcode"), lines(source)) && writeBytes(path("printers.pkey"), keys);
 }
 
-bool tst_ecodewriter::encrypt(const QByteArray& keys, int copies, const QStringList& source)
+bool tst_ecodewriter::encrypt(const QByteArray& keys, int copies, const QStringList& source, WriteFailure* failure)
 {
     if (!writeInputs(keys, source))
         return false;
     profileLoader loader;
     loader.m_sPrintTimeText = kTime;
     loader.m_sFilamentText = kFilament;
-    return loader.encryptGCode(path("temp.gcode"), path("out.ecode"), path("printers.pkey"), copies);
+    const bool ok = loader.encryptGCode(path("temp.gcode"), path("out.ecode"), path("printers.pkey"), copies);
+    if (failure)
+        *failure = loader.m_writeFailure;
+    return ok;
 }
 
 void tst_ecodewriter::keyFiles_data()
@@ -245,16 +262,20 @@ void tst_ecodewriter::failures_data()
     QTest::addColumn<QByteArray>("keys");
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("randomFails");
+    QTest::addColumn<QString>("reason");
     const QStringList pems = {m_keys[0].spkiPem, m_keys[1].spkiPem};
+    const QString notKeys = "Not a printer key file.";
     QTest::newRow("other header") << keyFile(pems, "7:2", "\n", "KORVALINDER_KEX_") << "Wrong key file header"
-                                  << false;
+                                  << false << notKeys;
     QTest::newRow("plain header") << QByteArray("KORVALINDER_KEY_\n7:1\n") + hexOf(pems.first().toLatin1()).toLatin1()
-                                  << "Wrong key file header" << false;
-    QTest::newRow("empty key file") << QByteArray() << "Wrong key file header" << false;
-    QTest::newRow("count without colon") << keyFile(pems, "7") << "Wrong key count" << false;
+                                  << "Wrong key file header" << false << notKeys;
+    QTest::newRow("empty key file") << QByteArray() << "Wrong key file header" << false << notKeys;
+    QTest::newRow("count without colon") << keyFile(pems, "7") << "Wrong key count" << false << notKeys;
     QTest::newRow("second key unusable") << keyFile({pems.first(), "no key"}, "7:2")
-                                         << "Unable encrypt RC4 password" << false;
-    QTest::newRow("no random key") << keyFile(pems, "7:2") << "RC4: Failed to create random key" << true;
+                                         << "Unable encrypt RC4 password" << false
+                                         << "A printer key cannot be used.";
+    QTest::newRow("no random key") << keyFile(pems, "7:2") << "RC4: Failed to create random key" << true
+                                   << "No random key could be made.";
 }
 
 void tst_ecodewriter::failures()
@@ -262,6 +283,7 @@ void tst_ecodewriter::failures()
     QFETCH(QByteArray, keys);
     QFETCH(QString, message);
     QFETCH(bool, randomFails);
+    QFETCH(QString, reason);
     QLoggingCategory::setFilterRules(QString());
     QVERIFY(writeBytes(path("out.ecode"), "old content\n"));
     QVERIFY(rc4SetKey(QStringLiteral("an STL password")));
@@ -269,11 +291,17 @@ void tst_ecodewriter::failures()
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^RSA: Failed to read public key"));
     QTest::ignoreMessage(QtDebugMsg, message.toLatin1().constData());
     bool ok = true;
+    WriteFailure failure;
     {
         QScopedPointer<ScriptedRandom> failing(randomFails ? new ScriptedRandom(true) : nullptr);
-        ok = encrypt(keys, 2);
+        // The reason goes into a translated warning: it is translated too.
+        ContextTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        ok = encrypt(keys, 2, kSource, &failure);
+        QCoreApplication::removeTranslator(&translator);
     }
     QVERIFY(!ok);
+    QCOMPARE(failure.reason, "profileLoader|" + reason);
     QCOMPARE(readBytes(path("out.ecode")), QByteArray("old content\n"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
              (QStringList{"out.ecode", "printers.pkey", "temp.gcode"}));

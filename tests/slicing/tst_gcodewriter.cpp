@@ -19,6 +19,7 @@ private slots:
 
     void copy_data();
     void copy();
+    void meshCommentsNameModels();
     void emptySource();
     void progressRisesToHundred();
     void failedOpenLeavesDestination_data();
@@ -28,7 +29,8 @@ private slots:
     void savedToAnotherFileSystem();
 
 private:
-    bool save(const QByteArray& source, QByteArray* output, QList<int>* progress = nullptr);
+    bool save(const QByteArray& source, QByteArray* output, QList<int>* progress = nullptr,
+              const QHash<QString, QString>& meshNames = {});
 
     QScopedPointer<QTemporaryDir> m_dir;
 };
@@ -39,7 +41,8 @@ void tst_gcodewriter::init()
     QVERIFY(m_dir->isValid());
 }
 
-bool tst_gcodewriter::save(const QByteArray& source, QByteArray* output, QList<int>* progress)
+bool tst_gcodewriter::save(const QByteArray& source, QByteArray* output, QList<int>* progress,
+                           const QHash<QString, QString>& meshNames)
 {
     const QString in = m_dir->filePath(QStringLiteral("temp.gcode"));
     const QString out = m_dir->filePath(QStringLiteral("out.gcode"));
@@ -48,6 +51,7 @@ bool tst_gcodewriter::save(const QByteArray& source, QByteArray* output, QList<i
     profileLoader loader;
     loader.m_sPrintTimeText = kTime;
     loader.m_sFilamentText = kFilament;
+    loader.m_meshNames = meshNames;
     QSignalSpy spy(&loader, &profileLoader::progress);
     const bool ok = loader.saveGCode(out, in, false);
     *output = readBytes(out);
@@ -138,6 +142,21 @@ void tst_gcodewriter::copy()
     QByteArray output;
     QVERIFY(save(source, &output));
     QCOMPARE(output, expected);
+}
+
+// The engine names each model by the file it read, in the program's private
+// folder: the user's file names the model.
+void tst_gcodewriter::meshCommentsNameModels()
+{
+    const QString cube = m_dir->filePath("quenda_temp_f_0_0.stl");
+    const QString broken = m_dir->filePath("quenda_temp_f_1_0.stl");
+    const QHash<QString, QString> names{{cube, "cube.stl"}, {broken, "line\nbreak.stl"}};
+    const QByteArray source = lines({";LAYER:0", ";MESH:" + cube, "G1 X1 E1", ";MESH:NONMESH", ";MESH:" + broken,
+                                     ";MESH:" + m_dir->filePath("unknown_2_0.stl"), "G1 X2 E2"});
+    QByteArray output;
+    QVERIFY(save(source, &output, nullptr, names));
+    QCOMPARE(output, lines({";LAYER:0", ";MESH:cube.stl", "G1 X1 E1", ";MESH:NONMESH", ";MESH:line_break.stl",
+                            ";MESH:unknown_2_0.stl", "G1 X2 E2"}));
 }
 
 void tst_gcodewriter::emptySource()

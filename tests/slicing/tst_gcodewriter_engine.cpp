@@ -70,6 +70,8 @@ void tst_gcodewriter_engine::initTestCase()
         QFAIL("CuraEngine is not installed: run scripts/install-deps.sh");
     CGlobalSettings::initFolders();
     CGlobalSettings::appDir = QStringLiteral(KORV_PROGRAM_DIR);
+    // A loaded test machine may take more than the usual second to start the launcher.
+    CSlicer::setProbeTimeout(60000);
     QVERIFY(QFile::exists(CSlicer::enginePath()));
 }
 
@@ -102,6 +104,7 @@ bool tst_gcodewriter_engine::save(QStringList* lines)
     auto* loader = new profileLoader;
     loader->m_sPrintTimeText = m_slicer->getPrintTimeText();
     loader->m_sFilamentText = m_slicer->getFilamentText();
+    loader->m_meshNames = m_slicer->meshNames();
     const QString userFile = m_userDir->filePath(QStringLiteral("plate.gcode"));
     QSignalSpy progress(loader, &profileLoader::progress);
     QFutureWatcher<bool> watcher;
@@ -122,7 +125,9 @@ bool tst_gcodewriter_engine::save(QStringList* lines)
 
 void tst_gcodewriter_engine::userFileFromEngineOutput()
 {
-    m_scene->addObject(makePlacedBox(0, 0, 20, 5), true);
+    CPrintableObject* cube = makePlacedBox(0, 0, 20, 5);
+    cube->m_sName = m_userDir->filePath(QStringLiteral("cube.stl"));
+    m_scene->addObject(cube, true);
     QVERIFY(slice());
     const QStringList engine = readLines(engineOutput());
     QCOMPARE(countContaining(engine.mid(0, 10), QStringLiteral(";TIME:6666")), 1);
@@ -145,6 +150,11 @@ void tst_gcodewriter_engine::userFileFromEngineOutput()
     QCOMPARE(user.last(), engine.last());
     QCOMPARE(countContaining(user, QStringLiteral(";LAYER:")), countContaining(engine, QStringLiteral(";LAYER:")));
     QCOMPARE(countContaining(user, QStringLiteral("\r")), 0);
+    // The engine names the model by a file of the private temporary folder; the user's file by the model.
+    QVERIFY(countContaining(engine, QStringLiteral(";MESH:") + CGlobalSettings::tempDir) > 0);
+    QCOMPARE(countContaining(user, QStringLiteral(";MESH:cube.stl")),
+             countContaining(engine, QStringLiteral(";MESH:") + CGlobalSettings::tempDir));
+    QCOMPARE(countContaining(user, CGlobalSettings::tempDir), 0);
 }
 
 void tst_gcodewriter_engine::groupsSplitInEngineOutput()

@@ -58,8 +58,9 @@ private slots:
     void timeTexts();
     void filamentAndCostTexts();
 
+    void probe_data();
     void probe();
-    void probeThatHangsIsKilled();
+    void requestDuringTheProbeWaitsForItsAnswer();
     void burstOfRequestsGivesOneRun();
     void requestWhileRunningKillsTheEngine();
     void abortEmitsNothing();
@@ -294,29 +295,60 @@ void tst_slicer::filamentAndCostTexts()
 
 // Runs
 
-void tst_slicer::probe()
+void tst_slicer::probe_data()
 {
-    QVERIFY(!makeSlicer()->isEngineFound());
-    m_engine->set("probe.txt", "CuraEngine 4.13 banner\n");
-    QVERIFY(!makeSlicer()->isEngineFound());
-    m_engine->set("probe.txt", QByteArray("Vidazedeviv 1.0\0tail", 20));
-    QVERIFY(makeSlicer()->isEngineFound());
-    m_engine->set("probe.txt", QByteArray("\0Vidazedeviv", 12));
-    QVERIFY(!makeSlicer()->isEngineFound());
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<bool>("hangs");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("ends without a word") << QByteArray() << false << false << false;
+    QTest::newRow("another program") << QByteArray("CuraEngine 4.13 banner\n") << false << false << false;
+    QTest::newRow("the launcher, a zero byte after") << QByteArray("Vidazedeviv 1.0\0tail", 20) << false << true
+                                                     << false;
+    QTest::newRow("a zero byte first") << QByteArray("\0Vidazedeviv", 12) << false << false << false;
+    QTest::newRow("the launcher, then it hangs") << QByteArray("Vidazedeviv\n") << true << true << false;
+    QTest::newRow("silent, it hangs") << QByteArray() << true << false << true;
 }
 
-void tst_slicer::probeThatHangsIsKilled()
+// The probe never holds the caller; a launcher still running after its
+// answer or its time is ended, and one that said nothing is told once.
+void tst_slicer::probe()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, hangs);
+    QFETCH(bool, found);
+    QFETCH(bool, told);
+    if (!answer.isNull())
+        m_engine->set("probe.txt", answer);
+    if (hangs)
+        m_engine->set("probe_hang");
+    CSlicer* slicer = makeSlicer();
+    QVERIFY(slicer->isProbing());
+    QSignalSpy status(slicer, &CSlicer::SetStatusMessage);
+    QTRY_VERIFY_WITH_TIMEOUT(!slicer->isProbing(), 60000);
+    QCOMPARE(slicer->isEngineFound(), found);
+    QCOMPARE(status.count(), told ? 1 : 0);
+    if (hangs) {
+        const pid_t probe = m_engine->pid("probe.pid");
+        QVERIFY(probe > 0);
+        QVERIFY(!processAlive(probe));
+    }
+}
+
+// A run whose time comes before the launcher answered goes as the answer says.
+void tst_slicer::requestDuringTheProbeWaitsForItsAnswer()
 {
     m_engine->set("probe.txt", "Vidazedeviv\n");
-    m_engine->set("probe_hang");
-    QElapsedTimer clock;
-    clock.start();
+    m_engine->set("probe_delay", "0.5");
+    m_scene->addObject(makePlacedBox(0, 0, 20), true);
     CSlicer* slicer = makeSlicer();
-    QVERIFY(clock.elapsed() < 5000);
-    QVERIFY(slicer->isEngineFound());
-    const pid_t probe = m_engine->pid("probe.pid");
-    QVERIFY(probe > 0);
-    QVERIFY(!processAlive(probe));
+    QSignalSpy done(slicer, &CSlicer::SliceDone);
+    slicer->startSlicer();
+    QVERIFY(slicer->isProbing());
+    QCOMPARE(m_engine->runs(), 0);
+    QVERIFY(done.wait(60000));
+    QCOMPARE(m_engine->runs(), 1);
+    QVERIFY(m_engine->lastArguments().filter("quenda_temp_f").size() > 0);
 }
 
 void tst_slicer::burstOfRequestsGivesOneRun()

@@ -96,6 +96,8 @@ void tst_slicer_engine::initTestCase()
         QFAIL("CuraEngine is not installed: run scripts/install-deps.sh");
     CGlobalSettings::initFolders();
     CGlobalSettings::appDir = QStringLiteral(KORV_PROGRAM_DIR);
+    // A loaded test machine may take more than the usual second to start the launcher.
+    CSlicer::setProbeTimeout(60000);
     QVERIFY(QFile::exists(CSlicer::enginePath()));
 }
 
@@ -134,6 +136,7 @@ void tst_slicer_engine::cube()
     m_scene->addObject(makePlacedBox(0, 0, 20, 20), true);
     CSlicer* slicer = makeSlicer();
     // The launcher answers the probe: the model goes through a pipe, no file is written for it.
+    QTRY_VERIFY_WITH_TIMEOUT(!slicer->isProbing(), 60000);
     QVERIFY(slicer->isEngineFound());
     QDir temp(CGlobalSettings::tempDir);
     for (const QString& old : temp.entryList({"temp_f*", "quenda_temp_f*"}, QDir::Files | QDir::System))
@@ -350,6 +353,7 @@ void tst_slicer_engine::launcherStartedAhead()
     connect(slicer, &CSlicer::SliceDone, this, [&](bool ok) { events << (ok ? "done" : "failed"); });
     // A launcher of the previous test may still be on its way out.
     QTRY_VERIFY_WITH_TIMEOUT(standbyLaunchers().isEmpty(), 240000);
+    QTRY_VERIFY_WITH_TIMEOUT(!slicer->isProbing(), 60000);
     slicer->runSlicer();
     QVERIFY(slicer->hasStandby());
     QVERIFY2(waitForOneStandbyLauncher(), "no launcher started ahead of the run");

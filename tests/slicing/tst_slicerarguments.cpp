@@ -295,6 +295,7 @@ void tst_slicerarguments::pipeNamesWhenTheEngineReadsPipes()
     m_profile->m_PreferenceSettings.ExtruderCount = 2;
     m_scene->addObject(makeTwoPartBox(), true);
     CSlicer* slicer = makeSlicer();
+    QTRY_VERIFY_WITH_TIMEOUT(!slicer->isProbing(), 60000);
     QVERIFY(slicer->isEngineFound());
     const QStringList args = slicer->buildArguments();
     QStringList names;

@@ -47,6 +47,8 @@ class tst_balloontip : public QObject
 private slots:
     void placement_data();
     void placement();
+    void placementOnScreen_data();
+    void placementOnScreen();
     void closing_data();
     void closing();
     void zeroTimeKeepsOpen_data();
@@ -86,6 +88,58 @@ void tst_balloontip::placement()
     QCOMPARE(balloon->x(), point.x() - (size.width() + 18) / 2);
     QCOMPARE(balloon->y(), arrow ? point.y() - size.height() : point.y());
     QCOMPARE(balloon->windowFlags() & (Qt::Tool | Qt::FramelessWindowHint), Qt::Tool | Qt::FramelessWindowHint);
+    balloon->close();
+    flushDeletes();
+}
+
+enum ArrowSide { NoArrow, ArrowLeft, ArrowRight };
+
+void tst_balloontip::placementOnScreen_data()
+{
+    QTest::addColumn<int>("pointX");
+    QTest::addColumn<bool>("arrow");
+    QTest::addColumn<int>("side");
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QTest::newRow("room to the right") << screen.center().x() << true << int(ArrowLeft);
+    QTest::newRow("at the left edge") << screen.left() + 5 << true << int(ArrowLeft);
+    QTest::newRow("at the right edge") << screen.right() - 10 << true << int(ArrowRight);
+    QTest::newRow("no arrow") << screen.center().x() << false << int(NoArrow);
+}
+
+// The second placement: above the point, on the point's screen, an arrow
+// from its bottom to the point on the side where the balloon has room.
+void tst_balloontip::placementOnScreen()
+{
+    QFETCH(int, pointX);
+    QFETCH(bool, arrow);
+    QFETCH(int, side);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPoint point(pointX, screen.center().y());
+    auto* balloon = new CBalloonTip(&m_parent, QIcon(), "Title", "Some message");
+    balloon->showBalloonOnScreen(point, 0, arrow);
+
+    QCOMPARE(balloon->contentsMargins(), QMargins(4, 3, 4, 21));
+    const int w = balloon->width();
+    const int h = balloon->height();
+    QCOMPARE(balloon->size(), balloon->sizeHint());
+    QCOMPARE(balloon->y(), point.y() - h);
+    const int left = side == ArrowRight ? qMin(point.x() - w + 18, screen.right() - w - 2)
+                                        : qMax(point.x() - 18, screen.left() + 2);
+    QCOMPARE(balloon->x(), left);
+    QVERIFY(screen.contains(balloon->geometry()));
+
+    // The arrow's point is the balloon's lowest row; the rows beside it stay out.
+    const QRegion mask = balloon->mask();
+    const int tip = side == ArrowRight ? w - 18 : 18;
+    QCOMPARE(mask.contains(QPoint(tip, h - 1)), side != NoArrow);
+    QVERIFY(!mask.contains(QPoint(w / 2, h - 1)));
+    QVERIFY(mask.contains(QPoint(w / 2, h - 19)));
+    if (side == ArrowLeft && point.x() - 18 == left)
+        QCOMPARE(balloon->mapToGlobal(QPoint(tip, h - 1)).x(), point.x());
+    const QImage shown = balloon->grab().toImage();
+    const int inside = side == ArrowRight ? w - 19 : 19;
+    QCOMPARE(shown.pixelColor(inside, h - 4).alpha() > 0, side != NoArrow);
+    QVERIFY(shown.pixelColor(w / 2, h / 4).alpha() > 0);
     balloon->close();
     flushDeletes();
 }

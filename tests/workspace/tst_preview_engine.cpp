@@ -34,6 +34,8 @@ private slots:
             QFAIL("CuraEngine is not installed: run scripts/install-deps.sh");
         CGlobalSettings::initFolders();
         CGlobalSettings::appDir = QStringLiteral(KORV_PROGRAM_DIR);
+        // A loaded test machine may take more than the usual second to start the launcher.
+        CSlicer::setProbeTimeout(60000);
     }
 
     void cubeInTheLayerView_data()

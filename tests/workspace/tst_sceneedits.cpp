@@ -130,7 +130,7 @@ void tst_sceneedits::dragIsOneStepAndUndoBringsPushedObjectsBack()
     // Dropped onto b, a pushes b aside.
     f.drag(f.at(-50, 0, 10), f.at(45, 0, 10));
     QCOMPARE(f.stack.count(), 1);
-    QVERIFY(f.stack.text(0).startsWith(QString("move of the object (ID: %1) to ").arg(a->m_iId)));
+    QVERIFY(f.stack.text(0).startsWith(QString("move of %1 to ").arg(QFileInfo(a->m_sName).fileName())));
     QVERIFY(positionOf(b) != b0);
     f.paintFrame();
     const QPointF a1 = positionOf(a);
@@ -198,13 +198,13 @@ void tst_sceneedits::changeTexts_data()
     QTest::addColumn<float>("y");
     QTest::addColumn<char>("axis");
     QTest::addColumn<QString>("text");
-    QTest::newRow("move") << int(Move) << 12.5f << -4.0f << 'a' << "move of the object (ID: 3) to 12.5, -4";
+    QTest::newRow("move") << int(Move) << 12.5f << -4.0f << 'a' << "move of part.stl to 12.5, -4";
     QTest::newRow("rotation") << int(Rotate) << 10.0f << 0.0f << 'a' << "rotation";
     QTest::newRow("scaling") << int(Scale) << 2.0f << 2.0f << 'a' << "scaling factor";
     QTest::newRow("rotation about x") << int(Rotate) << 45.0f << 0.0f << 'x'
-                                      << "rotation of the object (ID: 3) by 45 degrees around x";
+                                      << "rotation of part.stl by 45 degrees around x";
     QTest::newRow("scaling along Y") << int(Scale) << 0.0f << 1.5f << 'Y'
-                                     << "the object (ID: 3) scaling factor of 1.5 along Y";
+                                     << "scaling of part.stl by 1.5 along Y";
     QTest::newRow("reset rotation") << int(ResetRotation) << 0.0f << 0.0f << '\0' << "reset rotation";
 }
 
@@ -217,7 +217,8 @@ void tst_sceneedits::changeTexts()
     QFETCH(QString, text);
     SceneEditFixture& f = *m_f;
     CPrintableObject* obj = f.add(makePlacedBox(0, 0, 20));
-    obj->m_iId = 3;
+    // The user knows an object by its file's name, not by its folder or its ID.
+    obj->m_sName = "/models/part.stl";
     obj->rotate(30, 'Z', true); // so that a reset changes something
     f.view->setCurrentObject(obj);
     f.workspace->changeModel(ChangeObject(kind), x, y, 0, axis, nullptr);
@@ -233,7 +234,7 @@ void tst_sceneedits::multiplyIsOneStep()
     f.view->multiplyModel(3);
     QCOMPARE(f.plate.getObjectCount(), 4);
     QCOMPARE(f.stack.count(), 1);
-    QCOMPARE(f.stack.text(0), QString("multiply object (ID: %1)").arg(source->m_iId));
+    QCOMPARE(f.stack.text(0), QString("multiply cube.stl"));
     const QStringList three = plateState(f.plate);
     QVERIFY(three.at(3).contains("cube_3.stl"));
     // The file-name label names the last listed object.
@@ -315,8 +316,9 @@ void tst_sceneedits::deleteAndClearBringObjectsBackWithoutFiles()
 
     // The objects on the plate now are the ones the step kept.
     f.view->setCurrentObject(f.plate.getObject(1));
+    const QString deleted = QFileInfo(f.plate.getObject(1)->m_sName).fileName();
     f.view->deleteModel();
-    QCOMPARE(f.stack.text(steps), QString("delete object (ID: %1)").arg(before.at(1).section(' ', 1, 1)));
+    QCOMPARE(f.stack.text(steps), "delete " + deleted);
     f.stack.undo();
     QCOMPARE(plateState(f.plate), before);
     QCOMPARE(CPrintableObject::s_iNextId, nextId);
@@ -526,7 +528,7 @@ void tst_sceneedits::splitUndoRedoKeepsIds()
     f.view->setCurrentObject(obj);
     f.view->splitModel();
     QCOMPARE(f.plate.getObjectCount(), 5);
-    QCOMPARE(stackTexts(f.stack).at(1), QString("split object (ID: %1)").arg(obj->m_iId));
+    QCOMPARE(stackTexts(f.stack).at(1), "split " + QFileInfo(obj->m_sName).fileName());
     const QStringList split = plateState(f.plate);
     const int nextId = CPrintableObject::s_iNextId;
     f.stack.undo();

@@ -33,6 +33,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QScreen>
 #include <QtTest>
 
 #include <memory>
@@ -312,6 +313,21 @@ private slots:
         QCOMPARE(CGlobalSettings::getFormRect(1), ws.m_pRotateForm->geometry());
         QCOMPARE(CGlobalSettings::getFormRect(8), ws.m_pMultiplyForm->geometry());
         QCOMPARE(CGlobalSettings::getFormRect(7), ws.m_pStartEndForm->geometry());
+    }
+
+    // A saved rectangle beyond the screens, as a damaged or foreign settings
+    // file gives, places its pop-up on them at no more than their size.
+    void savedPopupRectangleKeptOnTheScreens()
+    {
+        m_workspace.reset();
+        const QRect saved = CGlobalSettings::getFormRect(1);
+        CGlobalSettings::setFormRect(1, QRect(30000, 30000, 32767, 32767));
+        m_workspace = std::make_unique<ProbeWorkspace>();
+        CGlobalSettings::setFormRect(1, saved);
+        const QRect desktop = QGuiApplication::primaryScreen()->availableVirtualGeometry();
+        const QRect placed = m_workspace->m_pRotateForm->geometry();
+        QVERIFY2(desktop.contains(placed), qPrintable(QString("%1,%2 %3x%4").arg(placed.x()).arg(placed.y())
+                                                          .arg(placed.width()).arg(placed.height())));
     }
 
     // A failed slice shows no success text: the driver's failure text stands,
