@@ -91,6 +91,7 @@ private slots:
     void createFails();
     void readerClosingEarlyFailsWrite();
     void cancelReleasesWaitingServer();
+    void cancelReleasesStalledWrite_data();
     void cancelReleasesStalledWrite();
     void connectTimesOut();
     void waitEndsWithoutReader_data();
@@ -116,6 +117,7 @@ void tst_namedpipeserver::handsBytesToReader_data()
     QTest::newRow("reader comes later") << 150 << 100;
     // More than the FIFO holds: the writer waits for the reader.
     QTest::newRow("larger than the pipe buffer") << 0 << 1000000;
+    QTest::newRow("larger than the pipe buffer, reader comes later") << 150 << 1000000;
 }
 
 void tst_namedpipeserver::handsBytesToReader()
@@ -129,8 +131,11 @@ void tst_namedpipeserver::handsBytesToReader()
     Reader reader(path("temp_f_0_0.stl"), readerDelayMs);
     QVERIFY(server.connectClient());
     QVERIFY(server.isConnected());
-    QVERIFY(server.write(data.constData(), 4));
-    QVERIFY(server.write(data.constData() + 4, size - 4));
+    QByteArray sent(data.constData(), data.size());
+    QVERIFY(server.write(sent.constData(), 4));
+    QVERIFY(server.write(sent.constData() + 4, size - 4));
+    // The caller's bytes are its own again once a write has returned.
+    sent.fill('\0');
     server.disconnectClient();
     QVERIFY(!server.isConnected());
     // Closing does not drop what the reader has not taken yet.
@@ -238,25 +243,41 @@ void tst_namedpipeserver::cancelReleasesWaitingServer()
     QCOMPARE(reader.bytes(), QByteArray("ok"));
 }
 
+void tst_namedpipeserver::cancelReleasesStalledWrite_data()
+{
+    // A write waits for room in the pipe, and a large one, whose pages the
+    // pipe borrows, until the reader has taken them.
+    QTest::addColumn<int>("pipeBytes");
+    QTest::addColumn<int>("size");
+    QTest::newRow("more than the pipe holds") << 0 << 1000000;
+    QTest::newRow("all in the pipe, not taken") << (1 << 20) << 200000;
+}
+
 void tst_namedpipeserver::cancelReleasesStalledWrite()
 {
+    QFETCH(int, pipeBytes);
+    QFETCH(int, size);
     CNamedPipeServer server;
     QVERIFY(server.create("stalled"));
     // A reader that opens the FIFO and never reads it.
-    std::atomic<bool> done{false};
+    std::atomic<bool> done{false}, ready{false};
     std::thread reader([&] {
         const int fd = ::open(QFile::encodeName(path("stalled")).constData(), O_RDONLY);
+        if (fd >= 0 && pipeBytes > 0)
+            fcntl(fd, F_SETPIPE_SZ, pipeBytes);
+        ready = true;
         while (!done)
             QThread::msleep(10);
         if (fd >= 0)
             ::close(fd);
     });
     QVERIFY(server.connectClient());
+    QTRY_VERIFY(ready);
     std::thread canceller([] {
         QThread::msleep(200);
         CNamedPipeServer::cancelAll();
     });
-    const QByteArray data = pattern(1000000);
+    const QByteArray data = pattern(size);
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^WriteFile failed. Error: \\d+$"));
     QVERIFY(!server.write(data.constData(), data.size()));
     canceller.join();
