@@ -18,7 +18,9 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace {
@@ -177,8 +179,13 @@ bool CNamedPipeServer::write(const char* data, int length)
     SigpipeGuard guard;
     int written = 0;
     int error = 0;
+    // A large write lends the pipe its pages instead of copying the bytes
+    // into it, and so waits until the reader has taken them.
+    const bool lend = length >= kLendBytes;
     while (written < length) {
-        const ssize_t n = ::write(handle, data + written, size_t(length - written));
+        iovec part{const_cast<char*>(data + written), size_t(length - written)};
+        const ssize_t n = lend ? ::vmsplice(handle, &part, 1, SPLICE_F_NONBLOCK)
+                               : ::write(handle, data + written, size_t(length - written));
         if (n > 0) {
             written += int(n);
             continue;
@@ -196,12 +203,29 @@ bool CNamedPipeServer::write(const char* data, int length)
         pollfd fd{handle, POLLOUT, 0};
         ::poll(&fd, 1, 100);
     }
-    if (written == length)
+    if (written == length && (!lend || drained()))
         return true;
+    if (written == length)
+        error = ECANCELED;
     if (error == EPIPE)
         guard.raised();
     qDebug() << "WriteFile failed. Error:" << error;
     return false;
+}
+
+bool CNamedPipeServer::drained() const
+{
+    for (;;) {
+        int queued = 0;
+        if (::ioctl(handle, FIONREAD, &queued) != 0 || queued <= 0)
+            return true;
+        if (cancelled())
+            return false;
+        // No event tells an empty pipe; one without a reader ends the wait.
+        pollfd fd{handle, 0, 0};
+        if (::poll(&fd, 1, 1) > 0 && (fd.revents & (POLLERR | POLLHUP)))
+            return true;
+    }
 }
 
 bool CNamedPipeServer::read(char* data, int length)

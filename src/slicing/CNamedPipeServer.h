@@ -37,7 +37,12 @@ public:
     bool isConnected() const { return connected; }
 
 private:
+    // Writes of this size and more lend their pages to the pipe.
+    static constexpr int kLendBytes = 1 << 16;
+
     bool cancelled() const;
+    // Waits until the reader has taken every byte in the pipe; false when cancelled.
+    bool drained() const;
     void release();
 
     QString name;

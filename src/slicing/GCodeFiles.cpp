@@ -15,6 +15,12 @@ namespace {
 constexpr int kReadBlock = 1 << 20;
 constexpr int kWriteBlock = 1 << 16;
 constexpr qint64 kWriteBackStep = 16 << 20;
+// The disk writes started this many steps ago are waited for, and their pages
+// leave the system's file cache: the file's later bytes then go to pages just
+// freed instead of fresh ones, which cost far more than the copy (some
+// virtual machines clear them on first use), and the cache holds a few steps
+// of the file instead of all of it.
+constexpr int kDropBehindSteps = 2;
 
 } // namespace
 
@@ -219,7 +225,21 @@ void GCodeOutput::startWriteBack()
 #ifdef Q_OS_LINUX
     // Only a hint: the commit's sync waits for every byte and reports its
     // failures.
-    sync_file_range(m_file.handle(), m_iWrittenBack, m_iWritten - m_iWrittenBack, SYNC_FILE_RANGE_WRITE);
+    const int fd = m_file.handle();
+    sync_file_range(fd, m_iWrittenBack, m_iWritten - m_iWrittenBack, SYNC_FILE_RANGE_WRITE);
+    const qint64 dropTo = m_iWrittenBack - (kDropBehindSteps - 1) * kWriteBackStep;
+    if (dropTo > m_iDropped && m_sError.isEmpty()) {
+        // A failed disk write that this wait reports is not reported again
+        // by the commit's sync.
+        constexpr unsigned int wait = SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER;
+        if (sync_file_range(fd, m_iDropped, dropTo - m_iDropped, wait) != 0) {
+            if (errno != EINVAL && errno != ESPIPE && errno != ENOSYS)
+                m_sError = qt_error_string(errno);
+        } else {
+            posix_fadvise(fd, m_iDropped, dropTo - m_iDropped, POSIX_FADV_DONTNEED);
+            m_iDropped = dropTo;
+        }
+    }
 #endif
     m_iWrittenBack = m_iWritten;
 }

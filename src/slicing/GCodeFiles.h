@@ -67,7 +67,8 @@ private:
     bool copyAll(int sourceHandle, qint64 offset, qint64 length, qint64* copied);
     void written(qint64 length);
     // Starts the disk writes of what was written so far, so that the sync
-    // at the commit has little left to wait for.
+    // at the commit has little left to wait for; waits for those started a
+    // few steps before and drops their pages from the system's file cache.
     void startWriteBack();
     void fail();
 
@@ -76,5 +77,6 @@ private:
     QString m_sError;
     qint64 m_iWritten = 0;
     qint64 m_iWrittenBack = 0; // bytes whose disk writes were started
+    qint64 m_iDropped = 0; // bytes on the disk and out of the file cache
     bool m_bCopies = true; // the system copies between the files
 };

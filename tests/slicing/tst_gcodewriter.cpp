@@ -130,6 +130,10 @@ void tst_gcodewriter::copy_data()
         acrossExpected += i % 7 == 0 ? "M117 Gr??" + move + "\n" : move + "\n";
     }
     QTest::newRow("lines across read blocks") << across << acrossExpected;
+    // An output of several write-back steps, whose first ones leave the
+    // system's file cache while the rest is written.
+    const QByteArray steps = QByteArray("G1 X12.5 Y7.25 E0.03125\n").repeated(2200000);
+    QTest::newRow("output of several write-back steps") << steps << steps;
     const QByteArray longLine = "M117 " + QByteArray(2500000, 'x');
     QTest::newRow("a line longer than a read block")
         << QByteArray("G28\n" + longLine + "\r\nG1 X1") << QByteArray("G28\n" + longLine + "\nG1 X1\n");

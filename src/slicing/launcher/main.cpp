@@ -14,13 +14,13 @@
 #include <poll.h>
 #include <sys/pidfd.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <memory>
 #include <optional>
-#include <sys/stat.h>
 #include <vector>
 
 #include "EngineArguments.h"
