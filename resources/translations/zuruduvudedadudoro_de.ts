@@ -853,6 +853,14 @@ Sie können sich in etwa 2-3 Minuten wieder verbinden.</translation>
         <source>G-Code File:</source>
         <translation>G-Code-Datei:</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found: nothing was sent.</source>
+        <translation>Die Datei %1 wurde nicht gefunden: Es wurde nichts gesendet.</translation>
+    </message>
 </context>
 <context>
     <name>CSendThread</name>

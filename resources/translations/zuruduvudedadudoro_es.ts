@@ -853,6 +853,14 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
         <source>G-Code File:</source>
         <translation>Archivo G-code:</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found: nothing was sent.</source>
+        <translation>No se encontró el archivo %1: no se envió nada.</translation>
+    </message>
 </context>
 <context>
     <name>CSendThread</name>

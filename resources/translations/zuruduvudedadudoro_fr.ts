@@ -853,6 +853,14 @@ Vous pourrez vous reconnecter dans 2-3 minutes environ.</translation>
         <source>G-Code File:</source>
         <translation>Fichier G-code :</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found: nothing was sent.</source>
+        <translation>Le fichier %1 est introuvable : rien n&apos;a été envoyé.</translation>
+    </message>
 </context>
 <context>
     <name>CSendThread</name>

@@ -853,6 +853,14 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
         <source>G-Code File:</source>
         <translation>File G-code:</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found: nothing was sent.</source>
+        <translation>Il file %1 non è stato trovato: non è stato inviato nulla.</translation>
+    </message>
 </context>
 <context>
     <name>CSendThread</name>

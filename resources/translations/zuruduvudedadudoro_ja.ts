@@ -853,6 +853,14 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <source>G-Code File:</source>
         <translation>G-code ファイル:</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found: nothing was sent.</source>
+        <translation>ファイル %1 が見つかりません: 何も送信されませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>CSendThread</name>

@@ -853,6 +853,14 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <source>G-Code File:</source>
         <translation>Файл G-code:</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>The file %1 was not found: nothing was sent.</source>
+        <translation>Файл %1 не найден: ничего не отправлено.</translation>
+    </message>
 </context>
 <context>
     <name>CSendThread</name>

@@ -4,9 +4,11 @@
 #include "predefinedDialogStyle.h"
 #include "ui_sendFileMainForm.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 
 namespace {
 
@@ -43,6 +45,9 @@ CSendFileMainForm::CSendFileMainForm(bool bUseStyle, int fileType, const QString
         ui->labelLegend->setText(tr("G-Code File:"));
         m_bGCode = true;
     }
+    // Nothing to send while no file is named.
+    connect(ui->lineEditOpenFile, &QLineEdit::textChanged, this,
+            [this](const QString& name) { ui->pushButtonSend->setEnabled(!name.isEmpty()); });
     onBrowseFile();
     connect(ui->pushButtonExit, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->checkBox, &QCheckBox::clicked, this, &CSendFileMainForm::onBrowseFile);
@@ -84,8 +89,17 @@ void CSendFileMainForm::onOpenFile()
 void CSendFileMainForm::onSendFile()
 {
     const QString name = ui->lineEditOpenFile->text();
-    if (!name.isEmpty() && QFileInfo(name).isFile())
+    if (name.isEmpty())
+        return;
+    if (QFileInfo(name).isFile()) {
         emit SendFileToPrinter(m_bGCode, name);
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("Warning"),
+                                tr("The file %1 was not found: nothing was sent.").arg(QDir::toNativeSeparators(name)),
+                                QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void CSendFileMainForm::changeEvent(QEvent* event)

@@ -3,9 +3,11 @@
 #include "CSendFileMainForm.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -85,6 +87,11 @@ private slots:
         QFile::remove(sent);
         click(&form, "pushButtonSend");
         QCOMPARE(spy.count(), 0);
+        // Said, not silently dropped.
+        auto* box = form.findChild<QMessageBox*>();
+        QVERIFY(box && box->isVisible());
+        QCOMPARE(box->text(), "The file " + QDir::toNativeSeparators(sent) + " was not found: nothing was sent.");
+        box->accept();
         QVERIFY(touch(sent));
         click(&form, "pushButtonSend");
         click(&form, "pushButtonSend");
@@ -115,15 +122,15 @@ private slots:
         QVERIFY(child<QPushButton>(&form, "pushButtonOpenFile")->isVisible());
         QVERIFY(!child<QLabel>(&form, "labelCurrentFile")->isVisible());
         QCOMPARE(edit->text(), QString());
-        click(&form, "pushButtonSend");
-        QCOMPARE(spy.count(), 0);
+        auto* send = child<QPushButton>(&form, "pushButtonSend");
+        QVERIFY(!send->isEnabled());
         // A cancelled pick leaves nothing to send.
         click(&form, "pushButtonOpenFile");
         QCOMPARE(parent, &form);
-        click(&form, "pushButtonSend");
-        QCOMPARE(spy.count(), 0);
+        QVERIFY(!send->isEnabled());
         answer = picked;
         click(&form, "pushButtonOpenFile");
+        QVERIFY(send->isEnabled());
         click(&form, "pushButtonSend");
         QCOMPARE(spy.takeFirst(), QList<QVariant>({true, picked}));
         click(&form, "checkBox");
