@@ -14,13 +14,14 @@
 #include <QFileInfo>
 #include <QPointer>
 
+#include <atomic>
 #include <csignal>
 #include <cstring>
 
 namespace {
 
 // The launcher answers at once; a loaded machine may take seconds to start it.
-const int kProbeTimeoutMs = 5000;
+std::atomic<int> s_probeTimeoutMs{5000};
 const int kTerminateGraceMs = 500;
 const int kStallTimeoutMs = 5 * 60 * 1000;
 const float kPi = 3.1415927f;
@@ -58,6 +59,11 @@ QString CSlicer::enginePath()
     return CGlobalSettings::appDir + "/slicer/Vidazedeviv";
 }
 
+void CSlicer::setProbeTimeout(int ms)
+{
+    s_probeTimeoutMs = ms;
+}
+
 void CSlicer::checkSlicer()
 {
     m_bEngineFound = false;
@@ -71,7 +77,7 @@ void CSlicer::checkSlicer()
     probe.start(enginePath(), QStringList(), QIODevice::ReadWrite);
     // Done at the banner or at the launcher's end, whichever comes first.
     QByteArray output;
-    const QDeadlineTimer deadline(kProbeTimeoutMs);
+    const QDeadlineTimer deadline(s_probeTimeoutMs);
     while (!output.contains("Vidazedeviv") && probe.state() != QProcess::NotRunning && !deadline.hasExpired()) {
         probe.waitForReadyRead(int(deadline.remainingTime()));
         output += probe.readAll();

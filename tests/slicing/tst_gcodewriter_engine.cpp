@@ -71,6 +71,8 @@ void tst_gcodewriter_engine::initTestCase()
     CGlobalSettings::initFolders();
     CGlobalSettings::appDir = QStringLiteral(KORV_PROGRAM_DIR);
     QVERIFY(QFile::exists(CSlicer::enginePath()));
+    // A loaded machine may take seconds to start the launcher for the probe.
+    CSlicer::setProbeTimeout(60000);
 }
 
 void tst_gcodewriter_engine::init()

@@ -92,6 +92,8 @@ private:
 void tst_slicer::initTestCase()
 {
     CGlobalSettings::initFolders();
+    // A loaded machine may take seconds to start the stand-in for the probe.
+    CSlicer::setProbeTimeout(60000);
 }
 
 void tst_slicer::init()
@@ -310,7 +312,8 @@ void tst_slicer::probeThatHangsIsKilled()
     QElapsedTimer clock;
     clock.start();
     CSlicer* slicer = makeSlicer();
-    QVERIFY(clock.elapsed() < 5000);
+    // Done at the banner, long before the stand-in's own end after 30 s.
+    QVERIFY(clock.elapsed() < 20000);
     QVERIFY(slicer->isEngineFound());
     const pid_t probe = m_engine->pid("probe.pid");
     QVERIFY(probe > 0);

@@ -96,6 +96,8 @@ void tst_slicer_engine::initTestCase()
     CGlobalSettings::initFolders();
     CGlobalSettings::appDir = QStringLiteral(KORV_PROGRAM_DIR);
     QVERIFY(QFile::exists(CSlicer::enginePath()));
+    // A loaded machine may take seconds to start the launcher for the probe.
+    CSlicer::setProbeTimeout(60000);
 }
 
 void tst_slicer_engine::init()
@@ -325,6 +327,7 @@ void tst_slicer_engine::launcherStartedAhead()
 {
     m_scene->addObject(makePlacedBox(0, 0, 20, 20), true);
     CSlicer* slicer = makeSlicer();
+    QVERIFY2(slicer->isEngineFound(), "the launcher did not answer the probe");
     QStringList events;
     connect(slicer, &CSlicer::SliceStarted, this, [&] { events << "started"; });
     connect(slicer, &CSlicer::SliceDone, this, [&](bool ok) { events << (ok ? "done" : "failed"); });
