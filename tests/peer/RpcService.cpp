@@ -278,7 +278,8 @@ void RpcService::sendTrickle(Connection* c, const QByteArray& bytes)
     QPointer<QTcpSocket> socket = c->socket;
     for (int i = 0; i < bytes.size(); ++i) {
         const char byte = bytes.at(i);
-        QTimer::singleShot(5 * i, this, [socket, byte] {
+        // Precise: coarse timers, the default from 2 s on, may fire out of order.
+        QTimer::singleShot(5 * i, Qt::PreciseTimer, this, [socket, byte] {
             if (socket && socket->state() == QAbstractSocket::ConnectedState)
                 socket->write(&byte, 1);
         });

@@ -126,7 +126,7 @@ void SerialService::onReadable()
         m_transcript.record(0, false, line, std::min(line.size(), 16));
         const int delay = pacedMs(line.size());
         if (delay > 0)
-            QTimer::singleShot(delay, this, [this, line] { receive(line.chopped(1)); });
+            QTimer::singleShot(delay, Qt::PreciseTimer, this, [this, line] { receive(line.chopped(1)); });
         else
             receive(line.chopped(1));
     }
@@ -311,7 +311,7 @@ void SerialService::send(const QByteArray& bytes)
         // Paced writes follow one another at the baud rate.
         const qint64 now = Transcript::elapsedMs();
         m_pacedUntilMs = std::max(now, m_pacedUntilMs) + delay;
-        QTimer::singleShot(int(m_pacedUntilMs - now), this, [this, bytes] {
+        QTimer::singleShot(int(m_pacedUntilMs - now), Qt::PreciseTimer, this, [this, bytes] {
             write(bytes);
         });
         return;
@@ -356,9 +356,11 @@ void SerialService::sendLongLater(const QString& method, QVariantMap result, con
         sendLater(line.mid(at, piece), start + i * every);
 }
 
+// Precise timers keep the order of pieces: coarse ones, the default from 2 s on,
+// may fire out of order.
 void SerialService::sendLater(const QByteArray& bytes, int delayMs)
 {
-    QTimer::singleShot(delayMs, this, [this, bytes, generation = m_iGeneration] {
+    QTimer::singleShot(delayMs, Qt::PreciseTimer, this, [this, bytes, generation = m_iGeneration] {
         if (generation == m_iGeneration)
             send(bytes);
     });

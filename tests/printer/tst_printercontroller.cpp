@@ -2,6 +2,7 @@
 #include "CPrinterController.h"
 #include "CRpcController.h"
 #include "CSendFileForm.h"
+#include "CUsbCommandSender.h"
 #include "CUsbSendThread.h"
 #include "PeerProcess.h"
 #include "printerLinkFixtures.h"
@@ -157,7 +158,12 @@ private:
     }
 
 private slots:
-    void initTestCase() { PeerProcess::startShared(m_peer, {"--rpc", "0", "--xfer", "0", "--serial"}); }
+    void initTestCase()
+    {
+        PeerProcess::startShared(m_peer, {"--rpc", "0", "--xfer", "0", "--serial"});
+        // Seconds for a serial reply, which a loaded machine meets.
+        CUsbCommandSender::setReplyWaitMs(2000);
+    }
     void init()
     {
         QVERIFY(m_peer->resetState());

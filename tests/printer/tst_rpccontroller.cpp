@@ -364,8 +364,13 @@ private slots:
         controller->requestReboot();
         QVERIFY(reboot.wait(kWaitMs));
         QCOMPARE(reboot.first().first().toBool(), !refused);
-        QTest::qWait(300);
-        QCOMPARE(gone.size(), refused ? 0 : 1);
+        if (refused) {
+            // Past the service's disconnect delay, the link is still there.
+            QTest::qWait(300);
+            QVERIFY(gone.isEmpty());
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(gone.size(), 1, kWaitMs);
+        }
     }
 
     void fileListing()

@@ -99,6 +99,8 @@ void tst_slicer_engine::initTestCase()
     // A loaded test machine may take more than the usual second to start the launcher.
     CSlicer::setProbeTimeout(60000);
     QVERIFY(QFile::exists(CSlicer::enginePath()));
+    // A loaded machine may take seconds to start the launcher for the probe.
+    CSlicer::setProbeTimeout(60000);
 }
 
 void tst_slicer_engine::init()
@@ -348,6 +350,7 @@ void tst_slicer_engine::launcherStartedAhead()
 {
     m_scene->addObject(makePlacedBox(0, 0, 20, 20), true);
     CSlicer* slicer = makeSlicer();
+    QVERIFY2(slicer->isEngineFound(), "the launcher did not answer the probe");
     QStringList events;
     connect(slicer, &CSlicer::SliceStarted, this, [&] { events << "started"; });
     connect(slicer, &CSlicer::SliceDone, this, [&](bool ok) { events << (ok ? "done" : "failed"); });
