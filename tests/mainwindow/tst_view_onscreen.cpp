@@ -4,8 +4,8 @@
 // plate emptied in the layer view shows no tool paths.
 #include "CApplication.h"
 #include "CGCode.h"
-#include "CLayerLineArray.h"
 #include "CGlobalSettings.h"
+#include "CLayerLineArray.h"
 #include "GLWidget.h"
 #include "glViewFixtures.h"
 #include "glWidgetContainer.h"
@@ -22,48 +22,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
-#include <cmath>
-#include <cstring>
 #include <thread>
 #include <vector>
 
 namespace {
-
-// A binary STL of a closed UV ball of the radius about (0, 0, radius):
-// 4 x rings x rings facets.
-QByteArray ballStl(int rings, float radius)
-{
-    const int sectors = 2 * rings;
-    std::vector<float> points;
-    for (int r = 0; r <= rings; ++r)
-        for (int s = 0; s <= sectors; ++s) {
-            const double theta = M_PI * r / rings, phi = 2 * M_PI * s / sectors;
-            points.push_back(float(radius * std::sin(theta) * std::cos(phi)));
-            points.push_back(float(radius * std::sin(theta) * std::sin(phi)));
-            points.push_back(float(radius + radius * std::cos(theta)));
-        }
-    const auto at = [&](int r, int s) { return &points[size_t(3 * (r * (sectors + 1) + s))]; };
-    const qint32 facets = 2 * rings * sectors;
-    QByteArray bytes(84 + 50 * facets, '\0');
-    char* out = bytes.data() + 80;
-    std::memcpy(out, &facets, 4);
-    out += 4;
-    const auto facet = [&out](const float* a, const float* b, const float* c) {
-        out += 12; // no normal
-        for (const float* p : {a, b, c}) {
-            std::memcpy(out, p, 12);
-            out += 12;
-        }
-        out += 2;
-    };
-    for (int r = 0; r < rings; ++r)
-        for (int s = 0; s < sectors; ++s) {
-            facet(at(r, s), at(r + 1, s), at(r + 1, s + 1));
-            facet(at(r, s), at(r + 1, s + 1), at(r, s + 1));
-        }
-    return bytes;
-}
 
 // Every core this process may run on kept busy while it lives.
 class BusyCores
