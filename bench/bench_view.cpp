@@ -4,8 +4,9 @@
 // and the line view's fill paired with a bare loop writing the same bytes.
 // The camera turns a little before every pair, as while the user moves the
 // view, so no pass is served from an earlier frame; the "_kept" rows time
-// frames of an unchanged camera apart. The median ratios are printed after
-// the runs.
+// frames of an unchanged camera apart. BM_TurnWhileLoading counts the frames
+// that leave a model out while it loads and the camera turns. The median
+// ratios are printed after the runs.
 #include "CLayerLineArray.h"
 #include "CProfile.h"
 #include "CPrintableObject.h"
@@ -14,6 +15,7 @@
 #include "GCodeLayer.h"
 #include "GLFunctionTable.h"
 #include "glViewFixtures.h"
+#include "guiTestHelpers.h"
 #include "memoryPolicy.h"
 #include "ZeroArray.h"
 #include "scene.h"
@@ -249,6 +251,60 @@ void BM_LargeCurrentFrame(benchmark::State& state)
     p.view->setCurrentObject(nullptr);
 }
 BENCHMARK(BM_LargeCurrentFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// The 2 M-triangle model as a load hands it to the view: its storage to be
+// filled on a worker and its first picture due on one, while the camera
+// turns a step every frame and the window's events run between frames, so
+// that the picture under way is dropped and started again. Over the first
+// 20 frames after the load: the median frame time in ms and the frames that
+// left the model out at its centre (none should).
+struct LoadingModel : Workload
+{
+    scene plate;
+    CProfile profile;
+    std::unique_ptr<BenchView> view;
+    std::unique_ptr<CPrintableObject> loaded{makeSphereObject(0, 0, 40, 707)};
+
+    LoadingModel() { view = openView(&plate, &profile); }
+    ~LoadingModel() override { view.reset(); }
+};
+
+void BM_TurnWhileLoading(benchmark::State& state)
+{
+    LoadingModel& p = workload<LoadingModel>("LoadingModel");
+    std::vector<double> frames;
+    int missing = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* obj = new CPrintableObject();
+        obj->shareFrom(p.loaded.get());
+        p.plate.addObject(obj, true);
+        state.ResumeTiming();
+        p.view->uploadInBackground(obj);
+        p.view->setCurrentObject(obj);
+        p.view->pictureNewMeshes();
+        double total = 0;
+        for (int i = 0; i < 20; ++i) {
+            p.view->turn();
+            const double time = seconds([&] { p.view->frame(); });
+            frames.push_back(time);
+            total += time;
+            const QPoint centre = p.view->project(0, 0, 40);
+            const QColor c = readGLPixel(centre.x(), centre.y());
+            missing += !(c.red() > 150 && c.green() > 100 && c.blue() < 100);
+            QCoreApplication::processEvents();
+        }
+        state.SetIterationTime(total);
+        state.PauseTiming();
+        p.plate.removeObject(obj, false);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    std::sort(frames.begin(), frames.end());
+    state.counters["frame_ms"] = frames.empty() ? 0.0 : 1e3 * frames[frames.size() / 2];
+    state.counters["frames_without_model"] = missing;
+}
+BENCHMARK(BM_TurnWhileLoading)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 // The small-parts plate with 20 rods on every object.
 struct RodPlate : Plate
@@ -515,7 +571,7 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             for (const auto& counter : run.counters)
-                if (counter.first == "ratio" || counter.first == "allocate")
+                if (counter.first == "ratio" || counter.first == "allocate" || counter.first == "frames_without_model")
                     m_rows.push_back({run.benchmark_name() + " " + counter.first, counter.second.value});
     }
 
@@ -525,9 +581,10 @@ public:
             {"_normal", 1.25}, {"_overhang", 1.25}, {"_transparent", 2.5}, {"_xray", 1.5},
             {"_current", 2.5}, {"BM_LargeCurrentFrame", 1.5}, {"HoverFrame", 1.4}, {"BM_SupportModeFrame", 1.3},
             {"BM_Split", 1.0}, {"BM_Lines", 1.2}, {"BM_Fill/iterations:3/manual_time ratio", 2.0},
-            {"allocate", 0.01},
+            {"allocate", 0.01}, {"frames_without_model", 0},
         };
-        std::printf("\nMedian ratios against the bare runs (target in brackets):\n");
+        std::printf("\nMedian ratios against the bare runs, and the frames that left a loading model out "
+                    "(target in brackets):\n");
         for (const auto& row : m_rows) {
             double target = 0;
             for (const auto& t : targets)

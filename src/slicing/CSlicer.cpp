@@ -86,10 +86,11 @@ void CSlicer::takeProbeAnswer(const QString& text, bool silent)
         qWarning() << "The slicing engine launcher gave no answer";
         emit SetStatusMessage(tr("The slicing engine did not answer at start-up: slicing may fail."));
     }
-    // A request whose time came meanwhile runs now; a later one when its time comes.
+    // A request still waiting gets its launcher ahead; one whose time came meanwhile runs now.
+    const bool runWaits = std::exchange(m_bRunAfterProbe, false);
     if (m_timer.isActive())
         prepareStandby();
-    if (std::exchange(m_bRunAfterProbe, false) && !m_timer.isActive())
+    else if (runWaits)
         startSlicer();
 }
 

@@ -177,6 +177,9 @@ private slots:
     void reserveLinesWhileCaching(int iSegmentBound, int iLayerCount);
     // An object's support operation ended; each object counts once per operation.
     void objectSupportDone();
+    // An object has left the plate: an empty plate shows no tool paths, and
+    // its layer slider moves through none.
+    void objectLeft();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -214,6 +217,7 @@ protected:
     void clearLayerViews();
     // The line view holds every layer the parse-and-cache run fed it.
     bool linesFedWhileCaching() const;
+    bool hasObjects() const;
     void showFileName(QString path);
     // Where the balloons point, in global coordinates.
     QPoint balloonPoint(int y) const;

@@ -8,6 +8,7 @@
 #include "CTopLayerMesh.h"
 #include "GLWidget.h"
 #include "ViewMode.h"
+#include "scene.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -60,7 +61,8 @@ void glWidgetContainer::updateLayerView(bool bStart)
         m_bFeeding = false;
         clearLayerViews();
     }
-    if (!isLayerViewMode(m_iViewMode) || m_bSlicing || !bStart)
+    // An empty plate has no tool paths, whatever the layer cache still holds.
+    if (!isLayerViewMode(m_iViewMode) || m_bSlicing || !bStart || !hasObjects())
         return;
     emit StartRenderingLayer();
     m_bFeeding = false;
@@ -261,6 +263,26 @@ void glWidgetContainer::renderingLayerDone()
     if (!m_bCacheRunFedLines)
         m_pGLWidget->updateGL();
     showMessage(message, 3000);
+}
+
+void glWidgetContainer::objectLeft()
+{
+    if (hasObjects())
+        return;
+    if (m_pGCode) {
+        m_pGCode->stop();
+        m_pGCode->stopWarming(false);
+    }
+    m_bFeeding = false;
+    m_bCacheRunCurrent = false;
+    clearLayerViews();
+    setLayerCount(0);
+    m_pGLWidget->update();
+}
+
+bool glWidgetContainer::hasObjects() const
+{
+    return m_pScene && m_pScene->getObjectCount() > 0;
 }
 
 void glWidgetContainer::clearLayerViews()

@@ -31,6 +31,11 @@
 
 void glWidgetContainer::setScene(scene* s)
 {
+    if (m_pScene)
+        disconnect(m_pScene, &scene::objectLeaving, this, &glWidgetContainer::objectLeft);
+    // After the object has gone.
+    if (s)
+        connect(s, &scene::objectLeaving, this, &glWidgetContainer::objectLeft, Qt::QueuedConnection);
     m_pScene = s;
     m_pGLWidget->setScene(s);
     modelIndexChanged(-1);
@@ -200,8 +205,10 @@ bool glWidgetContainer::eventFilter(QObject* watched, QEvent* event)
 
 void glWidgetContainer::setLayerCount(int layerCount)
 {
-    m_pLayerSlider->setRange(0, layerCount);
-    m_pLayerSlider->setValue(layerCount);
+    // A run of a plate emptied since has no layers to show.
+    const int count = hasObjects() ? layerCount : 0;
+    m_pLayerSlider->setRange(0, count);
+    m_pLayerSlider->setValue(count);
 }
 
 void glWidgetContainer::onSetCurLayer(int val)
@@ -242,6 +249,8 @@ void glWidgetContainer::sliceStart()
 
 void glWidgetContainer::sliceDone(bool bOk)
 {
+    // The G-code of a plate emptied since is no preview of it.
+    bOk = bOk && hasObjects();
     if (m_pGCode)
         m_pGCode->stopWarming(bOk && m_iViewMode == ViewLayerLines);
     prepareLayerViewData(bOk);

@@ -27,6 +27,9 @@
 #include <QUndoStack>
 #include <QtEndian>
 
+#include <cmath>
+#include <vector>
+
 struct MainWindowAccess
 {
     MainWindow* w;
@@ -145,6 +148,41 @@ inline QByteArray boxGridStl(int facets, int perRow, float z0 = 0)
         const float z = float(b / (perRow * perRow)) * 0.5f + z0;
         bytes.append(binaryStlOf(boxFacets(x, y, z, x + 0.4f, y + 0.4f, z + 0.4f)).mid(84));
     }
+    return bytes;
+}
+
+// A binary STL of a closed UV ball of the radius about (0, 0, radius):
+// 4 x rings x rings facets.
+inline QByteArray ballStl(int rings, float radius)
+{
+    const int sectors = 2 * rings;
+    std::vector<float> points;
+    for (int r = 0; r <= rings; ++r)
+        for (int s = 0; s <= sectors; ++s) {
+            const double theta = 3.141592653589793 * r / rings, phi = 2 * 3.141592653589793 * s / sectors;
+            points.push_back(float(radius * std::sin(theta) * std::cos(phi)));
+            points.push_back(float(radius * std::sin(theta) * std::sin(phi)));
+            points.push_back(float(radius + radius * std::cos(theta)));
+        }
+    const auto at = [&](int r, int s) { return &points[size_t(3 * (r * (sectors + 1) + s))]; };
+    const qint32 facets = 2 * rings * sectors;
+    QByteArray bytes(84 + 50 * facets, '\0');
+    char* out = bytes.data() + 80;
+    qToLittleEndian<qint32>(facets, out);
+    out += 4;
+    const auto facet = [&out](const float* a, const float* b, const float* c) {
+        out += 12; // no normal
+        for (const float* p : {a, b, c}) {
+            qToLittleEndian<float>(p, 3, out);
+            out += 12;
+        }
+        out += 2;
+    };
+    for (int r = 0; r < rings; ++r)
+        for (int s = 0; s < sectors; ++s) {
+            facet(at(r, s), at(r + 1, s), at(r + 1, s + 1));
+            facet(at(r, s), at(r + 1, s + 1), at(r, s + 1));
+        }
     return bytes;
 }
 

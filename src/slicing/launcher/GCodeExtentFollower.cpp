@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr size_t kBlockBytes = 1 << 20;
 // A stamp's tick is a few milliseconds; a file still changing gets no record.
 constexpr int kSettleTries = 100;
 constexpr long kSettlePauseNs = 200000;
@@ -38,6 +37,7 @@ FileStamp settledStamp(int fd)
 GCodeExtentFollower::GCodeExtentFollower(const QString& gcodePath, int pauseMs)
     : m_sPath(gcodePath)
     , m_iPauseMs(pauseMs)
+    , m_block(new char[kBlockBytes])
 {
     restart();
     m_thread = std::thread(&GCodeExtentFollower::follow, this);
@@ -112,17 +112,16 @@ bool GCodeExtentFollower::readOn()
 {
     if (m_bFailed || !openCurrent())
         return false;
-    std::unique_ptr<char[]> block(new char[kBlockBytes]);
     bool any = false;
     for (;;) {
-        const ssize_t n = read(m_iFd, block.get(), kBlockBytes);
+        const ssize_t n = read(m_iFd, m_block.get(), kBlockBytes);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
             m_bFailed = true;
         if (n <= 0)
             return any;
-        m_lines->add(block.get(), block.get() + n);
+        m_lines->add(m_block.get(), m_block.get() + n);
         m_iOffset += n;
         m_iBytesRead = m_iOffset;
         any = true;

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -49,6 +50,8 @@ private:
     bool openCurrent();
     void restart();
 
+    static constexpr size_t kBlockBytes = 1 << 20;
+
     const QString m_sPath;
     const int m_iPauseMs;
     std::mutex m_mutex;
@@ -57,6 +60,7 @@ private:
     std::atomic<bool> m_bStop{false};
     std::atomic<qint64> m_iBytesRead{0};
     // The thread's until it ends.
+    std::unique_ptr<char[]> m_block;
     int m_iFd = -1;
     bool m_bFailed = false;
     qint64 m_iOffset = 0;
