@@ -2,12 +2,13 @@
 #include "fuzzInput.h"
 
 #include "CPrintableObject.h"
+#include "preferenceSettings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzInput::setUp();
     const QString path = fuzzInput::file(data, size, QStringLiteral("sup"));
     CPrintableObject obj(QStringLiteral("part"));
-    obj.loadSupports(path);
+    obj.loadSupports(path, float(preferenceSettings().MachineHeight));
     return 0;
 }

@@ -99,7 +99,8 @@ QList<WriteFailure> CProfileWatcher::saveOnQuit()
 
 bool CProfileWatcher::storePreferences(WriteFailure* failure)
 {
-    if (!preferencesDiffer(*m_pPreferenceSettings, m_storedPreferences))
+    if (!slicedPreferencesDiffer(*m_pPreferenceSettings, m_storedPreferences)
+        && !otherPreferencesDiffer(*m_pPreferenceSettings, m_storedPreferences))
         return true;
     if (!preferenceLoader().saveCurrentPreferenceChanges(m_storedPreferences, *m_pPreferenceSettings, failure))
         return false;

@@ -81,9 +81,6 @@ public:
 
     // Where the engine is run from.
     static QString enginePath();
-    // For tests: the longest wait for the launcher's answer to the probe of
-    // the slicers created from now on.
-    static void setProbeTimeout(int ms);
     bool isEngineFound() const { return m_bEngineFound; }
     // Whether a launcher started ahead waits for the next run's arguments.
     bool hasStandby() const { return m_standby.isWaiting(); }

@@ -99,8 +99,6 @@ void tst_slicer_engine::initTestCase()
     // A loaded test machine may take more than the usual second to start the launcher.
     CSlicer::setProbeTimeout(60000);
     QVERIFY(QFile::exists(CSlicer::enginePath()));
-    // A loaded machine may take seconds to start the launcher for the probe.
-    CSlicer::setProbeTimeout(60000);
 }
 
 void tst_slicer_engine::init()
