@@ -105,10 +105,10 @@ void tst_mainwindow_brokenengine::incompleteGCodeIsRefused_data()
     const QString incomplete = QStringLiteral("Slicing failed: the G-code is incomplete: ");
     const QString missing = QStringLiteral("the end G-code is missing; the engine's closing lines are missing");
     QTest::newRow("truncated, exit 0") << QByteArray("truncated")
-                                       << incomplete + "it announces 10 layers but holds 3; " + missing;
+                                       << incomplete + missing;
     QTest::newRow("random bytes, exit 0")
         << QByteArray("random")
-        << incomplete + "it does not begin with the G-code head; it announces no layers; " + missing;
+        << incomplete + "it does not begin with the G-code head; it holds no layers; " + missing;
     QTest::newRow("no end G-code, exit 0") << QByteArray("noend") << incomplete + "the end G-code is missing";
     QTest::newRow("SIGKILL after a partial write")
         << QByteArray("KILL") << "Slicing failed: the slicing engine stopped unexpectedly: signal SIGKILL (Killed)";

@@ -152,7 +152,8 @@ private slots:
         QTRY_COMPARE(m_controller->requests.size(), 3);
         QTRY_COMPARE(wifiButton()->text(), QString("Connect"));
         QTRY_VERIFY(wifiButton()->isEnabled());
-        QCOMPARE(boxes.texts.size(), 1);
+        // The box opens without waiting, after the button comes back.
+        QTRY_COMPARE(boxes.texts.size(), 1);
         QVERIFY(boxes.texts.first().startsWith("Unable to connect to the machine.\n- Check if SSH or(and) UPnP are "
                                                "enbaled on your machine"));
     }

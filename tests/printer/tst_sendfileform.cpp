@@ -104,7 +104,9 @@ private slots:
     // The rate shows while an upload runs, not before one, nor after it.
     void theRateLabelTicks()
     {
-        CSendFileForm::setTiming({50, 100});
+        // A figure shows for a whole period: long enough for a loaded
+        // machine's polls to see it.
+        CSendFileForm::setTiming({1000, 100});
         writeFile(path("big.gcode"), patternBytes(1 << 20));
         QVERIFY(m_peer->fault("xfer", "pause", {{"at", 4096}, {"ms", 10000}}));
         auto form = netForm(true, path("big.gcode"));

@@ -348,13 +348,13 @@ void tst_slicer_engine::launcherStartedAhead()
 {
     m_scene->addObject(makePlacedBox(0, 0, 20, 20), true);
     CSlicer* slicer = makeSlicer();
-    QVERIFY2(slicer->isEngineFound(), "the launcher did not answer the probe");
     QStringList events;
     connect(slicer, &CSlicer::SliceStarted, this, [&] { events << "started"; });
     connect(slicer, &CSlicer::SliceDone, this, [&](bool ok) { events << (ok ? "done" : "failed"); });
     // A launcher of the previous test may still be on its way out.
     QTRY_VERIFY_WITH_TIMEOUT(standbyLaunchers().isEmpty(), 240000);
     QTRY_VERIFY_WITH_TIMEOUT(!slicer->isProbing(), 60000);
+    QVERIFY2(slicer->isEngineFound(), "the launcher did not answer the probe");
     slicer->runSlicer();
     QVERIFY(slicer->hasStandby());
     QVERIFY2(waitForOneStandbyLauncher(), "no launcher started ahead of the run");

@@ -62,6 +62,7 @@ private slots:
 
         glWidgetContainer workspace(nullptr);
         workspace.setProfile(&profile);
+        workspace.setScene(&plate);
         workspace.resize(900, 700);
         workspace.show();
         QVERIFY(waitExposed(&workspace));
