@@ -104,21 +104,23 @@ private slots:
     // The rate shows while an upload runs, not before one, nor after it.
     void theRateLabelTicks()
     {
-        // A figure shows for a whole period: long enough for a loaded
-        // machine's polls to see it.
+        // A figure shows for a whole period, long enough for a loaded
+        // machine's polls to see it; the printer holds the upload paused
+        // until the test cancels it, the file larger than the socket buffers
+        // can take before the pause arrives.
         CSendFileForm::setTiming({1000, 100});
-        writeFile(path("big.gcode"), patternBytes(1 << 20));
-        QVERIFY(m_peer->fault("xfer", "pause", {{"at", 4096}, {"ms", 10000}}));
+        writeFile(path("big.gcode"), patternBytes(32 << 20));
+        QVERIFY(m_peer->fault("xfer", "pause", {{"at", 4096}, {"ms", 600000}}));
         auto form = netForm(true, path("big.gcode"));
         auto* label = child<QLabel>(form.get(), "labelProgress");
         QTest::qWait(200);
         QCOMPARE(label->text(), QString());
         button(form.get(), "pushButtonSend")->click();
         QVERIFY(waitFor([&] { return status(form.get()) == "Paused "; }));
-        QVERIFY(waitFor([&] { return label->text() == "0.0 b/s"; }));
+        QVERIFY2(waitFor([&] { return label->text() == "0.0 b/s"; }), qPrintable(label->text() + "/" + status(form.get())));
         form->uploadBytes(1536);
         QVERIFY(waitFor([&] { return label->text() == "1.5 Kb/s"; }));
-        QVERIFY(waitFor([&] { return label->text() == "0.0 b/s"; }));
+        QVERIFY2(waitFor([&] { return label->text() == "0.0 b/s"; }), qPrintable(label->text() + "/" + status(form.get())));
         button(form.get(), "pushButtonCancel")->click();
         QVERIFY(waitFor([&] { return status(form.get()) == "Canceled."; }));
         QCOMPARE(label->text(), QString());
