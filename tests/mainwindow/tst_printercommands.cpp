@@ -589,54 +589,70 @@ void tst_printercommands::maintenanceKeys()
     delete boxes;
 }
 
-// The printer closes the link, stops answering, or the link ends after the
-// command, while the box its reply opened is open: the box keeps its text,
-// OK closes it, the status line tells the end, and the link comes back
-// through the connection dialog.
+// Every box a maintenance reply opens (the command done, or refused past its
+// retries) while the printer closes the link or stops answering, over both
+// links (a shutdown, reboot or board reset carried out always closes the
+// network link), and once while the link ends after the command: the box
+// keeps its text, OK closes it, the status line tells the end, and the link
+// comes back through the connection dialog.
 void tst_printercommands::linkEndsUnderAnOpenBox_data()
 {
     QTest::addColumn<bool>("wifi");
     QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("method");
     QTest::addColumn<bool>("refused"); // the printer refuses the command: the warning after the retries
     QTest::addColumn<QString>("end");  // "close", "hang" or "service" (the link ends after the command)
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("status");
-    const QString closed = "Connection lost: the printer closed the connection";
+    struct Command
+    {
+        int key;
+        const char* method;
+        QString done;
+        QString failed;
+        bool closesLink; // carried out, it closes the network link itself
+    };
+    const QString later = "\nYou will be able to reconnect after about 2-3 minutes.";
+    const QList<Command> commands{
+        {Qt::Key_Q, "shutdown", "The machine is turned off.", "Failed to turn off the machine!", true},
+        {Qt::Key_R, "reboot", "The machine is rebooted." + later, "Failed to reboot the machine!", true},
+        {Qt::Key_M, "reset_main_board", "The main board of the machine is reset." + later,
+         "Failed to reset the main board of the machine!", true},
+        {Qt::Key_V, "reset_camera", "The video camera has been successfully reset.",
+         "Failed to reset the video camera.", false},
+    };
     const QString silent = "Connection lost: no answer from the printer";
-    const QString gone = "Connection lost: the serial port is gone";
-    const QString off = "The machine is turned off.";
-    const QString rebooted = "The machine is rebooted.\nYou will be able to reconnect after about 2-3 minutes.";
-    const QString boardReset = "The main board of the machine is reset.\n"
-                               "You will be able to reconnect after about 2-3 minutes.";
-    const QString cameraReset = "The video camera has been successfully reset.";
-    const QString notOff = "Failed to turn off the machine!";
-    const QString cameraNotReset = "Failed to reset the video camera.";
-    const int Q = Qt::Key_Q, R = Qt::Key_R, M = Qt::Key_M, V = Qt::Key_V;
-    QTest::newRow("network, Shift+Q, closed") << true << Q << false << "close" << off << closed;
-    QTest::newRow("network, Shift+R, closed") << true << R << false << "close" << rebooted << closed;
-    QTest::newRow("network, Shift+M, closed") << true << M << false << "close" << boardReset << closed;
-    QTest::newRow("network, Shift+V, closed") << true << V << false << "close" << cameraReset << closed;
-    QTest::newRow("network, Shift+V, silent") << true << V << false << "hang" << cameraReset << silent;
-    QTest::newRow("network, Shift+Q refused, closed") << true << Q << true << "close" << notOff << closed;
-    QTest::newRow("network, Shift+V refused, silent") << true << V << true << "hang" << cameraNotReset << silent;
-    QTest::newRow("serial, Shift+Q, ended") << false << Q << false << "service" << off << "Disconnected";
-    QTest::newRow("serial, Shift+R, port gone") << false << R << false << "close" << rebooted << gone;
-    QTest::newRow("serial, Shift+M, silent") << false << M << false << "hang" << boardReset << silent;
-    QTest::newRow("serial, Shift+V, port gone") << false << V << false << "close" << cameraReset << gone;
-    QTest::newRow("serial, Shift+Q refused, silent") << false << Q << true << "hang" << notOff << silent;
-    QTest::newRow("serial, Shift+V refused, silent") << false << V << true << "hang" << cameraNotReset << silent;
+    for (const bool wifi : {true, false}) {
+        const QString closed = wifi ? "Connection lost: the printer closed the connection"
+                                    : "Connection lost: the serial port is gone";
+        for (const Command& command : commands) {
+            for (const bool refused : {false, true}) {
+                for (const QString& end : {QStringLiteral("close"), QStringLiteral("hang")}) {
+                    if (wifi && command.closesLink && !refused && end == "hang")
+                        continue;
+                    const QString name = QStringLiteral("%1, Shift+%2%3, %4")
+                                             .arg(wifi ? "network" : "serial", QChar(command.key),
+                                                  refused ? " refused" : "", end == "close" ? "closed" : "silent");
+                    QTest::newRow(qPrintable(name)) << wifi << command.key << QString(command.method) << refused << end
+                                                    << (refused ? command.failed : command.done)
+                                                    << (end == "close" ? closed : silent);
+                }
+            }
+        }
+    }
+    QTest::newRow("serial, Shift+Q, ended") << false << int(Qt::Key_Q) << "shutdown" << false << "service"
+                                            << commands.first().done << "Disconnected";
 }
 
 void tst_printercommands::linkEndsUnderAnOpenBox()
 {
     QFETCH(bool, wifi);
     QFETCH(int, key);
+    QFETCH(QString, method);
     QFETCH(bool, refused);
     QFETCH(QString, end);
     QFETCH(QString, box);
     QFETCH(QString, status);
-    const QString method = key == Qt::Key_Q ? "shutdown" : key == Qt::Key_R ? "reboot"
-                         : key == Qt::Key_M ? "reset_main_board" : "reset_camera";
     // A pulled cable is for good: that printer has a terminal of its own.
     std::unique_ptr<PeerProcess> own;
     PeerProcess* printer = m_peer.get();
