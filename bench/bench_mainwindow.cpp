@@ -1,6 +1,7 @@
 // The main window's background jobs in the real window (run under a display,
 // e.g. xvfb-run): loading many models, the GUI thread's lateness during a big
-// load, saving and enciphering a big "temp.gcode", and saving a big plate.
+// load, a big model shown while the real engine slices it, saving and
+// enciphering a big "temp.gcode", and saving a big plate.
 #include "CEncryptGcodeForm.h"
 #include "bigTempGCode.h"
 #include "CGlobalSettings.h"
@@ -15,11 +16,14 @@
 #include "requireGL.h"
 #include "threadsUsed.h"
 #include "guiBlockProbe.h"
+#include "glViewFixtures.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTemporaryDir>
@@ -249,6 +253,57 @@ void BM_FirstLoad(benchmark::State& state)
     state.counters["ratio_to_reader"] = load / reader;
 }
 BENCHMARK(BM_FirstLoad)->Arg(500000)->Arg(1000000)->Arg(2000000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+
+// True while the screen shows the ball's colour at the plate point.
+bool screenShowsModelAt(float x, float y, float z)
+{
+    GLWidget* view = access().workspace()->getGLWidget();
+    const QPoint gl = projectInView(view, x, y, z);
+    const QPoint at = view->mapToGlobal(QPoint(gl.x(), view->height() - 1 - gl.y()));
+    const QColor c = QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixelColor(0, 0);
+    return c.red() > 150 && c.green() > 100 && c.blue() < 100;
+}
+
+// A 1,000,000-facet ball loaded while the real engine slices it, as the
+// window slices a second after a load: the time from the trigger until the
+// screen shows the ball at its middle, and the runs in which the slice had
+// ended before (the ball should not wait for it).
+void BM_LoadWhileSliced(benchmark::State& state)
+{
+    const QString file = path("ball.stl");
+    if (!QFile::exists(file))
+        writeFile(file, ballStl(500, 40));
+    CGlobalSettings::appDir = QStringLiteral(KORV_PROGRAM_DIR);
+    QObject::connect(access().plate(), &scene::StartSlicer, access().slicer(), &CSlicer::runSlicer);
+    int slicedFirst = 0;
+    for (auto _ : state) {
+        clearPlate();
+        access().workspace()->getGLWidget()->repaint();
+        QSignalSpy done(access().slicer(), &CSlicer::SliceDone);
+        QElapsedTimer clock;
+        clock.start();
+        loadFiles({file});
+        float x = 0, y = 0;
+        access().plate()->getObject(0)->getPosition(&x, &y);
+        QEventLoop loop;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            if (screenShowsModelAt(x, y, 40))
+                loop.quit();
+        });
+        look.start(GuiBlockProbe::kIntervalMs);
+        loop.exec();
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        slicedFirst += !done.isEmpty();
+        // The next run starts from an idle engine.
+        while (done.isEmpty())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    QObject::disconnect(access().plate(), &scene::StartSlicer, access().slicer(), &CSlicer::runSlicer);
+    clearPlate();
+    state.counters["sliced_before_shown"] = slicedFirst;
+}
+BENCHMARK(BM_LoadWhileSliced)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
 
 // A 300 MB "temp.gcode" through Save G-Code (0) and Encrypt G-Code (1).
 void BM_GCodeJobs(benchmark::State& state)

@@ -83,7 +83,8 @@ BufferFill::BufferFill(QOpenGLContext* context, Work work, std::shared_ptr<const
     if (context)
         m_contextGone = QObject::connect(context, &QOpenGLContext::aboutToBeDestroyed, [this] { stop(); });
     m_future = QtConcurrent::run(backgroundPool(), [this, work = std::move(work), keep = std::move(keep)]() mutable {
-        const bool done = work(m_stop);
+        // One stopped while queued ends without work.
+        const bool done = !m_stop && work(m_stop);
         keep.reset(); // before the end is reported
         return done;
     });

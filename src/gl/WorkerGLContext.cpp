@@ -23,8 +23,38 @@ WorkerGLContext::WorkerGLContext(QOpenGLContext* share, std::unique_ptr<QOffscre
 
 WorkerGLContext::~WorkerGLContext() = default;
 
+namespace {
+
+// Makes the context current on this thread at its making current again at
+// its end: a queued job that a waiting thread takes over (QFuture runs it
+// there) leaves that thread's frame drawing into its own context.
+class KeepCurrentContext
+{
+public:
+    KeepCurrentContext() : m_pContext(QOpenGLContext::currentContext())
+    {
+        if (m_pContext)
+            m_pSurface = m_pContext->surface();
+    }
+    ~KeepCurrentContext()
+    {
+        if (m_pContext && m_pSurface)
+            m_pContext->makeCurrent(m_pSurface);
+    }
+    KeepCurrentContext(const KeepCurrentContext&) = delete;
+    KeepCurrentContext& operator=(const KeepCurrentContext&) = delete;
+
+private:
+    QOpenGLContext* m_pContext;
+    QSurface* m_pSurface = nullptr;
+};
+
+} // namespace
+
 bool WorkerGLContext::run(const std::function<bool()>& work) const
 {
+    // Ends after the worker's context is gone.
+    const KeepCurrentContext keep;
     // Made on this thread, so that it may be current here.
     QOpenGLContext context;
     context.setFormat(m_format);

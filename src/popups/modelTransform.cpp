@@ -28,6 +28,9 @@ void modelTransform::setObjectSize(double x, double y, double z)
     m_dSizeX = nonZero(x);
     m_dSizeY = nonZero(y);
     m_dSizeZ = nonZero(z);
+    const double sizes[] = {x, y, z};
+    for (int i = 0; i < 3; ++i)
+        m_bSized[i] = sizes[i] != 0;
 }
 
 void modelTransform::closeForm()

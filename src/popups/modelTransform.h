@@ -33,11 +33,14 @@ protected:
     static int axisIndex(char axis);
     static char axisName(int index) { return "xyz"[index]; }
     double objectSize(int index) const;
+    // False for an axis the object was given no size on (stored as 1.0).
+    bool hasObjectSize(int index) const { return m_bSized[index]; }
     double platformSize(int index) const;
 
     double m_dSizeX = 1.0;
     double m_dSizeY = 1.0;
     double m_dSizeZ = 1.0;
+    bool m_bSized[3] = {true, true, true};
     double m_dPlatformX;
     double m_dPlatformY;
     double m_dPlatformZ;

@@ -60,8 +60,9 @@ void scaleModelForm::setAxisRange(double minMm, double maxMm, char axis)
     const double smallest = qPow(10, -factor->decimals());
     const double minFactor = qMax(minMm / size, smallest);
     const double maxFactor = qMin(maxMm / size, kMaxFactor);
-    // False for a size that is not a number, infinite or negative too.
-    m_bScalable[index] = minFactor <= maxFactor;
+    // False for a size that is not a number, infinite or negative too, and
+    // for a flat axis: no factor gives it a length.
+    m_bScalable[index] = hasObjectSize(index) && minFactor <= maxFactor;
     const QSignalBlocker factorBlocker(factor);
     const QSignalBlocker mmBlocker(mm);
     if (m_bScalable[index]) {

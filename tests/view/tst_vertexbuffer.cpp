@@ -219,6 +219,11 @@ void tst_vertexbuffer::workerContextSharesTheView()
                 });
             }).result());
     QVERIFY(ran);
+    // Run here, as by a thread that waits for a queued job and so takes it
+    // over: the view's context stays current for the rest of its frame.
+    QOpenGLContext* view = QOpenGLContext::currentContext();
+    QVERIFY(worker->run([&] { return QOpenGLContext::currentContext() != view; }));
+    QCOMPARE(QOpenGLContext::currentContext(), view);
     // The view's context sees what the worker stored.
     glFunctions.glBindBuffer(GL_ARRAY_BUFFER, name);
     const auto* stored = static_cast<const float*>(glFunctions.glMapBuffer(GL_ARRAY_BUFFER, GL_READ_ONLY));

@@ -49,7 +49,7 @@ private slots:
     void uniformCheckCopiesX();
     void lengthSteps_data();
     void lengthSteps();
-    void zeroSizesStoredAsOne();
+    void zeroSizes();
     void resetsSignalOnlyReset();
     void translationRangesFollowThePlate();
     void escapeAsksToCloseAndStaysVisible();
@@ -228,18 +228,20 @@ void tst_transformpopups::lengthSteps()
     QCOMPARE(box(&popup, "doubleSpinBoxX")->maximum(), qRound(2 * kPlateX / size * 100) / 100.0);
 }
 
-void tst_transformpopups::zeroSizesStoredAsOne()
+void tst_transformpopups::zeroSizes()
 {
     scaleModelForm popup(kPlateX, kPlateY, kPlateZ, nullptr);
     popup.findChild<QCheckBox*>("checkBoxUniformScale")->setChecked(false);
     popup.setPlatformSize(0, 100, 100);
-    popup.setObjectSize(0, 0, 0);
+    popup.setObjectSize(1, 0, 0);
     popup.setRanges();
 
     QCOMPARE(box(&popup, "doubleSpinBoxXmm")->maximum(), 2.0);
     QCOMPARE(box(&popup, "doubleSpinBoxX")->maximum(), 2.0);
+    // A flat axis takes no length.
+    QVERIFY(!box(&popup, "doubleSpinBoxYmm")->isEnabled());
     box(&popup, "doubleSpinBoxYmm")->setValue(7);
-    QCOMPARE(box(&popup, "doubleSpinBoxY")->value(), 7.0);
+    QCOMPARE(box(&popup, "doubleSpinBoxY")->value(), 1.0);
 }
 
 void tst_transformpopups::resetsSignalOnlyReset()

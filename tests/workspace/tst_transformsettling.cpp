@@ -115,7 +115,7 @@ QString scaleFault(QWidget* popup, const QVector<double>& sizes)
         for (QDoubleSpinBox* spinBox : {factor, length})
             if (const QString fault = valueFault(spinBox); !fault.isEmpty())
                 return fault;
-        const double size = sizes[i] == 0 ? 1.0 : sizes[i];
+        const double size = sizes[i];
         if (length->isEnabled()) {
             const double expected = qBound(length->minimum(), factor->value() * size, length->maximum());
             if (qAbs(length->value() - expected) > 0.05 + 1e-9)
@@ -170,7 +170,8 @@ void tst_transformsettling::scaleSettlesOnce_data()
     QTest::newRow("6.7 x 20 x 5.3") << QVector<double>{} << QVector<double>{6.7, 20, 5.3} << 0 << "";
     QTest::newRow("strip after strip") << QVector<double>{25.9, 2.6, 180.5} << QVector<double>{6.7, 427.9, 5.3} << 0
                                        << "";
-    QTest::newRow("0 mm, as 1 mm") << QVector<double>{} << QVector<double>{0, 20, 5.3} << 0 << "";
+    QTest::newRow("0 mm") << QVector<double>{} << QVector<double>{0, 20, 5.3} << 1 << "x";
+    QTest::newRow("flat logo") << QVector<double>{} << QVector<double>{50, 30, 0} << 0 << "z";
     QTest::newRow("1e-6 mm") << QVector<double>{} << QVector<double>{1e-6, 20, 5.3} << 1 << "x";
     QTest::newRow("1e5 mm") << QVector<double>{} << QVector<double>{6.7, 1e5, 5.3} << 0 << "y";
     QTest::newRow("flat") << QVector<double>{} << QVector<double>{1e-17, 1e-17, 99998} << 2 << "xyz";
