@@ -139,6 +139,7 @@ private slots:
         m_profile.getBaseSettings(0)->LayerHeight = 0.2;
         m_profile.publishLayerHeights();
         m_profile.m_PreferenceSettings.LayerViewAnimation = false;
+        m_plate.addObject(makePlacedBox(0, 0, 20), true);
     }
 
     void init()
@@ -147,6 +148,7 @@ private slots:
         QVERIFY(writeFile(gcodePath(), fileBytes(engineFile)));
         m_workspace = std::make_unique<ProbeWorkspace>();
         m_workspace->setProfile(&m_profile);
+        m_workspace->setScene(&m_plate);
         m_workspace->resize(900, 700);
         m_workspace->show();
         QVERIFY(waitExposed(m_workspace.get()));
@@ -219,6 +221,8 @@ private slots:
     void toolBarsAndBusyLock()
     {
         ProbeWorkspace& ws = *m_workspace;
+        scene empty;
+        ws.setScene(&empty);
         const int before = ws.barActionCount();
         QAction extra("extra");
         ws.addToolBarAction(8, &extra);
@@ -775,6 +779,8 @@ private:
 
     QTemporaryDir m_tempDir;
     CProfile m_profile;
+    // The plate the G-code is of: an empty plate shows no tool paths.
+    scene m_plate;
     std::unique_ptr<ProbeWorkspace> m_workspace;
 };
 
