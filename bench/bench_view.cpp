@@ -279,8 +279,10 @@ void BM_TurnWhileLoading(benchmark::State& state)
         auto* obj = new CPrintableObject();
         obj->shareFrom(p.loaded.get());
         p.plate.addObject(obj, true);
+        // As the load's job makes them beside its reading.
+        const std::vector<CoarseCopy> coarse = CoarseMeshes::copiesOf(obj, p.view->coarseFromVertices());
         state.ResumeTiming();
-        p.view->uploadInBackground(obj);
+        p.view->uploadInBackground(obj, coarse);
         p.view->setCurrentObject(obj);
         p.view->pictureNewMeshes();
         double total = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CoarseMesh.h"
 #include "WriteFailure.h"
 #include "settingsLimits.h"
 
@@ -268,6 +269,8 @@ private:
     QLabel* m_pLinkLabel = nullptr;
     QTimer* m_pProgressTimer = nullptr;
     MeshLoader* m_pMeshLoader = nullptr;
+    // The loaded model's coarse copies, made by the load's job.
+    std::vector<CoarseCopy> m_loadedCoarseCopies;
     QFuture<bool> m_future;
     QFutureWatcher<bool>* m_pFutureWatcher = nullptr;
     QAction* m_recentFileActions[5] = {};
@@ -298,6 +301,8 @@ private:
         bool merge;
         QString file;
         std::shared_ptr<MeshLoader> loader;
+        // Made by the opening's job beside the reading.
+        std::shared_ptr<std::vector<CoarseCopy>> coarse = std::make_shared<std::vector<CoarseCopy>>();
     };
     QString m_sSavingProject;
     QString m_sOpeningProject;

@@ -80,7 +80,17 @@ void MainWindow::loadModelFile(QString path)
     m_pProgressBar->setValue(0);
     connect(m_pMeshLoader, &MeshLoader::progress, m_pProgressBar, &QProgressBar::setValue);
     MeshLoader* loader = m_pMeshLoader;
-    startJob([loader, obj, path, ext] { return loader->load(obj, path, ext); }, &MainWindow::loadModelFinished);
+    const int coarseFrom = workspace()->getGLWidget()->coarseFromVertices();
+    m_loadedCoarseCopies.clear();
+    startJob(
+        [this, loader, obj, path, ext, coarseFrom] {
+            if (!loader->load(obj, path, ext))
+                return false;
+            // The view shows these from the first frame the model is in.
+            m_loadedCoarseCopies = CoarseMeshes::copiesOf(obj, coarseFrom);
+            return true;
+        },
+        &MainWindow::loadModelFinished);
 }
 
 void MainWindow::loadNextPendingModel()
@@ -123,7 +133,8 @@ void MainWindow::loadModelFinished()
     workspace()->changeObjectCount(LoadFile, 0, obj);
     GLWidget* view = workspace()->getGLWidget();
     view->updateObjectBuffers();
-    view->uploadInBackground(obj);
+    view->uploadInBackground(obj, m_loadedCoarseCopies);
+    m_loadedCoarseCopies.clear();
     view->setCurrentObject(obj);
     view->pictureNewMeshes();
     view->updateGL();

@@ -425,14 +425,16 @@ bool MainWindow::loadProjectModels(const QStringList& meshes)
     }
     m_pProgressBar->setValue(0);
     // The parts side by side on the pool, each placed where the project puts it.
+    const int coarseFrom = workspace()->getGLWidget()->coarseFromVertices();
     startJob(
-        [parts = m_openedParts]() mutable {
+        [parts = m_openedParts, coarseFrom]() mutable {
             std::atomic<bool> ok{true};
-            QtConcurrent::blockingMap(parts, [&ok](OpenedPart& part) {
+            QtConcurrent::blockingMap(parts, [&ok, coarseFrom](OpenedPart& part) {
                 if (!ok || !part.loader->load(part.obj, part.file, QStringLiteral("stl"))) {
                     ok = false;
                     return;
                 }
+                *part.coarse = CoarseMeshes::copiesOf(part.obj, coarseFrom);
                 float x = 0, y = 0;
                 part.obj->getPosition(&x, &y);
                 part.obj->setPosition(x, y, true);
@@ -470,6 +472,7 @@ void MainWindow::finishOpening()
 
     // Parts join the object before them; each finished object is one add step.
     CPrintableObject* current = nullptr;
+    QSet<const CPrintableObject*> merged;
     for (const OpenedPart& part : qAsConst(m_openedParts)) {
         CPrintableObject* obj = part.obj;
         if (!part.merge || !current) {
@@ -483,12 +486,19 @@ void MainWindow::finishOpening()
             // The merged object stands where its parts stood together.
             const QPointF centre = footprint(current).united(footprint(obj)).center();
             m_pScene->mergeObjects(current, obj);
+            merged << current << obj;
             m_pScene->removeObject(obj, true);
             current->setPosition(float(centre.x()), float(centre.y()), true);
         }
     }
     if (current)
         workspace()->changeObjectCount(LoadFile, 0, current);
+    // A merge moves its parts' meshes: their copies are made again.
+    std::vector<CoarseCopy> coarse;
+    for (const OpenedPart& part : qAsConst(m_openedParts)) {
+        if (!merged.contains(part.obj))
+            coarse.insert(coarse.end(), part.coarse->cbegin(), part.coarse->cend());
+    }
     m_openedParts.clear();
 
     m_sProjectFileName = m_sOpeningProject;
@@ -506,7 +516,7 @@ void MainWindow::finishOpening()
     view->updateObjectBuffers();
     // As a loaded model's: no frame copies the opened meshes to the GPU itself.
     for (int i = 0; i < m_pScene->getObjectCount(); ++i)
-        view->uploadInBackground(m_pScene->getObject(i));
+        view->uploadInBackground(m_pScene->getObject(i), coarse);
     view->setCurrentObject(current);
     view->pictureNewMeshes();
     view->updateGL();

@@ -10,13 +10,16 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
+class CPrintableObject;
 class QObject;
 class mesh;
 
 // A coarse copy of a triangle mesh: a grid over the mesh's box merges the
 // vertices of each cell into their mean, and the triangles whose corners
-// fall into fewer than three cells go. Triangles one after another, each
+// fall into fewer than three cells go; while too many triangles are left,
+// the cells are merged eight into one. Triangles one after another, each
 // vertex with its face's normal.
 struct CoarseArrays
 {
@@ -24,8 +27,18 @@ struct CoarseArrays
     QVector<glm::vec3> normals;
 
     // The copy of count vertices (whole triangles) with cells cells along
-    // each axis of their box; empty once stop is set.
-    static CoarseArrays of(const glm::vec3* vertices, int count, int cells, const std::atomic<bool>& stop);
+    // each axis of their box, a big mesh's triangles tallied in up to parts
+    // parts side by side on the pool; empty once stop is set.
+    static CoarseArrays of(const glm::vec3* vertices, int count, int cells, const std::atomic<bool>& stop,
+                           int parts = 1);
+};
+
+// A coarse copy made ahead, on the thread that read its mesh.
+struct CoarseCopy
+{
+    const mesh* source = nullptr;
+    quint64 revision = 0;
+    std::shared_ptr<const CoarseArrays> arrays;
 };
 
 // Coarse copies of big meshes, made on worker threads, that the view draws
@@ -37,6 +50,8 @@ public:
     // Cells along each axis of a mesh's box: a few thousand triangles for a
     // ball, drawn in a few milliseconds.
     static const int kCells;
+    // Parts of a copy made ahead: a load's job waits for it.
+    static const int kAheadParts;
 
     CoarseMeshes(QObject* receiver, std::function<void()> ready) : m_receiver(receiver), m_ready(std::move(ready)) {}
     CoarseMeshes(const CoarseMeshes&) = delete;
@@ -48,6 +63,11 @@ public:
     std::shared_ptr<const CoarseArrays> of(const mesh* m);
     // The copy when it is made, without starting one.
     std::shared_ptr<const CoarseArrays> made(const mesh* m) const;
+    // Copies of the object's meshes of at least fromVertices vertices, made
+    // at once on the calling thread, which may be any.
+    static std::vector<CoarseCopy> copiesOf(const CPrintableObject* obj, int fromVertices);
+    // Takes the copies made ahead of the object's meshes that still match them.
+    void adopt(const CPrintableObject* obj, const std::vector<CoarseCopy>& ahead);
     // Stops and drops the copy of the mesh.
     void forget(const mesh* m);
     void clear();

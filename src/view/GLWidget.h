@@ -84,8 +84,12 @@ public:
     // The object's meshes go up to the GPU on a worker thread from the next
     // frame on, instead of all in the frame that first draws them; each is
     // drawn from the frame after its copy has ended, and until then from
-    // what stands in for it.
-    void uploadInBackground(CPrintableObject* obj);
+    // what stands in for it: a coarse copy, taken from ahead when it was
+    // made there (see coarseFromVertices).
+    void uploadInBackground(CPrintableObject* obj, const std::vector<CoarseCopy>& ahead = {});
+    // Meshes of at least this many vertices stand in as coarse copies; a
+    // load makes them with CoarseMeshes::copiesOf beside its reading.
+    int coarseFromVertices() const { return m_iCoarseFromVertices; }
     // The new big meshes of the plate, as it and the current object now
     // stand, go to a worker's picture at once instead of after the next
     // frame: it draws while that frame and the caller's other work run.

@@ -91,15 +91,17 @@ CVertexBuffer* GLWidget::meshBuffer(mesh* m, bool plateSpace)
     return buffer;
 }
 
-void GLWidget::uploadInBackground(CPrintableObject* obj)
+void GLWidget::uploadInBackground(CPrintableObject* obj, const std::vector<CoarseCopy>& ahead)
 {
+    m_coarseMeshes.adopt(obj, ahead);
     for (int i = 0; i < obj->getMeshCount(); ++i) {
         mesh* m = obj->getMesh(i);
         if (!m->getVertexBuffer()) {
             auto* buffer = new CVertexBuffer;
             buffer->createInBackground();
             m->setVertexBuffer(buffer);
-            // What frames draw meanwhile is made beside the load's first frame.
+            // What frames draw meanwhile is made beside the load's first frame
+            // unless the load made it.
             if (m->getVertexCount() >= m_iCoarseFromVertices)
                 m_coarseMeshes.of(m);
         }

@@ -10,6 +10,7 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -49,6 +50,21 @@ void fillGridBox(mesh* m, int n, float w, float d, float h)
         }
 }
 
+// n x n x layers separate closed boxes of 0.4 mm, 0.5 mm apart.
+void fillBoxes(mesh* m, int n, int layers)
+{
+    m->allocate(12 * n * n * layers);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            for (int k = 0; k < layers; ++k) {
+                const glm::vec3 lo(0.5f * i, 0.5f * j, 0.5f * k), hi = lo + glm::vec3(0.4f);
+                const auto at = [&](int c) { return glm::vec3(c & 1 ? hi.x : lo.x, c & 2 ? hi.y : lo.y, c & 4 ? hi.z : lo.z); };
+                for (const auto& f : {std::array<int, 3>{0, 2, 3}, {0, 3, 1}, {4, 5, 7}, {4, 7, 6}, {0, 1, 5}, {0, 5, 4},
+                                      {2, 6, 7}, {2, 7, 3}, {0, 4, 6}, {0, 6, 2}, {1, 3, 7}, {1, 7, 5}})
+                    m->addTriangle(at(f[0]), at(f[1]), at(f[2]));
+            }
+}
+
 void box(const QVector<glm::vec3>& points, int count, glm::vec3* lo, glm::vec3* hi)
 {
     *lo = *hi = points.at(0);
@@ -77,8 +93,10 @@ class tst_coarsemesh : public QObject
 private slots:
     void keepsTheShape_data();
     void keepsTheShape();
+    void manySmallBodiesStayFewTriangles();
     void nothingToMerge();
     void madeOnAWorkerForTheMeshAsItIs();
+    void madeAheadIsTakenWhileItMatches();
 };
 
 void tst_coarsemesh::keepsTheShape_data()
@@ -86,10 +104,13 @@ void tst_coarsemesh::keepsTheShape_data()
     QTest::addColumn<QString>("shape");
     // The fewest source vertices per coarse one.
     QTest::addColumn<int>("reduction");
-    QTest::newRow("ball") << "ball" << 3;
-    QTest::newRow("flat sheet") << "sheet" << 4;
+    // Parts tallied side by side.
+    QTest::addColumn<int>("parts");
+    QTest::newRow("ball") << "ball" << 3 << 1;
+    QTest::newRow("flat sheet") << "sheet" << 4 << 1;
     // Finer than the grid along its length only.
-    QTest::newRow("thin strip") << "strip" << 2;
+    QTest::newRow("thin strip") << "strip" << 2 << 1;
+    QTest::newRow("big ball in parts") << "big ball" << 3 << 4;
 }
 
 // Fewer triangles in the mesh's box, spanning it to within a cell, facing
@@ -98,9 +119,12 @@ void tst_coarsemesh::keepsTheShape()
 {
     QFETCH(QString, shape);
     QFETCH(int, reduction);
+    QFETCH(int, parts);
     mesh m;
     if (shape == "ball")
         fillSphere(&m, 40, 150);
+    else if (shape == "big ball")
+        fillSphere(&m, 40, 400);
     else if (shape == "sheet")
         fillSheet(&m, 300, 80, 50, 3);
     else
@@ -108,7 +132,7 @@ void tst_coarsemesh::keepsTheShape()
     m.computeNormals();
     const std::atomic<bool> stop{false};
     const int cells = CoarseMeshes::kCells;
-    const CoarseArrays coarse = CoarseArrays::of(m.getVertices().constData(), m.getVertexCount(), cells, stop);
+    const CoarseArrays coarse = CoarseArrays::of(m.getVertices().constData(), m.getVertexCount(), cells, stop, parts);
     const int count = coarse.vertices.size();
     QCOMPARE(coarse.normals.size(), count);
     QCOMPARE(count % 3, 0);
@@ -129,6 +153,24 @@ void tst_coarsemesh::keepsTheShape()
     const double source = flux(m.getVertices(), m.getNormals(), m.getVertexCount());
     const double ratio = flux(coarse.vertices, coarse.normals, count) / source;
     QVERIFY2(ratio > 0.9 && ratio < 1.1, qPrintable(QString("%1 of %2").arg(ratio).arg(source)));
+}
+
+// Bodies smaller than a cell span more cells than they merge: the copy is
+// made again with fewer cells until it is small, and still fills the box.
+void tst_coarsemesh::manySmallBodiesStayFewTriangles()
+{
+    mesh m;
+    fillBoxes(&m, 60, 4);
+    const std::atomic<bool> stop{false};
+    const CoarseArrays coarse = CoarseArrays::of(m.getVertices().constData(), m.getVertexCount(), CoarseMeshes::kCells, stop);
+    const int count = coarse.vertices.size();
+    QVERIFY2(count > 0 && count <= 3 * 50000, qPrintable(QString::number(count)));
+    glm::vec3 lo, hi, coarseLo, coarseHi;
+    box(m.getVertices(), m.getVertexCount(), &lo, &hi);
+    box(coarse.vertices, count, &coarseLo, &coarseHi);
+    for (int a = 0; a < 3; ++a)
+        QVERIFY2(coarseLo[a] >= lo[a] - 1e-3f && coarseHi[a] <= hi[a] + 1e-3f && coarseHi[a] - coarseLo[a] > (hi[a] - lo[a]) / 2,
+                 qPrintable(QString("axis %1: %2 to %3 of %4 to %5").arg(a).arg(coarseLo[a]).arg(coarseHi[a]).arg(lo[a]).arg(hi[a])));
 }
 
 void tst_coarsemesh::nothingToMerge()
@@ -169,6 +211,32 @@ void tst_coarsemesh::madeOnAWorkerForTheMeshAsItIs()
 
     copies.forget(&m);
     QVERIFY(!copies.made(&m));
+}
+
+// A load's copies are taken at once, only for the object's own meshes as
+// they still are.
+void tst_coarsemesh::madeAheadIsTakenWhileItMatches()
+{
+    const std::unique_ptr<CPrintableObject> obj(makeSphereObject(0, 0, 40, 150));
+    const std::unique_ptr<CPrintableObject> other(makeSphereObject(0, 0, 20, 150));
+    mesh* m = obj->getMesh(0);
+    QVERIFY(CoarseMeshes::copiesOf(obj.get(), m->getVertexCount() + 1).empty());
+    const std::vector<CoarseCopy> ahead = CoarseMeshes::copiesOf(obj.get(), 1);
+    QCOMPARE(int(ahead.size()), 1);
+    QVERIFY(ahead.front().source == m && !ahead.front().arrays->vertices.isEmpty());
+
+    QObject receiver;
+    CoarseMeshes copies(&receiver, [] {});
+    copies.adopt(other.get(), ahead);
+    QVERIFY(!copies.made(m));
+    copies.adopt(obj.get(), ahead);
+    QCOMPARE(copies.made(m), ahead.front().arrays);
+    QCOMPARE(copies.of(m), ahead.front().arrays);
+
+    copies.forget(m);
+    m->getVertices()[0] += glm::vec3(0, 0, 1);
+    copies.adopt(obj.get(), ahead);
+    QVERIFY(!copies.made(m));
 }
 
 QTEST_MAIN(tst_coarsemesh)
