@@ -28,10 +28,12 @@
 #include "guiBlockProbe.h"
 #include "lineCount.h"
 #include "memoryPolicy.h"
+#include "modelFixtures.h"
 #include "paintCounter.h"
 #include "parsePass.h"
 #include "processMemory.h"
 #include "requireGL.h"
+#include "scene.h"
 
 #include <QAction>
 #include <QApplication>
@@ -328,11 +330,13 @@ void printChunkedParsePass(const QString& gcodePath, int rounds)
     chunked.print("dropping each layer, per wc -l");
 }
 // The workspace in layer mode before there is any G-code, so that the first
-// preview is the slice's, on a temporary folder of its own.
+// preview is the slice's, on a temporary folder of its own. Its plate holds
+// the sliced box: an empty plate shows no tool paths.
 struct PreviewWindow
 {
     QTemporaryDir dir;
     CProfile profile;
+    scene plate;
     std::unique_ptr<glWidgetContainer> workspace;
 
     explicit PreviewWindow(int layerCount)
@@ -341,7 +345,9 @@ struct PreviewWindow
         profile.getBaseSettings(0)->LayerHeight = engineLayers::layerHeight;
         profile.publishLayerHeights();
         workspace = std::make_unique<glWidgetContainer>(nullptr);
+        plate.addObject(makePlacedBox(0, 0, 150, 20), true);
         workspace->setProfile(&profile);
+        workspace->setScene(&plate);
         workspace->setLayerCount(layerCount);
         workspace->resize(1200, 900);
         workspace->show();
