@@ -11,7 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <numeric>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -166,11 +166,17 @@ CoarseArrays CoarseArrays::of(const glm::vec3* v, int count, int cells, const st
     // Whole triangles to each part.
     parts = qBound(1, qMin(parts, n / 3 / kPartTriangles), n / 3);
     std::vector<Tally> tallies(static_cast<size_t>(parts));
-    QVector<int> indices(parts);
-    std::iota(indices.begin(), indices.end(), 0);
-    QtConcurrent::blockingMap(indices, [&](int i) {
+    const auto tallyPart = [&](int i) {
         tallies[size_t(i)] = tallied(v, n / 3 * i / parts * 3, n / 3 * (i + 1) / parts * 3, grid, stop);
-    });
+    };
+    // Threads of their own: the caller may be one of a pool whose every
+    // thread waits for such a copy.
+    std::vector<std::thread> helpers;
+    for (int i = 1; i < parts; ++i)
+        helpers.emplace_back(tallyPart, i);
+    tallyPart(0);
+    for (std::thread& helper : helpers)
+        helper.join();
     Tally& tally = tallies.front();
     for (size_t i = 1; i < tallies.size(); ++i)
         tally.add(tallies[i]);

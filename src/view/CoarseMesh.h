@@ -28,7 +28,7 @@ struct CoarseArrays
 
     // The copy of count vertices (whole triangles) with cells cells along
     // each axis of their box, a big mesh's triangles tallied in up to parts
-    // parts side by side on the pool; empty once stop is set.
+    // parts side by side; empty once stop is set.
     static CoarseArrays of(const glm::vec3* vertices, int count, int cells, const std::atomic<bool>& stop,
                            int parts = 1);
 };

@@ -5,6 +5,8 @@
 #include "mesh.h"
 
 #include <QSignalSpy>
+#include <QThreadPool>
+#include <QtConcurrent>
 #include <QtTest>
 
 #include <glm/geometric.hpp>
@@ -97,6 +99,7 @@ private slots:
     void nothingToMerge();
     void madeOnAWorkerForTheMeshAsItIs();
     void madeAheadIsTakenWhileItMatches();
+    void madeOnEveryPoolThreadAtOnce();
 };
 
 void tst_coarsemesh::keepsTheShape_data()
@@ -237,6 +240,24 @@ void tst_coarsemesh::madeAheadIsTakenWhileItMatches()
     m->getVertices()[0] += glm::vec3(0, 0, 1);
     copies.adopt(obj.get(), ahead);
     QVERIFY(!copies.made(m));
+}
+
+// An opening makes its parts' copies on pool threads, a big one in parts:
+// with every thread of the pool making one at once, each ends.
+void tst_coarsemesh::madeOnEveryPoolThreadAtOnce()
+{
+    mesh m;
+    fillSphere(&m, 40, 400);
+    const std::atomic<bool> stop{false};
+    QVector<int> counts(QThreadPool::globalInstance()->maxThreadCount() + 1, 0);
+    const QFuture<void> all = QtConcurrent::map(counts, [&](int& count) {
+        count = CoarseArrays::of(m.getVertices().constData(), m.getVertexCount(), CoarseMeshes::kCells, stop,
+                                 CoarseMeshes::kAheadParts)
+                    .vertices.size();
+    });
+    QTRY_VERIFY2_WITH_TIMEOUT(all.isFinished(), "the copies wait for each other", 300000);
+    for (const int count : qAsConst(counts))
+        QVERIFY(count > 0);
 }
 
 QTEST_MAIN(tst_coarsemesh)
