@@ -22,9 +22,6 @@ constexpr int kStopCheckTriangles = 1 << 16;
 constexpr int kKeyBits = 21;
 // Triangles below which a copy is not split into parts.
 constexpr int kPartTriangles = 1 << 18;
-// A copy with more triangles is made again with half the cells along each
-// axis: many small separate bodies span more cells than they merge.
-constexpr size_t kMostTriangles = 50000;
 
 quint64 triangleKey(quint32 a, quint32 b, quint32 c)
 {
@@ -145,6 +142,7 @@ Tally tallied(const glm::vec3* v, int first, int end, const Grid& grid, const st
 
 } // namespace
 
+const int CoarseArrays::kMostTriangles = 12000;
 const int CoarseMeshes::kCells = 64;
 const int CoarseMeshes::kAheadParts = 4;
 
@@ -182,7 +180,7 @@ CoarseArrays CoarseArrays::of(const glm::vec3* v, int count, int cells, const st
         tally.add(tallies[i]);
     if (tally.stopped)
         return coarse;
-    while (tally.triangles.size() > kMostTriangles && tally.cells > 1)
+    while (tally.triangles.size() > size_t(kMostTriangles) && tally.cells > 1)
         tally.halveCells();
     const std::vector<quint64>& triangles = tally.triangles;
     const quint64 mask = (quint64(1) << kKeyBits) - 1;

@@ -23,6 +23,11 @@ class mesh;
 // vertex with its face's normal.
 struct CoarseArrays
 {
+    // A copy with more triangles is made again with half the cells along
+    // each axis (many small bodies span more cells than they merge): the
+    // copies of a plate of parts are drawn in one frame.
+    static const int kMostTriangles;
+
     QVector<glm::vec3> vertices;
     QVector<glm::vec3> normals;
 
@@ -47,8 +52,7 @@ struct CoarseCopy
 class CoarseMeshes
 {
 public:
-    // Cells along each axis of a mesh's box: a few thousand triangles for a
-    // ball, drawn in a few milliseconds.
+    // Cells along each axis of a mesh's box, before any merging.
     static const int kCells;
     // Parts of a copy made ahead: a load's job waits for it.
     static const int kAheadParts;

@@ -167,7 +167,7 @@ void tst_coarsemesh::manySmallBodiesStayFewTriangles()
     const std::atomic<bool> stop{false};
     const CoarseArrays coarse = CoarseArrays::of(m.getVertices().constData(), m.getVertexCount(), CoarseMeshes::kCells, stop);
     const int count = coarse.vertices.size();
-    QVERIFY2(count > 0 && count <= 3 * 50000, qPrintable(QString::number(count)));
+    QVERIFY2(count > 0 && count <= 3 * CoarseArrays::kMostTriangles, qPrintable(QString::number(count)));
     glm::vec3 lo, hi, coarseLo, coarseHi;
     box(m.getVertices(), m.getVertexCount(), &lo, &hi);
     box(coarse.vertices, count, &coarseLo, &coarseHi);
