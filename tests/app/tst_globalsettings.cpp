@@ -1,6 +1,7 @@
 #include "CGlobalSettings.h"
 #include "InstanceTempDir.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -187,7 +188,8 @@ private slots:
         QCOMPARE(InstanceTempDir::userBase(root.path()), QString());
         const QString dir = InstanceTempDir::create(root.path());
         QVERIFY(!dir.isEmpty());
-        QVERIFY(!dir.startsWith(usual));
+        // Not in it; a fresh name may begin with the usual one's characters.
+        QVERIFY2(dir != usual && !dir.startsWith(usual + "/"), qPrintable(dir));
         struct stat st;
         QCOMPARE(lstat(QFile::encodeName(dir).constData(), &st), 0);
         QVERIFY(S_ISDIR(st.st_mode));
@@ -282,6 +284,12 @@ private slots:
         QFile file(CGlobalSettings::settingsFilePath());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[General]\n" + line + "\n");
+        // QSettings keeps what it read of a file while the file's size and time
+        // stay, and two rows' lines may be as long: each write gets a time of its own.
+        QVERIFY(file.flush());
+        static QDateTime stamp = QDateTime::currentDateTime();
+        stamp = stamp.addSecs(1);
+        QVERIFY(file.setFileTime(stamp, QFileDevice::FileModificationTime));
         file.close();
         CGlobalSettings::loadSettings();
         const QMap<QString, QVariant> values{
