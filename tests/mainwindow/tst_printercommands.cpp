@@ -11,6 +11,7 @@
 #include "CPrinterController.h"
 #include "CRoundButtons.h"
 #include "CSendFileMainForm.h"
+#include "CUsbCommandSender.h"
 #include "CUsbSendThread.h"
 #include "PyFtpServer.h"
 #include "guiTestHelpers.h"
@@ -41,6 +42,9 @@ using namespace printerWindow;
 namespace {
 
 constexpr int kWaitMs = 30000;
+// A serial reply late on a loaded machine is still a reply: three missed ones
+// end the link, and the rows poll every 100 ms.
+constexpr int kSerialReplyWaitMs = 2000;
 constexpr int kCameraSector = 6;
 
 QPushButton* jogPlus(CControlForm* panel)
@@ -103,6 +107,7 @@ private:
 void tst_printercommands::initTestCase()
 {
     CGlobalSettings::initFolders();
+    CUsbCommandSender::setReplyWaitMs(kSerialReplyWaitMs);
     m_peer = std::make_unique<PeerProcess>(QStringList{"--rpc", "0", "--xfer", "0", "--cam", "0", "--serial"},
                                            PyFtpServer::password());
     QVERIFY(m_peer->start());
