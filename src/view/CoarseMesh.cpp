@@ -212,6 +212,16 @@ const CoarseMeshes::Copy* CoarseMeshes::current(const mesh* m) const
     return &it->second;
 }
 
+CoarseMeshes::Copy& CoarseMeshes::freshCopy(const mesh* m, quint64 revision)
+{
+    forget(m);
+    Copy& copy = m_copies[m];
+    copy.source = m;
+    copy.revision = revision;
+    copy.stop = std::make_shared<std::atomic<bool>>(false);
+    return copy;
+}
+
 std::shared_ptr<const CoarseArrays> CoarseMeshes::made(const mesh* m) const
 {
     const Copy* copy = current(m);
@@ -222,11 +232,7 @@ std::shared_ptr<const CoarseArrays> CoarseMeshes::of(const mesh* m)
 {
     if (const Copy* copy = current(m))
         return copy->future.isFinished() ? copy->future.result() : nullptr;
-    forget(m);
-    Copy& copy = m_copies[m];
-    copy.source = m;
-    copy.revision = m->changeCount();
-    copy.stop = std::make_shared<std::atomic<bool>>(false);
+    Copy& copy = freshCopy(m, m->changeCount());
     // Shared with the mesh: what the worker reads stays as it is while the mesh changes.
     const QVector<glm::vec3> vertices = m->getVertices();
     const int count = std::min(m->getVertexCount(), vertices.size());
@@ -266,11 +272,7 @@ void CoarseMeshes::adopt(const CPrintableObject* obj, const std::vector<CoarseCo
             own = obj->getMesh(k) == made.source;
         if (!own || made.revision != made.source->changeCount() || current(made.source))
             continue;
-        forget(made.source);
-        Copy& copy = m_copies[made.source];
-        copy.source = made.source;
-        copy.revision = made.revision;
-        copy.stop = std::make_shared<std::atomic<bool>>(false);
+        Copy& copy = freshCopy(made.source, made.revision);
         QFutureInterface<std::shared_ptr<const CoarseArrays>> done(QFutureInterfaceBase::Started);
         done.reportFinished(&made.arrays);
         copy.future = done.future();

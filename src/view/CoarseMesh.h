@@ -86,6 +86,8 @@ private:
         QFuture<std::shared_ptr<const CoarseArrays>> future;
     };
     const Copy* current(const mesh* m) const;
+    // The mesh's entry, any earlier copy of it stopped and dropped.
+    Copy& freshCopy(const mesh* m, quint64 revision);
 
     QObject* m_receiver;
     std::function<void()> m_ready;
