@@ -5,6 +5,7 @@
 #include "CMjpegStreamReader.h"
 #include "CameraPage.h"
 #include "PeerProcess.h"
+#include "eventWait.h"
 #include "processMemory.h"
 #include "controlFormFixture.h"
 #include "guiTestHelpers.h"
@@ -29,7 +30,7 @@ namespace {
 constexpr int kShortTimeoutMs = 1000;
 constexpr int kStallTimeoutMs = 3000;
 // The longest wait for a frame to be drawn, on a loaded machine.
-constexpr int kFrameWaitMs = 5000;
+constexpr int kFrameWaitMs = kEventWaitMs;
 // The longest wait for hundreds of frames to be sent.
 constexpr int kStreamWaitMs = 120000;
 // A minute of a 50 fps stream, for memory that must stay flat.
@@ -291,7 +292,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 1, kStallTimeoutMs + 3000);
         QCOMPARE(boxes.boxes.first(),
                  (QStringList{"Warning", QStringLiteral("The camera stream at %1 stopped.").arg(cameraUrl())}));
-        QTRY_VERIFY(view.form->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(view.form->isHidden(), kEventWaitMs);
         QVERIFY(view.holder->isVisible());
     }
 
@@ -315,7 +316,7 @@ private slots:
         QCOMPARE(box->text(), QStringLiteral("The camera stream at %1 stopped.").arg(cameraUrl()));
         if (!warningOpen) {
             box->button(QMessageBox::Ok)->click();
-            QTRY_VERIFY(view.form->isHidden());
+            QTRY_VERIFY_WITH_TIMEOUT(view.form->isHidden(), kEventWaitMs);
             QTest::qWait(200);
             QCOMPARE(cameraRequests().size(), 1);
         }
@@ -339,10 +340,10 @@ private slots:
         setMode("stream", 5);
         BoxAnswerer boxes;
         View view(false, cameraUrl());
-        QTRY_VERIFY_WITH_TIMEOUT(framesSent() >= 100, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(framesSent() >= 100, kEventWaitMs);
         const qint64 before = statusKiB("VmRSS");
         const int sent = framesSent();
-        QTRY_VERIFY_WITH_TIMEOUT(framesSent() >= sent + 600, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(framesSent() >= sent + 600, kEventWaitMs);
         const qint64 grown = statusKiB("VmRSS") - before;
         QVERIFY2(before > 0 && grown < 4 * 1024, qPrintable(QString("grew by %1 KiB").arg(grown)));
         QVERIFY(boxes.boxes.isEmpty());
@@ -360,7 +361,7 @@ private slots:
         QFETCH(bool, dialog);
         setMode("not_found");
         View view(dialog, cameraUrl());
-        QTRY_COMPARE_WITH_TIMEOUT(view.picture().size(), QSize(640, 480), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(view.picture().size(), QSize(640, 480), kEventWaitMs);
         QCOMPARE(view.webView->url(), QUrl(cameraUrl() + "/?action=snapshot"));
         QVERIFY(view.webView->isHidden());
         QVERIFY(view.label->isVisible());
@@ -371,7 +372,7 @@ private slots:
         QCOMPARE(fill.alpha(), 255);
         COMPARE_PIXEL(first.pixelColor(620, 460), fill, 8);
         // About once a second a new picture.
-        QTRY_VERIFY_WITH_TIMEOUT(!colourNear(view.picture().pixelColor(20, 20), fill, 8), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!colourNear(view.picture().pixelColor(20, 20), fill, 8), kEventWaitMs);
         QVERIFY(cameraRequests().count("/?action=snapshot") >= 2);
     }
 
@@ -381,7 +382,7 @@ private slots:
         QVERIFY(m_peer->fault("cam", "small_snapshot", {}, 100));
         View view(false, cameraUrl());
         const qint64 icon = view.label->pixmap(Qt::ReturnByValue).cacheKey();
-        QTRY_VERIFY_WITH_TIMEOUT(cameraRequests().count("/?action=snapshot") >= 3, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(cameraRequests().count("/?action=snapshot") >= 3, kEventWaitMs);
         QCOMPARE(view.label->pixmap(Qt::ReturnByValue).cacheKey(), icon);
         QVERIFY(view.webView->isHidden());
     }
@@ -418,7 +419,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         View view(false, url);
-        QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 1, kEventWaitMs);
         QCOMPARE(boxes.boxes.first(), (QStringList{"Warning", QStringLiteral("The camera at %1 could not be loaded.")
                                                                   .arg(failed.isEmpty() ? url : failed)}));
         if (kind == "silent") {
@@ -426,7 +427,7 @@ private slots:
             // The transfer time-out runs on a coarse timer, which may fire up to 5 % early.
             QVERIFY2(clock.elapsed() >= kShortTimeoutMs * 95 / 100, qPrintable(QString::number(clock.elapsed())));
         }
-        QTRY_VERIFY(view.form->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(view.form->isHidden(), kEventWaitMs);
         QVERIFY(view.holder->isVisible());
     }
 
@@ -457,9 +458,9 @@ private slots:
         View view(false, cameraUrl());
         auto* reload = view.form->findChild<QTimer*>(QStringLiteral("snapshotReload"));
         QVERIFY(reload);
-        QTRY_COMPARE_WITH_TIMEOUT(view.picture().size(), QSize(640, 480), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(view.picture().size(), QSize(640, 480), kEventWaitMs);
         // Stopped between two snapshots: no load under way, and the next one is cancelled.
-        QTRY_VERIFY(reload->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(reload->isActive(), kEventWaitMs);
         view.form->stopStream();
         QVERIFY(!reload->isActive());
         QVERIFY(view.webView->isHidden());
@@ -470,8 +471,8 @@ private slots:
         QSignalSpy loaded(view.webView, &QWebView::loadFinished);
         view.form->loadStream();
         // Stream mode on the snapshot address: one still picture in the web view, no reloads.
-        QVERIFY(loaded.wait());
-        QTRY_VERIFY(view.webView->isVisible());
+        QVERIFY(loaded.wait(kEventWaitMs));
+        QTRY_VERIFY_WITH_TIMEOUT(view.webView->isVisible(), kEventWaitMs);
         QCOMPARE(view.webView->url(), QUrl(cameraUrl() + "/?action=snapshot"));
         QVERIFY(!reload->isActive());
         // The view's look at the answer, then the web view's load.
@@ -481,7 +482,7 @@ private slots:
         view.form->stopStream();
         view.form->setUrl(cameraUrl());
         view.form->loadStream();
-        QTRY_VERIFY_WITH_TIMEOUT(cameraRequests().contains("/"), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(cameraRequests().contains("/"), kEventWaitMs);
     }
 
     void pictureAddressOfAPage_data()
@@ -644,7 +645,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 1, kStallTimeoutMs + 3000);
         QCOMPARE(boxes.boxes.first(),
                  (QStringList{"Warning", QStringLiteral("The camera stream at %1/?action=stream stopped.").arg(url)}));
-        QTRY_VERIFY(view.form->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(view.form->isHidden(), kEventWaitMs);
         QVERIFY(view.holder->isVisible());
 
         // Back on the same port: a camera window streams the page again.
@@ -671,8 +672,8 @@ private slots:
         CMjpegWebDlg dialog(camera.url());
         dialog.show();
         auto* webView = dialog.findChild<QWebView*>(QStringLiteral("webView"));
-        QTRY_VERIFY_WITH_TIMEOUT(webView->isVisible(), 2500);
-        QTRY_VERIFY(!webView->page()->mainFrame()->findFirstElement("#same").isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(webView->isVisible(), kEventWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!webView->page()->mainFrame()->findFirstElement("#same").isNull(), kEventWaitMs);
         QCOMPARE(webView->title(), QStringLiteral("scripted"));
         const int windows = QApplication::topLevelWidgets().size();
 
@@ -681,7 +682,7 @@ private slots:
             QTest::mouseClick(webView, Qt::LeftButton, {}, box.center());
         }
         // The link on the camera is followed, the others lead nowhere.
-        QTRY_COMPARE_WITH_TIMEOUT(webView->url(), QUrl(camera.url() + "/next"), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(webView->url(), QUrl(camera.url() + "/next"), kEventWaitMs);
         QCOMPARE(camera.paths, (QList<QByteArray>{"/", "/", "/next"}));
         QCOMPARE(elsewhere.connections, 0);
         QCOMPARE(QApplication::topLevelWidgets().size(), windows);

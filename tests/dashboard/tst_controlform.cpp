@@ -4,6 +4,7 @@
 #include "CTemperatureBar.h"
 #include "PyFtpServer.h"
 #include "controlFormPanel.h"
+#include "eventWait.h"
 #include "makerWebShop.h"
 
 #include <QDir>
@@ -232,7 +233,7 @@ private slots:
         QVERIFY(panel().isPolling());
         QCOMPARE(ui->stackedWidget->currentIndex(), 0);
         ui->stackedWidget->setCurrentIndex(page);
-        QVERIFY(spies[request].wait(2000));
+        QVERIFY(spies[request].wait(kEventWaitMs));
         QCOMPARE(spies.emitted(), QStringList{request});
         panel().setConnection(false);
         QVERIFY(!panel().isPolling());
@@ -556,7 +557,7 @@ private slots:
             const auto found = list->findItems(row, Qt::MatchExactly);
             return found.isEmpty() ? nullptr : found.first();
         };
-        QTRY_VERIFY_WITH_TIMEOUT(rowItem(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(rowItem(), kEventWaitMs);
         list->setCurrentItem(rowItem());
         PanelSpies spies(panel());
         panel().onFileSelect();

@@ -2,6 +2,7 @@
 #include "CPreheatBar.h"
 #include "CTemperatureBar.h"
 #include "controlFormPanel.h"
+#include "eventWait.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -116,7 +117,7 @@ private slots:
         panel().responseStateStr("Ready");
         panel().responseRequestFailed("set_speed", "<b>Busy</b>");
         QCOMPARE(ui->labelTextMessage->text(), QStringLiteral("Not carried out: <b>Busy</b>"));
-        QTRY_COMPARE(ui->labelTextMessage->text(), QStringLiteral("Ready"));
+        QTRY_COMPARE_WITH_TIMEOUT(ui->labelTextMessage->text(), QStringLiteral("Ready"), kEventWaitMs);
         panel().responseRequestFailed("printing", "Disconnected");
         panel().responseStateStr("Printing");
         QCOMPARE(ui->labelTextMessage->text(), QStringLiteral("Printing"));
@@ -201,7 +202,7 @@ private slots:
         QVERIFY(spies.emitted().isEmpty());
         QCOMPARE(preheat(0)->dial()->maximum(), 200);
         QCOMPARE(preheat(2)->dial()->maximum(), 60);
-        QTRY_COMPARE(spies.emitted(), QStringList{"GetPreheatNozzleTemp"});
+        QTRY_COMPARE_WITH_TIMEOUT(spies.emitted(), QStringList{"GetPreheatNozzleTemp"}, kEventWaitMs);
         QCOMPARE(spies["GetPreheatNozzleTemp"].size(), 1);
         panel().responseGetPreheatNozzleTemp(false, 0, 0, 0, 0);
         QCOMPARE(preheat(1)->dial()->maximum(), 200);
@@ -293,12 +294,12 @@ private slots:
                 QElapsedTimer clock;
                 clock.start();
                 reply(panel());
-                QVERIFY(spies[request].wait(2000));
+                QVERIFY(spies[request].wait(kEventWaitMs));
                 QVERIFY(clock.elapsed() >= shortTiming().retryMs - 1);
                 QCOMPARE(spies[request].size(), retry);
             }
             reply(panel());
-            QTRY_COMPARE(answerer.boxes.size(), round + 1);
+            QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), round + 1, kEventWaitMs);
             QCOMPARE(answerer.boxes.last(), (QStringList{"Warning", failure}));
             QTest::qWait(3 * shortTiming().retryMs);
             QCOMPARE(spies[request].size(), 3);
@@ -306,13 +307,13 @@ private slots:
         }
         // A success resets the count as well.
         reply(panel());
-        QVERIFY(spies[request].wait(2000));
+        QVERIFY(spies[request].wait(kEventWaitMs));
         succeed();
-        QTRY_COMPARE(answerer.boxes.size(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.boxes.size(), 3, kEventWaitMs);
         QCOMPARE(answerer.boxes.last(), (QStringList{"Information", success}));
         for (int retry = 1; retry <= 3; ++retry) {
             reply(panel());
-            QVERIFY(spies[request].wait(2000));
+            QVERIFY(spies[request].wait(kEventWaitMs));
         }
         QTest::qWait(50);
         QCOMPARE(answerer.boxes.size(), 3);

@@ -3,6 +3,7 @@
 #include "QFtp.h"
 #include "ScriptedFtpServer.h"
 #include "dialTestSupport.h"
+#include "eventWait.h"
 
 #include <QDir>
 #include <QFile>
@@ -235,7 +236,7 @@ private slots:
         b.start(m_emptyServer.port(), QStringLiteral("/gcode"));
         QVERIFY(b.settlesOn({"<empty>"}));
         QCOMPARE(b.listings, (QList<QStringList>{{}, {"<empty>"}}));
-        QTRY_COMPARE(b.boxes.texts.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(b.boxes.texts.size(), 1, kEventWaitMs);
         QVERIFY(b.boxes.texts.first().startsWith("Changing directory failed:\n"));
         QVERIFY(!b.up->isEnabled() && !b.list->isEnabled() && b.arrowCursor());
     }
@@ -250,7 +251,7 @@ private slots:
             server.addReply(reply);
         Browser b;
         b.start(server.port(), QStringLiteral("/gcode"), QStringLiteral("wrong"));
-        QTRY_VERIFY_WITH_TIMEOUT(!b.client() && !b.boxes.texts.isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!b.client() && !b.boxes.texts.isEmpty(), kEventWaitMs);
         QCOMPARE(b.boxes.texts, QStringList{"The printer refused the password."});
         // Nothing is asked after the refusal; releasing the client may still abort.
         QList<QByteArray> received = server.received();
@@ -295,12 +296,12 @@ private slots:
         b.start(server.port(), QStringLiteral("/gcode"));
         QVERIFY(b.settlesOn(rows));
         b.activate(shownFolder);
-        QTRY_COMPARE(b.listings.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(b.listings.size(), 2, kEventWaitMs);
         QVERIFY(b.settlesOn(rows));
         b.select(shownFile);
         QCOMPARE(b.control.selectedFilePath(), "/gcode/" + shownFolder + "/" + shownFile);
         b.control.removeFile();
-        QTRY_COMPARE(b.listings.size(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(b.listings.size(), 3, kEventWaitMs);
         const QList<QByteArray> sent = server.received();
         QVERIFY(sent.contains("CWD " + folder + "\r\n"));
         QVERIFY(sent.contains("DELE " + utf8File + "\r\n"));
@@ -314,7 +315,7 @@ private slots:
         b.control.startFtpConnection();
         b.watchClient();
         QVERIFY(b.settlesOn(kGcodeRows));
-        QTRY_COMPARE(b.control.findChildren<QFtp*>().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(b.control.findChildren<QFtp*>().size(), 1, kEventWaitMs);
         QCOMPARE(b.listings, (QList<QStringList>{kGcodeRows}));
     }
 
@@ -335,7 +336,7 @@ private slots:
             if (b.listings.size() == 1)
                 b.control.stopFtpConnection();
         });
-        QTRY_VERIFY(!b.client());
+        QTRY_VERIFY_WITH_TIMEOUT(!b.client(), kEventWaitMs);
         QVERIFY(b.rows().isEmpty() && !b.list->isEnabled() && !b.up->isEnabled() && b.arrowCursor());
         // Restarting needs the root path again.
         b.control.setRootPath(QStringLiteral("/gcode"));
@@ -370,11 +371,11 @@ private slots:
         b.start(server.port(), QStringLiteral("/gcode"));
         if (kind == "stall") {
             QVERIFY(b.settlesOn({"<empty>"}));
-            QTRY_COMPARE(b.boxes.texts.size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(b.boxes.texts.size(), 1, kEventWaitMs);
             QVERIFY(b.boxes.texts.first().startsWith("Listing directory failed:\n"));
         } else {
-            QTRY_VERIFY_WITH_TIMEOUT(!b.client(), 10000);
-            QTRY_COMPARE(b.boxes.texts, QStringList{"Unable to connect to the FTP server."});
+            QTRY_VERIFY_WITH_TIMEOUT(!b.client(), kEventWaitMs);
+            QTRY_COMPARE_WITH_TIMEOUT(b.boxes.texts, QStringList{"Unable to connect to the FTP server."}, kEventWaitMs);
             QCOMPARE(b.connecting.last().first().toBool(), false);
             QVERIFY(!b.list->isEnabled());
         }
@@ -403,7 +404,7 @@ private slots:
 
         Browser b;
         b.start(server.port(), QStringLiteral("/sd"));
-        QTRY_COMPARE(b.listings.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(b.listings.size(), 2, kEventWaitMs);
         QVERIFY(b.settlesOn({"PART1", "cube.gcode"}));
         QCOMPARE(server.received(), (QList<QByteArray>{"USER rpc\r\n", "PASS korv-test\r\n", "CWD /sd\r\n",
                                                         "TYPE A\r\n", "PASV\r\n", "LIST\r\n", "CWD PART1\r\n",

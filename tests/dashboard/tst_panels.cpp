@@ -7,6 +7,7 @@
 #include "CTemperatureBar.h"
 #include "CTemperatureControl.h"
 #include "dialTestSupport.h"
+#include "eventWait.h"
 #include "ui_jogControl.h"
 #include "ui_preheatControl.h"
 #include "ui_speedControl.h"
@@ -226,7 +227,7 @@ void tst_panels::preheatHoldOnTimers()
     panel.setPreheatTemperature(200);
     QSignalSpy sent(&panel, &CPreheatControl::PreheatTemperature);
     panel.onIncreasePressed();
-    QTRY_COMPARE(panel.dial()->maximum(), 210);
+    QTRY_COMPARE_WITH_TIMEOUT(panel.dial()->maximum(), 210, kEventWaitMs);
     panel.onIncreaseReleased();
     QCOMPARE(sent.count(), 1);
     QCOMPARE(sent.at(0).at(0).toInt(), 210);

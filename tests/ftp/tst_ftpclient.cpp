@@ -2,6 +2,7 @@
 #include "QFtp.h"
 #include "QFtpPI.h"
 #include "ScriptedFtpServer.h"
+#include "eventWait.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -247,9 +248,9 @@ private slots:
             QFtp ftp;
             QSignalSpy finished(&ftp, &QFtp::commandFinished);
             ftp.connectToHost(QStringLiteral("127.0.0.1"), server.port());
-            QTRY_COMPARE(finished.count(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kEventWaitMs);
         }
-        QTRY_VERIFY(!server.clientConnected());
+        QTRY_VERIFY_WITH_TIMEOUT(!server.clientConnected(), kEventWaitMs);
         QVERIFY(server.received().isEmpty());
     }
 
@@ -261,7 +262,7 @@ private slots:
         QSignalSpy replies(&pi, &QFtpPI::rawFtpReply);
         QSignalSpy finished(&pi, &QFtpPI::finished);
         pi.connectToHost(QStringLiteral("127.0.0.1"), server.port());
-        QTRY_COMPARE(finished.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kEventWaitMs);
         QCOMPARE(replies.count(), 1);
         QCOMPARE(replies.at(0).at(0).toInt(), 220);
         QCOMPARE(replies.at(0).at(1).toString(), QStringLiteral("first\r\nsecond\r\nthird\r\nlast"));
@@ -397,7 +398,7 @@ private slots:
         QVERIFY(s.waitFinished(cd));
         QVERIFY(!s.failed(cd));
         QVERIFY(closed.isEmpty());
-        QVERIFY(closed.wait());
+        QVERIFY(closed.wait(kEventWaitMs));
         QVERIFY(progress.isEmpty());
         QVERIFY(readable.isEmpty());
     }
@@ -437,7 +438,7 @@ private slots:
         const int cd = s.ftp.cd(QStringLiteral("/missing"));
         s.ftp.list();
         QVERIFY(s.waitFinished(cd));
-        QTRY_COMPARE(s.done.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(s.done.count(), 1, kEventWaitMs);
         QCOMPARE(s.done.at(0).at(0).toBool(), true);
         QCOMPARE(s.finished.count(), 2);  // the connect and the cd
         QVERIFY(s.failed(cd));
@@ -585,7 +586,7 @@ private slots:
         s.server.setData(Data{kEntryLine, false, 0, {}});
         QVERIFY(s.connect());
         const int id = s.ftp.list();
-        QTRY_COMPARE(s.entries.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(s.entries.size(), 1, kEventWaitMs);
         s.ftp.abort();
         s.ftp.abort();
         QVERIFY(s.waitFinished(id));
@@ -624,7 +625,7 @@ private slots:
             s.ftp.connectToHost(QStringLiteral("127.0.0.1"), s.server.port());
             s.ftp.login(QStringLiteral("rpc"), QStringLiteral("x"));
             s.ftp.list();
-            QTRY_VERIFY_WITH_TIMEOUT(s.done.count() == 1, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(s.done.count() == 1, kEventWaitMs);
             QCOMPARE(s.ftp.currentCommand(), QFtp::None);
         }
     }

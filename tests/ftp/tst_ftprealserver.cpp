@@ -1,5 +1,6 @@
 #include "PyFtpServer.h"
 #include "QFtp.h"
+#include "eventWait.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -118,7 +119,7 @@ private slots:
         QSignalSpy finished(&other, &QFtp::commandFinished);
         other.connectToHost(QStringLiteral("127.0.0.1"), m_server.port());
         const int login = other.login(QStringLiteral("rpc"), QStringLiteral("wrong"));
-        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, kEventWaitMs);
         QCOMPARE(finished.at(1).at(0).toInt(), login);
         QVERIFY(finished.at(1).at(1).toBool());
         QVERIFY(other.errorString().startsWith(QStringLiteral("Login failed:\n")));

@@ -6,6 +6,7 @@
 #include "CApplication.h"
 #include "CGlobalSettings.h"
 #include "GLWidget.h"
+#include "eventWait.h"
 #include "glViewFixtures.h"
 #include "glWidgetContainer.h"
 #include "guiTestHelpers.h"
@@ -233,7 +234,7 @@ void tst_header_onscreen::selectObject(int index)
     const QPoint p = mouse.at(x, y, sz / 2);
     mouse.hover(p);
     QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, p);
-    QTRY_COMPARE(view->getCurrentObject(), obj);
+    QTRY_COMPARE_WITH_TIMEOUT(view->getCurrentObject(), obj, kEventWaitMs);
 }
 
 void tst_header_onscreen::headerShowsThePlate_data()
@@ -310,7 +311,7 @@ void tst_header_onscreen::viewBehindModalDialog()
     // Off the centre, where a dialog centred on the window lies.
     a.plate()->getObject(0)->setPosition(-70, -70, true);
     view->update();
-    QTRY_VERIFY(view->getViewport()[2] > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(view->getViewport()[2] > 0, kEventWaitMs);
     for (int round = 0; round < 3; ++round) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();

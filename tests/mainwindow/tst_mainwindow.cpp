@@ -9,6 +9,7 @@
 #include "CSupportObject.h"
 #include "GLWidget.h"
 #include "ecodeDecoder.h"
+#include "eventWait.h"
 #include "fileSizeLimit.h"
 #include "glWidgetContainer.h"
 #include "guiTestHelpers.h"
@@ -209,7 +210,7 @@ void tst_mainwindow::loadThroughMenu(const QStringList& files)
 void tst_mainwindow::sliceDone()
 {
     emit a.slicer()->SliceDone(true);
-    QTRY_VERIFY_WITH_TIMEOUT(!a.progressBar()->isVisible(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!a.progressBar()->isVisible(), kEventWaitMs);
 }
 
 void tst_mainwindow::writeTempGCode()
@@ -248,7 +249,7 @@ void tst_mainwindow::docksStayHiddenWhateverTheLayoutFileHolds()
     const QList<QDockWidget*> docks = m_window->findChildren<QDockWidget*>();
     QCOMPARE(docks.size(), 2);
     for (QDockWidget* dock : docks)
-        QTRY_VERIFY(dock->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(dock->isVisible(), kEventWaitMs);
     emit m_window->hideControlForm();
     for (QDockWidget* dock : docks)
         QVERIFY(!dock->isVisible());
@@ -334,7 +335,7 @@ void tst_mainwindow::oneProfileChangeSlicesOnce()
     QVERIFY(waitExposed(m_window));
     QSignalSpy runs(a.slicer(), &CSlicer::SliceDone);
     loadThroughMenu({m_cube});
-    QTRY_VERIFY(!runs.isEmpty()); // perhaps while the load was waited for
+    QTRY_VERIFY_WITH_TIMEOUT(!runs.isEmpty(), kEventWaitMs); // perhaps while the load was waited for
     QCOMPARE(a.plate()->getObjectCount(), 1);
     runs.clear();
     QSignalSpy starts(a.plate(), &scene::StartSlicer);
@@ -347,7 +348,7 @@ void tst_mainwindow::oneProfileChangeSlicesOnce()
     QCOMPARE(starts.count(), 1);
     QVERIFY(slicerFirst);
     QVERIFY(!a.ui()->actionSaveGCode->isEnabled());
-    QVERIFY(runs.wait()); // one run of the slicer after its delay
+    QVERIFY(runs.wait(kEventWaitMs)); // one run of the slicer after its delay
     QVERIFY(!QTest::qWaitFor([&] { return runs.count() > 1; }, 1500));
 
     // The end of slicing reaches the bar first: the layer rendering that the
@@ -355,7 +356,7 @@ void tst_mainwindow::oneProfileChangeSlicesOnce()
     emit a.slicer()->SliceDone(true);
     QVERIFY(a.progressBar()->isVisible());
     QVERIFY(!a.progressTimer()->isActive());
-    QTRY_VERIFY(!a.progressBar()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!a.progressBar()->isVisible(), kEventWaitMs);
     QVERIFY(a.ui()->actionSaveGCode->isEnabled());
 }
 
@@ -420,7 +421,7 @@ void tst_mainwindow::progressTimer()
     QVERIFY(!a.progressTimer()->isActive());
     m_window->hideProgressBar(false);
     QCOMPARE(a.progressTimer()->interval(), 100);
-    QTRY_VERIFY(!a.progressBar()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!a.progressBar()->isVisible(), kEventWaitMs);
     QVERIFY(!a.progressTimer()->isActive());
 }
 
@@ -853,7 +854,7 @@ void tst_mainwindow::loadFailuresSayWhy()
     const QString text = QString("Failed to load model %1: %2.").arg(name, reason);
     QVERIFY2(showed(text), qPrintable(text));
     QCOMPARE(a.warnings().size(), 1);
-    QTRY_VERIFY(!a.progressBar()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!a.progressBar()->isVisible(), kEventWaitMs);
 }
 
 // Four bad files among five: one warning names each with its reason, in
@@ -898,15 +899,15 @@ void tst_mainwindow::leftOutNoticeFollowsThePlate()
     QVERIFY(notice->isVisible());
     a.workspace()->toolActionsOfObject().at(8)->trigger(); // delete
     QCOMPARE(a.plate()->getObjectCount(), 0);
-    QTRY_VERIFY(!notice->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), kEventWaitMs);
     a.undoStack()->undo();
     QCOMPARE(a.plate()->getObjectCount(), 1);
-    QTRY_VERIFY(notice->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), kEventWaitMs);
 
     clickInNextMessageBox(QMessageBox::Yes);
     a.ui()->actionNew->trigger();
     QCOMPARE(a.plate()->getObjectCount(), 0);
-    QTRY_VERIFY(!notice->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), kEventWaitMs);
 }
 
 // Rods no printer could make: the model comes without them, and a warning
@@ -994,7 +995,7 @@ void tst_mainwindow::passwordPrompt()
     loadThroughMenu({path("enc.stl"), m_cube});
     QCOMPARE(label, QString("The stl file is encrypted,\nplease enter the password:"));
     QCOMPARE(a.plate()->getObjectCount(), objects);
-    QTRY_VERIFY(!a.progressBar()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!a.progressBar()->isVisible(), kEventWaitMs);
 }
 
 void tst_mainwindow::saveAsNames_data()
@@ -1153,7 +1154,7 @@ void tst_mainwindow::saveGCode()
     QVERIFY(!text.contains("#F_AMNT#"));
     QVERIFY(showed(QString("G-Code was saved.")));
     QCOMPARE(CGlobalSettings::getLastDir(1), m_dir->path());
-    QTRY_VERIFY(!a.progressBar()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!a.progressBar()->isVisible(), kEventWaitMs);
 }
 
 void tst_mainwindow::saveGCodeProposalAndMissingSource()

@@ -3,6 +3,7 @@
 // encipher or send, keeps no partial file, and the next slice with the real
 // engine is offered as usual.
 #include "CGlobalSettings.h"
+#include "eventWait.h"
 #include "glWidgetContainer.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
@@ -135,7 +136,7 @@ void tst_mainwindow_brokenengine::incompleteGCodeIsRefused()
     QCOMPARE(done.last().at(0).toBool(), false);
     QVERIFY(!messages.isEmpty());
     QCOMPARE(messages.last().at(0).toString(), message);
-    QTRY_VERIFY_WITH_TIMEOUT(!a.progressBar()->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!a.progressBar()->isVisible(), kEventWaitMs);
     QCOMPARE(gcodeActions(), QList<bool>({false, false, false}));
     QVERIFY(!QFile::exists(CGlobalSettings::tempDir + "/temp.gcode"));
     // The command itself refuses as well.

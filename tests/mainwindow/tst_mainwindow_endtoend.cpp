@@ -3,6 +3,7 @@
 #include "CGlobalSettings.h"
 #include "GLWidget.h"
 #include "engineGCode.h"
+#include "eventWait.h"
 #include "glViewFixtures.h"
 #include "glWidgetContainer.h"
 #include "guiTestHelpers.h"
@@ -169,9 +170,9 @@ void tst_mainwindow_endtoend::closingDuringASliceLeavesNoEngine()
     QSignalSpy started(a.slicer(), &CSlicer::SliceStarted);
     loadCube();
     // The run may have started while the load was waited for.
-    QTRY_VERIFY_WITH_TIMEOUT(!started.isEmpty(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!started.isEmpty(), kEventWaitMs);
     const QString temp = CGlobalSettings::tempDir;
-    QTRY_VERIFY_WITH_TIMEOUT(!enginesUsing(temp).isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!enginesUsing(temp).isEmpty(), kEventWaitMs);
     delete m_window;
     m_window = nullptr;
     QVERIFY(enginesUsing(temp).isEmpty());
@@ -226,7 +227,7 @@ void tst_mainwindow_endtoend::editWithoutSlice(const QString& edit, QAction* too
     a.ui()->actionSaveGCode->trigger();
     MainWindow::setFileDialogs({}, {});
     QCOMPARE(asked, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(gcodeActions(), QList<bool>({false, false, false}), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(gcodeActions(), QList<bool>({false, false, false}), kEventWaitMs);
     // Back where it was sliced, the plate gets its G-code again only from a new slice.
     if (edit == "position and back") {
         emit ws->findChild<translateModelForm*>()->SetValue(double(x), 'X');
@@ -274,8 +275,8 @@ void tst_mainwindow_endtoend::gcodeActionsFollowThePlateAndSettings()
         QVERIFY(writeFile(m_dir.filePath("cube.stl"), binaryStlOf(boxFacets(0, 0, 0, 100, 100, 120))));
         loadCube();
         // The slice may have started while the load was waited for.
-        QTRY_VERIFY_WITH_TIMEOUT(!started.isEmpty(), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(!enginesUsing(CGlobalSettings::tempDir).isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!started.isEmpty(), kEventWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!enginesUsing(CGlobalSettings::tempDir).isEmpty(), kEventWaitMs);
         QCOMPARE(gcodeActions(), none);
         // The run after the edit is a quick one.
         a.profile()->getBaseSettings(0)->LayerHeight = 0.3;

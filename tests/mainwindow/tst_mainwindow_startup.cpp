@@ -2,6 +2,7 @@
 // file, the language switch and the printer maintenance keys.
 #include "CApplication.h"
 #include "CGlobalSettings.h"
+#include "eventWait.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
 #include "qtStandardTexts.h"
@@ -431,7 +432,7 @@ void tst_mainwindow_startup::languageChange()
     m_window->onSetNewLanguage("de");
     QCOMPARE(language.takeFirst(), (QVariantList{true, "de"}));
     // The application posts the language change to its windows.
-    QTRY_COMPARE(m_window->windowTitle(), QString("Korvalinder Arbeitsplatz"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->windowTitle(), QString("Korvalinder Arbeitsplatz"), kEventWaitMs);
     QCOMPARE(a.ui()->actionNew->text(), QString("Neu"));
     QCOMPARE(undo->text(), QString("&Undo"));
     QCOMPARE(redo->text(), QString("&Redo"));
@@ -442,7 +443,7 @@ void tst_mainwindow_startup::languageChange()
     // Other codes look for the system locale's file among the installed ones.
     m_window->onSetNewLanguage("xx");
     QCOMPARE(language.takeFirst(), (QVariantList{true, "xx"}));
-    QTRY_COMPARE(m_window->windowTitle(), QString("Korvalinder desktop"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->windowTitle(), QString("Korvalinder desktop"), kEventWaitMs);
     QCOMPARE(a.ui()->actionNew->text(), QString("New"));
 
     const QString appDir = CGlobalSettings::appDir;
@@ -452,12 +453,12 @@ void tst_mainwindow_startup::languageChange()
                                          QLocale::system().name()));
     QVERIFY(a.loadLanguage("xx"));
     CGlobalSettings::appDir = appDir;
-    QTRY_COMPARE(m_window->windowTitle(), QString("Korvalinder Arbeitsplatz"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->windowTitle(), QString("Korvalinder Arbeitsplatz"), kEventWaitMs);
     QCOMPARE(QCoreApplication::translate("MainWindow", "&Undo"), QString("&Rückgängig"));
 
     // ":/lang/en" does not exist: English is the source text.
     QVERIFY(a.loadLanguage("en"));
-    QTRY_COMPARE(m_window->windowTitle(), QString("Korvalinder desktop"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->windowTitle(), QString("Korvalinder desktop"), kEventWaitMs);
     Q_INIT_RESOURCE(lang);
 }
 

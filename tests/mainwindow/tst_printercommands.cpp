@@ -14,6 +14,7 @@
 #include "CUsbCommandSender.h"
 #include "CUsbSendThread.h"
 #include "PyFtpServer.h"
+#include "eventWait.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
 #include "printerWindowFixture.h"
@@ -308,7 +309,7 @@ void tst_printercommands::docks()
 
     emit a.controlForm()->HideMe();
     QVERIFY(dock("controlDock")->isVisible());
-    QTRY_VERIFY(!dock("controlDock")->isVisible() && !dock("cameraDock")->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!dock("controlDock")->isVisible() && !dock("cameraDock")->isVisible(), kEventWaitMs);
     QVERIFY(a.dashboardButton()->isVisible());
     QVERIFY(!a.dashboardButton()->isChecked());
 
@@ -319,7 +320,7 @@ void tst_printercommands::docks()
     QVERIFY(clock.elapsed() >= 990);
     emit a.controlForm()->HideMe();
     QVERIFY(hideCamera.wait(kWaitMs));
-    QTRY_VERIFY(a.dashboardButton()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(a.dashboardButton()->isVisible(), kEventWaitMs);
 }
 
 // ---- sending
@@ -562,7 +563,7 @@ void tst_printercommands::cameraWindow()
     QVERIFY(stoppedMeanwhile);
     QCOMPARE(showCamera.count(), 1);
     QVERIFY(opened);
-    QTRY_VERIFY(opened.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(opened.isNull(), kEventWaitMs);
 }
 
 // ---- keys
@@ -699,7 +700,7 @@ void tst_printercommands::linkEndsUnderAnOpenBox()
     QCOMPARE(open->text(), box);
 
     open->button(QMessageBox::Ok)->click();
-    QTRY_VERIFY(!open);
+    QTRY_VERIFY_WITH_TIMEOUT(!open, kEventWaitMs);
     QTest::qWait(100);
     QCOMPARE(reported.size(), 1);
     QCOMPARE(linkStatus(), status);

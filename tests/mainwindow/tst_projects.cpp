@@ -5,6 +5,7 @@
 #include "CProjectContainer.h"
 #include "CSupportObject.h"
 #include "GLWidget.h"
+#include "eventWait.h"
 #include "fileSizeLimit.h"
 #include "glWidgetContainer.h"
 #include "guiTestHelpers.h"
@@ -361,7 +362,7 @@ void tst_projects::failedOpeningChangesNothing()
         clickInNextMessageBox(QMessageBox::Ok, &text);
     m_window->openProjectFile(path("bad.kvpro"));
     waitIdle();
-    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), kEventWaitMs);
     QCOMPARE(describe(a.plate()), plate);
     QCOMPARE(a.undoStack()->count(), steps);
     QCOMPARE(base->LayerHeight, layer);
@@ -448,7 +449,7 @@ void tst_projects::failedSaveKeepsTheOldProject()
     {
         FileSizeLimit fileLimit(limit);
         saveAs(path("old.kvpro"));
-        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), kEventWaitMs);
     }
     // The text names the file that could not be written, in the temporary
     // folder only the folder, and the system's reason.

@@ -5,6 +5,7 @@
 #include "CEncryptGcodeForm.h"
 #include "CGlobalSettings.h"
 #include "ecodeDecoder.h"
+#include "eventWait.h"
 #include "fileSizeLimit.h"
 #include "glWidgetContainer.h"
 #include "guiTestHelpers.h"
@@ -116,7 +117,7 @@ void tst_savefailures::initTestCase()
     a.waitIdle();
     QVERIFY(writeFile(CGlobalSettings::tempDir + "/temp.gcode", ";FLAVOR:Marlin\n;LAYER:0\n" + QByteArray(4096, ';')));
     emit a.slicer()->SliceDone(true);
-    QTRY_VERIFY(a.ui()->actionSaveGCode->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(a.ui()->actionSaveGCode->isEnabled(), kEventWaitMs);
 }
 
 void tst_savefailures::cleanupTestCase()
@@ -290,7 +291,7 @@ void tst_savefailures::startSaysTheDataFolderCannotBeWritten()
                  && box->text().contains("Not a directory") && box->text().contains("settings will not be kept"),
              qPrintable(box->text()));
     box->close();
-    QTRY_VERIFY(!m_window->findChild<QMessageBox*>());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->findChild<QMessageBox*>(), kEventWaitMs);
 }
 
 void tst_savefailures::closeNamesEveryFileItCouldNotWrite()

@@ -7,6 +7,7 @@
 #include "CGlobalSettings.h"
 #include "CLayerLineArray.h"
 #include "GLWidget.h"
+#include "eventWait.h"
 #include "glViewFixtures.h"
 #include "glWidgetContainer.h"
 #include "guiTestHelpers.h"
@@ -256,7 +257,7 @@ void tst_view_onscreen::emptiedPlateShowsNoToolPaths()
     setViewMode("Normal");
     setViewMode("Layers");
     // A run stopped with the plate ends; none of the cache left behind comes.
-    QTRY_VERIFY(!a.workspace()->getGCode()->isRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(!a.workspace()->getGCode()->isRunning(), kEventWaitMs);
     QCOMPARE(view()->getLineView()->getVisibleVertexCount(), 0);
     showFrame();
     QCOMPARE(colouredPixels(screenArea(area)), 0);

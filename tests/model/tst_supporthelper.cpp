@@ -2,6 +2,7 @@
 #include "CProfile.h"
 #include "CSupportHelper.h"
 #include "CSupportObject.h"
+#include "eventWait.h"
 #include "mesh.h"
 #include "modelFixtures.h"
 #include "stlFixtures.h"
@@ -496,7 +497,7 @@ void tst_SupportHelper::objectProgressAndRods()
 
     obj->createSupportHelpers(true);
     obj->startPrepareOverhang();
-    QVERIFY(done.wait(5000));
+    QVERIFY(done.wait(kEventWaitMs));
     // The other generators' reports may still be on their way: take them
     // now, so that only the placement's "done" is counted below.
     QThreadPool::globalInstance()->waitForDone();
@@ -523,7 +524,7 @@ void tst_SupportHelper::objectProgressAndRods()
 
     done.clear();
     obj->computeSupports(&profile);
-    QVERIFY(done.wait(5000));
+    QVERIFY(done.wait(kEventWaitMs));
     QTest::qWait(50);
     QCOMPARE(done.count(), 1); // once, for the last generator to deliver
     QVERIFY(obj->getSupportCount() > 4);
@@ -551,12 +552,12 @@ void tst_SupportHelper::destroyingOneGeneratorSparesOthers()
         obj->startPrepareOverhang();
     }
     QVERIFY(firstDone.wait(10000) || firstDone.count() > 0);
-    QTRY_VERIFY_WITH_TIMEOUT(secondDone.count() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(secondDone.count() > 0, kEventWaitMs);
 
     // Alone, the second object gets this many rods.
     secondDone.clear();
     second->computeSupports(&profile);
-    QVERIFY(secondDone.wait(20000));
+    QVERIFY(secondDone.wait(kEventWaitMs));
     const int alone = second->getSupportCount();
     QVERIFY(alone > 100);
     second->removeAllSupports();
@@ -567,7 +568,7 @@ void tst_SupportHelper::destroyingOneGeneratorSparesOthers()
     first->computeSupports(&profile);
     second->computeSupports(&profile);
     dropHelpers(first.get());
-    QVERIFY(secondDone.wait(20000));
+    QVERIFY(secondDone.wait(kEventWaitMs));
     QCOMPARE(second->getSupportCount(), alone);
     QCOMPARE(first->getSupportCount(), 0);
     QCOMPARE(firstDone.count(), 0);
@@ -642,12 +643,12 @@ void tst_SupportHelper::failingJobs()
         obj->createSupportHelpers(true);
         LogCapture log;
         obj->startPrepareOverhang();
-        QVERIFY(done.wait(5000));
+        QVERIFY(done.wait(kEventWaitMs));
         glm::vec4 point;
         QCOMPARE(obj->findSupportPoint(5, 5, 9.9f, &point), !fails || failing != CSupportHelper::Job::Preparation);
         done.clear();
         obj->computeSupports(&profile);
-        QVERIFY(done.wait(5000));
+        QVERIFY(done.wait(kEventWaitMs));
         QCOMPARE(obj->hasSupports(), !fails);
         QCOMPARE(log.lines().filter(QStringLiteral("failed: std::bad_alloc")).size(), fails ? 1 : 0);
         obj->removeAllSupports();

@@ -1,4 +1,5 @@
 #include "PeerProcess.h"
+#include "eventWait.h"
 #include "peerClient.h"
 
 #include <QImage>
@@ -120,9 +121,9 @@ private slots:
         QVERIFY(connectTo(socket, m_peer->port("cam")));
         socket.write("GET / HTTP/1.1\r\n\r\n");
         QByteArray bytes;
-        QTRY_VERIFY_WITH_TIMEOUT((bytes += socket.readAll()).count("--korvframe") == 2, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT((bytes += socket.readAll()).count("--korvframe") == 2, kEventWaitMs);
         const int size = bytes.size();
-        QTRY_VERIFY_WITH_TIMEOUT((bytes += socket.readAll()).size() >= size + 2, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT((bytes += socket.readAll()).size() >= size + 2, kEventWaitMs);
         QCOMPARE(bytes.count("--korvframe"), 2);
     }
 
@@ -153,7 +154,7 @@ private slots:
         const QImage first = jpeg(get("/?action=snapshot").body);
         QCOMPARE(first.size(), QSize(640, 480));
         // The picture changes every second; the view appends the query twice after a restart.
-        QTRY_VERIFY_WITH_TIMEOUT(jpeg(get("/?action=snapshot/?action=snapshot").body) != first, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(jpeg(get("/?action=snapshot/?action=snapshot").body) != first, kEventWaitMs);
     }
 
     void faults()

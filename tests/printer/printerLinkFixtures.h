@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JsonCodec.h"
+#include "eventWait.h"
 
 #include <QHostAddress>
 #include <QJsonArray>
@@ -11,7 +12,7 @@
 
 namespace printerLinkFixtures {
 
-constexpr int kWaitMs = 5000;
+constexpr int kWaitMs = kEventWaitMs;
 
 // The printer peer's login, as the command controller sends it with "echo".
 inline QVariantMap loginParams(const QString& password = QStringLiteral("secret"))

@@ -3,6 +3,7 @@
 #include "PeerProcess.h"
 #include "boxRecorder.h"
 #include "connectionFormFixtures.h"
+#include "eventWait.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -64,10 +65,10 @@ private slots:
         BoxRecorder boxes;
         connectLocally();
         QSignalSpy closed(m_form.get(), &QDialog::accepted);
-        QTRY_COMPARE_WITH_TIMEOUT(status()->text(), QString("Connected"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(status()->text(), QString("Connected"), kEventWaitMs);
         QElapsedTimer timer;
         timer.start();
-        QVERIFY(closed.wait(5000));
+        QVERIFY(closed.wait(kEventWaitMs));
         QVERIFY(timer.elapsed() >= 900);
         QCOMPARE(CGlobalSettings::IP, QString("127.0.0.1"));
         QCOMPARE(CGlobalSettings::remoteControlPortP, int(m_peer->port("rpc")));
@@ -92,7 +93,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         connectLocally();
-        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, kEventWaitMs);
         QVERIFY2(boxes.texts.first().startsWith(warning), qPrintable(boxes.texts.first()));
         // A refusal comes at once; silence lasts the connection time-out.
         if (fault == "refuse")
@@ -100,7 +101,7 @@ private slots:
         else
             QVERIFY(timer.elapsed() >= CGlobalSettings::rpcConnectionTimeout - 100);
         auto* button = child<QPushButton>(m_form.get(), "pushButtonConnectWifi");
-        QTRY_COMPARE(button->text(), QString("Connect"));
+        QTRY_COMPARE_WITH_TIMEOUT(button->text(), QString("Connect"), kEventWaitMs);
         QVERIFY(button->isEnabled());
     }
 
@@ -112,10 +113,10 @@ private slots:
         makeForm(false);
         auto* button = child<QPushButton>(m_form.get(), "pushButtonConnectSerial");
         button->click();
-        QTRY_COMPARE_WITH_TIMEOUT(status()->text(), QString("Connected to: %1").arg(tty), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(status()->text(), QString("Connected to: %1").arg(tty), kEventWaitMs);
         QCOMPARE(button->text(), QString("Disconnect"));
         button->click();
-        QTRY_COMPARE_WITH_TIMEOUT(status()->text(), QString("Disconnected"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(status()->text(), QString("Disconnected"), kEventWaitMs);
         QCOMPARE(button->text(), QString("Connect"));
     }
 };

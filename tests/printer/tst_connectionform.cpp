@@ -1,6 +1,7 @@
 #include "CScaningLanForm.h"
 #include "boxRecorder.h"
 #include "connectionFormFixtures.h"
+#include "eventWait.h"
 #include "guiTestHelpers.h"
 
 #include <QSignalSpy>
@@ -108,7 +109,7 @@ private slots:
         BoxRecorder boxes;
         tryThreeRoutes({{false, 1, "Disconnected"}, {false, 1, "Disconnected"}, {true, 0, "Connected"}});
         QSignalSpy closed(m_form.get(), &QDialog::accepted);
-        QVERIFY(closed.wait(5000));
+        QVERIFY(closed.wait(kEventWaitMs));
         const auto& r = m_controller->requests;
         QCOMPARE(r.size(), 3);
         QCOMPARE(r.at(0).host, QString("80.1.2.3"));
@@ -133,7 +134,7 @@ private slots:
     void routeSuffixes()
     {
         tryThreeRoutes({{true, 0, "Connected"}});
-        QTRY_COMPARE(status()->text(), QString("Connected (upnp)"));
+        QTRY_COMPARE_WITH_TIMEOUT(status()->text(), QString("Connected (upnp)"), kEventWaitMs);
         QCOMPARE(CGlobalSettings::remoteControlPortR, 51240);
         QCOMPARE(CGlobalSettings::ftpPortR, 26);
 
@@ -142,18 +143,18 @@ private slots:
         makeForm();
         m_controller->script = {{true, 0, "Connected"}};
         wifiButton()->click();
-        QTRY_COMPARE(status()->text(), QString("Connected"));
+        QTRY_COMPARE_WITH_TIMEOUT(status()->text(), QString("Connected"), kEventWaitMs);
     }
 
     void lastRouteFailureWarnsOnce()
     {
         BoxRecorder boxes;
         tryThreeRoutes({{false, 2, "Disconnected"}, {false, 2, "Disconnected"}, {false, 1, "Disconnected"}});
-        QTRY_COMPARE(m_controller->requests.size(), 3);
-        QTRY_COMPARE(wifiButton()->text(), QString("Connect"));
-        QTRY_VERIFY(wifiButton()->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(m_controller->requests.size(), 3, kEventWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(wifiButton()->text(), QString("Connect"), kEventWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(wifiButton()->isEnabled(), kEventWaitMs);
         // The box opens without waiting, after the button comes back.
-        QTRY_COMPARE(boxes.texts.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, kEventWaitMs);
         QVERIFY(boxes.texts.first().startsWith("Unable to connect to the machine.\n- Check if SSH or(and) UPnP are "
                                                "enbaled on your machine"));
     }
@@ -165,9 +166,9 @@ private slots:
         makeForm();
         m_controller->script = {{false, 2, "Disconnected"}};
         wifiButton()->click();
-        QTRY_COMPARE(boxes.texts, QStringList({kCode2Local}));
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts, QStringList({kCode2Local}), kEventWaitMs);
         QCOMPARE(boxes.titles, QStringList({"Warning"}));
-        QTRY_COMPARE(wifiButton()->text(), QString("Connect"));
+        QTRY_COMPARE_WITH_TIMEOUT(wifiButton()->text(), QString("Connect"), kEventWaitMs);
         QVERIFY(wifiButton()->isEnabled());
         QCOMPARE(status()->text(), QString("Disconnected"));
         QVERIFY(child<QProgressBar>(m_form.get(), "progressBar")->isHidden());
@@ -231,7 +232,7 @@ private slots:
         button->click();
         QCOMPARE(status()->text(), QString("Connecting..."));
         QVERIFY(!button->isEnabled());
-        QTRY_COMPARE(button->text(), QString("Disconnect"));
+        QTRY_COMPARE_WITH_TIMEOUT(button->text(), QString("Disconnect"), kEventWaitMs);
         QVERIFY(button->isEnabled());
         // Disconnect works with any input.
         child<QLineEdit>(m_form.get(), "lineEditPassword")->clear();
@@ -239,7 +240,7 @@ private slots:
         QCOMPARE(m_controller->requests.size(), 2);
         QVERIFY(!m_controller->requests.at(0).bWifi && m_controller->requests.at(0).bConnect);
         QVERIFY(!m_controller->requests.at(1).bConnect);
-        QTRY_COMPARE(button->text(), QString("Connect"));
+        QTRY_COMPARE_WITH_TIMEOUT(button->text(), QString("Connect"), kEventWaitMs);
         // Closing the serial dialog leaves "IP" alone.
         m_form.reset();
         QCOMPARE(CGlobalSettings::IP, QString("192.168.1.1"));

@@ -1,4 +1,5 @@
 #include "JsonRpcHttpHelper.h"
+#include "eventWait.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -52,7 +53,7 @@ private slots:
         helper.setUrl(responder.url());
         QSignalSpy results(&helper, &JsonRPC::HttpHelper::readyResponse);
         QVERIFY(helper.call("state", QVariantMap{{"ok", true}}, 3));
-        QVERIFY(results.wait(5000));
+        QVERIFY(results.wait(kEventWaitMs));
         QCOMPARE(results.at(0), (QList<QVariant>{QVariantMap{{"ok", true}}, 3u}));
         QVERIFY(responder.request.startsWith("POST /rpc "));
         QVERIFY(responder.request.contains("Content-Type: application/json-rpc\r\n"));
@@ -80,7 +81,7 @@ private slots:
         QSignalSpy errors(&helper, &JsonRPC::HttpHelper::requestError);
         QSignalSpy failures(&helper, &JsonRPC::HttpHelper::error);
         QVERIFY(helper.call("fly", QVariant(), 1));
-        QTRY_COMPARE_WITH_TIMEOUT(errors.size() + failures.size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(errors.size() + failures.size(), 1, kEventWaitMs);
         QCOMPARE(errors.size(), isJsonRpcError ? 1 : 0);
         if (isJsonRpcError)
             QCOMPARE(errors.at(0).at(1), QVariant("no"));
@@ -110,7 +111,7 @@ private slots:
         QSignalSpy results(&helper, &JsonRPC::HttpHelper::readyResponse);
         QSignalSpy failures(&helper, &JsonRPC::HttpHelper::error);
         QVERIFY(helper.call("state", QVariant(), 3));
-        QTRY_COMPARE_WITH_TIMEOUT(results.size() + failures.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(results.size() + failures.size(), 1, kEventWaitMs);
         QCOMPARE(results.size(), delivered ? 1 : 0);
         if (!delivered)
             QCOMPARE(failures.at(0).at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::ProtocolFailure);

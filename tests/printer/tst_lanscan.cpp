@@ -1,4 +1,5 @@
 #include "CScaningLanForm.h"
+#include "eventWait.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -54,7 +55,7 @@ void runScan(const QStringList& own, ScanLog& log, const QStringList& found = {}
     QObject::connect(&scan, &CLanScaning::SetIP, [&](QString s) { log.add("ip " + s); });
     QObject::connect(&scan, &CLanScaning::ScanigDone, [&] { log.add("done"); });
     scan.start();
-    QVERIFY(scan.wait(10000));
+    QVERIFY(scan.wait(kEventWaitMs));
 }
 
 QStringList hostsOf(const QString& prefix, int skip)
@@ -154,7 +155,7 @@ private slots:
             child<QCheckBox>(&form, "checkBoxFastScaninng")->setChecked(fast);
             QSignalSpy done(&form, &QDialog::finished);
             form.onScan();
-            QTRY_VERIFY_WITH_TIMEOUT(!form.scanner(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!form.scanner(), kEventWaitMs);
             QMutexLocker lock(&mutex);
             QCOMPARE(seen.mid(0, 2), QList<int>({4242, fast ? 7 : 9}));
             QCOMPARE(seen.size(), 2 * 253);
@@ -211,8 +212,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.onScan();
         auto* legend = child<QLabel>(&form, "label");
-        QTRY_COMPARE(legend->text(), QString("Scaning... (10.1.2.2)"));
-        QTRY_COMPARE(form.ipList(), QStringList({"10.1.2.1"}));
+        QTRY_COMPARE_WITH_TIMEOUT(legend->text(), QString("Scaning... (10.1.2.2)"), kEventWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(form.ipList(), QStringList({"10.1.2.1"}), kEventWaitMs);
 
         auto* close = child<QPushButton>(&form, "pushButton");
         QVERIFY(!close->isEnabled());
@@ -224,14 +225,14 @@ private slots:
         form.onCancel();
         QVERIFY(!child<QPushButton>(&form, "pushButtonCancel")->isEnabled());
         release.release(1);
-        QTRY_COMPARE(legend->text(), QString("Canceled"));
+        QTRY_COMPARE_WITH_TIMEOUT(legend->text(), QString("Canceled"), kEventWaitMs);
         // A cancel during the closing pause does not wait for the pause.
         QElapsedTimer timer;
         timer.start();
         form.scanner()->cancel();
         QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
         QVERIFY(form.isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!form.scanner(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form.scanner(), kEventWaitMs);
         QVERIFY(legend->isHidden());
         QVERIFY(close->isEnabled());
         QCOMPARE(form.ipList(), QStringList({"10.1.2.1"}));

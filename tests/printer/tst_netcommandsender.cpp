@@ -1,5 +1,6 @@
 #include "CNetCommandSender.h"
 #include "PeerProcess.h"
+#include "eventWait.h"
 #include "printerLinkFixtures.h"
 
 #include <QSignalSpy>
@@ -180,7 +181,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(g_log.contains("Reconnecting..."), kWaitMs);
         sender->sendCommand("state", QVariantMap{{"ok", true}});
         QCOMPARE(refusals.last(), (QList<QVariant>{"state", "Reconnecting"}));
-        QVERIFY(connected.wait(10000));
+        QVERIFY(connected.wait(kEventWaitMs));
         QCOMPARE(disconnected.size(), 0);
         QVERIFY(g_log.count("Reconnecting...") > 3);
     }

@@ -2,6 +2,7 @@
 // network, and the sender ends in one of its own states.
 #include "CNetCommandSender.h"
 #include "PeerProcess.h"
+#include "eventWait.h"
 #include "printerLinkFixtures.h"
 
 #include <QElapsedTimer>
@@ -162,7 +163,7 @@ private slots:
                 sending.stop();
         });
         sending.start(0);
-        QTRY_COMPARE_WITH_TIMEOUT(sent, 250, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(sent, 250, kEventWaitMs);
         sender.sendCommand("state", QVariant());
         QCOMPARE(refusals.last(), (QList<QVariant>{"state", "Waiting respose"}));
         QTest::qWait(kResponseMs + 100);

@@ -3,6 +3,7 @@
 #include "JsonRpcFrameReader.h"
 #include "JsonRpcPeer.h"
 #include "JsonRpcTcpHelper.h"
+#include "eventWait.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -197,7 +198,7 @@ private slots:
                 printer->flush();
                 at += cut;
             }
-            QTRY_COMPARE_WITH_TIMEOUT(replies.size(), count, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(replies.size(), count, kEventWaitMs);
             for (int n = 0; n < count; ++n)
                 QCOMPARE(replies.at(n).at(1), QVariant(uint(n)));
         }

@@ -1,5 +1,6 @@
 #include "boxRecorder.h"
 #include "connectionFormFixtures.h"
+#include "eventWait.h"
 
 #include <QProcess>
 #include <QTcpServer>
@@ -81,7 +82,7 @@ private slots:
     void knownUidGivesThreeRoutes()
     {
         connectByUid("K-1");
-        QTRY_COMPARE_WITH_TIMEOUT(m_controller->requests.size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_controller->requests.size(), 1, kEventWaitMs);
         QCOMPARE(m_controller->requests.first().host, QString("80.1.2.3"));
         QCOMPARE(m_controller->requests.first().rpcPort, 51240);
         QStringList routes;
@@ -109,7 +110,7 @@ private slots:
         QFETCH(QString, warning);
         BoxRecorder boxes;
         connectByUid(uid);
-        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts, QStringList({warning}), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts, QStringList({warning}), kEventWaitMs);
         QCOMPARE(boxes.titles, QStringList({"Warning"}));
         QCOMPARE(status()->text(), QString("Unable to retrieve parameters from the database"));
         QVERIFY(connectButton()->isEnabled());
@@ -125,7 +126,7 @@ private slots:
         QVERIFY(rootSql("drop procedure trelvane_registration.vps_upnp"));
         BoxRecorder boxes;
         connectByUid("K-1");
-        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, kEventWaitMs);
         QProcess restore;
         restore.setStandardInputFile(QStringLiteral(KORV_PROCEDURE_SQL));
         restore.start("mariadb", {"--no-defaults", "--socket=" + kFolder + "/sock", "-uroot"});
@@ -145,7 +146,7 @@ private slots:
         useDatabase(port);
         BoxRecorder boxes;
         connectByUid("K-1");
-        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, kEventWaitMs);
         const QRegularExpression text("^Unable to connect to the database\\. \\((\\d+)\\)\\.\\nCheck your firewall, put "
                                       "Korvalinder Zozevod in \"allowed application\"\\.$");
         QVERIFY2(text.match(boxes.texts.first()).hasMatch(), qPrintable(boxes.texts.first()));
@@ -163,14 +164,14 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         connectByUid("K-1");
-        QTRY_VERIFY(m_form->lookupRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(m_form->lookupRunning(), kEventWaitMs);
         QVERIFY(!connectButton()->isEnabled());
-        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, kEventWaitMs);
         QVERIFY(boxes.texts.first().startsWith("Unable to connect to the database. ("));
         QVERIFY(timer.elapsed() < 8000);
 
         connectByUid("K-1");
-        QTRY_VERIFY(m_form->lookupRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(m_form->lookupRunning(), kEventWaitMs);
         timer.restart();
         cleanup();
         QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));

@@ -1,6 +1,7 @@
 #include "CHttpsWebservice.h"
 #include "boxRecorder.h"
 #include "connectionFormFixtures.h"
+#include "eventWait.h"
 #include "vpsWebServer.h"
 
 #include <QMutex>
@@ -81,7 +82,7 @@ private:
     // The lookup of uid ended on the database side, which has no server here: one warning.
     void expectDatabaseFallback(BoxRecorder& boxes)
     {
-        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, kEventWaitMs);
         QVERIFY(boxes.texts.first().startsWith("Unable to connect to the database. ("));
         QVERIFY(m_controller->requests.isEmpty());
     }
@@ -156,7 +157,7 @@ private slots:
         auto* button = child<QPushButton>(m_form.get(), "pushButtonConnectWifi");
         QVERIFY(!button->isEnabled());
         QCOMPARE(status()->text(), QString("Connecting to the web server..."));
-        QTRY_COMPARE(m_controller->requests.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_controller->requests.size(), 1, kEventWaitMs);
         QCOMPARE(m_controller->requests.first().host, QString("80.1.2.3"));
         QCOMPARE(m_controller->requests.first().rpcPort, 51240);
         QCOMPARE(routeTexts(m_form->routes()), kRoutes);
@@ -176,7 +177,7 @@ private slots:
         m_trusted.setMode("quoted");
         useServer(m_trusted.host());
         connectByUid(uid);
-        QTRY_COMPARE(m_controller->requests.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_controller->requests.size(), 1, kEventWaitMs);
         QCOMPARE(m_trusted.requests().first().value("uid").toString(), uid);
     }
 
@@ -207,9 +208,8 @@ private slots:
         BoxRecorder boxes;
         connectByUid("K-1");
         QSignalSpy progress(m_form.get(), &CConnectionForm::GettingSshPortProgress);
-        QTRY_COMPARE_WITH_TIMEOUT(status()->text(), QString("Unable to retrieve parameters from the web server"),
-                                  10000);
-        QTRY_COMPARE(status()->text(), QString("Connecting to the database..."));
+        QTRY_COMPARE_WITH_TIMEOUT(status()->text(), QString("Unable to retrieve parameters from the web server"), kEventWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(status()->text(), QString("Connecting to the database..."), kEventWaitMs);
         expectDatabaseFallback(boxes);
         QCOMPARE(status()->text(), QString("Unable to connect to the database"));
         QVERIFY(!m_form->lookupRunning());
@@ -232,8 +232,8 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         connectByUid("K-1", 1500);
-        QTRY_COMPARE(status()->text(), QString("Unable to retrieve parameters from the web server"));
-        QTRY_COMPARE(status()->text(), QString("Connecting to the database..."));
+        QTRY_COMPARE_WITH_TIMEOUT(status()->text(), QString("Unable to retrieve parameters from the web server"), kEventWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(status()->text(), QString("Connecting to the database..."), kEventWaitMs);
         QVERIFY(timer.elapsed() >= 1400);
         expectDatabaseFallback(boxes);
     }
@@ -265,7 +265,7 @@ private slots:
             m_trusted.setMode(mode);
             BoxRecorder boxes;
             connectByUid("K-1");
-            QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts.isEmpty() || !m_controller->requests.isEmpty(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts.isEmpty() || !m_controller->requests.isEmpty(), kEventWaitMs);
             cleanup();
         }
         qInstallMessageHandler(previous);

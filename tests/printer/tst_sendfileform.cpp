@@ -3,6 +3,7 @@
 #include "CSendThread.h"
 #include "CUsbSendThread.h"
 #include "PeerProcess.h"
+#include "eventWait.h"
 #include "uploadFixtures.h"
 
 #include <QCheckBox>
@@ -336,7 +337,7 @@ private slots:
         // The upload goes on without the dialog; its end reaches no one.
         QSignalSpy finished(&worker, &CUsbSendThread::FinishSendingFile);
         worker.ResPauCan(0x1a);
-        QVERIFY(finished.wait(15000));
+        QVERIFY(finished.wait(kEventWaitMs));
     }
 
     void theSerialDialogUploads()

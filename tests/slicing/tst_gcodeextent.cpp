@@ -3,6 +3,7 @@
 #include "GCodeExtent.h"
 #include "GCodeExtentFollower.h"
 #include "GCodeExtentRecord.h"
+#include "eventWait.h"
 #include "gcodeFileFixtures.h"
 #include "profileLoader.h"
 
@@ -357,7 +358,7 @@ void tst_gcodeextent::followedAsWritten_data()
     QTest::addColumn<Writing>("writing");
     // The follower has read the file as far as it is written.
     const auto caughtUp = [](const QString& gcode, const GCodeExtentFollower& follower) {
-        QTRY_COMPARE(follower.bytesRead(), QFileInfo(gcode).size());
+        QTRY_COMPARE_WITH_TIMEOUT(follower.bytesRead(), QFileInfo(gcode).size(), kEventWaitMs);
     };
     const auto inPieces = [caughtUp](const QByteArray& text, int pieces) {
         return Writing([=](const QString& gcode, const GCodeExtentFollower& follower) {

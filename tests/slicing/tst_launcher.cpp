@@ -17,6 +17,7 @@
 #include "GCodeCheck.h"
 #include "SettingFormula.h"
 #include "StlShift.h"
+#include "eventWait.h"
 #include "fileSizeLimit.h"
 #include "launcherFixtures.h"
 
@@ -153,7 +154,7 @@ private slots:
         QFETCH(bool, taken);
         QTemporaryDir dir;
         QVERIFY(copyEngineDefinitions(dir.path()));
-        QTRY_VERIFY(allSettled(dir.path()));
+        QTRY_VERIFY_WITH_TIMEOUT(allSettled(dir.path()), kEventWaitMs);
         const QString printer = dir.path() + "/Korvalinder_Dual.def.json";
         const QString cache = EngineDefinitionsCache::pathFor(printer);
         EngineDefinitions first;
@@ -185,7 +186,7 @@ private slots:
         QCOMPARE(loaded.defaults.value("machine_width").toInt(), to.endsWith("250") ? 250 : 225);
         // Once the files are settled, a run keeps stamps that stand for
         // them, so that the next run need not read them.
-        QTRY_VERIFY(allSettled(dir.path()));
+        QTRY_VERIFY_WITH_TIMEOUT(allSettled(dir.path()), kEventWaitMs);
         QVERIFY(EngineDefinitionsCache::load(printer, &loaded));
         QVERIFY(EngineDefinitionsCache::read(cache, &cached, &staleStamps));
         QVERIFY(!staleStamps);

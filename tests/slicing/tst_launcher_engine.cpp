@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "LauncherReport.h"
+#include "eventWait.h"
 #include "launcherFixtures.h"
 
 namespace {
@@ -469,7 +470,7 @@ private slots:
             script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + seen.toLocal8Bit() + "\"\n");
             QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
         }
-        QTRY_VERIFY(allSettled(defs));
+        QTRY_VERIFY_WITH_TIMEOUT(allSettled(defs), kEventWaitMs);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("PATH", standIn + ":" + environment.value("PATH"));
         const QStringList args = cubeArguments(defs, dir.path() + "/temp.gcode", model("temp_f_0_0.stl"));
@@ -485,7 +486,7 @@ private slots:
             p.setProcessEnvironment(environment);
             p.start(QStringLiteral(KORV_LAUNCHER), {LauncherReport::kStandbySwitch, printer});
             QVERIFY(p.waitForStarted(30000));
-            QTRY_VERIFY_WITH_TIMEOUT(readingInput(p.processId()), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(readingInput(p.processId()), kEventWaitMs);
             if (!row.from.isEmpty()) {
                 QFile parent(defs + "/fdmprinter.def.json");
                 QVERIFY(parent.open(QIODevice::ReadWrite));

@@ -4,6 +4,7 @@
 #include "CProfile.h"
 #include "CSupportObject.h"
 #include "StlCipher.h"
+#include "eventWait.h"
 #include "mesh.h"
 #include "meshHandover.h"
 
@@ -260,8 +261,8 @@ void tst_meshhandover::pipeServesSnapshot()
     QVERIFY(saveSupportsForEngine(obj.get(), "pipe_0_1s.stl", true));
     // The jobs hand over what the object was when they were started.
     obj.reset();
-    QTRY_VERIFY(QFileInfo::exists(path("pipe_0_1.stl")));
-    QTRY_VERIFY(QFileInfo::exists(path("pipe_0_1s.stl")));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(path("pipe_0_1.stl")), kEventWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(path("pipe_0_1s.stl")), kEventWaitMs);
     QCOMPARE(readFifo(path("pipe_0_1.stl")), meshes);
     QCOMPARE(readFifo(path("pipe_0_1s.stl")), rods);
     QThreadPool::globalInstance()->waitForDone();
@@ -280,7 +281,7 @@ void tst_meshhandover::cancelReleasesPipeJobs()
 {
     auto obj = makeObject();
     QVERIFY(saveMeshesForEngine(obj.get(), 0, "unread.stl", true));
-    QTRY_VERIFY(QFileInfo::exists(path("unread.stl")));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(path("unread.stl")), kEventWaitMs);
     QElapsedTimer timer;
     timer.start();
     CNamedPipeServer::cancelAll();

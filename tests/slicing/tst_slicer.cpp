@@ -1,5 +1,7 @@
 #include "slicerFixtures.h"
 
+#include "eventWait.h"
+
 #include "CProfile.h"
 #include "CSlicer.h"
 #include "profileLoader.h"
@@ -363,9 +365,9 @@ void tst_slicer::burstOfRequestsGivesOneRun()
         sinceLast.start();
         QTest::qWait(100);
     }
-    QVERIFY(started.wait(5000));
+    QVERIFY(started.wait(kEventWaitMs));
     QVERIFY(sinceLast.elapsed() >= 1000);
-    QTRY_COMPARE(done.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, kEventWaitMs);
     QTest::qWait(300);
     QCOMPARE(done.count(), 1);
     QCOMPARE(done.first().at(0).toBool(), true);
@@ -381,18 +383,18 @@ void tst_slicer::requestWhileRunningKillsTheEngine()
     QSignalSpy done(slicer, &CSlicer::SliceDone);
     QSignalSpy started(slicer, &CSlicer::SliceStarted);
     slicer->runSlicer();
-    QVERIFY(started.wait(5000));
-    QTRY_VERIFY(m_engine->pid("run.pid") > 0);
+    QVERIFY(started.wait(kEventWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(m_engine->pid("run.pid") > 0, kEventWaitMs);
     const pid_t first = m_engine->pid("run.pid");
 
     slicer->runSlicer();
-    QTRY_COMPARE_WITH_TIMEOUT(started.count(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(started.count(), 2, kEventWaitMs);
     QCOMPARE(done.count(), 1);
     QCOMPARE(done.first().at(0).toBool(), false);
     QVERIFY(!processAlive(first));
-    QTRY_COMPARE(m_engine->runs(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(m_engine->runs(), 2, kEventWaitMs);
 
-    QTRY_VERIFY(m_engine->pid("run.pid") > 0 && m_engine->pid("run.pid") != first);
+    QTRY_VERIFY_WITH_TIMEOUT(m_engine->pid("run.pid") > 0 && m_engine->pid("run.pid") != first, kEventWaitMs);
     const pid_t second = m_engine->pid("run.pid");
     m_slicer.reset();
     QVERIFY(!processAlive(second));
@@ -406,8 +408,8 @@ void tst_slicer::abortEmitsNothing()
     QSignalSpy done(slicer, &CSlicer::SliceDone);
     QSignalSpy started(slicer, &CSlicer::SliceStarted);
     slicer->runSlicer();
-    QVERIFY(started.wait(5000));
-    QTRY_VERIFY(m_engine->pid("run.pid") > 0);
+    QVERIFY(started.wait(kEventWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(m_engine->pid("run.pid") > 0, kEventWaitMs);
     slicer->abortSlicer();
     QVERIFY(!processAlive(m_engine->pid("run.pid")));
     QTest::qWait(200);
@@ -415,8 +417,8 @@ void tst_slicer::abortEmitsNothing()
     // An abort does not stop a pending request.
     slicer->runSlicer();
     slicer->abortSlicer();
-    QVERIFY(started.wait(5000));
-    QTRY_COMPARE(m_engine->runs(), 2);
+    QVERIFY(started.wait(kEventWaitMs));
+    QTRY_COMPARE_WITH_TIMEOUT(m_engine->runs(), 2, kEventWaitMs);
 }
 
 void tst_slicer::emptyPlate()
@@ -429,7 +431,7 @@ void tst_slicer::emptyPlate()
     QSignalSpy done(slicer, &CSlicer::SliceDone);
     QSignalSpy layers(slicer, &CSlicer::SetLayerCount);
     slicer->runSlicer();
-    QVERIFY(done.wait(5000));
+    QVERIFY(done.wait(kEventWaitMs));
     QCOMPARE(done.first().at(0).toBool(), false);
     QCOMPARE(intValues(layers), QList<int>{0});
     QCOMPARE(m_engine->runs(), 0);

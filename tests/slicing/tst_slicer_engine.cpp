@@ -1,4 +1,5 @@
 // Runs the driver end to end: the launcher in the program folder and the real engine.
+#include "eventWait.h"
 #include "slicerFixtures.h"
 #include "engineGCode.h"
 
@@ -297,11 +298,11 @@ void tst_slicer_engine::killedRunLeavesNoEngine()
     CSlicer* slicer = makeSlicer();
     QSignalSpy done(slicer, &CSlicer::SliceDone);
     slicer->runSlicer();
-    QTRY_VERIFY_WITH_TIMEOUT(!enginesUsing(CGlobalSettings::tempDir).isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!enginesUsing(CGlobalSettings::tempDir).isEmpty(), kEventWaitMs);
     QCOMPARE(done.count(), 0);
 
     slicer->abortSlicer();
-    QTRY_VERIFY_WITH_TIMEOUT(enginesUsing(CGlobalSettings::tempDir).isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(enginesUsing(CGlobalSettings::tempDir).isEmpty(), kEventWaitMs);
     QCOMPARE(done.count(), 0);
 }
 

@@ -1,6 +1,7 @@
 // The coarse copies the view draws while a big mesh cannot be drawn yet:
 // their shape against the mesh's, and their making on workers.
 #include "CoarseMesh.h"
+#include "eventWait.h"
 #include "glViewFixtures.h"
 #include "mesh.h"
 
@@ -201,7 +202,7 @@ void tst_coarsemesh::madeOnAWorkerForTheMeshAsItIs()
     fillSphere(&m, 40, 150);
     QVERIFY(!copies.of(&m));
     QVERIFY(!copies.made(&m));
-    QTRY_VERIFY(asked > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(asked > 0, kEventWaitMs);
     const auto first = copies.made(&m);
     QVERIFY(first && !first->vertices.isEmpty());
     QCOMPARE(copies.of(&m), first);
@@ -209,7 +210,7 @@ void tst_coarsemesh::madeOnAWorkerForTheMeshAsItIs()
     m.getVertices()[0] += glm::vec3(0, 0, 1);
     QVERIFY(!copies.made(&m));
     QVERIFY(!copies.of(&m));
-    QTRY_VERIFY(copies.made(&m));
+    QTRY_VERIFY_WITH_TIMEOUT(copies.made(&m), kEventWaitMs);
     QVERIFY(copies.made(&m) != first);
 
     copies.forget(&m);

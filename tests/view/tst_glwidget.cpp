@@ -6,6 +6,7 @@
 #include "GLFunctionTable.h"
 #include "LayerLineBuffer.h"
 #include "RodBatch.h"
+#include "eventWait.h"
 #include "fillPathRows.h"
 #include "glViewFixtures.h"
 #include "guiTestHelpers.h"
@@ -494,14 +495,14 @@ void tst_glwidget::rodsBuiltAsideGoneRodsLeftOut()
         m_view->paintFrame();
         return isRod(leftAt) && isRod(rightAt);
     };
-    QTRY_VERIFY_WITH_TIMEOUT(drawn(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(drawn(), kEventWaitMs);
     // The removed rod goes from the next frame on, the other stays while they are built again.
     box->removeSupport(right);
     m_view->paintFrame();
     QVERIFY(!isRod(rightAt));
     QVERIFY(isRod(leftAt));
     CSupportObject* back = box->addSupport(glm::vec4(40, 15, 30, 0), m_profile.get());
-    QTRY_VERIFY_WITH_TIMEOUT(drawn(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(drawn(), kEventWaitMs);
     QCOMPARE(box->getSupport(1), back);
 }
 
@@ -517,7 +518,7 @@ void tst_glwidget::warmUpLeavesThePlateAsItWas()
     m_view->warmUp();
     m_view->show();
     QVERIFY(waitExposed(m_view.get()));
-    QTRY_VERIFY(m_view->isWarmedUp());
+    QTRY_VERIFY_WITH_TIMEOUT(m_view->isWarmedUp(), kEventWaitMs);
     QCOMPARE(m_view->getCurrentObject(), nullptr);
     QCOMPARE(m_view->getHoveredObject(), nullptr);
     m_view->onTopView();
@@ -653,7 +654,7 @@ void tst_glwidget::exposeShowsTheLastFrame()
     if (!m_view->m_bBackBufferKept)
         QSKIP("the renderer does not keep the back buffer");
     PaintCounter paints(*m_view);
-    QTRY_VERIFY(paints.paints() == 0);
+    QTRY_VERIFY_WITH_TIMEOUT(paints.paints() == 0, kEventWaitMs);
     const QPoint points[] = {{10, 10}, {kSize / 4, kSize / 3}, {kSize / 2 - 5, kSize / 2 - 5}, {kSize - 10, kSize - 10}};
     const auto shown = [this] { return m_view->screen()->grabWindow(m_view->winId()).toImage(); };
     const QImage before = shown();
@@ -672,16 +673,16 @@ void tst_glwidget::exposeShowsTheLastFrame()
     cover.setGeometry(QRect(m_view->mapToGlobal(QPoint(0, 0)), QSize(kSize / 2, kSize / 2)));
     cover.show();
     QVERIFY(QTest::qWaitForWindowExposed(&cover));
-    QTRY_COMPARE(shown().pixelColor(points[0]), QColor(Qt::black));
+    QTRY_COMPARE_WITH_TIMEOUT(shown().pixelColor(points[0]), QColor(Qt::black), kEventWaitMs);
     exposes.count = 0;
     cover.hide();
-    QTRY_VERIFY(exposes.count > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(exposes.count > 0, kEventWaitMs);
     for (const QPoint& p : points)
         QTRY_VERIFY2(colourNear(shown().pixelColor(p), before.pixelColor(p), 2), qPrintable(QString("%1,%2").arg(p.x()).arg(p.y())));
     QCOMPARE(paints.paints(), 0);
 
     m_view->resize(kSize + 20, kSize);
-    QTRY_VERIFY(paints.count() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(paints.count() > 0, kEventWaitMs);
 }
 
 // The renderer may size its buffers only at the swap: a frame at a new size
@@ -869,7 +870,7 @@ void tst_glwidget::budgetedLineFrameKeepsTheNewest()
     m_view->m_fLineNsPerVertex = 50e6 / LayerLineBuffer::chunkVertices;
     m_view->paintFrame();
     QVERIFY(!colourNear(pixelAt(*m_view, m_view->project(-25, 0.1f, 0.2f)), redLine, 40));
-    QTRY_VERIFY(!m_view->m_bInteracting);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_view->m_bInteracting, kEventWaitMs);
     QVERIFY(m_view->paintDetailed());
     COMPARE_PIXEL(pixelAt(*m_view, m_view->project(-25, 0.1f, 0.2f)), redLine, 4);
 }
@@ -936,7 +937,7 @@ void tst_glwidget::fullDetailBuiltBetweenFrames()
     m_view->paintFrame();
     QVERIFY(m_view->isLineDetailPending());
     PaintCounter paints(*m_view);
-    QTRY_VERIFY(!m_view->isLineDetailPending());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_view->isLineDetailPending(), kEventWaitMs);
     // Frames alone would take one a piece and one to show the whole.
     QVERIFY(paints.count() < 3);
     m_view->makeCurrent();
@@ -985,7 +986,7 @@ void tst_glwidget::repaintDueAfterFrameTimes()
     m_view->setViewMode(5);
     m_view->paintFrame();
     QVERIFY(!m_view->isRepaintDue(1000000));
-    QTRY_VERIFY(m_view->isRepaintDue(4));
+    QTRY_VERIFY_WITH_TIMEOUT(m_view->isRepaintDue(4), kEventWaitMs);
 }
 
 void tst_glwidget::placementChangesUploadNothing()
@@ -1089,11 +1090,11 @@ void tst_glwidget::newMeshPicturedBeforeItsFrame()
         QVERIFY(!m_view->m_platePicture.isStarted()); // another starts on a later turn
     } else {
         QVERIFY(m_view->m_platePicture.isStarted() || m_view->showsMesh(m));
-        QTRY_VERIFY(!m_view->m_platePicture.isStarted() || m_view->m_platePicture.isDone());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_view->m_platePicture.isStarted() || m_view->m_platePicture.isDone(), kEventWaitMs);
         m_view->paintFrame();
         QVERIFY(m_view->showsMesh(m));
     }
-    QTRY_VERIFY((m_view->paintFrame(), m_view->showsMesh(m)));
+    QTRY_VERIFY_WITH_TIMEOUT((m_view->paintFrame(), m_view->showsMesh(m)), kEventWaitMs);
     const auto sphereAt = [this](const QPoint& p) {
         const QColor c = pixelAt(*m_view, p);
         return c.red() > 200 && c.blue() < 40;
@@ -1154,7 +1155,7 @@ void tst_glwidget::quickFillDrawnByTheNextFrame()
     m_view->show();
     QVERIFY(waitExposed(m_view.get()));
     const CVertexBuffer* buffer = box->getMesh(0)->getVertexBuffer();
-    QTRY_VERIFY(!buffer->isUploadPending());
+    QTRY_VERIFY_WITH_TIMEOUT(!buffer->isUploadPending(), kEventWaitMs);
     m_view->paintFrame();
     const QColor c = pixelAt(*m_view, m_view->project(0, 0, 10));
     QVERIFY2(c.red() > 200 && c.blue() < 40, qPrintable(c.name()));
@@ -1208,7 +1209,7 @@ void tst_glwidget::firstPictureDrawnOnAWorker()
     const qint64 before = CVertexBuffer::drawnVertices();
     m_view->show();
     QVERIFY(waitExposed(m_view.get()));
-    QTRY_VERIFY((m_view->paintFrame(), m_view->showsMesh(sphere->getMesh(0))));
+    QTRY_VERIFY_WITH_TIMEOUT((m_view->paintFrame(), m_view->showsMesh(sphere->getMesh(0))), kEventWaitMs);
     QVERIFY(CVertexBuffer::drawnVertices() - before < sphereVertices);
     const QPoint centre = m_view->project(20, 0, 40);
     // A few points of the plate, then a row across the sphere's edge and its halo.
@@ -1252,12 +1253,12 @@ void tst_glwidget::stalePictureNeverShown()
     };
     m_view->paintFrame();
     // Started on the turn after the frame.
-    QTRY_VERIFY(m_view->m_platePicture.isStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(m_view->m_platePicture.isStarted(), kEventWaitMs);
     for (float pan : {50.0f, -50.0f}) {
         const QPoint before = m_view->project(0, 0, 40);
         m_view->m_fPanX = pan;
         m_view->paintFrame();
-        QTRY_VERIFY((m_view->paintFrame(), m_view->showsMesh(sphere->getMesh(0))));
+        QTRY_VERIFY_WITH_TIMEOUT((m_view->paintFrame(), m_view->showsMesh(sphere->getMesh(0))), kEventWaitMs);
         QVERIFY(sphereAt(m_view->project(0, 0, 40)));
         QVERIFY(!sphereAt(before));
     }
@@ -1275,7 +1276,7 @@ void tst_glwidget::hiddenViewStartsNoPicture()
     QVERIFY(!m_view->m_platePicture.isStarted());
     m_view->show();
     QVERIFY(waitExposed(m_view.get()));
-    QTRY_VERIFY((m_view->paintFrame(), m_view->showsMesh(sphere->getMesh(0))));
+    QTRY_VERIFY_WITH_TIMEOUT((m_view->paintFrame(), m_view->showsMesh(sphere->getMesh(0))), kEventWaitMs);
     const QColor c = pixelAt(*m_view, m_view->project(0, 0, 40));
     QVERIFY2(c.red() > 200 && c.blue() < 40, qPrintable(c.name()));
 }
@@ -1288,11 +1289,11 @@ void tst_glwidget::failedPictureLeavesTheMeshToTheView()
     QVERIFY(waitExposed(m_view.get()));
     m_view->paintFrame();
     // Started on the turn after the frame.
-    QTRY_VERIFY(m_view->m_platePicture.isStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(m_view->m_platePicture.isStarted(), kEventWaitMs);
     // The picture under way is drawn again, now without its programs.
     m_view->m_shaderFolder = QStringLiteral("/nonexistent/");
     m_view->forgetKeptPasses();
-    QTRY_VERIFY((m_view->paintFrame(), m_view->showsMesh(sphere->getMesh(0))));
+    QTRY_VERIFY_WITH_TIMEOUT((m_view->paintFrame(), m_view->showsMesh(sphere->getMesh(0))), kEventWaitMs);
     QVERIFY(!m_view->m_platePicture.isStarted());
     const QColor c = pixelAt(*m_view, m_view->project(0, 0, 40));
     QVERIFY2(c.red() > 200 && c.blue() < 40, qPrintable(c.name()));
@@ -1314,7 +1315,7 @@ void tst_glwidget::pictureStoppedByItsObjectOrView()
     QVERIFY(waitExposed(m_view.get()));
     m_view->paintFrame();
     // Started on the turn after the frame.
-    QTRY_VERIFY(m_view->m_platePicture.isStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(m_view->m_platePicture.isStarted(), kEventWaitMs);
     if (closeView) {
         m_view.reset();
         return;
@@ -1344,7 +1345,7 @@ void tst_glwidget::picturedMeshFilledAfterItsFrame()
     const mesh* m = sphere->getMesh(0);
     const CVertexBuffer* buffer = m->getVertexBuffer();
     m_view->paintFrame();
-    QTRY_VERIFY(m_view->m_platePicture.isStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(m_view->m_platePicture.isStarted(), kEventWaitMs);
     // Frames without the event loop, until one takes the picture over.
     const auto frame = [this] {
         m_view->makeCurrent();
@@ -1359,9 +1360,9 @@ void tst_glwidget::picturedMeshFilledAfterItsFrame()
         QVERIFY(!m_view->m_platePicture.isStarted());
         QVERIFY(buffer->isFilling());
     } else {
-        QTRY_VERIFY(buffer->isFilling() || !buffer->isUploadPending());
+        QTRY_VERIFY_WITH_TIMEOUT(buffer->isFilling() || !buffer->isUploadPending(), kEventWaitMs);
     }
-    QTRY_VERIFY((m_view->paintFrame(), !buffer->isUploadPending()));
+    QTRY_VERIFY_WITH_TIMEOUT((m_view->paintFrame(), !buffer->isUploadPending()), kEventWaitMs);
     QVERIFY(!m_view->m_platePicture.isStarted());
     const QColor c = pixelAt(*m_view, m_view->project(0, 0, 40));
     QVERIFY2(c.red() > 200 && c.blue() < 40, qPrintable(c.name()));
@@ -1380,14 +1381,14 @@ void tst_glwidget::modelDuringWarmUpPictureShown()
     m_view->warmUp();
     m_view->show();
     QVERIFY(waitExposed(m_view.get()));
-    QTRY_VERIFY(m_view->m_warmUpPicture.isStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(m_view->m_warmUpPicture.isStarted(), kEventWaitMs);
     CPrintableObject* sphere = makeSphereObject(0, 0, 40, 300);
     m_view->uploadInBackground(sphere);
     add(sphere);
-    QTRY_VERIFY((m_view->paintFrame(), m_view->showsMesh(sphere->getMesh(0))));
+    QTRY_VERIFY_WITH_TIMEOUT((m_view->paintFrame(), m_view->showsMesh(sphere->getMesh(0))), kEventWaitMs);
     const QColor c = pixelAt(*m_view, m_view->project(0, 0, 40));
     QVERIFY2(c.red() > 200 && c.blue() < 40, qPrintable(c.name()));
-    QTRY_VERIFY(!m_view->m_warmUpPicture.isStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_view->m_warmUpPicture.isStarted(), kEventWaitMs);
     QVERIFY(m_view->isWarmedUp());
 }
 

@@ -1,5 +1,6 @@
 #include "CVertexBuffer.h"
 #include "GLFunctionTable.h"
+#include "eventWait.h"
 #include "fillPathRows.h"
 #include "guiTestHelpers.h"
 
@@ -254,7 +255,7 @@ void tst_vertexbuffer::fillsInBackground()
     bool told = false;
     QObject receiver;
     buffer.whenFilled(&receiver, [&told] { told = true; });
-    QTRY_VERIFY(told);
+    QTRY_VERIFY_WITH_TIMEOUT(told, kEventWaitMs);
     QVERIFY(buffer.isFilled());
     // Filled but not drawn before finishUpload(), nor counted.
     QVERIFY(!drawnAt(buffer, 56, 56));
@@ -285,7 +286,7 @@ void tst_vertexbuffer::fillOvertakenByAChange()
     // A refresh meanwhile waits for the end of the upload.
     const QVector<float> quarter = quadArrays(true);
     QVERIFY(buffer.refresh(arraysOf(quarter, normals), 2));
-    QTRY_VERIFY(buffer.isFilled());
+    QTRY_VERIFY_WITH_TIMEOUT(buffer.isFilled(), kEventWaitMs);
     // The arrays changed since the copy began: the current ones are drawn.
     buffer.finishUpload(arraysOf(quarter, normals), 2);
     QVERIFY(drawnAt(buffer, 8, 8));

@@ -1,5 +1,6 @@
 #include "CSupportObject.h"
 #include "CVertexBuffer.h"
+#include "eventWait.h"
 #include "objectRotater.h"
 #include "viewTestBase.h"
 
@@ -314,7 +315,7 @@ void tst_viewmouse::rodAddedWhereTheCursorShows()
     QSignalSpy prepared(table, &CPrintableObject::supportOperationDone);
     table->createSupportHelpers(true);
     table->startPrepareOverhang();
-    QVERIFY(prepared.wait(20000));
+    QVERIFY(prepared.wait(kEventWaitMs));
     view()->paintFrame();
     // Under the outer end of the top: its plate point from the plate-space vertices.
     glm::vec3 lo, hi;

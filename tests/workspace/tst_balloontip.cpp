@@ -1,4 +1,5 @@
 #include "CBalloonTip.h"
+#include "eventWait.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -168,7 +169,7 @@ void tst_balloontip::closing()
     balloon->showBalloon(QPoint(300, 300), closing == TimeOut ? 1 : 60000, true, &owner);
     switch (closing) {
     case TimeOut:
-        QTRY_VERIFY(!balloon || !balloon->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!balloon || !balloon->isVisible(), kEventWaitMs);
         break;
     case LeftClick:
         QTest::mouseClick(balloon, Qt::LeftButton, {}, QPoint(20, 5));
@@ -206,7 +207,7 @@ void tst_balloontip::zeroTimeKeepsOpen()
     QPointer<CBalloonTip> reference = new CBalloonTip(&m_parent, "Reference\n\n");
     reference->showBalloon(QPoint(300, 300), 1, true, nullptr);
 
-    QTRY_VERIFY(!reference || !reference->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!reference || !reference->isVisible(), kEventWaitMs);
     flushDeletes();
 
     QVERIFY(balloon);

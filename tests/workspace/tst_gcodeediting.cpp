@@ -1,5 +1,6 @@
 #include "../slicing/slicerFixtures.h"
 #include "editorWiring.h"
+#include "eventWait.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -35,9 +36,9 @@ void tst_gcodeediting::burstOfKeystrokesSlicesOnce()
     }
 
     QCOMPARE(wiring.profile.m_lStartGCode[0], longTemplate(2000) + QString(20, 'a'));
-    QVERIFY(started.wait(10000));
+    QVERIFY(started.wait(kEventWaitMs));
     QVERIFY(sinceLast.elapsed() >= 1000);
-    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, kEventWaitMs);
     QCOMPARE(started.count(), 1);
     QCOMPARE(engine.runs(), 1);
 }

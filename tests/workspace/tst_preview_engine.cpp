@@ -1,6 +1,7 @@
 // The layer preview end to end: the slicing engine driver wired to the
 // workspace as the main window wires them, with the real engine.
 #include "../slicing/slicerFixtures.h"
+#include "eventWait.h"
 
 #include "CGCode.h"
 #include "CGlobalSettings.h"
@@ -78,7 +79,7 @@ private slots:
         for (QAction* action : workspace.findChildren<QAction*>())
             if (action->text() == "Layers")
                 action->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, kEventWaitMs);
         status.clear();
         const int before = done.count();
         // As the scene's slice request does.
@@ -112,8 +113,7 @@ private slots:
                     texts << arguments.at(0).toString();
             return texts;
         };
-        QTRY_COMPARE_WITH_TIMEOUT(doneTexts(), QStringList({"Rendering layers done.", "Preparing layers for rendering done"}),
-                                  20000);
+        QTRY_COMPARE_WITH_TIMEOUT(doneTexts(), QStringList({"Rendering layers done.", "Preparing layers for rendering done"}), kEventWaitMs);
 
         QSlider* slider = workspace.findChild<QSlider*>();
         QVERIFY(slider && slider->maximum() > 2);
@@ -128,7 +128,7 @@ private slots:
             for (QAction* action : workspace.findChildren<QAction*>())
                 if (action->text() == mode)
                     action->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(done.count(), before + 3, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), before + 3, kEventWaitMs);
         QCOMPARE(lines->getWriteCursor(), 2 * segments);
     }
 };

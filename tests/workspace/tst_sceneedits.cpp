@@ -4,6 +4,7 @@
 #include "MeshLoader.h"
 #include "StlCipher.h"
 #include "StlLoader.h"
+#include "eventWait.h"
 #include "guiTestHelpers.h"
 #include "rotateModelForm.h"
 #include "scaleModelForm.h"
@@ -829,7 +830,7 @@ void tst_sceneedits::rodClicks()
     QSignalSpy prepared(table, &CPrintableObject::supportOperationDone);
     table->createSupportHelpers(true);
     table->startPrepareOverhang();
-    QVERIFY(prepared.wait(20000));
+    QVERIFY(prepared.wait(kEventWaitMs));
     const QPointF at = positionOf(table);
     supportSettings& shape = f.profile.m_SupportSettings;
     shape.RodDiameter = 3;

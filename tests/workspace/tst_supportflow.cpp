@@ -6,6 +6,7 @@
 #include "CSupportHelper.h"
 #include "CSupportObject.h"
 #include "balloonMessage.h"
+#include "eventWait.h"
 #include "workspaceFixture.h"
 
 #include <QPushButton>
@@ -95,7 +96,7 @@ private slots:
         QCOMPARE(shown.count(), 1);
         QCOMPARE(balloonMessage(ws.getInfoBalloon()), "Preparing overhanging areas...");
 
-        QTRY_COMPARE(shown.count(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 2, kEventWaitMs);
         QCOMPARE(shown.last().at(0).toBool(), false);
         QVERIFY(!ws.getInfoBalloon());
         QCOMPARE(runs.count(), slicing ? 1 : 0);
@@ -117,7 +118,7 @@ private slots:
         (s.view()->*(&ViewModes::m_selection)).append(b);
         ws.m_pSupportAction->trigger();
         auto* supportAll = ws.m_pSupportForm->findChild<QPushButton*>("pushButtonSupportAll");
-        QTRY_VERIFY(supportAll->isEnabled()); // both prepared
+        QTRY_VERIFY_WITH_TIMEOUT(supportAll->isEnabled(), kEventWaitMs); // both prepared
 
         // Rods for all overhangs start the figure again from 0.
         QSignalSpy shown(&ws, &glWidgetContainer::ShowProgress);
@@ -188,7 +189,7 @@ private slots:
         const QVector<Rod> byHand = rodsOf(table);
         QSignalSpy shown(&ws, &glWidgetContainer::ShowProgress);
         ws.m_pSupportAction->trigger();
-        QTRY_COMPARE(shown.count(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 2, kEventWaitMs);
 
         QSignalSpy progress(&ws, &glWidgetContainer::SetProgress);
         QSignalSpy runs(s.plate.get(), &scene::StartSlicer);
@@ -196,7 +197,7 @@ private slots:
         supportAll->click();
         QCOMPARE(balloonMessage(ws.getInfoBalloon()), "Adding support...");
         QVERIFY(!supportAll->isEnabled());
-        QTRY_COMPARE(shown.count(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 4, kEventWaitMs);
         QVERIFY(supportAll->isEnabled());
         QVERIFY(!progress.isEmpty());
         QVERIFY(progress.first().at(0).toInt() < 100);
@@ -233,7 +234,7 @@ private slots:
         const QVector<Rod> byHand = rodsOf(table);
         QSignalSpy shown(&ws, &glWidgetContainer::ShowProgress);
         ws.m_pSupportAction->trigger();
-        QTRY_COMPARE(shown.count(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 2, kEventWaitMs);
         {
             JobGate gate(CSupportHelper::Job::Placement);
             ws.m_pSupportForm->findChild<QPushButton*>("pushButtonSupportAll")->click();

@@ -5,6 +5,7 @@
 #include "CStartEndGCodeForm.h"
 #include "CSupportForm.h"
 #include "GLWidget.h"
+#include "eventWait.h"
 #include "glWidgetContainer.h"
 #include "guiTestHelpers.h"
 #include "rotateModelForm.h"
@@ -341,10 +342,10 @@ void tst_workspace::resizeMovesToolPopups()
 
     workspace.setGeometry(180, 150, 1000, 800);
 
-    QTRY_COMPARE(workspace.size(), QSize(1000, 800));
+    QTRY_COMPARE_WITH_TIMEOUT(workspace.size(), QSize(1000, 800), kEventWaitMs);
     for (const ProbeWorkspace::Anchored& a : workspace.anchoredPopups())
-        QTRY_COMPARE(a.popup->pos(), anchoredPosition(&workspace, a.bar, a.numerator, a.denominator,
-                                                      workspace.constructionOffset));
+        QTRY_COMPARE_WITH_TIMEOUT(a.popup->pos(), anchoredPosition(&workspace, a.bar, a.numerator, a.denominator,
+                                                      workspace.constructionOffset), kEventWaitMs);
     QVERIFY(workspace.m_pRotateForm->pos().x() > 180);
     QCOMPARE(workspace.m_pSettingsForm->pos(), settingsAt);
     QCOMPARE(workspace.m_pSettingsDualForm->pos(), dualAt);
@@ -365,7 +366,7 @@ void tst_workspace::offsetTakesWidestBarAfterDelay()
         return true;
     };
 
-    QTRY_VERIFY(placedFor(widest));
+    QTRY_VERIFY_WITH_TIMEOUT(placedFor(widest), kEventWaitMs);
     for (CPopupFormBase* popup : {static_cast<CPopupFormBase*>(workspace.m_pSettingsForm),
                                   static_cast<CPopupFormBase*>(workspace.m_pSettingsDualForm)}) {
         popup->updateWindowPos();

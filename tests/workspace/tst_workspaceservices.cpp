@@ -2,6 +2,7 @@
 // preview, with the real preview thread.
 #include "../model/modelFixtures.h"
 #include "../view/glViewFixtures.h"
+#include "eventWait.h"
 
 #include "CBalloonTip.h"
 #include "CGCode.h"
@@ -171,7 +172,7 @@ private slots:
 
         // After a time-out the next message makes a new balloon.
         ws.showMessage("third", 50);
-        QTRY_VERIFY(!ws.getInfoBalloon());
+        QTRY_VERIFY_WITH_TIMEOUT(!ws.getInfoBalloon(), kEventWaitMs);
         ws.showMessage("fourth", -1);
         QVERIFY(ws.getInfoBalloon());
         ws.closeMessage();
@@ -366,7 +367,7 @@ private slots:
         ws.action("Layers")->trigger();
         QVERIFY(!ws.m_toolActions.first()->isVisible());
         QVERIFY(ws.m_toolActions.last()->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(stop.count(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(stop.count(), 1, kEventWaitMs);
         QCOMPARE(stop.first().at(0).toBool(), true);
         QCOMPARE(ws.lines()->getWriteCursor(), 2 * segments);
         QVERIFY(texts(status).contains("Rendering layers..."));
@@ -391,8 +392,8 @@ private slots:
         ws.action("Layers")->trigger();
         ws.action("Normal")->trigger();
         ws.action("Layers")->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty() && done.last() == QList<QVariant>({false, true}), 20000);
-        QTRY_COMPARE(ws.lines()->getWriteCursor(), 2 * segments);
+        QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty() && done.last() == QList<QVariant>({false, true}), kEventWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(ws.lines()->getWriteCursor(), 2 * segments, kEventWaitMs);
     }
 
     // After a slice with the layer view open: the cache is made, then fed.
@@ -403,13 +404,13 @@ private slots:
         QSignalSpy finished(ws.getGCode(), &QThread::finished);
         QSignalSpy done(ws.getGCode(), &CGCode::RunDone);
         ws.action("Layers")->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, kEventWaitMs);
         waitForRunEnd(finished);
         QSignalSpy status(&ws, &glWidgetContainer::SetStatusMessage);
         ws.sliceStart();
         QCOMPARE(ws.lines()->getVertexCount(), 0);
         ws.sliceDone(true);
-        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 3, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 3, kEventWaitMs);
         QVERIFY(QFile::exists(cachePath()));
         QCOMPARE(ws.lines()->getWriteCursor(), 2 * segments);
         // The texts come queued from the preview thread, possibly after its run reports.
@@ -420,13 +421,12 @@ private slots:
                     found << text;
             return found;
         };
-        QTRY_COMPARE_WITH_TIMEOUT(doneTexts(), QStringList({"Rendering layers done.", "Preparing layers for rendering done"}),
-                                  5000);
+        QTRY_COMPARE_WITH_TIMEOUT(doneTexts(), QStringList({"Rendering layers done.", "Preparing layers for rendering done"}), kEventWaitMs);
 
         // Leaving and coming back reads the cache.
         ws.action("Normal")->trigger();
         ws.action("Layers")->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 4, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 4, kEventWaitMs);
         QCOMPARE(ws.lines()->getWriteCursor(), 2 * segments);
     }
 
@@ -442,7 +442,7 @@ private slots:
         ws.sliceDone(true);
         QSignalSpy status(&ws, &glWidgetContainer::SetStatusMessage);
         ws.sliceStart();
-        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, kEventWaitMs);
         QCOMPARE(done.first(), QList<QVariant>({true, false}));
         QVERIFY(!QFile::exists(cachePath()));
         for (const QString& text : texts(status))
@@ -450,7 +450,7 @@ private slots:
 
         QVERIFY(writeFile(gcodePath(), ";LAYER:0\n;TYPE:FILL\nG1 X10 Y10 E1\nG1 X20 Y10 E2\n;LAYER:1\nG1 X20 Y20 E3\n"));
         ws.sliceDone(true);
-        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 3, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 3, kEventWaitMs);
         QCOMPARE(ws.lines()->getWriteCursor(), 2 * 3);
     }
 
@@ -464,7 +464,7 @@ private slots:
         ws.sliceStart();
         ws.sliceDone(true);
         ws.action("Normal")->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, kEventWaitMs);
         QCOMPARE(done.first(), QList<QVariant>({true, true}));
         QVERIFY(QFile::exists(cachePath()));
     }
@@ -502,8 +502,8 @@ private slots:
                     done << text;
             return done;
         };
-        QTRY_COMPARE(doneTexts(), QStringList({"Rendering layers done.", "Preparing layers for rendering done"}));
-        QTRY_VERIFY(ws.getGCode()->isFinished());
+        QTRY_COMPARE_WITH_TIMEOUT(doneTexts(), QStringList({"Rendering layers done.", "Preparing layers for rendering done"}), kEventWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(ws.getGCode()->isFinished(), kEventWaitMs);
         QVERIFY(announced.isEmpty());
         QCOMPARE(done.count(), 2);
 
@@ -543,7 +543,7 @@ private slots:
         QCOMPARE(done.last(), QList<QVariant>({false, true}));
         QCOMPARE(ws.lines()->getLayerEndCount(), 33);
         QCOMPARE(ws.lines()->getWriteCursor(), 2 * segments);
-        QTRY_COMPARE(texts(status).last(), QString("Preparing layers for rendering done"));
+        QTRY_COMPARE_WITH_TIMEOUT(texts(status).last(), QString("Preparing layers for rendering done"), kEventWaitMs);
     }
 
     // A slice request while the parse-and-cache run feeds the view stops
@@ -623,7 +623,7 @@ private slots:
         QCOMPARE(ws.lines()->getLayerEndCount(), 2);
         QCOMPARE(ws.lines()->getWriteCursor(), 2 * 2 * perLayer);
         QVERIFY(!QFile::exists(cachePath()));
-        QTRY_VERIFY(ws.getGCode()->isFinished());
+        QTRY_VERIFY_WITH_TIMEOUT(ws.getGCode()->isFinished(), kEventWaitMs);
         QCOMPARE(done.count(), 2);
     }
 
@@ -668,7 +668,7 @@ private slots:
         ws.setLayerCount(2);
         QSignalSpy stop(&ws, &glWidgetContainer::StopRenderingLayer);
         ws.action("Layers")->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(stop.count(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(stop.count(), 1, kEventWaitMs);
         QCOMPARE(stop.first().at(0).toBool(), true);
         QCOMPARE(ws.lines()->getLayerEndCount(), 2);
 
@@ -717,7 +717,7 @@ private slots:
         QSignalSpy status(&ws, &glWidgetContainer::SetStatusMessage);
         QSignalSpy stop(&ws, &glWidgetContainer::StopRenderingLayer);
         ws.action("Layers")->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(stop.count(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(stop.count(), 1, kEventWaitMs);
         QCOMPARE(stop.first().at(0).toBool(), false);
         const QString text("The layer view stopped: the layers could not be shown in time.");
         QCOMPARE(texts(status).last(), text);
@@ -731,7 +731,7 @@ private slots:
         ProbeWorkspace& ws = *m_workspace;
         ws.action("Layers")->trigger();
         QSignalSpy done(ws.getGCode(), &CGCode::RunDone);
-        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, kEventWaitMs);
         const int written = ws.lines()->getWriteCursor();
         auto layer = QSharedPointer<GCodeLayer>::create();
         layer->number = 1;
@@ -750,7 +750,7 @@ private slots:
         QVERIFY(writeFile(gcodePath(), fileBytes(engineFile).repeated(60)));
         m_workspace->action("Layers")->trigger();
         QSignalSpy counts(m_workspace->getGCode(), &CGCode::SetPathCount);
-        QTRY_VERIFY_WITH_TIMEOUT(!counts.isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!counts.isEmpty(), kEventWaitMs);
         QElapsedTimer timer;
         timer.start();
         m_workspace.reset();
@@ -770,7 +770,7 @@ private:
     // the thread's end has reached the GUI thread.
     static void waitForRunEnd(const QSignalSpy& finished)
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), kEventWaitMs);
         QCoreApplication::processEvents();
     }
 
