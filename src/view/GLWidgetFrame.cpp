@@ -474,8 +474,8 @@ QRect GLWidget::selectionArea() const
     }
     const int margin = SilhouetteOutline::kRadius + 2;
     // Corners close to the eye project far outside any window.
-    const int far = 1 << 24;
-    auto pixel = [far](float v) { return boundedInt(v, -far, far); };
+    constexpr int far = 1 << 24;
+    auto pixel = [](float v) { return boundedInt(v, -far, far); };
     const QRect box(QPoint(pixel(std::floor(lo[0])) - margin, pixel(std::floor(lo[1])) - margin),
                     QPoint(pixel(std::ceil(hi[0])) + margin, pixel(std::ceil(hi[1])) + margin));
     return box.intersected(window);
