@@ -16,6 +16,7 @@
 #include "MessageBoxes.h"
 #include "StlCipher.h"
 #include "TerminationSignals.h"
+#include "processCores.h"
 #include "scene.h"
 
 #include <QApplication>
@@ -33,6 +34,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -52,6 +54,9 @@ MainWindow::MainWindow(QWidget* parent)
     , ui(new Ui::MainWindow)
 {
     ui->setupUi(this);
+    // Loads and openings run on the pool: as many threads as cores the process
+    // may use, not the machine's count, so that the window's thread keeps a share.
+    QThreadPool::globalInstance()->setMaxThreadCount(processCores());
     initLanguageResource();
     setWindowIcon(QIcon(QStringLiteral(":/new/prefix/Images/icon.png")));
     if (!CGlobalSettings::numberLocaleName.isEmpty())
