@@ -26,6 +26,8 @@ function(korv_add_pch name)
                                $<TARGET_PROPERTY:Qt5::${module},INTERFACE_INCLUDE_DIRECTORIES>)
   endforeach()
   target_include_directories(${name} SYSTEM PRIVATE ${GLM_INCLUDE_DIR})
+  # Qt's own flags, QT_NO_DEBUG outside Debug builds among them.
+  target_compile_definitions(${name} PRIVATE $<TARGET_PROPERTY:Qt5::Core,INTERFACE_COMPILE_DEFINITIONS>)
   target_compile_options(${name} PRIVATE $<TARGET_PROPERTY:Qt5::Core,INTERFACE_COMPILE_OPTIONS> ${ARGN})
   target_precompile_headers(${name} PRIVATE ${KORV_PCH_HEADERS})
 endfunction()
