@@ -1,8 +1,8 @@
 # Qt's and GLM's headers are most of each unit's compile time. They are parsed
 # once into a precompiled header that every library and test unit reuses; the
 # tests' units get one of their own, as the sanitized build compiles them with
-# other optimisation flags. The header defines none of Qt's QT_<module>_LIB
-# macros, so QtTest's main macros still follow each test's own modules.
+# other optimisation flags. The header leaves out QT_GUI_LIB and QT_WIDGETS_LIB,
+# so QtTest's main macros still follow each test's own modules.
 option(KORV_PCH "Precompile Qt's and GLM's headers" ON)
 
 set(KORV_PCH_HEADERS
