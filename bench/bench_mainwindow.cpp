@@ -15,7 +15,9 @@
 #include "mainWindowAccess.h"
 #include "requireGL.h"
 #include "threadsUsed.h"
+#include "twoCores.h"
 #include "guiBlockProbe.h"
+#include "screenShows.h"
 #include "glViewFixtures.h"
 
 #include <QApplication>
@@ -215,27 +217,31 @@ void BM_LoadLateness(benchmark::State& state)
 BENCHMARK(BM_LoadLateness)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 // A process's first load of 0.5, 1 and 2 million facets, each run in a fresh
-// process (this program with "--first-load"), beside the STL reader in a
-// fresh process of its own ("--reader") alternated with it: the ratio of
-// their means, and the GUI thread's longest block from the trigger until the
-// first frame drawing the mesh has ended (as BM_LoadLateness, which measures
-// a process that has loaded before), with its phase: 0 load, 1 upload. The
-// longest block while the window stood idle is given too, and beside the
-// first load's block that of a second load of the same file in that process.
+// process (this program with "--first-load", its slicer on as in the
+// program), beside the STL reader in a fresh process of its own ("--reader")
+// alternated with it, both on two cores (second argument 2) or on all (0):
+// the ratio of their means, and the GUI thread's longest block from the
+// trigger until the first frame drawing the mesh has ended (as
+// BM_LoadLateness, which measures a process that has loaded before), with its
+// phase: 0 load, 1 upload. The longest block while the window stood idle is
+// given too, and beside the first load's block that of a second load of the
+// same file in that process.
 void BM_FirstLoad(benchmark::State& state)
 {
     const QString file = stlOf(int(state.range(0)));
     const QString program = QCoreApplication::applicationFilePath();
-    double reader = 0, load = 0, block = 0, phase = 0, idle = 0, warmed = 0;
+    const QString cores = state.range(1) == 2 ? twoCores() : QString();
+    double reader = 0, load = 0, block = 0, phase = 0, idle = 0, warmed = 0, shown = 1;
     for (auto _ : state) {
-        auto read = freshRun(program, {"--reader", file});
-        auto first = freshRun(program, {"--first-load", file});
+        auto read = freshRun(program, {"--reader", file}, cores);
+        auto first = freshRun(program, {"--first-load", file}, cores);
         if (!read.count("reader_ms") || !first.count("load_ms")) {
             state.SkipWithError("a fresh run failed");
             break;
         }
         reader += read["reader_ms"];
         load += first["load_ms"];
+        shown = qMin(shown, first["shown_share"]);
         if (first["block_ms"] >= block) {
             block = first["block_ms"];
             phase = first["block_in_upload"];
@@ -248,11 +254,16 @@ void BM_FirstLoad(benchmark::State& state)
     state.counters["second_load_lateness_ms"] = warmed;
     state.counters["worst_in_upload"] = phase;
     state.counters["idle_lateness_ms"] = idle;
+    state.counters["screen_share"] = shown;
     state.counters["reader_ms"] = reader / double(state.iterations());
-    reportThreads(state);
     state.counters["ratio_to_reader"] = load / reader;
+    state.SetLabel(qPrintable(coresLabel(cores)));
 }
-BENCHMARK(BM_FirstLoad)->Arg(500000)->Arg(1000000)->Arg(2000000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_FirstLoad)
+    ->ArgsProduct({{500000, 1000000, 2000000}, {2, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseManualTime();
 
 // True while the screen shows the ball's colour at the plate point.
 bool screenShowsModelAt(float x, float y, float z)
@@ -395,13 +406,18 @@ int firstLoad(const QString& file)
     standIdle();
     const double ms = loadUntilDrawn(file, probe);
     probe.stop();
+    const double shown = leastScreenShare(access().workspace()->getGLWidget(), access().plate());
+    if (shown < kShownShare) {
+        std::fprintf(stderr, "the frame that ended the load does not show the model (%.2f of its box)\n", shown);
+        return 1;
+    }
     const double load = probe.worst("load"), upload = probe.worst("upload");
     clearPlate();
     GuiBlockProbe second("idle");
     standIdle();
     loadUntilDrawn(file, second);
     second.stop();
-    std::printf("load_ms %f\nblock_ms %f\nblock_in_upload %d\nidle_block_ms %f\nsecond_block_ms %f\n", ms,
+    std::printf("shown_share %f\nload_ms %f\nblock_ms %f\nblock_in_upload %d\nidle_block_ms %f\nsecond_block_ms %f\n", shown, ms,
                 qMax(load, upload), upload > load ? 1 : 0, probe.worst("idle"),
                 qMax(second.worst("load"), second.worst("upload")));
     return 0;
@@ -424,14 +440,18 @@ int main(int argc, char** argv)
     CGlobalSettings::initFolders();
     QTemporaryDir dir;
     s_dir = &dir;
+    const bool first = argc == 3 && std::string(argv[1]) == "--first-load";
+    // A first load slices a second after it, as in the program.
+    if (first)
+        CGlobalSettings::appDir = QStringLiteral(KORV_PROGRAM_DIR);
     s_window = new MainWindow();
     s_window->show();
-    // No engine: only the jobs are measured.
-    QObject::disconnect(access().plate(), &scene::StartSlicer, access().slicer(), &CSlicer::runSlicer);
     int result = 0;
-    if (argc == 3 && std::string(argv[1]) == "--first-load") {
+    if (first) {
         result = firstLoad(QString::fromLocal8Bit(argv[2]));
     } else {
+        // No engine: only the jobs are measured.
+        QObject::disconnect(access().plate(), &scene::StartSlicer, access().slicer(), &CSlicer::runSlicer);
         benchmark::Initialize(&argc, argv);
         benchmark::RunSpecifiedBenchmarks();
     }

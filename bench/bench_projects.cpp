@@ -15,7 +15,8 @@
 #include "memoryPolicy.h"
 #include "processMemory.h"
 #include "requireGL.h"
-#include "threadsUsed.h"
+#include "screenShows.h"
+#include "twoCores.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,6 +32,8 @@
 
 #include <cstdio>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <unistd.h>
 
@@ -286,15 +289,17 @@ bool plateShown()
 
 double openUntilShown(const QString& project, GuiBlockProbe& probe, double* jobsMs = nullptr);
 
-// A process's first project opening, in a fresh process ("--first-open"),
-// beside the STL reader on the project's meshes in a fresh process of its
-// own ("--reader"), alternated with it: from the command to the end of the
-// first frame that shows every mesh, the ratio of their means, and the GUI
-// thread's longest block during the opening and in the turn it ends in; with
-// them the longest block while the window stood idle before, and the longest
-// of a second opening in that process; then the cores and pool threads the
-// runs could use, and the warmed ratio. Beside the whole, the part until the
-// window stops being busy (unpack, loads, the end slot: jobs_ms).
+// A process's first project opening, in a fresh process ("--first-open", its
+// slicer on as in the program), beside the STL reader on the project's meshes
+// in a fresh process of its own, alternated with it, reading them side by side
+// ("--reader") and one after another ("--serial-reader"), all on two cores
+// (argument 2) or on all (0): from the command to the end of the first frame
+// that shows every mesh (the screen checked), the ratios of their means, and
+// the GUI thread's longest block during the opening and in the turn it ends
+// in; with them the longest block while the window stood idle before, and the
+// longest of a second opening in that process; then the warmed ratio. Beside
+// the whole, the part until the window stops being busy (unpack, loads, the
+// end slot: jobs_ms).
 void BM_FirstProjectOpen(benchmark::State& state)
 {
     const QString project = path("plate.kvpro");
@@ -302,19 +307,23 @@ void BM_FirstProjectOpen(benchmark::State& state)
         state.SkipWithError("BM_ProjectSave/1 makes the container");
         return;
     }
-    QStringList readerArguments{"--reader"};
-    readerArguments << unpackedMeshes(project);
+    const QStringList meshes = unpackedMeshes(project);
     const QString program = QCoreApplication::applicationFilePath();
-    double reader = 0, open = 0, jobs = 0, worst = 0, finalBlock = 0, idle = 0, warmed = 0;
+    const QString cores = state.range(0) == 2 ? twoCores() : QString();
+    double reader = 0, serialReader = 0, open = 0, jobs = 0, worst = 0, finalBlock = 0, idle = 0, warmed = 0;
+    double shown = 1;
     for (auto _ : state) {
-        auto read = freshRun(program, readerArguments);
-        auto first = freshRun(program, {"--first-open", project});
-        if (!read.count("reader_ms") || !first.count("open_ms")) {
+        auto read = freshRun(program, QStringList{"--reader"} + meshes, cores);
+        auto serial = freshRun(program, QStringList{"--serial-reader"} + meshes, cores);
+        auto first = freshRun(program, {"--first-open", project}, cores);
+        if (!read.count("reader_ms") || !serial.count("reader_ms") || !first.count("open_ms")) {
             state.SkipWithError("a fresh run failed");
             break;
         }
         reader += read["reader_ms"];
+        serialReader += serial["reader_ms"];
         open += first["open_ms"];
+        shown = qMin(shown, first["shown_share"]);
         jobs += first["jobs_ms"];
         worst = qMax(worst, first["block_ms"]);
         finalBlock = qMax(finalBlock, first["final_block_ms"]);
@@ -327,9 +336,12 @@ void BM_FirstProjectOpen(benchmark::State& state)
     state.counters["idle_block_ms"] = idle;
     state.counters["second_open_block_ms"] = warmed;
     state.counters["reader_ms"] = reader / double(state.iterations());
+    state.counters["serial_reader_ms"] = serialReader / double(state.iterations());
     state.counters["jobs_ms"] = jobs / double(state.iterations());
-    reportThreads(state);
+    state.counters["screen_share"] = shown;
     state.counters["ratio_to_reader"] = open / reader;
+    state.counters["ratio_to_serial_reader"] = open / serialReader;
+    state.SetLabel(qPrintable(coresLabel(cores)));
     // Beside it, the same opening in this process once it has opened the
     // project before: the warmed ratio against the same reader.
     double warm = 0;
@@ -341,7 +353,7 @@ void BM_FirstProjectOpen(benchmark::State& state)
     }
     state.counters["warm_ratio_to_reader"] = warm / (reader / double(state.iterations()));
 }
-BENCHMARK(BM_FirstProjectOpen)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_FirstProjectOpen)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 // The opening, until a frame has shown every mesh; the probe's phase is
 // "open" while the window is busy, "end" after. Its time in ms; jobsMs gets
@@ -377,6 +389,33 @@ double openUntilShown(const QString& project, GuiBlockProbe& probe, double* jobs
     return clock.nsecsElapsed() / 1e6;
 }
 
+// The STL reader on files, each on a thread of its own or one after another.
+// The meshes are kept until the end, as an opened plate keeps them: a mesh
+// freed before the next is read would lend it warm memory.
+double readerMs(const QStringList& files, bool sideBySide)
+{
+    QList<CPrintableObject*> objects;
+    for (const QString& file : files)
+        objects << createPrintableObject(file);
+    const auto read = [&](int i) { MeshLoader().load(objects.at(i), files.at(i), QStringLiteral("stl")); };
+    QElapsedTimer reader;
+    reader.start();
+    if (sideBySide) {
+        std::vector<std::thread> threads;
+        for (int i = 0; i < files.size(); ++i)
+            threads.emplace_back(read, i);
+        for (std::thread& thread : threads)
+            thread.join();
+    } else {
+        for (int i = 0; i < files.size(); ++i)
+            read(i);
+    }
+    const double ms = reader.nsecsElapsed() / 1e6;
+    for (CPrintableObject* obj : qAsConst(objects))
+        deletePrintableObject(obj);
+    return ms;
+}
+
 // In a fresh process: the window on screen and left idle, then the opening,
 // until a frame has shown every mesh; then, on an empty plate again, a second
 // opening.
@@ -389,12 +428,17 @@ int firstOpen(const QString& project)
     double jobs = 0;
     const double ms = openUntilShown(project, probe, &jobs);
     probe.stop();
+    const double shown = leastScreenShare(access().workspace()->getGLWidget(), access().plate());
+    if (shown < kShownShare) {
+        std::fprintf(stderr, "the frame that ended the opening does not show every part (%.2f of a box)\n", shown);
+        return 1;
+    }
     emptyPlate();
     GuiBlockProbe second("idle");
     standIdle();
     openUntilShown(project, second);
     second.stop();
-    std::printf("open_ms %f\njobs_ms %f\nblock_ms %f\nfinal_block_ms %f\nidle_block_ms %f\nsecond_block_ms %f\n",
+    std::printf("shown_share %f\nopen_ms %f\njobs_ms %f\nblock_ms %f\nfinal_block_ms %f\nidle_block_ms %f\nsecond_block_ms %f\n", shown,
                 ms, jobs, qMax(probe.worst("open"), probe.worst("end")), probe.worst("end"), probe.worst("idle"),
                 qMax(second.worst("open"), second.worst("end")));
     return 0;
@@ -408,32 +452,29 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (!requireGL(argv[0]))
         return 1;
-    if (argc > 1 && std::string(argv[1]) == "--reader") {
-        // The meshes are kept until the end, as an opened plate keeps them:
-        // a mesh freed before the next is read would lend it warm memory.
-        QList<CPrintableObject*> objects;
-        QElapsedTimer reader;
-        reader.start();
-        for (int i = 2; i < argc; ++i) {
-            objects << createPrintableObject(QString::fromLocal8Bit(argv[i]));
-            MeshLoader().load(objects.last(), QString::fromLocal8Bit(argv[i]), QStringLiteral("stl"));
-        }
-        std::printf("reader_ms %f\n", reader.nsecsElapsed() / 1e6);
-        for (CPrintableObject* obj : qAsConst(objects))
-            deletePrintableObject(obj);
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "--reader" || mode == "--serial-reader") {
+        QStringList files;
+        for (int i = 2; i < argc; ++i)
+            files << QString::fromLocal8Bit(argv[i]);
+        std::printf("reader_ms %f\n", readerMs(files, mode == "--reader"));
         return 0;
     }
     CGlobalSettings::initFolders();
     QTemporaryDir dir;
     s_dir = &dir;
+    const bool first = argc == 3 && mode == "--first-open";
+    // A first opening slices a second after it, as in the program.
+    if (first)
+        CGlobalSettings::appDir = QStringLiteral(KORV_PROGRAM_DIR);
     s_window = new MainWindow();
     s_window->show();
-    // No engine: only the jobs are measured.
-    QObject::disconnect(access().plate(), &scene::StartSlicer, access().slicer(), &CSlicer::runSlicer);
     int result = 0;
-    if (argc == 3 && std::string(argv[1]) == "--first-open") {
+    if (first) {
         result = firstOpen(QString::fromLocal8Bit(argv[2]));
     } else {
+        // No engine: only the jobs are measured.
+        QObject::disconnect(access().plate(), &scene::StartSlicer, access().slicer(), &CSlicer::runSlicer);
         benchmark::Initialize(&argc, argv);
         benchmark::RunSpecifiedBenchmarks();
     }
