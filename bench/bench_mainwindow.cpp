@@ -417,8 +417,9 @@ int firstLoad(const QString& file)
     standIdle();
     loadUntilDrawn(file, second);
     second.stop();
-    std::printf("shown_share %f\nload_ms %f\nblock_ms %f\nblock_in_upload %d\nidle_block_ms %f\nsecond_block_ms %f\n", shown, ms,
-                qMax(load, upload), upload > load ? 1 : 0, probe.worst("idle"),
+    std::printf("shown_share %f\nload_ms %f\nblock_ms %f\nblock_in_upload %d\nidle_block_ms %f\n"
+                "second_block_ms %f\n",
+                shown, ms, qMax(load, upload), upload > load ? 1 : 0, probe.worst("idle"),
                 qMax(second.worst("load"), second.worst("upload")));
     return 0;
 }

@@ -438,8 +438,9 @@ int firstOpen(const QString& project)
     standIdle();
     openUntilShown(project, second);
     second.stop();
-    std::printf("shown_share %f\nopen_ms %f\njobs_ms %f\nblock_ms %f\nfinal_block_ms %f\nidle_block_ms %f\nsecond_block_ms %f\n", shown,
-                ms, jobs, qMax(probe.worst("open"), probe.worst("end")), probe.worst("end"), probe.worst("idle"),
+    std::printf("shown_share %f\nopen_ms %f\njobs_ms %f\nblock_ms %f\nfinal_block_ms %f\nidle_block_ms %f\n"
+                "second_block_ms %f\n",
+                shown, ms, jobs, qMax(probe.worst("open"), probe.worst("end")), probe.worst("end"), probe.worst("idle"),
                 qMax(second.worst("open"), second.worst("end")));
     return 0;
 }

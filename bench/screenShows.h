@@ -1,18 +1,13 @@
 #pragma once
 
-// "Shown" as the screen shows it: the models are coloured, the plate and the
-// backdrop grey, so a model on screen fills much of the rectangle its box
-// projects to with coloured pixels.
+// "Shown" as the screen shows it: a model on screen fills much of the
+// rectangle its box projects to with coloured pixels.
 
 #include "CPrintableObject.h"
 #include "GLWidget.h"
 #include "glViewFixtures.h"
 #include "scene.h"
-
-#include <QGuiApplication>
-#include <QImage>
-#include <QRect>
-#include <QScreen>
+#include "screenPixels.h"
 
 #include <algorithm>
 
@@ -32,20 +27,8 @@ inline double screenShareOf(const GLWidget* view, const CPrintableObject* obj)
     box &= view->rect();
     if (box.isEmpty())
         return 0;
-    const QPoint at = view->mapToGlobal(box.topLeft());
-    const QImage shot = QGuiApplication::primaryScreen()
-                            ->grabWindow(0, at.x(), at.y(), box.width(), box.height())
-                            .toImage()
-                            .convertToFormat(QImage::Format_RGB32);
-    qint64 coloured = 0;
-    for (int row = 0; row < shot.height(); ++row) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(shot.constScanLine(row));
-        for (int col = 0; col < shot.width(); ++col) {
-            const int r = qRed(line[col]), g = qGreen(line[col]), b = qBlue(line[col]);
-            coloured += std::max({r, g, b}) - std::min({r, g, b}) > 60;
-        }
-    }
-    return double(coloured) / (qint64(shot.width()) * shot.height());
+    const QImage shot = screenArea(QRect(view->mapToGlobal(box.topLeft()), box.size()));
+    return double(colouredPixels(shot)) / (qint64(shot.width()) * shot.height());
 }
 
 // A model fills at least this share of its box's rectangle on screen.

@@ -13,10 +13,10 @@
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
 #include "processCores.h"
+#include "screenPixels.h"
 
 #include <QAction>
 #include <QMessageBox>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStandardPaths>
@@ -53,28 +53,6 @@ private:
     std::atomic<bool> m_stop{false};
     std::vector<std::thread> m_threads;
 };
-
-// A rectangle of the screen as it shows now.
-QImage screenArea(const QRect& global)
-{
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(0, global.x(), global.y(), global.width(), global.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-// Tool paths are coloured; the plate, the backdrop, footprints, the caption
-// and the balloons are grey.
-int colouredPixels(const QImage& image)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            count += std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 60;
-        }
-    return count;
-}
 
 } // namespace
 
