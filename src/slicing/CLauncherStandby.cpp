@@ -1,5 +1,6 @@
 #include "CLauncherStandby.h"
 
+#include "CSpawnedProcess.h"
 #include "LauncherReport.h"
 
 #include <QProcess>
@@ -31,13 +32,13 @@ void CLauncherStandby::prepare(const QString& program, const QString& definition
     if (matches(program) && m_definitionFile == definitionFile)
         return;
     end();
-    m_process = new QProcess;
+    m_process = new CSpawnedProcess;
     m_definitionFile = definitionFile;
     m_environment = QProcess::systemEnvironment();
-    m_process->start(program, {QLatin1String(LauncherReport::kStandbySwitch), definitionFile}, QIODevice::ReadWrite);
+    m_process->start(program, {QLatin1String(LauncherReport::kStandbySwitch), definitionFile});
 }
 
-QProcess* CLauncherStandby::take(const QString& program)
+CSpawnedProcess* CLauncherStandby::take(const QString& program)
 {
     // One that died meanwhile is seen as ended now, not as a failed run.
     if (m_process)
@@ -46,7 +47,7 @@ QProcess* CLauncherStandby::take(const QString& program)
         end();
         return nullptr;
     }
-    QProcess* process = m_process;
+    CSpawnedProcess* process = m_process;
     m_process = nullptr;
     return process;
 }
@@ -59,7 +60,7 @@ void CLauncherStandby::end()
     m_process->closeWriteChannel();
     if (!m_process->waitForFinished(kEndGraceMs))
         m_process->kill();
-    m_process->waitForFinished();
+    m_process->waitForFinished(-1);
     delete m_process;
     m_process = nullptr;
 }

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-class QProcess;
+class CSpawnedProcess;
 
 // A launcher started ahead of a run, which loads the machine definitions
 // while the run's request waits out its delay; the run then hands it its
@@ -23,7 +23,7 @@ public:
     // The waiting launcher, now the caller's, when it still runs and was
     // started from the program and in the environment of now; else null,
     // and any that waited is ended.
-    QProcess* take(const QString& program);
+    CSpawnedProcess* take(const QString& program);
     // Ends the waiting launcher, if any.
     void end();
     bool isWaiting() const;
@@ -31,7 +31,7 @@ public:
 private:
     bool matches(const QString& program) const;
 
-    QProcess* m_process = nullptr;
+    CSpawnedProcess* m_process = nullptr;
     QString m_definitionFile;
     QStringList m_environment;
 };

@@ -4,6 +4,7 @@
 #include "CNamedPipeServer.h"
 #include "CPrintableObject.h"
 #include "CProfile.h"
+#include "CSpawnedProcess.h"
 #include "EngineMeshNames.h"
 #include "GCodeExtentRecord.h"
 #include "LauncherReport.h"
@@ -206,8 +207,8 @@ void CSlicer::launchSlicer()
         failRun(refusal);
         return;
     }
-    QProcess* standby = m_bStandbyFound ? m_standby.take(enginePath()) : nullptr;
-    m_pProcess = standby ? standby : new QProcess;
+    CSpawnedProcess* standby = m_bStandbyFound ? m_standby.take(enginePath()) : nullptr;
+    m_pProcess = standby ? standby : new CSpawnedProcess;
     m_bLogStarted = false;
     // A run reports its own figures; nothing of the previous run carries over.
     m_iPrintTime = 0;
@@ -217,12 +218,10 @@ void CSlicer::launchSlicer()
     m_stderrBuffer.clear();
     m_bCuttingLine = false;
     m_bCutNoted = false;
-    connect(m_pProcess, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
-            &CSlicer::finished);
-    connect(m_pProcess, &QProcess::readyReadStandardOutput, this,
-            &CSlicer::readyReadStandardOutput);
-    connect(m_pProcess, &QProcess::readyReadStandardError, this, &CSlicer::readyReadErrorOutput);
-    connect(m_pProcess, &QProcess::errorOccurred, this, &CSlicer::processError);
+    connect(m_pProcess, &CSpawnedProcess::finished, this, &CSlicer::finished);
+    connect(m_pProcess, &CSpawnedProcess::readyReadStandardOutput, this, &CSlicer::readyReadStandardOutput);
+    connect(m_pProcess, &CSpawnedProcess::readyReadStandardError, this, &CSlicer::readyReadErrorOutput);
+    connect(m_pProcess, &CSpawnedProcess::errorOccurred, this, &CSlicer::processError);
     startProcess(arguments);
     m_progressWatch.start();
 }
@@ -230,8 +229,8 @@ void CSlicer::launchSlicer()
 void CSlicer::startProcess(const QStringList& arguments)
 {
     if (m_pProcess->state() == QProcess::NotRunning) {
-        connect(m_pProcess, &QProcess::started, this, &CSlicer::started);
-        m_pProcess->start(enginePath(), arguments, QIODevice::ReadWrite);
+        connect(m_pProcess, &CSpawnedProcess::started, this, &CSlicer::started);
+        m_pProcess->start(enginePath(), arguments);
         return;
     }
     QByteArray input;
@@ -239,14 +238,9 @@ void CSlicer::startProcess(const QStringList& arguments)
         input += argument.toLocal8Bit() + '\0';
     m_pProcess->write(input);
     m_pProcess->closeWriteChannel();
-    // A launcher still starting says so itself; one that runs already
-    // started before this run, which is said after this call, as a fresh
-    // start would be, and not for a run ended meanwhile.
-    if (m_pProcess->state() == QProcess::Starting) {
-        connect(m_pProcess, &QProcess::started, this, &CSlicer::started);
-        return;
-    }
-    QMetaObject::invokeMethod(this, [this, run = QPointer<QProcess>(m_pProcess)] {
+    // A launcher that waited started before this run, which is said after
+    // this call, as a fresh start would be, and not for a run ended meanwhile.
+    QMetaObject::invokeMethod(this, [this, run = QPointer<CSpawnedProcess>(m_pProcess)] {
         if (run && run == m_pProcess)
             started();
     }, Qt::QueuedConnection);

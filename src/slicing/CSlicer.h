@@ -15,6 +15,7 @@
 #include "CLauncherStandby.h"
 
 class CPrintableObject;
+class CSpawnedProcess;
 class CProfile;
 class QTcpServer;
 class scene;
@@ -167,7 +168,7 @@ private:
     // extruders of the first group's layers of those numbers only, and
     // leaves out the rest of them.
     bool m_bGroupsOnManyExtruders = false;
-    QProcess* m_pProcess = nullptr;
+    CSpawnedProcess* m_pProcess = nullptr;
     static int s_iProbeTimeoutMs;
     CLauncherProbe m_probe;
     // A run came while the launcher was asked.

@@ -2,6 +2,7 @@
 // layer total, progress, print time, filament figures, status texts and the
 // engine log.
 #include "CSlicer.h"
+#include "CSpawnedProcess.h"
 #include "LauncherReport.h"
 
 #include <QDebug>
