@@ -17,6 +17,7 @@
 #include "TextFiles.h"
 #include "profileLoader.h"
 #include "scene.h"
+#include "sideBySide.h"
 
 #include <QAction>
 #include <QApplication>
@@ -427,9 +428,10 @@ bool MainWindow::loadProjectModels(const QStringList& meshes)
     // The parts side by side on the pool, each placed where the project puts it.
     const int coarseFrom = workspace()->getGLWidget()->coarseFromVertices();
     startJob(
-        [parts = m_openedParts, coarseFrom]() mutable {
+        [parts = m_openedParts, coarseFrom] {
             std::atomic<bool> ok{true};
-            QtConcurrent::blockingMap(parts, [&ok, coarseFrom](OpenedPart& part) {
+            sideBySide(parts.size(), [&](int i) {
+                const OpenedPart& part = parts.at(i);
                 if (!ok || !part.loader->load(part.obj, part.file, QStringLiteral("stl"))) {
                     ok = false;
                     return;

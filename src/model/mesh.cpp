@@ -1,12 +1,12 @@
 #include "mesh.h"
 #include "fastInvSqrt.h"
 #include "pageMapping.h"
+#include "sideBySide.h"
 
 #include "CVertexBuffer.h"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QtConcurrent>
 
 #include <glm/geometric.hpp>
 #include <glm/mat4x4.hpp>
@@ -36,32 +36,11 @@ int chunkCount(int n)
     return (n + kChunkVertices - 1) / kChunkVertices;
 }
 
-// Runs body(first, last, chunk) over [0, n) in chunks: the calling thread
-// takes chunks in turn with helpers on the global pool. A helper that has not
-// started when the caller is done runs here and finds nothing left, so a call
-// from a pool thread never waits for a free one; a range of one chunk runs inline.
+// Runs body(first, last, chunk) over [0, n) in chunks side by side.
 template <typename Body>
 void forChunks(int n, const Body& body)
 {
-    const int chunks = chunkCount(n);
-    if (chunks == 0)
-        return;
-    if (chunks == 1) {
-        body(0, n, 0);
-        return;
-    }
-    std::atomic<int> next{0};
-    const auto work = [&] {
-        for (int c = next++; c < chunks; c = next++)
-            body(c * kChunkVertices, std::min(n, (c + 1) * kChunkVertices), c);
-    };
-    QVector<QFuture<void>> helpers;
-    const int helperCount = std::min(chunks, QThreadPool::globalInstance()->maxThreadCount()) - 1;
-    for (int i = 0; i < helperCount; ++i)
-        helpers.append(QtConcurrent::run(work));
-    work();
-    for (QFuture<void>& helper : helpers)
-        helper.waitForFinished();
+    sideBySide(chunkCount(n), [&](int c) { body(c * kChunkVertices, std::min(n, (c + 1) * kChunkVertices), c); });
 }
 
 // Makes array the caller's own before a write. A shared array is left to
