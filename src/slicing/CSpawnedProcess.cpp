@@ -138,7 +138,7 @@ void CSpawnedProcess::start(const QString& program, const QStringList& arguments
 
 void CSpawnedProcess::failStart(const QString& reason)
 {
-    m_error = tr("%1 could not be started: %2").arg(m_program, reason);
+    m_error = QStringLiteral("%1 could not be started: %2").arg(m_program, reason);
     QMetaObject::invokeMethod(this, [this] { emit errorOccurred(QProcess::FailedToStart); }, Qt::QueuedConnection);
 }
 

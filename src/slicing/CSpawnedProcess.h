@@ -34,6 +34,7 @@ public:
     void start(const QString& program, const QStringList& arguments);
     QProcess::ProcessState state() const { return m_pid > 0 ? QProcess::Running : QProcess::NotRunning; }
     QString program() const { return m_program; }
+    // For the log, untranslated.
     QString errorString() const { return m_error; }
 
     // Written as the child reads; what it has not read when the channel is
