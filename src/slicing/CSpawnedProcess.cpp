@@ -1,5 +1,7 @@
 #include "CSpawnedProcess.h"
 
+#include "SigpipeGuard.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QSocketNotifier>
@@ -167,6 +169,7 @@ void CSpawnedProcess::flushInput()
 {
     if (m_input.fd < 0)
         return;
+    SigpipeGuard guard;
     while (!m_pendingInput.isEmpty()) {
         const ssize_t n = ::write(m_input.fd, m_pendingInput.constData(), size_t(m_pendingInput.size()));
         if (n > 0) {
@@ -180,6 +183,8 @@ void CSpawnedProcess::flushInput()
             return;
         }
         // The child closed its input: what it did not take is dropped.
+        if (n < 0 && errno == EPIPE)
+            guard.raised();
         m_pendingInput.clear();
         break;
     }

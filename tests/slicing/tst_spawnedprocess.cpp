@@ -16,6 +16,7 @@ private slots:
     void endsAsTheChildEnds_data();
     void endsAsTheChildEnds();
     void inputReachesTheChild();
+    void inputClosedByTheChildIsDropped();
     void childStartsWithDefaultSignals();
     void failedStartIsReported();
     void deletedWhileRunningLeavesNoChild();
@@ -95,6 +96,23 @@ void tst_spawnedprocess::inputReachesTheChild()
     QCOMPARE(finished.first().at(0).toInt(), 0);
     QCOMPARE(output.size(), input.size());
     QVERIFY(output == input);
+}
+
+// A write after the child closed its input costs this process no SIGPIPE.
+void tst_spawnedprocess::inputClosedByTheChildIsDropped()
+{
+    const auto oldPipe = signal(SIGPIPE, SIG_DFL);
+    CSpawnedProcess process;
+    QByteArray output;
+    connect(&process, &CSpawnedProcess::readyReadStandardOutput, [&] { output += process.readAllStandardOutput(); });
+    process.start("sh", {"-c", "exec <&-; echo closed; exec sleep 1000"});
+    QTRY_VERIFY_WITH_TIMEOUT(output.endsWith('\n'), kEventWaitMs);
+    process.write("lost");
+    process.closeWriteChannel();
+    signal(SIGPIPE, oldPipe);
+    QCOMPARE(process.state(), QProcess::Running);
+    process.kill();
+    QVERIFY(process.waitForFinished(-1));
 }
 
 // Signals this process ignores or blocks are not the child's.
