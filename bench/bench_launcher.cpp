@@ -9,6 +9,7 @@
 // slice (its start and end noted by engineClock): the first slice of a fresh
 // process on two cores and on all cores, a slice of a warmed one, and one
 // with a stand-in engine that copies a real slice's G-code.
+#include "ArgumentVector.h"
 #include "CGlobalSettings.h"
 #include "CNamedPipeServer.h"
 #include "CProfile.h"
@@ -75,13 +76,7 @@ private:
 // pipe of a QProcess in the timing; negative when the run fails.
 double spawnMs(const QString& program, const QStringList& args)
 {
-    std::vector<QByteArray> storage{program.toLocal8Bit()};
-    for (const QString& a : args)
-        storage.push_back(a.toLocal8Bit());
-    std::vector<char*> argv;
-    for (QByteArray& a : storage)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
+    ArgumentVector argv(program.toLocal8Bit(), args);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
@@ -90,7 +85,7 @@ double spawnMs(const QString& program, const QStringList& args)
     timer.start();
     pid_t pid = 0;
     int status = -1;
-    const bool started = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    const bool started = posix_spawnp(&pid, argv.program(), &actions, nullptr, argv.data(), environ) == 0;
     if (started)
         waitpid(pid, &status, 0);
     const double ms = timer.nsecsElapsed() * 1e-6;

@@ -1,5 +1,6 @@
 #include "CSpawnedProcess.h"
 
+#include "ArgumentVector.h"
 #include "SigpipeGuard.h"
 
 #include <QDeadlineTimer>
@@ -9,7 +10,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -94,15 +94,9 @@ void CSpawnedProcess::start(const QString& program, const QStringList& arguments
     posix_spawnattr_setsigdefault(&attributes, &defaults);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
-    std::vector<QByteArray> words{QFile::encodeName(program)};
-    for (const QString& argument : arguments)
-        words.push_back(argument.toLocal8Bit());
-    std::vector<char*> argv;
-    for (QByteArray& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
+    ArgumentVector argv(QFile::encodeName(program), arguments);
     pid_t pid = -1;
-    const int failure = posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environ);
+    const int failure = posix_spawnp(&pid, argv.program(), &actions, &attributes, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     closeFd(&in[0]);

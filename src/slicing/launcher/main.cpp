@@ -23,6 +23,7 @@
 #include <optional>
 #include <vector>
 
+#include "ArgumentVector.h"
 #include "EngineArguments.h"
 #include "EngineDefinitions.h"
 #include "EngineDefinitionsCache.h"
@@ -125,14 +126,7 @@ void removeEarlierOutput(const QString& output)
 
 pid_t startEngine(const QStringList& arguments, int stderrFd, sigset_t* oldMask)
 {
-    std::vector<QByteArray> storage;
-    storage.push_back(kEngine);
-    for (const QString& a : arguments)
-        storage.push_back(a.toLocal8Bit());
-    std::vector<char*> argv;
-    for (QByteArray& a : storage)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
+    ArgumentVector argv(kEngine, arguments);
     // Made before the child exists: it shares the launcher's memory and
     // must not allocate.
     const QByteArray notStarted = LauncherReport::kLinePrefix + QByteArray("Cannot start ") + kEngine + ": ";
