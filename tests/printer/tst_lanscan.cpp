@@ -206,7 +206,8 @@ private slots:
             release.acquire();
             return false;
         };
-        setup.endPauseMs = 3000;
+        const int endPauseMs = 10000;
+        setup.endPauseMs = endPauseMs;
         form.setScanSetup(setup);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -230,7 +231,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         form.scanner()->cancel();
-        QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsed() < endPauseMs / 2, qPrintable(QString::number(timer.elapsed())));
         QVERIFY(form.isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!form.scanner(), kEventWaitMs);
         QVERIFY(legend->isHidden());

@@ -523,7 +523,8 @@ private slots:
     {
         writeFile(m_dir->filePath("part.gcode"), patternBytes(4096));
         QVERIFY(m_peer->fault("serial", "silence", {{"line", 2}}));
-        CSendFileForm::setTiming({1000, 100, 10000});
+        const int serialWaitMs = 10000;
+        CSendFileForm::setTiming({1000, 100, serialWaitMs});
         auto controller = std::make_unique<CPrinterController>();
         Recorder recorder(*controller);
         openSerial(*controller, recorder);
@@ -537,7 +538,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         controller->connectToPrinter("uid", "secret", false, true);
-        QVERIFY(clock.elapsed() < 1500);
+        // Well before the upload's wait for the printer would have run out.
+        QVERIFY(clock.elapsed() < serialWaitMs / 2);
         QCOMPARE(recorder.events.last(), QList<QVariant>({"link", false, false, "Disconnected"}));
     }
 

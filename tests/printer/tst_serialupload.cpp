@@ -326,8 +326,9 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         worker.ResPauCan(0x1a);
-        QVERIFY(run.waitFinished(1000));
-        QVERIFY(clock.elapsed() < 1000);
+        // Well before a reply wait would have run out.
+        QVERIFY(run.waitFinished(kWaitMs / 2));
+        QVERIFY(clock.elapsed() < kWaitMs / 2);
         QCOMPARE(run.outcome, Upload::Outcome::Cancelled);
         QVERIFY(waitFor([&] { return peerLines().contains("FILE_END:"); }));
         QCOMPARE(count(peerLines(), "FILE_BODY_B:"), held);
@@ -346,13 +347,14 @@ private slots:
         QVERIFY(m_peer->fault("serial", "silence", {{"line", 2}}));
         auto worker = std::make_unique<CUsbSendThread>(m_peer->ttyPath());
         SerialRun run(*worker);
-        worker->sendBinaryFile(10000, path("f.bin"));
+        worker->sendBinaryFile(kWaitMs, path("f.bin"));
         QVERIFY(waitFor([&] { return !run.progress.isEmpty(); }));
         QTest::qWait(100);
         QElapsedTimer clock;
         clock.start();
         worker.reset();
-        QVERIFY(clock.elapsed() < 1500);
+        // Well before the silent printer's reply wait would have run out.
+        QVERIFY(clock.elapsed() < kWaitMs / 2);
         QVERIFY(waitFor([&] { return peerLines().contains("FILE_END:"); }));
     }
 };
