@@ -382,6 +382,8 @@ protected:
     // while the view cannot draw it for an empty plate in an object mode.
     bool drawWarmUpPass();
     void drawWarmUpPass(CPrintableObject* obj);
+    // The object by the object program, its stencil marked with stencilBit.
+    void drawMarkedObject(CPrintableObject* obj, GLuint stencilBit);
     // The worker's picture of the warm-up's object, at the view's size.
     void startWarmUpPicture(CPrintableObject* obj);
     void endWarmUp();

@@ -19,7 +19,9 @@ namespace {
 
 // In order, each on a turn of its own: the worker's picture of the plate
 // (drawn while the next passes come), the object drawn by its program with
-// its stencil marks, the object pass keeping that layer, then restoring it,
+// its stencil marks, then as the object pass draws an unselected object (a
+// plate of several parts has them), the object pass keeping that layer,
+// then restoring it,
 // the footprint of the current object, the halo's mask from the kept
 // stencil, the footprint's edges, the halo, a frame's backdrop after it;
 // then the picture again: software GL links a program for a later context
@@ -27,6 +29,7 @@ namespace {
 enum WarmUpPass {
     kPicturePass,
     kObjectDraw,
+    kUnselectedObjectDraw,
     kObjectPass,
     kObjectRestorePass,
     kFootprintPass,
@@ -138,15 +141,11 @@ void GLWidget::drawWarmUpPass(CPrintableObject* obj)
         break;
     case kObjectDraw:
         // As the object pass draws it before keeping the layer.
-        glEnable(GL_STENCIL_TEST);
-        glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
-        glStencilFunc(GL_ALWAYS, GLint(kSelectedBit), 255);
-        glStencilMask(kSelectedBit);
-        m_pObjectProgram->bind();
-        drawPassObject(obj, m_pObjectProgram, false);
-        m_pObjectProgram->release();
-        glStencilMask(255);
-        glDisable(GL_STENCIL_TEST); // as a frame leaves it
+        drawMarkedObject(obj, kSelectedBit);
+        break;
+    case kUnselectedObjectDraw:
+        glEnable(GL_DEPTH_TEST);
+        drawMarkedObject(obj, kObjectBit);
         break;
     case kObjectPass:
         glEnable(GL_STENCIL_TEST);
@@ -187,6 +186,19 @@ void GLWidget::drawWarmUpPass(CPrintableObject* obj)
         setupCamera(true);
         break;
     }
+}
+
+void GLWidget::drawMarkedObject(CPrintableObject* obj, GLuint stencilBit)
+{
+    glEnable(GL_STENCIL_TEST);
+    glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
+    glStencilFunc(GL_ALWAYS, GLint(stencilBit), 255);
+    glStencilMask(stencilBit);
+    m_pObjectProgram->bind();
+    drawPassObject(obj, m_pObjectProgram, false);
+    m_pObjectProgram->release();
+    glStencilMask(255);
+    glDisable(GL_STENCIL_TEST); // as a frame leaves it
 }
 
 void GLWidget::startWarmUpPicture(CPrintableObject* obj)
