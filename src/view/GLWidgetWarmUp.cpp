@@ -210,6 +210,10 @@ void GLWidget::startWarmUpPicture(CPrintableObject* obj)
     // From a copy, as a new mesh's first picture is drawn: the warm-up's
     // buffers may go before the picture ends.
     scene.items.front().arrays = copiedArrays(obj->getMesh(0), &scene);
+    // Once more with the other stencil mark: a plate has selected and unselected parts.
+    PlatePicture::Item other = scene.items.front();
+    other.stencilBit = scene.items.front().stencilBit == kObjectBit ? kSelectedBit : kObjectBit;
+    scene.items.push_back(other);
     if (!m_warmUpPicture.start(QOpenGLContext::currentContext(), std::move(scene), DrawStamp()))
         return;
     // Its targets go on the next turn; their memory serves the next picture.
