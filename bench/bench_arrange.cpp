@@ -1,8 +1,8 @@
 // Arrangement of a crowded plate (on the arrange click) and the placement of
 // one moved object among many (on every mouse release), in both print modes.
-#include "CPrintableObject.h"
+#include "model/CPrintableObject.h"
 #include "modelFixtures.h"
-#include "scene.h"
+#include "model/scene.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // The camera view's MJPEG stream: frames split, decoded and drawn per second
 // against QImage::loadFromData on the same frames in the same run, and the GUI
 // thread's longest block while the printer peer streams 1280 x 720 at 30 fps.
-#include "CMjpegStreamParser.h"
-#include "CMjpegWebForm.h"
-#include "MjpegFrame.h"
+#include "dashboard/CMjpegStreamParser.h"
+#include "dashboard/CMjpegWebForm.h"
+#include "dashboard/MjpegFrame.h"
 #include "PeerProcess.h"
 
 #include <benchmark/benchmark.h>

@@ -1,11 +1,11 @@
 // Repaint cost of the dashboard's dials after a value change, and the round
 // menu's rebuild on resize; rendered offscreen into an image. The baseline is
 // an empty widget of the same size rendered the same way.
-#include "CBlinkLedControl.h"
-#include "CPreheatBar.h"
-#include "CProgressBar.h"
-#include "CRoundButtons.h"
-#include "CTemperatureBar.h"
+#include "dashboard/CBlinkLedControl.h"
+#include "dashboard/CPreheatBar.h"
+#include "dashboard/CProgressBar.h"
+#include "dashboard/CRoundButtons.h"
+#include "dashboard/CTemperatureBar.h"
 
 #include <benchmark/benchmark.h>
 

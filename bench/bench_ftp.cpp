@@ -1,6 +1,6 @@
 // Cost of the FTP listing parser on a large mixed listing, against a pass that only decodes
 // each line as Latin-1 and splits it at blanks.
-#include "FtpListParser.h"
+#include "ftp/FtpListParser.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 // (from the List command's start to its end), and the longest the GUI thread went without
 // returning to its event loop meanwhile. The server runs in the same thread, so its writes
 // count against the stall too.
-#include "CFtpControl.h"
-#include "QFtp.h"
+#include "dashboard/CFtpControl.h"
+#include "ftp/QFtp.h"
 #include "ScriptedFtpServer.h"
 
 #include <benchmark/benchmark.h>

@@ -2,10 +2,10 @@
 // its layer cache. The input repeats the engine fixture of the view tests to
 // about 100 MB; each parse is alternated with GNU "wc -l" and "cat" of the
 // same file, run as processes, and its ratios to them reported.
-#include "CGCode.h"
-#include "CGlobalSettings.h"
-#include "CProfile.h"
-#include "LayerCache.h"
+#include "view/CGCode.h"
+#include "app/CGlobalSettings.h"
+#include "profiles/CProfile.h"
+#include "view/gcode/LayerCache.h"
 #include "lineCount.h"
 #include "parsePass.h"
 

@@ -4,15 +4,15 @@
 // against "cp" alone, both read on its own and kept by the launcher while
 // the engine wrote. The input is CuraEngine's own output, its layers stacked
 // (see engineLayers.h); the launcher has kept its extent, as after a slice.
-#include "CGlobalSettings.h"
-#include "GCodeCheck.h"
-#include "GCodeExtent.h"
-#include "GCodeExtentFollower.h"
-#include "GCodeExtentRecord.h"
+#include "app/CGlobalSettings.h"
+#include "slicing/launcher/GCodeCheck.h"
+#include "slicing/launcher/GCodeExtent.h"
+#include "slicing/launcher/GCodeExtentFollower.h"
+#include "slicing/launcher/GCodeExtentRecord.h"
 #include "ecodeDecoder.h"
 #include "engineLayers.h"
 #include "lineCount.h"
-#include "profileLoader.h"
+#include "profiles/profileLoader.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,10 +6,10 @@
 // editor holding the same text. After the runs the median time of a
 // keystroke is printed against its target, with the median ratio, and the
 // median time until the idle pass has coloured the template's last line.
-#include "CGlobalSettings.h"
-#include "CSyntaxHighlighter.h"
+#include "app/CGlobalSettings.h"
+#include "dialogs/CSyntaxHighlighter.h"
 #include "editorWiring.h"
-#include "memoryPolicy.h"
+#include "app/memoryPolicy.h"
 #include "requireGL.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 // pause, every legend and progress step delivered to the scan dialog; and the
 // time cancel() takes while a scan runs. Baseline: the same dialog receiving
 // the same number of queued legends from a bare thread.
-#include "CScaningLanForm.h"
+#include "printer/CScaningLanForm.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,18 +9,18 @@
 // slice (its start and end noted by engineClock): the first slice of a fresh
 // process on two cores and on all cores, a slice of a warmed one, and one
 // with a stand-in engine that copies a real slice's G-code.
-#include "ArgumentVector.h"
-#include "CGlobalSettings.h"
-#include "CNamedPipeServer.h"
-#include "CProfile.h"
-#include "CSlicer.h"
-#include "EngineArguments.h"
-#include "EngineDefinitions.h"
-#include "EngineLogFilter.h"
-#include "GCodeCheck.h"
+#include "slicing/launcher/ArgumentVector.h"
+#include "app/CGlobalSettings.h"
+#include "slicing/CNamedPipeServer.h"
+#include "profiles/CProfile.h"
+#include "slicing/CSlicer.h"
+#include "slicing/launcher/EngineArguments.h"
+#include "slicing/launcher/EngineDefinitions.h"
+#include "slicing/launcher/EngineLogFilter.h"
+#include "slicing/launcher/GCodeCheck.h"
 #include "launcherFixtures.h"
 #include "lineCount.h"
-#include "scene.h"
+#include "model/scene.h"
 #include "slicerFixtures.h"
 #include "twoCores.h"
 

@@ -2,14 +2,14 @@
 // e.g. xvfb-run): loading many models, the GUI thread's lateness during a big
 // load, a big model shown while the real engine slices it, saving and
 // enciphering a big "temp.gcode", and saving a big plate.
-#include "CEncryptGcodeForm.h"
+#include "slicing/CEncryptGcodeForm.h"
 #include "bigTempGCode.h"
-#include "CGlobalSettings.h"
-#include "CVertexBuffer.h"
-#include "GLWidget.h"
-#include "memoryPolicy.h"
-#include "StlLoader.h"
-#include "mesh.h"
+#include "app/CGlobalSettings.h"
+#include "gl/CVertexBuffer.h"
+#include "view/GLWidget.h"
+#include "app/memoryPolicy.h"
+#include "model/StlLoader.h"
+#include "model/mesh.h"
 #include "ecodeDecoder.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"

@@ -1,7 +1,7 @@
 // Placement changes of one large object: the transform, box and move passes of
 // update() and the normals of its mesh, for 2,000,000 facets.
-#include "CPrintableObject.h"
-#include "mesh.h"
+#include "model/CPrintableObject.h"
+#include "model/mesh.h"
 
 #include <benchmark/benchmark.h>
 

@@ -18,22 +18,22 @@
 // the words "on" for rounds that start with the animation on, so that the
 // process's first preview has it on (off), and "at-once" for an engine that
 // writes its output at once rather than at an engine's pace.
-#include "CGCode.h"
-#include "CGlobalSettings.h"
-#include "CProfile.h"
-#include "GCodeExtentFollower.h"
-#include "GLWidget.h"
+#include "view/CGCode.h"
+#include "app/CGlobalSettings.h"
+#include "profiles/CProfile.h"
+#include "slicing/launcher/GCodeExtentFollower.h"
+#include "view/GLWidget.h"
 #include "engineLayers.h"
-#include "glWidgetContainer.h"
+#include "workspace/glWidgetContainer.h"
 #include "guiBlockProbe.h"
 #include "lineCount.h"
-#include "memoryPolicy.h"
+#include "app/memoryPolicy.h"
 #include "modelFixtures.h"
 #include "paintCounter.h"
 #include "parsePass.h"
 #include "processMemory.h"
 #include "requireGL.h"
-#include "scene.h"
+#include "model/scene.h"
 
 #include <QAction>
 #include <QApplication>

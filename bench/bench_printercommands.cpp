@@ -2,8 +2,8 @@
 // serial worker with and without the reply's newline (the 10 ms silence rule)
 // in the same run, and a "state" round trip through the command controller
 // over TCP and over the terminal.
-#include "CRpcController.h"
-#include "CUsbSendThread.h"
+#include "printer/CRpcController.h"
+#include "printer/CUsbSendThread.h"
 #include "PeerProcess.h"
 
 #include <benchmark/benchmark.h>

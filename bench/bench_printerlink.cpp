@@ -1,9 +1,9 @@
 // The printer link's JSON and framing against QJsonDocument doing the same
 // conversion in the same run, and a "state" round trip to the printer peer.
-#include "CNetCommandSender.h"
-#include "JsonCodec.h"
-#include "JsonRpcFrameReader.h"
-#include "JsonRpcPeer.h"
+#include "printer/CNetCommandSender.h"
+#include "printer/JsonCodec.h"
+#include "printer/JsonRpcFrameReader.h"
+#include "printer/JsonRpcPeer.h"
 #include "PeerProcess.h"
 
 #include <benchmark/benchmark.h>

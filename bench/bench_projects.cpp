@@ -6,13 +6,13 @@
 //   growth, progress signals;
 // - the STL reader on the 8 meshes (0) against opening the project (1), with
 //   the GUI thread's longest block during the chain and the final block.
-#include "CGlobalSettings.h"
-#include "CProjectContainer.h"
-#include "GLWidget.h"
-#include "InstanceTempDir.h"
+#include "app/CGlobalSettings.h"
+#include "mainwindow/projectfiles/CProjectContainer.h"
+#include "view/GLWidget.h"
+#include "app/InstanceTempDir.h"
 #include "guiBlockProbe.h"
 #include "mainWindowAccess.h"
-#include "memoryPolicy.h"
+#include "app/memoryPolicy.h"
 #include "processMemory.h"
 #include "requireGL.h"
 #include "screenShows.h"

@@ -3,8 +3,8 @@
 // on a plate of ten 500,000-facet objects, a merge of two 1,000,000-facet
 // objects and a split into four parts. Each is timed against the least work
 // of its kind measured in the same run, with the memory it takes.
-#include "CVertexBuffer.h"
-#include "memoryPolicy.h"
+#include "gl/CVertexBuffer.h"
+#include "app/memoryPolicy.h"
 #include "processMemory.h"
 #include "sceneEditFixture.h"
 #include "wavySurface.h"

@@ -3,12 +3,12 @@
 // command, against the same writer called directly on the same file; the
 // progress updates that reach the bar and the lateness of a 10 ms timer on
 // the GUI thread while the job runs.
-#include "CGlobalSettings.h"
+#include "app/CGlobalSettings.h"
 #include "bigTempGCode.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
-#include "memoryPolicy.h"
-#include "profileLoader.h"
+#include "app/memoryPolicy.h"
+#include "profiles/profileLoader.h"
 #include "requireGL.h"
 
 #include <QApplication>

@@ -2,10 +2,10 @@
 // (setHeatedBed and setSettings) against the loader calls it makes, run
 // alone in the same process: three presets with their default G-code and
 // support records, and 50 saved settings, for each extruder it edits.
-#include "CGlobalSettings.h"
-#include "CSettingsDualForm.h"
-#include "CSettingsForm2.h"
-#include "profileLoader.h"
+#include "app/CGlobalSettings.h"
+#include "settingsforms/CSettingsDualForm.h"
+#include "settingsforms/CSettingsForm2.h"
+#include "profiles/profileLoader.h"
 
 #include <QApplication>
 #include <QDir>

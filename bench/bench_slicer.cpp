@@ -1,11 +1,11 @@
 // The engine command line for a full plate: five objects of 500,000 facets,
 // each written as a binary STL file before the engine could start (budget:
 // 0.5 s on the GUI thread), next to dd writing the same bytes.
-#include "CGlobalSettings.h"
-#include "CPrintableObject.h"
-#include "CProfile.h"
-#include "CSlicer.h"
-#include "scene.h"
+#include "app/CGlobalSettings.h"
+#include "model/CPrintableObject.h"
+#include "profiles/CProfile.h"
+#include "slicing/CSlicer.h"
+#include "model/scene.h"
 #include "wavySurface.h"
 
 #include <benchmark/benchmark.h>

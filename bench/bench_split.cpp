@@ -1,5 +1,5 @@
 // Splitting meshes into connected parts: many small bodies and one large body.
-#include "CSplitThread.h"
+#include "model/CSplitThread.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // STL reading and writing at model sizes: binary read into a mesh (with the
 // object's preparation), ASCII read, and the binary writer on a temporary file.
-#include "CPrintableObject.h"
-#include "StlLoader.h"
-#include "StlWriter.h"
-#include "mesh.h"
+#include "model/CPrintableObject.h"
+#include "model/StlLoader.h"
+#include "model/StlWriter.h"
+#include "model/mesh.h"
 #include "wavySurface.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 // meshed underside: preparation, rods for all overhangs, hand placement.
 // The same table on a round base with fan caps, against a 4-sided base:
 // preparation time and peak heap growth.
-#include "CSupportHelper.h"
+#include "model/CSupportHelper.h"
 #include "supportTable.h"
 
 #include <benchmark/benchmark.h>

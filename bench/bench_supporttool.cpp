@@ -4,17 +4,17 @@
 // a ratio to a bare generator's preparation and placement of the same mesh
 // run just before it. Argument: the rounds (3). Prints the spread of the
 // ratios; run under Xvfb by scripts/bench.sh.
-#include "CGlobalSettings.h"
-#include "CProfile.h"
-#include "CSupportForm.h"
-#include "CSupportHelper.h"
-#include "CVertexBuffer.h"
-#include "GLWidget.h"
-#include "glWidgetContainer.h"
+#include "app/CGlobalSettings.h"
+#include "profiles/CProfile.h"
+#include "popups/CSupportForm.h"
+#include "model/CSupportHelper.h"
+#include "gl/CVertexBuffer.h"
+#include "view/GLWidget.h"
+#include "workspace/glWidgetContainer.h"
 #include "lineCount.h"
-#include "memoryPolicy.h"
-#include "mesh.h"
-#include "scene.h"
+#include "app/memoryPolicy.h"
+#include "model/mesh.h"
+#include "model/scene.h"
 #include "supportTable.h"
 #include "requireGL.h"
 

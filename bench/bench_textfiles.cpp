@@ -1,5 +1,5 @@
 // Decoding cost of the key-per-line text files (UTF-8 check with 1252 fall-back).
-#include "TextFiles.h"
+#include "app/TextFiles.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,10 +3,10 @@
 // (one write per frame, and one bulk write of them all), the serial
 // upload through the peer's terminal (answered at once, and paced at 115200
 // baud), and building one body line.
-#include "CSendThread.h"
-#include "CUsbSendThread.h"
+#include "printer/CSendThread.h"
+#include "printer/CUsbSendThread.h"
 #include "PeerProcess.h"
-#include "TransferFrame.h"
+#include "printer/TransferFrame.h"
 
 #include <benchmark/benchmark.h>
 

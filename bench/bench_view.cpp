@@ -7,18 +7,18 @@
 // frames of an unchanged camera apart. BM_TurnWhileLoading counts the frames
 // that leave a model out while it loads and the camera turns. The median
 // ratios are printed after the runs.
-#include "CLayerLineArray.h"
-#include "CProfile.h"
-#include "CPrintableObject.h"
-#include "CSplitThread.h"
-#include "CVertexBuffer.h"
-#include "GCodeLayer.h"
-#include "GLFunctionTable.h"
+#include "view/CLayerLineArray.h"
+#include "profiles/CProfile.h"
+#include "model/CPrintableObject.h"
+#include "model/CSplitThread.h"
+#include "gl/CVertexBuffer.h"
+#include "view/gcode/GCodeLayer.h"
+#include "gl/GLFunctionTable.h"
 #include "glViewFixtures.h"
 #include "guiTestHelpers.h"
-#include "memoryPolicy.h"
-#include "ZeroArray.h"
-#include "scene.h"
+#include "app/memoryPolicy.h"
+#include "view/ZeroArray.h"
+#include "model/scene.h"
 #include "requireGL.h"
 
 #include <benchmark/benchmark.h>

@@ -4,10 +4,10 @@
 // parser, each completed layer handed to a sink that drops it; on one thread
 // line by line, or as the preview runs it, in chunks on several threads.
 
-#include "CGCode.h"
-#include "GCodeLineReader.h"
-#include "GCodeParser.h"
-#include "ParallelParse.h"
+#include "view/CGCode.h"
+#include "view/gcode/GCodeLineReader.h"
+#include "view/gcode/GCodeParser.h"
+#include "view/gcode/ParallelParse.h"
 
 #include <QFile>
 

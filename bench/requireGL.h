@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GLFunctionTable.h"
+#include "gl/GLFunctionTable.h"
 
 #include <QGLWidget>
 #include <QGuiApplication>

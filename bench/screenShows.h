@@ -3,10 +3,10 @@
 // "Shown" as the screen shows it: a model on screen fills much of the
 // rectangle its box projects to with coloured pixels.
 
-#include "CPrintableObject.h"
-#include "GLWidget.h"
+#include "model/CPrintableObject.h"
+#include "view/GLWidget.h"
 #include "glViewFixtures.h"
-#include "scene.h"
+#include "model/scene.h"
 #include "screenPixels.h"
 
 #include <algorithm>

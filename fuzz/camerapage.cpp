@@ -7,9 +7,9 @@
 // followed only on the camera, and every frame fits the view.
 #include "fuzzInput.h"
 
-#include "CMjpegStreamReader.h"
-#include "CameraPage.h"
-#include "MjpegFrame.h"
+#include "dashboard/CMjpegStreamReader.h"
+#include "dashboard/CameraPage.h"
+#include "dashboard/MjpegFrame.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>

@@ -4,9 +4,9 @@
 // the program's limits.
 #include "fuzzInput.h"
 
-#include "CGlobalSettings.h"
-#include "settingsLimits.h"
-#include "txtProfileLoader.h"
+#include "app/CGlobalSettings.h"
+#include "profiles/settingsLimits.h"
+#include "profiles/txtProfileLoader.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,8 +5,8 @@
 #include "fuzzInput.h"
 #include "leakCheckPause.h"
 
-#include "EngineArguments.h"
-#include "EngineDefinitions.h"
+#include "slicing/launcher/EngineArguments.h"
+#include "slicing/launcher/EngineDefinitions.h"
 
 #include <cstdlib>
 

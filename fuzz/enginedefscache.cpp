@@ -5,8 +5,8 @@
 #include "fuzzInput.h"
 #include "leakCheckPause.h"
 
-#include "EngineDefinitions.h"
-#include "EngineDefinitionsCache.h"
+#include "slicing/launcher/EngineDefinitions.h"
+#include "slicing/launcher/EngineDefinitionsCache.h"
 
 #include <QDataStream>
 

@@ -6,8 +6,8 @@
 // last line.
 #include "fuzzInput.h"
 
-#include "EngineLogFilter.h"
-#include "GCodeCheck.h"
+#include "slicing/launcher/EngineLogFilter.h"
+#include "slicing/launcher/GCodeCheck.h"
 
 #include <cstdlib>
 

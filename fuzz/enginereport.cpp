@@ -4,7 +4,7 @@
 // engine is installed, so making one starts no process.
 #include "fuzzInput.h"
 
-#include "CSlicer.h"
+#include "slicing/CSlicer.h"
 
 #include <cstdlib>
 

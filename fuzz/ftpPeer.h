@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FtpLimits.h"
+#include "ftp/FtpLimits.h"
 
 #include <QHostAddress>
 #include <QTcpServer>

@@ -2,7 +2,7 @@
 // connection hands them over, with a fixed current date on a 29 February.
 #include "fuzzInput.h"
 
-#include "FtpListParser.h"
+#include "ftp/FtpListParser.h"
 
 namespace {
 

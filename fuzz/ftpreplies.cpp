@@ -5,7 +5,7 @@
 #include "ftpPeer.h"
 #include "fuzzInput.h"
 
-#include "QFtp.h"
+#include "ftp/QFtp.h"
 
 #include <QEventLoop>
 #include <QTcpServer>

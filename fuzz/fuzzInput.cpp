@@ -1,6 +1,6 @@
 #include "fuzzInput.h"
 
-#include "CGlobalSettings.h"
+#include "app/CGlobalSettings.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -7,9 +7,9 @@
 // lines), and the cache must be the one of that list.
 #include "fuzzInput.h"
 
-#include "CGCode.h"
-#include "CProfile.h"
-#include "LayerCache.h"
+#include "view/CGCode.h"
+#include "profiles/CProfile.h"
+#include "view/gcode/LayerCache.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -4,9 +4,9 @@
 // placeholders filled as the engine gets them.
 #include "fuzzInput.h"
 
-#include "CProfile.h"
-#include "TextFiles.h"
-#include "profileLoader.h"
+#include "profiles/CProfile.h"
+#include "app/TextFiles.h"
+#include "profiles/profileLoader.h"
 
 #include <QFile>
 

@@ -2,8 +2,8 @@
 // of the head bounds, and the input as the extent's record kept beside it.
 #include "fuzzInput.h"
 
-#include "GCodeExtent.h"
-#include "GCodeExtentRecord.h"
+#include "slicing/launcher/GCodeExtent.h"
+#include "slicing/launcher/GCodeExtentRecord.h"
 
 #include <algorithm>
 #include <cstdlib>

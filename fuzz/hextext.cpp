@@ -1,7 +1,7 @@
 // The hexadecimal text decoders, on the input as Latin-1 text.
 #include "fuzzInput.h"
 
-#include "hexText.h"
+#include "crypto/hexText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -1,7 +1,7 @@
 // The printer link's JSON reader on the input as UTF-8 text; what it reads is written back.
 #include "fuzzInput.h"
 
-#include "JsonCodec.h"
+#include "printer/JsonCodec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

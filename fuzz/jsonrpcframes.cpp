@@ -3,8 +3,8 @@
 // complete frame must give exactly one message.
 #include "fuzzInput.h"
 
-#include "JsonRpcFrameReader.h"
-#include "JsonRpcPeer.h"
+#include "printer/JsonRpcFrameReader.h"
+#include "printer/JsonRpcPeer.h"
 
 #include <QtEndian>
 

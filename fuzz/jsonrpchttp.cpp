@@ -4,7 +4,7 @@
 #include "FakeReply.h"
 #include "fuzzInput.h"
 
-#include "JsonRpcHttpHelper.h"
+#include "printer/JsonRpcHttpHelper.h"
 
 #include <cstdlib>
 

@@ -2,8 +2,8 @@
 // beside the target folder.
 #include "fuzzInput.h"
 
-#include "CProjectContainer.h"
-#include "InstanceTempDir.h"
+#include "mainwindow/projectfiles/CProjectContainer.h"
+#include "app/InstanceTempDir.h"
 
 #include <QBuffer>
 #include <QDir>

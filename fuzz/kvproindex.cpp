@@ -1,7 +1,7 @@
 // The index file of a project: every path it gives stays in the files folder.
 #include "fuzzInput.h"
 
-#include "ProjectIndex.h"
+#include "mainwindow/projectfiles/ProjectIndex.h"
 
 #include <cstdlib>
 

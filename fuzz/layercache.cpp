@@ -5,7 +5,7 @@
 // take.
 #include "fuzzInput.h"
 
-#include "LayerCache.h"
+#include "view/gcode/LayerCache.h"
 
 #include <QBuffer>
 

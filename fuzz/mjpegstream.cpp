@@ -4,8 +4,8 @@
 // Every frame taken is decoded as the dock would show it.
 #include "fuzzInput.h"
 
-#include "CMjpegStreamParser.h"
-#include "MjpegFrame.h"
+#include "dashboard/CMjpegStreamParser.h"
+#include "dashboard/MjpegFrame.h"
 
 #include <cstdlib>
 

@@ -2,9 +2,9 @@
 // every list the settings forms ask for.
 #include "fuzzInput.h"
 
-#include "TextFiles.h"
-#include "profileOptionLists.h"
-#include "txtProfileLoader.h"
+#include "app/TextFiles.h"
+#include "profiles/profileOptionLists.h"
+#include "profiles/txtProfileLoader.h"
 
 #include <QTextStream>
 

@@ -3,8 +3,8 @@
 // rewritten file must read back as it was written, with the same record.
 #include "fuzzInput.h"
 
-#include "CGlobalSettings.h"
-#include "preferenceLoader.h"
+#include "app/CGlobalSettings.h"
+#include "app/preferenceLoader.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,10 +5,10 @@
 // loads as it was checked.
 #include "fuzzInput.h"
 
-#include "CGlobalSettings.h"
+#include "app/CGlobalSettings.h"
 #include "liveSettings.h"
-#include "settingsLimits.h"
-#include "txtProfileLoader.h"
+#include "profiles/settingsLimits.h"
+#include "profiles/txtProfileLoader.h"
 
 #include <QDir>
 

@@ -6,8 +6,8 @@
 #include "FakeReply.h"
 #include "fuzzInput.h"
 
-#include "CConnectionForm.h"
-#include "CHttpsWebservice.h"
+#include "printer/CConnectionForm.h"
+#include "printer/CHttpsWebservice.h"
 
 #include <QNetworkProxy>
 

@@ -4,7 +4,7 @@
 // Either three routes with ports that are ports, or a refusal with nothing appended.
 #include "fuzzInput.h"
 
-#include "CConnectionForm.h"
+#include "printer/CConnectionForm.h"
 
 #include <cstdlib>
 

@@ -4,8 +4,8 @@
 // name per reply.
 #include "fuzzInput.h"
 
-#include "CRpcController.h"
-#include "JsonCodec.h"
+#include "printer/CRpcController.h"
+#include "printer/JsonCodec.h"
 
 #include <QCoreApplication>
 

@@ -4,10 +4,10 @@
 // name is kept only for a file that passes the import check.
 #include "fuzzInput.h"
 
-#include "CGlobalSettings.h"
+#include "app/CGlobalSettings.h"
 #include "liveSettings.h"
-#include "settingsLimits.h"
-#include "txtProfileLoader.h"
+#include "profiles/settingsLimits.h"
+#include "profiles/txtProfileLoader.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,8 +5,8 @@
 // never keeps more than its bound.
 #include "fuzzInput.h"
 
-#include "CUsbCommandSender.h"
-#include "CUsbSendThread.h"
+#include "printer/CUsbCommandSender.h"
+#include "printer/CUsbSendThread.h"
 
 #include <QIODevice>
 

@@ -2,7 +2,7 @@
 // start, then written back as at shutdown.
 #include "fuzzInput.h"
 
-#include "CGlobalSettings.h"
+#include "app/CGlobalSettings.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 // Binary and ASCII STL through the loader the program opens model files with.
 #include "fuzzInput.h"
 
-#include "CPrintableObject.h"
-#include "StlCipher.h"
-#include "StlLoader.h"
+#include "model/CPrintableObject.h"
+#include "model/StlCipher.h"
+#include "model/StlLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

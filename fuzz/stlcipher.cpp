@@ -1,9 +1,9 @@
 // Enciphered STL: the header checks, then the load with a fixed password.
 #include "fuzzInput.h"
 
-#include "CPrintableObject.h"
-#include "StlCipher.h"
-#include "StlLoader.h"
+#include "model/CPrintableObject.h"
+#include "model/StlCipher.h"
+#include "model/StlLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -6,12 +6,12 @@
 // its range.
 #include "fuzzInput.h"
 
-#include "CPrintableObject.h"
-#include "StlCipher.h"
-#include "StlLoader.h"
-#include "rotateModelForm.h"
-#include "scaleModelForm.h"
-#include "translateModelForm.h"
+#include "model/CPrintableObject.h"
+#include "model/StlCipher.h"
+#include "model/StlLoader.h"
+#include "popups/rotateModelForm.h"
+#include "popups/scaleModelForm.h"
+#include "popups/translateModelForm.h"
 
 #include <QDoubleSpinBox>
 

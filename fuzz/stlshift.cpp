@@ -4,7 +4,7 @@
 // is a whole binary STL.
 #include "fuzzInput.h"
 
-#include "StlShift.h"
+#include "slicing/launcher/StlShift.h"
 
 #include <QFile>
 #include <QtEndian>

@@ -3,7 +3,7 @@
 // lie within them, and a file that reads back is the one the writer makes.
 #include "fuzzInput.h"
 
-#include "WindowLayoutFile.h"
+#include "mainwindow/projectfiles/WindowLayoutFile.h"
 
 #include <cstdlib>
 

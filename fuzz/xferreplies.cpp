@@ -5,8 +5,8 @@
 // with exactly one outcome.
 #include "fuzzInput.h"
 
-#include "CSendThread.h"
-#include "TcpHalfClose.h"
+#include "printer/CSendThread.h"
+#include "printer/TcpHalfClose.h"
 
 #include <QDir>
 #include <QEventLoop>

@@ -1,7 +1,7 @@
-#include "MainWindow.h"
-#include "ProgramStart.h"
-#include "displayPlatform.h"
-#include "memoryPolicy.h"
+#include "mainwindow/MainWindow.h"
+#include "app/ProgramStart.h"
+#include "app/displayPlatform.h"
+#include "app/memoryPolicy.h"
 
 int main(int argc, char* argv[])
 {

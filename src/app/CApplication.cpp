@@ -1,7 +1,7 @@
-#include "CApplication.h"
+#include "app/CApplication.h"
 
-#include "CGlobalSettings.h"
-#include "preferenceLoader.h"
+#include "app/CGlobalSettings.h"
+#include "app/preferenceLoader.h"
 
 #include <QDir>
 #include <QFile>

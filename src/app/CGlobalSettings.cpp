@@ -1,7 +1,7 @@
-#include "CGlobalSettings.h"
+#include "app/CGlobalSettings.h"
 
-#include "InstanceTempDir.h"
-#include "TextFiles.h"
+#include "app/InstanceTempDir.h"
+#include "app/TextFiles.h"
 
 #include <QCoreApplication>
 #include <QDebug>

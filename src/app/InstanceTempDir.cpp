@@ -1,4 +1,4 @@
-#include "InstanceTempDir.h"
+#include "app/InstanceTempDir.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,4 +1,4 @@
-#include "LoopbackGuard.h"
+#include "app/LoopbackGuard.h"
 
 #include <QFileInfo>
 #include <QtDebug>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CApplication.h"
-#include "CGlobalSettings.h"
-#include "DebugLog.h"
+#include "app/CApplication.h"
+#include "app/CGlobalSettings.h"
+#include "app/DebugLog.h"
 
 #include <QDebug>
 #include <QGLFormat>

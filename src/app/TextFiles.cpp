@@ -1,6 +1,6 @@
-#include "TextFiles.h"
+#include "app/TextFiles.h"
 
-#include "SaveFileCommit.h"
+#include "app/SaveFileCommit.h"
 
 #include <QFile>
 #include <QSaveFile>

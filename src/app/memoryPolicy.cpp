@@ -1,4 +1,4 @@
-#include "memoryPolicy.h"
+#include "app/memoryPolicy.h"
 
 #include <malloc.h>
 

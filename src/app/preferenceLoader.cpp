@@ -1,7 +1,7 @@
-#include "preferenceLoader.h"
+#include "app/preferenceLoader.h"
 
-#include "CGlobalSettings.h"
-#include "TextFiles.h"
+#include "app/CGlobalSettings.h"
+#include "app/TextFiles.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "WriteFailure.h"
-#include "preferenceSettings.h"
+#include "app/WriteFailure.h"
+#include "app/preferenceSettings.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "Rc4Key.h"
+#include "crypto/Rc4Key.h"
 
 // The low-level RC4 calls are deprecated in OpenSSL 3 but still exported and
 // need no legacy provider, unlike EVP_rc4().

@@ -1,4 +1,4 @@
-#include "cryptoLibrary.h"
+#include "crypto/cryptoLibrary.h"
 
 #include <openssl/crypto.h>
 

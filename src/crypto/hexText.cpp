@@ -1,4 +1,4 @@
-#include "hexText.h"
+#include "crypto/hexText.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
-#include "rc4.h"
+#include "crypto/rc4.h"
 
-#include "Rc4Key.h"
-#include "cryptoLibrary.h"
-#include "hexText.h"
+#include "crypto/Rc4Key.h"
+#include "crypto/cryptoLibrary.h"
+#include "crypto/hexText.h"
 
 #include <QDebug>
 #include <QMutex>

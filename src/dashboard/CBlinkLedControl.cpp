@@ -1,7 +1,7 @@
-#include "CBlinkLedControl.h"
+#include "dashboard/CBlinkLedControl.h"
 
-#include "DialMath.h"
-#include "DialPainting.h"
+#include "dashboard/DialMath.h"
+#include "dashboard/DialPainting.h"
 
 #include <QImage>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
-#include "CBuildLevelBar.h"
+#include "dashboard/CBuildLevelBar.h"
 
-#include "DialPainting.h"
+#include "dashboard/DialPainting.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>

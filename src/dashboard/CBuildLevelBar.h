@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CProgressBar.h"
+#include "dashboard/CProgressBar.h"
 
 #include <QVector>
 

@@ -1,7 +1,7 @@
-#include "CCameraNetworkManager.h"
+#include "dashboard/CCameraNetworkManager.h"
 
-#include "CMjpegStreamParser.h"
-#include "LoopbackGuard.h"
+#include "dashboard/CMjpegStreamParser.h"
+#include "app/LoopbackGuard.h"
 
 #include <QNetworkReply>
 #include <QTimer>

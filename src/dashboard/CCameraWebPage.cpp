@@ -1,7 +1,7 @@
-#include "CCameraWebPage.h"
+#include "dashboard/CCameraWebPage.h"
 
-#include "CCameraNetworkManager.h"
-#include "CameraPage.h"
+#include "dashboard/CCameraNetworkManager.h"
+#include "dashboard/CameraPage.h"
 
 #include <QNetworkRequest>
 #include <QtWebKit/QWebSettings>

@@ -1,13 +1,13 @@
-#include "CControlForm.h"
+#include "dashboard/CControlForm.h"
 
-#include "CBlinkLedControl.h"
-#include "CFtpControl.h"
-#include "CJogControl.h"
-#include "CPreheatControl.h"
-#include "CRoundButtons.h"
-#include "CSpeedControl.h"
-#include "CTemperatureControl.h"
-#include "makerWebShop.h"
+#include "dashboard/CBlinkLedControl.h"
+#include "dashboard/CFtpControl.h"
+#include "dashboard/CJogControl.h"
+#include "dashboard/CPreheatControl.h"
+#include "dashboard/CRoundButtons.h"
+#include "dashboard/CSpeedControl.h"
+#include "dashboard/CTemperatureControl.h"
+#include "dashboard/makerWebShop.h"
 #include "ui_controlForm.h"
 
 #include <QEvent>

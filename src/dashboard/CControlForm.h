@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DashboardState.h"
-#include "JogTypes.h"
+#include "dashboard/DashboardState.h"
+#include "dashboard/JogTypes.h"
 
 #include <QStringList>
 #include <QTimer>

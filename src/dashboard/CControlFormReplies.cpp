@@ -1,11 +1,11 @@
-#include "CControlForm.h"
+#include "dashboard/CControlForm.h"
 
-#include "CBlinkLedControl.h"
-#include "CFtpControl.h"
-#include "CPreheatControl.h"
-#include "CSpeedControl.h"
-#include "CTemperatureControl.h"
-#include "MessageBoxes.h"
+#include "dashboard/CBlinkLedControl.h"
+#include "dashboard/CFtpControl.h"
+#include "dashboard/CPreheatControl.h"
+#include "dashboard/CSpeedControl.h"
+#include "dashboard/CTemperatureControl.h"
+#include "app/MessageBoxes.h"
 #include "ui_controlForm.h"
 
 #include <QDebug>

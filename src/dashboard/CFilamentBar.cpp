@@ -1,6 +1,6 @@
-#include "CFilamentBar.h"
+#include "dashboard/CFilamentBar.h"
 
-#include "DialPainting.h"
+#include "dashboard/DialPainting.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CTemperatureProgressBar.h"
+#include "dashboard/CTemperatureProgressBar.h"
 
 // One extruder's heating ring with its picture; heating ends once the value
 // comes within the tolerance below the maximum.

@@ -1,8 +1,8 @@
-#include "CFtpControl.h"
+#include "dashboard/CFtpControl.h"
 
-#include "FtpListParser.h"
-#include "MessageBoxes.h"
-#include "QFtp.h"
+#include "ftp/FtpListParser.h"
+#include "app/MessageBoxes.h"
+#include "ftp/QFtp.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

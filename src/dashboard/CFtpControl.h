@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FtpLimits.h"
-#include "QUrlInfo.h"
+#include "ftp/FtpLimits.h"
+#include "ftp/QUrlInfo.h"
 
 #include <QHash>
 #include <QIcon>

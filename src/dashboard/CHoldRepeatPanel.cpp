@@ -1,4 +1,4 @@
-#include "CHoldRepeatPanel.h"
+#include "dashboard/CHoldRepeatPanel.h"
 
 #include <QPushButton>
 

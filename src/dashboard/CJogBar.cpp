@@ -1,7 +1,7 @@
-#include "CJogBar.h"
+#include "dashboard/CJogBar.h"
 
-#include "DialMath.h"
-#include "DialPainting.h"
+#include "dashboard/DialMath.h"
+#include "dashboard/DialPainting.h"
 
 #include <QEvent>
 #include <QFontMetrics>

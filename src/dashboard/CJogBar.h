@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CProgressBar.h"
+#include "dashboard/CProgressBar.h"
 
 // The jog step selector: a click in the centre cycles 0.1, 1, 10 and 100 mm.
 class CJogBar : public CProgressBar

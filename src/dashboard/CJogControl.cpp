@@ -1,6 +1,6 @@
-#include "CJogControl.h"
+#include "dashboard/CJogControl.h"
 
-#include "CJogBar.h"
+#include "dashboard/CJogBar.h"
 #include "ui_jogControl.h"
 
 CJogControl::CJogControl(int axis, QWidget* parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "JogTypes.h"
+#include "dashboard/JogTypes.h"
 
 #include <QWidget>
 

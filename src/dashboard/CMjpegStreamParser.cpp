@@ -1,4 +1,4 @@
-#include "CMjpegStreamParser.h"
+#include "dashboard/CMjpegStreamParser.h"
 
 #include <QList>
 

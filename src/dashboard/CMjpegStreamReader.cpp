@@ -1,7 +1,7 @@
-#include "CMjpegStreamReader.h"
+#include "dashboard/CMjpegStreamReader.h"
 
-#include "CCameraNetworkManager.h"
-#include "CameraPage.h"
+#include "dashboard/CCameraNetworkManager.h"
+#include "dashboard/CameraPage.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CMjpegStreamParser.h"
+#include "dashboard/CMjpegStreamParser.h"
 
 #include <QObject>
 #include <QTimer>

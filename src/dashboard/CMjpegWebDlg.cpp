@@ -1,6 +1,6 @@
-#include "CMjpegWebDlg.h"
+#include "dashboard/CMjpegWebDlg.h"
 
-#include "CMjpegWebForm.h"
+#include "dashboard/CMjpegWebForm.h"
 
 #include <QVBoxLayout>
 

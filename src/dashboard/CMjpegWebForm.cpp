@@ -1,10 +1,10 @@
-#include "CMjpegWebForm.h"
+#include "dashboard/CMjpegWebForm.h"
 
-#include "CCameraNetworkManager.h"
-#include "CCameraWebPage.h"
-#include "CMjpegStreamReader.h"
-#include "MessageBoxes.h"
-#include "MjpegFrame.h"
+#include "dashboard/CCameraNetworkManager.h"
+#include "dashboard/CCameraWebPage.h"
+#include "dashboard/CMjpegStreamReader.h"
+#include "app/MessageBoxes.h"
+#include "dashboard/MjpegFrame.h"
 #include "ui_WebViewWidget.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "CMultiProgressBar.h"
+#include "dashboard/CMultiProgressBar.h"
 
-#include "DialMath.h"
+#include "dashboard/DialMath.h"
 
 #include <QEvent>
 #include <QMouseEvent>

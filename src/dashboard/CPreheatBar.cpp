@@ -1,6 +1,6 @@
-#include "CPreheatBar.h"
+#include "dashboard/CPreheatBar.h"
 
-#include "DialPainting.h"
+#include "dashboard/DialPainting.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>

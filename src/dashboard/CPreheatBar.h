@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CTemperatureProgressBar.h"
+#include "dashboard/CTemperatureProgressBar.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "CPreheatControl.h"
+#include "dashboard/CPreheatControl.h"
 
-#include "CPreheatBar.h"
-#include "DialMath.h"
+#include "dashboard/CPreheatBar.h"
+#include "dashboard/DialMath.h"
 #include "ui_preheatControl.h"
 
 CPreheatControl::CPreheatControl(int id, int width, int height, QString title, QWidget* parent)

@@ -1,7 +1,7 @@
-#include "CProgressBar.h"
+#include "dashboard/CProgressBar.h"
 
-#include "DialMath.h"
-#include "DialPainting.h"
+#include "dashboard/DialMath.h"
+#include "dashboard/DialPainting.h"
 
 #include <QConicalGradient>
 #include <QFontMetrics>

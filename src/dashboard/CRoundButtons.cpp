@@ -1,8 +1,8 @@
-#include "CRoundButtons.h"
+#include "dashboard/CRoundButtons.h"
 
-#include "DialMath.h"
-#include "DialPainting.h"
-#include "makerWebShop.h"
+#include "dashboard/DialMath.h"
+#include "dashboard/DialPainting.h"
+#include "dashboard/makerWebShop.h"
 
 #include <QEvent>
 #include <QFontMetrics>

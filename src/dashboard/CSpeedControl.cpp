@@ -1,6 +1,6 @@
-#include "CSpeedControl.h"
+#include "dashboard/CSpeedControl.h"
 
-#include "CMultiProgressBar.h"
+#include "dashboard/CMultiProgressBar.h"
 #include "ui_speedControl.h"
 
 CSpeedControl::CSpeedControl(QWidget* parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CHoldRepeatPanel.h"
+#include "dashboard/CHoldRepeatPanel.h"
 
 class CMultiProgressBar;
 namespace Ui {

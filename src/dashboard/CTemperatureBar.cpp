@@ -1,6 +1,6 @@
-#include "CTemperatureBar.h"
+#include "dashboard/CTemperatureBar.h"
 
-#include "DialPainting.h"
+#include "dashboard/DialPainting.h"
 
 #include <QMouseEvent>
 #include <QPainter>

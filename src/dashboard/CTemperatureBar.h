@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CProgressBar.h"
-#include "DialMath.h"
+#include "dashboard/CProgressBar.h"
+#include "dashboard/DialMath.h"
 
 // A gauge whose ring turns from cold blue to hot red as the value rises.
 class CTemperatureBar : public CProgressBar

@@ -1,6 +1,6 @@
-#include "CTemperatureControl.h"
+#include "dashboard/CTemperatureControl.h"
 
-#include "CTemperatureBar.h"
+#include "dashboard/CTemperatureBar.h"
 #include "ui_speedControl.h"
 
 CTemperatureControl::CTemperatureControl(int tool, QString title, float minimum, float maximum, QWidget* parent)

@@ -1,7 +1,7 @@
-#include "CTemperatureProgressBar.h"
+#include "dashboard/CTemperatureProgressBar.h"
 
-#include "DialMath.h"
-#include "DialPainting.h"
+#include "dashboard/DialMath.h"
+#include "dashboard/DialPainting.h"
 
 #include <QConicalGradient>
 #include <QPainter>

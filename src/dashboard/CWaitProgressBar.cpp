@@ -1,6 +1,6 @@
-#include "CWaitProgressBar.h"
+#include "dashboard/CWaitProgressBar.h"
 
-#include "DialPainting.h"
+#include "dashboard/DialPainting.h"
 
 #include <QConicalGradient>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "CameraPage.h"
+#include "dashboard/CameraPage.h"
 
 namespace CameraPage {
 

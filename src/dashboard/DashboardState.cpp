@@ -1,4 +1,4 @@
-#include "DashboardState.h"
+#include "dashboard/DashboardState.h"
 
 DashboardState::Phase DashboardState::phaseOf(int code)
 {

@@ -1,4 +1,4 @@
-#include "DialPainting.h"
+#include "dashboard/DialPainting.h"
 
 #include <QLinearGradient>
 #include <QPainter>

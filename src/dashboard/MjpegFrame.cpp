@@ -1,4 +1,4 @@
-#include "MjpegFrame.h"
+#include "dashboard/MjpegFrame.h"
 
 #include <QBuffer>
 #include <QImageReader>

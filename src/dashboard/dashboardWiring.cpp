@@ -1,7 +1,7 @@
-#include "dashboardWiring.h"
+#include "dashboard/dashboardWiring.h"
 
-#include "CControlForm.h"
-#include "CRpcController.h"
+#include "dashboard/CControlForm.h"
+#include "printer/CRpcController.h"
 
 void connectDashboard(CControlForm* dashboard, CRpcController* controller)
 {

@@ -1,6 +1,6 @@
-#include "makerWebShop.h"
+#include "dashboard/makerWebShop.h"
 
-#include "CGlobalSettings.h"
+#include "app/CGlobalSettings.h"
 
 #include <QUrl>
 

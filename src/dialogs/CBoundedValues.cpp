@@ -1,4 +1,4 @@
-#include "CBoundedValues.h"
+#include "dialogs/CBoundedValues.h"
 
 #include <QDoubleSpinBox>
 #include <QSpinBox>

@@ -1,8 +1,8 @@
-#include "CExpertSettingsForm.h"
+#include "dialogs/CExpertSettingsForm.h"
 
-#include "expertSettingsBindings.h"
-#include "predefinedDialogStyle.h"
-#include "printSettings.h"
+#include "dialogs/expertSettingsBindings.h"
+#include "profiles/predefinedDialogStyle.h"
+#include "profiles/printSettings.h"
 #include "ui_ExpertConfig.h"
 
 #include <QEvent>

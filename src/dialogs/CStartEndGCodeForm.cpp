@@ -1,6 +1,6 @@
-#include "CStartEndGCodeForm.h"
+#include "dialogs/CStartEndGCodeForm.h"
 
-#include "CSyntaxHighlighter.h"
+#include "dialogs/CSyntaxHighlighter.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "CSyntaxHighlighter.h"
+#include "dialogs/CSyntaxHighlighter.h"
 
 #include <QTextBlock>
 #include <QTextEdit>

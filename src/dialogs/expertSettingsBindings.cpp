@@ -1,4 +1,4 @@
-#include "expertSettingsBindings.h"
+#include "dialogs/expertSettingsBindings.h"
 
 #include "ui_ExpertConfig.h"
 

@@ -1,11 +1,11 @@
-#include "preferenceSettingsForm.h"
+#include "dialogs/preferenceSettingsForm.h"
 
-#include "CGlobalSettings.h"
-#include "CProfile.h"
-#include "predefinedDialogStyle.h"
-#include "preferenceLoader.h"
-#include "preferenceSettings.h"
-#include "profileLoader.h"
+#include "app/CGlobalSettings.h"
+#include "profiles/CProfile.h"
+#include "profiles/predefinedDialogStyle.h"
+#include "app/preferenceLoader.h"
+#include "app/preferenceSettings.h"
+#include "profiles/profileLoader.h"
 #include "ui_preferenceSettingsForm.h"
 
 #include <QApplication>

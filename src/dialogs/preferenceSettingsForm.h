@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CBoundedValues.h"
+#include "dialogs/CBoundedValues.h"
 
 #include <QDialog>
 #include <QMap>

@@ -1,4 +1,4 @@
-#include "FtpDataTarget.h"
+#include "ftp/FtpDataTarget.h"
 
 #include <QVector>
 

@@ -1,4 +1,4 @@
-#include "FtpListParser.h"
+#include "ftp/FtpListParser.h"
 
 #include <QTextCodec>
 

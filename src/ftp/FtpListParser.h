@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QUrlInfo.h"
+#include "ftp/QUrlInfo.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,6 +1,6 @@
-#include "QFtp.h"
+#include "ftp/QFtp.h"
 
-#include "QFtpPI.h"
+#include "ftp/QFtpPI.h"
 
 #include <QAtomicInt>
 #include <QIODevice>

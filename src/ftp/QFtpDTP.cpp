@@ -1,7 +1,7 @@
-#include "QFtpDTP.h"
+#include "ftp/QFtpDTP.h"
 
-#include "QFtpPI.h"
-#include "LoopbackGuard.h"
+#include "ftp/QFtpPI.h"
+#include "app/LoopbackGuard.h"
 
 #include <QHostAddress>
 #include <QIODevice>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FtpLineBuffer.h"
-#include "FtpListParser.h"
-#include "QUrlInfo.h"
+#include "ftp/FtpLineBuffer.h"
+#include "ftp/FtpListParser.h"
+#include "ftp/QUrlInfo.h"
 
 #include <QAbstractSocket>
 #include <QObject>

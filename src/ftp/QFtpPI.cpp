@@ -1,8 +1,8 @@
-#include "QFtpPI.h"
+#include "ftp/QFtpPI.h"
 
-#include "FtpDataTarget.h"
-#include "QFtp.h"
-#include "LoopbackGuard.h"
+#include "ftp/FtpDataTarget.h"
+#include "ftp/QFtp.h"
+#include "app/LoopbackGuard.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>

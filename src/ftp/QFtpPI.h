@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FtpLimits.h"
-#include "FtpLineBuffer.h"
-#include "QFtpDTP.h"
+#include "ftp/FtpLimits.h"
+#include "ftp/FtpLineBuffer.h"
+#include "ftp/QFtpDTP.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "QUrlInfo.h"
+#include "ftp/QUrlInfo.h"
 
 #include <QUrl>
 

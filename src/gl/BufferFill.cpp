@@ -1,8 +1,8 @@
-#include "BufferFill.h"
+#include "gl/BufferFill.h"
 
-#include "GLFunctionTable.h"
-#include "WorkerGLContext.h"
-#include "processCores.h"
+#include "gl/GLFunctionTable.h"
+#include "gl/WorkerGLContext.h"
+#include "app/processCores.h"
 
 #include <QOpenGLContext>
 #include <QThreadPool>

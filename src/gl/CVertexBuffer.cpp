@@ -1,6 +1,6 @@
-#include "CVertexBuffer.h"
+#include "gl/CVertexBuffer.h"
 
-#include "GLFunctionTable.h"
+#include "gl/GLFunctionTable.h"
 
 #include <QOpenGLContext>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BufferFill.h"
-#include "WorkerGLContext.h"
+#include "gl/BufferFill.h"
+#include "gl/WorkerGLContext.h"
 
 #include <QtOpenGL/qgl.h>
 #include <QPointer>

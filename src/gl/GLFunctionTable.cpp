@@ -1,4 +1,4 @@
-#include "GLFunctionTable.h"
+#include "gl/GLFunctionTable.h"
 
 #include <QByteArray>
 

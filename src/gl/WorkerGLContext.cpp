@@ -1,4 +1,4 @@
-#include "WorkerGLContext.h"
+#include "gl/WorkerGLContext.h"
 
 #include <QOffscreenSurface>
 #include <QOpenGLContext>

@@ -1,4 +1,4 @@
-#include "glDrawing.h"
+#include "gl/glDrawing.h"
 
 #include <QtOpenGL/qgl.h>
 

@@ -1,15 +1,15 @@
 // Menus and actions, the progress bar, the recent-file menus, the machine
 // preferences, and the new, reset, engine-log and help commands.
-#include "MainWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
 
-#include "CEngineLogDialog.h"
-#include "CGlobalSettings.h"
-#include "CProfile.h"
-#include "CProfileWatcher.h"
-#include "CSlicer.h"
-#include "GLWidget.h"
-#include "scene.h"
+#include "slicing/CEngineLogDialog.h"
+#include "app/CGlobalSettings.h"
+#include "profiles/CProfile.h"
+#include "profiles/CProfileWatcher.h"
+#include "slicing/CSlicer.h"
+#include "view/GLWidget.h"
+#include "model/scene.h"
 
 #include <QApplication>
 #include <QDebug>

@@ -1,13 +1,13 @@
 // G-code files: the engine's "temp.gcode" copied with its header filled, or
 // enciphered for the printer keys of a key file.
-#include "MainWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
 
-#include "CEncryptGcodeForm.h"
-#include "CGlobalSettings.h"
-#include "CProfile.h"
-#include "profileLoader.h"
-#include "scene.h"
+#include "slicing/CEncryptGcodeForm.h"
+#include "app/CGlobalSettings.h"
+#include "profiles/CProfile.h"
+#include "profiles/profileLoader.h"
+#include "model/scene.h"
 
 #include <QDir>
 #include <QFileInfo>

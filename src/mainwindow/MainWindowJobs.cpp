@@ -1,9 +1,9 @@
 // The one background job slot and the file-name seam.
-#include "MainWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
 
-#include "CSlicer.h"
-#include "profileLoader.h"
+#include "slicing/CSlicer.h"
+#include "profiles/profileLoader.h"
 
 #include <QFileDialog>
 #include <QProgressBar>

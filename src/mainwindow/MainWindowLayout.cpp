@@ -1,13 +1,13 @@
 // The window-layout file "mwsettings.dat", the language and the removal of
 // work folders.
-#include "MainWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
 
-#include "CApplication.h"
-#include "CGlobalSettings.h"
-#include "InstanceTempDir.h"
-#include "TextFiles.h"
-#include "WindowLayoutFile.h"
+#include "app/CApplication.h"
+#include "app/CGlobalSettings.h"
+#include "app/InstanceTempDir.h"
+#include "app/TextFiles.h"
+#include "mainwindow/projectfiles/WindowLayoutFile.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,15 +1,15 @@
 // Model files: background loading with its queue and password prompt, and
 // the plate written back as one STL file.
-#include "MainWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
 
-#include "CGlobalSettings.h"
-#include "CProfile.h"
-#include "GLWidget.h"
-#include "MeshLoader.h"
-#include "StlCipher.h"
-#include "StlLoader.h"
-#include "scene.h"
+#include "app/CGlobalSettings.h"
+#include "profiles/CProfile.h"
+#include "view/GLWidget.h"
+#include "model/MeshLoader.h"
+#include "model/StlCipher.h"
+#include "model/StlLoader.h"
+#include "model/scene.h"
 
 #include <QAction>
 #include <QDebug>

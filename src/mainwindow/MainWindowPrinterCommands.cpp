@@ -1,16 +1,16 @@
 // Printer connection, dashboard, sending and camera commands.
-#include "MainWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
 
-#include "CConnectionForm.h"
-#include "CControlForm.h"
-#include "CGlobalSettings.h"
-#include "CMjpegWebDlg.h"
-#include "CMjpegWebForm.h"
-#include "CPrinterController.h"
-#include "CProfile.h"
-#include "CSendFileMainForm.h"
-#include "dashboardWiring.h"
+#include "printer/CConnectionForm.h"
+#include "dashboard/CControlForm.h"
+#include "app/CGlobalSettings.h"
+#include "dashboard/CMjpegWebDlg.h"
+#include "dashboard/CMjpegWebForm.h"
+#include "printer/CPrinterController.h"
+#include "profiles/CProfile.h"
+#include "printer/CSendFileMainForm.h"
+#include "dashboard/dashboardWiring.h"
 
 #include <QDebug>
 #include <QFile>

@@ -1,18 +1,18 @@
 // Profile, settings and preference commands. Every dialog works on copies;
 // the profile watcher turns an accepted change into an undo step.
-#include "MainWindow.h"
+#include "mainwindow/MainWindow.h"
 
-#include "CDeletePredefineDialog.h"
-#include "CExpertSettingsForm.h"
-#include "CGlobalSettings.h"
-#include "CProfile.h"
-#include "CProfileWatcher.h"
-#include "glWidgetContainer.h"
-#include "preferenceSettingsForm.h"
-#include "profileLoader.h"
-#include "savePredefinedDialog.h"
-#include "scene.h"
-#include "settingsCopy.h"
+#include "profiles/CDeletePredefineDialog.h"
+#include "dialogs/CExpertSettingsForm.h"
+#include "app/CGlobalSettings.h"
+#include "profiles/CProfile.h"
+#include "profiles/CProfileWatcher.h"
+#include "workspace/glWidgetContainer.h"
+#include "dialogs/preferenceSettingsForm.h"
+#include "profiles/profileLoader.h"
+#include "profiles/savePredefinedDialog.h"
+#include "model/scene.h"
+#include "profiles/settingsCopy.h"
 
 #include <QDebug>
 #include <QFileInfo>

@@ -1,23 +1,23 @@
 // Projects: Save and Save As write a work folder and pack it in a job;
 // opening unpacks in a job, reads the index, checks the profile and loads
 // one mesh per job, and changes the plate only when everything succeeded.
-#include "MainWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
 
-#include "CGlobalSettings.h"
-#include "CPrintableObject.h"
-#include "CProfileWatcher.h"
-#include "CProjectContainer.h"
-#include "GLWidget.h"
-#include "InstanceTempDir.h"
-#include "MeshLoader.h"
-#include "ProjectIndex.h"
-#include "SaveFileCommit.h"
-#include "StlLoader.h"
-#include "TextFiles.h"
-#include "profileLoader.h"
-#include "scene.h"
-#include "sideBySide.h"
+#include "app/CGlobalSettings.h"
+#include "model/CPrintableObject.h"
+#include "profiles/CProfileWatcher.h"
+#include "mainwindow/projectfiles/CProjectContainer.h"
+#include "view/GLWidget.h"
+#include "app/InstanceTempDir.h"
+#include "model/MeshLoader.h"
+#include "mainwindow/projectfiles/ProjectIndex.h"
+#include "app/SaveFileCommit.h"
+#include "model/StlLoader.h"
+#include "app/TextFiles.h"
+#include "profiles/profileLoader.h"
+#include "model/scene.h"
+#include "app/sideBySide.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,13 +1,13 @@
 // Files named on the command line or dropped on the window, and the printer
 // maintenance keys.
-#include "MainWindowStartup.h"
+#include "mainwindow/MainWindowStartup.h"
 
-#include "MainWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
 
-#include "CGlobalSettings.h"
-#include "CPrinterController.h"
-#include "CRpcController.h"
+#include "app/CGlobalSettings.h"
+#include "printer/CPrinterController.h"
+#include "printer/CRpcController.h"
 
 #include <QCoreApplication>
 #include <QDebug>

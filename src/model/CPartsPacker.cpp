@@ -1,6 +1,6 @@
-#include "CPartsPacker.h"
+#include "model/CPartsPacker.h"
 
-#include "packerLimits.h"
+#include "model/packerLimits.h"
 
 #include <algorithm>
 #include <cmath>

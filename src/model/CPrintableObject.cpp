@@ -1,12 +1,12 @@
-#include "CPrintableObject.h"
+#include "model/CPrintableObject.h"
 
-#include "CProfile.h"
-#include "CSupportHelper.h"
-#include "CSupportObject.h"
-#include "SaveFileCommit.h"
-#include "defaultProfileLoader.h"
-#include "mesh.h"
-#include "modelLimits.h"
+#include "profiles/CProfile.h"
+#include "model/CSupportHelper.h"
+#include "model/CSupportObject.h"
+#include "app/SaveFileCommit.h"
+#include "profiles/defaultProfileLoader.h"
+#include "model/mesh.h"
+#include "model/modelLimits.h"
 
 #include <QDataStream>
 #include <QDebug>

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QVector>
 
-#include "printSettings.h"
+#include "profiles/printSettings.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>

@@ -1,9 +1,9 @@
 // The support-generation members of CPrintableObject: one generator per mesh.
-#include "CPrintableObject.h"
+#include "model/CPrintableObject.h"
 
-#include "CProfile.h"
-#include "CSupportHelper.h"
-#include "mesh.h"
+#include "profiles/CProfile.h"
+#include "model/CSupportHelper.h"
+#include "model/mesh.h"
 
 namespace {
 

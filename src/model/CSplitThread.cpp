@@ -1,6 +1,6 @@
-#include "CSplitThread.h"
+#include "model/CSplitThread.h"
 
-#include "PositionGroups.h"
+#include "model/PositionGroups.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
-#include "CSupportHelper.h"
+#include "model/CSupportHelper.h"
 
-#include "supportGeometry.h"
+#include "model/supportGeometry.h"
 
 #include <QDebug>
 #include <QtConcurrent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FacetGrid.h"
-#include "PositionGroups.h"
+#include "model/FacetGrid.h"
+#include "model/PositionGroups.h"
 
 #include <QFuture>
 #include <QFutureWatcher>

@@ -1,6 +1,6 @@
-#include "CSupportObject.h"
+#include "model/CSupportObject.h"
 
-#include "mesh.h"
+#include "model/mesh.h"
 
 #include <glm/vec3.hpp>
 

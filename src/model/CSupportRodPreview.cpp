@@ -1,6 +1,6 @@
-#include "CSupportRodPreview.h"
+#include "model/CSupportRodPreview.h"
 
-#include "mesh.h"
+#include "model/mesh.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printSettings.h"
+#include "profiles/printSettings.h"
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>

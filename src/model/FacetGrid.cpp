@@ -1,4 +1,4 @@
-#include "FacetGrid.h"
+#include "model/FacetGrid.h"
 
 #include <glm/common.hpp>
 

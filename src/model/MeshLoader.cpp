@@ -1,7 +1,7 @@
-#include "MeshLoader.h"
+#include "model/MeshLoader.h"
 
-#include "CPrintableObject.h"
-#include "StlLoader.h"
+#include "model/CPrintableObject.h"
+#include "model/StlLoader.h"
 
 #include <QCoreApplication>
 #include <QDebug>

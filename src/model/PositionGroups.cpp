@@ -1,4 +1,4 @@
-#include "PositionGroups.h"
+#include "model/PositionGroups.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,9 +1,9 @@
-#include "StlCipher.h"
+#include "model/StlCipher.h"
 
-#include "Rc4Key.h"
-#include "StlFormat.h"
-#include "cryptoLibrary.h"
-#include "hexText.h"
+#include "crypto/Rc4Key.h"
+#include "model/StlFormat.h"
+#include "crypto/cryptoLibrary.h"
+#include "crypto/hexText.h"
 
 #include <QDebug>
 #include <QFile>

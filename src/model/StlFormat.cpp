@@ -1,4 +1,4 @@
-#include "StlFormat.h"
+#include "model/StlFormat.h"
 
 #include <QDebug>
 #include <QIODevice>

@@ -1,11 +1,11 @@
-#include "StlLoader.h"
+#include "model/StlLoader.h"
 
-#include "CPrintableObject.h"
-#include "CSupportObject.h"
-#include "StlFormat.h"
-#include "StlWriter.h"
-#include "mesh.h"
-#include "modelLimits.h"
+#include "model/CPrintableObject.h"
+#include "model/CSupportObject.h"
+#include "model/StlFormat.h"
+#include "model/StlWriter.h"
+#include "model/mesh.h"
+#include "model/modelLimits.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StlCipher.h"
+#include "model/StlCipher.h"
 
 #include <QObject>
 #include <QString>

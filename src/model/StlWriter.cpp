@@ -1,8 +1,8 @@
-#include "StlWriter.h"
+#include "model/StlWriter.h"
 
-#include "SaveFileCommit.h"
-#include "StlFormat.h"
-#include "mesh.h"
+#include "app/SaveFileCommit.h"
+#include "model/StlFormat.h"
+#include "model/mesh.h"
 
 #include <QDebug>
 #include <QFile>

@@ -1,9 +1,9 @@
 // One-by-one arrangement: the tall objects stand in a column of shelves, the
 // low objects are packed onto those shelves or, failing that, filled in on a
 // skyline of 1 mm cells; plain shelf packing is the fall-back.
-#include "CPartsPacker.h"
+#include "model/CPartsPacker.h"
 
-#include "packerLimits.h"
+#include "model/packerLimits.h"
 
 #include <algorithm>
 #include <cmath>

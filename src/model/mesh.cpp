@@ -1,9 +1,9 @@
-#include "mesh.h"
-#include "fastInvSqrt.h"
-#include "pageMapping.h"
-#include "sideBySide.h"
+#include "model/mesh.h"
+#include "model/fastInvSqrt.h"
+#include "model/pageMapping.h"
+#include "app/sideBySide.h"
 
-#include "CVertexBuffer.h"
+#include "gl/CVertexBuffer.h"
 
 #include <QCoreApplication>
 #include <QDebug>

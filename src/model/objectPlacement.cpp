@@ -1,8 +1,8 @@
 // Placement of one moved object: it keeps its place and pushes the footprints
 // it overlaps out of its way; pushed footprints push on in turn.
-#include "CPartsPacker.h"
+#include "model/CPartsPacker.h"
 
-#include "packerLimits.h"
+#include "model/packerLimits.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
-#include "oneByOneGroups.h"
+#include "model/oneByOneGroups.h"
 
-#include "CPartsPacker.h"
+#include "model/CPartsPacker.h"
 
 #include <algorithm>
 #include <cmath>

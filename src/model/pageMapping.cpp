@@ -1,4 +1,4 @@
-#include "pageMapping.h"
+#include "model/pageMapping.h"
 
 #include <QtGlobal>
 

@@ -1,7 +1,7 @@
-#include "plateFingerprint.h"
+#include "model/plateFingerprint.h"
 
-#include "CPrintableObject.h"
-#include "scene.h"
+#include "model/CPrintableObject.h"
+#include "model/scene.h"
 
 #include <QDataStream>
 

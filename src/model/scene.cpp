@@ -1,9 +1,9 @@
-#include "scene.h"
+#include "model/scene.h"
 
-#include "CGlobalSettings.h"
-#include "CPrintableObject.h"
-#include "mesh.h"
-#include "packerLimits.h"
+#include "app/CGlobalSettings.h"
+#include "model/CPrintableObject.h"
+#include "model/mesh.h"
+#include "model/packerLimits.h"
 
 #include <QDebug>
 #include <QMap>

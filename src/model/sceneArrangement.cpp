@@ -1,12 +1,12 @@
 // The plate's automatic arrangement, the placement of a moved object and the
 // one-by-one print groups, all built on object footprints.
-#include "scene.h"
+#include "model/scene.h"
 
-#include "plateFingerprint.h"
+#include "model/plateFingerprint.h"
 
-#include "CPartsPacker.h"
-#include "CPrintableObject.h"
-#include "oneByOneGroups.h"
+#include "model/CPartsPacker.h"
+#include "model/CPrintableObject.h"
+#include "model/oneByOneGroups.h"
 
 #include <QVector>
 

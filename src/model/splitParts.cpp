@@ -1,8 +1,8 @@
-#include "splitParts.h"
+#include "model/splitParts.h"
 
-#include "CPrintableObject.h"
-#include "mesh.h"
-#include "scene.h"
+#include "model/CPrintableObject.h"
+#include "model/mesh.h"
+#include "model/scene.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
-#include "supportGeometry.h"
-#include "fastInvSqrt.h"
+#include "model/supportGeometry.h"
+#include "model/fastInvSqrt.h"
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>

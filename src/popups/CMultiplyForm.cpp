@@ -1,4 +1,4 @@
-#include "CMultiplyForm.h"
+#include "popups/CMultiplyForm.h"
 
 #include "ui_multiplyForm.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CPopupFormBase.h"
+#include "popups/CPopupFormBase.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "CPopupFormBase.h"
+#include "popups/CPopupFormBase.h"
 
-#include "CGlobalSettings.h"
+#include "app/CGlobalSettings.h"
 
 #include <QIcon>
 #include <QLinearGradient>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CWindowTitleBar.h"
+#include "popups/CWindowTitleBar.h"
 
 #include <QDialog>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "CProgressDialog.h"
+#include "popups/CProgressDialog.h"
 
 #include "ui_progressDialog.h"
 

@@ -1,4 +1,4 @@
-#include "CSupportForm.h"
+#include "popups/CSupportForm.h"
 
 #include "ui_SupportDialog.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CPopupFormBase.h"
-#include "printSettings.h"
-#include "profileLoader.h"
+#include "popups/CPopupFormBase.h"
+#include "profiles/printSettings.h"
+#include "profiles/profileLoader.h"
 
 #include <array>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "CWindowTitleBar.h"
+#include "popups/CWindowTitleBar.h"
 
 #include <QBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "modelTransform.h"
+#include "popups/modelTransform.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CPopupFormBase.h"
+#include "popups/CPopupFormBase.h"
 
 // Base of the rotate, scale and translate pop-ups: the build volume, the
 // selected object's size and the emit flag that keeps values written by the

@@ -1,4 +1,4 @@
-#include "rotateModelForm.h"
+#include "popups/rotateModelForm.h"
 
 #include "ui_rotateModelForm.h"
 

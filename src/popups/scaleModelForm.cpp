@@ -1,8 +1,8 @@
-#include "scaleModelForm.h"
+#include "popups/scaleModelForm.h"
 
 #include "ui_ScaleModelForm.h"
 
-#include "boundedInt.h"
+#include "app/boundedInt.h"
 
 #include <QtMath>
 

@@ -1,4 +1,4 @@
-#include "translateModelForm.h"
+#include "popups/translateModelForm.h"
 
 #include "ui_TranslateModelForm.h"
 

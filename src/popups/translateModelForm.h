@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modelTransform.h"
+#include "popups/modelTransform.h"
 
 #include <memory>
 

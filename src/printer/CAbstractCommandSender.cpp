@@ -1,4 +1,4 @@
-#include "CAbstractCommandSender.h"
+#include "printer/CAbstractCommandSender.h"
 
 #include <utility>
 

@@ -1,11 +1,11 @@
-#include "CConnectionForm.h"
+#include "printer/CConnectionForm.h"
 
-#include "CGlobalSettings.h"
-#include "CHttpsWebservice.h"
-#include "CScaningLanForm.h"
-#include "LoopbackGuard.h"
-#include "MessageBoxes.h"
-#include "printerLog.h"
+#include "app/CGlobalSettings.h"
+#include "printer/CHttpsWebservice.h"
+#include "printer/CScaningLanForm.h"
+#include "app/LoopbackGuard.h"
+#include "app/MessageBoxes.h"
+#include "printer/printerLog.h"
 #include "ui_connectionForm.h"
 
 #include <QAtomicInt>

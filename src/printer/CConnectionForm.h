@@ -1,7 +1,7 @@
 #pragma once
 
-#include "NetConnectionParam.h"
-#include "RouteLookupServers.h"
+#include "printer/NetConnectionParam.h"
+#include "printer/RouteLookupServers.h"
 
 #include <QDialog>
 #include <QFuture>

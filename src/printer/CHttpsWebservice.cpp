@@ -1,8 +1,8 @@
-#include "CHttpsWebservice.h"
+#include "printer/CHttpsWebservice.h"
 
-#include "LoopbackGuard.h"
-#include "RouteLookupServers.h"
-#include "printerLog.h"
+#include "app/LoopbackGuard.h"
+#include "printer/RouteLookupServers.h"
+#include "printer/printerLog.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

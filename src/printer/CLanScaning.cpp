@@ -1,6 +1,6 @@
-#include "CLanScaning.h"
+#include "printer/CLanScaning.h"
 
-#include "LoopbackGuard.h"
+#include "app/LoopbackGuard.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,8 +1,8 @@
-#include "CNetCommandSender.h"
+#include "printer/CNetCommandSender.h"
 
-#include "JsonRpcTcpHelper.h"
-#include "LoopbackGuard.h"
-#include "printerLog.h"
+#include "printer/JsonRpcTcpHelper.h"
+#include "app/LoopbackGuard.h"
+#include "printer/printerLog.h"
 
 #include <QTcpSocket>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CAbstractCommandSender.h"
-#include "JsonRpcPeer.h"
+#include "printer/CAbstractCommandSender.h"
+#include "printer/JsonRpcPeer.h"
 
 #include <QAbstractSocket>
 #include <QPointer>

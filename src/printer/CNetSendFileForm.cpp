@@ -1,6 +1,6 @@
-#include "CNetSendFileForm.h"
+#include "printer/CNetSendFileForm.h"
 
-#include "CSendThread.h"
+#include "printer/CSendThread.h"
 #include "ui_sendFileForm.h"
 
 #include <QRegularExpression>

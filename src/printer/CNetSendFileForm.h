@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CSendFileForm.h"
+#include "printer/CSendFileForm.h"
 
 // Uploads the entries over TCP, one new transfer thread per upload.
 class CNetSendFileForm : public CSendFileForm

@@ -1,10 +1,10 @@
-#include "CPrinterController.h"
+#include "printer/CPrinterController.h"
 
-#include "CGlobalSettings.h"
-#include "CNetSendFileForm.h"
-#include "CRpcController.h"
-#include "CUsbSendFileForm.h"
-#include "CUsbSendThread.h"
+#include "app/CGlobalSettings.h"
+#include "printer/CNetSendFileForm.h"
+#include "printer/CRpcController.h"
+#include "printer/CUsbSendFileForm.h"
+#include "printer/CUsbSendThread.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CRpcController.h"
+#include "printer/CRpcController.h"
 
 #include <QObject>
 #include <QPointer>

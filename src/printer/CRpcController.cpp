@@ -1,9 +1,9 @@
-#include "CRpcController.h"
+#include "printer/CRpcController.h"
 
-#include "CGlobalSettings.h"
-#include "CNetCommandSender.h"
-#include "CUsbCommandSender.h"
-#include "printerLog.h"
+#include "app/CGlobalSettings.h"
+#include "printer/CNetCommandSender.h"
+#include "printer/CUsbCommandSender.h"
+#include "printer/printerLog.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LoopDeadline.h"
+#include "printer/LoopDeadline.h"
 
 #include <QList>
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CLanScaning.h"
+#include "printer/CLanScaning.h"
 
 #include <QDialog>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "CSendFileForm.h"
+#include "printer/CSendFileForm.h"
 
 #include "ui_sendFileForm.h"
 

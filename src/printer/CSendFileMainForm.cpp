@@ -1,7 +1,7 @@
-#include "CSendFileMainForm.h"
+#include "printer/CSendFileMainForm.h"
 
-#include "CGlobalSettings.h"
-#include "predefinedDialogStyle.h"
+#include "app/CGlobalSettings.h"
+#include "profiles/predefinedDialogStyle.h"
 #include "ui_sendFileMainForm.h"
 
 #include <QDir>

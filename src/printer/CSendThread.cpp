@@ -1,7 +1,7 @@
-#include "CSendThread.h"
+#include "printer/CSendThread.h"
 
-#include "LoopbackGuard.h"
-#include "TcpHalfClose.h"
+#include "app/LoopbackGuard.h"
+#include "printer/TcpHalfClose.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

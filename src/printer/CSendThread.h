@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TransferFrame.h"
-#include "UploadOutcome.h"
+#include "printer/TransferFrame.h"
+#include "printer/UploadOutcome.h"
 
 #include <QAbstractSocket>
 #include <QFile>

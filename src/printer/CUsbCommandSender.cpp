@@ -1,7 +1,7 @@
-#include "CUsbCommandSender.h"
+#include "printer/CUsbCommandSender.h"
 
-#include "CUsbSendThread.h"
-#include "printerLog.h"
+#include "printer/CUsbSendThread.h"
+#include "printer/printerLog.h"
 
 #include <QBuffer>
 #include <QDataStream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CAbstractCommandSender.h"
+#include "printer/CAbstractCommandSender.h"
 
 #include <QPointer>
 #include <QVariantMap>

@@ -1,6 +1,6 @@
-#include "CUsbSendFileForm.h"
+#include "printer/CUsbSendFileForm.h"
 
-#include "CUsbSendThread.h"
+#include "printer/CUsbSendThread.h"
 #include "ui_sendFileForm.h"
 
 #include <QStandardItemModel>

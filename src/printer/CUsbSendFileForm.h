@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CSendFileForm.h"
+#include "printer/CSendFileForm.h"
 
 #include <QPointer>
 

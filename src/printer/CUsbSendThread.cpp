@@ -1,7 +1,7 @@
-#include "CUsbSendThread.h"
+#include "printer/CUsbSendThread.h"
 
-#include "LoopbackGuard.h"
-#include "printerLog.h"
+#include "app/LoopbackGuard.h"
+#include "printer/printerLog.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UploadOutcome.h"
+#include "printer/UploadOutcome.h"
 
 #include <QByteArray>
 #include <QMutex>

@@ -1,4 +1,4 @@
-#include "JsonRpcFrameReader.h"
+#include "printer/JsonRpcFrameReader.h"
 
 #include <QtEndian>
 

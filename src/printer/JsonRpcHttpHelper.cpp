@@ -1,7 +1,7 @@
-#include "JsonRpcHttpHelper.h"
+#include "printer/JsonRpcHttpHelper.h"
 
-#include "JsonCodec.h"
-#include "LoopbackGuard.h"
+#include "printer/JsonCodec.h"
+#include "app/LoopbackGuard.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>

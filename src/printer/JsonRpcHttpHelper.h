@@ -1,6 +1,6 @@
 #pragma once
 
-#include "JsonRpcPeer.h"
+#include "printer/JsonRpcPeer.h"
 
 #include <QNetworkReply>
 #include <QObject>

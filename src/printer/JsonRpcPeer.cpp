@@ -1,6 +1,6 @@
-#include "JsonRpcPeer.h"
+#include "printer/JsonRpcPeer.h"
 
-#include "JsonCodec.h"
+#include "printer/JsonCodec.h"
 
 #include <QVariantList>
 #include <QVariantMap>

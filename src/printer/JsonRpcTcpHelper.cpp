@@ -1,6 +1,6 @@
-#include "JsonRpcTcpHelper.h"
+#include "printer/JsonRpcTcpHelper.h"
 
-#include "printerLog.h"
+#include "printer/printerLog.h"
 
 #include <QPointer>
 #include <QTcpSocket>

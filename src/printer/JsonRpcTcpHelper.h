@@ -1,7 +1,7 @@
 #pragma once
 
-#include "JsonRpcFrameReader.h"
-#include "JsonRpcPeer.h"
+#include "printer/JsonRpcFrameReader.h"
+#include "printer/JsonRpcPeer.h"
 
 #include <QObject>
 

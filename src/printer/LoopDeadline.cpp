@@ -1,4 +1,4 @@
-#include "LoopDeadline.h"
+#include "printer/LoopDeadline.h"
 
 #include <QtGlobal>
 

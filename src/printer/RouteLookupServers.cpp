@@ -1,4 +1,4 @@
-#include "RouteLookupServers.h"
+#include "printer/RouteLookupServers.h"
 
 namespace {
 

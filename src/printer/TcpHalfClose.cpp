@@ -1,4 +1,4 @@
-#include "TcpHalfClose.h"
+#include "printer/TcpHalfClose.h"
 
 #include <cerrno>
 

@@ -1,4 +1,4 @@
-#include "TransferFrame.h"
+#include "printer/TransferFrame.h"
 
 #include <cstring>
 

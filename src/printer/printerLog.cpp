@@ -1,4 +1,4 @@
-#include "printerLog.h"
+#include "printer/printerLog.h"
 
 Q_LOGGING_CATEGORY(lcJsonRpc, "korv.printer.jsonrpc")
 Q_LOGGING_CATEGORY(lcCommandSender, "korv.printer.sender")

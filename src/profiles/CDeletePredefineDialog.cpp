@@ -1,6 +1,6 @@
-#include "CDeletePredefineDialog.h"
+#include "profiles/CDeletePredefineDialog.h"
 
-#include "predefinedDialogStyle.h"
+#include "profiles/predefinedDialogStyle.h"
 #include "ui_CDeletePredefineDialog.h"
 
 #include <QEvent>

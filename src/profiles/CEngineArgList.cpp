@@ -1,4 +1,4 @@
-#include "CEngineArgList.h"
+#include "profiles/CEngineArgList.h"
 
 QString CEngineArgList::decimalText(double value)
 {

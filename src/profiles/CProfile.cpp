@@ -1,6 +1,6 @@
-#include "CProfile.h"
+#include "profiles/CProfile.h"
 
-#include "profileLoader.h"
+#include "profiles/profileLoader.h"
 
 #include <QThread>
 #include <QtDebug>

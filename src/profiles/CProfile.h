@@ -1,7 +1,7 @@
 #pragma once
 
-#include "preferenceSettings.h"
-#include "printSettings.h"
+#include "app/preferenceSettings.h"
+#include "profiles/printSettings.h"
 
 #include <QList>
 #include <QMap>

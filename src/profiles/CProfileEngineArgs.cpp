@@ -1,8 +1,8 @@
-#include "CProfile.h"
+#include "profiles/CProfile.h"
 
-#include "CEngineArgList.h"
-#include "engineGCodePairs.h"
-#include "profileLoader.h"
+#include "profiles/CEngineArgList.h"
+#include "profiles/engineGCodePairs.h"
+#include "profiles/profileLoader.h"
 
 namespace {
 

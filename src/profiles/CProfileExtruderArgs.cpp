@@ -1,7 +1,7 @@
-#include "CProfile.h"
+#include "profiles/CProfile.h"
 
-#include "CEngineArgList.h"
-#include "profileLoader.h"
+#include "profiles/CEngineArgList.h"
+#include "profiles/profileLoader.h"
 
 #include <QtDebug>
 

@@ -1,7 +1,7 @@
-#include "CProfile.h"
+#include "profiles/CProfile.h"
 
-#include "CEngineArgList.h"
-#include "engineGCodePairs.h"
+#include "profiles/CEngineArgList.h"
+#include "profiles/engineGCodePairs.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -1,11 +1,11 @@
-#include "CProfileWatcher.h"
+#include "profiles/CProfileWatcher.h"
 
-#include "CGlobalSettings.h"
-#include "defaultProfileLoader.h"
-#include "preferenceLoader.h"
-#include "settingsCommands.h"
-#include "settingsCopy.h"
-#include "txtProfileLoader.h"
+#include "app/CGlobalSettings.h"
+#include "profiles/defaultProfileLoader.h"
+#include "app/preferenceLoader.h"
+#include "profiles/settingsCommands.h"
+#include "profiles/settingsCopy.h"
+#include "profiles/txtProfileLoader.h"
 
 #include <QUndoStack>
 #include <QtDebug>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CProfile.h"
-#include "preferenceSettings.h"
-#include "printSettings.h"
-#include "profileLoader.h"
+#include "profiles/CProfile.h"
+#include "app/preferenceSettings.h"
+#include "profiles/printSettings.h"
+#include "profiles/profileLoader.h"
 
 #include <QMap>
 #include <QObject>

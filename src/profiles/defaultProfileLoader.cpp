@@ -1,6 +1,6 @@
-#include "defaultProfileLoader.h"
+#include "profiles/defaultProfileLoader.h"
 
-#include "profileOptionLists.h"
+#include "profiles/profileOptionLists.h"
 
 #include <QObject>
 

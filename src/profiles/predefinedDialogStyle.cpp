@@ -1,4 +1,4 @@
-#include "predefinedDialogStyle.h"
+#include "profiles/predefinedDialogStyle.h"
 
 #include <QBrush>
 #include <QColor>

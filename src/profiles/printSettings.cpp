@@ -1,4 +1,4 @@
-#include "printSettings.h"
+#include "profiles/printSettings.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printSettingsFields.h"
+#include "profiles/printSettingsFields.h"
 
 #include <QStringList>
 

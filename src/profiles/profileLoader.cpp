@@ -1,6 +1,6 @@
-#include "profileLoader.h"
+#include "profiles/profileLoader.h"
 
-#include "txtProfileLoader.h"
+#include "profiles/txtProfileLoader.h"
 
 namespace {
 

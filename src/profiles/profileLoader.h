@@ -1,8 +1,8 @@
 #pragma once
 
-#include "printSettings.h"
-#include "WriteFailure.h"
-#include "settingsLimits.h"
+#include "profiles/printSettings.h"
+#include "app/WriteFailure.h"
+#include "profiles/settingsLimits.h"
 
 #include <QHash>
 #include <QList>

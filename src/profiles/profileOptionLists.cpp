@@ -1,4 +1,4 @@
-#include "profileOptionLists.h"
+#include "profiles/profileOptionLists.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "profileTextFormat.h"
+#include "profiles/profileTextFormat.h"
 
 #include <QDebug>
 #include <QTextStream>

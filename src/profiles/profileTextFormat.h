@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printSettings.h"
+#include "profiles/printSettings.h"
 
 #include <QString>
 #include <QStringList>

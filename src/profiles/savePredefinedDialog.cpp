@@ -1,7 +1,7 @@
-#include "savePredefinedDialog.h"
+#include "profiles/savePredefinedDialog.h"
 
-#include "predefinedDialogStyle.h"
-#include "txtProfileLoader.h"
+#include "profiles/predefinedDialogStyle.h"
+#include "profiles/txtProfileLoader.h"
 #include "ui_savePredefinedDialog.h"
 
 #include <QEvent>

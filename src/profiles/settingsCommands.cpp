@@ -1,8 +1,8 @@
-#include "settingsCommands.h"
+#include "profiles/settingsCommands.h"
 
-#include "CProfileWatcher.h"
-#include "profileLoader.h"
-#include "settingsCopy.h"
+#include "profiles/CProfileWatcher.h"
+#include "profiles/profileLoader.h"
+#include "profiles/settingsCopy.h"
 
 #include <QObject>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CProfile.h"
-#include "preferenceSettings.h"
-#include "printSettings.h"
+#include "profiles/CProfile.h"
+#include "app/preferenceSettings.h"
+#include "profiles/printSettings.h"
 
 #include <QMap>
 #include <QStringList>

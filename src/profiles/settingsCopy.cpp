@@ -1,4 +1,4 @@
-#include "settingsCopy.h"
+#include "profiles/settingsCopy.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "settingsLimits.h"
+#include "profiles/settingsLimits.h"
 
 #include <QDebug>
 

@@ -1,10 +1,10 @@
-#include "txtProfileLoader.h"
+#include "profiles/txtProfileLoader.h"
 
-#include "CGlobalSettings.h"
-#include "TextFiles.h"
-#include "profileOptionLists.h"
-#include "profileTextFormat.h"
-#include "settingsLimits.h"
+#include "app/CGlobalSettings.h"
+#include "app/TextFiles.h"
+#include "profiles/profileOptionLists.h"
+#include "profiles/profileTextFormat.h"
+#include "profiles/settingsLimits.h"
 
 #include <QDebug>
 #include <QDir>

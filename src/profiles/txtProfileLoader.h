@@ -1,8 +1,8 @@
 #pragma once
 
-#include "defaultProfileLoader.h"
-#include "WriteFailure.h"
-#include "settingsLimits.h"
+#include "profiles/defaultProfileLoader.h"
+#include "app/WriteFailure.h"
+#include "profiles/settingsLimits.h"
 
 class QTextStream;
 

@@ -1,7 +1,7 @@
-#include "CSettingsDualForm.h"
+#include "settingsforms/CSettingsDualForm.h"
 
-#include "profileLoader.h"
-#include "settingsCopy.h"
+#include "profiles/profileLoader.h"
+#include "profiles/settingsCopy.h"
 #include "ui_SettingsFormDual.h"
 
 #include <QEvent>

@@ -1,7 +1,7 @@
-#include "CSettingsForm2.h"
+#include "settingsforms/CSettingsForm2.h"
 
-#include "profileLoader.h"
-#include "settingsCopy.h"
+#include "profiles/profileLoader.h"
+#include "profiles/settingsCopy.h"
 #include "ui_SettingsForm2.h"
 
 #include <QEvent>

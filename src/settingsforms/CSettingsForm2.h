@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CSettingsPopup.h"
+#include "settingsforms/CSettingsPopup.h"
 
 #include <memory>
 

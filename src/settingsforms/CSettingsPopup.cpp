@@ -1,11 +1,11 @@
-#include "CSettingsPopup.h"
+#include "settingsforms/CSettingsPopup.h"
 
-#include "CGlobalSettings.h"
-#include "CProfileWatcher.h"
-#include "predefinedDialogStyle.h"
-#include "profileLoader.h"
-#include "savePredefinedDialog.h"
-#include "settingsCopy.h"
+#include "app/CGlobalSettings.h"
+#include "profiles/CProfileWatcher.h"
+#include "profiles/predefinedDialogStyle.h"
+#include "profiles/profileLoader.h"
+#include "profiles/savePredefinedDialog.h"
+#include "profiles/settingsCopy.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CPopupFormBase.h"
-#include "printSettings.h"
-#include "settingsBinding.h"
+#include "popups/CPopupFormBase.h"
+#include "profiles/printSettings.h"
+#include "settingsforms/settingsBinding.h"
 
 #include <QMetaObject>
 #include <QString>

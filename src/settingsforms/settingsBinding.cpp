@@ -1,4 +1,4 @@
-#include "settingsBinding.h"
+#include "settingsforms/settingsBinding.h"
 
 #include <QAbstractSlider>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
-#include "CEncryptGcodeForm.h"
+#include "slicing/CEncryptGcodeForm.h"
 
-#include "CGlobalSettings.h"
-#include "PrinterKeyFile.h"
-#include "predefinedDialogStyle.h"
+#include "app/CGlobalSettings.h"
+#include "slicing/PrinterKeyFile.h"
+#include "profiles/predefinedDialogStyle.h"
 #include "ui_encryptDialog.h"
 
 #include <QDir>

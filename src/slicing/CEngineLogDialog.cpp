@@ -1,6 +1,6 @@
-#include "CEngineLogDialog.h"
+#include "slicing/CEngineLogDialog.h"
 
-#include "predefinedDialogStyle.h"
+#include "profiles/predefinedDialogStyle.h"
 #include "ui_engineLogDialog.h"
 
 #include <QEvent>

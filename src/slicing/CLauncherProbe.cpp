@@ -1,4 +1,4 @@
-#include "CLauncherProbe.h"
+#include "slicing/CLauncherProbe.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "CLauncherStandby.h"
+#include "slicing/CLauncherStandby.h"
 
-#include "CSpawnedProcess.h"
-#include "LauncherReport.h"
+#include "slicing/CSpawnedProcess.h"
+#include "slicing/launcher/LauncherReport.h"
 
 #include <QProcess>
 

@@ -1,7 +1,7 @@
-#include "CNamedPipeServer.h"
+#include "slicing/CNamedPipeServer.h"
 
-#include "CGlobalSettings.h"
-#include "SigpipeGuard.h"
+#include "app/CGlobalSettings.h"
+#include "slicing/SigpipeGuard.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,15 +1,15 @@
-#include "CSlicer.h"
+#include "slicing/CSlicer.h"
 
-#include "CGlobalSettings.h"
-#include "CNamedPipeServer.h"
-#include "CPrintableObject.h"
-#include "CProfile.h"
-#include "CSpawnedProcess.h"
-#include "EngineMeshNames.h"
-#include "GCodeExtentRecord.h"
-#include "LauncherReport.h"
-#include "plateFingerprint.h"
-#include "scene.h"
+#include "app/CGlobalSettings.h"
+#include "slicing/CNamedPipeServer.h"
+#include "model/CPrintableObject.h"
+#include "profiles/CProfile.h"
+#include "slicing/CSpawnedProcess.h"
+#include "slicing/EngineMeshNames.h"
+#include "slicing/launcher/GCodeExtentRecord.h"
+#include "slicing/launcher/LauncherReport.h"
+#include "model/plateFingerprint.h"
+#include "model/scene.h"
 
 #include <QDebug>
 #include <QFile>

@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <QVector>
 
-#include "CLauncherProbe.h"
-#include "CLauncherStandby.h"
+#include "slicing/CLauncherProbe.h"
+#include "slicing/CLauncherStandby.h"
 
 class CPrintableObject;
 class CSpawnedProcess;

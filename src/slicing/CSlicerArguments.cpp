@@ -1,14 +1,14 @@
 // The engine's command line: the skeleton, the print groups and the model
 // names, handing every model over on the way.
-#include "CSlicer.h"
+#include "slicing/CSlicer.h"
 
-#include "CGlobalSettings.h"
-#include "CPrintableObject.h"
-#include "CProfile.h"
-#include "CSupportObject.h"
-#include "mesh.h"
-#include "meshHandover.h"
-#include "scene.h"
+#include "app/CGlobalSettings.h"
+#include "model/CPrintableObject.h"
+#include "profiles/CProfile.h"
+#include "model/CSupportObject.h"
+#include "model/mesh.h"
+#include "slicing/meshHandover.h"
+#include "model/scene.h"
 
 #include <QDataStream>
 #include <QDebug>

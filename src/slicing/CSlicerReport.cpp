@@ -1,9 +1,9 @@
 // The engine's reports: standard error cut into lines and turned into the
 // layer total, progress, print time, filament figures, status texts and the
 // engine log.
-#include "CSlicer.h"
-#include "CSpawnedProcess.h"
-#include "LauncherReport.h"
+#include "slicing/CSlicer.h"
+#include "slicing/CSpawnedProcess.h"
+#include "slicing/launcher/LauncherReport.h"
 
 #include <QDebug>
 #include <QLoggingCategory>

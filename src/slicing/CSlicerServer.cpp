@@ -1,7 +1,7 @@
 // The driver's older TCP hand-over. No flow starts it.
-#include "CSlicer.h"
+#include "slicing/CSlicer.h"
 
-#include "CSlicerSocketThread.h"
+#include "slicing/CSlicerSocketThread.h"
 
 #include <QDebug>
 #include <QTcpServer>

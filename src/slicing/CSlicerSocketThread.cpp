@@ -1,4 +1,4 @@
-#include "CSlicerSocketThread.h"
+#include "slicing/CSlicerSocketThread.h"
 
 #include <QDebug>
 #include <QHostAddress>

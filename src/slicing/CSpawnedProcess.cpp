@@ -1,7 +1,7 @@
-#include "CSpawnedProcess.h"
+#include "slicing/CSpawnedProcess.h"
 
-#include "ArgumentVector.h"
-#include "SigpipeGuard.h"
+#include "slicing/launcher/ArgumentVector.h"
+#include "slicing/SigpipeGuard.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "EngineMeshNames.h"
+#include "slicing/EngineMeshNames.h"
 
-#include "EngineArguments.h"
+#include "slicing/launcher/EngineArguments.h"
 
 #include <utility>
 

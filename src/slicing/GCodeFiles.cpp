@@ -1,6 +1,6 @@
-#include "GCodeFiles.h"
+#include "slicing/GCodeFiles.h"
 
-#include "SaveFileCommit.h"
+#include "app/SaveFileCommit.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "GCodeLineFilter.h"
+#include "slicing/GCodeLineFilter.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GCodeExtent.h"
+#include "slicing/launcher/GCodeExtent.h"
 
 #include <QHash>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "GCodeStream.h"
+#include "slicing/GCodeStream.h"
 
-#include "GCodeFiles.h"
-#include "GCodeLineFilter.h"
+#include "slicing/GCodeFiles.h"
+#include "slicing/GCodeLineFilter.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "PrinterKeyFile.h"
+#include "slicing/PrinterKeyFile.h"
 
-#include "hexText.h"
-#include "rsaCrypt.h"
+#include "crypto/hexText.h"
+#include "slicing/rsaCrypt.h"
 
 #include <QFile>
 #include <QFileInfo>

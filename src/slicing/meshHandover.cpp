@@ -1,11 +1,11 @@
-#include "meshHandover.h"
+#include "slicing/meshHandover.h"
 
-#include "CNamedPipeServer.h"
-#include "CPrintableObject.h"
-#include "CSupportObject.h"
-#include "EngineMeshNames.h"
-#include "StlWriter.h"
-#include "mesh.h"
+#include "slicing/CNamedPipeServer.h"
+#include "model/CPrintableObject.h"
+#include "model/CSupportObject.h"
+#include "slicing/EngineMeshNames.h"
+#include "model/StlWriter.h"
+#include "model/mesh.h"
 
 #include <QDebug>
 #include <QFileInfo>

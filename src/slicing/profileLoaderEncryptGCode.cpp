@@ -1,13 +1,13 @@
-#include "profileLoader.h"
+#include "profiles/profileLoader.h"
 
-#include "GCodeExtentRecord.h"
-#include "GCodeFiles.h"
-#include "GCodeLineFilter.h"
-#include "GCodeStream.h"
-#include "Rc4Key.h"
-#include "hexText.h"
-#include "rc4.h"
-#include "rsaCrypt.h"
+#include "slicing/launcher/GCodeExtentRecord.h"
+#include "slicing/GCodeFiles.h"
+#include "slicing/GCodeLineFilter.h"
+#include "slicing/GCodeStream.h"
+#include "crypto/Rc4Key.h"
+#include "crypto/hexText.h"
+#include "crypto/rc4.h"
+#include "slicing/rsaCrypt.h"
 
 #include <QByteArray>
 #include <QDebug>

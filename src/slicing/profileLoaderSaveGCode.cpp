@@ -1,9 +1,9 @@
-#include "profileLoader.h"
+#include "profiles/profileLoader.h"
 
-#include "GCodeExtentRecord.h"
-#include "GCodeFiles.h"
-#include "GCodeLineFilter.h"
-#include "GCodeStream.h"
+#include "slicing/launcher/GCodeExtentRecord.h"
+#include "slicing/GCodeFiles.h"
+#include "slicing/GCodeLineFilter.h"
+#include "slicing/GCodeStream.h"
 
 namespace {
 

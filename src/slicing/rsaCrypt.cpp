@@ -1,7 +1,7 @@
-#include "rsaCrypt.h"
+#include "slicing/rsaCrypt.h"
 
-#include "cryptoLibrary.h"
-#include "hexText.h"
+#include "crypto/cryptoLibrary.h"
+#include "crypto/hexText.h"
 
 #include <QDebug>
 #include <QMutex>

@@ -1,11 +1,11 @@
-#include "CGCode.h"
+#include "view/CGCode.h"
 
-#include "CGlobalSettings.h"
-#include "CProfile.h"
-#include "GCodeLineReader.h"
-#include "LayerCache.h"
-#include "LayerCacheThreads.h"
-#include "ParallelParse.h"
+#include "app/CGlobalSettings.h"
+#include "profiles/CProfile.h"
+#include "view/gcode/GCodeLineReader.h"
+#include "view/gcode/LayerCache.h"
+#include "view/gcode/LayerCacheThreads.h"
+#include "view/gcode/ParallelParse.h"
 
 #include <QDeadlineTimer>
 #include <QDebug>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "GCodeLayer.h"
-#include "GCodeLineReader.h"
-#include "GCodeParser.h"
-#include "LayerCache.h"
-#include "ParallelParse.h"
-#include "LayerLineStore.h"
-#include "StoreWarmer.h"
+#include "view/gcode/GCodeLayer.h"
+#include "view/gcode/GCodeLineReader.h"
+#include "view/gcode/GCodeParser.h"
+#include "view/gcode/LayerCache.h"
+#include "view/gcode/ParallelParse.h"
+#include "view/LayerLineStore.h"
+#include "view/StoreWarmer.h"
 
 #include <QElapsedTimer>
 #include <QSharedPointer>

@@ -1,4 +1,4 @@
-#include "CLayerBase.h"
+#include "view/CLayerBase.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZeroArray.h"
+#include "view/ZeroArray.h"
 
 #include <QColor>
 #include <QObject>

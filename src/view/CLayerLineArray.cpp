@@ -1,6 +1,6 @@
-#include "CLayerLineArray.h"
+#include "view/CLayerLineArray.h"
 
-#include "GCodeLayer.h"
+#include "view/gcode/GCodeLayer.h"
 
 CLayerLineArray::CLayerLineArray() : CLayerBase(2) {}
 

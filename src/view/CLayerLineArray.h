@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CLayerBase.h"
-#include "LayerLineStore.h"
+#include "view/CLayerBase.h"
+#include "view/LayerLineStore.h"
 
 #include <QSharedPointer>
 

@@ -1,8 +1,8 @@
-#include "CLayerMesh.h"
+#include "view/CLayerMesh.h"
 
-#include "CVertexBuffer.h"
-#include "GCodeLayer.h"
-#include "fastInvSqrt.h"
+#include "gl/CVertexBuffer.h"
+#include "view/gcode/GCodeLayer.h"
+#include "model/fastInvSqrt.h"
 
 #include <glm/geometric.hpp>
 

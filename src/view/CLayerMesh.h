@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CLayerBase.h"
+#include "view/CLayerBase.h"
 
 class CVertexBuffer;
 struct GCodeLayer;

@@ -1,4 +1,4 @@
-#include "CTopLayerMesh.h"
+#include "view/CTopLayerMesh.h"
 
 #include <cmath>
 

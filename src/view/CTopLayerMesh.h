@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CLayerMesh.h"
+#include "view/CLayerMesh.h"
 
 // The ribbon of every segment with a flat band 4h wide beneath it.
 class CTopLayerMesh : public CLayerMesh

@@ -1,7 +1,7 @@
-#include "CoarseMesh.h"
+#include "view/CoarseMesh.h"
 
-#include "CPrintableObject.h"
-#include "mesh.h"
+#include "model/CPrintableObject.h"
+#include "model/mesh.h"
 
 #include <QMetaObject>
 #include <QtConcurrent>

@@ -1,8 +1,8 @@
-#include "DrawStamp.h"
+#include "view/DrawStamp.h"
 
-#include "CPrintableObject.h"
-#include "CVertexBuffer.h"
-#include "mesh.h"
+#include "model/CPrintableObject.h"
+#include "gl/CVertexBuffer.h"
+#include "model/mesh.h"
 
 void DrawStamp::addCamera(const float modelview[16], const float projection[16], const int viewport[4])
 {

@@ -7,15 +7,15 @@
 #include <QSet>
 #include <QVector>
 
-#include "ChangeObject.h"
-#include "CoarseMesh.h"
-#include "DrawStamp.h"
-#include "KeptLayer.h"
-#include "LayerLineBuffer.h"
-#include "LayerLineImage.h"
-#include "PlatePicture.h"
-#include "RodBatch.h"
-#include "SilhouetteOutline.h"
+#include "view/ChangeObject.h"
+#include "view/CoarseMesh.h"
+#include "view/DrawStamp.h"
+#include "view/KeptLayer.h"
+#include "view/LayerLineBuffer.h"
+#include "view/LayerLineImage.h"
+#include "view/PlatePicture.h"
+#include "view/RodBatch.h"
+#include "view/SilhouetteOutline.h"
 
 #include <glm/vec3.hpp>
 

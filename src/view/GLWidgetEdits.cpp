@@ -1,18 +1,18 @@
 // The 3D view's edits: current object, tool modes, transforms and the plate
 // edits that take objects off the plate or add them.
-#include "GLWidget.h"
+#include "view/GLWidget.h"
 
-#include "CPrintableObject.h"
-#include "CProfile.h"
-#include "CProgressDialog.h"
-#include "CSplitThread.h"
-#include "CVertexBuffer.h"
-#include "mesh.h"
-#include "objectRotater.h"
-#include "objectScaler.h"
-#include "pageMapping.h"
-#include "scene.h"
-#include "splitParts.h"
+#include "model/CPrintableObject.h"
+#include "profiles/CProfile.h"
+#include "popups/CProgressDialog.h"
+#include "model/CSplitThread.h"
+#include "gl/CVertexBuffer.h"
+#include "model/mesh.h"
+#include "view/objectRotater.h"
+#include "view/objectScaler.h"
+#include "model/pageMapping.h"
+#include "model/scene.h"
+#include "model/splitParts.h"
 
 #include <QDebug>
 

@@ -1,22 +1,22 @@
 // The frame of the 3D view: GPU buffers, passes, plate, footprints, handles,
 // selection outline and layer views.
-#include "GLWidget.h"
+#include "view/GLWidget.h"
 
-#include "CLayerLineArray.h"
-#include "CLayerMesh.h"
-#include "CPrintableObject.h"
-#include "CProfile.h"
-#include "CSupportObject.h"
-#include "CSupportRodPreview.h"
-#include "CTopLayerMesh.h"
-#include "CVertexBuffer.h"
-#include "GLFunctionTable.h"
-#include "boundedInt.h"
-#include "glDrawing.h"
-#include "mesh.h"
-#include "objectRotater.h"
-#include "objectScaler.h"
-#include "scene.h"
+#include "view/CLayerLineArray.h"
+#include "view/CLayerMesh.h"
+#include "model/CPrintableObject.h"
+#include "profiles/CProfile.h"
+#include "model/CSupportObject.h"
+#include "model/CSupportRodPreview.h"
+#include "view/CTopLayerMesh.h"
+#include "gl/CVertexBuffer.h"
+#include "gl/GLFunctionTable.h"
+#include "app/boundedInt.h"
+#include "gl/glDrawing.h"
+#include "model/mesh.h"
+#include "view/objectRotater.h"
+#include "view/objectScaler.h"
+#include "model/scene.h"
 
 #include <QGLShaderProgram>
 #include <QOpenGLContext>

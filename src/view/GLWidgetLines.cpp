@@ -1,10 +1,10 @@
 // The layer-line view of the 3D view: its GPU copy, and frames that draw
 // the lines within a time budget, or in full detail a piece a frame.
-#include "GLWidget.h"
+#include "view/GLWidget.h"
 
-#include "CLayerLineArray.h"
-#include "CVertexBuffer.h"
-#include "GLFunctionTable.h"
+#include "view/CLayerLineArray.h"
+#include "gl/CVertexBuffer.h"
+#include "gl/GLFunctionTable.h"
 
 #include <QTimer>
 

@@ -1,15 +1,15 @@
 // Picking by colour ID and the mouse input of the 3D view.
-#include "GLWidget.h"
+#include "view/GLWidget.h"
 
-#include "CPrintableObject.h"
-#include "CProfile.h"
-#include "CSupportObject.h"
-#include "CSupportRodPreview.h"
-#include "CVertexBuffer.h"
-#include "mesh.h"
-#include "objectRotater.h"
-#include "objectScaler.h"
-#include "scene.h"
+#include "model/CPrintableObject.h"
+#include "profiles/CProfile.h"
+#include "model/CSupportObject.h"
+#include "model/CSupportRodPreview.h"
+#include "gl/CVertexBuffer.h"
+#include "model/mesh.h"
+#include "view/objectRotater.h"
+#include "view/objectScaler.h"
+#include "model/scene.h"
 
 #include <QMouseEvent>
 #include <QWheelEvent>

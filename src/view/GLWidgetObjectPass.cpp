@@ -1,13 +1,13 @@
 // The object pass of the 3D view: the objects and their rods in the view
 // modes' colours, kept between frames where their rods may be drawn over them.
-#include "GLWidget.h"
+#include "view/GLWidget.h"
 
-#include "CPrintableObject.h"
-#include "CProfile.h"
-#include "CSupportObject.h"
-#include "CVertexBuffer.h"
-#include "mesh.h"
-#include "scene.h"
+#include "model/CPrintableObject.h"
+#include "profiles/CProfile.h"
+#include "model/CSupportObject.h"
+#include "gl/CVertexBuffer.h"
+#include "model/mesh.h"
+#include "model/scene.h"
 
 #include <QGLShaderProgram>
 #include <QMatrix3x3>

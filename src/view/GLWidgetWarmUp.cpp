@@ -3,11 +3,11 @@
 // GL makes its code for each state on first use; paid here a pass a turn,
 // it neither falls on the first frame with a model nor holds the window's
 // events up for long.
-#include "GLWidget.h"
+#include "view/GLWidget.h"
 
-#include "CPrintableObject.h"
-#include "mesh.h"
-#include "scene.h"
+#include "model/CPrintableObject.h"
+#include "model/mesh.h"
+#include "model/scene.h"
 
 #include <QGLShaderProgram>
 #include <QOpenGLContext>

@@ -1,6 +1,6 @@
-#include "KeptLayer.h"
+#include "view/KeptLayer.h"
 
-#include "GLFunctionTable.h"
+#include "gl/GLFunctionTable.h"
 
 void KeptLayer::release()
 {

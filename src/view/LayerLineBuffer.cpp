@@ -1,8 +1,8 @@
-#include "LayerLineBuffer.h"
+#include "view/LayerLineBuffer.h"
 
-#include "CLayerLineArray.h"
-#include "CVertexBuffer.h"
-#include "GLFunctionTable.h"
+#include "view/CLayerLineArray.h"
+#include "gl/CVertexBuffer.h"
+#include "gl/GLFunctionTable.h"
 
 #include <algorithm>
 

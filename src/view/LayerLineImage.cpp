@@ -1,8 +1,8 @@
-#include "LayerLineImage.h"
+#include "view/LayerLineImage.h"
 
-#include "GLFunctionTable.h"
-#include "LayerLineStore.h"
-#include "glDrawing.h"
+#include "gl/GLFunctionTable.h"
+#include "view/LayerLineStore.h"
+#include "gl/glDrawing.h"
 
 #include <QGLShaderProgram>
 

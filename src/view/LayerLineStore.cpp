@@ -1,7 +1,7 @@
-#include "LayerLineStore.h"
+#include "view/LayerLineStore.h"
 
-#include "CLayerBase.h"
-#include "GCodeLayer.h"
+#include "view/CLayerBase.h"
+#include "view/gcode/GCodeLayer.h"
 
 #include <algorithm>
 #include <cmath>

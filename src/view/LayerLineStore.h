@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PageReserve.h"
+#include "view/PageReserve.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "PageReserve.h"
+#include "view/PageReserve.h"
 
 #include <algorithm>
 #include <thread>

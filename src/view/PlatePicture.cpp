@@ -1,8 +1,8 @@
-#include "PlatePicture.h"
+#include "view/PlatePicture.h"
 
-#include "GLFunctionTable.h"
-#include "KeptLayer.h"
-#include "glDrawing.h"
+#include "gl/GLFunctionTable.h"
+#include "view/KeptLayer.h"
+#include "gl/glDrawing.h"
 
 #include <QMatrix3x3>
 #include <QOpenGLContext>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "BufferFill.h"
-#include "CVertexBuffer.h"
-#include "DrawStamp.h"
-#include "WorkerGLContext.h"
+#include "gl/BufferFill.h"
+#include "gl/CVertexBuffer.h"
+#include "view/DrawStamp.h"
+#include "gl/WorkerGLContext.h"
 
 #include <QPointer>
 #include <QSize>

@@ -1,8 +1,8 @@
-#include "RodBatch.h"
+#include "view/RodBatch.h"
 
-#include "CPrintableObject.h"
-#include "CSupportObject.h"
-#include "mesh.h"
+#include "model/CPrintableObject.h"
+#include "model/CSupportObject.h"
+#include "model/mesh.h"
 
 #include <QOpenGLContext>
 #include <QSet>

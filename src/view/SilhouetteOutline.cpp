@@ -1,7 +1,7 @@
-#include "SilhouetteOutline.h"
+#include "view/SilhouetteOutline.h"
 
-#include "GLFunctionTable.h"
-#include "glDrawing.h"
+#include "gl/GLFunctionTable.h"
+#include "gl/glDrawing.h"
 
 #include <QGLShaderProgram>
 

@@ -1,6 +1,6 @@
-#include "StoreWarmer.h"
+#include "view/StoreWarmer.h"
 
-#include "PageReserve.h"
+#include "view/PageReserve.h"
 
 #include <QFileInfo>
 

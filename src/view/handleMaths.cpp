@@ -1,4 +1,4 @@
-#include "handleMaths.h"
+#include "view/handleMaths.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "objectRotater.h"
+#include "view/objectRotater.h"
 
-#include "handleMaths.h"
-#include "mesh.h"
+#include "view/handleMaths.h"
+#include "model/mesh.h"
 
 #include <QDebug>
 #include <QtOpenGL/qgl.h>

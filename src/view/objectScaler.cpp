@@ -1,8 +1,8 @@
-#include "objectScaler.h"
+#include "view/objectScaler.h"
 
-#include "CVertexBuffer.h"
-#include "handleMaths.h"
-#include "mesh.h"
+#include "gl/CVertexBuffer.h"
+#include "view/handleMaths.h"
+#include "model/mesh.h"
 
 #include <QtOpenGL/qgl.h>
 

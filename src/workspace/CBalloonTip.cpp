@@ -1,4 +1,4 @@
-#include "CBalloonTip.h"
+#include "workspace/CBalloonTip.h"
 
 #include <QBitmap>
 #include <QGridLayout>

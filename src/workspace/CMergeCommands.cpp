@@ -1,12 +1,12 @@
-#include "CMergeCommands.h"
+#include "workspace/CMergeCommands.h"
 
-#include "CPrintableObject.h"
-#include "CVertexBuffer.h"
-#include "GLWidget.h"
-#include "glWidgetContainer.h"
-#include "mesh.h"
-#include "scene.h"
-#include "splitParts.h"
+#include "model/CPrintableObject.h"
+#include "gl/CVertexBuffer.h"
+#include "view/GLWidget.h"
+#include "workspace/glWidgetContainer.h"
+#include "model/mesh.h"
+#include "model/scene.h"
+#include "model/splitParts.h"
 
 #include <QObject>
 

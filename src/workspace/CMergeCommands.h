@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CObjectSnapshots.h"
-#include "sceneCommandHelpers.h"
+#include "workspace/CObjectSnapshots.h"
+#include "workspace/sceneCommandHelpers.h"
 
 #include <QUndoCommand>
 #include <QVector>

@@ -1,7 +1,7 @@
-#include "CObjectSnapshots.h"
+#include "workspace/CObjectSnapshots.h"
 
-#include "CPrintableObject.h"
-#include "scene.h"
+#include "model/CPrintableObject.h"
+#include "model/scene.h"
 
 CObjectSnapshots::~CObjectSnapshots()
 {

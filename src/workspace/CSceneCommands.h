@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CObjectSnapshots.h"
-#include "ChangeObject.h"
-#include "sceneCommandHelpers.h"
+#include "workspace/CObjectSnapshots.h"
+#include "view/ChangeObject.h"
+#include "workspace/sceneCommandHelpers.h"
 
 #include <QString>
 #include <QUndoCommand>

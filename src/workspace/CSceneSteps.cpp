@@ -1,6 +1,6 @@
-#include "CSceneSteps.h"
+#include "workspace/CSceneSteps.h"
 
-#include "CSceneCommands.h"
+#include "workspace/CSceneCommands.h"
 
 #include <QUndoStack>
 

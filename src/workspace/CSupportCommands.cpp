@@ -1,10 +1,10 @@
-#include "CSupportCommands.h"
+#include "workspace/CSupportCommands.h"
 
-#include "CPrintableObject.h"
-#include "CSupportObject.h"
-#include "GLWidget.h"
-#include "glWidgetContainer.h"
-#include "scene.h"
+#include "model/CPrintableObject.h"
+#include "model/CSupportObject.h"
+#include "view/GLWidget.h"
+#include "workspace/glWidgetContainer.h"
+#include "model/scene.h"
 
 #include <QObject>
 

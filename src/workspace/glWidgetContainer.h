@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CPrintableObject.h"
-#include "CSupportObject.h"
-#include "ChangeObject.h"
+#include "model/CPrintableObject.h"
+#include "model/CSupportObject.h"
+#include "view/ChangeObject.h"
 
 #include <QByteArray>
 #include <QList>

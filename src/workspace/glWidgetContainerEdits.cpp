@@ -1,12 +1,12 @@
 // The scene edit dispatch: the view's edit reports become undo steps.
-#include "glWidgetContainer.h"
+#include "workspace/glWidgetContainer.h"
 
-#include "CMergeCommands.h"
-#include "CSceneCommands.h"
-#include "CSceneSteps.h"
-#include "CSupportCommands.h"
-#include "GLWidget.h"
-#include "scene.h"
+#include "workspace/CMergeCommands.h"
+#include "workspace/CSceneCommands.h"
+#include "workspace/CSceneSteps.h"
+#include "workspace/CSupportCommands.h"
+#include "view/GLWidget.h"
+#include "model/scene.h"
 
 #include <QMessageBox>
 #include <QUndoStack>

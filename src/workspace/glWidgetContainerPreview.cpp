@@ -1,14 +1,14 @@
-#include "glWidgetContainer.h"
+#include "workspace/glWidgetContainer.h"
 
-#include "CGCode.h"
-#include "CLayerLineArray.h"
-#include "CLayerMesh.h"
-#include "CPopupFormBase.h"
-#include "CProfile.h"
-#include "CTopLayerMesh.h"
-#include "GLWidget.h"
-#include "ViewMode.h"
-#include "scene.h"
+#include "view/CGCode.h"
+#include "view/CLayerLineArray.h"
+#include "view/CLayerMesh.h"
+#include "popups/CPopupFormBase.h"
+#include "profiles/CProfile.h"
+#include "view/CTopLayerMesh.h"
+#include "view/GLWidget.h"
+#include "workspace/ViewMode.h"
+#include "model/scene.h"
 
 #include <QAction>
 #include <QMessageBox>

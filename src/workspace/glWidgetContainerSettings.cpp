@@ -1,13 +1,13 @@
-#include "glWidgetContainer.h"
+#include "workspace/glWidgetContainer.h"
 
-#include "CGlobalSettings.h"
-#include "CProfile.h"
-#include "CSettingsDualForm.h"
-#include "CSettingsForm2.h"
-#include "CStartEndGCodeForm.h"
-#include "GLWidget.h"
-#include "scene.h"
-#include "settingsCopy.h"
+#include "app/CGlobalSettings.h"
+#include "profiles/CProfile.h"
+#include "settingsforms/CSettingsDualForm.h"
+#include "settingsforms/CSettingsForm2.h"
+#include "dialogs/CStartEndGCodeForm.h"
+#include "view/GLWidget.h"
+#include "model/scene.h"
+#include "profiles/settingsCopy.h"
 
 #include <QAction>
 #include <QDebug>

@@ -1,12 +1,12 @@
-#include "glWidgetContainer.h"
+#include "workspace/glWidgetContainer.h"
 
-#include "CBalloonTip.h"
-#include "CProfile.h"
-#include "CSceneSteps.h"
-#include "CSupportCommands.h"
-#include "CSupportForm.h"
-#include "GLWidget.h"
-#include "scene.h"
+#include "workspace/CBalloonTip.h"
+#include "profiles/CProfile.h"
+#include "workspace/CSceneSteps.h"
+#include "workspace/CSupportCommands.h"
+#include "popups/CSupportForm.h"
+#include "view/GLWidget.h"
+#include "model/scene.h"
 
 #include <QAction>
 #include <QDebug>

@@ -1,11 +1,11 @@
-#include "glWidgetContainer.h"
+#include "workspace/glWidgetContainer.h"
 
-#include "CMultiplyForm.h"
-#include "GLWidget.h"
-#include "rotateModelForm.h"
-#include "scaleModelForm.h"
-#include "scene.h"
-#include "translateModelForm.h"
+#include "popups/CMultiplyForm.h"
+#include "view/GLWidget.h"
+#include "popups/rotateModelForm.h"
+#include "popups/scaleModelForm.h"
+#include "model/scene.h"
+#include "popups/translateModelForm.h"
 
 #include <QAction>
 #include <QDebug>

@@ -1,9 +1,9 @@
-#include "sceneCommandHelpers.h"
+#include "workspace/sceneCommandHelpers.h"
 
-#include "CPrintableObject.h"
-#include "GLWidget.h"
-#include "glWidgetContainer.h"
-#include "scene.h"
+#include "model/CPrintableObject.h"
+#include "view/GLWidget.h"
+#include "workspace/glWidgetContainer.h"
+#include "model/scene.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 // Makes the program's folders as its start does and prints the data folder's
 // failure: "<folder>|<reason>", both empty when there is none.
-#include "CGlobalSettings.h"
+#include "app/CGlobalSettings.h"
 
 #include <cstdio>
 

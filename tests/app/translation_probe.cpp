@@ -1,9 +1,9 @@
 // Builds the application object with the given language preference and prints
 // what it installed: "<translated Hello>|<numberLocaleName>|<codes>|<qtbase loaded>|<Qt's texts>",
 // Qt's standard texts joined by "/".
-#include "CApplication.h"
-#include "CGlobalSettings.h"
-#include "preferenceLoader.h"
+#include "app/CApplication.h"
+#include "app/CGlobalSettings.h"
+#include "app/preferenceLoader.h"
 #include "qtStandardTexts.h"
 
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "CGlobalSettings.h"
+#include "app/CGlobalSettings.h"
 #include "qtStandardTexts.h"
 
 #include <QCoreApplication>

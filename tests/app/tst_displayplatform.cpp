@@ -1,4 +1,4 @@
-#include "displayPlatform.h"
+#include "app/displayPlatform.h"
 
 #include <QCoreApplication>
 #include <QtTest>

@@ -1,5 +1,5 @@
 // Slices a 20 mm cube with the real engine and our machine definitions.
-#include "CGlobalSettings.h"
+#include "app/CGlobalSettings.h"
 
 #include <QDataStream>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "CGlobalSettings.h"
-#include "InstanceTempDir.h"
+#include "app/CGlobalSettings.h"
+#include "app/InstanceTempDir.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "CGlobalSettings.h"
+#include "app/CGlobalSettings.h"
 #include "fileSizeLimit.h"
-#include "preferenceLoader.h"
+#include "app/preferenceLoader.h"
 #include "preferenceRecord.h"
 
 #include <QDir>

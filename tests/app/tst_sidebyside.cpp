@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "eventWait.h"
-#include "sideBySide.h"
+#include "app/sideBySide.h"
 
 class tst_sidebyside : public QObject
 {

@@ -2,10 +2,10 @@
 // file (a folder that cannot be made, also as root) and a file-size limit
 // (a full disk). Each failure names the file and the system's reason, and
 // the old file stays as it was.
-#include "CGlobalSettings.h"
-#include "TextFiles.h"
+#include "app/CGlobalSettings.h"
+#include "app/TextFiles.h"
 #include "fileSizeLimit.h"
-#include "preferenceLoader.h"
+#include "app/preferenceLoader.h"
 
 #include <QProcess>
 #include <QFileInfo>

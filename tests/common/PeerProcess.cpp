@@ -1,6 +1,6 @@
 #include "PeerProcess.h"
 
-#include "CGlobalSettings.h"
+#include "app/CGlobalSettings.h"
 
 #include <QDeadlineTimer>
 #include <QJsonArray>

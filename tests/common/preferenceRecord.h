@@ -1,6 +1,6 @@
 #pragma once
 
-#include "preferenceSettings.h"
+#include "app/preferenceSettings.h"
 
 #include <QString>
 

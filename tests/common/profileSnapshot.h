@@ -2,9 +2,9 @@
 
 // Copies of a profile's settings, to compare before and after an edit.
 
-#include "CProfile.h"
+#include "profiles/CProfile.h"
 #include "profileTestFiles.h"
-#include "settingsCopy.h"
+#include "profiles/settingsCopy.h"
 
 // Both extruders' records, the support record and the G-code lists.
 inline liveSettings snapshotOf(CProfile* profile)

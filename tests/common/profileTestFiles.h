@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CGlobalSettings.h"
+#include "app/CGlobalSettings.h"
 #include "liveSettings.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CControlForm.h"
-#include "CRoundButtons.h"
+#include "dashboard/CControlForm.h"
+#include "dashboard/CRoundButtons.h"
 #include "dialTestSupport.h"
 #include "ui_controlForm.h"
 

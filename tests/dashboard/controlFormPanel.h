@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CJogControl.h"
-#include "CPreheatControl.h"
-#include "CSpeedControl.h"
-#include "CTemperatureControl.h"
+#include "dashboard/CJogControl.h"
+#include "dashboard/CPreheatControl.h"
+#include "dashboard/CSpeedControl.h"
+#include "dashboard/CTemperatureControl.h"
 #include "controlFormFixture.h"
 
 #include <QPushButton>

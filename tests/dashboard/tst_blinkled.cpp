@@ -1,5 +1,5 @@
-#include "CBlinkLedControl.h"
-#include "DialMath.h"
+#include "dashboard/CBlinkLedControl.h"
+#include "dashboard/DialMath.h"
 #include "dialTestSupport.h"
 
 #include <QSignalSpy>

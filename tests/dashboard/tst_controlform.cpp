@@ -1,11 +1,11 @@
-#include "CBlinkLedControl.h"
-#include "CFtpControl.h"
-#include "CPreheatBar.h"
-#include "CTemperatureBar.h"
+#include "dashboard/CBlinkLedControl.h"
+#include "dashboard/CFtpControl.h"
+#include "dashboard/CPreheatBar.h"
+#include "dashboard/CTemperatureBar.h"
 #include "PyFtpServer.h"
 #include "controlFormPanel.h"
 #include "eventWait.h"
-#include "makerWebShop.h"
+#include "dashboard/makerWebShop.h"
 
 #include <QDir>
 #include <QElapsedTimer>

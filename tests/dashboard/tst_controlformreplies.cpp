@@ -1,6 +1,6 @@
-#include "CBlinkLedControl.h"
-#include "CPreheatBar.h"
-#include "CTemperatureBar.h"
+#include "dashboard/CBlinkLedControl.h"
+#include "dashboard/CPreheatBar.h"
+#include "dashboard/CTemperatureBar.h"
 #include "controlFormPanel.h"
 #include "eventWait.h"
 

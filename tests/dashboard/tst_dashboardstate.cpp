@@ -1,4 +1,4 @@
-#include "DashboardState.h"
+#include "dashboard/DashboardState.h"
 
 #include <QtTest>
 

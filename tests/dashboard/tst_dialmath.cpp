@@ -1,4 +1,4 @@
-#include "DialMath.h"
+#include "dashboard/DialMath.h"
 
 #include <QtTest>
 

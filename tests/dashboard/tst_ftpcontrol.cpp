@@ -1,6 +1,6 @@
-#include "CFtpControl.h"
+#include "dashboard/CFtpControl.h"
 #include "PyFtpServer.h"
-#include "QFtp.h"
+#include "ftp/QFtp.h"
 #include "ScriptedFtpServer.h"
 #include "dialTestSupport.h"
 #include "eventWait.h"

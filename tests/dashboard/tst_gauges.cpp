@@ -1,9 +1,9 @@
-#include "CBuildLevelBar.h"
-#include "CJogBar.h"
-#include "CMultiProgressBar.h"
-#include "CProgressBar.h"
-#include "CTemperatureBar.h"
-#include "CWaitProgressBar.h"
+#include "dashboard/CBuildLevelBar.h"
+#include "dashboard/CJogBar.h"
+#include "dashboard/CMultiProgressBar.h"
+#include "dashboard/CProgressBar.h"
+#include "dashboard/CTemperatureBar.h"
+#include "dashboard/CWaitProgressBar.h"
 #include "dialTestSupport.h"
 
 #include <QSignalSpy>

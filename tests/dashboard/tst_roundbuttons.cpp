@@ -1,4 +1,4 @@
-#include "CRoundButtons.h"
+#include "dashboard/CRoundButtons.h"
 #include "dialTestSupport.h"
 
 #include <QSignalSpy>

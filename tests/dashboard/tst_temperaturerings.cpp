@@ -1,5 +1,5 @@
-#include "CFilamentBar.h"
-#include "CPreheatBar.h"
+#include "dashboard/CFilamentBar.h"
+#include "dashboard/CPreheatBar.h"
 #include "dialTestSupport.h"
 
 #include <QSignalSpy>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CExpertSettingsForm.h"
-#include "defaultProfileLoader.h"
-#include "printSettings.h"
-#include "profileOptionLists.h"
+#include "dialogs/CExpertSettingsForm.h"
+#include "profiles/defaultProfileLoader.h"
+#include "profiles/printSettings.h"
+#include "profiles/profileOptionLists.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>

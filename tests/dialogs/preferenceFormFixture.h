@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CGlobalSettings.h"
+#include "app/CGlobalSettings.h"
 #include "expertFormFixture.h"
-#include "preferenceSettings.h"
-#include "preferenceSettingsForm.h"
+#include "app/preferenceSettings.h"
+#include "dialogs/preferenceSettingsForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
-#include "CGlobalSettings.h"
-#include "CProfile.h"
-#include "CProfileWatcher.h"
+#include "app/CGlobalSettings.h"
+#include "profiles/CProfile.h"
+#include "profiles/CProfileWatcher.h"
 #include "expertFormFixture.h"
-#include "expertSettingsBindings.h"
-#include "settingsCopy.h"
+#include "dialogs/expertSettingsBindings.h"
+#include "profiles/settingsCopy.h"
 #include "ui_ExpertConfig.h"
 
 #include <QDir>

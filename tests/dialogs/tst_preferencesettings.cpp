@@ -1,8 +1,8 @@
-#include "CProfile.h"
+#include "profiles/CProfile.h"
 #include "guiTestHelpers.h"
 #include "preferenceFormFixture.h"
 #include "preferenceRecord.h"
-#include "profileLoader.h"
+#include "profiles/profileLoader.h"
 
 #include <QColorDialog>
 #include <QDialogButtonBox>

@@ -1,5 +1,5 @@
-#include "CStartEndGCodeForm.h"
-#include "CSyntaxHighlighter.h"
+#include "dialogs/CStartEndGCodeForm.h"
+#include "dialogs/CSyntaxHighlighter.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -3,7 +3,7 @@
 // The listing rules written out literally, with the line patterns and the date formats tried
 // in turn, as the reference the hand-split parser must equal. Slow; for tests only.
 
-#include "QUrlInfo.h"
+#include "ftp/QUrlInfo.h"
 
 #include <QLocale>
 #include <QRegExp>

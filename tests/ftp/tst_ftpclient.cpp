@@ -1,6 +1,6 @@
-#include "FtpDataTarget.h"
-#include "QFtp.h"
-#include "QFtpPI.h"
+#include "ftp/FtpDataTarget.h"
+#include "ftp/QFtp.h"
+#include "ftp/QFtpPI.h"
 #include "ScriptedFtpServer.h"
 #include "eventWait.h"
 

@@ -1,6 +1,6 @@
-#include "FtpListParser.h"
-#include "QFtpDTP.h"
-#include "QUrlInfo.h"
+#include "ftp/FtpListParser.h"
+#include "ftp/QFtpDTP.h"
+#include "ftp/QUrlInfo.h"
 #include "listingOracle.h"
 
 #include <QRandomGenerator>

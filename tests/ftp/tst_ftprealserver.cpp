@@ -1,5 +1,5 @@
 #include "PyFtpServer.h"
-#include "QFtp.h"
+#include "ftp/QFtp.h"
 #include "eventWait.h"
 
 #include <QBuffer>

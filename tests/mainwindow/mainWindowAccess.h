@@ -2,17 +2,17 @@
 
 // Test access to the main window's members, and small STL fixtures.
 
-#include "CBalloonTip.h"
-#include "CPrintableObject.h"
-#include "CProfile.h"
-#include "CProfileWatcher.h"
-#include "CSlicer.h"
-#include "MainWindow.h"
-#include "MainWindowStartup.h"
-#include "MeshLoader.h"
-#include "StlCipher.h"
-#include "glWidgetContainer.h"
-#include "scene.h"
+#include "workspace/CBalloonTip.h"
+#include "model/CPrintableObject.h"
+#include "profiles/CProfile.h"
+#include "profiles/CProfileWatcher.h"
+#include "slicing/CSlicer.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowStartup.h"
+#include "model/MeshLoader.h"
+#include "model/StlCipher.h"
+#include "workspace/glWidgetContainer.h"
+#include "model/scene.h"
 #include "ui_MainWindow.h"
 
 #include <QCoreApplication>

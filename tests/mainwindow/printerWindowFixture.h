@@ -3,7 +3,7 @@
 // Driving the main window's printer dialogs from the event loop, and reading
 // what reached the printer peer.
 
-#include "CSendFileForm.h"
+#include "printer/CSendFileForm.h"
 #include "PeerProcess.h"
 #include "printerLinkFixtures.h"
 

@@ -4,8 +4,8 @@
 // layer height set to 0.2, as "shown: <title>|<layer height>". Debug mode's
 // message box comes at once; each message box closed is printed as
 // "message box: information, OK|<title>|<text>" ("other" for another kind).
-#include "MainWindow.h"
-#include "ProgramStart.h"
+#include "mainwindow/MainWindow.h"
+#include "app/ProgramStart.h"
 
 #include <QApplication>
 #include <QDebug>

@@ -3,15 +3,15 @@
 // header are those of its labels drawn on a plain background, its figures
 // are those of the plate's current slice and the status line names what the
 // plate leaves out.
-#include "CApplication.h"
-#include "CGlobalSettings.h"
-#include "GLWidget.h"
+#include "app/CApplication.h"
+#include "app/CGlobalSettings.h"
+#include "view/GLWidget.h"
 #include "eventWait.h"
 #include "glViewFixtures.h"
-#include "glWidgetContainer.h"
+#include "workspace/glWidgetContainer.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
-#include "scaleModelForm.h"
+#include "popups/scaleModelForm.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,23 +1,23 @@
 // The main window: its state after construction, wiring, menus, progress
 // bar, recent menus, machine and help commands, model and G-code files and
 // shutdown.
-#include "CBalloonTip.h"
-#include "CEncryptGcodeForm.h"
-#include "CGlobalSettings.h"
-#include "CProfile.h"
-#include "CProfileWatcher.h"
-#include "CSupportObject.h"
-#include "GLWidget.h"
+#include "workspace/CBalloonTip.h"
+#include "slicing/CEncryptGcodeForm.h"
+#include "app/CGlobalSettings.h"
+#include "profiles/CProfile.h"
+#include "profiles/CProfileWatcher.h"
+#include "model/CSupportObject.h"
+#include "view/GLWidget.h"
 #include "ecodeDecoder.h"
 #include "eventWait.h"
 #include "fileSizeLimit.h"
-#include "glWidgetContainer.h"
+#include "workspace/glWidgetContainer.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
-#include "preferenceLoader.h"
-#include "rotateModelForm.h"
-#include "scaleModelForm.h"
-#include "translateModelForm.h"
+#include "app/preferenceLoader.h"
+#include "popups/rotateModelForm.h"
+#include "popups/scaleModelForm.h"
+#include "popups/translateModelForm.h"
 
 #include <QDesktopServices>
 #include <QMouseEvent>

@@ -2,9 +2,9 @@
 // whose G-code is not whole fails with its cause, offers nothing to save,
 // encipher or send, keeps no partial file, and the next slice with the real
 // engine is offered as usual.
-#include "CGlobalSettings.h"
+#include "app/CGlobalSettings.h"
 #include "eventWait.h"
-#include "glWidgetContainer.h"
+#include "workspace/glWidgetContainer.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
 

@@ -1,16 +1,16 @@
 // The real window with the program folder's launcher and the real engine:
 // load a cube, see it, have it sliced, save its G-code, close.
-#include "CGlobalSettings.h"
-#include "GLWidget.h"
+#include "app/CGlobalSettings.h"
+#include "view/GLWidget.h"
 #include "engineGCode.h"
 #include "eventWait.h"
 #include "glViewFixtures.h"
-#include "glWidgetContainer.h"
+#include "workspace/glWidgetContainer.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
-#include "rotateModelForm.h"
-#include "scaleModelForm.h"
-#include "translateModelForm.h"
+#include "popups/rotateModelForm.h"
+#include "popups/scaleModelForm.h"
+#include "popups/translateModelForm.h"
 
 #include <QCheckBox>
 #include <QPushButton>

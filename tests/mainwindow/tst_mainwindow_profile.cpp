@@ -1,12 +1,12 @@
 // The main window's profile, settings and preference commands in the real
 // window: import and export, saved settings, the expert and preference dialogs.
 #include "../model/modelFixtures.h"
-#include "CGlobalSettings.h"
+#include "app/CGlobalSettings.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
-#include "preferenceLoader.h"
-#include "profileLoader.h"
-#include "txtProfileLoader.h"
+#include "app/preferenceLoader.h"
+#include "profiles/profileLoader.h"
+#include "profiles/txtProfileLoader.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,12 +1,12 @@
 // The one-extruder quick settings pop-up run from the real window's Settings
 // action: its result reaches the window's profile through the watcher as one
 // undo step, and a pop-up closed without acceptance changes nothing.
-#include "CGlobalSettings.h"
-#include "CSettingsForm2.h"
-#include "CStartEndGCodeForm.h"
+#include "app/CGlobalSettings.h"
+#include "settingsforms/CSettingsForm2.h"
+#include "dialogs/CStartEndGCodeForm.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
-#include "profileLoader.h"
+#include "profiles/profileLoader.h"
 #include "profileSnapshot.h"
 #include "settingsPopupTestHelpers.h"
 

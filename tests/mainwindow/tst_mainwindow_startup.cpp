@@ -1,7 +1,7 @@
 // Files named on the command line and dropped on the window, the window-layout
 // file, the language switch and the printer maintenance keys.
-#include "CApplication.h"
-#include "CGlobalSettings.h"
+#include "app/CApplication.h"
+#include "app/CGlobalSettings.h"
 #include "eventWait.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"

@@ -1,6 +1,6 @@
 // The ".kvpro" container and the project index, without a window.
-#include "CProjectContainer.h"
-#include "ProjectIndex.h"
+#include "mainwindow/projectfiles/CProjectContainer.h"
+#include "mainwindow/projectfiles/ProjectIndex.h"
 #include "fileSizeLimit.h"
 
 #include <QDir>

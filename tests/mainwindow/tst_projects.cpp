@@ -1,13 +1,13 @@
 // Projects in the real window: Save, Save As, opening, the recent menu, and
 // openings that fail without touching the plate.
-#include "CBalloonTip.h"
-#include "CGlobalSettings.h"
-#include "CProjectContainer.h"
-#include "CSupportObject.h"
-#include "GLWidget.h"
+#include "workspace/CBalloonTip.h"
+#include "app/CGlobalSettings.h"
+#include "mainwindow/projectfiles/CProjectContainer.h"
+#include "model/CSupportObject.h"
+#include "view/GLWidget.h"
 #include "eventWait.h"
 #include "fileSizeLimit.h"
-#include "glWidgetContainer.h"
+#include "workspace/glWidgetContainer.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
 

@@ -1,17 +1,17 @@
 // Every save of the main window that cannot write tells which file and why,
 // and leaves the old file as it was. A file-size limit stands in for a full
 // disk; a path below a regular file for a folder that cannot be written.
-#include "CBalloonTip.h"
-#include "CEncryptGcodeForm.h"
-#include "CGlobalSettings.h"
+#include "workspace/CBalloonTip.h"
+#include "slicing/CEncryptGcodeForm.h"
+#include "app/CGlobalSettings.h"
 #include "ecodeDecoder.h"
 #include "eventWait.h"
 #include "fileSizeLimit.h"
-#include "glWidgetContainer.h"
+#include "workspace/glWidgetContainer.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
 #include "rsaTestKeys.h"
-#include "txtProfileLoader.h"
+#include "profiles/txtProfileLoader.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

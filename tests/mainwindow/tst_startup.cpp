@@ -1,5 +1,5 @@
-#include "CGlobalSettings.h"
-#include "preferenceLoader.h"
+#include "app/CGlobalSettings.h"
+#include "app/preferenceLoader.h"
 
 #include <QCoreApplication>
 #include <QDir>

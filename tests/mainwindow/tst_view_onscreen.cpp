@@ -2,17 +2,17 @@
 // a big model shows from its load on, while the engine slices it and the
 // cores are busy, and in every frame of a camera turn and of zoom steps; a
 // plate emptied in the layer view shows no tool paths.
-#include "CApplication.h"
-#include "CGCode.h"
-#include "CGlobalSettings.h"
-#include "CLayerLineArray.h"
-#include "GLWidget.h"
+#include "app/CApplication.h"
+#include "view/CGCode.h"
+#include "app/CGlobalSettings.h"
+#include "view/CLayerLineArray.h"
+#include "view/GLWidget.h"
 #include "eventWait.h"
 #include "glViewFixtures.h"
-#include "glWidgetContainer.h"
+#include "workspace/glWidgetContainer.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
-#include "processCores.h"
+#include "app/processCores.h"
 #include "screenPixels.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CPrintableObject.h"
-#include "mesh.h"
+#include "model/CPrintableObject.h"
+#include "model/mesh.h"
 
 #include <QByteArray>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CPartsPacker.h"
-#include "packerLimits.h"
+#include "model/CPartsPacker.h"
+#include "model/packerLimits.h"
 
 #include <QList>
 #include <QRectF>

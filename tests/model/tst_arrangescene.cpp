@@ -1,8 +1,8 @@
-#include "CGlobalSettings.h"
-#include "CPrintableObject.h"
+#include "app/CGlobalSettings.h"
+#include "model/CPrintableObject.h"
 #include "modelFixtures.h"
-#include "packerLimits.h"
-#include "scene.h"
+#include "model/packerLimits.h"
+#include "model/scene.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
-#include "CVertexBuffer.h"
-#include "mesh.h"
+#include "gl/CVertexBuffer.h"
+#include "model/mesh.h"
 #include "modelFixtures.h"
 
 #include <QScopeGuard>

@@ -1,4 +1,4 @@
-#include "oneByOneGroups.h"
+#include "model/oneByOneGroups.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "CPrintableObject.h"
-#include "mesh.h"
+#include "model/CPrintableObject.h"
+#include "model/mesh.h"
 #include "modelFixtures.h"
 
 #include <QPointer>

@@ -1,9 +1,9 @@
-#include "CGlobalSettings.h"
-#include "CPrintableObject.h"
-#include "mesh.h"
+#include "app/CGlobalSettings.h"
+#include "model/CPrintableObject.h"
+#include "model/mesh.h"
 #include "modelFixtures.h"
-#include "packerLimits.h"
-#include "scene.h"
+#include "model/packerLimits.h"
+#include "model/scene.h"
 
 #include <QFile>
 #include <QPointer>

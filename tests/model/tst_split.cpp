@@ -1,4 +1,4 @@
-#include "CSplitThread.h"
+#include "model/CSplitThread.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
-#include "CPrintableObject.h"
-#include "StlLoader.h"
-#include "StlWriter.h"
+#include "model/CPrintableObject.h"
+#include "model/StlLoader.h"
+#include "model/StlWriter.h"
 #include "fileSizeLimit.h"
-#include "mesh.h"
+#include "model/mesh.h"
 #include "stlFixtures.h"
 
 #include <QtTest>

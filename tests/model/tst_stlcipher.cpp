@@ -1,9 +1,9 @@
-#include "CPrintableObject.h"
-#include "Rc4Key.h"
-#include "StlCipher.h"
-#include "StlLoader.h"
-#include "mesh.h"
-#include "rc4.h"
+#include "model/CPrintableObject.h"
+#include "crypto/Rc4Key.h"
+#include "model/StlCipher.h"
+#include "model/StlLoader.h"
+#include "model/mesh.h"
+#include "crypto/rc4.h"
 #include "stlFixtures.h"
 
 #include <QtConcurrent>

@@ -1,9 +1,9 @@
-#include "CPrintableObject.h"
-#include "CSupportObject.h"
-#include "MeshLoader.h"
-#include "StlLoader.h"
-#include "mesh.h"
-#include "printSettings.h"
+#include "model/CPrintableObject.h"
+#include "model/CSupportObject.h"
+#include "model/MeshLoader.h"
+#include "model/StlLoader.h"
+#include "model/mesh.h"
+#include "profiles/printSettings.h"
 #include "stlFixtures.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
-#include "FacetGrid.h"
+#include "model/FacetGrid.h"
 #include "modelFixtures.h"
-#include "supportGeometry.h"
+#include "model/supportGeometry.h"
 
 #include <QtTest>
 

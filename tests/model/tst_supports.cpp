@@ -1,8 +1,8 @@
-#include "CPrintableObject.h"
-#include "CProfile.h"
-#include "CSupportObject.h"
-#include "CSupportRodPreview.h"
-#include "mesh.h"
+#include "model/CPrintableObject.h"
+#include "profiles/CProfile.h"
+#include "model/CSupportObject.h"
+#include "model/CSupportRodPreview.h"
+#include "model/mesh.h"
 #include "modelFixtures.h"
 #include "stlFixtures.h"
 

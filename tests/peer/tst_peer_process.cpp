@@ -1,4 +1,4 @@
-#include "CGlobalSettings.h"
+#include "app/CGlobalSettings.h"
 #include "PeerProcess.h"
 #include "peerClient.h"
 

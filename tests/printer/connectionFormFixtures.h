@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CConnectionForm.h"
-#include "CGlobalSettings.h"
+#include "printer/CConnectionForm.h"
+#include "app/CGlobalSettings.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "JsonCodec.h"
+#include "printer/JsonCodec.h"
 #include "eventWait.h"
 
 #include <QHostAddress>

@@ -1,5 +1,5 @@
-#include "CPrinterController.h"
-#include "CUsbSendThread.h"
+#include "printer/CPrinterController.h"
+#include "printer/CUsbSendThread.h"
 #include "PeerProcess.h"
 #include "boxRecorder.h"
 #include "connectionFormFixtures.h"

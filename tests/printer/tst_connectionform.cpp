@@ -1,4 +1,4 @@
-#include "CScaningLanForm.h"
+#include "printer/CScaningLanForm.h"
 #include "boxRecorder.h"
 #include "connectionFormFixtures.h"
 #include "eventWait.h"

@@ -1,4 +1,4 @@
-#include "JsonCodec.h"
+#include "printer/JsonCodec.h"
 
 #include <QtTest>
 

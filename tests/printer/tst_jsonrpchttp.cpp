@@ -1,4 +1,4 @@
-#include "JsonRpcHttpHelper.h"
+#include "printer/JsonRpcHttpHelper.h"
 #include "eventWait.h"
 
 #include <QSignalSpy>

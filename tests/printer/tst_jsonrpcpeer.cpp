@@ -1,4 +1,4 @@
-#include "JsonRpcPeer.h"
+#include "printer/JsonRpcPeer.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,7 +1,7 @@
-#include "JsonRpcTcpHelper.h"
+#include "printer/JsonRpcTcpHelper.h"
 #include "PeerProcess.h"
 #include "printerLinkFixtures.h"
-#include "printerLog.h"
+#include "printer/printerLog.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>

@@ -1,4 +1,4 @@
-#include "CScaningLanForm.h"
+#include "printer/CScaningLanForm.h"
 #include "eventWait.h"
 
 #include <QCheckBox>

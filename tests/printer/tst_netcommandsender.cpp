@@ -1,4 +1,4 @@
-#include "CNetCommandSender.h"
+#include "printer/CNetCommandSender.h"
 #include "PeerProcess.h"
 #include "eventWait.h"
 #include "printerLinkFixtures.h"

@@ -1,6 +1,6 @@
 // A printer that stalls, drops or lies: the GUI thread never waits on the
 // network, and the sender ends in one of its own states.
-#include "CNetCommandSender.h"
+#include "printer/CNetCommandSender.h"
 #include "PeerProcess.h"
 #include "eventWait.h"
 #include "printerLinkFixtures.h"

@@ -1,8 +1,8 @@
 // Seeded random input through the codec's reader, the JSON-RPC peer and the frame reader.
-#include "JsonCodec.h"
-#include "JsonRpcFrameReader.h"
-#include "JsonRpcPeer.h"
-#include "JsonRpcTcpHelper.h"
+#include "printer/JsonCodec.h"
+#include "printer/JsonRpcFrameReader.h"
+#include "printer/JsonRpcPeer.h"
+#include "printer/JsonRpcTcpHelper.h"
 #include "eventWait.h"
 
 #include <QRandomGenerator>

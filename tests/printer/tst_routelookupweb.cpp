@@ -1,4 +1,4 @@
-#include "CHttpsWebservice.h"
+#include "printer/CHttpsWebservice.h"
 #include "boxRecorder.h"
 #include "connectionFormFixtures.h"
 #include "eventWait.h"

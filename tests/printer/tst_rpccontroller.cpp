@@ -1,5 +1,5 @@
-#include "CGlobalSettings.h"
-#include "CRpcController.h"
+#include "app/CGlobalSettings.h"
+#include "printer/CRpcController.h"
 #include "PeerProcess.h"
 #include "printerLinkFixtures.h"
 

@@ -1,6 +1,6 @@
 // The chooser of the file to send: its label, its two modes and Send.
-#include "CGlobalSettings.h"
-#include "CSendFileMainForm.h"
+#include "app/CGlobalSettings.h"
+#include "printer/CSendFileMainForm.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "CSendThread.h"
+#include "printer/CSendThread.h"
 #include "PeerProcess.h"
-#include "TransferFrame.h"
+#include "printer/TransferFrame.h"
 #include "uploadFixtures.h"
 
 #include <QElapsedTimer>

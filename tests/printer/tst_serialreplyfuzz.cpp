@@ -1,6 +1,6 @@
 // Seeded replies through the serial reading rule and the sender's parsing.
-#include "CUsbCommandSender.h"
-#include "CUsbSendThread.h"
+#include "printer/CUsbCommandSender.h"
+#include "printer/CUsbSendThread.h"
 
 #include <QDataStream>
 #include <QRandomGenerator>

@@ -1,4 +1,4 @@
-#include "CUsbSendThread.h"
+#include "printer/CUsbSendThread.h"
 #include "PeerProcess.h"
 #include "uploadFixtures.h"
 

@@ -1,6 +1,6 @@
-#include "CRpcController.h"
-#include "CUsbCommandSender.h"
-#include "CUsbSendThread.h"
+#include "printer/CRpcController.h"
+#include "printer/CUsbCommandSender.h"
+#include "printer/CUsbSendThread.h"
 #include "PeerProcess.h"
 
 #include <QDataStream>

@@ -1,5 +1,5 @@
 // Seeded reply streams through the file-transfer reading on a buffer.
-#include "TransferFrame.h"
+#include "printer/TransferFrame.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CSendThread.h"
+#include "printer/CSendThread.h"
 #include "PeerProcess.h"
 
 #include <QCryptographicHash>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CProfile.h"
+#include "profiles/CProfile.h"
 #include "preferenceRecord.h"
 
 #include <QStringList>

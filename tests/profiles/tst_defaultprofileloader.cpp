@@ -1,4 +1,4 @@
-#include "defaultProfileLoader.h"
+#include "profiles/defaultProfileLoader.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "CGlobalSettings.h"
-#include "CProfile.h"
+#include "app/CGlobalSettings.h"
+#include "profiles/CProfile.h"
 #include "commaLocaleRun.h"
 #include "engineSettingsFixture.h"
 

@@ -1,8 +1,8 @@
-#include "CGlobalSettings.h"
-#include "CProfile.h"
+#include "app/CGlobalSettings.h"
+#include "profiles/CProfile.h"
 #include "commaLocaleRun.h"
 #include "engineSettingsFixture.h"
-#include "profileLoader.h"
+#include "profiles/profileLoader.h"
 
 #include <QDateTime>
 #include <QDir>

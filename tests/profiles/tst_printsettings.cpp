@@ -1,6 +1,6 @@
-#include "defaultProfileLoader.h"
-#include "printSettings.h"
-#include "profileTextFormat.h"
+#include "profiles/defaultProfileLoader.h"
+#include "profiles/printSettings.h"
+#include "profiles/profileTextFormat.h"
 #include "writtenSection.h"
 
 #include <QFile>

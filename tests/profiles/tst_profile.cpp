@@ -1,6 +1,6 @@
-#include "CGlobalSettings.h"
-#include "CProfile.h"
-#include "settingsCopy.h"
+#include "app/CGlobalSettings.h"
+#include "profiles/CProfile.h"
+#include "profiles/settingsCopy.h"
 
 #include <QDir>
 #include <QTemporaryDir>

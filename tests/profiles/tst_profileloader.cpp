@@ -1,6 +1,6 @@
-#include "defaultProfileLoader.h"
-#include "profileLoader.h"
-#include "profileOptionLists.h"
+#include "profiles/defaultProfileLoader.h"
+#include "profiles/profileLoader.h"
+#include "profiles/profileOptionLists.h"
 #include "profileTestFiles.h"
 
 #include <QPointer>

@@ -1,5 +1,5 @@
-#include "defaultProfileLoader.h"
-#include "profileTextFormat.h"
+#include "profiles/defaultProfileLoader.h"
+#include "profiles/profileTextFormat.h"
 #include "writtenSection.h"
 
 #include <QLocale>

@@ -1,5 +1,5 @@
-#include "CDeletePredefineDialog.h"
-#include "savePredefinedDialog.h"
+#include "profiles/CDeletePredefineDialog.h"
+#include "profiles/savePredefinedDialog.h"
 
 #include <QLabel>
 #include <QLineEdit>

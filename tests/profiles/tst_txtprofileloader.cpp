@@ -1,7 +1,7 @@
-#include "profileLoader.h"
-#include "profileOptionLists.h"
+#include "profiles/profileLoader.h"
+#include "profiles/profileOptionLists.h"
 #include "profileTestFiles.h"
-#include "txtProfileLoader.h"
+#include "profiles/txtProfileLoader.h"
 
 #include <QtTest>
 

@@ -1,12 +1,12 @@
-#include "CGlobalSettings.h"
-#include "CProfile.h"
-#include "CProfileWatcher.h"
-#include "defaultProfileLoader.h"
+#include "app/CGlobalSettings.h"
+#include "profiles/CProfile.h"
+#include "profiles/CProfileWatcher.h"
+#include "profiles/defaultProfileLoader.h"
 #include "fileSizeLimit.h"
-#include "preferenceLoader.h"
-#include "profileLoader.h"
-#include "settingsCopy.h"
-#include "txtProfileLoader.h"
+#include "app/preferenceLoader.h"
+#include "profiles/profileLoader.h"
+#include "profiles/settingsCopy.h"
+#include "profiles/txtProfileLoader.h"
 
 #include <QDir>
 #include <QSignalSpy>

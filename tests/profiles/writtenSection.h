@@ -1,6 +1,6 @@
 #pragma once
 
-#include "profileTextFormat.h"
+#include "profiles/profileTextFormat.h"
 
 #include <QString>
 #include <QTextStream>

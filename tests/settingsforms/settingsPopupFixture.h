@@ -1,10 +1,10 @@
 #pragma once
 
-#include "CGlobalSettings.h"
+#include "app/CGlobalSettings.h"
 #include "commaLocaleRun.h"
-#include "profileLoader.h"
+#include "profiles/profileLoader.h"
 #include "profileTestFiles.h"
-#include "settingsCopy.h"
+#include "profiles/settingsCopy.h"
 #include "settingsPopupTestHelpers.h"
 
 #include <QComboBox>

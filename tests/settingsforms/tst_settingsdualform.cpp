@@ -1,6 +1,6 @@
-#include "CProfile.h"
-#include "CProfileWatcher.h"
-#include "CSettingsDualForm.h"
+#include "profiles/CProfile.h"
+#include "profiles/CProfileWatcher.h"
+#include "settingsforms/CSettingsDualForm.h"
 #include "settingsPopupFixture.h"
 #include "ui_SettingsFormDual.h"
 

@@ -1,4 +1,4 @@
-#include "CSettingsForm2.h"
+#include "settingsforms/CSettingsForm2.h"
 #include "guiTestHelpers.h"
 #include "settingsPopupFixture.h"
 #include "ui_SettingsForm2.h"

@@ -1,5 +1,5 @@
-#include "CSettingsDualForm.h"
-#include "CSettingsForm2.h"
+#include "settingsforms/CSettingsDualForm.h"
+#include "settingsforms/CSettingsForm2.h"
 
 #include <QtTest>
 

@@ -3,8 +3,8 @@
 // Reads ".ecode" files back in tests: key files for test key pairs and the
 // decoder that recovers the id line, the password keys and the body.
 
-#include "Rc4Key.h"
-#include "hexText.h"
+#include "crypto/Rc4Key.h"
+#include "crypto/hexText.h"
 #include "rsaTestKeys.h"
 
 #include <QByteArray>

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "FileStamp.h"
+#include "slicing/launcher/FileStamp.h"
 
 // Settings lists shaped like the driver's: global, material, per extruder
 // and per mesh (the mesh list takes the extruder and the bottom layers).

@@ -2,9 +2,9 @@
 
 #include "../model/modelFixtures.h"
 
-#include "CGlobalSettings.h"
-#include "CProfile.h"
-#include "defaultProfileLoader.h"
+#include "app/CGlobalSettings.h"
+#include "profiles/CProfile.h"
+#include "profiles/defaultProfileLoader.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,16 +1,16 @@
 // Before any libcrypto header: the test replaces the random method.
 #define OPENSSL_SUPPRESS_DEPRECATED
 
-#include "CPrintableObject.h"
-#include "Rc4Key.h"
-#include "StlCipher.h"
-#include "StlLoader.h"
+#include "model/CPrintableObject.h"
+#include "crypto/Rc4Key.h"
+#include "model/StlCipher.h"
+#include "model/StlLoader.h"
 #include "fileSizeLimit.h"
 #include "gcodeFileFixtures.h"
-#include "hexText.h"
-#include "mesh.h"
-#include "profileLoader.h"
-#include "rc4.h"
+#include "crypto/hexText.h"
+#include "model/mesh.h"
+#include "profiles/profileLoader.h"
+#include "crypto/rc4.h"
 #include "ecodeDecoder.h"
 #include "rsaTestKeys.h"
 

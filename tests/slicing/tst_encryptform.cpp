@@ -1,5 +1,5 @@
-#include "CEncryptGcodeForm.h"
-#include "CGlobalSettings.h"
+#include "slicing/CEncryptGcodeForm.h"
+#include "app/CGlobalSettings.h"
 #include "ecodeDecoder.h"
 
 #include <QDialogButtonBox>

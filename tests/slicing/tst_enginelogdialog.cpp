@@ -1,4 +1,4 @@
-#include "CEngineLogDialog.h"
+#include "slicing/CEngineLogDialog.h"
 
 #include <QApplication>
 #include <QLabel>

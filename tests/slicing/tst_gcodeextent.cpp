@@ -1,11 +1,11 @@
-#include "FileStamp.h"
-#include "GCodeCheck.h"
-#include "GCodeExtent.h"
-#include "GCodeExtentFollower.h"
-#include "GCodeExtentRecord.h"
+#include "slicing/launcher/FileStamp.h"
+#include "slicing/launcher/GCodeCheck.h"
+#include "slicing/launcher/GCodeExtent.h"
+#include "slicing/launcher/GCodeExtentFollower.h"
+#include "slicing/launcher/GCodeExtentRecord.h"
 #include "eventWait.h"
 #include "gcodeFileFixtures.h"
-#include "profileLoader.h"
+#include "profiles/profileLoader.h"
 
 #include <QtTest>
 

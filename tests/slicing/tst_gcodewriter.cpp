@@ -1,6 +1,6 @@
 #include "fileSizeLimit.h"
 #include "gcodeFileFixtures.h"
-#include "profileLoader.h"
+#include "profiles/profileLoader.h"
 
 #include <QtTest>
 

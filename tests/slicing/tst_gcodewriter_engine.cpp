@@ -2,11 +2,11 @@
 // and the engine slice a plate, then the job writes the user's file.
 #include "slicerFixtures.h"
 
-#include "CGlobalSettings.h"
-#include "CProfile.h"
-#include "CSlicer.h"
-#include "profileLoader.h"
-#include "scene.h"
+#include "app/CGlobalSettings.h"
+#include "profiles/CProfile.h"
+#include "slicing/CSlicer.h"
+#include "profiles/profileLoader.h"
+#include "model/scene.h"
 
 #include <QFutureWatcher>
 #include <QSignalSpy>

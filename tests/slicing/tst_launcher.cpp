@@ -10,13 +10,13 @@
 #include <functional>
 #include <thread>
 
-#include "EngineArguments.h"
-#include "EngineDefinitions.h"
-#include "EngineDefinitionsCache.h"
-#include "EngineLogFilter.h"
-#include "GCodeCheck.h"
-#include "SettingFormula.h"
-#include "StlShift.h"
+#include "slicing/launcher/EngineArguments.h"
+#include "slicing/launcher/EngineDefinitions.h"
+#include "slicing/launcher/EngineDefinitionsCache.h"
+#include "slicing/launcher/EngineLogFilter.h"
+#include "slicing/launcher/GCodeCheck.h"
+#include "slicing/launcher/SettingFormula.h"
+#include "slicing/launcher/StlShift.h"
 #include "eventWait.h"
 #include "fileSizeLimit.h"
 #include "launcherFixtures.h"

@@ -13,7 +13,7 @@
 #include <csignal>
 #include <cstring>
 
-#include "LauncherReport.h"
+#include "slicing/launcher/LauncherReport.h"
 #include "eventWait.h"
 #include "launcherFixtures.h"
 

@@ -1,12 +1,12 @@
-#include "CGlobalSettings.h"
-#include "CNamedPipeServer.h"
-#include "CPrintableObject.h"
-#include "CProfile.h"
-#include "CSupportObject.h"
-#include "StlCipher.h"
+#include "app/CGlobalSettings.h"
+#include "slicing/CNamedPipeServer.h"
+#include "model/CPrintableObject.h"
+#include "profiles/CProfile.h"
+#include "model/CSupportObject.h"
+#include "model/StlCipher.h"
 #include "eventWait.h"
-#include "mesh.h"
-#include "meshHandover.h"
+#include "model/mesh.h"
+#include "slicing/meshHandover.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "CGlobalSettings.h"
-#include "CNamedPipeServer.h"
+#include "app/CGlobalSettings.h"
+#include "slicing/CNamedPipeServer.h"
 
 #include <QElapsedTimer>
 #include <QFile>

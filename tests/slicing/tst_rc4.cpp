@@ -1,6 +1,6 @@
-#include "Rc4Key.h"
-#include "hexText.h"
-#include "rc4.h"
+#include "crypto/Rc4Key.h"
+#include "crypto/hexText.h"
+#include "crypto/rc4.h"
 
 #include <QtTest>
 

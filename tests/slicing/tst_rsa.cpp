@@ -1,5 +1,5 @@
-#include "hexText.h"
-#include "rsaCrypt.h"
+#include "crypto/hexText.h"
+#include "slicing/rsaCrypt.h"
 #include "rsaTestKeys.h"
 
 #include <QRegularExpression>

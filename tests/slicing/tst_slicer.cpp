@@ -2,10 +2,10 @@
 
 #include "eventWait.h"
 
-#include "CProfile.h"
-#include "CSlicer.h"
-#include "profileLoader.h"
-#include "scene.h"
+#include "profiles/CProfile.h"
+#include "slicing/CSlicer.h"
+#include "profiles/profileLoader.h"
+#include "model/scene.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

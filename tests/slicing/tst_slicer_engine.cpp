@@ -3,11 +3,11 @@
 #include "slicerFixtures.h"
 #include "engineGCode.h"
 
-#include "CGlobalSettings.h"
-#include "CLauncherStandby.h"
-#include "CProfile.h"
-#include "CSlicer.h"
-#include "scene.h"
+#include "app/CGlobalSettings.h"
+#include "slicing/CLauncherStandby.h"
+#include "profiles/CProfile.h"
+#include "slicing/CSlicer.h"
+#include "model/scene.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

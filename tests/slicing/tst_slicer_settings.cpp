@@ -4,10 +4,10 @@
 #include "slicerFixtures.h"
 #include "engineGCode.h"
 
-#include "CGlobalSettings.h"
-#include "CProfile.h"
-#include "CSlicer.h"
-#include "scene.h"
+#include "app/CGlobalSettings.h"
+#include "profiles/CProfile.h"
+#include "slicing/CSlicer.h"
+#include "model/scene.h"
 
 #include <QFile>
 #include <QMap>

@@ -1,10 +1,10 @@
 #include "slicerFixtures.h"
 
-#include "CNamedPipeServer.h"
-#include "CProfile.h"
-#include "CSlicer.h"
-#include "CSupportObject.h"
-#include "scene.h"
+#include "slicing/CNamedPipeServer.h"
+#include "profiles/CProfile.h"
+#include "slicing/CSlicer.h"
+#include "model/CSupportObject.h"
+#include "model/scene.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>

@@ -6,7 +6,7 @@
 #include <csignal>
 #include <cstring>
 
-#include "CSpawnedProcess.h"
+#include "slicing/CSpawnedProcess.h"
 #include "eventWait.h"
 
 class tst_spawnedprocess : public QObject

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CVertexBuffer.h"
+#include "gl/CVertexBuffer.h"
 
 #include <QtTest>
 

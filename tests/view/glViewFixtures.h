@@ -3,9 +3,9 @@
 // Scenes and a probe for tests and benchmarks of the 3D view.
 
 #include "../model/modelFixtures.h"
-#include "CPrintableObject.h"
-#include "GLWidget.h"
-#include "mesh.h"
+#include "model/CPrintableObject.h"
+#include "view/GLWidget.h"
+#include "model/mesh.h"
 
 #include <QMouseEvent>
 #include <QtTest>

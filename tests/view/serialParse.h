@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GCodeLineReader.h"
-#include "GCodeParser.h"
+#include "view/gcode/GCodeLineReader.h"
+#include "view/gcode/GCodeParser.h"
 
 #include <QBuffer>
 #include <QByteArray>

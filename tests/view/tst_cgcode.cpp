@@ -1,7 +1,7 @@
-#include "CGCode.h"
-#include "CGlobalSettings.h"
-#include "CProfile.h"
-#include "LayerCache.h"
+#include "view/CGCode.h"
+#include "app/CGlobalSettings.h"
+#include "profiles/CProfile.h"
+#include "view/gcode/LayerCache.h"
 #include "gcodeDescription.h"
 
 #include <QBuffer>

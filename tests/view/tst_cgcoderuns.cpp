@@ -1,10 +1,10 @@
 // The preview thread's runs: parse-and-cache, load-and-render and the feed's
 // handshake with a stub receiver on the GUI thread.
-#include "CGCode.h"
-#include "CGlobalSettings.h"
-#include "CLayerLineArray.h"
-#include "CProfile.h"
-#include "LayerCache.h"
+#include "view/CGCode.h"
+#include "app/CGlobalSettings.h"
+#include "view/CLayerLineArray.h"
+#include "profiles/CProfile.h"
+#include "view/gcode/LayerCache.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>

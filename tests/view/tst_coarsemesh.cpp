@@ -1,9 +1,9 @@
 // The coarse copies the view draws while a big mesh cannot be drawn yet:
 // their shape against the mesh's, and their making on workers.
-#include "CoarseMesh.h"
+#include "view/CoarseMesh.h"
 #include "eventWait.h"
 #include "glViewFixtures.h"
-#include "mesh.h"
+#include "model/mesh.h"
 
 #include <QSignalSpy>
 #include <QThreadPool>

@@ -1,5 +1,5 @@
-#include "GCodeLineReader.h"
-#include "GCodeParser.h"
+#include "view/gcode/GCodeLineReader.h"
+#include "view/gcode/GCodeParser.h"
 #include "gcodeDescription.h"
 #include "serialParse.h"
 

@@ -1,4 +1,4 @@
-#include "GCodeWords.h"
+#include "view/gcode/GCodeWords.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

@@ -1,6 +1,6 @@
-#include "CVertexBuffer.h"
-#include "GLFunctionTable.h"
-#include "glDrawing.h"
+#include "gl/CVertexBuffer.h"
+#include "gl/GLFunctionTable.h"
+#include "gl/glDrawing.h"
 
 #include <QtTest>
 

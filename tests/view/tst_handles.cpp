@@ -1,6 +1,6 @@
-#include "handleMaths.h"
-#include "objectRotater.h"
-#include "objectScaler.h"
+#include "view/handleMaths.h"
+#include "view/objectRotater.h"
+#include "view/objectScaler.h"
 
 #include <QSignalSpy>
 #include <QtTest>

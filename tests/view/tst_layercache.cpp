@@ -1,5 +1,5 @@
-#include "LayerCache.h"
-#include "LayerCacheThreads.h"
+#include "view/gcode/LayerCache.h"
+#include "view/gcode/LayerCacheThreads.h"
 #include "gcodeDescription.h"
 #include "processMemory.h"
 

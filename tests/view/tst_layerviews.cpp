@@ -1,7 +1,7 @@
-#include "CLayerLineArray.h"
-#include "CLayerMesh.h"
-#include "CTopLayerMesh.h"
-#include "GCodeLayer.h"
+#include "view/CLayerLineArray.h"
+#include "view/CLayerMesh.h"
+#include "view/CTopLayerMesh.h"
+#include "view/gcode/GCodeLayer.h"
 
 #include <QVector2D>
 #include <QtTest>

@@ -1,8 +1,8 @@
-#include "LayerLineStore.h"
-#include "PageReserve.h"
-#include "StoreWarmer.h"
+#include "view/LayerLineStore.h"
+#include "view/PageReserve.h"
+#include "view/StoreWarmer.h"
 
-#include "GCodeLayer.h"
+#include "view/gcode/GCodeLayer.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,6 +1,6 @@
-#include "GCodeLineReader.h"
-#include "GCodeParser.h"
-#include "ParallelParse.h"
+#include "view/gcode/GCodeLineReader.h"
+#include "view/gcode/GCodeParser.h"
+#include "view/gcode/ParallelParse.h"
 #include "gcodeDescription.h"
 #include "serialParse.h"
 

@@ -1,5 +1,5 @@
-#include "CVertexBuffer.h"
-#include "GLFunctionTable.h"
+#include "gl/CVertexBuffer.h"
+#include "gl/GLFunctionTable.h"
 #include "eventWait.h"
 #include "fillPathRows.h"
 #include "guiTestHelpers.h"

@@ -1,8 +1,8 @@
-#include "CSplitThread.h"
-#include "CSupportObject.h"
-#include "CVertexBuffer.h"
-#include "objectRotater.h"
-#include "objectScaler.h"
+#include "model/CSplitThread.h"
+#include "model/CSupportObject.h"
+#include "gl/CVertexBuffer.h"
+#include "view/objectRotater.h"
+#include "view/objectScaler.h"
 #include "viewTestBase.h"
 
 #include <QScopeGuard>

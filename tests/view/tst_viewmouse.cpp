@@ -1,7 +1,7 @@
-#include "CSupportObject.h"
-#include "CVertexBuffer.h"
+#include "model/CSupportObject.h"
+#include "gl/CVertexBuffer.h"
 #include "eventWait.h"
-#include "objectRotater.h"
+#include "view/objectRotater.h"
 #include "viewTestBase.h"
 
 #include <QWheelEvent>

@@ -2,14 +2,14 @@
 
 // A shown view on a scene with a profile, for the edit and mouse tests.
 
-#include "CProfile.h"
+#include "profiles/CProfile.h"
 #include "glViewFixtures.h"
 #include "guiTestHelpers.h"
-#include "scene.h"
+#include "model/scene.h"
 
 #include "../model/modelFixtures.h"
 
-#include "CSupportObject.h"
+#include "model/CSupportObject.h"
 
 #include <QSignalSpy>
 

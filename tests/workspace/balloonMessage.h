@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CBalloonTip.h"
+#include "workspace/CBalloonTip.h"
 
 #include <QLabel>
 

@@ -6,12 +6,12 @@
 
 #include "../model/modelFixtures.h"
 
-#include "CProfile.h"
-#include "CProfileWatcher.h"
-#include "CSlicer.h"
-#include "CStartEndGCodeForm.h"
-#include "glWidgetContainer.h"
-#include "scene.h"
+#include "profiles/CProfile.h"
+#include "profiles/CProfileWatcher.h"
+#include "slicing/CSlicer.h"
+#include "dialogs/CStartEndGCodeForm.h"
+#include "workspace/glWidgetContainer.h"
+#include "model/scene.h"
 
 #include <QListWidget>
 #include <QTextEdit>

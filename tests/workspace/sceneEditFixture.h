@@ -3,14 +3,14 @@
 // A shown workspace on a scene with its own undo stack, for the scene edit
 // tests and benchmarks.
 
-#include "CGlobalSettings.h"
-#include "CPrintableObject.h"
-#include "CProfile.h"
-#include "CSupportObject.h"
-#include "GLWidget.h"
-#include "glWidgetContainer.h"
-#include "mesh.h"
-#include "scene.h"
+#include "app/CGlobalSettings.h"
+#include "model/CPrintableObject.h"
+#include "profiles/CProfile.h"
+#include "model/CSupportObject.h"
+#include "view/GLWidget.h"
+#include "workspace/glWidgetContainer.h"
+#include "model/mesh.h"
+#include "model/scene.h"
 
 #include "../model/modelFixtures.h"
 #include "guiTestHelpers.h"

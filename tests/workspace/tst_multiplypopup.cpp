@@ -1,4 +1,4 @@
-#include "CMultiplyForm.h"
+#include "popups/CMultiplyForm.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>

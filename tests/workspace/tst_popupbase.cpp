@@ -1,4 +1,4 @@
-#include "CPopupFormBase.h"
+#include "popups/CPopupFormBase.h"
 
 #include <QMouseEvent>
 #include <QSizeGrip>

@@ -3,15 +3,15 @@
 #include "../slicing/slicerFixtures.h"
 #include "eventWait.h"
 
-#include "CGCode.h"
-#include "CGlobalSettings.h"
-#include "CLayerLineArray.h"
-#include "CProfile.h"
-#include "CSlicer.h"
-#include "GLWidget.h"
-#include "glWidgetContainer.h"
+#include "view/CGCode.h"
+#include "app/CGlobalSettings.h"
+#include "view/CLayerLineArray.h"
+#include "profiles/CProfile.h"
+#include "slicing/CSlicer.h"
+#include "view/GLWidget.h"
+#include "workspace/glWidgetContainer.h"
 #include "guiTestHelpers.h"
-#include "scene.h"
+#include "model/scene.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "CProgressDialog.h"
+#include "popups/CProgressDialog.h"
 
 #include <QLabel>
 #include <QProgressBar>

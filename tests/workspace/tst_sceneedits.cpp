@@ -1,13 +1,13 @@
 // The scene edits' undo steps: the workspace's dispatch of the view's
 // reports and the commands it pushes, on a stack of the test's own.
-#include "CVertexBuffer.h"
-#include "MeshLoader.h"
-#include "StlCipher.h"
-#include "StlLoader.h"
+#include "gl/CVertexBuffer.h"
+#include "model/MeshLoader.h"
+#include "model/StlCipher.h"
+#include "model/StlLoader.h"
 #include "eventWait.h"
 #include "guiTestHelpers.h"
-#include "rotateModelForm.h"
-#include "scaleModelForm.h"
+#include "popups/rotateModelForm.h"
+#include "popups/scaleModelForm.h"
 #include "sceneEditFixture.h"
 
 #include <QDoubleSpinBox>

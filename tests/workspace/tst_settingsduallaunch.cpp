@@ -1,9 +1,9 @@
 // The two-extruder quick settings pop-up run from the workspace's Settings
 // action, its result handed to the profile watcher as one undo step.
-#include "CGlobalSettings.h"
-#include "CProfileWatcher.h"
-#include "CSettingsDualForm.h"
-#include "profileLoader.h"
+#include "app/CGlobalSettings.h"
+#include "profiles/CProfileWatcher.h"
+#include "settingsforms/CSettingsDualForm.h"
+#include "profiles/profileLoader.h"
 #include "profileSnapshot.h"
 #include "settingsPopupTestHelpers.h"
 #include "workspaceFixture.h"

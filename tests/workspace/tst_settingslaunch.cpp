@@ -1,11 +1,11 @@
 // The Settings bar of the workspace: the quick settings pop-up run on
 // copies of the profile and its result handed on, and the start/end G-code
 // editor's toggle.
-#include "CGlobalSettings.h"
-#include "CProfileWatcher.h"
-#include "CSettingsDualForm.h"
-#include "CSettingsForm2.h"
-#include "CStartEndGCodeForm.h"
+#include "app/CGlobalSettings.h"
+#include "profiles/CProfileWatcher.h"
+#include "settingsforms/CSettingsDualForm.h"
+#include "settingsforms/CSettingsForm2.h"
+#include "dialogs/CStartEndGCodeForm.h"
 #include "profileTestFiles.h"
 #include "workspaceFixture.h"
 

@@ -1,10 +1,10 @@
 // The support tool of the workspace with the real support generators: the
 // mode, the preparation's progress, rods for all overhangs as one undo step
 // and the slicing runs around them.
-#include "CBalloonTip.h"
-#include "CSupportForm.h"
-#include "CSupportHelper.h"
-#include "CSupportObject.h"
+#include "workspace/CBalloonTip.h"
+#include "popups/CSupportForm.h"
+#include "model/CSupportHelper.h"
+#include "model/CSupportObject.h"
 #include "balloonMessage.h"
 #include "eventWait.h"
 #include "workspaceFixture.h"

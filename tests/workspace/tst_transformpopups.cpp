@@ -1,7 +1,7 @@
-#include "CGlobalSettings.h"
-#include "rotateModelForm.h"
-#include "scaleModelForm.h"
-#include "translateModelForm.h"
+#include "app/CGlobalSettings.h"
+#include "popups/rotateModelForm.h"
+#include "popups/scaleModelForm.h"
+#include "popups/translateModelForm.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>

@@ -2,9 +2,9 @@
 // value typed or set reaches the other boxes once, and every box shows a
 // number within its range. A loop between boxes fails the test instead of
 // exhausting the stack: the change counter cuts it.
-#include "rotateModelForm.h"
-#include "scaleModelForm.h"
-#include "translateModelForm.h"
+#include "popups/rotateModelForm.h"
+#include "popups/scaleModelForm.h"
+#include "popups/translateModelForm.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>

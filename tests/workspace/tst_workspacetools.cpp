@@ -1,10 +1,10 @@
 // The workspace's tool commands on a plate of small boxes: the transform
 // toggles, rotating by 90 degrees, multiply, delete, the keys, the context
 // menu and the tracking of the current object.
-#include "CMultiplyForm.h"
-#include "rotateModelForm.h"
-#include "scaleModelForm.h"
-#include "translateModelForm.h"
+#include "popups/CMultiplyForm.h"
+#include "popups/rotateModelForm.h"
+#include "popups/scaleModelForm.h"
+#include "popups/translateModelForm.h"
 #include "workspaceFixture.h"
 
 #include <QCheckBox>

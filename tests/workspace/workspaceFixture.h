@@ -3,11 +3,11 @@
 // A shown workspace on a plate of small boxes, with a profile and an undo
 // stack of its own.
 
-#include "CProfile.h"
-#include "GLWidget.h"
-#include "glWidgetContainer.h"
+#include "profiles/CProfile.h"
+#include "view/GLWidget.h"
+#include "workspace/glWidgetContainer.h"
 #include "guiTestHelpers.h"
-#include "scene.h"
+#include "model/scene.h"
 
 #include "../model/modelFixtures.h"
 

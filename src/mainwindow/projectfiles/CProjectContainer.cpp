@@ -1,6 +1,6 @@
-#include "CProjectContainer.h"
+#include "mainwindow/projectfiles/CProjectContainer.h"
 
-#include "SaveFileCommit.h"
+#include "app/SaveFileCommit.h"
 
 #include <QDir>
 #include <QFile>

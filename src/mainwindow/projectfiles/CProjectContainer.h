@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WriteFailure.h"
+#include "app/WriteFailure.h"
 
 #include <QByteArray>
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "ProjectIndex.h"
+#include "mainwindow/projectfiles/ProjectIndex.h"
 
-#include "CProjectContainer.h"
+#include "mainwindow/projectfiles/CProjectContainer.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "WindowLayoutFile.h"
+#include "mainwindow/projectfiles/WindowLayoutFile.h"
 
 namespace WindowLayoutFile {
 

@@ -1,12 +1,12 @@
-#include "EngineArguments.h"
+#include "slicing/launcher/EngineArguments.h"
 
 #include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
 
-#include "EngineDefinitions.h"
-#include "SettingFormula.h"
+#include "slicing/launcher/EngineDefinitions.h"
+#include "slicing/launcher/SettingFormula.h"
 
 namespace {
 

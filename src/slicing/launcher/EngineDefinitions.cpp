@@ -1,4 +1,4 @@
-#include "EngineDefinitions.h"
+#include "slicing/launcher/EngineDefinitions.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,8 +8,8 @@
 
 #include <algorithm>
 
-#include "EngineDefinitionsCache.h"
-#include "SettingFormula.h"
+#include "slicing/launcher/EngineDefinitionsCache.h"
+#include "slicing/launcher/SettingFormula.h"
 
 namespace {
 const QString kSuffix = QStringLiteral(".def.json");

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QVector>
 
-#include "FileStamp.h"
+#include "slicing/launcher/FileStamp.h"
 
 // What the launcher needs from the engine's definition files: every
 // setting's type and formula, the default values the engine starts from,

@@ -1,4 +1,4 @@
-#include "EngineDefinitionsCache.h"
+#include "slicing/launcher/EngineDefinitionsCache.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -9,8 +9,8 @@
 
 #include <cstring>
 
-#include "EngineDefinitions.h"
-#include "FileStamp.h"
+#include "slicing/launcher/EngineDefinitions.h"
+#include "slicing/launcher/FileStamp.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "EngineLogFilter.h"
+#include "slicing/launcher/EngineLogFilter.h"
 
-#include "GCodeCheck.h"
-#include "LauncherReport.h"
+#include "slicing/launcher/GCodeCheck.h"
+#include "slicing/launcher/LauncherReport.h"
 
 #include <limits>
 

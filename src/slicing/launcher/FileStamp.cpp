@@ -1,4 +1,4 @@
-#include "FileStamp.h"
+#include "slicing/launcher/FileStamp.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "GCodeCheck.h"
+#include "slicing/launcher/GCodeCheck.h"
 
 #include <QFile>
 

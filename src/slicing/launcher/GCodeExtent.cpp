@@ -1,4 +1,4 @@
-#include "GCodeExtent.h"
+#include "slicing/launcher/GCodeExtent.h"
 
 #include <QStringList>
 

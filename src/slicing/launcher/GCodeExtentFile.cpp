@@ -1,5 +1,5 @@
-#include "GCodeExtent.h"
-#include "processCores.h"
+#include "slicing/launcher/GCodeExtent.h"
+#include "app/processCores.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
-#include "GCodeExtentFollower.h"
+#include "slicing/launcher/GCodeExtentFollower.h"
 
-#include "FileStamp.h"
-#include "GCodeExtentRecord.h"
+#include "slicing/launcher/FileStamp.h"
+#include "slicing/launcher/GCodeExtentRecord.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GCodeCheck.h"
-#include "GCodeExtent.h"
+#include "slicing/launcher/GCodeCheck.h"
+#include "slicing/launcher/GCodeExtent.h"
 
 #include <QString>
 

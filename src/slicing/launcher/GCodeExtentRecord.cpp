@@ -1,4 +1,4 @@
-#include "GCodeExtentRecord.h"
+#include "slicing/launcher/GCodeExtentRecord.h"
 
 #include <QFile>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FileStamp.h"
-#include "GCodeExtent.h"
+#include "slicing/launcher/FileStamp.h"
+#include "slicing/launcher/GCodeExtent.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "SettingFormula.h"
+#include "slicing/launcher/SettingFormula.h"
 
 #include <QRegularExpression>
 #include <QStringList>

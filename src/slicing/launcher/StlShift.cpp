@@ -1,6 +1,6 @@
-#include "StlShift.h"
+#include "slicing/launcher/StlShift.h"
 
-#include "EngineArguments.h"
+#include "slicing/launcher/EngineArguments.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -23,15 +23,15 @@
 #include <optional>
 #include <vector>
 
-#include "ArgumentVector.h"
-#include "EngineArguments.h"
-#include "EngineDefinitions.h"
-#include "EngineDefinitionsCache.h"
-#include "EngineLogFilter.h"
-#include "GCodeCheck.h"
-#include "GCodeExtentFollower.h"
-#include "LauncherReport.h"
-#include "StlShift.h"
+#include "slicing/launcher/ArgumentVector.h"
+#include "slicing/launcher/EngineArguments.h"
+#include "slicing/launcher/EngineDefinitions.h"
+#include "slicing/launcher/EngineDefinitionsCache.h"
+#include "slicing/launcher/EngineLogFilter.h"
+#include "slicing/launcher/GCodeCheck.h"
+#include "slicing/launcher/GCodeExtentFollower.h"
+#include "slicing/launcher/LauncherReport.h"
+#include "slicing/launcher/StlShift.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "GCodeLineReader.h"
+#include "view/gcode/GCodeLineReader.h"
 
 #include <QIODevice>
 

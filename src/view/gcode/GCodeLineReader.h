@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ByteBuffer.h"
+#include "view/gcode/ByteBuffer.h"
 
 #include <QtGlobal>
 

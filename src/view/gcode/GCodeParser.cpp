@@ -1,6 +1,6 @@
-#include "GCodeParser.h"
+#include "view/gcode/GCodeParser.h"
 
-#include "GCodeWords.h"
+#include "view/gcode/GCodeWords.h"
 
 #include <QDebug>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GCodeLayer.h"
-#include "GCodeWords.h"
+#include "view/gcode/GCodeLayer.h"
+#include "view/gcode/GCodeWords.h"
 
 #include <QVector3D>
 #include <QVector>

@@ -1,6 +1,6 @@
-#include "LayerCache.h"
+#include "view/gcode/LayerCache.h"
 
-#include "ByteBuffer.h"
+#include "view/gcode/ByteBuffer.h"
 
 #include <QBuffer>
 #include <QIODevice>

@@ -1,7 +1,7 @@
-#include "LayerCacheThreads.h"
+#include "view/gcode/LayerCacheThreads.h"
 
-#include "ByteBuffer.h"
-#include "ParallelParse.h"
+#include "view/gcode/ByteBuffer.h"
+#include "view/gcode/ParallelParse.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LayerCache.h"
-#include "LayerQueue.h"
+#include "view/gcode/LayerCache.h"
+#include "view/gcode/LayerQueue.h"
 
 #include <QByteArray>
 #include <QFileDevice>

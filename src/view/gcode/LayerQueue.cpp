@@ -1,4 +1,4 @@
-#include "LayerQueue.h"
+#include "view/gcode/LayerQueue.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GCodeLayer.h"
+#include "view/gcode/GCodeLayer.h"
 
 #include <condition_variable>
 #include <cstddef>

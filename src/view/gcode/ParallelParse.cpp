@@ -1,7 +1,7 @@
-#include "ParallelParse.h"
+#include "view/gcode/ParallelParse.h"
 
-#include "ByteBuffer.h"
-#include "processCores.h"
+#include "view/gcode/ByteBuffer.h"
+#include "app/processCores.h"
 
 #include <algorithm>
 #include <condition_variable>
