@@ -36,7 +36,7 @@ private slots:
             changed += QString::fromUtf8(running.readAllStandardOutput());
         }
         QVERIFY2(changed.startsWith("changed: "), qPrintable(changed));
-        ::kill(running.processId(), signalNumber);
+        ::kill(pid_t(running.processId()), signalNumber);
         QVERIFY(running.waitForFinished(-1));
         QCOMPARE(running.exitStatus(), QProcess::NormalExit);
         QCOMPARE(running.exitCode(), 0);
