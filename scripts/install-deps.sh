@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-  cmake g++ clang libclang-rt-14-dev ccache make pkg-config mold
+  cmake g++ clang libclang-rt-14-dev clang-format clang-tidy ccache make pkg-config mold git
   qtbase5-dev libqt5opengl5-dev libqt5serialport5-dev libqt5sql5-mysql libqt5webkit5-dev
   qttools5-dev qttools5-dev-tools qttranslations5-l10n libqt5svg5-dev
   libglm-dev libssl-dev libbenchmark-dev

@@ -35,7 +35,7 @@ TerminationSignals::TerminationSignals(QObject* parent)
     ::fcntl(s_pipe[0], F_SETFL, O_NONBLOCK);
     m_pNotifier = new QSocketNotifier(s_pipe[1], QSocketNotifier::Read, this);
     connect(m_pNotifier, &QSocketNotifier::activated, this, &TerminationSignals::readSignal);
-    struct sigaction action {};
+    struct sigaction action = {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
