@@ -1,8 +1,8 @@
 // Arrangement of a crowded plate (on the arrange click) and the placement of
 // one moved object among many (on every mouse release), in both print modes.
 #include "model/CPrintableObject.h"
-#include "modelFixtures.h"
 #include "model/scene.h"
+#include "modelFixtures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,8 +17,8 @@ namespace {
 void fillPlate(scene& s, int tall, int low, float spread, unsigned seed)
 {
     std::mt19937 rng(seed);
-    std::uniform_real_distribution<float> lowSize(4.0f, 20.0f), tallSize(8.0f, 25.0f),
-        lowHeight(3.0f, 20.0f), tallHeight(30.0f, 80.0f), place(-spread, spread);
+    std::uniform_real_distribution<float> lowSize(4.0f, 20.0f), tallSize(8.0f, 25.0f), lowHeight(3.0f, 20.0f),
+        tallHeight(30.0f, 80.0f), place(-spread, spread);
     for (int i = 0; i < tall + low; ++i) {
         const bool isTall = i < tall;
         const float sx = isTall ? tallSize(rng) : lowSize(rng);
@@ -49,8 +49,7 @@ struct positions
     }
 };
 
-void arrange(benchmark::State& state, bool oneByOne, int tall, int low, float plateX = 225.0f,
-             float plateY = 203.0f)
+void arrange(benchmark::State& state, bool oneByOne, int tall, int low, float plateX = 225.0f, float plateY = 203.0f)
 {
     scene s;
     s.setOneByOne(oneByOne);

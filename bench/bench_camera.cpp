@@ -1,10 +1,10 @@
 // The camera view's MJPEG stream: frames split, decoded and drawn per second
 // against QImage::loadFromData on the same frames in the same run, and the GUI
 // thread's longest block while the printer peer streams 1280 x 720 at 30 fps.
+#include "PeerProcess.h"
 #include "dashboard/CMjpegStreamParser.h"
 #include "dashboard/CMjpegWebForm.h"
 #include "dashboard/MjpegFrame.h"
-#include "PeerProcess.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,7 +47,7 @@ QList<QByteArray> jpegFrames(const QSize& size)
 QByteArray part(const QByteArray& jpeg)
 {
     return "--frame\r\nContent-Type: image/jpeg\r\nContent-Length: " + QByteArray::number(jpeg.size()) + "\r\n\r\n"
-        + jpeg + "\r\n";
+           + jpeg + "\r\n";
 }
 
 // Arg 0: the dock (zoom 0.5, 320 x 240); 1: the dialog (zoom 1, 640 x 480).

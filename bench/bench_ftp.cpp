@@ -19,7 +19,7 @@ const int kLines = 100000;
 // Unix lines with a year, with a time and links; DOS lines with sizes and folders.
 QList<QByteArray> mixedListing()
 {
-    static const char *const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     QRandomGenerator random(36);
     QList<QByteArray> lines;
@@ -30,52 +30,52 @@ QList<QByteArray> mixedListing()
         const QByteArray name = "print_" + QByteArray::number(i) + ".gcode";
         switch (i % 5) {
         case 0:
-            lines << "-rw-r--r--   1 rpc      rpc        " + QByteArray::number(random.bounded(1 << 24)) + " "
-                    + month + " " + day + "  " + QByteArray::number(2015 + random.bounded(10)) + " " + name + "\r\n";
+            lines << "-rw-r--r--   1 rpc      rpc        " + QByteArray::number(random.bounded(1 << 24)) + " " + month
+                         + " " + day + "  " + QByteArray::number(2015 + random.bounded(10)) + " " + name + "\r\n";
             break;
         case 1:
-            lines << "-rw-r--r--   1 rpc      rpc        " + QByteArray::number(random.bounded(1 << 24)) + " "
-                    + month + " " + day + " " + QByteArray::number(random.bounded(24)).rightJustified(2, '0') + ":"
-                    + QByteArray::number(random.bounded(60)).rightJustified(2, '0') + " " + name + "\r\n";
+            lines << "-rw-r--r--   1 rpc      rpc        " + QByteArray::number(random.bounded(1 << 24)) + " " + month
+                         + " " + day + " " + QByteArray::number(random.bounded(24)).rightJustified(2, '0') + ":"
+                         + QByteArray::number(random.bounded(60)).rightJustified(2, '0') + " " + name + "\r\n";
             break;
         case 2:
-            lines << "lrwxrwxrwx   1 rpc      rpc          12 " + month + " " + day + "  2021 link_" + name
-                    + " -> " + name + "\r\n";
+            lines << "lrwxrwxrwx   1 rpc      rpc          12 " + month + " " + day + "  2021 link_" + name + " -> "
+                         + name + "\r\n";
             break;
         case 3:
-            lines << "0" + QByteArray::number(1 + random.bounded(9)) + "-" + day + "-" + QByteArray::number(10 + random.bounded(15))
-                    + "  0" + QByteArray::number(random.bounded(10)) + ":15PM           "
-                    + QByteArray::number(random.bounded(1 << 24)) + " " + name + "\r\n";
+            lines << "0" + QByteArray::number(1 + random.bounded(9)) + "-" + day + "-"
+                         + QByteArray::number(10 + random.bounded(15)) + "  0" + QByteArray::number(random.bounded(10))
+                         + ":15PM           " + QByteArray::number(random.bounded(1 << 24)) + " " + name + "\r\n";
             break;
         default:
-            lines << "0" + QByteArray::number(1 + random.bounded(9)) + "-" + day + "-19  11:05AM       <DIR>          folder_"
-                    + QByteArray::number(i) + "\r\n";
+            lines << "0" + QByteArray::number(1 + random.bounded(9)) + "-" + day
+                         + "-19  11:05AM       <DIR>          folder_" + QByteArray::number(i) + "\r\n";
             break;
         }
     }
     return lines;
 }
 
-qint64 splitPass(const QList<QByteArray> &lines)
+qint64 splitPass(const QList<QByteArray>& lines)
 {
     qint64 fields = 0;
-    for (const QByteArray &line : lines)
+    for (const QByteArray& line : lines)
         fields += QString::fromLatin1(line).split(QLatin1Char(' '), Qt::SkipEmptyParts).size();
     return fields;
 }
 
-qint64 parsePass(const QList<QByteArray> &lines)
+qint64 parsePass(const QList<QByteArray>& lines)
 {
     korvftp::FtpListParser parser;
     qint64 entries = 0;
-    for (const QByteArray &line : lines) {
+    for (const QByteArray& line : lines) {
         korvftp::QUrlInfo info;
         entries += parser.parse(line, QString(), &info);
     }
     return entries;
 }
 
-void parseListing(benchmark::State &state)
+void parseListing(benchmark::State& state)
 {
     const QList<QByteArray> lines = mixedListing();
     QElapsedTimer timer;
@@ -97,7 +97,7 @@ void parseListing(benchmark::State &state)
 } // namespace
 
 // As on a desktop: the process starts without TZ (the first parser may then name the zone).
-static void BM_ParseListing_TzUnset(benchmark::State &state)
+static void BM_ParseListing_TzUnset(benchmark::State& state)
 {
     static const bool started = [] {
         unsetenv("TZ");
@@ -109,7 +109,7 @@ static void BM_ParseListing_TzUnset(benchmark::State &state)
 }
 BENCHMARK(BM_ParseListing_TzUnset)->Unit(benchmark::kMillisecond);
 
-static void BM_ParseListing_TzSet(benchmark::State &state)
+static void BM_ParseListing_TzSet(benchmark::State& state)
 {
     const QByteArray before = qgetenv("TZ");
     const bool hadTz = qEnvironmentVariableIsSet("TZ");
@@ -124,7 +124,7 @@ static void BM_ParseListing_TzSet(benchmark::State &state)
 }
 BENCHMARK(BM_ParseListing_TzSet)->Unit(benchmark::kMillisecond);
 
-static void BM_DecodeAndSplitBaseline(benchmark::State &state)
+static void BM_DecodeAndSplitBaseline(benchmark::State& state)
 {
     const QList<QByteArray> lines = mixedListing();
     for (auto _ : state)

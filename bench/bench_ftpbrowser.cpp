@@ -2,9 +2,9 @@
 // (from the List command's start to its end), and the longest the GUI thread went without
 // returning to its event loop meanwhile. The server runs in the same thread, so its writes
 // count against the stall too.
+#include "ScriptedFtpServer.h"
 #include "dashboard/CFtpControl.h"
 #include "ftp/QFtp.h"
-#include "ScriptedFtpServer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,10 +33,11 @@ QByteArray largeListing()
     QByteArray listing;
     for (int i = 0; i < kEntries; ++i) {
         if (i % 10 == 0)
-            listing += "drwxr-xr-x   2 rpc      rpc          4096 Mar 05  2019 folder_" + QByteArray::number(i) + "\r\n";
+            listing +=
+                "drwxr-xr-x   2 rpc      rpc          4096 Mar 05  2019 folder_" + QByteArray::number(i) + "\r\n";
         else
-            listing += "-rw-r--r--   1 rpc      rpc        " + QByteArray::number(1000 + i * 37) + " Dec 12 15:18 print_"
-                + QByteArray::number(i) + ".gcode\r\n";
+            listing += "-rw-r--r--   1 rpc      rpc        " + QByteArray::number(1000 + i * 37)
+                       + " Dec 12 15:18 print_" + QByteArray::number(i) + ".gcode\r\n";
     }
     return listing;
 }
@@ -49,9 +50,9 @@ void BM_BrowserShowsLargeListing(benchmark::State& state)
     for (auto _ : state) {
         ScriptedFtpServer server;
         server.setGreeting(Reply{{"220 ready\r\n"}, false, {}});
-        for (const QByteArray& reply : {QByteArray("331 Password required\r\n"), QByteArray("230 Logged in\r\n"),
-                                        QByteArray("250 Directory changed\r\n"), QByteArray("200 Type set\r\n"),
-                                        server.passiveReply()})
+        for (const QByteArray& reply :
+             {QByteArray("331 Password required\r\n"), QByteArray("230 Logged in\r\n"),
+              QByteArray("250 Directory changed\r\n"), QByteArray("200 Type set\r\n"), server.passiveReply()})
             server.addReply(reply);
         server.addReply(Reply{{"150 Here it comes\r\n", "226 Done\r\n"}, false, {}});
         server.setData(ScriptedFtpServer::Data{listing, true, 0, {}});

@@ -2,12 +2,12 @@
 // its layer cache. The input repeats the engine fixture of the view tests to
 // about 100 MB; each parse is alternated with GNU "wc -l" and "cat" of the
 // same file, run as processes, and its ratios to them reported.
-#include "view/CGCode.h"
 #include "app/CGlobalSettings.h"
-#include "profiles/CProfile.h"
-#include "view/gcode/LayerCache.h"
 #include "lineCount.h"
 #include "parsePass.h"
+#include "profiles/CProfile.h"
+#include "view/CGCode.h"
+#include "view/gcode/LayerCache.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,8 +20,7 @@
 
 #include <malloc.h>
 
-namespace
-{
+namespace {
 const char* const fixture = KORV_SOURCE_DIR "/tests/view/data/tee_dual.gcode";
 constexpr qint64 targetSize = 100 * 1000 * 1000;
 
@@ -99,7 +98,7 @@ bool parseInput(CGCode* gcode, bool wholeFile = true)
 
 // Runs work once per iteration, each time after a line count and a cat of
 // the input, and reports the spread of its ratios to both.
-template<typename Work>
+template <typename Work>
 void againstLineCount(benchmark::State& state, Work&& work)
 {
     Input& in = input();
@@ -137,7 +136,12 @@ void BM_ParseInChunksDroppingLayers(benchmark::State& state)
     state.counters["threads"] = threads;
     againstLineCount(state, [&] { benchmark::DoNotOptimize(parseDroppingLayersInChunks(input().gcodePath, threads)); });
 }
-BENCHMARK(BM_ParseInChunksDroppingLayers)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
+BENCHMARK(BM_ParseInChunksDroppingLayers)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(7);
 
 // The parse into the preview thread's layer list.
 void parse(benchmark::State& state, bool wholeFile)
@@ -226,7 +230,8 @@ void BM_CacheRead(benchmark::State& state)
 }
 BENCHMARK(BM_CacheRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+void quiet(QtMsgType, const QMessageLogContext&, const QString&)
+{}
 } // namespace
 
 int main(int argc, char** argv)

@@ -5,14 +5,14 @@
 // the engine wrote. The input is CuraEngine's own output, its layers stacked
 // (see engineLayers.h); the launcher has kept its extent, as after a slice.
 #include "app/CGlobalSettings.h"
-#include "slicing/launcher/GCodeCheck.h"
-#include "slicing/launcher/GCodeExtent.h"
-#include "slicing/launcher/GCodeExtentFollower.h"
-#include "slicing/launcher/GCodeExtentRecord.h"
 #include "ecodeDecoder.h"
 #include "engineLayers.h"
 #include "lineCount.h"
 #include "profiles/profileLoader.h"
+#include "slicing/launcher/GCodeCheck.h"
+#include "slicing/launcher/GCodeExtent.h"
+#include "slicing/launcher/GCodeExtentFollower.h"
+#include "slicing/launcher/GCodeExtentRecord.h"
 
 #include <benchmark/benchmark.h>
 
@@ -87,7 +87,7 @@ Cost syncedCopyCost(const QString& target, const QString& source = input().gcode
 // the writer writes, with and without a sync: the least that writing a file
 // of that size costs. Those copies are made first, each of them, so that the
 // writing and freeing of the large files does not fall into the writer's runs.
-template<typename Work>
+template <typename Work>
 void againstCopy(benchmark::State& state, const char* what, Work&& work, bool outputFloor = false)
 {
     const QString target = input().path("out");
@@ -148,8 +148,7 @@ void againstCopy(benchmark::State& state, const char* what, Work&& work, bool ou
 class RecordAside
 {
 public:
-    explicit RecordAside(bool aside)
-        : m_bAside(aside)
+    explicit RecordAside(bool aside) : m_bAside(aside)
     {
         if (m_bAside)
             QFile::rename(GCodeExtentRecord::pathFor(input().gcode), asidePath());
@@ -169,25 +168,29 @@ private:
 void BM_SaveGCode(benchmark::State& state)
 {
     const RecordAside aside(state.range(0));
-    againstCopy(state, state.range(0) ? "Save G-Code without the kept extent" : "Save G-Code", [](const QString& target) {
-        profileLoader loader;
-        loader.m_sPrintTimeText = QStringLiteral("8 hours 26 minutes");
-        loader.m_sFilamentText = QStringLiteral("12.5 meter 37 gram");
-        if (!loader.saveGCode(target, input().gcode, false))
-            std::abort();
-    });
+    againstCopy(state, state.range(0) ? "Save G-Code without the kept extent" : "Save G-Code",
+                [](const QString& target) {
+                    profileLoader loader;
+                    loader.m_sPrintTimeText = QStringLiteral("8 hours 26 minutes");
+                    loader.m_sFilamentText = QStringLiteral("12.5 meter 37 gram");
+                    if (!loader.saveGCode(target, input().gcode, false))
+                        std::abort();
+                });
 }
 BENCHMARK(BM_SaveGCode)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
 void BM_EncryptGCode(benchmark::State& state)
 {
-    againstCopy(state, "Encrypt G-Code", [](const QString& target) {
-        profileLoader loader;
-        loader.m_sPrintTimeText = QStringLiteral("8 hours 26 minutes");
-        loader.m_sFilamentText = QStringLiteral("12.5 meter 37 gram");
-        if (!loader.encryptGCode(input().gcode, target, input().keys, 1))
-            std::abort();
-    }, true);
+    againstCopy(
+        state, "Encrypt G-Code",
+        [](const QString& target) {
+            profileLoader loader;
+            loader.m_sPrintTimeText = QStringLiteral("8 hours 26 minutes");
+            loader.m_sFilamentText = QStringLiteral("12.5 meter 37 gram");
+            if (!loader.encryptGCode(input().gcode, target, input().keys, 1))
+                std::abort();
+        },
+        true);
 }
 BENCHMARK(BM_EncryptGCode)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
@@ -232,7 +235,8 @@ void BM_LauncherRead(benchmark::State& state)
         GCodeExtentFollower follower(gcode);
         while (state.range(0) == 0 && follower.bytesRead() < QFileInfo(gcode).size())
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        const Cost measured = costOf([&] { benchmark::DoNotOptimize(readWrittenGCodeKeepingExtent(gcode, tail, &follower)); });
+        const Cost measured =
+            costOf([&] { benchmark::DoNotOptimize(readWrittenGCodeKeepingExtent(gcode, tail, &follower)); });
         state.SetIterationTime(measured.wallNs * 1e-9);
         ratios.add(measured.wallNs, floor.wallNs);
         againstPlainRead.add(measured.wallNs, plain.wallNs);

@@ -7,9 +7,9 @@
 // keystroke is printed against its target, with the median ratio, and the
 // median time until the idle pass has coloured the template's last line.
 #include "app/CGlobalSettings.h"
+#include "app/memoryPolicy.h"
 #include "dialogs/CSyntaxHighlighter.h"
 #include "editorWiring.h"
-#include "app/memoryPolicy.h"
 #include "requireGL.h"
 
 #include <benchmark/benchmark.h>
@@ -72,7 +72,7 @@ double keystroke(QTextEdit* edit, Qt::Key key)
 }
 
 // Keys typed at the cursor placed by place(), in turn.
-template<typename Place>
+template <typename Place>
 void typing(benchmark::State& state, const std::vector<Qt::Key>& keys, Place place)
 {
     Editors& e = editors();

@@ -9,19 +9,19 @@
 // slice (its start and end noted by engineClock): the first slice of a fresh
 // process on two cores and on all cores, a slice of a warmed one, and one
 // with a stand-in engine that copies a real slice's G-code.
-#include "slicing/launcher/ArgumentVector.h"
 #include "app/CGlobalSettings.h"
-#include "slicing/CNamedPipeServer.h"
+#include "launcherFixtures.h"
+#include "lineCount.h"
+#include "model/scene.h"
 #include "profiles/CProfile.h"
+#include "slicerFixtures.h"
+#include "slicing/CNamedPipeServer.h"
 #include "slicing/CSlicer.h"
+#include "slicing/launcher/ArgumentVector.h"
 #include "slicing/launcher/EngineArguments.h"
 #include "slicing/launcher/EngineDefinitions.h"
 #include "slicing/launcher/EngineLogFilter.h"
 #include "slicing/launcher/GCodeCheck.h"
-#include "launcherFixtures.h"
-#include "lineCount.h"
-#include "model/scene.h"
-#include "slicerFixtures.h"
 #include "twoCores.h"
 
 #include <benchmark/benchmark.h>
@@ -94,7 +94,8 @@ double spawnMs(const QString& program, const QStringList& args)
 }
 
 // 0: a 20 mm cube; 1: a 60 mm block 80 mm tall in 0.1 mm layers, tens of MB of G-code.
-struct CubeRun {
+struct CubeRun
+{
     QTemporaryDir dir;
     QStringList args;
 
@@ -258,9 +259,8 @@ void BM_PostCheck(benchmark::State& state)
     RatioSpread spread;
     for (auto _ : state) {
         const Cost pass = costOf([&] { benchmark::DoNotOptimize(countWrittenLayers(path)); });
-        const Cost check = costOf([&] {
-            benchmark::DoNotOptimize(incompleteCause(readWrittenGCode(path, expected.tailBytes()), expected));
-        });
+        const Cost check = costOf(
+            [&] { benchmark::DoNotOptimize(incompleteCause(readWrittenGCode(path, expected.tailBytes()), expected)); });
         state.SetIterationTime(check.wallNs * 1e-9);
         spread.add(check.wallNs, pass.wallNs);
     }
@@ -290,12 +290,16 @@ void fillGridBox(mesh* m, const glm::vec3& lo, const glm::vec3& hi, int n)
     const glm::vec3 size = hi - lo;
     // Each side: an origin corner and two edges, ordered so that the normal points out.
     const glm::vec3 x(size.x, 0, 0), y(0, size.y, 0), z(0, 0, size.z);
-    const struct { glm::vec3 origin, u, v; } sides[6] = {
-        {lo, y, x}, {lo + z, x, y}, {lo, x, z}, {lo + y, z, x}, {lo, z, y}, {lo + x, y, z}};
+    const struct
+    {
+        glm::vec3 origin, u, v;
+    } sides[6] = {{lo, y, x}, {lo + z, x, y}, {lo, x, z}, {lo + y, z, x}, {lo, z, y}, {lo + x, y, z}};
     for (const auto& side : sides) {
         for (int i = 0; i < n; ++i) {
             for (int j = 0; j < n; ++j) {
-                const auto at = [&](int a, int b) { return side.origin + side.u * (float(a) / n) + side.v * (float(b) / n); };
+                const auto at = [&](int a, int b) {
+                    return side.origin + side.u * (float(a) / n) + side.v * (float(b) / n);
+                };
                 m->addTriangle(at(i, j), at(i + 1, j), at(i + 1, j + 1));
                 m->addTriangle(at(i, j), at(i + 1, j + 1), at(i, j + 1));
             }
@@ -353,7 +357,8 @@ bool lastEngineRun(qint64* start, qint64* end)
 // One program slice against the engine's own run within it: the time from
 // the start of the run (once the request's delay has passed) to the
 // engine's start, and from the engine's end to the end of the slice.
-struct SliceTimes {
+struct SliceTimes
+{
     bool ok = false;
     double beforeMs = 0, engineMs = 0, afterMs = 0;
     double fixedMs() const { return beforeMs + afterMs; }
@@ -362,7 +367,8 @@ struct SliceTimes {
 // The program's plate with one model, sliced by CSlicer through the launcher
 // in the program folder: 0 a 20 mm cube of 12 facets, 1 a 40 mm box of
 // 480,000 facets (a 24 MB STL).
-struct ProgramPlate {
+struct ProgramPlate
+{
     scene plate;
     CProfile profile;
     std::unique_ptr<CSlicer> slicer;
@@ -425,7 +431,8 @@ SliceTimes freshSlice(int size, const QString& cores)
     if (cores.isEmpty())
         child.start(QCoreApplication::applicationFilePath(), args);
     else
-        child.start(QStringLiteral("taskset"), QStringList{"-c", cores, QCoreApplication::applicationFilePath()} + args);
+        child.start(QStringLiteral("taskset"),
+                    QStringList{"-c", cores, QCoreApplication::applicationFilePath()} + args);
     child.waitForFinished(-1);
     const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
     SliceTimes times;
@@ -447,7 +454,8 @@ int printFreshSlice(int size)
 }
 
 // The fixed cost of each kind of slice: its time beyond the engine's own run.
-struct FixedCosts {
+struct FixedCosts
+{
     Samples before, engine, after, fixed;
     void add(const SliceTimes& times)
     {
@@ -534,7 +542,8 @@ void BM_ProgramFixedCost(benchmark::State& state)
 }
 BENCHMARK(BM_ProgramFixedCost)->Iterations(20)->Unit(benchmark::kMillisecond);
 
-void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+void quiet(QtMsgType, const QMessageLogContext&, const QString&)
+{}
 
 } // namespace
 

@@ -2,32 +2,32 @@
 // e.g. xvfb-run): loading many models, the GUI thread's lateness during a big
 // load, a big model shown while the real engine slices it, saving and
 // enciphering a big "temp.gcode", and saving a big plate.
-#include "slicing/CEncryptGcodeForm.h"
-#include "bigTempGCode.h"
 #include "app/CGlobalSettings.h"
-#include "gl/CVertexBuffer.h"
-#include "view/GLWidget.h"
 #include "app/memoryPolicy.h"
-#include "model/StlLoader.h"
-#include "model/mesh.h"
+#include "bigTempGCode.h"
 #include "ecodeDecoder.h"
+#include "gl/CVertexBuffer.h"
+#include "glViewFixtures.h"
+#include "guiBlockProbe.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
+#include "model/StlLoader.h"
+#include "model/mesh.h"
 #include "requireGL.h"
+#include "screenShows.h"
+#include "slicing/CEncryptGcodeForm.h"
 #include "threadsUsed.h"
 #include "twoCores.h"
-#include "guiBlockProbe.h"
-#include "screenShows.h"
-#include "glViewFixtures.h"
+#include "view/GLWidget.h"
 
 #include <QApplication>
-#include <QLoggingCategory>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -39,9 +39,15 @@ namespace {
 QTemporaryDir* s_dir = nullptr;
 MainWindow* s_window = nullptr;
 
-MainWindowAccess access() { return MainWindowAccess{s_window}; }
+MainWindowAccess access()
+{
+    return MainWindowAccess{s_window};
+}
 
-QString path(const QString& name) { return s_dir->filePath(name); }
+QString path(const QString& name)
+{
+    return s_dir->filePath(name);
+}
 
 // A binary STL of about `facets` facets: one small box repeated on a grid.
 QString stlOf(int facets)
@@ -153,9 +159,8 @@ double loadUntilDrawn(const QString& file, GuiBlockProbe& probe)
             loop.quit();
         });
     });
-    MainWindow::setFileDialogs({}, [file](QWidget*, const QString&, const QString&, const QString&) {
-        return QStringList{file};
-    });
+    MainWindow::setFileDialogs(
+        {}, [file](QWidget*, const QString&, const QString&, const QString&) { return QStringList{file}; });
     probe.setPhase("load");
     clock.start();
     busy.start(GuiBlockProbe::kIntervalMs);
@@ -327,10 +332,9 @@ void BM_GCodeJobs(benchmark::State& state)
     writeFile(path("k.pkey"), keyFile({key.spkiPem}, "7:1"));
     const QString out = path(encrypt ? "out.ecode" : "out.gcode");
     MainWindow::setFileDialogs([out](QWidget*, const QString&, const QString&, const QString&) { return out; }, {});
-    CEncryptGcodeForm::setFileDialogs([out](QWidget*, const QString&, const QString&, const QString&) { return out; },
-                                      [](QWidget*, const QString&, const QString&, const QString&) {
-                                          return path("k.pkey");
-                                      });
+    CEncryptGcodeForm::setFileDialogs(
+        [out](QWidget*, const QString&, const QString&, const QString&) { return out; },
+        [](QWidget*, const QString&, const QString&, const QString&) { return path("k.pkey"); });
     int updates = 0;
     const auto counting =
         QObject::connect(access().progressBar(), &QProgressBar::valueChanged, [&updates] { ++updates; });
@@ -356,7 +360,8 @@ void BM_GCodeJobs(benchmark::State& state)
         }
     }
     QObject::disconnect(counting);
-    state.counters["MB_per_s"] = benchmark::Counter(QFileInfo(temp).size() / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["MB_per_s"] =
+        benchmark::Counter(QFileInfo(temp).size() / 1e6, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["progress_updates"] = updates;
     QFile::remove(out);
 }

@@ -18,27 +18,27 @@
 // the words "on" for rounds that start with the animation on, so that the
 // process's first preview has it on (off), and "at-once" for an engine that
 // writes its output at once rather than at an engine's pace.
-#include "view/CGCode.h"
 #include "app/CGlobalSettings.h"
-#include "profiles/CProfile.h"
-#include "slicing/launcher/GCodeExtentFollower.h"
-#include "view/GLWidget.h"
+#include "app/memoryPolicy.h"
 #include "engineLayers.h"
-#include "workspace/glWidgetContainer.h"
 #include "guiBlockProbe.h"
 #include "lineCount.h"
-#include "app/memoryPolicy.h"
+#include "model/scene.h"
 #include "modelFixtures.h"
 #include "paintCounter.h"
 #include "parsePass.h"
 #include "processMemory.h"
+#include "profiles/CProfile.h"
 #include "requireGL.h"
-#include "model/scene.h"
+#include "slicing/launcher/GCodeExtentFollower.h"
+#include "view/CGCode.h"
+#include "view/GLWidget.h"
+#include "workspace/glWidgetContainer.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QEvent>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -56,8 +56,7 @@
 #include <thread>
 #include <vector>
 
-namespace
-{
+namespace {
 // About 640 MB of the engine's lines.
 constexpr int defaultLayerCount = 730;
 
@@ -476,13 +475,14 @@ int main(int argc, char** argv)
             std::printf("  blocks: slice start with its frame %.0f ms, parse-and-cache %.0f ms, feed %.0f ms, "
                         "full-detail frames %.0f ms\n",
                         flow.startBlockMs, flow.cacheBlockMs, flow.feedBlockMs, flow.detailBlockMs);
-            std::printf("animation %s: wc -l %.2f s, cat %.2f s; launcher %.2f s (%.0f MB left to it at the "
-                        "engine's end), parse-and-cache %.2f s, feed %.2f s, full detail %.2f s later in %d frames; "
-                        "longest block %.0f ms, after the feed %.0f ms; peak growth %.0f MB; page faults %ld, %ld, %ld\n",
-                        animation ? "on " : "off", floors.lineCount.wallNs * 1e-9, floors.cat.wallNs * 1e-9,
-                        flow.launcherSeconds, flow.launcherLeftBytes / 1e6, flow.cacheSeconds, flow.renderSeconds,
-                        flow.detailSeconds, flow.detailFrames, flow.maxLatenessMs, flow.detailLatenessMs,
-                        flow.peakGrowthBytes / 1e6, flow.launcherFaults, flow.cacheFaults, flow.renderFaults);
+            std::printf(
+                "animation %s: wc -l %.2f s, cat %.2f s; launcher %.2f s (%.0f MB left to it at the "
+                "engine's end), parse-and-cache %.2f s, feed %.2f s, full detail %.2f s later in %d frames; "
+                "longest block %.0f ms, after the feed %.0f ms; peak growth %.0f MB; page faults %ld, %ld, %ld\n",
+                animation ? "on " : "off", floors.lineCount.wallNs * 1e-9, floors.cat.wallNs * 1e-9,
+                flow.launcherSeconds, flow.launcherLeftBytes / 1e6, flow.cacheSeconds, flow.renderSeconds,
+                flow.detailSeconds, flow.detailFrames, flow.maxLatenessMs, flow.detailLatenessMs,
+                flow.peakGrowthBytes / 1e6, flow.launcherFaults, flow.cacheFaults, flow.renderFaults);
         }
     }
     still.print("animation off");
@@ -512,7 +512,8 @@ int main(int argc, char** argv)
     std::printf("fresh processes, animation off (min / median / max of %d):\n", rounds);
     for (const auto& row : fresh) {
         std::printf("  %s:\n", qPrintable(coresLabel(row.first)));
-        row.second.print("first_per_wc", "first preview, engine's end to all layers drawn per wc -l (target <= 12)", "%.2fx");
+        row.second.print("first_per_wc", "first preview, engine's end to all layers drawn per wc -l (target <= 12)",
+                         "%.2fx");
         row.second.print("later_per_wc", "a later preview in the same process, per wc -l (target <= 12)", "%.2fx");
         row.second.print("first_block_ms", "GUI thread's longest block, first preview (target <= 100)", "%.0f ms");
         row.second.print("later_block_ms", "GUI thread's longest block, later preview (target <= 100)", "%.0f ms");

@@ -2,9 +2,9 @@
 // serial worker with and without the reply's newline (the 10 ms silence rule)
 // in the same run, and a "state" round trip through the command controller
 // over TCP and over the terminal.
+#include "PeerProcess.h"
 #include "printer/CRpcController.h"
 #include "printer/CUsbSendThread.h"
-#include "PeerProcess.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,8 +45,8 @@ QVector<qint64> terminalExchanges(PeerProcess& peer, int count)
     CUsbSendThread worker(peer.ttyPath());
     QVector<qint64> samples;
     for (int i = 0; i < count; ++i) {
-        const qint64 ns = timed(&worker, &CUsbSendThread::ResponseCommand,
-                                [&] { worker.sendCommand(200, kStateCommand); });
+        const qint64 ns =
+            timed(&worker, &CUsbSendThread::ResponseCommand, [&] { worker.sendCommand(200, kStateCommand); });
         if (ns < 0)
             return {};
         samples.append(ns);
@@ -115,7 +115,12 @@ void BM_ControllerStateRoundTrip(benchmark::State& state)
     state.counters["median_us"] = percentileUs(samples, 50);
     state.counters["p99_us"] = percentileUs(samples, 99);
 }
-BENCHMARK(BM_ControllerStateRoundTrip)->Arg(0)->Arg(1)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ControllerStateRoundTrip)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(1000)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,10 +1,10 @@
 // The printer link's JSON and framing against QJsonDocument doing the same
 // conversion in the same run, and a "state" round trip to the printer peer.
+#include "PeerProcess.h"
 #include "printer/CNetCommandSender.h"
 #include "printer/JsonCodec.h"
 #include "printer/JsonRpcFrameReader.h"
 #include "printer/JsonRpcPeer.h"
-#include "PeerProcess.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,11 +19,11 @@
 
 namespace {
 
-const QVariantMap kMoveAxis{{"id", "{3f2a9c1e-8b7d-4e6f-a5c4-1d2e3f4a5b6c}"},
-                            {"jsonrpc", "2.0"},
-                            {"method", "move_axis"},
-                            {"params", QVariantMap{{"direction", 1}, {"pos_x", 10.5f}, {"pos_y", 0.0f},
-                                                   {"pos_z", 0.0f}, {"tool", 0}}}};
+const QVariantMap kMoveAxis{
+    {"id", "{3f2a9c1e-8b7d-4e6f-a5c4-1d2e3f4a5b6c}"},
+    {"jsonrpc", "2.0"},
+    {"method", "move_axis"},
+    {"params", QVariantMap{{"direction", 1}, {"pos_x", 10.5f}, {"pos_y", 0.0f}, {"pos_z", 0.0f}, {"tool", 0}}}};
 
 const QString kDashboardReply = QStringLiteral(
     "{ \"id\" : \"{3f2a9c1e-8b7d-4e6f-a5c4-1d2e3f4a5b6c}\", \"jsonrpc\" : \"2.0\", \"result\" : { \"elapsed_time\" : "
@@ -68,20 +68,22 @@ void compare(benchmark::State& state, const std::function<void()>& ours, const s
 
 void BM_WriteMoveAxis(benchmark::State& state)
 {
-    compare(state, [] { benchmark::DoNotOptimize(JsonCodec::toJson(kMoveAxis)); },
-            [] { benchmark::DoNotOptimize(QJsonDocument::fromVariant(kMoveAxis).toJson()); });
+    compare(
+        state, [] { benchmark::DoNotOptimize(JsonCodec::toJson(kMoveAxis)); },
+        [] { benchmark::DoNotOptimize(QJsonDocument::fromVariant(kMoveAxis).toJson()); });
 }
 BENCHMARK(BM_WriteMoveAxis);
 
 void readBoth(benchmark::State& state, const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
-    compare(state,
-            [&] {
-                bool ok = false;
-                benchmark::DoNotOptimize(JsonCodec::fromJson(QString::fromUtf8(utf8), ok));
-            },
-            [&] { benchmark::DoNotOptimize(QJsonDocument::fromJson(utf8).toVariant()); });
+    compare(
+        state,
+        [&] {
+            bool ok = false;
+            benchmark::DoNotOptimize(JsonCodec::fromJson(QString::fromUtf8(utf8), ok));
+        },
+        [&] { benchmark::DoNotOptimize(QJsonDocument::fromJson(utf8).toVariant()); });
 }
 
 void BM_ReadDashboardReply(benchmark::State& state)

@@ -7,16 +7,16 @@
 // - the STL reader on the 8 meshes (0) against opening the project (1), with
 //   the GUI thread's longest block during the chain and the final block.
 #include "app/CGlobalSettings.h"
-#include "mainwindow/projectfiles/CProjectContainer.h"
-#include "view/GLWidget.h"
 #include "app/InstanceTempDir.h"
+#include "app/memoryPolicy.h"
 #include "guiBlockProbe.h"
 #include "mainWindowAccess.h"
-#include "app/memoryPolicy.h"
+#include "mainwindow/projectfiles/CProjectContainer.h"
 #include "processMemory.h"
 #include "requireGL.h"
 #include "screenShows.h"
 #include "twoCores.h"
+#include "view/GLWidget.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,8 +25,8 @@
 #include <QFutureWatcher>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <QtConcurrent>
 #include <QTest>
+#include <QtConcurrent>
 
 #include <benchmark/benchmark.h>
 
@@ -45,9 +45,15 @@ constexpr int kFacetsPerObject = 2000000 / kObjects;
 QTemporaryDir* s_dir = nullptr;
 MainWindow* s_window = nullptr;
 
-MainWindowAccess access() { return MainWindowAccess{s_window}; }
+MainWindowAccess access()
+{
+    return MainWindowAccess{s_window};
+}
 
-QString path(const QString& name) { return s_dir->filePath(name); }
+QString path(const QString& name)
+{
+    return s_dir->filePath(name);
+}
 
 // Object i: small boxes on a grid, kFacetsPerObject facets.
 QString modelFile(int i)

@@ -3,12 +3,12 @@
 // on a plate of ten 500,000-facet objects, a merge of two 1,000,000-facet
 // objects and a split into four parts. Each is timed against the least work
 // of its kind measured in the same run, with the memory it takes.
-#include "gl/CVertexBuffer.h"
 #include "app/memoryPolicy.h"
+#include "gl/CVertexBuffer.h"
 #include "processMemory.h"
+#include "requireGL.h"
 #include "sceneEditFixture.h"
 #include "wavySurface.h"
-#include "requireGL.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -45,7 +45,7 @@ qint64 meshBytes(const CPrintableObject* obj)
     for (int i = 0; i < obj->getMeshCount(); ++i) {
         const mesh* m = obj->getMesh(i);
         bytes += qint64(m->getVertices().size() + m->getTransformedVertices().size() + m->getNormals().size())
-            * qint64(sizeof(glm::vec3));
+                 * qint64(sizeof(glm::vec3));
     }
     return bytes;
 }
@@ -117,7 +117,8 @@ void clearPlate()
                 median(redos) / least(restore));
     const qint64 held = heapBytes();
     f.stack.clear();
-    std::printf("  the done step holds %.1f MB (heap freed when the stack drops it)\n", double(held - heapBytes()) / 1e6);
+    std::printf("  the done step holds %.1f MB (heap freed when the stack drops it)\n",
+                double(held - heapBytes()) / 1e6);
 }
 
 void moveOnPlate()
@@ -178,9 +179,9 @@ void mergeTwo()
         redos.push_back(msOf([&] { f.stack.redo(); }));
     }
     std::printf("merge of two 1,000,000-facet objects, undone and redone 3 times:\n");
-    std::printf("  undo %.1f ms, redo %.1f ms (medians); update() of both %.1f ms; ratios %.2f and %.2f (target <= 3)\n",
-                median(undos), median(redos), least(updates), median(undos) / least(updates),
-                median(redos) / least(updates));
+    std::printf(
+        "  undo %.1f ms, redo %.1f ms (medians); update() of both %.1f ms; ratios %.2f and %.2f (target <= 3)\n",
+        median(undos), median(redos), least(updates), median(undos) / least(updates), median(redos) / least(updates));
     std::printf("  peak RSS growth of an undo %.1f MB; merged-away meshes %.1f MB (target: no more)\n", growth / 1e6,
                 awayBytes / 1e6);
 }
@@ -203,8 +204,8 @@ void splitFour()
         redos.push_back(msOf([&] { f.stack.redo(); }));
         redoGrowth = std::max(redoGrowth, heapBytes() - heap);
     }
-    std::printf("split of a 1,000,000-facet object (%.1f MB) into %d parts, undone and redone 3 times:\n",
-                bytes / 1e6, f.plate.getObjectCount());
+    std::printf("split of a 1,000,000-facet object (%.1f MB) into %d parts, undone and redone 3 times:\n", bytes / 1e6,
+                f.plate.getObjectCount());
     std::printf("  undo %.1f ms, heap growth %.1f MB (copies nothing); redo %.1f ms, heap growth %.1f MB "
                 "(three parts' ranges: %.1f MB)\n",
                 median(undos), undoGrowth / 1e6, median(redos), redoGrowth / 1e6, 0.75 * bytes / 1e6);

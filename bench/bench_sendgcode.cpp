@@ -4,10 +4,10 @@
 // progress updates that reach the bar and the lateness of a 10 ms timer on
 // the GUI thread while the job runs.
 #include "app/CGlobalSettings.h"
+#include "app/memoryPolicy.h"
 #include "bigTempGCode.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
-#include "app/memoryPolicy.h"
 #include "profiles/profileLoader.h"
 #include "requireGL.h"
 
@@ -21,7 +21,10 @@ namespace {
 
 MainWindow* s_window = nullptr;
 
-MainWindowAccess access() { return MainWindowAccess{s_window}; }
+MainWindowAccess access()
+{
+    return MainWindowAccess{s_window};
+}
 
 // The 10 ms timer on the GUI thread and how late it has come at worst.
 class LatenessProbe
@@ -149,9 +152,8 @@ int main(int argc, char** argv)
     access().sliceByHand();
     const QString cube = dir.filePath("part.stl");
     writeFile(cube, binaryStlOf(boxFacets(0, 0, 0, 20, 20, 20)));
-    MainWindow::setFileDialogs({}, [cube](QWidget*, const QString&, const QString&, const QString&) {
-        return QStringList{cube};
-    });
+    MainWindow::setFileDialogs(
+        {}, [cube](QWidget*, const QString&, const QString&, const QString&) { return QStringList{cube}; });
     access().ui()->actionLoadModel->trigger();
     while (access().busy() || access().plate()->getObjectCount() == 0)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

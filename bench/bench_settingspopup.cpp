@@ -3,9 +3,9 @@
 // alone in the same process: three presets with their default G-code and
 // support records, and 50 saved settings, for each extruder it edits.
 #include "app/CGlobalSettings.h"
+#include "profiles/profileLoader.h"
 #include "settingsforms/CSettingsDualForm.h"
 #include "settingsforms/CSettingsForm2.h"
-#include "profiles/profileLoader.h"
 
 #include <QApplication>
 #include <QDir>
@@ -102,36 +102,38 @@ int main(int argc, char** argv)
     for (int i = 0; i < 50; ++i) {
         Records other = live;
         other.advanced.TravelSpeed = 100 + i;
-        profileLoader().saveUserSettings(QStringLiteral("Saved %1").arg(i, 2, 10, QLatin1Char('0')),
-                                         other.bundle(0), other.bundle(1));
+        profileLoader().saveUserSettings(QStringLiteral("Saved %1").arg(i, 2, 10, QLatin1Char('0')), other.bundle(0),
+                                         other.bundle(1));
     }
 
     loaderCallsAlone(2); // warm the file cache
 
     CSettingsForm2 popup(true, false, nullptr);
-    compare("one extruder", [] { loaderCallsAlone(1); },
-            [&] {
-                Records copy = live;
-                profileLoaderStruct bundle = copy.bundle(0, 0);
-                popup.setHeatedBed(false);
-                popup.setSettings(QStringLiteral("@$@$%_1"), &bundle);
-                popup.reject(); // the showing ends with its records
-            });
+    compare(
+        "one extruder", [] { loaderCallsAlone(1); },
+        [&] {
+            Records copy = live;
+            profileLoaderStruct bundle = copy.bundle(0, 0);
+            popup.setHeatedBed(false);
+            popup.setSettings(QStringLiteral("@$@$%_1"), &bundle);
+            popup.reject(); // the showing ends with its records
+        });
 
     CSettingsDualForm dual(true, true, nullptr);
-    compare("two extruders", [] { loaderCallsAlone(2); },
-            [&] {
-                Records left = live;
-                Records right = live;
-                profileLoaderStruct bundles[2] = {left.bundle(0, 0), right.bundle(1, 0)};
-                // One support record and one pair of G-code lists, as the
-                // workspace hands them over.
-                bundles[1].pSupportSettings = &left.support;
-                bundles[1].pStartGCode = &left.start;
-                bundles[1].pEndGCode = &left.end;
-                dual.setHeatedBed(true);
-                dual.setSettings(QStringLiteral("@$@$%_1"), &bundles[0], &bundles[1]);
-                dual.reject();
-            });
+    compare(
+        "two extruders", [] { loaderCallsAlone(2); },
+        [&] {
+            Records left = live;
+            Records right = live;
+            profileLoaderStruct bundles[2] = {left.bundle(0, 0), right.bundle(1, 0)};
+            // One support record and one pair of G-code lists, as the
+            // workspace hands them over.
+            bundles[1].pSupportSettings = &left.support;
+            bundles[1].pStartGCode = &left.start;
+            bundles[1].pEndGCode = &left.end;
+            dual.setHeatedBed(true);
+            dual.setSettings(QStringLiteral("@$@$%_1"), &bundles[0], &bundles[1]);
+            dual.reject();
+        });
     return 0;
 }

@@ -3,9 +3,9 @@
 // 0.5 s on the GUI thread), next to dd writing the same bytes.
 #include "app/CGlobalSettings.h"
 #include "model/CPrintableObject.h"
+#include "model/scene.h"
 #include "profiles/CProfile.h"
 #include "slicing/CSlicer.h"
-#include "model/scene.h"
 #include "wavySurface.h"
 
 #include <benchmark/benchmark.h>
@@ -74,8 +74,7 @@ void BM_DdSameBytes(benchmark::State& state)
         for (int i = 0; i < kObjects; ++i) {
             QProcess dd;
             dd.start(QStringLiteral("dd"),
-                     {QStringLiteral("if=/dev/zero"),
-                      QStringLiteral("of=%1/dd_%2.bin").arg(folder).arg(i),
+                     {QStringLiteral("if=/dev/zero"), QStringLiteral("of=%1/dd_%2.bin").arg(folder).arg(i),
                       QStringLiteral("bs=%1").arg(kFileBytes), QStringLiteral("count=1"),
                       QStringLiteral("status=none")});
             if (!dd.waitForFinished(60000) || dd.exitCode() != 0)

@@ -16,8 +16,7 @@ static void addTorus(QVector<glm::vec3>* v, int rings, int segments, const glm::
         for (int j = 0; j < segments; ++j) {
             const double u = 2.0 * M_PI * i / rings, w = 2.0 * M_PI * j / segments;
             const double r = 10.0 + 3.0 * std::cos(w);
-            grid << offset + glm::vec3(float(r * std::cos(u)), float(r * std::sin(u)),
-                                       float(3.0 * std::sin(w)));
+            grid << offset + glm::vec3(float(r * std::cos(u)), float(r * std::sin(u)), float(3.0 * std::sin(w)));
         }
     auto at = [&](int i, int j) { return grid[(i % rings) * segments + j % segments]; };
     for (int i = 0; i < rings; ++i)

@@ -62,8 +62,7 @@ void writeAsciiFixture(const QString& path, int facets)
         QByteArray text = "  facet normal 0.000000e+00 0.000000e+00 1.000000e+00\n    outer loop\n";
         for (int k = 0; k < 3; ++k) {
             text += "      vertex " + QByteArray::number(v[3 * k], 'e', 6) + ' '
-                + QByteArray::number(v[3 * k + 1], 'e', 6) + ' ' + QByteArray::number(v[3 * k + 2], 'e', 6)
-                + '\n';
+                    + QByteArray::number(v[3 * k + 1], 'e', 6) + ' ' + QByteArray::number(v[3 * k + 2], 'e', 6) + '\n';
         }
         text += "    endloop\n  endfacet\n";
         f.write(text);

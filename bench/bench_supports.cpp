@@ -55,16 +55,13 @@ class HeapPeak
 {
 public:
     HeapPeak()
-        : m_baseline(heapBytes())
-        , m_peak(m_baseline)
-        , m_thread([this] {
-            while (!m_stop) {
-                sample();
-                std::this_thread::sleep_for(std::chrono::microseconds(500));
-            }
-        })
-    {
-    }
+        : m_baseline(heapBytes()), m_peak(m_baseline), m_thread([this] {
+              while (!m_stop) {
+                  sample();
+                  std::this_thread::sleep_for(std::chrono::microseconds(500));
+              }
+          })
+    {}
     ~HeapPeak()
     {
         m_stop = true;

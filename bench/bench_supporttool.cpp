@@ -5,18 +5,18 @@
 // run just before it. Argument: the rounds (3). Prints the spread of the
 // ratios; run under Xvfb by scripts/bench.sh.
 #include "app/CGlobalSettings.h"
-#include "profiles/CProfile.h"
-#include "popups/CSupportForm.h"
-#include "model/CSupportHelper.h"
-#include "gl/CVertexBuffer.h"
-#include "view/GLWidget.h"
-#include "workspace/glWidgetContainer.h"
-#include "lineCount.h"
 #include "app/memoryPolicy.h"
+#include "gl/CVertexBuffer.h"
+#include "lineCount.h"
+#include "model/CSupportHelper.h"
 #include "model/mesh.h"
 #include "model/scene.h"
-#include "supportTable.h"
+#include "popups/CSupportForm.h"
+#include "profiles/CProfile.h"
 #include "requireGL.h"
+#include "supportTable.h"
+#include "view/GLWidget.h"
+#include "workspace/glWidgetContainer.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,18 +3,18 @@
 // (one write per frame, and one bulk write of them all), the serial
 // upload through the peer's terminal (answered at once, and paced at 115200
 // baud), and building one body line.
+#include "PeerProcess.h"
 #include "printer/CSendThread.h"
 #include "printer/CUsbSendThread.h"
-#include "PeerProcess.h"
 #include "printer/TransferFrame.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QHostInfo>
 #include <QEventLoop>
 #include <QFile>
+#include <QHostInfo>
 #include <QStandardItemModel>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -49,7 +49,7 @@ double threadCpuSeconds()
     rusage usage{};
     getrusage(RUSAGE_THREAD, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 // CPU seconds of another process, from /proc.
@@ -174,12 +174,13 @@ void BM_TcpUpload(benchmark::State& state)
         const double peerBefore = cpuSecondsOf(peer.process().processId());
         CSendThread thread(QStringLiteral("127.0.0.1"), peer.port("xfer"), &entries);
         std::atomic<bool> done{false};
-        QObject::connect(&thread, &CSendThread::UploadEnded, &thread,
-                         [&](Upload::Outcome outcome) {
-                             done = outcome == Upload::Outcome::Done;
-                             uploadThreadCpu = threadCpuSeconds(); // its last work is done
-                         },
-                         Qt::DirectConnection);
+        QObject::connect(
+            &thread, &CSendThread::UploadEnded, &thread,
+            [&](Upload::Outcome outcome) {
+                done = outcome == Upload::Outcome::Done;
+                uploadThreadCpu = threadCpuSeconds(); // its last work is done
+            },
+            Qt::DirectConnection);
         qint64 peakKiB = memoryBefore;
         QTimer sampler;
         QObject::connect(&sampler, &QTimer::timeout, [&] { peakKiB = qMax(peakKiB, residentKiB()); });

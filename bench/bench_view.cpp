@@ -7,19 +7,19 @@
 // frames of an unchanged camera apart. BM_TurnWhileLoading counts the frames
 // that leave a model out while it loads and the camera turns. The median
 // ratios are printed after the runs.
-#include "view/CLayerLineArray.h"
-#include "profiles/CProfile.h"
-#include "model/CPrintableObject.h"
-#include "model/CSplitThread.h"
+#include "app/memoryPolicy.h"
 #include "gl/CVertexBuffer.h"
-#include "view/gcode/GCodeLayer.h"
 #include "gl/GLFunctionTable.h"
 #include "glViewFixtures.h"
 #include "guiTestHelpers.h"
-#include "app/memoryPolicy.h"
-#include "view/ZeroArray.h"
+#include "model/CPrintableObject.h"
+#include "model/CSplitThread.h"
 #include "model/scene.h"
+#include "profiles/CProfile.h"
 #include "requireGL.h"
+#include "view/CLayerLineArray.h"
+#include "view/ZeroArray.h"
+#include "view/gcode/GCodeLayer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,9 +29,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <functional>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -45,8 +45,8 @@ const int kWidth = 1280, kHeight = 1024;
 class BenchView : public ProbeView
 {
 public:
-    using ProbeView::ProbeView;
     using GLWidget::m_pObjectProgram;
+    using ProbeView::ProbeView;
 
     // A step of a turn about the plate's vertical axis.
     void turn() { m_fRotationZ = std::fmod(m_fRotationZ + 0.5f, 360.0f); }
@@ -91,7 +91,7 @@ struct Workload
 std::unique_ptr<Workload> g_workload;
 std::string g_workloadName;
 
-template<typename T>
+template <typename T>
 T& workload(const std::string& name)
 {
     if (g_workloadName != name) {
@@ -114,7 +114,7 @@ std::unique_ptr<BenchView> openView(scene* plate, CProfile* profile)
     return view;
 }
 
-template<typename F>
+template <typename F>
 double seconds(F&& f)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -126,7 +126,7 @@ double seconds(F&& f)
 // time is the measured run's and the counter "ratio" the median of the ratios,
 // so that a load change on a shared machine hits both sides of a pair alike.
 // Before each pair, turn moves the camera (when given).
-template<typename Bare, typename Measured>
+template <typename Bare, typename Measured>
 void pairedRuns(benchmark::State& state, Bare bare, Measured measured, std::function<void()> turn = {})
 {
     std::vector<double> ratios;
@@ -155,9 +155,9 @@ struct Plate : Workload
         const float dx = 200.0f / columns, dy = 180.0f / rows;
         const float radius = 0.45f * std::min(dx, dy);
         for (int i = 0; i < objects; ++i)
-            plate.addObject(makeSphereObject(-100 + dx * (i % columns + 0.5f),
-                                             -90 + dy * (i / columns + 0.5f), radius, rings),
-                            true);
+            plate.addObject(
+                makeSphereObject(-100 + dx * (i % columns + 0.5f), -90 + dy * (i / columns + 0.5f), radius, rings),
+                true);
         view = openView(&plate, &profile);
         view->frame(); // uploads
     }
@@ -179,7 +179,7 @@ struct SmallParts : Plate
 
 // hover: the cursor rests on the plate's middle, so the pick passes draw and
 // read; kept: the camera stands still, so kept passes may serve the frames.
-template<typename P>
+template <typename P>
 void plateFrame(benchmark::State& state, int mode, bool current, bool hover = false, bool kept = false)
 {
     P& p = workload<P>(typeid(P).name());
@@ -187,39 +187,43 @@ void plateFrame(benchmark::State& state, int mode, bool current, bool hover = fa
     p.view->setCurrentObject(current ? p.plate.getObject(0) : nullptr);
     p.view->m_iLastX = hover ? kWidth / 2 : -1;
     p.view->m_iLastY = hover ? kHeight / 2 : -1;
-    pairedRuns(state, [&] { p.view->bareFrame(&p.plate); }, [&] { p.view->frame(); },
-               kept ? std::function<void()>() : [&] { p.view->turn(); });
+    pairedRuns(
+        state, [&] { p.view->bareFrame(&p.plate); }, [&] { p.view->frame(); },
+        kept ? std::function<void()>() : [&] { p.view->turn(); });
     p.view->m_iLastX = p.view->m_iLastY = -1;
 }
 
-#define PLATE_BENCHMARK(P, name, mode, current)                                                    \
-    BENCHMARK_CAPTURE(P##Frame, P##_##name, mode, current)                                         \
-        ->Unit(benchmark::kMillisecond)                                                            \
-        ->UseManualTime()                                                                          \
+#define PLATE_BENCHMARK(P, name, mode, current)                                                                        \
+    BENCHMARK_CAPTURE(P##Frame, P##_##name, mode, current)                                                             \
+        ->Unit(benchmark::kMillisecond)                                                                                \
+        ->UseManualTime()                                                                                              \
         ->Iterations(5)
-#define PLATE_BENCHMARKS(P)                                                                        \
-    void P##Frame(benchmark::State& state, int mode, bool current)                                 \
-    {                                                                                              \
-        plateFrame<P>(state, mode, current);                                                       \
-    }                                                                                              \
-    PLATE_BENCHMARK(P, normal, 0, false);                                                          \
-    PLATE_BENCHMARK(P, overhang, 1, false);                                                        \
-    PLATE_BENCHMARK(P, transparent, 2, false);                                                     \
-    PLATE_BENCHMARK(P, xray, 3, false);                                                            \
-    PLATE_BENCHMARK(P, current, 0, true);                                                          \
-    void P##HoverFrame(benchmark::State& state) { plateFrame<P>(state, 0, false, true); }          \
-    BENCHMARK(P##HoverFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);       \
-    void P##KeptFrame(benchmark::State& state, int mode, bool current)                             \
-    {                                                                                              \
-        plateFrame<P>(state, mode, current, false, true);                                          \
-    }                                                                                              \
-    BENCHMARK_CAPTURE(P##KeptFrame, P##_normal_kept, 0, false)                                     \
-        ->Unit(benchmark::kMillisecond)                                                            \
-        ->UseManualTime()                                                                          \
-        ->Iterations(5);                                                                           \
-    BENCHMARK_CAPTURE(P##KeptFrame, P##_current_kept, 0, true)                                     \
-        ->Unit(benchmark::kMillisecond)                                                            \
-        ->UseManualTime()                                                                          \
+#define PLATE_BENCHMARKS(P)                                                                                            \
+    void P##Frame(benchmark::State& state, int mode, bool current)                                                     \
+    {                                                                                                                  \
+        plateFrame<P>(state, mode, current);                                                                           \
+    }                                                                                                                  \
+    PLATE_BENCHMARK(P, normal, 0, false);                                                                              \
+    PLATE_BENCHMARK(P, overhang, 1, false);                                                                            \
+    PLATE_BENCHMARK(P, transparent, 2, false);                                                                         \
+    PLATE_BENCHMARK(P, xray, 3, false);                                                                                \
+    PLATE_BENCHMARK(P, current, 0, true);                                                                              \
+    void P##HoverFrame(benchmark::State& state)                                                                        \
+    {                                                                                                                  \
+        plateFrame<P>(state, 0, false, true);                                                                          \
+    }                                                                                                                  \
+    BENCHMARK(P##HoverFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);                           \
+    void P##KeptFrame(benchmark::State& state, int mode, bool current)                                                 \
+    {                                                                                                                  \
+        plateFrame<P>(state, mode, current, false, true);                                                              \
+    }                                                                                                                  \
+    BENCHMARK_CAPTURE(P##KeptFrame, P##_normal_kept, 0, false)                                                         \
+        ->Unit(benchmark::kMillisecond)                                                                                \
+        ->UseManualTime()                                                                                              \
+        ->Iterations(5);                                                                                               \
+    BENCHMARK_CAPTURE(P##KeptFrame, P##_current_kept, 0, true)                                                         \
+        ->Unit(benchmark::kMillisecond)                                                                                \
+        ->UseManualTime()                                                                                              \
         ->Iterations(5)
 
 PLATE_BENCHMARKS(LargeParts);
@@ -320,8 +324,7 @@ struct RodPlate : Plate
             obj->getSize(&sx, &sy, &sz);
             for (int k = 0; k < 20; ++k) {
                 const float a = 6.2831853f * k / 20;
-                obj->addSupport(glm::vec4(x + 0.3f * sx * std::cos(a), y + 0.3f * sy * std::sin(a),
-                                          0.4f * sz, 0.0f),
+                obj->addSupport(glm::vec4(x + 0.3f * sx * std::cos(a), y + 0.3f * sy * std::sin(a), 0.4f * sz, 0.0f),
                                 &profile);
             }
         }
@@ -335,16 +338,17 @@ void BM_SupportModeFrame(benchmark::State& state)
     RodPlate& p = workload<RodPlate>("rods");
     p.view->m_iLastX = kWidth / 2;
     p.view->m_iLastY = kHeight / 2;
-    pairedRuns(state,
-               [&] {
-                   p.view->setSupportMode(false);
-                   p.view->frame();
-               },
-               [&] {
-                   p.view->setSupportMode(true);
-                   p.view->frame();
-               },
-               [&] { p.view->turn(); });
+    pairedRuns(
+        state,
+        [&] {
+            p.view->setSupportMode(false);
+            p.view->frame();
+        },
+        [&] {
+            p.view->setSupportMode(true);
+            p.view->frame();
+        },
+        [&] { p.view->turn(); });
     p.view->setSupportMode(false);
 }
 BENCHMARK(BM_SupportModeFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
@@ -513,7 +517,8 @@ struct Lines : Workload
 void BM_Lines(benchmark::State& state)
 {
     Lines& l = workload<Lines>("lines");
-    pairedRuns(state, [&] { l.bareFrame(); }, [&] { l.view->frame(); }, [&] { l.view->turn(); });
+    pairedRuns(
+        state, [&] { l.bareFrame(); }, [&] { l.view->frame(); }, [&] { l.view->turn(); });
     state.counters["segments"] = double(l.view->getLineView()->getVisibleVertexCount() / 2);
 }
 BENCHMARK(BM_Lines)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
@@ -549,16 +554,16 @@ void BM_Fill(benchmark::State& state)
     FillInput& in = workload<FillInput>("fill");
     std::vector<double> shares;
     double bare = 0;
-    pairedRuns(state, [&] { bare = seconds([&] { bareFill(in.layers); }); },
-               [&] {
-                   CLayerLineArray lines;
-                   const double allocate = seconds(
-                       [&] { lines.allocate(int(FillInput::kSegments), in.layers.size()); });
-                   for (GCodeLayer& layer : in.layers)
-                       lines.addGCodeLayer(&layer);
-                   benchmark::DoNotOptimize(lines.lineVertices());
-                   shares.push_back(allocate / bare);
-               });
+    pairedRuns(
+        state, [&] { bare = seconds([&] { bareFill(in.layers); }); },
+        [&] {
+            CLayerLineArray lines;
+            const double allocate = seconds([&] { lines.allocate(int(FillInput::kSegments), in.layers.size()); });
+            for (GCodeLayer& layer : in.layers)
+                lines.addGCodeLayer(&layer);
+            benchmark::DoNotOptimize(lines.lineVertices());
+            shares.push_back(allocate / bare);
+        });
     std::sort(shares.begin(), shares.end());
     state.counters["allocate"] = shares.empty() ? 0.0 : shares[shares.size() / 2];
 }
@@ -579,11 +584,24 @@ public:
 
     void printRatios() const
     {
-        const struct { const char* part; double target; } targets[] = {
-            {"_normal", 1.25}, {"_overhang", 1.25}, {"_transparent", 2.5}, {"_xray", 1.5},
-            {"_current", 2.5}, {"BM_LargeCurrentFrame", 1.5}, {"HoverFrame", 1.4}, {"BM_SupportModeFrame", 1.3},
-            {"BM_Split", 1.0}, {"BM_Lines", 1.2}, {"BM_Fill/iterations:3/manual_time ratio", 2.0},
-            {"allocate", 0.01}, {"frames_without_model", 0},
+        const struct
+        {
+            const char* part;
+            double target;
+        } targets[] = {
+            {"_normal", 1.25},
+            {"_overhang", 1.25},
+            {"_transparent", 2.5},
+            {"_xray", 1.5},
+            {"_current", 2.5},
+            {"BM_LargeCurrentFrame", 1.5},
+            {"HoverFrame", 1.4},
+            {"BM_SupportModeFrame", 1.3},
+            {"BM_Split", 1.0},
+            {"BM_Lines", 1.2},
+            {"BM_Fill/iterations:3/manual_time ratio", 2.0},
+            {"allocate", 0.01},
+            {"frames_without_model", 0},
         };
         std::printf("\nMedian ratios against the bare runs, and the frames that left a loading model out "
                     "(target in brackets):\n");

@@ -52,8 +52,7 @@ struct LineMix
     }
 };
 
-namespace engineLayers
-{
+namespace engineLayers {
 constexpr float boxHeight = 20.0f;
 constexpr float layerHeight = 0.2f; // kGlobal's
 
@@ -78,7 +77,8 @@ inline QString sample()
     const QStringList arguments =
         QStringList{"slice", "-p", "-j", work.path() + "/Korvalinder_Plus.def.json", "-o", out}
         << engineSettings("machine_extruder_count=1 " + kGlobal + " " + kMaterial.arg(210)) << "-e0"
-        << engineSettings(kExtruder) << "-e0" << "-l" << stl
+        << engineSettings(kExtruder) << "-e0"
+        << "-l" << stl
         << engineSettings("extruder_nr=0 bottom_layers=4 top_layers=4 infill_pattern=gyroid infill_line_distance=2");
     std::printf("slicing the preview's sample with CuraEngine once, into %s\n", qPrintable(path));
     QElapsedTimer timer;

@@ -34,7 +34,7 @@ inline double threadCpuNs()
     return double(now.tv_sec) * 1e9 + double(now.tv_nsec);
 }
 
-template<typename Work>
+template <typename Work>
 Cost costOf(Work&& work)
 {
     QElapsedTimer timer;

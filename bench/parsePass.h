@@ -28,7 +28,7 @@ inline int parseDroppingLayers(const QString& path)
     GCodeParser parser(benchParserSettings());
     parser.setLayerSink([](GCodeLayer&&) {});
     GCodeLineReader reader(&file, CGCode::readsWholeFile(file.size()) ? GCodeLineReader::Mode::SplitLines
-                                                                       : GCodeLineReader::Mode::TextLines);
+                                                                      : GCodeLineReader::Mode::TextLines);
     std::string_view line;
     while (reader.next(&line))
         parser.parseLine(line);
@@ -41,8 +41,9 @@ inline int parseDroppingLayersInChunks(const QString& path, int threads = Parall
 {
     QFile file(path);
     file.open(QIODevice::ReadOnly);
-    ParallelParse parse(benchParserSettings(), CGCode::readsWholeFile(file.size()) ? GCodeLineReader::Mode::SplitLines
-                                                                                  : GCodeLineReader::Mode::TextLines,
+    ParallelParse parse(benchParserSettings(),
+                        CGCode::readsWholeFile(file.size()) ? GCodeLineReader::Mode::SplitLines
+                                                            : GCodeLineReader::Mode::TextLines,
                         threads);
     const std::atomic<bool> stop{false};
     parse.run(file.handle(), 0, file.size(), stop, [](GCodeLayer&&) {});

@@ -3,11 +3,11 @@
 // "Shown" as the screen shows it: a model on screen fills much of the
 // rectangle its box projects to with coloured pixels.
 
-#include "model/CPrintableObject.h"
-#include "view/GLWidget.h"
 #include "glViewFixtures.h"
+#include "model/CPrintableObject.h"
 #include "model/scene.h"
 #include "screenPixels.h"
+#include "view/GLWidget.h"
 
 #include <algorithm>
 
@@ -20,8 +20,8 @@ inline double screenShareOf(const GLWidget* view, const CPrintableObject* obj)
     obj->getSize(&sx, &sy, &sz);
     QRect box;
     for (int corner = 0; corner < 8; ++corner) {
-        const QPoint gl = projectInView(view, x + (corner & 1 ? sx : -sx) / 2, y + (corner & 2 ? sy : -sy) / 2,
-                                        corner & 4 ? sz : 0);
+        const QPoint gl =
+            projectInView(view, x + (corner & 1 ? sx : -sx) / 2, y + (corner & 2 ? sy : -sy) / 2, corner & 4 ? sz : 0);
         box |= QRect(gl.x(), view->height() - 1 - gl.y(), 1, 1);
     }
     box &= view->rect();

@@ -14,8 +14,8 @@ using Triangles = QVector<glm::vec3>;
 inline void addGrid(Triangles* t, const glm::vec2& lo, const glm::vec2& hi, float z, int cells, bool down)
 {
     auto at = [&](int i, int j) {
-        return glm::vec3(lo.x + (hi.x - lo.x) * float(i) / float(cells),
-                         lo.y + (hi.y - lo.y) * float(j) / float(cells), z);
+        return glm::vec3(lo.x + (hi.x - lo.x) * float(i) / float(cells), lo.y + (hi.y - lo.y) * float(j) / float(cells),
+                         z);
     };
     for (int i = 0; i < cells; ++i)
         for (int j = 0; j < cells; ++j) {
@@ -29,9 +29,8 @@ inline void addGrid(Triangles* t, const glm::vec2& lo, const glm::vec2& hi, floa
 
 inline void addBox(Triangles* t, const glm::vec3& lo, const glm::vec3& hi)
 {
-    const glm::vec3 c[8] = {{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z},
-                            {lo.x, hi.y, lo.z}, {lo.x, lo.y, hi.z}, {hi.x, lo.y, hi.z},
-                            {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}};
+    const glm::vec3 c[8] = {{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z}, {lo.x, hi.y, lo.z},
+                            {lo.x, lo.y, hi.z}, {hi.x, lo.y, hi.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}};
     const int faces[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
                               {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
     for (const auto& f : faces)

@@ -16,8 +16,13 @@ public:
         if (!input.isEmpty()) {
             const uchar flags = uchar(input.at(0));
             input.remove(0, 1);
-            static const NetworkError errors[] = {NoError, NoError, OperationCanceledError, ContentNotFoundError,
-                                                  ProtocolFailure, InternalServerError, SslHandshakeFailedError,
+            static const NetworkError errors[] = {NoError,
+                                                  NoError,
+                                                  OperationCanceledError,
+                                                  ContentNotFoundError,
+                                                  ProtocolFailure,
+                                                  InternalServerError,
+                                                  SslHandshakeFailedError,
                                                   UnknownContentError};
             const NetworkError error = errors[flags & 7];
             if (error != NoError)

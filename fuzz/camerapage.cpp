@@ -38,7 +38,8 @@ public:
         m_body = lineEnd < 0 ? QByteArray() : answer.mid(lineEnd + 1);
         setAttribute(QNetworkRequest::HttpStatusCodeAttribute, status);
         open(QIODevice::ReadOnly);
-        QMetaObject::invokeMethod(this, [this] { step(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { step(); }, Qt::QueuedConnection);
     }
     void abort() override { m_aborted = true; }
     bool isSequential() const override { return true; }
@@ -71,7 +72,8 @@ private:
         if (m_aborted)
             return;
         if (m_given < m_body.size()) {
-            QMetaObject::invokeMethod(this, [this] { step(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { step(); }, Qt::QueuedConnection);
             return;
         }
         setFinished(true);

@@ -3,8 +3,8 @@
 // made before encrypting.
 #include "fuzzInput.h"
 
-#include "slicing/PrinterKeyFile.h"
 #include "profiles/profileLoader.h"
+#include "slicing/PrinterKeyFile.h"
 
 #include <QFile>
 

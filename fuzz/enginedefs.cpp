@@ -29,13 +29,40 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const LeakCheckPause qtJsonLeaks;
         definitions.load(definition);
     }
-    const QStringList arguments = {
-        "slice", "-v", "-p", "-j", definition, "-o", "out.gcode",
-        "-s", "layer_height=0.2", "-s", "wall_line_count=3", "-s", "adhesion_type=raft",
-        "-s", "support_type=none", "-s", "infill_pattern=concentric_3d", "-s", "machine_width=225",
-        "-e0", "-s", "material_print_temperature=210", "-s", "infill_sparse_density=20",
-        "-e1", "-s", "machine_nozzle_size=0.6",
-        "-e0", "-l", "first.stl", "--next", "-e0", "-l", "second.stl"};
+    const QStringList arguments = {"slice",
+                                   "-v",
+                                   "-p",
+                                   "-j",
+                                   definition,
+                                   "-o",
+                                   "out.gcode",
+                                   "-s",
+                                   "layer_height=0.2",
+                                   "-s",
+                                   "wall_line_count=3",
+                                   "-s",
+                                   "adhesion_type=raft",
+                                   "-s",
+                                   "support_type=none",
+                                   "-s",
+                                   "infill_pattern=concentric_3d",
+                                   "-s",
+                                   "machine_width=225",
+                                   "-e0",
+                                   "-s",
+                                   "material_print_temperature=210",
+                                   "-s",
+                                   "infill_sparse_density=20",
+                                   "-e1",
+                                   "-s",
+                                   "machine_nozzle_size=0.6",
+                                   "-e0",
+                                   "-l",
+                                   "first.stl",
+                                   "--next",
+                                   "-e0",
+                                   "-l",
+                                   "second.stl"};
     const EngineRun run = adaptEngineArguments(arguments, definitions);
     if (run.arguments.mid(0, 7) != arguments.mid(0, 7))
         std::abort();

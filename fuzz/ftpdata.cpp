@@ -24,7 +24,7 @@ QByteArray replyTo(const QByteArray& line, quint16 dataPort)
         return "230 Logged in\r\n";
     if (line.startsWith("PASV"))
         return "227 Entering Passive Mode (127,0,0,1," + QByteArray::number(dataPort >> 8) + ','
-            + QByteArray::number(dataPort & 0xff) + ")\r\n";
+               + QByteArray::number(dataPort & 0xff) + ")\r\n";
     if (line.startsWith("EPSV"))
         return "229 Entering Extended Passive Mode (|||" + QByteArray::number(dataPort) + "|)\r\n";
     if (line.startsWith("LIST"))

@@ -17,7 +17,8 @@
 
 namespace {
 
-void dropMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
+void dropMessage(QtMsgType, const QMessageLogContext&, const QString&)
+{}
 
 QTemporaryDir& temporaryDir()
 {
@@ -89,8 +90,7 @@ QString file(const QString& name, const void* data, size_t size)
     static QHash<QString, int> descriptors;
     int& fd = descriptors[name];
     struct stat onDisk, kept;
-    if (fd <= 0 || stat(encoded.constData(), &onDisk) != 0 || fstat(fd, &kept) != 0
-        || onDisk.st_ino != kept.st_ino) {
+    if (fd <= 0 || stat(encoded.constData(), &onDisk) != 0 || fstat(fd, &kept) != 0 || onDisk.st_ino != kept.st_ino) {
         if (fd > 0)
             close(fd);
         fd = open(encoded.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);

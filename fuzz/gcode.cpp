@@ -7,8 +7,8 @@
 // lines), and the cache must be the one of that list.
 #include "fuzzInput.h"
 
-#include "view/CGCode.h"
 #include "profiles/CProfile.h"
+#include "view/CGCode.h"
 #include "view/gcode/LayerCache.h"
 
 #include <QBuffer>
@@ -18,8 +18,7 @@
 
 #include <cstdlib>
 
-namespace
-{
+namespace {
 CProfile& profile()
 {
     static CProfile instance;
@@ -34,11 +33,15 @@ public:
     {
         // Small blocks: the file's parse is cut into many chunks.
         setParseThreads(3, 61);
-        connect(this, &CGCode::SetPathCount, this, [this] { resume(); }, Qt::DirectConnection);
-        connect(this, &CGCode::SetGCodeLayer, this, [this](QSharedPointer<GCodeLayer> layer) {
-            m_fed << *layer;
-            resume();
-        }, Qt::DirectConnection);
+        connect(
+            this, &CGCode::SetPathCount, this, [this] { resume(); }, Qt::DirectConnection);
+        connect(
+            this, &CGCode::SetGCodeLayer, this,
+            [this](QSharedPointer<GCodeLayer> layer) {
+                m_fed << *layer;
+                resume();
+            },
+            Qt::DirectConnection);
     }
 
     // The layers fed by the run (none for a parse-and-cache run).

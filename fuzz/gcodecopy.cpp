@@ -4,8 +4,8 @@
 // placeholders filled as the engine gets them.
 #include "fuzzInput.h"
 
-#include "profiles/CProfile.h"
 #include "app/TextFiles.h"
+#include "profiles/CProfile.h"
 #include "profiles/profileLoader.h"
 
 #include <QFile>

@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!(cut == inPlace) || !back || !(*back == inPlace))
         std::abort();
     // Chunks on several threads give the extent of one pass.
-    const std::optional<GCodeExtent> chunked = GCodeExtent::read(path, 1 + (size ? data[size - 1] % 4 : 0), 1 + size / 5);
+    const std::optional<GCodeExtent> chunked =
+        GCodeExtent::read(path, 1 + (size ? data[size - 1] % 4 : 0), 1 + size / 5);
     if (!chunked || !(*chunked == inPlace))
         std::abort();
     // So do the file's first lines taken on over the rest.

@@ -2,8 +2,8 @@
 // beside the target folder.
 #include "fuzzInput.h"
 
-#include "mainwindow/projectfiles/CProjectContainer.h"
 #include "app/InstanceTempDir.h"
+#include "mainwindow/projectfiles/CProjectContainer.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     CProjectContainer().unpack(&buffer, root + QStringLiteral("/work"));
-    if (QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot) !=
-        QStringList{QStringLiteral("work")})
+    if (QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+        != QStringList{QStringLiteral("work")})
         std::abort();
     return 0;
 }

@@ -11,8 +11,7 @@
 
 #include <cstdlib>
 
-namespace
-{
+namespace {
 qint64 segmentsOf(const GCodeLayer& layer)
 {
     qint64 segments = 0;

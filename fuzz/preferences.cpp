@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString path = machine + QStringLiteral("/curPreference");
     QFile::remove(path + QStringLiteral(".bad"));
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(fuzzInput::bytes(data, size)) != qint64(size))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(fuzzInput::bytes(data, size)) != qint64(size))
         std::abort();
     file.close();
 

@@ -14,16 +14,11 @@ QVariant value(const QByteArray& field)
 {
     const QByteArray rest = field.mid(1);
     switch (field.isEmpty() ? '\0' : field.at(0)) {
-    case 'i':
-        return rest.toLongLong();
-    case 'd':
-        return rest.toDouble();
-    case 's':
-        return QString::fromUtf8(rest);
-    case 'n':
-        return QVariant();
-    default:
-        return field;
+    case 'i': return rest.toLongLong();
+    case 'd': return rest.toDouble();
+    case 's': return QString::fromUtf8(rest);
+    case 'n': return QVariant();
+    default: return field;
     }
 }
 

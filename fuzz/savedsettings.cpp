@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString name = QStringLiteral("fuzzed");
     const QString path = txtProfileLoader::profileDir() + QStringLiteral("/_@b$M_") + name;
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(fuzzInput::bytes(data, size)) != qint64(size))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(fuzzInput::bytes(data, size)) != qint64(size))
         std::abort();
     file.close();
 

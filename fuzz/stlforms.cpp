@@ -29,10 +29,11 @@ constexpr size_t kNextModelBytes = sizeof(kNextModel) - 1;
 struct transformPopups
 {
     transformPopups(double x, double y, double z)
-        : rotate(x, y, z, nullptr), translate(x, y, z, nullptr), scale(x, y, z, nullptr),
+        : rotate(x, y, z, nullptr),
+          translate(x, y, z, nullptr),
+          scale(x, y, z, nullptr),
           factorX(scale.findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBoxX")))
-    {
-    }
+    {}
 
     void makeCurrent(const CPrintableObject& obj)
     {

@@ -1,8 +1,8 @@
 // The ".sup" support file beside a model.
 #include "fuzzInput.h"
 
-#include "model/CPrintableObject.h"
 #include "app/preferenceSettings.h"
+#include "model/CPrintableObject.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

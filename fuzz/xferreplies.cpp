@@ -79,9 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 answer();
         });
         // Once the worker dropped the link, the dialog's closing ends it if it still waits.
-        QObject::connect(printer, &QTcpSocket::disconnected, [&] {
-            QMetaObject::invokeMethod(worker, &CSendThread::Finish, Qt::QueuedConnection);
-        });
+        QObject::connect(printer, &QTcpSocket::disconnected,
+                         [&] { QMetaObject::invokeMethod(worker, &CSendThread::Finish, Qt::QueuedConnection); });
         if (!afterRequest)
             answer();
     });

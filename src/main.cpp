@@ -1,7 +1,7 @@
-#include "mainwindow/MainWindow.h"
 #include "app/ProgramStart.h"
 #include "app/displayPlatform.h"
 #include "app/memoryPolicy.h"
+#include "mainwindow/MainWindow.h"
 
 int main(int argc, char* argv[])
 {

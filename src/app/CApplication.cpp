@@ -10,8 +10,7 @@
 
 #include <utility>
 
-CApplication::CApplication(int& argc, char** argv)
-    : QApplication(argc, argv)
+CApplication::CApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     preferenceSettings record;
     preferenceLoader().loadCurrentPreference(&record);

@@ -20,7 +20,6 @@
 #include <cstring>
 #include <sys/stat.h>
 
-
 static void initResources()
 {
     Q_INIT_RESOURCE(json);
@@ -254,8 +253,7 @@ QStringList CGlobalSettings::scannedIPList;
 bool CGlobalSettings::bUsbConnected = false;
 bool CGlobalSettings::bWifiConnected = false;
 
-CGlobalSettings::CGlobalSettings(QObject* parent)
-    : QObject(parent)
+CGlobalSettings::CGlobalSettings(QObject* parent) : QObject(parent)
 {
     initFolders();
 }
@@ -664,8 +662,7 @@ void CGlobalSettings::setScannedIPList(const QStringList& list)
 
 // ------------------------------------------------------- recent-file lists
 
-namespace
-{
+namespace {
 // The recent lists' store, written on a thread of its own: each write locks
 // and syncs files, which a busy disk makes the window wait for. A list on
 // its way to the store reads as stored.
@@ -781,8 +778,7 @@ QString CGlobalSettings::getTranslationsDir()
 
 void CGlobalSettings::scanTranslations()
 {
-    const QStringList files =
-        QDir(getTranslationsDir()).entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+    const QStringList files = QDir(getTranslationsDir()).entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
     for (QString name : files) {
         if (!name.contains(QLatin1String("zuruduvudedadudoro")))
             continue;

@@ -25,8 +25,8 @@ bool allowSerialPort(const QString& port)
     const QString path = port.startsWith('/') ? port : QStringLiteral("/dev/") + port;
     const QString target = QFileInfo(path).canonicalFilePath();
     const QString name = target.mid(9);
-    if (target.startsWith(QLatin1String("/dev/pts/")) && !name.isEmpty()
-        && name.count(QLatin1Char('/')) == 0 && name != QLatin1String("ptmx"))
+    if (target.startsWith(QLatin1String("/dev/pts/")) && !name.isEmpty() && name.count(QLatin1Char('/')) == 0
+        && name != QLatin1String("ptmx"))
         return true;
     qWarning().noquote() << "Loopback only: serial port" << port << "refused";
     return false;

@@ -142,10 +142,10 @@ std::vector<KeyEntry> readerKeys(preferenceSettings* r)
     };
     for (int i = 0; i < 5; ++i) {
         if (i < 3) {
-            keys.push_back({indexedKey("ExtruderOffset_X", i), true,
-                            floatField(r->ExtruderOffset_X[i], -offset, offset)});
-            keys.push_back({indexedKey("ExtruderOffset_Y", i), true,
-                            floatField(r->ExtruderOffset_Y[i], -offset, offset)});
+            keys.push_back(
+                {indexedKey("ExtruderOffset_X", i), true, floatField(r->ExtruderOffset_X[i], -offset, offset)});
+            keys.push_back(
+                {indexedKey("ExtruderOffset_Y", i), true, floatField(r->ExtruderOffset_Y[i], -offset, offset)});
         }
         keys.push_back({indexedKey("ModelColor", i), false, colourField(r->ModelColor[i])});
     }
@@ -176,8 +176,7 @@ bool defaultPreferenceLoader::load(const QString& path, preferenceSettings* out)
 }
 
 void defaultPreferenceLoader::save(const QString& path, const preferenceSettings* record)
-{
-}
+{}
 
 txtPreferenceLoader::txtPreferenceLoader()
 {
@@ -224,8 +223,11 @@ bool txtPreferenceLoader::readFile(const QString& path, preferenceSettings* out)
             anyNumber = anyNumber || entry->counts;
         } else {
             allGood = false;
-            qDebug().noquote() << QStringLiteral("Preference file %1, line %2: \"%3\" is not valid; the default is used.")
-                                      .arg(path).arg(n + 1).arg(line.left(200));
+            qDebug().noquote() << QStringLiteral(
+                                      "Preference file %1, line %2: \"%3\" is not valid; the default is used.")
+                                      .arg(path)
+                                      .arg(n + 1)
+                                      .arg(line.left(200));
         }
     }
     return anyNumber && allGood;
@@ -302,8 +304,8 @@ void preferenceLoader::loadPreference(const QString& path, preferenceSettings* o
         const QString kept = path + QStringLiteral(".bad");
         QFile::remove(kept);
         if (QFile::copy(path, kept))
-            qDebug().noquote() << QStringLiteral("Preference file %1 is rewritten; the file as it was is kept as %2.")
-                                      .arg(path, kept);
+            qDebug().noquote()
+                << QStringLiteral("Preference file %1 is rewritten; the file as it was is kept as %2.").arg(path, kept);
     }
     loader.writeFile(path, out);
 }

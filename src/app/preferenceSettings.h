@@ -36,8 +36,8 @@ struct preferenceSettings
     float ExtruderOffset_X[3] = {0.0f, 0.0f, 0.0f};
     float ExtruderOffset_Y[3] = {0.0f, 0.0f, 0.0f};
     int GcodeFlavorType = 0;
-    QColor ModelColor[5] = {QColor(255, 201, 36), QColor(203, 48, 48), QColor(221, 217, 60),
-                            QColor(69, 80, 211), QColor(0, 127, 255)};
+    QColor ModelColor[5] = {QColor(255, 201, 36), QColor(203, 48, 48), QColor(221, 217, 60), QColor(69, 80, 211),
+                            QColor(0, 127, 255)};
     QString SerilPort = QStringLiteral("AUTO");
     QString Baudrate = QStringLiteral("AUTO");
     QString Language = QStringLiteral("sys");

@@ -64,8 +64,7 @@ inline char* putByte(char* out, uchar b)
 
 } // namespace
 
-Rc4LineCipher::Rc4LineCipher(const Rc4Key& key)
-    : m_key(key)
+Rc4LineCipher::Rc4LineCipher(const Rc4Key& key) : m_key(key)
 {
     cover(256);
 }

@@ -86,7 +86,8 @@ void CBuildLevelBar::resizeEvent(QResizeEvent* event)
     const float r = side() * (m_fOuterRatio + m_fInnerRatio) * 0.25f;
     for (int step = 0; step < m_status.size(); ++step) {
         const double angle = m_fStartAngle - (step + 1) * 2 * M_PI / m_status.size();
-        m_stepPositions.append(QPoint(int(centre().x() + std::cos(angle) * r), int(centre().y() + std::sin(angle) * r)));
+        m_stepPositions.append(
+            QPoint(int(centre().x() + std::cos(angle) * r), int(centre().y() + std::sin(angle) * r)));
     }
 }
 
@@ -120,8 +121,8 @@ void CBuildLevelBar::paintEvent(QPaintEvent*)
     QFont font9 = font();
     font9.setPointSize(9);
     const int fh = QFontMetrics(font9).height();
-    const QPixmap& centrePicture = !isEnabled() ? m_centreDisabled
-                                   : m_bHeating ? m_centreStop
+    const QPixmap& centrePicture = !isEnabled()  ? m_centreDisabled
+                                   : m_bHeating  ? m_centreStop
                                    : m_bChecking ? m_centreOn
                                                  : m_centreOff;
     painter.drawPixmap(centre() - QPointF(centrePicture.width() / 2, centrePicture.height() / 2 + fh), centrePicture);
@@ -133,6 +134,7 @@ void CBuildLevelBar::paintEvent(QPaintEvent*)
     const QString text = m_bHeating ? tr("STOP\nHEATING") : m_bChecking ? tr("CHECKING...") : tr("CHECK");
     painter.setFont(font9);
     painter.setPen(QColor(50, 50, 50, 255));
-    painter.drawText(DialPainting::centredRect(centre() + QPointF(0, centrePicture.height() / 2), int(m_fWidth), 2 * fh),
-                     Qt::AlignHCenter | Qt::AlignVCenter, text);
+    painter.drawText(
+        DialPainting::centredRect(centre() + QPointF(0, centrePicture.height() / 2), int(m_fWidth), 2 * fh),
+        Qt::AlignHCenter | Qt::AlignVCenter, text);
 }

@@ -1,7 +1,7 @@
 #include "dashboard/CCameraNetworkManager.h"
 
-#include "dashboard/CMjpegStreamParser.h"
 #include "app/LoopbackGuard.h"
+#include "dashboard/CMjpegStreamParser.h"
 
 #include <QNetworkReply>
 #include <QTimer>
@@ -101,8 +101,7 @@ void boundForPage(QNetworkReply* reply)
 
 } // namespace
 
-CCameraNetworkManager::CCameraNetworkManager(QObject* parent)
-    : QNetworkAccessManager(parent)
+CCameraNetworkManager::CCameraNetworkManager(QObject* parent) : QNetworkAccessManager(parent)
 {
     setTransferTimeout(defaultTimeout());
 }

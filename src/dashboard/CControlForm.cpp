@@ -333,33 +333,22 @@ void CControlForm::onRoundButtonClicked(int ind)
     const int last = ui->stackedWidget->count() - 1;
     switch (ind) {
     case State::SectorBuildLevel:
-    case State::SectorFilament:
-        showPage(last, QString());
-        break;
+    case State::SectorFilament: showPage(last, QString()); break;
     case State::SectorDashboard:
         showPage(PageDashboard, tr("DASHBOARD"));
         pollSoon(m_timing.pageShotMs);
         break;
-    case State::SectorSettings:
-        showPage(PageSettings, tr("SETTINGS"));
-        break;
-    case State::SectorSelectFile:
-        showPage(PageFileMain, tr("SELECT FILE"));
-        break;
-    case State::SectorJog:
-        showPage(PageJog, tr("JOG MODE"));
-        break;
+    case State::SectorSettings: showPage(PageSettings, tr("SETTINGS")); break;
+    case State::SectorSelectFile: showPage(PageFileMain, tr("SELECT FILE")); break;
+    case State::SectorJog: showPage(PageJog, tr("JOG MODE")); break;
     case State::SectorCamera:
         if (m_pRoundButtons->isChecked(State::SectorCamera, nullptr))
             emit ShowCameraForm();
         else
             emit HideCameraForm();
         break;
-    case State::SectorShop:
-        showPage(last, makerWebShopHost());
-        break;
-    default:
-        break;
+    case State::SectorShop: showPage(last, makerWebShopHost()); break;
+    default: break;
     }
 }
 
@@ -656,15 +645,9 @@ void CControlForm::onChangeExtruder(int iTool)
 void CControlForm::onUpdate()
 {
     switch (ui->stackedWidget->currentIndex()) {
-    case PagePreheat:
-        emit GetTemperature();
-        break;
-    case PageDashboard:
-        emit GetDashboardState();
-        break;
-    default:
-        emit GetState();
-        break;
+    case PagePreheat: emit GetTemperature(); break;
+    case PageDashboard: emit GetDashboardState(); break;
+    default: emit GetState(); break;
     }
     if (!m_timer.isActive())
         m_timer.start(m_timing.pollMs);

@@ -29,12 +29,13 @@ class CControlForm : public QWidget
     Q_OBJECT
 public:
     // Intervals in milliseconds; tests shorten them.
-    struct Timing {
-        int pollMs = 3000;        // the regular poll
-        int pageShotMs = 10;      // the poll after opening the dashboard page or selecting a file
-        int printShotMs = 100;    // the poll after a print control's reply
-        int retryMs = 1000;       // a failed maintenance command's retry
-        int ledReadBackMs = 10;   // the LED colour's read-back
+    struct Timing
+    {
+        int pollMs = 3000;         // the regular poll
+        int pageShotMs = 10;       // the poll after opening the dashboard page or selecting a file
+        int printShotMs = 100;     // the poll after a print control's reply
+        int retryMs = 1000;        // a failed maintenance command's retry
+        int ledReadBackMs = 10;    // the LED colour's read-back
         int failureShownMs = 5000; // a failed request's text in place of the printer's
     };
 
@@ -174,8 +175,16 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    enum Page { PageMain = 0, PageSettings = 1, PageFileMain = 2, PageJog = 3, PageDashboard = 4, PageLed = 5,
-                PagePreheat = 6, PageFile = 7 };
+    enum Page {
+        PageMain = 0,
+        PageSettings = 1,
+        PageFileMain = 2,
+        PageJog = 3,
+        PageDashboard = 4,
+        PageLed = 5,
+        PagePreheat = 6,
+        PageFile = 7
+    };
 
     void connectWidgets();
     void showPage(int index, const QString& title);

@@ -1,11 +1,11 @@
 #include "dashboard/CControlForm.h"
 
+#include "app/MessageBoxes.h"
 #include "dashboard/CBlinkLedControl.h"
 #include "dashboard/CFtpControl.h"
 #include "dashboard/CPreheatControl.h"
 #include "dashboard/CSpeedControl.h"
 #include "dashboard/CTemperatureControl.h"
-#include "app/MessageBoxes.h"
 #include "ui_controlForm.h"
 
 #include <QDebug>
@@ -100,7 +100,8 @@ void CControlForm::applyHeating()
 
 void CControlForm::responseGetTemperature(float T1, float T2, float T3, bool bHeater1, bool bHeater2, bool bHeater3)
 {
-    const struct {
+    const struct
+    {
         CPreheatControl* panel;
         float T;
         bool heating;
@@ -124,7 +125,8 @@ void CControlForm::responseDashboardState(bool bOk, bool bPrintingDelayed, int, 
         reapplyState();
     }
     m_pSpeedControl->setSpeed(iPrintSpeed, iFanSpeed);
-    const struct {
+    const struct
+    {
         CTemperatureControl* panel;
         float T;
     } tools[] = {{m_pTemperatureLeft, T1}, {m_pTemperatureRight, T2}, {m_pTemperatureBed, T3}};

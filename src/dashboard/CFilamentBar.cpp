@@ -11,8 +11,7 @@ CFilamentBar::CFilamentBar(int iExtruderID, QWidget* parent)
       m_picture(QStringLiteral(":/changefilament/images/extruder.png")),
       m_pictureOn(QStringLiteral(":/changefilament/images/extruder_on.png")),
       m_iExtruderID(iExtruderID)
-{
-}
+{}
 
 void CFilamentBar::setValue(int iID, int value)
 {
@@ -58,7 +57,8 @@ void CFilamentBar::mousePressEvent(QMouseEvent* event)
     update();
 }
 
-void CFilamentBar::mouseReleaseEvent(QMouseEvent*) {}
+void CFilamentBar::mouseReleaseEvent(QMouseEvent*)
+{}
 
 void CFilamentBar::paintEvent(QPaintEvent*)
 {

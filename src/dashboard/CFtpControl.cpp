@@ -1,7 +1,7 @@
 #include "dashboard/CFtpControl.h"
 
-#include "ftp/FtpListParser.h"
 #include "app/MessageBoxes.h"
+#include "ftp/FtpListParser.h"
 #include "ftp/QFtp.h"
 
 #include <QHBoxLayout>
@@ -191,9 +191,7 @@ void CFtpControl::ftpCommandFinished(int iCommandId, bool bError)
             m_ftp->cd(m_rootPath);
         }
         break;
-    case QFtp::Cd:
-        m_ftp->list();
-        break;
+    case QFtp::Cd: m_ftp->list(); break;
     case QFtp::List:
         if (m_dirMap.isEmpty()) {
             addPlaceholder(tr("<empty>"));
@@ -226,8 +224,7 @@ void CFtpControl::ftpCommandFinished(int iCommandId, bool bError)
             return;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     if (bError)
         showInformation(m_ftp->errorString());

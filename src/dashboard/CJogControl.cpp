@@ -75,6 +75,8 @@ void CJogControl::setBlocked(bool bBlocked)
         setButtonsEnabled(true);
 }
 
-void CJogControl::setMovementToHome(bool) {}
+void CJogControl::setMovementToHome(bool)
+{}
 
-void CJogControl::setMovement(bool, float, float, float, float) {}
+void CJogControl::setMovement(bool, float, float, float, float)
+{}

@@ -62,12 +62,9 @@ QByteArray CMjpegStreamParser::takeFrame()
 bool CMjpegStreamParser::step()
 {
     switch (m_step) {
-    case Step::Boundary:
-        return findBoundary();
-    case Step::Headers:
-        return readHeaders();
-    case Step::Body:
-        return readBody();
+    case Step::Boundary: return findBoundary();
+    case Step::Headers: return readHeaders();
+    case Step::Body: return readBody();
     }
     return false;
 }

@@ -1,9 +1,9 @@
 #include "dashboard/CMjpegWebForm.h"
 
+#include "app/MessageBoxes.h"
 #include "dashboard/CCameraNetworkManager.h"
 #include "dashboard/CCameraWebPage.h"
 #include "dashboard/CMjpegStreamReader.h"
-#include "app/MessageBoxes.h"
 #include "dashboard/MjpegFrame.h"
 #include "ui_WebViewWidget.h"
 
@@ -188,8 +188,7 @@ void CMjpegWebForm::stopStream()
 {
     disconnect(ui->webView, &QWebView::loadProgress, ui->progressBar, &QProgressBar::setValue);
     disconnect(ui->webView, &QWebView::loadFinished, this, &CMjpegWebForm::streamLoaded);
-    disconnect(m_pPage->mainFrame(), &QWebFrame::initialLayoutCompleted, this,
-               &CMjpegWebForm::streamLayoutCompleted);
+    disconnect(m_pPage->mainFrame(), &QWebFrame::initialLayoutCompleted, this, &CMjpegWebForm::streamLayoutCompleted);
     m_bSnapshot = false;
     m_pSnapshotReload->stop();
     m_pReader->stop();

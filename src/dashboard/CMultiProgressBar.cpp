@@ -7,7 +7,8 @@
 
 #include <algorithm>
 
-CMultiProgressBar::CMultiProgressBar(QWidget* parent) : CProgressBar(parent) {}
+CMultiProgressBar::CMultiProgressBar(QWidget* parent) : CProgressBar(parent)
+{}
 
 void CMultiProgressBar::addBar(int minimum, int maximum, QString format, QString title)
 {

@@ -6,7 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-CPreheatBar::CPreheatBar(QWidget* parent) : CTemperatureProgressBar(parent) {}
+CPreheatBar::CPreheatBar(QWidget* parent) : CTemperatureProgressBar(parent)
+{}
 
 void CPreheatBar::heating(bool bHeating)
 {
@@ -37,7 +38,8 @@ void CPreheatBar::mousePressEvent(QMouseEvent* event)
     update();
 }
 
-void CPreheatBar::mouseReleaseEvent(QMouseEvent*) {}
+void CPreheatBar::mouseReleaseEvent(QMouseEvent*)
+{}
 
 void CPreheatBar::paintEvent(QPaintEvent*)
 {

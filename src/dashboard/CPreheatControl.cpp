@@ -39,8 +39,8 @@ void CPreheatControl::setTarget(int target)
 
 void CPreheatControl::stepOnce()
 {
-    const DialMath::PreheatStep next = DialMath::preheatStep({m_pDial->maximum(), m_iRepeatCount, m_iStep},
-                                                             m_iDirection, m_fMinimum, m_fMaximum);
+    const DialMath::PreheatStep next =
+        DialMath::preheatStep({m_pDial->maximum(), m_iRepeatCount, m_iStep}, m_iDirection, m_fMinimum, m_fMaximum);
     m_iRepeatCount = next.repeatCount;
     m_iStep = next.step;
     setTarget(next.target);

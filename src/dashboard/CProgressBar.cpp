@@ -11,7 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
-CProgressBar::CProgressBar(QWidget* parent) : QWidget(parent) {}
+CProgressBar::CProgressBar(QWidget* parent) : QWidget(parent)
+{}
 
 CProgressBar::~CProgressBar()
 {
@@ -21,9 +22,8 @@ CProgressBar::~CProgressBar()
 void CProgressBar::setValue(int value)
 {
     m_iValue = DialMath::clampToRange(value, m_iMinimum, m_iMaximum);
-    m_fAngle = m_iMaximum == m_iMinimum
-                   ? 0.0f
-                   : float(m_iValue - m_iMinimum) * 6.28318f / float(m_iMaximum - m_iMinimum);
+    m_fAngle =
+        m_iMaximum == m_iMinimum ? 0.0f : float(m_iValue - m_iMinimum) * 6.28318f / float(m_iMaximum - m_iMinimum);
     update();
 }
 
@@ -73,8 +73,8 @@ void CProgressBar::resizeEvent(QResizeEvent*)
     m_fWidth = width();
     m_fHeight = height();
     delete m_pBackground;
-    m_pBackground = DialPainting::bevelledBackground(size(), m_fOuterRatio, m_fInnerRatio, m_iMargin, m_rimDark,
-                                                     m_rimLight);
+    m_pBackground =
+        DialPainting::bevelledBackground(size(), m_fOuterRatio, m_fInnerRatio, m_iMargin, m_rimDark, m_rimLight);
 }
 
 void CProgressBar::drawValueArc(QPainter& painter) const
@@ -93,8 +93,7 @@ void CProgressBar::drawValueArc(QPainter& painter) const
     painter.fillPath(arc.subtracted(hole), m_arcColour);
 }
 
-void CProgressBar::drawColourRing(QPainter& painter, int gradientAngle, const QColor& cold,
-                                  const QColor& hot) const
+void CProgressBar::drawColourRing(QPainter& painter, int gradientAngle, const QColor& cold, const QColor& hot) const
 {
     const float m = side();
     QConicalGradient gradient(centre(), -gradientAngle);
@@ -117,8 +116,7 @@ void CProgressBar::drawValueText(QPainter& painter) const
     font9.setPointSize(9);
     painter.setFont(font9);
     painter.setPen(QColor(m_bPressed ? "white" : "black"));
-    painter.drawText(DialPainting::centredRect(QPointF(m_fWidth * 0.5, m_fHeight * 0.5), int(m_fWidth),
-                                               int(m_fHeight)),
+    painter.drawText(DialPainting::centredRect(QPointF(m_fWidth * 0.5, m_fHeight * 0.5), int(m_fWidth), int(m_fHeight)),
                      Qt::AlignHCenter | Qt::AlignVCenter, m_sFormat.arg(m_iValue));
 }
 

@@ -16,8 +16,8 @@
 
 namespace {
 
-const char* const kStems[8] = {"build_level", "fillament", "dashboard",   "settings",
-                               "select_file", "jog_mode",  "camera",      "vendaro"};
+const char* const kStems[8] = {"build_level", "fillament", "dashboard", "settings",
+                               "select_file", "jog_mode",  "camera",    "vendaro"};
 const QString kLogo = QStringLiteral(":/home/Images/logo.png");
 
 double bisector(int sector)
@@ -168,8 +168,8 @@ void CRoundButtons::rebuild()
         m_outlines.append(sectorOutline(k));
         const double theta = bisector(k);
         QRect target = m_sourceRects.value(k);
-        target.moveCenter(QPoint(int(int(W * 0.5f) + std::cos(theta) * 0.3 * m),
-                                 int(int(H * 0.5f) + std::sin(theta) * 0.3 * m)));
+        target.moveCenter(
+            QPoint(int(int(W * 0.5f) + std::cos(theta) * 0.3 * m), int(int(H * 0.5f) + std::sin(theta) * 0.3 * m)));
         m_targetRects.append(target);
     }
 }

@@ -7,7 +7,8 @@
 
 #include <cstdlib>
 
-CTemperatureBar::CTemperatureBar(QWidget* parent) : CProgressBar(parent) {}
+CTemperatureBar::CTemperatureBar(QWidget* parent) : CProgressBar(parent)
+{}
 
 void CTemperatureBar::paintEvent(QPaintEvent*)
 {
@@ -28,7 +29,8 @@ void CTemperatureBar::paintGauge(QPainter& painter) const
         drawPressedDisc(painter, DialPainting::kPressedCentre);
 }
 
-CTemperatureBar2::CTemperatureBar2(QWidget* parent) : CTemperatureBar(parent) {}
+CTemperatureBar2::CTemperatureBar2(QWidget* parent) : CTemperatureBar(parent)
+{}
 
 void CTemperatureBar2::setRange2(int minimum, int maximum)
 {
@@ -64,12 +66,11 @@ void CTemperatureBar2::drawTemperatureText(QPainter& painter) const
     QFont font10 = font();
     font10.setPointSize(10);
     painter.setFont(font10);
-    const QRectF rect = DialPainting::centredRect(QPointF(m_fWidth * 0.5, m_fHeight * 0.5), int(m_fWidth),
-                                                  int(m_fHeight));
+    const QRectF rect =
+        DialPainting::centredRect(QPointF(m_fWidth * 0.5, m_fHeight * 0.5), int(m_fWidth), int(m_fHeight));
     const QColor normal(m_bPressed ? "white" : "black");
     painter.setPen(normal);
-    painter.drawText(rect, Qt::AlignHCenter | Qt::AlignVCenter,
-                     m_sFormat.arg(m_iValue).arg(QStringLiteral("\u00b0C")));
+    painter.drawText(rect, Qt::AlignHCenter | Qt::AlignVCenter, m_sFormat.arg(m_iValue).arg(QStringLiteral("\u00b0C")));
     if (!m_settling.targetMode)
         return;
     painter.setPen(std::abs(m_iValue - m_settling.target) > 3 ? QColor("red") : normal);

@@ -9,7 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
-CTemperatureProgressBar::CTemperatureProgressBar(QWidget* parent) : QWidget(parent) {}
+CTemperatureProgressBar::CTemperatureProgressBar(QWidget* parent) : QWidget(parent)
+{}
 
 CTemperatureProgressBar::~CTemperatureProgressBar()
 {
@@ -71,11 +72,12 @@ void CTemperatureProgressBar::resizeEvent(QResizeEvent*)
     m_fWidth = width();
     m_fHeight = height();
     delete m_pBackground;
-    m_pBackground = DialPainting::bevelledBackground(size(), m_fOuterRatio, m_fInnerRatio, m_iMargin, m_rimDark,
-                                                     m_rimLight);
+    m_pBackground =
+        DialPainting::bevelledBackground(size(), m_fOuterRatio, m_fInnerRatio, m_iMargin, m_rimDark, m_rimLight);
 }
 
-void CTemperatureProgressBar::paintEvent(QPaintEvent*) {}
+void CTemperatureProgressBar::paintEvent(QPaintEvent*)
+{}
 
 void CTemperatureProgressBar::drawOpenRing(QPainter& painter) const
 {

@@ -9,20 +9,14 @@ DashboardState::Phase DashboardState::phaseOf(int code)
     case 4:
     case 8:
     case 9:
-    case 10:
-        return Phase::Halted;
-    case PrinterReady:
-        return Phase::Ready;
-    case 12:
-        return Phase::ReadyIfProgram;
-    case PrinterPrinting:
-        return Phase::Printing;
+    case 10: return Phase::Halted;
+    case PrinterReady: return Phase::Ready;
+    case 12: return Phase::ReadyIfProgram;
+    case PrinterPrinting: return Phase::Printing;
     case PrinterPaused:
     case 13:
-    case 14:
-        return Phase::Paused;
-    default:
-        return Phase::Other;
+    case 14: return Phase::Paused;
+    default: return Phase::Other;
     }
 }
 
@@ -59,9 +53,7 @@ DashboardState::Controls DashboardState::controlsFor(int code, bool programShown
         c.speedButtons = false;
         break;
     case Phase::ReadyIfProgram:
-    case Phase::Other:
-        c.keepPrintButtons = true;
-        break;
+    case Phase::Other: c.keepPrintButtons = true; break;
     }
     return c;
 }
@@ -72,13 +64,10 @@ bool DashboardState::Controls::sectorEnabled(Sector sector) const
     switch (sector) {
     case SectorDashboard:
     case SectorSettings:
-    case SectorCamera:
-        return true;
+    case SectorCamera: return true;
     case SectorSelectFile:
-    case SectorJog:
-        return fileAndJogSectors;
-    default:
-        return false;
+    case SectorJog: return fileAndJogSectors;
+    default: return false;
     }
 }
 

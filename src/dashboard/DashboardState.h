@@ -38,20 +38,22 @@ public:
     // The controls a request blocks until its reply, one group per page.
     enum ControlGroup { GroupJog = 0, GroupLed = 1, GroupDashboard = 2, GroupPreheat = 3, GroupFile = 4 };
 
-    struct PrintButton {
+    struct PrintButton
+    {
         bool enabled = false;
         bool checked = false;
         bool operator==(const PrintButton& o) const { return enabled == o.enabled && checked == o.checked; }
     };
 
     // The dashboard page and the menu for one state.
-    struct Controls {
+    struct Controls
+    {
         bool keepPrintButtons = false; // Print, Pause and Stop stay as they are
         PrintButton print, pause, stop;
         bool temperatureButtons = false; // the +/- of the while-printing temperature panels shown
         bool preheat = true;             // the PRE-HEAT button
         bool speedButtons = true;
-        bool fileAndJogSectors = true;   // menu sectors select file and jog
+        bool fileAndJogSectors = true; // menu sectors select file and jog
         bool sectorEnabled(Sector sector) const;
     };
 

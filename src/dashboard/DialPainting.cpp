@@ -16,8 +16,7 @@ QPainterPath annulus(const QPointF& centre, qreal outer, qreal inner)
     return ring.subtracted(hole);
 }
 
-void drawBevelRim(QPainter& painter, float width, float height, int r, int margin, const QColor& from,
-                  const QColor& to)
+void drawBevelRim(QPainter& painter, float width, float height, int r, int margin, const QColor& from, const QColor& to)
 {
     const QPointF centre(int(width * 0.5f), int(height * 0.5f));
     const QPointF corner(int(width * 0.5f - r), int(height * 0.5f - r));

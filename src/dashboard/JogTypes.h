@@ -5,7 +5,7 @@
 // A jog request: the axis mask and the signed step on the jogged axis.
 struct StructExtruderMovement
 {
-    int iAxis = 0;      // X 1, Y 2, Z 4
+    int iAxis = 0; // X 1, Y 2, Z 4
     int iFlag1 = 1;
     int iFlag2 = 0;
     int iDirection = 1; // the sign is in the step

@@ -7,8 +7,12 @@ void connectDashboard(CControlForm* dashboard, CRpcController* controller)
 {
     using D = CControlForm;
     using C = CRpcController;
-    const auto request = [&](auto signal, auto slot) { QObject::connect(dashboard, signal, controller, slot, Qt::UniqueConnection); };
-    const auto response = [&](auto signal, auto slot) { QObject::connect(controller, signal, dashboard, slot, Qt::UniqueConnection); };
+    const auto request = [&](auto signal, auto slot) {
+        QObject::connect(dashboard, signal, controller, slot, Qt::UniqueConnection);
+    };
+    const auto response = [&](auto signal, auto slot) {
+        QObject::connect(controller, signal, dashboard, slot, Qt::UniqueConnection);
+    };
 
     request(&D::GetState, &C::requestGetState);
     request(&D::GetDashboardState, &C::requestGetDashboardState);

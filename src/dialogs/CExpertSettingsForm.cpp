@@ -37,8 +37,7 @@ void showRange(QDoubleSpinBox* box, double min, double max)
 }
 
 void showRange(QWidget*, double, double)
-{
-}
+{}
 
 void showValue(QSpinBox* box, double value)
 {
@@ -207,7 +206,7 @@ void CExpertSettingsForm::setAll(int extruderCount, const expertSettings* min, c
 
     // The lower resolution never starts below the higher one.
     ui->doubleSpinBoxAdaptiveLayerLowerResolution->setRange(left->AdaptiveLayerHigherResolution,
-                                                           max->AdaptiveLayerLowerResolution);
+                                                            max->AdaptiveLayerLowerResolution);
     ui->doubleSpinBoxAdaptiveLayerLowerResolution->setValue(
         qMax(left->AdaptiveLayerLowerResolution, left->AdaptiveLayerHigherResolution));
 
@@ -264,15 +263,10 @@ void CExpertSettingsForm::writeRecords()
                     left->*field = static_cast<T>(shownField(ui, row.left));
                     right->*field = static_cast<T>(shownField(ui, row.right));
                     break;
-                case Rule::Shared:
-                    left->*field = right->*field = static_cast<T>(shownField(ui, row.left));
-                    break;
-                case Rule::LeftOnly:
-                    left->*field = static_cast<T>(shownField(ui, row.left));
-                    break;
+                case Rule::Shared: left->*field = right->*field = static_cast<T>(shownField(ui, row.left)); break;
+                case Rule::LeftOnly: left->*field = static_cast<T>(shownField(ui, row.left)); break;
                 case Rule::Selectors:
-                case Rule::Untouched:
-                    break;
+                case Rule::Untouched: break;
                 }
             },
             row.field);
@@ -294,9 +288,9 @@ void CExpertSettingsForm::onOk()
             ui->doubleSpinBoxInitialLayerHorisontalExpansion2->value();
     }
     left->SupportExtruderNr = ui->radioButton_Support_R->isChecked() ? 1 : 0;
-    left->AdhesionExtruderNr = (ui->radioButton_Skirt_R->isChecked() ? 1 : 0) +
-                               (ui->radioButton_Brim_R->isChecked() ? 0x100 : 0) +
-                               (ui->radioButton_Raft_R->isChecked() ? 0x10000 : 0);
+    left->AdhesionExtruderNr = (ui->radioButton_Skirt_R->isChecked() ? 1 : 0)
+                               + (ui->radioButton_Brim_R->isChecked() ? 0x100 : 0)
+                               + (ui->radioButton_Raft_R->isChecked() ? 0x10000 : 0);
     accept();
 }
 
@@ -341,12 +335,12 @@ void CExpertSettingsForm::selectFilamentExtruder(int view)
 
 void CExpertSettingsForm::selectQualityExtruder(int view)
 {
-    showExtruderSet(ui->radioButton_Quality_L, ui->radioButton_Quality_R,
-                    {{ui->doubleSpinBoxInitialLayerLineWidthFactor1, ui->doubleSpinBoxInitialLayerLineWidthFactor2},
-                     {ui->doubleSpinBoxLineWidth1, ui->doubleSpinBoxLineWidth2},
-                     {ui->doubleSpinBoxInitialLayerHorisontalExpansion,
-                      ui->doubleSpinBoxInitialLayerHorisontalExpansion2}},
-                    view);
+    showExtruderSet(
+        ui->radioButton_Quality_L, ui->radioButton_Quality_R,
+        {{ui->doubleSpinBoxInitialLayerLineWidthFactor1, ui->doubleSpinBoxInitialLayerLineWidthFactor2},
+         {ui->doubleSpinBoxLineWidth1, ui->doubleSpinBoxLineWidth2},
+         {ui->doubleSpinBoxInitialLayerHorisontalExpansion, ui->doubleSpinBoxInitialLayerHorisontalExpansion2}},
+        view);
     // Both extruders print one line width and expansion: the side now
     // shown takes the value from the side that was shown.
     if (ui->radioButton_Quality_L->isChecked()) {

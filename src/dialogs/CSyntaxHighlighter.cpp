@@ -16,7 +16,7 @@ constexpr int kMarginLines = 8;
 
 // Colours one line that follows a line in the given state through
 // paint(start, count, colour) and returns the line's own state.
-template<typename Paint>
+template <typename Paint>
 int colourLine(const QString& text, int state, Paint paint)
 {
     int start = 0;

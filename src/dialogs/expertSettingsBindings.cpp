@@ -4,12 +4,36 @@
 
 namespace expertBindings {
 
-#define KORV_OWN(f, l, r) Row{#f, &expertSettings::f, &Ui_ExpertConfig::l, &Ui_ExpertConfig::r, Rule::Own}
-#define KORV_SHARED(f, l) Row{#f, &expertSettings::f, &Ui_ExpertConfig::l, {}, Rule::Shared}
-#define KORV_SHARED_TWIN(f, l, r) Row{#f, &expertSettings::f, &Ui_ExpertConfig::l, &Ui_ExpertConfig::r, Rule::Shared}
-#define KORV_LEFT_ONLY(f, l) Row{#f, &expertSettings::f, &Ui_ExpertConfig::l, {}, Rule::LeftOnly}
-#define KORV_SELECTORS(f) Row{#f, &expertSettings::f, {}, {}, Rule::Selectors}
-#define KORV_UNTOUCHED(f) Row{#f, &expertSettings::f, {}, {}, Rule::Untouched}
+#define KORV_OWN(f, l, r)                                                                                              \
+    Row                                                                                                                \
+    {                                                                                                                  \
+#f, &expertSettings::f, &Ui_ExpertConfig::l, &Ui_ExpertConfig::r, Rule::Own                                    \
+    }
+#define KORV_SHARED(f, l)                                                                                              \
+    Row                                                                                                                \
+    {                                                                                                                  \
+#f, &expertSettings::f, &Ui_ExpertConfig::l, {}, Rule::Shared                                                  \
+    }
+#define KORV_SHARED_TWIN(f, l, r)                                                                                      \
+    Row                                                                                                                \
+    {                                                                                                                  \
+#f, &expertSettings::f, &Ui_ExpertConfig::l, &Ui_ExpertConfig::r, Rule::Shared                                 \
+    }
+#define KORV_LEFT_ONLY(f, l)                                                                                           \
+    Row                                                                                                                \
+    {                                                                                                                  \
+#f, &expertSettings::f, &Ui_ExpertConfig::l, {}, Rule::LeftOnly                                                \
+    }
+#define KORV_SELECTORS(f)                                                                                              \
+    Row                                                                                                                \
+    {                                                                                                                  \
+#f, &expertSettings::f, {}, {}, Rule::Selectors                                                                \
+    }
+#define KORV_UNTOUCHED(f)                                                                                              \
+    Row                                                                                                                \
+    {                                                                                                                  \
+#f, &expertSettings::f, {}, {}, Rule::Untouched                                                                \
+    }
 
 const std::vector<Row>& rows()
 {

@@ -25,8 +25,8 @@ enum class Rule {
 };
 
 using Field = std::variant<int expertSettings::*, double expertSettings::*, bool expertSettings::*>;
-using Control = std::variant<std::monostate, QSpinBox* Ui_ExpertConfig::*, QDoubleSpinBox* Ui_ExpertConfig::*,
-                             QComboBox* Ui_ExpertConfig::*, QCheckBox* Ui_ExpertConfig::*>;
+using Control = std::variant<std::monostate, QSpinBox * Ui_ExpertConfig::*, QDoubleSpinBox * Ui_ExpertConfig::*,
+                             QComboBox * Ui_ExpertConfig::*, QCheckBox * Ui_ExpertConfig::*>;
 
 struct Row
 {

@@ -1,10 +1,10 @@
 #include "dialogs/preferenceSettingsForm.h"
 
 #include "app/CGlobalSettings.h"
-#include "profiles/CProfile.h"
-#include "profiles/predefinedDialogStyle.h"
 #include "app/preferenceLoader.h"
 #include "app/preferenceSettings.h"
+#include "profiles/CProfile.h"
+#include "profiles/predefinedDialogStyle.h"
 #include "profiles/profileLoader.h"
 #include "ui_preferenceSettingsForm.h"
 
@@ -140,9 +140,8 @@ preferenceSettingsForm::preferenceSettingsForm(bool bUseStyle, QWidget* parent)
     ui->tabWidget->setCurrentIndex(0);
     onTabCurrentIndexChanged(0);
 
-    const QRegularExpression address(QStringLiteral(
-        "(([0-9]|([1-9][0-9])|(1[0-9]{2})|(2[0-4][0-9])|(25[0-5]))\\.){3}"
-        "([0-9]|([1-9][0-9])|(1[0-9]{2})|(2[0-4][0-9])|(25[0-5]))"));
+    const QRegularExpression address(QStringLiteral("(([0-9]|([1-9][0-9])|(1[0-9]{2})|(2[0-4][0-9])|(25[0-5]))\\.){3}"
+                                                    "([0-9]|([1-9][0-9])|(1[0-9]{2})|(2[0-4][0-9])|(25[0-5]))"));
     ui->lineEditIP->setValidator(new QRegularExpressionValidator(address, ui->lineEditIP));
     m_bShowsRemoteAddress = CGlobalSettings::useSshConnection;
     ui->lineEditIP->setText(m_bShowsRemoteAddress ? CGlobalSettings::IPR : CGlobalSettings::IP);
@@ -176,7 +175,8 @@ void preferenceSettingsForm::fillComboBoxes()
                                         ui->comboBoxMouse_MergeObj};
     // The form laid out its pages while these boxes were empty: their hints
     // follow their items from here on.
-    const QList<QComboBox*> boxes = keyBoxes + buttonBoxes + QList<QComboBox*>{ui->comboBoxMouse_Zoom, ui->comboBoxLang};
+    const QList<QComboBox*> boxes =
+        keyBoxes + buttonBoxes + QList<QComboBox*>{ui->comboBoxMouse_Zoom, ui->comboBoxLang};
     for (QComboBox* box : boxes)
         box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (QComboBox* box : keyBoxes)
@@ -202,8 +202,7 @@ QList<preferenceSettingsForm::Binding> preferenceSettingsForm::bindings() const
             {&P::MousePan, ui->comboBoxMouse_PanScene, ui->comboBoxKey_PanScene, false},
             {&P::MouseRotate, ui->comboBoxMouse_RotScene, ui->comboBoxKey_RotScene, false},
             {&P::MouseZoom, ui->comboBoxMouse_Zoom, ui->comboBoxKey_Zoom, true},
-            {&P::MouseObjMultipleSelection, ui->comboBoxMouse_MultipleSelect, ui->comboBoxKey_MultipleSelect,
-             false},
+            {&P::MouseObjMultipleSelection, ui->comboBoxMouse_MultipleSelect, ui->comboBoxKey_MultipleSelect, false},
             {&P::MouseObjMerge, ui->comboBoxMouse_MergeObj, ui->comboBoxKey_MergeObj, false}};
 }
 
@@ -365,8 +364,8 @@ void preferenceSettingsForm::onSetExtruderCount()
                   count >= 4);
 
     // Each missing extruder takes the height of one offset group off the dialog.
-    const std::initializer_list<QWidget*> group{ui->doubleSpinBoxOffset_X2, ui->doubleSpinBoxOffset_Y2, ui->line_7,
-                                                ui->label_6, ui->label_6_1, ui->label_6_2};
+    const std::initializer_list<QWidget*> group{
+        ui->doubleSpinBoxOffset_X2, ui->doubleSpinBoxOffset_Y2, ui->line_7, ui->label_6, ui->label_6_1, ui->label_6_2};
     int groupHeight = 13;
     for (QWidget* widget : group)
         groupHeight += widget->height();
@@ -470,15 +469,9 @@ void preferenceSettingsForm::onListCurrentIndexChanged(QListWidgetItem* current,
     QListWidgetItem* item = current ? current : previous;
     const int row = ui->listWidget->row(item);
     switch (ui->tabWidget->currentIndex()) {
-    case 0:
-        ui->stackedWidget_2->setCurrentIndex(row);
-        break;
-    case 1:
-        ui->stackedWidget_3->setCurrentIndex(row);
-        break;
-    case 2:
-        ui->stackedWidget->setCurrentIndex(1);
-        break;
+    case 0: ui->stackedWidget_2->setCurrentIndex(row); break;
+    case 1: ui->stackedWidget_3->setCurrentIndex(row); break;
+    case 2: ui->stackedWidget->setCurrentIndex(1); break;
     }
     m_iSectionRow = row;
 }
@@ -610,9 +603,7 @@ void preferenceSettingsForm::onSetDefault()
             m_plateBound.set(ui->doubleSpinBoxOffset_Y4, defaults.ExtruderOffset_Y[2]);
             showPlateNote();
             break;
-        case FilamentSection:
-            resetMaterials();
-            break;
+        case FilamentSection: resetMaterials(); break;
         }
     } else if (button == ui->pushButtonDefaultComm) {
         ui->lineEditIP->setText(QStringLiteral("192.168.1.1"));
@@ -629,8 +620,8 @@ void preferenceSettingsForm::resetMaterials()
     profileLoader().getMaterialProperties(&names, &densities, &costsPerKg, &costsPerMetre);
     m_pMaterials->clear();
     for (int i = 0; i < names.size(); ++i) {
-        m_pMaterials->insert(names.at(i), materialProperties{names.at(i), costsPerKg.value(i),
-                                                             costsPerMetre.value(i), densities.value(i)});
+        m_pMaterials->insert(names.at(i), materialProperties{names.at(i), costsPerKg.value(i), costsPerMetre.value(i),
+                                                             densities.value(i)});
     }
     // Emptied first, so that clearing the box stores nothing over the defaults.
     m_sMaterial.clear();

@@ -7,7 +7,7 @@ namespace korvftp {
 namespace {
 
 // The first "d,d,d,d,d,d" of the text; each number taken modulo 65536.
-bool sixNumbers(const QString &text, quint32 numbers[6])
+bool sixNumbers(const QString& text, quint32 numbers[6])
 {
     const int n = text.size();
     for (int start = 0; start < n; ++start) {
@@ -38,7 +38,7 @@ bool sixNumbers(const QString &text, quint32 numbers[6])
 
 } // namespace
 
-FtpDataTarget passiveDataTarget(int code, const QString &replyText, const QString &controlPeer)
+FtpDataTarget passiveDataTarget(int code, const QString& replyText, const QString& controlPeer)
 {
     FtpDataTarget target;
     if (code == 227) {

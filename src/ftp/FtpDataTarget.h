@@ -14,6 +14,6 @@ struct FtpDataTarget
 // Where the data connection of a 227 or 229 reply goes: always the control connection's
 // peer, on the port the reply announces, so a server cannot steer the client elsewhere.
 // Invalid when the reply names no port.
-FtpDataTarget passiveDataTarget(int code, const QString &replyText, const QString &controlPeer);
+FtpDataTarget passiveDataTarget(int code, const QString& replyText, const QString& controlPeer);
 
 } // namespace korvftp

@@ -12,7 +12,7 @@ class FtpLineBuffer
 public:
     // The next line with its line end, at most maxSize - 1 bytes of it (the
     // rest stays in the device); valid until the next call.
-    QByteArray readLine(QIODevice *device, int maxSize)
+    QByteArray readLine(QIODevice* device, int maxSize)
     {
         if (m_bytes.size() < maxSize)
             m_bytes.resize(maxSize);

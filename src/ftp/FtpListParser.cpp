@@ -8,7 +8,7 @@
 
 namespace korvftp {
 
-QString displayName(const QString &wireName)
+QString displayName(const QString& wireName)
 {
     const QByteArray bytes = wireName.toLatin1();
     QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
@@ -21,11 +21,20 @@ namespace {
 FtpListParser::Clock g_clock = nullptr;
 
 // The white space of QChar::isSpace() within Latin-1.
-inline bool isSpace(uchar c) { return c == ' ' || (c >= 9 && c <= 13) || c == 0x85 || c == 0xA0; }
-inline bool isDigit(uchar c) { return c >= '0' && c <= '9'; }
-inline int digit(uchar c) { return c - '0'; }
+inline bool isSpace(uchar c)
+{
+    return c == ' ' || (c >= 9 && c <= 13) || c == 0x85 || c == 0xA0;
+}
+inline bool isDigit(uchar c)
+{
+    return c >= '0' && c <= '9';
+}
+inline int digit(uchar c)
+{
+    return c - '0';
+}
 
-bool allDigits(const uchar *p, int start, int end)
+bool allDigits(const uchar* p, int start, int end)
 {
     for (int i = start; i < end; ++i)
         if (!isDigit(p[i]))
@@ -33,7 +42,7 @@ bool allDigits(const uchar *p, int start, int end)
     return end > start;
 }
 
-bool isBlanks(const uchar *p, int start, int end, int count)
+bool isBlanks(const uchar* p, int start, int end, int count)
 {
     if (end - start != count)
         return false;
@@ -43,7 +52,7 @@ bool isBlanks(const uchar *p, int start, int end, int count)
     return true;
 }
 
-int monthNumber(const uchar *p)
+int monthNumber(const uchar* p)
 {
     static const char names[] = "janfebmaraprmayjunjulaugsepoctnovdec";
     char lower[3];
@@ -60,9 +69,9 @@ int monthNumber(const uchar *p)
     return 0;
 }
 
-QString latin1(const uchar *p, int start, int end)
+QString latin1(const uchar* p, int start, int end)
 {
-    return QString::fromLatin1(reinterpret_cast<const char *>(p) + start, end - start);
+    return QString::fromLatin1(reinterpret_cast<const char*>(p) + start, end - start);
 }
 
 struct Token
@@ -73,12 +82,17 @@ struct Token
 
 } // namespace
 
-void FtpListParser::setClock(Clock clock) { g_clock = clock; }
+void FtpListParser::setClock(Clock clock)
+{
+    g_clock = clock;
+}
 
-QDateTime FtpListParser::now() { return g_clock ? g_clock() : QDateTime::currentDateTime(); }
+QDateTime FtpListParser::now()
+{
+    return g_clock ? g_clock() : QDateTime::currentDateTime();
+}
 
-FtpListParser::FtpListParser(const QDateTime &now)
-    : m_nowMs(now.toMSecsSinceEpoch()), m_year(now.date().year())
+FtpListParser::FtpListParser(const QDateTime& now) : m_nowMs(now.toMSecsSinceEpoch()), m_year(now.date().year())
 {
     pinLocalZone();
 }
@@ -97,9 +111,9 @@ void FtpListParser::pinLocalZone()
     });
 }
 
-bool FtpListParser::parse(const QByteArray &line, const QString &userName, QUrlInfo *info)
+bool FtpListParser::parse(const QByteArray& line, const QString& userName, QUrlInfo* info)
 {
-    const auto *p = reinterpret_cast<const uchar *>(line.constData());
+    const auto* p = reinterpret_cast<const uchar*>(line.constData());
     int start = 0;
     int end = line.size();
     while (start < end && isSpace(p[start]))
@@ -111,7 +125,7 @@ bool FtpListParser::parse(const QByteArray &line, const QString &userName, QUrlI
     return parseUnix(p + start, end - start, userName, info) || parseDos(p + start, end - start, info);
 }
 
-QDateTime FtpListParser::localDateTime(const QDate &date, const QTime &time)
+QDateTime FtpListParser::localDateTime(const QDate& date, const QTime& time)
 {
     // Local date-times are costly to make (the zone is looked up each time), and a listing
     // repeats its dates, so each one is made once.
@@ -129,7 +143,7 @@ QDateTime FtpListParser::localDateTime(const QDate &date, const QTime &time)
 // Line pattern: type letter, nine permission letters, white space, link count, owner, group
 // (either may be empty where the white space between its neighbours allows), size, three
 // date fields and the name, which keeps its inner white space.
-bool FtpListParser::parseUnix(const uchar *p, int n, const QString &userName, QUrlInfo *info)
+bool FtpListParser::parseUnix(const uchar* p, int n, const QString& userName, QUrlInfo* info)
 {
     if (n < 11 || (p[0] != '-' && p[0] != 'd' && p[0] != 'l'))
         return false;
@@ -162,10 +176,13 @@ bool FtpListParser::parseUnix(const uchar *p, int n, const QString &userName, QU
         return false;
 
     // Owner, group and size token indexes (-1: empty), in the order the pattern tries them.
-    struct Layout { int owner, group, size; };
+    struct Layout
+    {
+        int owner, group, size;
+    };
     static const Layout layouts[] = {{1, 2, 3}, {1, -1, 2}, {-1, 1, 2}, {-1, -1, 1}};
-    const Layout *layout = nullptr;
-    for (const Layout &l : layouts) {
+    const Layout* layout = nullptr;
+    for (const Layout& l : layouts) {
         if (count < l.size + 5 || !allDigits(p, tokens[l.size].start, tokens[l.size].end))
             continue;
         if (l.group < 0 && l.owner >= 0 && gaps[2] < 2)
@@ -196,13 +213,13 @@ bool FtpListParser::parseUnix(const uchar *p, int n, const QString &userName, QU
     info->setOwner(owner);
     info->setGroup(layout->group < 0 ? QString(QLatin1String(""))
                                      : latin1(p, tokens[layout->group].start, tokens[layout->group].end));
-    const Token &size = tokens[layout->size];
-    info->setSize(QByteArray::fromRawData(reinterpret_cast<const char *>(p) + size.start,
-                                          size.end - size.start).toLongLong());
+    const Token& size = tokens[layout->size];
+    info->setSize(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(p) + size.start, size.end - size.start).toLongLong());
 
-    const Token &month = tokens[layout->size + 1];
-    const Token &day = tokens[layout->size + 2];
-    const Token &last = tokens[layout->size + 3];
+    const Token& month = tokens[layout->size + 1];
+    const Token& day = tokens[layout->size + 2];
+    const Token& last = tokens[layout->size + 3];
     const QDateTime modified = unixDate(p, month.start, month.end, day.start, day.end, last.start, last.end);
     if (modified.isValid())
         info->setLastModified(modified);
@@ -222,8 +239,8 @@ bool FtpListParser::parseUnix(const uchar *p, int n, const QString &userName, QU
 // The six formats differ only in the blanks around the day: one blank before it means a
 // two-digit day, two blanks a day of one or two digits; a year may follow after one or
 // two blanks, a time only after one.
-QDateTime FtpListParser::unixDate(const uchar *p, int monthStart, int monthEnd, int dayStart,
-                                  int dayEnd, int lastStart, int lastEnd)
+QDateTime FtpListParser::unixDate(const uchar* p, int monthStart, int monthEnd, int dayStart, int dayEnd, int lastStart,
+                                  int lastEnd)
 {
     if (monthEnd - monthStart != 3)
         return QDateTime();
@@ -243,7 +260,7 @@ QDateTime FtpListParser::unixDate(const uchar *p, int monthStart, int monthEnd, 
     const int day = dayDigits == 1 ? digit(p[dayStart]) : digit(p[dayStart]) * 10 + digit(p[dayStart + 1]);
 
     const int lastLength = lastEnd - lastStart;
-    const uchar *last = p + lastStart;
+    const uchar* last = p + lastStart;
     if (lastLength == 4 && allDigits(p, lastStart, lastEnd)) {
         if (!isBlanks(p, dayEnd, lastStart, 1) && !isBlanks(p, dayEnd, lastStart, 2))
             return QDateTime();
@@ -251,8 +268,8 @@ QDateTime FtpListParser::unixDate(const uchar *p, int monthStart, int monthEnd, 
         const QDate date(year, month, day);
         return date.isValid() ? localDateTime(date, QTime(0, 0)) : QDateTime();
     }
-    if (lastLength != 5 || !isDigit(last[0]) || !isDigit(last[1]) || last[2] != ':'
-        || !isDigit(last[3]) || !isDigit(last[4]) || !isBlanks(p, dayEnd, lastStart, 1))
+    if (lastLength != 5 || !isDigit(last[0]) || !isDigit(last[1]) || last[2] != ':' || !isDigit(last[3])
+        || !isDigit(last[4]) || !isBlanks(p, dayEnd, lastStart, 1))
         return QDateTime();
     const QTime time(digit(last[0]) * 10 + digit(last[1]), digit(last[3]) * 10 + digit(last[4]));
     if (!time.isValid())
@@ -271,10 +288,9 @@ QDateTime FtpListParser::unixDate(const uchar *p, int monthStart, int monthEnd, 
 
 // Line pattern: "MM-dd-yy  hh:mmAP" (the year may have up to four digits, which leaves the
 // date invalid), white space, "<DIR>" or the size, white space, the name.
-bool FtpListParser::parseDos(const uchar *p, int n, QUrlInfo *info)
+bool FtpListParser::parseDos(const uchar* p, int n, QUrlInfo* info)
 {
-    if (n < 17 || !isDigit(p[0]) || !isDigit(p[1]) || p[2] != '-' || !isDigit(p[3]) || !isDigit(p[4])
-        || p[5] != '-')
+    if (n < 17 || !isDigit(p[0]) || !isDigit(p[1]) || p[2] != '-' || !isDigit(p[3]) || !isDigit(p[4]) || p[5] != '-')
         return false;
     int i = 6;
     while (i < n && isDigit(p[i]))
@@ -282,7 +298,7 @@ bool FtpListParser::parseDos(const uchar *p, int n, QUrlInfo *info)
     const int yearDigits = i - 6;
     if (yearDigits < 2 || yearDigits > 4 || n < i + 10)
         return false;
-    const uchar *t = p + i;
+    const uchar* t = p + i;
     if (t[0] != ' ' || t[1] != ' ' || !isDigit(t[2]) || !isDigit(t[3]) || t[4] != ':' || !isDigit(t[5])
         || !isDigit(t[6]) || (t[7] != 'A' && t[7] != 'P') || t[8] != 'M' || !isSpace(t[9]))
         return false;
@@ -305,8 +321,8 @@ bool FtpListParser::parseDos(const uchar *p, int n, QUrlInfo *info)
     info->setDir(isDir);
     info->setFile(!isDir);
     if (!isDir)
-        info->setSize(QByteArray::fromRawData(reinterpret_cast<const char *>(p) + sizeStart,
-                                              sizeEnd - sizeStart).toLongLong());
+        info->setSize(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(p) + sizeStart, sizeEnd - sizeStart).toLongLong());
     int permissions = 0x1B6;
     const int dot = name.lastIndexOf(QLatin1Char('.'));
     if (dot >= 0) {

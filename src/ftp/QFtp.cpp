@@ -15,9 +15,9 @@ QBasicAtomicInt g_nextId = Q_BASIC_ATOMIC_INITIALIZER(1);
 
 // True when a line, apart from its own "\r\n", holds CR, LF or NUL: sending it would
 // smuggle further commands onto the control connection.
-bool holdsLineBreak(const QStringList &lines)
+bool holdsLineBreak(const QStringList& lines)
 {
-    for (const QString &line : lines) {
+    for (const QString& line : lines) {
         const int body = line.endsWith(QLatin1String("\r\n")) ? line.size() - 2 : line.size();
         for (int i = 0; i < body; ++i) {
             const QChar c = line.at(i);
@@ -28,9 +28,9 @@ bool holdsLineBreak(const QStringList &lines)
     return false;
 }
 
-QString failureText(QFtp::Command command, const QString &text)
+QString failureText(QFtp::Command command, const QString& text)
 {
-    const char *format = nullptr;
+    const char* format = nullptr;
     switch (command) {
     case QFtp::ConnectToHost: format = "Connecting to host failed:\n%1"; break;
     case QFtp::Login: format = "Login failed:\n%1"; break;
@@ -50,10 +50,9 @@ QString failureText(QFtp::Command command, const QString &text)
 
 struct QFtpCommand
 {
-    QFtpCommand(QFtp::Command c, const QStringList &lines)
+    QFtpCommand(QFtp::Command c, const QStringList& lines)
         : id(g_nextId.fetchAndAddRelaxed(1)), command(c), rawCmds(lines), refused(holdsLineBreak(lines))
-    {
-    }
+    {}
 
     const int id;
     const QFtp::Command command;
@@ -64,14 +63,13 @@ struct QFtpCommand
     const bool refused;
 };
 
-QFtp::QFtp(QObject *parent)
-    : QObject(parent), m_pi(std::make_unique<QFtpPI>()), m_errorString(tr("Unknown error"))
+QFtp::QFtp(QObject* parent) : QObject(parent), m_pi(std::make_unique<QFtpPI>()), m_errorString(tr("Unknown error"))
 {
     connect(m_pi.get(), &QFtpPI::connectState, this, &QFtp::_q_piConnectState);
     connect(m_pi.get(), &QFtpPI::finished, this, &QFtp::_q_piFinished);
     connect(m_pi.get(), &QFtpPI::error, this, &QFtp::_q_piError);
     connect(m_pi.get(), &QFtpPI::rawFtpReply, this, &QFtp::_q_piFtpReply);
-    QFtpDTP *dtp = &m_pi->dtp();
+    QFtpDTP* dtp = &m_pi->dtp();
     connect(dtp, &QFtpDTP::readyRead, this, &QFtp::readyRead);
     connect(dtp, &QFtpDTP::dataTransferProgress, this, &QFtp::dataTransferProgress);
     connect(dtp, &QFtpDTP::listInfo, this, &QFtp::listInfo);
@@ -85,11 +83,17 @@ QFtp::~QFtp()
     m_pending.clear();
 }
 
-void QFtp::setLimits(const FtpLimits &limits) { m_pi->setLimits(limits); }
+void QFtp::setLimits(const FtpLimits& limits)
+{
+    m_pi->setLimits(limits);
+}
 
-void QFtp::setControlTreatedAsIPv6(bool on) { m_pi->setControlTreatedAsIPv6(on); }
+void QFtp::setControlTreatedAsIPv6(bool on)
+{
+    m_pi->setControlTreatedAsIPv6(on);
+}
 
-int QFtp::addCommand(Command command, const QStringList &lines)
+int QFtp::addCommand(Command command, const QStringList& lines)
 {
     return addCommand(std::make_unique<QFtpCommand>(command, lines));
 }
@@ -113,19 +117,19 @@ QString QFtp::typeLine(TransferType type) const
     return type == Binary ? QStringLiteral("TYPE I\r\n") : QStringLiteral("TYPE A\r\n");
 }
 
-int QFtp::setProxy(const QString &host, quint16 port)
+int QFtp::setProxy(const QString& host, quint16 port)
 {
     return addCommand(SetProxy, {host, QString::number(port)});
 }
 
-int QFtp::connectToHost(const QString &host, quint16 port)
+int QFtp::connectToHost(const QString& host, quint16 port)
 {
     const int id = addCommand(ConnectToHost, {host, QString::number(port)});
     m_pi->setTransferConnectionExtended(true);
     return id;
 }
 
-int QFtp::login(const QString &user, const QString &password)
+int QFtp::login(const QString& user, const QString& password)
 {
     const QString u = user.isNull() ? QStringLiteral("anonymous") : user;
     const QString p = password.isNull() ? QStringLiteral("anonymous@") : password;
@@ -146,28 +150,28 @@ int QFtp::setTransferMode(TransferMode mode)
     return id;
 }
 
-int QFtp::list(const QString &dir)
+int QFtp::list(const QString& dir)
 {
-    return addCommand(List, {QStringLiteral("TYPE A\r\n"), transferLine(),
-                             dir.isEmpty() ? QStringLiteral("LIST\r\n")
-                                           : QLatin1String("LIST ") + dir + QLatin1String("\r\n")});
+    return addCommand(
+        List, {QStringLiteral("TYPE A\r\n"), transferLine(),
+               dir.isEmpty() ? QStringLiteral("LIST\r\n") : QLatin1String("LIST ") + dir + QLatin1String("\r\n")});
 }
 
-int QFtp::cd(const QString &dir)
+int QFtp::cd(const QString& dir)
 {
     return addCommand(Cd, {QLatin1String("CWD ") + dir + QLatin1String("\r\n")});
 }
 
-int QFtp::get(const QString &file, QIODevice *dev, TransferType type)
+int QFtp::get(const QString& file, QIODevice* dev, TransferType type)
 {
     auto command = std::make_unique<QFtpCommand>(
-        Get, QStringList{typeLine(type), QLatin1String("SIZE ") + file + QLatin1String("\r\n"),
-                         transferLine(), QLatin1String("RETR ") + file + QLatin1String("\r\n")});
+        Get, QStringList{typeLine(type), QLatin1String("SIZE ") + file + QLatin1String("\r\n"), transferLine(),
+                         QLatin1String("RETR ") + file + QLatin1String("\r\n")});
     command->device = dev;
     return addCommand(std::move(command));
 }
 
-int QFtp::put(const QByteArray &data, const QString &file, TransferType type)
+int QFtp::put(const QByteArray& data, const QString& file, TransferType type)
 {
     auto command = std::make_unique<QFtpCommand>(
         Put, QStringList{typeLine(type), transferLine(),
@@ -178,7 +182,7 @@ int QFtp::put(const QByteArray &data, const QString &file, TransferType type)
     return addCommand(std::move(command));
 }
 
-int QFtp::put(QIODevice *dev, const QString &file, TransferType type)
+int QFtp::put(QIODevice* dev, const QString& file, TransferType type)
 {
     QStringList lines{typeLine(type), transferLine()};
     if (dev && !dev->isSequential())
@@ -189,39 +193,51 @@ int QFtp::put(QIODevice *dev, const QString &file, TransferType type)
     return addCommand(std::move(command));
 }
 
-int QFtp::remove(const QString &file)
+int QFtp::remove(const QString& file)
 {
     return addCommand(Remove, {QLatin1String("DELE ") + file + QLatin1String("\r\n")});
 }
 
-int QFtp::mkdir(const QString &dir)
+int QFtp::mkdir(const QString& dir)
 {
     return addCommand(Mkdir, {QLatin1String("MKD ") + dir + QLatin1String("\r\n")});
 }
 
-int QFtp::rmdir(const QString &dir)
+int QFtp::rmdir(const QString& dir)
 {
     return addCommand(Rmdir, {QLatin1String("RMD ") + dir + QLatin1String("\r\n")});
 }
 
-int QFtp::rename(const QString &oldname, const QString &newname)
+int QFtp::rename(const QString& oldname, const QString& newname)
 {
     return addCommand(Rename, {QLatin1String("RNFR ") + oldname + QLatin1String("\r\n"),
                                QLatin1String("RNTO ") + newname + QLatin1String("\r\n")});
 }
 
-int QFtp::rawCommand(const QString &command)
+int QFtp::rawCommand(const QString& command)
 {
     return addCommand(RawCommand, {command.trimmed() + QLatin1String("\r\n")});
 }
 
-qint64 QFtp::bytesAvailable() const { return m_pi->dtp().bytesAvailable(); }
-qint64 QFtp::read(char *data, qint64 maxlen) { return m_pi->dtp().read(data, maxlen); }
-QByteArray QFtp::readAll() { return m_pi->dtp().readAll(); }
+qint64 QFtp::bytesAvailable() const
+{
+    return m_pi->dtp().bytesAvailable();
+}
+qint64 QFtp::read(char* data, qint64 maxlen)
+{
+    return m_pi->dtp().read(data, maxlen);
+}
+QByteArray QFtp::readAll()
+{
+    return m_pi->dtp().readAll();
+}
 
-int QFtp::currentId() const { return m_pending.isEmpty() ? 0 : m_pending.first()->id; }
+int QFtp::currentId() const
+{
+    return m_pending.isEmpty() ? 0 : m_pending.first()->id;
+}
 
-QIODevice *QFtp::currentDevice() const
+QIODevice* QFtp::currentDevice() const
 {
     if (m_pending.isEmpty() || m_pending.first()->isByteArray)
         return nullptr;
@@ -233,7 +249,10 @@ QFtp::Command QFtp::currentCommand() const
     return m_pending.isEmpty() ? None : m_pending.first()->command;
 }
 
-bool QFtp::hasPendingCommands() const { return m_pending.size() > 1; }
+bool QFtp::hasPendingCommands() const
+{
+    return m_pending.size() > 1;
+}
 
 void QFtp::clearPendingCommands()
 {
@@ -253,7 +272,7 @@ void QFtp::_q_startNextCommand()
 {
     if (m_pending.isEmpty())
         return;
-    QFtpCommand *c = m_pending.first();
+    QFtpCommand* c = m_pending.first();
     m_error = NoError;
     m_errorString = QStringLiteral("Unknown error");
     if (bytesAvailable())
@@ -271,17 +290,14 @@ void QFtp::_q_startNextCommand()
         c->rawCmds[0] = line + QLatin1String("\r\n");
     }
 
-    QFtpDTP &dtp = m_pi->dtp();
+    QFtpDTP& dtp = m_pi->dtp();
     switch (c->command) {
-    case SetTransferMode:
-        _q_piFinished(QStringLiteral("Transfer mode set"));
-        return;
+    case SetTransferMode: _q_piFinished(QStringLiteral("Transfer mode set")); return;
     case SetProxy:
         m_proxyHost = c->rawCmds.at(0);
         m_proxyPort = quint16(c->rawCmds.at(1).toUInt());
         c->rawCmds.clear();
-        _q_piFinished(QLatin1String("Proxy set to ") + m_proxyHost + QLatin1Char(':')
-                      + QString::number(m_proxyPort));
+        _q_piFinished(QLatin1String("Proxy set to ") + m_proxyHost + QLatin1Char(':') + QString::number(m_proxyPort));
         return;
     case ConnectToHost:
         if (!m_proxyHost.isEmpty()) {
@@ -300,8 +316,7 @@ void QFtp::_q_startNextCommand()
             dtp.setDevice(c->device);
             if (c->device->isSequential()) {
                 dtp.setBytesTotal(0);
-                connect(c->device, &QIODevice::readyRead, &dtp, &QFtpDTP::dataReadyRead,
-                        Qt::UniqueConnection);
+                connect(c->device, &QIODevice::readyRead, &dtp, &QFtpDTP::dataReadyRead, Qt::UniqueConnection);
                 connect(c->device, &QIODevice::readChannelFinished, &dtp, &QFtpDTP::dataReadyRead,
                         Qt::UniqueConnection);
             } else {
@@ -317,17 +332,16 @@ void QFtp::_q_startNextCommand()
         m_state = Closing;
         emit stateChanged(m_state);
         break;
-    default:
-        break;
+    default: break;
     }
     m_pi->sendCommands(c->rawCmds);
 }
 
-void QFtp::_q_piFinished(const QString &)
+void QFtp::_q_piFinished(const QString&)
 {
     if (m_pending.isEmpty())
         return;
-    QFtpCommand *c = m_pending.first();
+    QFtpCommand* c = m_pending.first();
     if (c->command == Close && m_state != Unconnected) {
         m_closeWaiting = true;
         return;
@@ -341,13 +355,13 @@ void QFtp::_q_piFinished(const QString &)
         _q_startNextCommand();
 }
 
-void QFtp::_q_piError(int code, const QString &text)
+void QFtp::_q_piError(int code, const QString& text)
 {
     if (m_pending.isEmpty()) {
         qWarning("QFtpPrivate::_q_piError was called without pending command!");
         return;
     }
-    QFtpCommand *c = m_pending.first();
+    QFtpCommand* c = m_pending.first();
     const QString line = m_pi->currentCommand();
     if (c->command == Get && line.startsWith(QLatin1String("SIZE "))) {
         m_pi->dtp().setBytesTotal(0);
@@ -379,7 +393,7 @@ void QFtp::_q_piConnectState(int state)
     }
 }
 
-void QFtp::_q_piFtpReply(int code, const QString &text)
+void QFtp::_q_piFtpReply(int code, const QString& text)
 {
     if (currentCommand() == RawCommand) {
         m_pi->setRawCommand(true);

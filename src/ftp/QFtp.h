@@ -26,37 +26,52 @@ public:
     Q_ENUM(State)
     enum Error { NoError, UnknownError, HostNotFound, ConnectionRefused, NotConnected };
     Q_ENUM(Error)
-    enum Command { None, SetTransferMode, SetProxy, ConnectToHost, Login, Close, List, Cd, Get, Put,
-                   Remove, Mkdir, Rmdir, Rename, RawCommand };
+    enum Command {
+        None,
+        SetTransferMode,
+        SetProxy,
+        ConnectToHost,
+        Login,
+        Close,
+        List,
+        Cd,
+        Get,
+        Put,
+        Remove,
+        Mkdir,
+        Rmdir,
+        Rename,
+        RawCommand
+    };
     Q_ENUM(Command)
     enum TransferMode { Active, Passive };
     enum TransferType { Binary, Ascii };
 
-    explicit QFtp(QObject *parent = nullptr);
+    explicit QFtp(QObject* parent = nullptr);
     ~QFtp() override;
 
-    int setProxy(const QString &host, quint16 port);
-    int connectToHost(const QString &host, quint16 port = 21);
-    int login(const QString &user = QString(), const QString &password = QString());
+    int setProxy(const QString& host, quint16 port);
+    int connectToHost(const QString& host, quint16 port = 21);
+    int login(const QString& user = QString(), const QString& password = QString());
     int close();
     int setTransferMode(TransferMode mode);
-    int list(const QString &dir = QString());
-    int cd(const QString &dir);
-    int get(const QString &file, QIODevice *dev = nullptr, TransferType type = Binary);
-    int put(const QByteArray &data, const QString &file, TransferType type = Binary);
-    int put(QIODevice *dev, const QString &file, TransferType type = Binary);
-    int remove(const QString &file);
-    int mkdir(const QString &dir);
-    int rmdir(const QString &dir);
-    int rename(const QString &oldname, const QString &newname);
-    int rawCommand(const QString &command);
+    int list(const QString& dir = QString());
+    int cd(const QString& dir);
+    int get(const QString& file, QIODevice* dev = nullptr, TransferType type = Binary);
+    int put(const QByteArray& data, const QString& file, TransferType type = Binary);
+    int put(QIODevice* dev, const QString& file, TransferType type = Binary);
+    int remove(const QString& file);
+    int mkdir(const QString& dir);
+    int rmdir(const QString& dir);
+    int rename(const QString& oldname, const QString& newname);
+    int rawCommand(const QString& command);
 
     qint64 bytesAvailable() const;
-    qint64 read(char *data, qint64 maxlen);
+    qint64 read(char* data, qint64 maxlen);
     QByteArray readAll();
 
     int currentId() const;
-    QIODevice *currentDevice() const;
+    QIODevice* currentDevice() const;
     Command currentCommand() const;
     bool hasPendingCommands() const;
     void clearPendingCommands();
@@ -66,7 +81,7 @@ public:
     QString errorString() const { return m_errorString; }
 
     // Time-out and caps against broken servers; tests shorten them.
-    void setLimits(const FtpLimits &limits);
+    void setLimits(const FtpLimits& limits);
     // Test seam: handle the control connection as if it ran over IPv6 (EPSV and EPRT).
     void setControlTreatedAsIPv6(bool on);
 
@@ -75,29 +90,29 @@ public slots:
 
 signals:
     void stateChanged(int state);
-    void listInfo(const korvftp::QUrlInfo &info);
+    void listInfo(const korvftp::QUrlInfo& info);
     void readyRead();
     void dataTransferProgress(qint64 done, qint64 total);
-    void rawCommandReply(int replyCode, const QString &detail);
+    void rawCommandReply(int replyCode, const QString& detail);
     void commandStarted(int id);
     void commandFinished(int id, bool error);
     void done(bool error);
 
 private slots:
     void _q_startNextCommand();
-    void _q_piFinished(const QString &text);
-    void _q_piError(int code, const QString &text);
+    void _q_piFinished(const QString& text);
+    void _q_piError(int code, const QString& text);
     void _q_piConnectState(int state);
-    void _q_piFtpReply(int code, const QString &text);
+    void _q_piFtpReply(int code, const QString& text);
 
 private:
-    int addCommand(Command command, const QStringList &lines);
+    int addCommand(Command command, const QStringList& lines);
     int addCommand(std::unique_ptr<QFtpCommand> command);
     QString transferLine() const;
     QString typeLine(TransferType type) const;
 
     std::unique_ptr<QFtpPI> m_pi;
-    QList<QFtpCommand *> m_pending;
+    QList<QFtpCommand*> m_pending;
     bool m_closeWaiting = false;
     State m_state = Unconnected;
     TransferMode m_transferMode = Passive;

@@ -1,7 +1,7 @@
 #include "ftp/QFtpDTP.h"
 
-#include "ftp/QFtpPI.h"
 #include "app/LoopbackGuard.h"
+#include "ftp/QFtpPI.h"
 
 #include <QHostAddress>
 #include <QIODevice>
@@ -9,31 +9,29 @@
 
 namespace korvftp {
 
-QFtpDTP::QFtpDTP(QFtpPI *pi, QObject *parent)
-    : QObject(parent), m_pi(pi)
+QFtpDTP::QFtpDTP(QFtpPI* pi, QObject* parent) : QObject(parent), m_pi(pi)
 {
     m_listener.setObjectName(QStringLiteral("QFtpDTP active state server"));
     connect(&m_listener, &QTcpServer::newConnection, this, &QFtpDTP::setupSocket);
 }
 
-void QFtpDTP::connectToHost(const QString &host, quint16 port)
+void QFtpDTP::connectToHost(const QString& host, quint16 port)
 {
     m_bytesFromSocket.clear();
     dropSocket();
     if (!LoopbackGuard::allowHost(host)) {
-        QMetaObject::invokeMethod(this, [this] { emit connectState(CsConnectionRefused); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { emit connectState(CsConnectionRefused); }, Qt::QueuedConnection);
         return;
     }
-    auto *socket = new QTcpSocket(this);
+    auto* socket = new QTcpSocket(this);
     attachSocket(socket, "QFtpDTP Passive state socket");
     socket->connectToHost(host, port);
 }
 
-int QFtpDTP::setupListener(const QHostAddress &address)
+int QFtpDTP::setupListener(const QHostAddress& address)
 {
-    if (!m_listener.isListening()
-        && (!LoopbackGuard::allowHost(address.toString()) || !m_listener.listen(address, 0)))
+    if (!m_listener.isListening() && (!LoopbackGuard::allowHost(address.toString()) || !m_listener.listen(address, 0)))
         return -1;
     return m_listener.serverPort();
 }
@@ -46,7 +44,7 @@ void QFtpDTP::waitForConnection()
 
 void QFtpDTP::setupSocket()
 {
-    QTcpSocket *socket = m_listener.nextPendingConnection();
+    QTcpSocket* socket = m_listener.nextPendingConnection();
     if (!socket)
         return;
     dropSocket();
@@ -55,7 +53,7 @@ void QFtpDTP::setupSocket()
     m_listener.close();
 }
 
-void QFtpDTP::attachSocket(QTcpSocket *socket, const char *name)
+void QFtpDTP::attachSocket(QTcpSocket* socket, const char* name)
 {
     m_socket = socket;
     m_parser.reset();
@@ -91,7 +89,7 @@ qint64 QFtpDTP::bytesAvailable() const
     return m_bytesFromSocket.size();
 }
 
-qint64 QFtpDTP::read(char *data, qint64 maxlen)
+qint64 QFtpDTP::read(char* data, qint64 maxlen)
 {
     qint64 count;
     if (state() == QTcpSocket::ConnectedState) {
@@ -127,13 +125,13 @@ void QFtpDTP::abortConnection()
     dropSocket();
 }
 
-void QFtpDTP::setData(QByteArray *data)
+void QFtpDTP::setData(QByteArray* data)
 {
     m_isByteArray = true;
     m_data = data;
 }
 
-void QFtpDTP::setDevice(QIODevice *device)
+void QFtpDTP::setDevice(QIODevice* device)
 {
     m_isByteArray = false;
     m_device = device;
@@ -146,7 +144,7 @@ void QFtpDTP::setBytesTotal(qint64 bytes)
     emit dataTransferProgress(0, m_bytesTotal);
 }
 
-bool QFtpDTP::parseDir(const QByteArray &buffer, const QString &userName, QUrlInfo *info)
+bool QFtpDTP::parseDir(const QByteArray& buffer, const QString& userName, QUrlInfo* info)
 {
     return FtpListParser().parse(buffer, userName, info);
 }
@@ -203,8 +201,8 @@ void QFtpDTP::socketReadyRead()
 // it broke a limit, or a slot replaced the data connection.
 bool QFtpDTP::readListing()
 {
-    QTcpSocket *socket = m_socket;
-    const FtpLimits &limits = m_pi->limits();
+    QTcpSocket* socket = m_socket;
+    const FtpLimits& limits = m_pi->limits();
     if (socket->readBufferSize() == 0)
         socket->setReadBufferSize(2 * qint64(limits.maxLineLength));
     if (!m_parser)
@@ -231,7 +229,7 @@ bool QFtpDTP::readListing()
     return true;
 }
 
-bool QFtpDTP::listLine(const QByteArray &line)
+bool QFtpDTP::listLine(const QByteArray& line)
 {
     if (line.isEmpty())
         return true;
@@ -248,7 +246,7 @@ bool QFtpDTP::listLine(const QByteArray &line)
     return true;
 }
 
-void QFtpDTP::failListing(const QString &text)
+void QFtpDTP::failListing(const QString& text)
 {
     dropSocket();
     m_pi->dataFailed(text);
@@ -258,8 +256,7 @@ void QFtpDTP::socketConnectionClosed()
 {
     if (!m_isByteArray)
         m_device = nullptr;
-    if (m_pi->currentCommand().startsWith(QLatin1String("LIST"))
-        && m_pi->abortState() != QFtpPI::AbortStarted) {
+    if (m_pi->currentCommand().startsWith(QLatin1String("LIST")) && m_pi->abortState() != QFtpPI::AbortStarted) {
         // A last line without a line end is still an entry.
         if (!readListing())
             return;

@@ -1,8 +1,8 @@
 #include "ftp/QFtpPI.h"
 
+#include "app/LoopbackGuard.h"
 #include "ftp/FtpDataTarget.h"
 #include "ftp/QFtp.h"
-#include "app/LoopbackGuard.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>
@@ -12,12 +12,14 @@ namespace korvftp {
 
 namespace {
 
-QString ftpText(const char *text) { return QCoreApplication::translate("QFtp", text); }
+QString ftpText(const char* text)
+{
+    return QCoreApplication::translate("QFtp", text);
+}
 
 } // namespace
 
-QFtpPI::QFtpPI(QObject *parent)
-    : QObject(parent), m_dtp(this)
+QFtpPI::QFtpPI(QObject* parent) : QObject(parent), m_dtp(this)
 {
     m_commandSocket.setObjectName(QStringLiteral("QFtpPI_socket"));
     m_commandSocket.setReadBufferSize(2 * qint64(m_limits.maxLineLength) + 2);
@@ -39,30 +41,33 @@ QFtpPI::~QFtpPI()
     m_dtp.disconnect(this);
 }
 
-void QFtpPI::setLimits(const FtpLimits &limits)
+void QFtpPI::setLimits(const FtpLimits& limits)
 {
     m_limits = limits;
     m_commandSocket.setReadBufferSize(2 * qint64(limits.maxLineLength) + 2);
     m_inactivity.setInterval(limits.inactivityMs);
 }
 
-void QFtpPI::connectToHost(const QString &host, quint16 port)
+void QFtpPI::connectToHost(const QString& host, quint16 port)
 {
     m_host = host;
     emit connectState(QFtp::HostLookup);
     m_inactivity.start();
     if (!LoopbackGuard::allowHost(host)) {
-        QMetaObject::invokeMethod(this, [this] {
-            m_inactivity.stop();
-            emit connectState(QFtp::Unconnected);
-            emit error(QFtp::ConnectionRefused, ftpText("Connection refused to host %1").arg(m_host));
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_inactivity.stop();
+                emit connectState(QFtp::Unconnected);
+                emit error(QFtp::ConnectionRefused, ftpText("Connection refused to host %1").arg(m_host));
+            },
+            Qt::QueuedConnection);
         return;
     }
     m_commandSocket.connectToHost(host, port);
 }
 
-bool QFtpPI::sendCommands(const QStringList &lines)
+bool QFtpPI::sendCommands(const QStringList& lines)
 {
     if (!m_pendingCommands.isEmpty())
         return false;
@@ -109,7 +114,7 @@ void QFtpPI::noteDataActivity()
         m_inactivity.start();
 }
 
-void QFtpPI::dataFailed(const QString &text)
+void QFtpPI::dataFailed(const QString& text)
 {
     failConnection(QFtp::UnknownError, text);
 }
@@ -121,7 +126,7 @@ void QFtpPI::inactivityTimeout()
 
 // A server that went silent or broke a limit can no longer be trusted to stay in step with
 // the commands, so the control connection ends with the running command.
-void QFtpPI::failConnection(int code, const QString &text)
+void QFtpPI::failConnection(int code, const QString& text)
 {
     {
         const QSignalBlocker blocker(&m_commandSocket);
@@ -169,21 +174,16 @@ void QFtpPI::connectionClosed()
 
 void QFtpPI::socketError(QAbstractSocket::SocketError e)
 {
-    const char *text = nullptr;
+    const char* text = nullptr;
     int code = QFtp::ConnectionRefused;
     switch (e) {
     case QAbstractSocket::HostNotFoundError:
         code = QFtp::HostNotFound;
         text = "Host %1 not found";
         break;
-    case QAbstractSocket::ConnectionRefusedError:
-        text = "Connection refused to host %1";
-        break;
-    case QAbstractSocket::SocketTimeoutError:
-        text = "Connection timed out to host %1";
-        break;
-    default:
-        return;
+    case QAbstractSocket::ConnectionRefusedError: text = "Connection refused to host %1"; break;
+    case QAbstractSocket::SocketTimeoutError: text = "Connection timed out to host %1"; break;
+    default: return;
     }
     m_inactivity.stop();
     emit connectState(QFtp::Unconnected);
@@ -274,8 +274,7 @@ bool QFtpPI::processReply()
             m_state = byFirstDigit[m_replyCode[0] - 1];
         }
         break;
-    default:
-        return true;
+    default: return true;
     }
 
     emit rawFtpReply(code, m_replyText);
@@ -283,8 +282,7 @@ bool QFtpPI::processReply()
     if (m_rawCommand) {
         m_rawCommand = false;
     } else if (code == 227 || code == 229) {
-        const FtpDataTarget target =
-            passiveDataTarget(code, m_replyText, m_commandSocket.peerAddress().toString());
+        const FtpDataTarget target = passiveDataTarget(code, m_replyText, m_commandSocket.peerAddress().toString());
         if (target.valid) {
             m_waitForDtpToConnect = true;
             m_dtp.connectToHost(target.host, target.port);
@@ -303,9 +301,7 @@ bool QFtpPI::processReply()
     }
 
     switch (m_state) {
-    case Success:
-        m_state = Idle;
-        Q_FALLTHROUGH();
+    case Success: m_state = Idle; Q_FALLTHROUGH();
     case Idle:
         if (m_dtp.hasError()) {
             const QString text = m_dtp.errorMessage();
@@ -328,8 +324,7 @@ bool QFtpPI::processReply()
         }
         continueAfterError();
         break;
-    default:
-        break;
+    default: break;
     }
     return true;
 }
@@ -371,8 +366,12 @@ bool QFtpPI::startNextCmd()
             port = m_dtp.setupListener(local);
             const quint32 ip = local.toIPv4Address();
             m_currentCmd = QStringLiteral("PORT %1,%2,%3,%4,%5,%6")
-                               .arg(ip >> 24).arg((ip >> 16) & 0xff).arg((ip >> 8) & 0xff).arg(ip & 0xff)
-                               .arg((port >> 8) & 0xff).arg(port & 0xff);
+                               .arg(ip >> 24)
+                               .arg((ip >> 16) & 0xff)
+                               .arg((ip >> 8) & 0xff)
+                               .arg(ip & 0xff)
+                               .arg((port >> 8) & 0xff)
+                               .arg(port & 0xff);
         } else {
             return false;
         }
@@ -415,8 +414,7 @@ void QFtpPI::dtpConnectState(int state)
         emit error(QFtp::ConnectionRefused, ftpText("Connection refused for data connection"));
         continueAfterError();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -19,11 +19,11 @@ class QFtpPI : public QObject
 public:
     enum AbortState { None, AbortStarted, WaitForAbortToFinish };
 
-    explicit QFtpPI(QObject *parent = nullptr);
+    explicit QFtpPI(QObject* parent = nullptr);
     ~QFtpPI() override;
 
-    void connectToHost(const QString &host, quint16 port);
-    bool sendCommands(const QStringList &lines);
+    void connectToHost(const QString& host, quint16 port);
+    bool sendCommands(const QStringList& lines);
     void clearPendingCommands();
     void abort();
 
@@ -31,22 +31,22 @@ public:
     AbortState abortState() const { return m_abortState; }
     void setRawCommand(bool on) { m_rawCommand = on; }
     void setTransferConnectionExtended(bool on) { m_transferConnectionExtended = on; }
-    QFtpDTP &dtp() { return m_dtp; }
+    QFtpDTP& dtp() { return m_dtp; }
 
-    void setLimits(const FtpLimits &limits);
-    const FtpLimits &limits() const { return m_limits; }
+    void setLimits(const FtpLimits& limits);
+    const FtpLimits& limits() const { return m_limits; }
     // Test seam: handle the control connection as if it ran over IPv6.
     void setControlTreatedAsIPv6(bool on) { m_treatAsIPv6 = on; }
 
     // Called by the data channel: a data byte arrived or went out; a listing broke a limit.
     void noteDataActivity();
-    void dataFailed(const QString &text);
+    void dataFailed(const QString& text);
 
 signals:
     void connectState(int state);
-    void finished(const QString &text);
-    void error(int code, const QString &text);
-    void rawFtpReply(int code, const QString &text);
+    void finished(const QString& text);
+    void error(int code, const QString& text);
+    void rawFtpReply(int code, const QString& text);
 
 private slots:
     void hostFound();
@@ -63,7 +63,7 @@ private:
     bool processReply();
     bool startNextCmd();
     void continueAfterError();
-    void failConnection(int code, const QString &text);
+    void failConnection(int code, const QString& text);
     void resetCommand();
 
     QTcpSocket m_commandSocket;

@@ -16,35 +16,41 @@ class QUrlInfo
 {
 public:
     enum PermissionSpec {
-        ReadOwner = 0x100, WriteOwner = 0x80, ExeOwner = 0x40,
-        ReadGroup = 0x20, WriteGroup = 0x10, ExeGroup = 0x08,
-        ReadOther = 0x04, WriteOther = 0x02, ExeOther = 0x01
+        ReadOwner = 0x100,
+        WriteOwner = 0x80,
+        ExeOwner = 0x40,
+        ReadGroup = 0x20,
+        WriteGroup = 0x10,
+        ExeGroup = 0x08,
+        ReadOther = 0x04,
+        WriteOther = 0x02,
+        ExeOther = 0x01
     };
     enum SortKey { SortByName = 0, SortByLastModified = 1, SortBySize = 2 };
 
     QUrlInfo();
-    QUrlInfo(const QUrlInfo &other);
-    QUrlInfo(const QString &name, int permissions, const QString &owner, const QString &group,
-             qint64 size, const QDateTime &lastModified, const QDateTime &lastRead, bool isDir,
-             bool isFile, bool isSymLink, bool isWritable, bool isReadable, bool isExecutable);
-    QUrlInfo(const QUrl &url, int permissions, const QString &owner, const QString &group,
-             qint64 size, const QDateTime &lastModified, const QDateTime &lastRead, bool isDir,
-             bool isFile, bool isSymLink, bool isWritable, bool isReadable, bool isExecutable);
-    QUrlInfo &operator=(const QUrlInfo &other);
+    QUrlInfo(const QUrlInfo& other);
+    QUrlInfo(const QString& name, int permissions, const QString& owner, const QString& group, qint64 size,
+             const QDateTime& lastModified, const QDateTime& lastRead, bool isDir, bool isFile, bool isSymLink,
+             bool isWritable, bool isReadable, bool isExecutable);
+    QUrlInfo(const QUrl& url, int permissions, const QString& owner, const QString& group, qint64 size,
+             const QDateTime& lastModified, const QDateTime& lastRead, bool isDir, bool isFile, bool isSymLink,
+             bool isWritable, bool isReadable, bool isExecutable);
+    QUrlInfo& operator=(const QUrlInfo& other);
     virtual ~QUrlInfo();
 
-    virtual void setName(const QString &name);
+    virtual void setName(const QString& name);
     virtual void setDir(bool b);
     virtual void setFile(bool b);
     virtual void setSymLink(bool b);
-    virtual void setOwner(const QString &s);
-    virtual void setGroup(const QString &s);
+    virtual void setOwner(const QString& s);
+    virtual void setGroup(const QString& s);
     virtual void setSize(qint64 size);
     virtual void setWritable(bool b);
     virtual void setReadable(bool b);
     virtual void setPermissions(int p);
-    virtual void setLastModified(const QDateTime &dt);
-    void setLastRead(const QDateTime &dt);
+    virtual void setLastModified(const QDateTime& dt);
+    void setLastRead(const QDateTime& dt);
 
     bool isValid() const { return d != nullptr; }
     QString name() const;
@@ -61,12 +67,12 @@ public:
     bool isReadable() const;
     bool isExecutable() const;
 
-    bool operator==(const QUrlInfo &other) const;
-    bool operator!=(const QUrlInfo &other) const { return !operator==(other); }
+    bool operator==(const QUrlInfo& other) const;
+    bool operator!=(const QUrlInfo& other) const { return !operator==(other); }
 
-    static bool greaterThan(const QUrlInfo &i1, const QUrlInfo &i2, int sortBy);
-    static bool lessThan(const QUrlInfo &i1, const QUrlInfo &i2, int sortBy);
-    static bool equal(const QUrlInfo &i1, const QUrlInfo &i2, int sortBy);
+    static bool greaterThan(const QUrlInfo& i1, const QUrlInfo& i2, int sortBy);
+    static bool lessThan(const QUrlInfo& i1, const QUrlInfo& i2, int sortBy);
+    static bool equal(const QUrlInfo& i1, const QUrlInfo& i2, int sortBy);
 
 private:
     struct Record
@@ -85,7 +91,7 @@ private:
         bool isReadable = true;
         bool isExecutable = false;
     };
-    Record &record();
+    Record& record();
 
     std::unique_ptr<Record> d;
 };

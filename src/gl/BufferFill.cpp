@@ -1,8 +1,8 @@
 #include "gl/BufferFill.h"
 
+#include "app/processCores.h"
 #include "gl/GLFunctionTable.h"
 #include "gl/WorkerGLContext.h"
-#include "app/processCores.h"
 
 #include <QOpenGLContext>
 #include <QThreadPool>
@@ -11,14 +11,13 @@
 #include <algorithm>
 #include <cstring>
 
-
 namespace {
 
 // Between two looks at the stop flag.
 const qint64 kChunkBytes = 1 << 20;
 
 // Hands each chunk of bytes to step, until stop is set; true when all went.
-template<typename Step>
+template <typename Step>
 bool inChunks(qint64 bytes, const std::atomic<bool>& stop, Step step)
 {
     for (qint64 at = 0; at < bytes; at += kChunkBytes) {

@@ -130,7 +130,8 @@ void CVertexBuffer::fillInBackground(const VertexArrays& a, quint64 revision, st
         std::vector<BufferFill::Store> stores{{m_vertexBuffer, a.vertices, bytes}};
         if (m_bHasNormals)
             stores.push_back({m_normalBuffer, a.normals, bytes});
-        m_fill.reset(new BufferFill(m_context, BufferFill::storing(m_worker.get(), std::move(stores)), std::move(keep)));
+        m_fill.reset(
+            new BufferFill(m_context, BufferFill::storing(m_worker.get(), std::move(stores)), std::move(keep)));
         return;
     }
     std::vector<BufferFill::Copy> copies;

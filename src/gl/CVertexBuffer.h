@@ -3,8 +3,8 @@
 #include "gl/BufferFill.h"
 #include "gl/WorkerGLContext.h"
 
-#include <QtOpenGL/qgl.h>
 #include <QPointer>
+#include <QtOpenGL/qgl.h>
 
 #include <atomic>
 #include <functional>

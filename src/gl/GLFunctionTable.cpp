@@ -8,7 +8,7 @@ GLFunctionTable glFunctions;
 
 namespace {
 
-template<typename F>
+template <typename F>
 bool resolve(const QGLContext* context, const char* name, F* out)
 {
     *out = reinterpret_cast<F>(context->getProcAddress(QString::fromLatin1(name)));
@@ -19,16 +19,15 @@ bool resolve(const QGLContext* context, const char* name, F* out)
 
 bool GLFunctionTable::hasFramebufferFunctions() const
 {
-    return glGenFramebuffersEXT && glGenRenderbuffersEXT && glBindRenderbufferEXT
-        && glRenderbufferStorageEXT && glDeleteFramebuffersEXT && glDeleteRenderbuffersEXT
-        && glBindFramebufferEXT && glFramebufferTexture2DEXT && glFramebufferRenderbufferEXT
-        && glCheckFramebufferStatusEXT;
+    return glGenFramebuffersEXT && glGenRenderbuffersEXT && glBindRenderbufferEXT && glRenderbufferStorageEXT
+           && glDeleteFramebuffersEXT && glDeleteRenderbuffersEXT && glBindFramebufferEXT && glFramebufferTexture2DEXT
+           && glFramebufferRenderbufferEXT && glCheckFramebufferStatusEXT;
 }
 
 bool GLFunctionTable::hasBufferFunctions() const
 {
-    return glActiveTexture && glTexImage3D && glGenBuffers && glBindBuffer && glBufferData
-        && glDeleteBuffers && glMapBuffer && glUnmapBuffer;
+    return glActiveTexture && glTexImage3D && glGenBuffers && glBindBuffer && glBufferData && glDeleteBuffers
+           && glMapBuffer && glUnmapBuffer;
 }
 
 bool resolveGLFunctions(const QGLContext* context)
@@ -86,7 +85,6 @@ bool extensionListed(const char* extensions, const char* word)
 bool checkGLExtensions()
 {
     const char* list = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    return extensionListed(list, "GL_EXT_framebuffer_object") && glFunctions.glGenBuffers
-        && glFunctions.glBindBuffer && glFunctions.glBufferData && glFunctions.glBufferSubData
-        && glFunctions.glDeleteBuffers;
+    return extensionListed(list, "GL_EXT_framebuffer_object") && glFunctions.glGenBuffers && glFunctions.glBindBuffer
+           && glFunctions.glBufferData && glFunctions.glBufferSubData && glFunctions.glDeleteBuffers;
 }

@@ -22,11 +22,9 @@ struct GLFunctionTable
     void (*glFramebufferRenderbufferEXT)(GLenum, GLenum, GLenum, GLuint) = nullptr;
     GLenum (*glCheckFramebufferStatusEXT)(GLenum) = nullptr;
     // Optional: without it nothing is copied between framebuffers.
-    void (*glBlitFramebufferEXT)(GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield,
-                                 GLenum) = nullptr;
+    void (*glBlitFramebufferEXT)(GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield, GLenum) = nullptr;
     void (*glActiveTexture)(GLenum) = nullptr;
-    void (*glTexImage3D)(GLenum, GLint, GLint, GLsizei, GLsizei, GLsizei, GLint, GLenum, GLenum,
-                         const void*) = nullptr;
+    void (*glTexImage3D)(GLenum, GLint, GLint, GLsizei, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*) = nullptr;
     GenNames glGenBuffers = nullptr;
     BindName glBindBuffer = nullptr;
     void (*glBufferData)(GLenum, qopengl_GLsizeiptr, const void*, GLenum) = nullptr;

@@ -18,8 +18,7 @@ std::unique_ptr<WorkerGLContext> WorkerGLContext::sharingWith(QOpenGLContext* co
 
 WorkerGLContext::WorkerGLContext(QOpenGLContext* share, std::unique_ptr<QOffscreenSurface> surface)
     : m_pShare(share), m_format(share->format()), m_surface(std::move(surface))
-{
-}
+{}
 
 WorkerGLContext::~WorkerGLContext() = default;
 

@@ -9,8 +9,7 @@ namespace {
 
 const float kPi = 3.1415927f;
 
-float g_discMaterial[9] = {0.1f, 0.18725f, 0.1745f, 0.396f, 0.74151f, 0.69102f,
-                           0.297254f, 0.30829f, 0.306678f};
+float g_discMaterial[9] = {0.1f, 0.18725f, 0.1745f, 0.396f, 0.74151f, 0.69102f, 0.297254f, 0.30829f, 0.306678f};
 
 } // namespace
 
@@ -62,8 +61,7 @@ float discRadius(float diameter)
     return diameter == 0.0f ? 6.25f : diameter * 0.5f;
 }
 
-void setDiscMaterial(float ar, float ag, float ab, float dr, float dg, float db, float sr, float sg,
-                     float sb)
+void setDiscMaterial(float ar, float ag, float ab, float dr, float dg, float db, float sr, float sg, float sb)
 {
     const float values[9] = {ar, ag, ab, dr, dg, db, sr, sg, sb};
     std::copy(values, values + 9, g_discMaterial);

@@ -23,8 +23,7 @@ void drawBackdrop(int w, int h);
 float discRadius(float diameter);
 // A lit disc in the xy plane, 64 segments, in the disc material.
 void drawDisc(float x, float y, float z, float diameter);
-void setDiscMaterial(float ar, float ag, float ab, float dr, float dg, float db, float sr, float sg,
-                     float sb);
+void setDiscMaterial(float ar, float ag, float ab, float dr, float dg, float db, float sr, float sg, float sb);
 
 // A disc remembered for drawing later; a diameter of 0 becomes 12.5.
 class DiscMarker

@@ -1,23 +1,23 @@
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
 
-#include "dashboard/CControlForm.h"
 #include "app/CGlobalSettings.h"
+#include "app/MessageBoxes.h"
+#include "app/TerminationSignals.h"
+#include "app/processCores.h"
+#include "dashboard/CControlForm.h"
 #include "dashboard/CMjpegWebForm.h"
+#include "dialogs/CStartEndGCodeForm.h"
 #include "model/CPrintableObject.h"
+#include "model/MeshLoader.h"
+#include "model/StlCipher.h"
+#include "model/scene.h"
+#include "popups/CSupportForm.h"
 #include "printer/CPrinterController.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileWatcher.h"
 #include "slicing/CSlicer.h"
-#include "dialogs/CStartEndGCodeForm.h"
-#include "popups/CSupportForm.h"
 #include "view/GLWidget.h"
-#include "model/MeshLoader.h"
-#include "app/MessageBoxes.h"
-#include "model/StlCipher.h"
-#include "app/TerminationSignals.h"
-#include "app/processCores.h"
-#include "model/scene.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -49,9 +49,7 @@ static void initLanguageResource()
     Q_INIT_RESOURCE(lang);
 }
 
-MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent, Qt::WindowFlags())
-    , ui(new Ui::MainWindow)
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags()), ui(new Ui::MainWindow)
 {
     ui->setupUi(this);
     // Loads and openings run on the pool: as many threads as cores the process
@@ -70,8 +68,7 @@ MainWindow::MainWindow(QWidget* parent)
     connectActions();
     createSlicer();
     m_pPrinterController = new CPrinterController(nullptr);
-    connect(m_pPrinterController, &CPrinterController::ConnectionEstablished, this,
-            &MainWindow::connectionEstablished);
+    connect(m_pPrinterController, &CPrinterController::ConnectionEstablished, this, &MainWindow::connectionEstablished);
     createDocks();
     updateGuiAfterChangePreference();
     workspace()->setScene(m_pScene);
@@ -185,8 +182,8 @@ void MainWindow::createActionsAndStatusWidgets()
     m_pLinkLabel->hide();
 
     const std::pair<int, QAction*> placements[] = {
-        {0, ui->actionNew},   {4, ui->actionLoadModel}, {6, ui->actionSaveGCode},    {6, ui->actionPrint},
-        {6, ui->actionWifi},  {7, ui->actionVideo},     {1, ui->actionSaveProject}, {2, ui->actionSaveProjectAs}};
+        {0, ui->actionNew},  {4, ui->actionLoadModel}, {6, ui->actionSaveGCode},   {6, ui->actionPrint},
+        {6, ui->actionWifi}, {7, ui->actionVideo},     {1, ui->actionSaveProject}, {2, ui->actionSaveProjectAs}};
     for (const auto& [bar, action] : placements)
         workspace()->addToolBarAction(bar, action);
 }
@@ -262,9 +259,9 @@ void MainWindow::showObjectsLeftOut()
         if (!m_pScene->isInsidePlatform(obj))
             names << QFileInfo(obj->m_sName).fileName();
     }
-    m_pLeftOutLabel->setText(names.isEmpty() ? QString()
-                                             : tr("Not on the plate, left out of the slice: %1")
-                                                   .arg(names.join(QStringLiteral(", "))));
+    m_pLeftOutLabel->setText(
+        names.isEmpty() ? QString()
+                        : tr("Not on the plate, left out of the slice: %1").arg(names.join(QStringLiteral(", "))));
     m_pLeftOutLabel->setVisible(!names.isEmpty());
 }
 
@@ -360,10 +357,10 @@ void MainWindow::showDataFolderWarning()
 // Shown from a timer: open(), not a nested event loop.
 void MainWindow::onShowDebugModeMessage()
 {
-    auto* box = new QMessageBox(QMessageBox::Information, QString(),
-                                QStringLiteral("Debugging information will be stored to the file:\n%1")
-                                    .arg(CGlobalSettings::debugLogFileName),
-                                QMessageBox::Ok, this);
+    auto* box = new QMessageBox(
+        QMessageBox::Information, QString(),
+        QStringLiteral("Debugging information will be stored to the file:\n%1").arg(CGlobalSettings::debugLogFileName),
+        QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "view/CoarseMesh.h"
 #include "app/WriteFailure.h"
 #include "profiles/settingsLimits.h"
+#include "view/CoarseMesh.h"
 
 #include <QFuture>
 #include <QFutureWatcher>

@@ -3,13 +3,13 @@
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
 
-#include "slicing/CEngineLogDialog.h"
 #include "app/CGlobalSettings.h"
+#include "model/scene.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileWatcher.h"
+#include "slicing/CEngineLogDialog.h"
 #include "slicing/CSlicer.h"
 #include "view/GLWidget.h"
-#include "model/scene.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -95,9 +95,9 @@ void MainWindow::updateFileMenu(bool bEnabled)
 {
     if (!bEnabled)
         m_bGCodeCurrent = false;
-    for (QAction* action : {ui->actionSaveProject, ui->actionSaveProjectAs, ui->actionSaveGCode,
-                            ui->actionEncryptGCode, ui->actionSaveModel, ui->actionSaveModelAs,
-                            ui->actionEncryptModel, ui->actionShowSliceEngineLog}) {
+    for (QAction* action :
+         {ui->actionSaveProject, ui->actionSaveProjectAs, ui->actionSaveGCode, ui->actionEncryptGCode,
+          ui->actionSaveModel, ui->actionSaveModelAs, ui->actionEncryptModel, ui->actionShowSliceEngineLog}) {
         const bool gcode = action == ui->actionSaveGCode || action == ui->actionEncryptGCode;
         action->setEnabled(bEnabled && (!gcode || gcodeCurrent()));
     }
@@ -131,8 +131,7 @@ void MainWindow::setBusy(bool busy)
         updateFileMenu(true);
     for (QAction* action : {ui->actionNew, ui->actionOpenProject, ui->actionLoadModel, ui->actionOpenProfile,
                             ui->actionSaveProfile, ui->actionResetProfileToDefaut, ui->actionPreferences,
-                            ui->actionSaveCurrentSettings, ui->actionDeletePredefinedSettings,
-                            ui->actionOpenExperts})
+                            ui->actionSaveCurrentSettings, ui->actionDeletePredefinedSettings, ui->actionOpenExperts})
         action->setEnabled(!busy);
 }
 
@@ -364,9 +363,11 @@ void MainWindow::onReportPorblem()
     QDesktopServices::openUrl(QUrl(CGlobalSettings::sReportProblemsUrl, QUrl::TolerantMode));
 }
 
-void MainWindow::onCheckForUpdate() {}
+void MainWindow::onCheckForUpdate()
+{}
 
-void MainWindow::onOptions() {}
+void MainWindow::onOptions()
+{}
 
 void MainWindow::onAboutBrelo()
 {

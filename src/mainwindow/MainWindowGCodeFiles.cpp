@@ -3,11 +3,11 @@
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
 
-#include "slicing/CEncryptGcodeForm.h"
 #include "app/CGlobalSettings.h"
+#include "model/scene.h"
 #include "profiles/CProfile.h"
 #include "profiles/profileLoader.h"
-#include "model/scene.h"
+#include "slicing/CEncryptGcodeForm.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -107,7 +107,8 @@ void MainWindow::onEncryptGCode()
     CGlobalSettings::setLastDir(7, QFileInfo(keyFile).absolutePath());
     CGlobalSettings::addRecentFile(7, keyFile);
     startGCodeJob(
-        tr("Saving encoded G-Code..."), [source, output, keyFile, copies](profileLoader* loader) {
+        tr("Saving encoded G-Code..."),
+        [source, output, keyFile, copies](profileLoader* loader) {
             return loader->encryptGCode(source, output, keyFile, copies);
         },
         &MainWindow::encryptGCodeFinished);

@@ -2,8 +2,8 @@
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
 
-#include "slicing/CSlicer.h"
 #include "profiles/profileLoader.h"
+#include "slicing/CSlicer.h"
 
 #include <QFileDialog>
 #include <QProgressBar>

@@ -4,12 +4,12 @@
 #include "ui_MainWindow.h"
 
 #include "app/CGlobalSettings.h"
-#include "profiles/CProfile.h"
-#include "view/GLWidget.h"
 #include "model/MeshLoader.h"
 #include "model/StlCipher.h"
 #include "model/StlLoader.h"
 #include "model/scene.h"
+#include "profiles/CProfile.h"
+#include "view/GLWidget.h"
 
 #include <QAction>
 #include <QDebug>

@@ -2,15 +2,15 @@
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
 
-#include "printer/CConnectionForm.h"
-#include "dashboard/CControlForm.h"
 #include "app/CGlobalSettings.h"
+#include "dashboard/CControlForm.h"
 #include "dashboard/CMjpegWebDlg.h"
 #include "dashboard/CMjpegWebForm.h"
-#include "printer/CPrinterController.h"
-#include "profiles/CProfile.h"
-#include "printer/CSendFileMainForm.h"
 #include "dashboard/dashboardWiring.h"
+#include "printer/CConnectionForm.h"
+#include "printer/CPrinterController.h"
+#include "printer/CSendFileMainForm.h"
+#include "profiles/CProfile.h"
 
 #include <QDebug>
 #include <QFile>

@@ -2,17 +2,17 @@
 // the profile watcher turns an accepted change into an undo step.
 #include "mainwindow/MainWindow.h"
 
-#include "profiles/CDeletePredefineDialog.h"
-#include "dialogs/CExpertSettingsForm.h"
 #include "app/CGlobalSettings.h"
+#include "dialogs/CExpertSettingsForm.h"
+#include "dialogs/preferenceSettingsForm.h"
+#include "model/scene.h"
+#include "profiles/CDeletePredefineDialog.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileWatcher.h"
-#include "workspace/glWidgetContainer.h"
-#include "dialogs/preferenceSettingsForm.h"
 #include "profiles/profileLoader.h"
 #include "profiles/savePredefinedDialog.h"
-#include "model/scene.h"
 #include "profiles/settingsCopy.h"
+#include "workspace/glWidgetContainer.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -130,8 +130,8 @@ void MainWindow::onSaveCurrentSettings()
 {
     if (m_bBusy)
         return;
-    auto* dialog = new savePredefinedDialog(m_pProfile->m_PreferenceSettings.UsingStyle, QString(),
-                                            savedSettingsNames(), nullptr);
+    auto* dialog =
+        new savePredefinedDialog(m_pProfile->m_PreferenceSettings.UsingStyle, QString(), savedSettingsNames(), nullptr);
     prepareDialog(dialog);
     if (dialog->exec() == QDialog::Accepted)
         emit saveSettings(dialog->getName());
@@ -142,8 +142,8 @@ void MainWindow::onDeletePredefenedSettings()
 {
     if (m_bBusy)
         return;
-    auto* dialog = new CDeletePredefineDialog(m_pProfile->m_PreferenceSettings.UsingStyle, savedSettingsNames(),
-                                              nullptr);
+    auto* dialog =
+        new CDeletePredefineDialog(m_pProfile->m_PreferenceSettings.UsingStyle, savedSettingsNames(), nullptr);
     prepareDialog(dialog);
     // "Exit" ends the dialog rejected and deletes the names collected; "Cancel" accepts it.
     if (dialog->exec() == QDialog::Rejected)

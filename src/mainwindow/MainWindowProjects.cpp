@@ -5,28 +5,28 @@
 #include "ui_MainWindow.h"
 
 #include "app/CGlobalSettings.h"
-#include "model/CPrintableObject.h"
-#include "profiles/CProfileWatcher.h"
-#include "mainwindow/projectfiles/CProjectContainer.h"
-#include "view/GLWidget.h"
 #include "app/InstanceTempDir.h"
-#include "model/MeshLoader.h"
-#include "mainwindow/projectfiles/ProjectIndex.h"
 #include "app/SaveFileCommit.h"
-#include "model/StlLoader.h"
 #include "app/TextFiles.h"
-#include "profiles/profileLoader.h"
-#include "model/scene.h"
 #include "app/sideBySide.h"
+#include "mainwindow/projectfiles/CProjectContainer.h"
+#include "mainwindow/projectfiles/ProjectIndex.h"
+#include "model/CPrintableObject.h"
+#include "model/MeshLoader.h"
+#include "model/StlLoader.h"
+#include "model/scene.h"
+#include "profiles/CProfileWatcher.h"
+#include "profiles/profileLoader.h"
+#include "view/GLWidget.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDebug>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QEventLoop>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QRectF>
@@ -67,8 +67,8 @@ QString uniqueBase(const CPrintableObject* obj, QSet<QString>* used)
     if (stem.isEmpty())
         stem = QStringLiteral("model");
     // The longest name of the object's files past its base.
-    const QString longestTail = obj->getMeshCount() > 1 ? meshFileName(QString(), obj->getMeshCount() - 1)
-                                                        : QStringLiteral(".stl");
+    const QString longestTail =
+        obj->getMeshCount() > 1 ? meshFileName(QString(), obj->getMeshCount() - 1) : QStringLiteral(".stl");
     for (int n = 1;; ++n) {
         const QString number = n == 1 ? QString() : QStringLiteral("_%1").arg(n);
         const QString base = storableName(stem, number + longestTail).chopped(longestTail.size());
@@ -315,7 +315,8 @@ void MainWindow::onLoadProjectFile()
 {
     if (m_bBusy)
         return;
-    const QString file = openFileName(tr("Open korvalinder project file"), CGlobalSettings::getLastDir(6), tr("*.kvpro"));
+    const QString file =
+        openFileName(tr("Open korvalinder project file"), CGlobalSettings::getLastDir(6), tr("*.kvpro"));
     if (!file.isEmpty())
         openProjectFile(file);
 }

@@ -104,21 +104,11 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     qDebug() << "event->key()" << event->key();
     void (CRpcController::*request)() = nullptr;
     switch (event->key()) {
-    case Qt::Key_Q:
-        request = &CRpcController::requestShutdown;
-        break;
-    case Qt::Key_R:
-        request = &CRpcController::requestReboot;
-        break;
-    case Qt::Key_M:
-        request = &CRpcController::requestResetMainBoard;
-        break;
-    case Qt::Key_V:
-        request = &CRpcController::requestResetCamera;
-        break;
-    default:
-        QMainWindow::keyPressEvent(event);
-        return;
+    case Qt::Key_Q: request = &CRpcController::requestShutdown; break;
+    case Qt::Key_R: request = &CRpcController::requestReboot; break;
+    case Qt::Key_M: request = &CRpcController::requestResetMainBoard; break;
+    case Qt::Key_V: request = &CRpcController::requestResetCamera; break;
+    default: QMainWindow::keyPressEvent(event); return;
     }
     CRpcController* controller = m_pPrinterController->commandController();
     if (event->modifiers().testFlag(Qt::ShiftModifier) && ui->actionVideo->isEnabled() && controller)

@@ -23,8 +23,7 @@ bool packerShelf::ceilingFits(const QRectF& footprint, const QList<QRectF>& plac
 bool packerShelf::floorFits(const QRectF& footprint, const QList<QRectF>& placed) const
 {
     const float d = float(footprint.height());
-    const QRectF candidate(floorWidth, packerAreaDepth - (base + d + 1.0f),
-                           float(footprint.width()), d);
+    const QRectF candidate(floorWidth, packerAreaDepth - (base + d + 1.0f), float(footprint.width()), d);
     return std::none_of(placed.cbegin(), placed.cend(),
                         [&candidate](const QRectF& r) { return candidate.intersects(r); });
 }
@@ -108,10 +107,10 @@ void quickSortDescending(float* key, float* first, float* second, int* idx, int 
     reverseArray(idx, n);
 }
 
-CPartsPacker::CPartsPacker(int shelfLimit) : maxShelves(shelfLimit) {}
+CPartsPacker::CPartsPacker(int shelfLimit) : maxShelves(shelfLimit)
+{}
 
-void CPartsPacker::init(int* objectIndex, float* width, float* depth, float* height, int n,
-                        bool keepOrder)
+void CPartsPacker::init(int* objectIndex, float* width, float* depth, float* height, int n, bool keepOrder)
 {
     count = n;
     if (!keepOrder)
@@ -316,7 +315,7 @@ bool CPartsPacker::arrange()
         return false;
     const float W = packerAreaWidth;
     const float D = packerAreaDepth;
-    static const float trials[6][2] = {{0.33f, 0.33f}, {0.5f, 0.33f}, {0.5f, 0.5f},
+    static const float trials[6][2] = {{0.33f, 0.33f}, {0.5f, 0.33f},  {0.5f, 0.5f},
                                        {0.66f, 0.5f},  {0.66f, 0.66f}, {1.0f, 0.66f}};
     bool packed = false;
     for (const auto& f : trials) {
@@ -373,6 +372,5 @@ QPointF CPartsPacker::currentCentre(bool* atEnd, bool plain) const
     const float h = float(r.height());
     if (plain)
         return QPointF(x + w / 2.0f, y + h / 2.0f);
-    return QPointF(x + (w - packerClearanceX) / 2.0f,
-                   y + (h - packerClearanceY - packerAreaDepth) / 2.0f);
+    return QPointF(x + (w - packerClearanceX) / 2.0f, y + (h - packerClearanceY - packerAreaDepth) / 2.0f);
 }

@@ -71,10 +71,8 @@ public:
     bool skylineFill();
 
     // Placement of one moved object: footprints centred on the object positions.
-    void initAtPositions(int* objectIndex, float* x, float* y, float* width, float* depth,
-                         float* height, int n);
-    bool placeMoved(int objectIndex, float x, float y, float width, float depth, float height,
-                    bool oneByOne);
+    void initAtPositions(int* objectIndex, float* x, float* y, float* width, float* depth, float* height, int n);
+    bool placeMoved(int objectIndex, float x, float y, float width, float depth, float height, bool oneByOne);
     // 0: along X only, 1: rows (along Y only), 2: freely.
     bool push(int mode);
     bool pushOneByOne();

@@ -1,12 +1,12 @@
 #include "model/CPrintableObject.h"
 
-#include "profiles/CProfile.h"
+#include "app/SaveFileCommit.h"
 #include "model/CSupportHelper.h"
 #include "model/CSupportObject.h"
-#include "app/SaveFileCommit.h"
-#include "profiles/defaultProfileLoader.h"
 #include "model/mesh.h"
 #include "model/modelLimits.h"
+#include "profiles/CProfile.h"
+#include "profiles/defaultProfileLoader.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -15,8 +15,8 @@
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
-#include <glm/mat4x4.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <glm/mat4x4.hpp>
 
 #include <algorithm>
 #include <atomic>
@@ -56,8 +56,7 @@ void copyOut(const glm::vec3& v, float* x, float* y, float* z)
 }
 
 // Size, centre (x, y and bottom z) and half diagonal of the box lo..hi.
-void measureBox(const glm::vec3& lo, const glm::vec3& hi, glm::vec3* size, glm::vec3* center,
-                float* radius)
+void measureBox(const glm::vec3& lo, const glm::vec3& hi, glm::vec3* size, glm::vec3* center, float* radius)
 {
     *size = glm::abs(hi - lo);
     *center = glm::vec3((lo.x + hi.x) / 2.0f, (lo.y + hi.y) / 2.0f, lo.z);
@@ -67,18 +66,14 @@ void measureBox(const glm::vec3& lo, const glm::vec3& hi, glm::vec3* size, glm::
 } // namespace
 
 CPrintableObject::CPrintableObject(const QString& name)
-    : m_sName(name.isEmpty() ? QStringLiteral("None") : name)
-    , m_sSourceName(m_sName)
-    , m_iId(s_iNextId++)
+    : m_sName(name.isEmpty() ? QStringLiteral("None") : name), m_sSourceName(m_sName), m_iId(s_iNextId++)
 {
     setIdentity(m_rotationMatrix);
     setIdentity(m_scaleMatrix);
     addEmptyMesh();
 }
 
-CPrintableObject::CPrintableObject()
-    : m_sName(QStringLiteral("None"))
-    , m_sSourceName(m_sName)
+CPrintableObject::CPrintableObject() : m_sName(QStringLiteral("None")), m_sSourceName(m_sName)
 {
     setIdentity(m_rotationMatrix);
     setIdentity(m_scaleMatrix);
@@ -229,9 +224,12 @@ void CPrintableObject::setScaleAxis(float value, char axis, bool uniform, bool u
         return;
     }
     switch (axis) {
-    case 'X': case 'x': m_scale.x = value; break;
-    case 'Y': case 'y': m_scale.y = value; break;
-    case 'Z': case 'z': m_scale.z = value; break;
+    case 'X':
+    case 'x': m_scale.x = value; break;
+    case 'Y':
+    case 'y': m_scale.y = value; break;
+    case 'Z':
+    case 'z': m_scale.z = value; break;
     default: break;
     }
     rebuildScaleMatrix();
@@ -249,9 +247,8 @@ void CPrintableObject::scaleToMax(const glm::vec3& platform)
     const float h = m_boxMax.z - m_boxMin.z;
     const float x = m_position.x;
     const float y = m_position.y;
-    const float ratios[] = {(platform.x / 2.0f - x) / hx, (platform.y / 2.0f - y) / hy,
-                            (platform.x / 2.0f + x) / hx, (platform.y / 2.0f + y) / hy,
-                            platform.z / h};
+    const float ratios[] = {(platform.x / 2.0f - x) / hx, (platform.y / 2.0f - y) / hy, (platform.x / 2.0f + x) / hx,
+                            (platform.y / 2.0f + y) / hy, platform.z / h};
     float f = ratios[0];
     for (float r : ratios) {
         if (r < f)
@@ -291,14 +288,16 @@ void CPrintableObject::rotate(float degrees, char axis, bool update)
     glm::vec3 turnAxis(0.0f);
     float h = 0.0f;
     switch (axis) {
-    case 'X': case 'x': {
+    case 'X':
+    case 'x': {
         const float previous = m_angles.x / kDegToRad;
         m_angles.x = degrees * kDegToRad;
         turnAxis.x = 1.0f;
         h = (degrees - previous) * kDegToRad / 2.0f;
         break;
     }
-    case 'Y': case 'y': {
+    case 'Y':
+    case 'y': {
         // The Y angle is kept negated.
         const float previous = m_angles.y / kDegToRad;
         m_angles.y = -degrees * kDegToRad;
@@ -306,15 +305,15 @@ void CPrintableObject::rotate(float degrees, char axis, bool update)
         h = (-degrees - previous) * kDegToRad / 2.0f;
         break;
     }
-    case 'Z': case 'z': {
+    case 'Z':
+    case 'z': {
         const float previous = m_angles.z / kDegToRad;
         m_angles.z = degrees * kDegToRad;
         turnAxis.z = 1.0f;
         h = (degrees - previous) * kDegToRad / 2.0f;
         break;
     }
-    default:
-        return;
+    default: return;
     }
     // d (x) q with d on the left: the turn comes after the present orientation.
     const glm::vec3 dv = turnAxis * std::sin(h);
@@ -326,8 +325,7 @@ void CPrintableObject::rotate(float degrees, char axis, bool update)
     updateRotationMatrix(update);
 }
 
-void CPrintableObject::setRotation(float ax, float ay, float az, float qx, float qy, float qz,
-                                   float qw, bool update)
+void CPrintableObject::setRotation(float ax, float ay, float az, float qx, float qy, float qz, float qw, bool update)
 {
     m_quaternion = glm::vec4(qx, qy, qz, qw);
     m_angles = glm::vec3(ax, ay, az) * kDegToRad;
@@ -756,8 +754,7 @@ struct RodLimits
 // the machine is high, its base and head too and more than nothing; the
 // shape an option index; the diameters within their limits; the spacing
 // more than nothing and within any printable size.
-RodFault checkRod(const glm::vec2& position, float top, float bottom, const supportSettings& s,
-                  const RodLimits& limits)
+RodFault checkRod(const glm::vec2& position, float top, float bottom, const supportSettings& s, const RodLimits& limits)
 {
     const double most = kMaxModelExtent, height = limits.machineHeight;
     const supportSettings &min = limits.min, &max = limits.max;
@@ -826,8 +823,7 @@ CSupportObject* CPrintableObject::addSupport(const glm::vec4& hit, CProfile* pro
 
 void CPrintableObject::addSupports(const float objectPos[2], const QVector<glm::vec2>& positions,
                                    const QVector<float>& tops, const QVector<float>& bottoms,
-                                   const QVector<supportSettings>& settings,
-                                   QVector<CSupportObject*>* created)
+                                   const QVector<supportSettings>& settings, QVector<CSupportObject*>* created)
 {
     const int n = std::min({positions.count(), tops.count(), bottoms.count(), settings.count()});
     for (int i = 0; i < n; ++i) {
@@ -892,9 +888,9 @@ bool CPrintableObject::saveSupports(const QString& fileName) const
         float position[2];
         rod->getPosition(position);
         const supportSettings* s = rod->getSettings();
-        stream << position[0] << position[1] << rod->getTopZ() << rod->getBottomZ()
-               << qint32(s->SectionalShape) << s->BaseDiameter << s->BaseHeight << s->HeadDiameter
-               << s->HeadHeight << s->RodDiameter << s->DistanceBetweenRod;
+        stream << position[0] << position[1] << rod->getTopZ() << rod->getBottomZ() << qint32(s->SectionalShape)
+               << s->BaseDiameter << s->BaseHeight << s->HeadDiameter << s->HeadHeight << s->RodDiameter
+               << s->DistanceBetweenRod;
     }
     return commitSaveFile(file, stream.status() == QDataStream::Ok);
 }
@@ -932,9 +928,8 @@ bool CPrintableObject::loadSupports(const QString& fileName, float machineHeight
     for (int i = 0; i < count; ++i) {
         qint32 shape = 0;
         supportSettings& s = settings[i];
-        stream >> positions[i].x >> positions[i].y >> tops[i] >> bottoms[i] >> shape
-            >> s.BaseDiameter >> s.BaseHeight >> s.HeadDiameter >> s.HeadHeight >> s.RodDiameter
-            >> s.DistanceBetweenRod;
+        stream >> positions[i].x >> positions[i].y >> tops[i] >> bottoms[i] >> shape >> s.BaseDiameter >> s.BaseHeight
+            >> s.HeadDiameter >> s.HeadHeight >> s.RodDiameter >> s.DistanceBetweenRod;
         s.SectionalShape = shape;
         if (stream.status() != QDataStream::Ok)
             return refuse(tr("it is damaged"));

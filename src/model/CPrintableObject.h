@@ -64,8 +64,7 @@ public:
     float* getQuaternion(float out[4]) const;
     // degrees is the new absolute angle about the axis; the object turns by the difference.
     void rotate(float degrees, char axis, bool update);
-    void setRotation(float ax, float ay, float az, float qx, float qy, float qz, float qw,
-                     bool update);
+    void setRotation(float ax, float ay, float az, float qx, float qy, float qz, float qw, bool update);
     void resetRotation();
     void updateRotationMatrix(bool update);
     void getRotationMatrix3(float out[9]) const;
@@ -102,9 +101,9 @@ public:
     bool hasSupports() const { return !m_supports.isEmpty(); }
     // hit: x, y, top z, bottom z on the plate.
     CSupportObject* addSupport(const glm::vec4& hit, CProfile* profile);
-    void addSupports(const float objectPos[2], const QVector<glm::vec2>& positions,
-                     const QVector<float>& tops, const QVector<float>& bottoms,
-                     const QVector<supportSettings>& settings, QVector<CSupportObject*>* created);
+    void addSupports(const float objectPos[2], const QVector<glm::vec2>& positions, const QVector<float>& tops,
+                     const QVector<float>& bottoms, const QVector<supportSettings>& settings,
+                     QVector<CSupportObject*>* created);
     void copySupports(const CPrintableObject* other);
     void removeSupport(CSupportObject* rod);
     void removeAllSupports();

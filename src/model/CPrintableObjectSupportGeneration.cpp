@@ -1,9 +1,9 @@
 // The support-generation members of CPrintableObject: one generator per mesh.
 #include "model/CPrintableObject.h"
 
-#include "profiles/CProfile.h"
 #include "model/CSupportHelper.h"
 #include "model/mesh.h"
+#include "profiles/CProfile.h"
 
 namespace {
 
@@ -27,10 +27,8 @@ void CPrintableObject::createSupportHelpers(bool create)
     for (int i = 0; i < m_meshes.count(); ++i) {
         auto* helper = new CSupportHelper(i, &m_meshes.at(i)->getTransformedVertices());
         m_supportHelpers.append(helper);
-        connect(helper, &CSupportHelper::prepareOverhandFinished, this,
-                &CPrintableObject::prepareOverhandFinished);
-        connect(helper, &CSupportHelper::allSupportFinished, this,
-                &CPrintableObject::allSupportFinished);
+        connect(helper, &CSupportHelper::prepareOverhandFinished, this, &CPrintableObject::prepareOverhandFinished);
+        connect(helper, &CSupportHelper::allSupportFinished, this, &CPrintableObject::allSupportFinished);
         connect(helper, &CSupportHelper::progress, this, &CPrintableObject::supportMeshProgress);
     }
 }

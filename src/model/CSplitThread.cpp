@@ -7,11 +7,9 @@
 #include <algorithm>
 #include <vector>
 
-CSplitThread::CSplitThread(const QVector<glm::vec3>* source, QVector<glm::vec3>* output,
-                           QVector<int>* partStarts)
+CSplitThread::CSplitThread(const QVector<glm::vec3>* source, QVector<glm::vec3>* output, QVector<int>* partStarts)
     : m_pSource(source), m_pOutput(output), m_pPartStarts(partStarts)
-{
-}
+{}
 
 CSplitThread::~CSplitThread() = default;
 
@@ -131,7 +129,6 @@ void CSplitThread::run()
 
     m_pPartStarts->append(w);
     qDebug() << "obj count" << parts << m_pPartStarts->size();
-    emit setText(tr("The split of the model into parts have been done\n%1 parts have been found.")
-                     .arg(parts));
+    emit setText(tr("The split of the model into parts have been done\n%1 parts have been found.").arg(parts));
     emit progress(100);
 }

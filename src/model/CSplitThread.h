@@ -19,8 +19,7 @@ class CSplitThread : public QThread
     Q_OBJECT
 public:
     // output must be sized to the source's length, partStarts must be empty.
-    CSplitThread(const QVector<glm::vec3>* source, QVector<glm::vec3>* output,
-                 QVector<int>* partStarts);
+    CSplitThread(const QVector<glm::vec3>* source, QVector<glm::vec3>* output, QVector<int>* partStarts);
     ~CSplitThread() override;
 
     void stop();

@@ -44,10 +44,8 @@ void CSupportHelper::setJobHook(std::function<void(Job)> hook)
     s_jobHook = std::move(hook);
 }
 
-CSupportHelper::CSupportHelper(int index, const QVector<glm::vec3>* vertices)
-    : m_pVertices(vertices), m_iIndex(index)
-{
-}
+CSupportHelper::CSupportHelper(int index, const QVector<glm::vec3>* vertices) : m_pVertices(vertices), m_iIndex(index)
+{}
 
 CSupportHelper::~CSupportHelper()
 {
@@ -68,8 +66,7 @@ void CSupportHelper::startPrepareOverhang()
     m_prepareFuture.waitForFinished();
     delete m_pPrepareWatcher;
     m_pPrepareWatcher = new QFutureWatcher<int>();
-    connect(m_pPrepareWatcher, &QFutureWatcher<int>::finished, this,
-            &CSupportHelper::prepareOverhandFinished);
+    connect(m_pPrepareWatcher, &QFutureWatcher<int>::finished, this, &CSupportHelper::prepareOverhandFinished);
     m_bPrepared = false;
     // The job reads a copy taken now: the mesh may go before a queued job runs.
     if (m_pVertices)
@@ -78,8 +75,7 @@ void CSupportHelper::startPrepareOverhang()
     m_pPrepareWatcher->setFuture(m_prepareFuture);
 }
 
-void CSupportHelper::startComputeSupports(QVector<glm::vec4>* out, float distance,
-                                          float diameter, float minSpacing)
+void CSupportHelper::startComputeSupports(QVector<glm::vec4>* out, float distance, float diameter, float minSpacing)
 {
     m_prepareFuture.waitForFinished();
     m_computeFuture.waitForFinished();
@@ -309,8 +305,7 @@ bool CSupportHelper::areaHeightAt(int area, float x, float y, float z0, float* z
         return false;
     std::vector<int> near;
     m_overhangGrid.query(x, y, &near);
-    return ::areaHeightAt(m_overhangFacets, near, m_areaStarts[area] / 3,
-                          m_areaStarts[area + 1] / 3, x, y, z0, z);
+    return ::areaHeightAt(m_overhangFacets, near, m_areaStarts[area] / 3, m_areaStarts[area + 1] / 3, x, y, z0, z);
 }
 
 float CSupportHelper::rodBottom(float x, float y, float z, const Box* box) const
@@ -320,13 +315,15 @@ float CSupportHelper::rodBottom(float x, float y, float z, const Box* box) const
     if (box) {
         // Only the triangles around the area, as the border rods see them.
         const glm::vec3* v = m_mesh.constData();
-        near.erase(std::remove_if(near.begin(), near.end(), [&](int t) {
-            const glm::vec3* p = v + 3 * t;
-            const glm::vec3 lo = glm::min(glm::min(p[0], p[1]), p[2]);
-            const glm::vec3 hi = glm::max(glm::max(p[0], p[1]), p[2]);
-            return !(lo.z <= box->maxZ && lo.x <= box->maxX && hi.x >= box->minX
-                     && lo.y <= box->maxY && hi.y >= box->minY);
-        }), near.end());
+        near.erase(std::remove_if(near.begin(), near.end(),
+                                  [&](int t) {
+                                      const glm::vec3* p = v + 3 * t;
+                                      const glm::vec3 lo = glm::min(glm::min(p[0], p[1]), p[2]);
+                                      const glm::vec3 hi = glm::max(glm::max(p[0], p[1]), p[2]);
+                                      return !(lo.z <= box->maxZ && lo.x <= box->maxX && hi.x >= box->minX
+                                               && lo.y <= box->maxY && hi.y >= box->minY);
+                                  }),
+                   near.end());
     }
     glm::vec3 hit;
     return castDown(m_mesh, near, glm::vec3(x, y, z), glm::vec3(x, y, 0.0f), &hit) ? hit.z : 0.0f;
@@ -368,8 +365,8 @@ bool CSupportHelper::findSupportPoint(glm::vec4* point) const
 
 // ---------------------------------------------------------------- placement
 
-QVector<glm::vec4>* CSupportHelper::computeSupports(QVector<glm::vec4>* out, float distance,
-                                                    float diameter, float minSpacing)
+QVector<glm::vec4>* CSupportHelper::computeSupports(QVector<glm::vec4>* out, float distance, float diameter,
+                                                    float minSpacing)
 {
     // A failed placement delivers an empty result.
     try {
@@ -382,8 +379,7 @@ QVector<glm::vec4>* CSupportHelper::computeSupports(QVector<glm::vec4>* out, flo
     return out;
 }
 
-void CSupportHelper::placeRods(QVector<glm::vec4>* out, float distance, float diameter,
-                               float minSpacing)
+void CSupportHelper::placeRods(QVector<glm::vec4>* out, float distance, float diameter, float minSpacing)
 {
     if (m_iAreaCount == 0)
         return;
@@ -425,8 +421,8 @@ void CSupportHelper::placeRods(QVector<glm::vec4>* out, float distance, float di
     emit progress(m_iIndex, 100);
 }
 
-bool CSupportHelper::placeBorderRods(int area, const QVector<glm::vec3>& boundary, const Box& box,
-                                     float distance, float diameter, QVector<glm::vec4>* out)
+bool CSupportHelper::placeBorderRods(int area, const QVector<glm::vec3>& boundary, const Box& box, float distance,
+                                     float diameter, QVector<glm::vec4>* out)
 {
     if (aborted())
         return false;
@@ -476,8 +472,8 @@ bool CSupportHelper::placeBorderRods(int area, const QVector<glm::vec3>& boundar
     return true;
 }
 
-void CSupportHelper::placeGridRods(int area, const Box& box, float distance, float diameter,
-                                   float minSpacing, QVector<glm::vec4>* out)
+void CSupportHelper::placeGridRods(int area, const Box& box, float distance, float diameter, float minSpacing,
+                                   QVector<glm::vec4>* out)
 {
     float maxZ = box.maxZ;
     // Read only: the arrays are shared with the search grids, and writable

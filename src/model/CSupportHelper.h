@@ -38,11 +38,9 @@ public:
 
     void startPrepareOverhang();
     // out is handed back through allSupportFinished.
-    void startComputeSupports(QVector<glm::vec4>* out, float distance, float diameter,
-                              float minSpacing);
+    void startComputeSupports(QVector<glm::vec4>* out, float distance, float diameter, float minSpacing);
     int prepareOverhang();
-    QVector<glm::vec4>* computeSupports(QVector<glm::vec4>* out, float distance, float diameter,
-                                        float minSpacing);
+    QVector<glm::vec4>* computeSupports(QVector<glm::vec4>* out, float distance, float diameter, float minSpacing);
     // point = (x, y, picked z, bottom): on success z becomes the overhang's
     // height and w the highest surface more than 1 below it, when there is
     // one. Always false while a preparation runs.
@@ -92,16 +90,16 @@ private:
     bool nearPlacedRod(float x, float y, float d) const;
     bool probeGridPoint(int area, float x, float y, float z0, float d, glm::vec4* point);
     // False when the job was told to stop.
-    bool placeBorderRods(int area, const QVector<glm::vec3>& boundary, const Box& box,
-                         float distance, float diameter, QVector<glm::vec4>* out);
-    void placeGridRods(int area, const Box& box, float distance, float diameter,
-                       float minSpacing, QVector<glm::vec4>* out);
+    bool placeBorderRods(int area, const QVector<glm::vec3>& boundary, const Box& box, float distance, float diameter,
+                         QVector<glm::vec4>* out);
+    void placeGridRods(int area, const Box& box, float distance, float diameter, float minSpacing,
+                       QVector<glm::vec4>* out);
     bool aborted() const { return m_bAbort.load(std::memory_order_relaxed); }
 
     const float m_fOverhangAngle = 60.0f;
     int m_iAreaCount = 0;
     const QVector<glm::vec3>* m_pVertices;
-    QVector<glm::vec3> m_mesh;             // copy taken when the preparation starts
+    QVector<glm::vec3> m_mesh; // copy taken when the preparation starts
     QVector<glm::vec3> m_overhangFacets;
     QVector<int> m_areaStarts;
     QVector<glm::vec3> m_wallLines;

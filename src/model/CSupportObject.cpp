@@ -6,13 +6,13 @@
 
 #include <cmath>
 
-CSupportObject::CSupportObject(const float objectPos[2], const float position[2], float topZ,
-                               float bottomZ, const supportSettings* settings)
-    : m_objectPosition{objectPos[0], objectPos[1]}
-    , m_position{position[0], position[1]}
-    , m_fTopZ(topZ)
-    , m_fBottomZ(bottomZ)
-    , m_pSettings(new supportSettings(*settings))
+CSupportObject::CSupportObject(const float objectPos[2], const float position[2], float topZ, float bottomZ,
+                               const supportSettings* settings)
+    : m_objectPosition{objectPos[0], objectPos[1]},
+      m_position{position[0], position[1]},
+      m_fTopZ(topZ),
+      m_fBottomZ(bottomZ),
+      m_pSettings(new supportSettings(*settings))
 {
     buildMesh();
 }

@@ -9,8 +9,7 @@
 
 #include <cmath>
 
-CSupportRodPreview::CSupportRodPreview(supportSettings* settings)
-    : m_pSettings(settings)
+CSupportRodPreview::CSupportRodPreview(supportSettings* settings) : m_pSettings(settings)
 {
     buildMesh();
 }
@@ -59,8 +58,7 @@ void CSupportRodPreview::update()
     // The stored value is a radius: every diameter but 0 differs from it.
     if (m_pSettings->RodDiameter != m_fRadius) {
         m_fRadius = float(m_pSettings->RodDiameter * 0.5);
-        m_placement = glm::scale(glm::mat4(1.0f),
-                                 glm::vec3(m_fRadius, m_fRadius, std::fabs(m_fTopZ - m_fBottomZ)));
+        m_placement = glm::scale(glm::mat4(1.0f), glm::vec3(m_fRadius, m_fRadius, std::fabs(m_fTopZ - m_fBottomZ)));
     }
     placeMesh();
 }

@@ -7,13 +7,10 @@
 #include <QDebug>
 #include <QFileInfo>
 
-MeshLoader::MeshLoader(QObject* parent)
-    : QObject(parent)
-{
-}
+MeshLoader::MeshLoader(QObject* parent) : QObject(parent)
+{}
 
-MeshLoader::MeshLoader(const QStringList& entries, QObject* parent)
-    : QObject(parent)
+MeshLoader::MeshLoader(const QStringList& entries, QObject* parent) : QObject(parent)
 {
     for (const QString& entry : entries)
         queueEntry(entry);
@@ -128,8 +125,7 @@ int MeshLoader::takeNextMergeFlag()
     return m_pendingMergeFlags.isEmpty() ? 0 : m_pendingMergeFlags.takeFirst();
 }
 
-bool MeshLoader::save(CPrintableObject* obj, const QString& file, const QString& ext, bool withSupports,
-                      int extruder)
+bool MeshLoader::save(CPrintableObject* obj, const QString& file, const QString& ext, bool withSupports, int extruder)
 {
     m_pObject = obj;
     m_sCurrentFile = file;

@@ -46,8 +46,7 @@ public:
     int takeNextExtruder();
     int takeNextMergeFlag();
 
-    bool save(CPrintableObject* obj, const QString& file, const QString& ext, bool withSupports,
-              int extruder);
+    bool save(CPrintableObject* obj, const QString& file, const QString& ext, bool withSupports, int extruder);
 
     // The lower-cased text after the first "." of the file name.
     static QString fileSuffix(const QString& path);

@@ -1,9 +1,9 @@
 #include "model/StlCipher.h"
 
 #include "crypto/Rc4Key.h"
-#include "model/StlFormat.h"
 #include "crypto/cryptoLibrary.h"
 #include "crypto/hexText.h"
+#include "model/StlFormat.h"
 
 #include <QDebug>
 #include <QFile>
@@ -38,9 +38,7 @@ bool readHeaderText(const QString& file, QString* text)
 
 } // namespace
 
-StlCipher::StlCipher(const QString& password, bool flag)
-    : m_sPassword(password)
-    , m_bFlag(flag)
+StlCipher::StlCipher(const QString& password, bool flag) : m_sPassword(password), m_bFlag(flag)
 {
     const Rc4Key key = Rc4Key::fromText(password);
     m_bHasKey = !key.isEmpty();

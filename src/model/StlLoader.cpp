@@ -17,8 +17,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <functional>
 #include <cstring>
+#include <functional>
 #include <string>
 
 using namespace StlFormat;
@@ -76,10 +76,9 @@ public:
     // The buffer fits what the device holds, up to a block; it is never
     // read beyond what was filled, so it starts uninitialised.
     explicit LineReader(QIODevice* device)
-        : m_pDevice(device)
-        , m_buffer(int(qBound<qint64>(kMinLineBlock, device->bytesAvailable() + 1, kLineBlock)), Qt::Uninitialized)
-    {
-    }
+        : m_pDevice(device),
+          m_buffer(int(qBound<qint64>(kMinLineBlock, device->bytesAvailable() + 1, kLineBlock)), Qt::Uninitialized)
+    {}
 
     bool next(const char** begin, const char** end)
     {
@@ -191,8 +190,7 @@ Number parseFloat(const char* begin, const char* end, float* out)
 // of spaces taken as one separator, must hold exactly three parts.
 enum class VertexLine { Ok, WrongParts, BadNumber, NotFinite };
 
-VertexLine parseVertexLine(const char* begin, const char* end, const char* word, std::string* work,
-                           float out[3])
+VertexLine parseVertexLine(const char* begin, const char* end, const char* word, std::string* work, float out[3])
 {
     work->assign(begin, word);
     work->append(word + 6, end);
@@ -221,12 +219,9 @@ VertexLine parseVertexLine(const char* begin, const char* end, const char* word,
         return VertexLine::WrongParts;
     for (int i = 0; i < 3; ++i) {
         switch (parseFloat(parts[i][0], parts[i][1], out + i)) {
-        case Number::Bad:
-            return VertexLine::BadNumber;
-        case Number::NotFinite:
-            return VertexLine::NotFinite;
-        case Number::Ok:
-            break;
+        case Number::Bad: return VertexLine::BadNumber;
+        case Number::NotFinite: return VertexLine::NotFinite;
+        case Number::Ok: break;
         }
     }
     return VertexLine::Ok;
@@ -234,11 +229,8 @@ VertexLine parseVertexLine(const char* begin, const char* end, const char* word,
 
 } // namespace
 
-StlLoader::StlLoader(QObject* parent)
-    : QObject(parent)
-    , m_cipher(StlCipher::current())
-{
-}
+StlLoader::StlLoader(QObject* parent) : QObject(parent), m_cipher(StlCipher::current())
+{}
 
 bool StlLoader::fail(const QString& reason)
 {
@@ -446,17 +438,13 @@ bool StlLoader::readAsciiFrom(QIODevice* device)
         if (!word)
             continue;
         switch (parseVertexLine(b, e, word, &work, facet + 3 * inFacet)) {
-        case VertexLine::WrongParts:
-            qDebug() << "Error at line" << k;
-            return damagedAt(facets);
-        case VertexLine::BadNumber:
-            return damagedAt(facets);
+        case VertexLine::WrongParts: qDebug() << "Error at line" << k; return damagedAt(facets);
+        case VertexLine::BadNumber: return damagedAt(facets);
         case VertexLine::NotFinite:
             qDebug() << "Wrong file format";
             target->clear();
             return damagedAt(facets);
-        case VertexLine::Ok:
-            break;
+        case VertexLine::Ok: break;
         }
         if (++inFacet == 3) {
             target->addTriangle(facet);
@@ -472,8 +460,7 @@ bool StlLoader::readAsciiFrom(QIODevice* device)
     return true;
 }
 
-bool StlLoader::saveObject(CPrintableObject* obj, const QString& file, bool withSupports, int extruder,
-                           QString* error)
+bool StlLoader::saveObject(CPrintableObject* obj, const QString& file, bool withSupports, int extruder, QString* error)
 {
     m_sFileName = file;
     if (!obj) {

@@ -19,11 +19,8 @@ static_assert(sizeof(glm::vec3) == 12, "vertices must be three packed floats");
 
 } // namespace
 
-StlWriter::StlWriter(QIODevice* device, const StlCipher& cipher)
-    : m_pDevice(device)
-    , m_cipher(cipher)
-{
-}
+StlWriter::StlWriter(QIODevice* device, const StlCipher& cipher) : m_pDevice(device), m_cipher(cipher)
+{}
 
 int StlWriter::facetCount(const mesh* m)
 {
@@ -95,8 +92,8 @@ bool StlWriter::flush()
     return ok;
 }
 
-bool writeStlFile(const QString& file, const QVector<const mesh*>& meshes, StlFileKind kind,
-                  const StlCipher& cipher, QString* error)
+bool writeStlFile(const QString& file, const QVector<const mesh*>& meshes, StlFileKind kind, const StlCipher& cipher,
+                  QString* error)
 {
     const qint64 facets = StlWriter::facetCount(meshes);
     if (facets > std::numeric_limits<qint32>::max()) {

@@ -252,8 +252,7 @@ bool CPartsPacker::skylineFill()
         if (chosen >= 0) {
             const float w = inputWidth(chosen);
             const float h = inputDepth(chosen);
-            placedRects.append(QRectF(g, std::trunc(D - (float(cell[g]) + h)), std::trunc(w),
-                                      std::trunc(h)));
+            placedRects.append(QRectF(g, std::trunc(D - (float(cell[g]) + h)), std::trunc(w), std::trunc(h)));
             placedIndex.append(inputIndex.at(chosen));
             for (int i = g; float(i) < float(g) + w + 1.0f && i < cellCount; ++i)
                 raise(i, h);
@@ -299,8 +298,7 @@ bool CPartsPacker::arrangeOneByOne()
     maxShelves = -1;
     const float W = packerAreaWidth;
     const float D = packerAreaDepth;
-    const float trials[4][2] = {
-        {W / 2.0f, (D + D) / 3.0f}, {W / 2.0f, D}, {(W + W) / 3.0f, D}, {W, D}};
+    const float trials[4][2] = {{W / 2.0f, (D + D) / 3.0f}, {W / 2.0f, D}, {(W + W) / 3.0f, D}, {W, D}};
     for (const auto& area : trials) {
         packerAreaWidth = area[0];
         packerAreaDepth = area[1];

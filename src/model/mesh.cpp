@@ -1,7 +1,7 @@
 #include "model/mesh.h"
+#include "app/sideBySide.h"
 #include "model/fastInvSqrt.h"
 #include "model/pageMapping.h"
-#include "app/sideBySide.h"
 
 #include "gl/CVertexBuffer.h"
 
@@ -9,8 +9,8 @@
 #include <QDebug>
 
 #include <glm/geometric.hpp>
-#include <glm/mat4x4.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <glm/mat4x4.hpp>
 
 #include <algorithm>
 #include <atomic>
@@ -206,8 +206,7 @@ void mesh::transform(const float first[16], const float second[16])
     forChunks(n, [=](int begin, int end, int) {
         for (int i = begin; i < end; ++i) {
             const float x = src[i].x, y = src[i].y, z = src[i].z;
-            dst[i] = glm::vec3(e[0] * x + e[4] * y + e[8] * z + e[12],
-                               e[1] * x + e[5] * y + e[9] * z + e[13],
+            dst[i] = glm::vec3(e[0] * x + e[4] * y + e[8] * z + e[12], e[1] * x + e[5] * y + e[9] * z + e[13],
                                e[2] * x + e[6] * y + e[10] * z + e[14]);
         }
     });
@@ -258,8 +257,8 @@ void mesh::clear()
     m_iVertexCount = 0;
 }
 
-void unProject(float winX, float winY, float winZ, const float modelview[16],
-               const float projection[16], const int viewport[4], float out[3])
+void unProject(float winX, float winY, float winZ, const float modelview[16], const float projection[16],
+               const int viewport[4], float out[3])
 {
     const glm::mat4 a = glm::inverse(glm::make_mat4(projection) * glm::make_mat4(modelview));
     const glm::vec4 ndc(2.0f * (winX - viewport[0]) / viewport[2] - 1.0f,
@@ -272,8 +271,8 @@ void unProject(float winX, float winY, float winZ, const float modelview[16],
     out[2] = p.z / p.w;
 }
 
-bool intersectSegmentPlane(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2,
-                           const glm::vec3& a, const glm::vec3& b, glm::vec3* out)
+bool intersectSegmentPlane(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2, const glm::vec3& a,
+                           const glm::vec3& b, glm::vec3* out)
 {
     const glm::vec3 n = faceNormal(p0, p1, p2);
     const float da = glm::dot(n, a - p0);

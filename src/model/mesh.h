@@ -43,14 +43,30 @@ public:
     void clear();
 
     // The non-const accessors count as writes (see changeCount).
-    QVector<glm::vec3>& getVertices() { ++m_changeCount; return m_vertices; }
+    QVector<glm::vec3>& getVertices()
+    {
+        ++m_changeCount;
+        return m_vertices;
+    }
     const QVector<glm::vec3>& getVertices() const { return m_vertices; }
-    QVector<glm::vec3>& getTransformedVertices() { ++m_transformedChangeCount; return m_transformedVertices; }
+    QVector<glm::vec3>& getTransformedVertices()
+    {
+        ++m_transformedChangeCount;
+        return m_transformedVertices;
+    }
     const QVector<glm::vec3>& getTransformedVertices() const { return m_transformedVertices; }
-    QVector<glm::vec3>& getNormals() { ++m_changeCount; return m_normals; }
+    QVector<glm::vec3>& getNormals()
+    {
+        ++m_changeCount;
+        return m_normals;
+    }
     const QVector<glm::vec3>& getNormals() const { return m_normals; }
     int getVertexCount() const { return m_iVertexCount; }
-    void setVertexCount(int count) { ++m_changeCount; m_iVertexCount = count; }
+    void setVertexCount(int count)
+    {
+        ++m_changeCount;
+        m_iVertexCount = count;
+    }
     // Raised by every write to the model-space vertices, the normals or the
     // vertex count: the GPU copy is current while it matches.
     quint64 changeCount() const { return m_changeCount; }
@@ -81,10 +97,10 @@ private:
 
 // Window coordinates to plate coordinates (the classic GL unprojection).
 // out is left unchanged when the point lies at infinity (w = 0).
-void unProject(float winX, float winY, float winZ, const float modelview[16],
-               const float projection[16], const int viewport[4], float out[3]);
+void unProject(float winX, float winY, float winZ, const float modelview[16], const float projection[16],
+               const int viewport[4], float out[3]);
 
 // Where the line through a and b meets the plane through p0, p1 and p2; false
 // (out unchanged) when the line is parallel to the plane or a or b lies in it.
-bool intersectSegmentPlane(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2,
-                           const glm::vec3& a, const glm::vec3& b, glm::vec3* out);
+bool intersectSegmentPlane(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2, const glm::vec3& a,
+                           const glm::vec3& b, glm::vec3* out);

@@ -28,8 +28,8 @@ float wholeMillimetres(float v)
 
 } // namespace
 
-void CPartsPacker::initAtPositions(int* objectIndex, float* x, float* y, float* width,
-                                   float* depth, float* height, int n)
+void CPartsPacker::initAtPositions(int* objectIndex, float* x, float* y, float* width, float* depth, float* height,
+                                   int n)
 {
     index = QVector<int>(objectIndex, objectIndex + n);
     count = n;
@@ -37,12 +37,11 @@ void CPartsPacker::initAtPositions(int* objectIndex, float* x, float* y, float* 
     clearPlaced();
     clearInputs();
     for (int k = 0; k < n; ++k)
-        appendInput(QRectF(x[k] - width[k] / 2.0f, y[k] - depth[k] / 2.0f, width[k], depth[k]),
-                    objectIndex[k], height[k]);
+        appendInput(QRectF(x[k] - width[k] / 2.0f, y[k] - depth[k] / 2.0f, width[k], depth[k]), objectIndex[k],
+                    height[k]);
 }
 
-bool CPartsPacker::placeMoved(int objectIndex, float x, float y, float width, float depth,
-                              float height, bool oneByOne)
+bool CPartsPacker::placeMoved(int objectIndex, float x, float y, float width, float depth, float height, bool oneByOne)
 {
     shelves.clear();
     clearPlaced();
@@ -87,14 +86,12 @@ QPointF CPartsPacker::pushedCentre(const QRectF& pusher, const QRectF& pushed, i
     const float ux = (rcx - pcx) / len;
     const float uy = (rcy - pcy) / len;
     switch (mode) {
-    case 0:
-        return QPointF(pcx + sign(ux) * sx, rcy);
+    case 0: return QPointF(pcx + sign(ux) * sx, rcy);
     case 1:
         if (uy == 0.0f)
             return QPointF(pcx + sx, rcy);
         return QPointF(rcx, pcy + sign(uy) * sy);
-    default:
-        break;
+    default: break;
     }
     if (uy == 0.0f)
         return QPointF(pcx + sign(ux) * sx, rcy);
@@ -193,9 +190,7 @@ bool CPartsPacker::findOverlap()
 
     // Whole-millimetre pushes leave touching footprints; the shrink keeps
     // them from counting as overlaps.
-    auto shrunk = [](const QRectF& r) {
-        return QRectF(r.x(), r.y(), r.width() - 0.5, r.height() - 0.5);
-    };
+    auto shrunk = [](const QRectF& r) { return QRectF(r.x(), r.y(), r.width() - 0.5, r.height() - 0.5); };
     for (int p = 0; p < placedRects.size(); ++p) {
         const QRectF a = shrunk(placedRects.at(p));
         for (int q = p + 1; q < placedRects.size(); ++q) {

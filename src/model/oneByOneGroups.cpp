@@ -5,13 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-bool objectsTooClose(const oneByOneFootprint& a, const oneByOneFootprint& b,
-                     const float* clearance, bool yOnly)
+bool objectsTooClose(const oneByOneFootprint& a, const oneByOneFootprint& b, const float* clearance, bool yOnly)
 {
     if (&a == &b)
         return false;
-    if (!yOnly
-        && !(std::fabs(std::trunc(a.x - b.x)) < clearance[0] + (a.sizeX + b.sizeX) / 2.0f))
+    if (!yOnly && !(std::fabs(std::trunc(a.x - b.x)) < clearance[0] + (a.sizeX + b.sizeX) / 2.0f))
         return false;
     return std::fabs(std::trunc(a.y - b.y)) < clearance[1] + (a.sizeY + b.sizeY) / 2.0f;
 }
@@ -20,8 +18,8 @@ namespace {
 
 // Every group of two or more whose first object is low loses that object to a
 // group of its own, again and again.
-void peelLowObjects(QList<int>& bounds, const QVector<int>& idx,
-                    const QVector<oneByOneFootprint>& objects, float gantryHeight)
+void peelLowObjects(QList<int>& bounds, const QVector<int>& idx, const QVector<oneByOneFootprint>& objects,
+                    float gantryHeight)
 {
     for (int t = 0; t + 1 < bounds.size(); ++t) {
         const int s = bounds.at(t);
@@ -32,8 +30,8 @@ void peelLowObjects(QList<int>& bounds, const QVector<int>& idx,
 
 } // namespace
 
-bool groupObjectsOneByOne(const QVector<oneByOneFootprint>& objects, QList<int>* groups,
-                          QList<int>* order, float gantryHeight, const float* clearance)
+bool groupObjectsOneByOne(const QVector<oneByOneFootprint>& objects, QList<int>* groups, QList<int>* order,
+                          float gantryHeight, const float* clearance)
 {
     if (!groups || !order)
         return false;
@@ -85,8 +83,7 @@ bool groupObjectsOneByOne(const QVector<oneByOneFootprint>& objects, QList<int>*
             for (int i = s; apart && i <= e - 2; ++i) {
                 for (int j = i + 1; apart && j <= e - 1; ++j) {
                     if (isTall(idx[i]) && isTall(idx[j])
-                        && objectsTooClose(objects.at(idx[i]), objects.at(idx[j]), clearance,
-                                           true))
+                        && objectsTooClose(objects.at(idx[i]), objects.at(idx[j]), clearance, true))
                         apart = false;
                 }
             }

@@ -16,13 +16,12 @@ struct oneByOneFootprint
 // Whether two objects stand too close for the head (clearance[0] along X,
 // clearance[1] along Y) to print one after the other; yOnly ignores X.
 // Centre distances count in whole millimetres, truncated toward zero.
-bool objectsTooClose(const oneByOneFootprint& a, const oneByOneFootprint& b,
-                     const float* clearance, bool yOnly);
+bool objectsTooClose(const oneByOneFootprint& a, const oneByOneFootprint& b, const float* clearance, bool yOnly);
 
 // Splits the objects into print groups for one-by-one printing: appends to
 // order the objects' list positions in print order and to groups the
 // boundaries of consecutive groups within order, from 0 to the object count.
 // A group of several objects cannot be separated. False (nothing appended)
 // when groups or order is null.
-bool groupObjectsOneByOne(const QVector<oneByOneFootprint>& objects, QList<int>* groups,
-                          QList<int>* order, float gantryHeight, const float* clearance);
+bool groupObjectsOneByOne(const QVector<oneByOneFootprint>& objects, QList<int>* groups, QList<int>* order,
+                          float gantryHeight, const float* clearance);

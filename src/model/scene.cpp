@@ -164,8 +164,8 @@ void scene::setDistanceBetweenParts(float x, float y)
 void scene::setPrinterHeadSize(float xMin, float xMax, float yMin, float yMax, float gantryHeight)
 {
     const float clearanceX = std::max(xMin, xMax), clearanceY = std::max(yMin, yMax);
-    const bool changed = clearanceX != m_fHeadClearanceX || clearanceY != m_fHeadClearanceY
-        || gantryHeight != m_fGantryHeight;
+    const bool changed =
+        clearanceX != m_fHeadClearanceX || clearanceY != m_fHeadClearanceY || gantryHeight != m_fGantryHeight;
     m_fHeadClearanceX = clearanceX;
     m_fHeadClearanceY = clearanceY;
     m_fGantryHeight = gantryHeight;
@@ -238,8 +238,8 @@ bool scene::isInsidePlatform(CPrintableObject* obj) const
         return false;
     const Footprint f = footprintOf(obj);
     return -m_fPlatformX / 2.0f <= f.x - f.w / 2.0f && f.x + f.w / 2.0f <= m_fPlatformX / 2.0f
-        && -m_fPlatformY / 2.0f <= f.y - f.d / 2.0f && f.y + f.d / 2.0f <= m_fPlatformY / 2.0f
-        && f.h <= m_fPlatformZ;
+           && -m_fPlatformY / 2.0f <= f.y - f.d / 2.0f && f.y + f.d / 2.0f <= m_fPlatformY / 2.0f
+           && f.h <= m_fPlatformZ;
 }
 
 bool scene::fitsPlatform(CPrintableObject* obj) const
@@ -255,7 +255,7 @@ bool scene::isOverlapping(CPrintableObject* a, CPrintableObject* b) const
     const Footprint fa = footprintOf(a);
     const Footprint fb = footprintOf(b);
     return std::fabs(std::trunc(fa.x - fb.x)) < gapX() + (fa.w + fb.w) / 2.0f
-        && std::fabs(std::trunc(fa.y - fb.y)) < gapY() + (fa.d + fb.d) / 2.0f;
+           && std::fabs(std::trunc(fa.y - fb.y)) < gapY() + (fa.d + fb.d) / 2.0f;
 }
 
 bool scene::pushApart()
@@ -340,8 +340,7 @@ CPrintableObject* scene::findNearestOverlapping(CPrintableObject* obj) const
         const Footprint g = footprintOf(other);
         const float dx = f.x - g.x;
         const float dy = f.y - g.y;
-        if (std::fabs(std::trunc(dx)) < (f.w + g.w) / 2.0f
-            && std::fabs(std::trunc(dy)) < (f.d + g.d) / 2.0f) {
+        if (std::fabs(std::trunc(dx)) < (f.w + g.w) / 2.0f && std::fabs(std::trunc(dy)) < (f.d + g.d) / 2.0f) {
             const float distance = dx * dx + dy * dy;
             if (distance < best) {
                 best = distance;

@@ -76,10 +76,8 @@ void scene::placeAmongOthers(CPrintableObject* obj)
         heights[i] = sz;
     }
     CPartsPacker packer;
-    packer.initAtPositions(index.data(), x.data(), y.data(), widths.data(), depths.data(),
-                           heights.data(), n);
-    packer.placeMoved(moved, x[moved], y[moved], widths[moved], depths[moved], heights[moved],
-                      m_bOneByOne);
+    packer.initAtPositions(index.data(), x.data(), y.data(), widths.data(), depths.data(), heights.data(), n);
+    packer.placeMoved(moved, x[moved], y[moved], widths[moved], depths[moved], heights[moved], m_bOneByOne);
     for (int placed = packer.firstPlaced(); placed >= 0; placed = packer.nextPlaced()) {
         const QPointF p = packer.currentCentre(nullptr, true);
         m_objects.at(placed)->setPosition(float(p.x()), float(p.y()), true);

@@ -26,8 +26,7 @@ bool inside(const glm::vec3& n, const glm::vec3* v, const glm::vec3& p)
 
 // Where the line through f and g meets the triangle's plane; false when it
 // runs parallel (or the triangle is degenerate).
-bool meetPlane(const glm::vec3& n, const glm::vec3& v0, const glm::vec3& f, const glm::vec3& g,
-               glm::vec3* p)
+bool meetPlane(const glm::vec3& n, const glm::vec3& v0, const glm::vec3& f, const glm::vec3& g, glm::vec3* p)
 {
     const float d1 = glm::dot(n, f - v0);
     const float d2 = glm::dot(n, g - v0);
@@ -37,7 +36,10 @@ bool meetPlane(const glm::vec3& n, const glm::vec3& v0, const glm::vec3& f, cons
     return true;
 }
 
-int triangleCount(const QVector<glm::vec3>& v) { return v.size() / 3; }
+int triangleCount(const QVector<glm::vec3>& v)
+{
+    return v.size() / 3;
+}
 
 // Calls fn for triangles first..end-1 in order, or for the listed ones among them.
 template <typename Fn>
@@ -53,8 +55,8 @@ void visit(const std::vector<int>* which, int first, int end, Fn fn)
             fn(t);
 }
 
-bool castDownIn(const QVector<glm::vec3>& triangles, const std::vector<int>* which,
-                const glm::vec3& from, const glm::vec3& to, glm::vec3* point)
+bool castDownIn(const QVector<glm::vec3>& triangles, const std::vector<int>* which, const glm::vec3& from,
+                const glm::vec3& to, glm::vec3* point)
 {
     *point = glm::vec3(0.0f);
     const float top = std::max(from.z, to.z);
@@ -83,8 +85,8 @@ bool castDownIn(const QVector<glm::vec3>& triangles, const std::vector<int>* whi
     return hit;
 }
 
-bool areaHeightIn(const QVector<glm::vec3>& facets, const std::vector<int>* which, int firstFacet,
-                  int endFacet, float x, float y, float z0, float* z)
+bool areaHeightIn(const QVector<glm::vec3>& facets, const std::vector<int>* which, int firstFacet, int endFacet,
+                  float x, float y, float z0, float* z)
 {
     *z = z0;
     const float zTop = z0 + 1.0f;
@@ -105,8 +107,8 @@ bool areaHeightIn(const QVector<glm::vec3>& facets, const std::vector<int>* whic
     return found;
 }
 
-bool hitOverhangIn(const QVector<glm::vec3>& facets, const std::vector<int>* which,
-                   const glm::vec3& from, const glm::vec3& to, glm::vec3* point)
+bool hitOverhangIn(const QVector<glm::vec3>& facets, const std::vector<int>* which, const glm::vec3& from,
+                   const glm::vec3& to, glm::vec3* point)
 {
     bool found = false;
     visit(which, 0, triangleCount(facets), [&](int f) {
@@ -166,20 +168,17 @@ float pointLineDistance(const glm::vec3& line, const glm::vec2& p, glm::vec2* fo
     return glm::length(p - *foot);
 }
 
-bool castDown(const QVector<glm::vec3>& triangles, const glm::vec3& from, const glm::vec3& to,
-              glm::vec3* point)
+bool castDown(const QVector<glm::vec3>& triangles, const glm::vec3& from, const glm::vec3& to, glm::vec3* point)
 {
     return castDownIn(triangles, nullptr, from, to, point);
 }
 
-bool areaHeightAt(const QVector<glm::vec3>& facets, int firstFacet, int endFacet, float x,
-                  float y, float z0, float* z)
+bool areaHeightAt(const QVector<glm::vec3>& facets, int firstFacet, int endFacet, float x, float y, float z0, float* z)
 {
     return areaHeightIn(facets, nullptr, firstFacet, endFacet, x, y, z0, z);
 }
 
-bool hitOverhangAt(const QVector<glm::vec3>& facets, const glm::vec3& from, const glm::vec3& to,
-                   glm::vec3* point)
+bool hitOverhangAt(const QVector<glm::vec3>& facets, const glm::vec3& from, const glm::vec3& to, glm::vec3* point)
 {
     return hitOverhangIn(facets, nullptr, from, to, point);
 }
@@ -193,8 +192,8 @@ bool crossesWallFacet(const glm::vec3* facet, const glm::vec3& from, const glm::
     return meetPlane(n, facet[0], from, to, &p) && inside(n, facet, p);
 }
 
-bool isNearWall(const QVector<glm::vec3>& wallLines, const QVector<glm::vec3>& wallFacets,
-                float x, float y, float top, float distance)
+bool isNearWall(const QVector<glm::vec3>& wallLines, const QVector<glm::vec3>& wallFacets, float x, float y, float top,
+                float distance)
 {
     const float z = top - 0.3f;
     const int n = std::min(wallLines.size(), triangleCount(wallFacets));
@@ -211,20 +210,20 @@ bool isNearWall(const QVector<glm::vec3>& wallLines, const QVector<glm::vec3>& w
     return false;
 }
 
-bool castDown(const QVector<glm::vec3>& triangles, const std::vector<int>& which,
-              const glm::vec3& from, const glm::vec3& to, glm::vec3* point)
+bool castDown(const QVector<glm::vec3>& triangles, const std::vector<int>& which, const glm::vec3& from,
+              const glm::vec3& to, glm::vec3* point)
 {
     return castDownIn(triangles, &which, from, to, point);
 }
 
-bool areaHeightAt(const QVector<glm::vec3>& facets, const std::vector<int>& which, int firstFacet,
-                  int endFacet, float x, float y, float z0, float* z)
+bool areaHeightAt(const QVector<glm::vec3>& facets, const std::vector<int>& which, int firstFacet, int endFacet,
+                  float x, float y, float z0, float* z)
 {
     return areaHeightIn(facets, &which, firstFacet, endFacet, x, y, z0, z);
 }
 
-bool hitOverhangAt(const QVector<glm::vec3>& facets, const std::vector<int>& which,
-                   const glm::vec3& from, const glm::vec3& to, glm::vec3* point)
+bool hitOverhangAt(const QVector<glm::vec3>& facets, const std::vector<int>& which, const glm::vec3& from,
+                   const glm::vec3& to, glm::vec3* point)
 {
     return hitOverhangIn(facets, &which, from, to, point);
 }

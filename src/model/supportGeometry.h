@@ -24,18 +24,15 @@ bool lineThroughPoints(const glm::vec2& a, const glm::vec2& b, glm::vec3* line);
 float pointLineDistance(const glm::vec3& line, const glm::vec2& p, glm::vec2* foot);
 
 // Highest surface point strictly below the top of the vertical line from..to.
-bool castDown(const QVector<glm::vec3>& triangles, const glm::vec3& from, const glm::vec3& to,
-              glm::vec3* point);
+bool castDown(const QVector<glm::vec3>& triangles, const glm::vec3& from, const glm::vec3& to, glm::vec3* point);
 
 // Height at (x, y) of facets firstFacet..endFacet-1; the last facet that
 // contains the point wins. z is z0 when nothing is found.
-bool areaHeightAt(const QVector<glm::vec3>& facets, int firstFacet, int endFacet, float x,
-                  float y, float z0, float* z);
+bool areaHeightAt(const QVector<glm::vec3>& facets, int firstFacet, int endFacet, float x, float y, float z0, float* z);
 
 // Whether the picked point from lies within 0.2 (in z) of a facet on the line
 // from..to; the last such facet wins.
-bool hitOverhangAt(const QVector<glm::vec3>& facets, const glm::vec3& from, const glm::vec3& to,
-                   glm::vec3* point);
+bool hitOverhangAt(const QVector<glm::vec3>& facets, const glm::vec3& from, const glm::vec3& to, glm::vec3* point);
 
 // Whether the line from..to meets the facet (three vertices) inside it; never
 // when to lies above the facet.
@@ -43,14 +40,14 @@ bool crossesWallFacet(const glm::vec3* facet, const glm::vec3& from, const glm::
 
 // Whether (x, y) lies within distance / 2 of the footprint of a wall facet
 // that reaches down to top - 0.3 there. Wall line i belongs to wall facet i.
-bool isNearWall(const QVector<glm::vec3>& wallLines, const QVector<glm::vec3>& wallFacets,
-                float x, float y, float top, float distance);
+bool isNearWall(const QVector<glm::vec3>& wallLines, const QVector<glm::vec3>& wallFacets, float x, float y, float top,
+                float distance);
 
 // The same queries restricted to the listed triangles (ascending indices),
 // for callers that narrow the list through an index first.
-bool castDown(const QVector<glm::vec3>& triangles, const std::vector<int>& which,
-              const glm::vec3& from, const glm::vec3& to, glm::vec3* point);
-bool areaHeightAt(const QVector<glm::vec3>& facets, const std::vector<int>& which, int firstFacet,
-                  int endFacet, float x, float y, float z0, float* z);
-bool hitOverhangAt(const QVector<glm::vec3>& facets, const std::vector<int>& which,
-                   const glm::vec3& from, const glm::vec3& to, glm::vec3* point);
+bool castDown(const QVector<glm::vec3>& triangles, const std::vector<int>& which, const glm::vec3& from,
+              const glm::vec3& to, glm::vec3* point);
+bool areaHeightAt(const QVector<glm::vec3>& facets, const std::vector<int>& which, int firstFacet, int endFacet,
+                  float x, float y, float z0, float* z);
+bool hitOverhangAt(const QVector<glm::vec3>& facets, const std::vector<int>& which, const glm::vec3& from,
+                   const glm::vec3& to, glm::vec3* point);

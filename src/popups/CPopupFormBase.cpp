@@ -39,8 +39,7 @@ CPopupFormBase::CPopupFormBase(int placement, QWidget* parent)
     applyNumberLocale();
 }
 
-CPopupFormBase::CPopupFormBase(int placement, int numerator, int denominator, QWidget* anchor,
-                               QWidget* parent)
+CPopupFormBase::CPopupFormBase(int placement, int numerator, int denominator, QWidget* anchor, QWidget* parent)
     : QDialog(parent), m_pSizeGrip(new QSizeGrip(this)), m_iPlacement(placement)
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
@@ -112,17 +111,10 @@ void CPopupFormBase::updateWindowPos()
     QPoint point = parent ? parent->mapToGlobal(m_pAnchor->pos()) : m_pAnchor->mapToGlobal(QPoint());
     point += QPoint(dx, dy);
     switch (m_iPlacement) {
-    case 1:
-        point.rx() -= width() + 2;
-        break;
-    case 2:
-        point.ry() -= height() + 2;
-        break;
-    case 3:
-        point.ry() += 12;
-        break;
-    default:
-        break;
+    case 1: point.rx() -= width() + 2; break;
+    case 2: point.ry() -= height() + 2; break;
+    case 3: point.ry() += 12; break;
+    default: break;
     }
     move(point);
 }
@@ -199,5 +191,4 @@ void CPopupFormBase::paintBackground(QPainter& painter, int W, int H) const
 }
 
 void CPopupFormBase::showEvent(QShowEvent*)
-{
-}
+{}

@@ -51,7 +51,8 @@ protected:
     // Builds a designer form on a content widget in row 1 of the grid (a
     // form's top-level layout cannot join the grid once the pop-up has its
     // layout); the pop-up takes the form's size, icon and object name.
-    template<class Form> QWidget* setupForm(Form& form)
+    template <class Form>
+    QWidget* setupForm(Form& form)
     {
         auto* content = new QWidget(this);
         form.setupUi(content);

@@ -2,8 +2,7 @@
 
 #include "ui_progressDialog.h"
 
-CProgressDialog::CProgressDialog(bool bUseStyle, QWidget* parent)
-    : QDialog(parent), ui(new Ui::progressDialog)
+CProgressDialog::CProgressDialog(bool bUseStyle, QWidget* parent) : QDialog(parent), ui(new Ui::progressDialog)
 {
     ui->setupUi(this);
     if (bUseStyle) {

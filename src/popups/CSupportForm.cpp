@@ -180,12 +180,30 @@ int CSupportForm::sectionalShape() const
     return ui->comboBoxSectionalShape->currentIndex();
 }
 
-double CSupportForm::baseDiameter() const { return ui->doubleSpinBoxBaseDiameter->value(); }
-double CSupportForm::baseHeight() const { return ui->doubleSpinBoxBaseHeight->value(); }
-double CSupportForm::headDiameter() const { return ui->doubleSpinBoxHeadDiameter->value(); }
-double CSupportForm::headHeight() const { return ui->doubleSpinBoxHeadHeight->value(); }
-double CSupportForm::rodDiameter() const { return ui->doubleSpinBoxRodDiameter->value(); }
-double CSupportForm::distanceBetweenRod() const { return ui->doubleSpinBoxDistance->value(); }
+double CSupportForm::baseDiameter() const
+{
+    return ui->doubleSpinBoxBaseDiameter->value();
+}
+double CSupportForm::baseHeight() const
+{
+    return ui->doubleSpinBoxBaseHeight->value();
+}
+double CSupportForm::headDiameter() const
+{
+    return ui->doubleSpinBoxHeadDiameter->value();
+}
+double CSupportForm::headHeight() const
+{
+    return ui->doubleSpinBoxHeadHeight->value();
+}
+double CSupportForm::rodDiameter() const
+{
+    return ui->doubleSpinBoxRodDiameter->value();
+}
+double CSupportForm::distanceBetweenRod() const
+{
+    return ui->doubleSpinBoxDistance->value();
+}
 
 bool CSupportForm::setBaseDiameter(double value)
 {

@@ -8,8 +8,7 @@
 CWindowTitleBar::CWindowTitleBar(QWidget* parent) : QWidget(parent), m_pTitle(new QLabel(this))
 {
     setFixedHeight(33);
-    m_pTitle->setStyleSheet(
-        QStringLiteral("color: black; font-family: Sans; font-weight: bold; font-size: 14px"));
+    m_pTitle->setStyleSheet(QStringLiteral("color: black; font-family: Sans; font-weight: bold; font-size: 14px"));
     auto* row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(m_pTitle);

@@ -47,16 +47,12 @@ int modelTransform::axisIndex(char axis)
 {
     switch (axis) {
     case 'x':
-    case 'X':
-        return 0;
+    case 'X': return 0;
     case 'y':
-    case 'Y':
-        return 1;
+    case 'Y': return 1;
     case 'z':
-    case 'Z':
-        return 2;
-    default:
-        return -1;
+    case 'Z': return 2;
+    default: return -1;
     }
 }
 

@@ -5,15 +5,13 @@
 #include <QtMath>
 
 rotateModelForm::rotateModelForm(double platformX, double platformY, double platformZ, QWidget* parent)
-    : modelTransform(platformX, platformY, platformZ, parent), ui(new Ui::rotateModelForm),
-      m_pForm(setupForm(*ui))
+    : modelTransform(platformX, platformY, platformZ, parent), ui(new Ui::rotateModelForm), m_pForm(setupForm(*ui))
 {
     ui->pushButtonLayFlat->hide();
     setTitle(tr("Rotation"));
     setRanges();
     for (int i = 0; i < 3; ++i)
-        connect(angleBox(i), qOverload<double>(&QDoubleSpinBox::valueChanged), this,
-                &rotateModelForm::onValueChanged);
+        connect(angleBox(i), qOverload<double>(&QDoubleSpinBox::valueChanged), this, &rotateModelForm::onValueChanged);
     connect(ui->pushButtonReset, &QPushButton::clicked, this, &rotateModelForm::onResetRotation);
     connect(ui->pushButtonLayFlat, &QPushButton::clicked, this, &rotateModelForm::onLayFlat);
     applyNumberLocale(m_pForm);

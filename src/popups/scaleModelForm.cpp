@@ -16,16 +16,13 @@ constexpr double kMaxFactor = 1000;
 } // namespace
 
 scaleModelForm::scaleModelForm(double platformX, double platformY, double platformZ, QWidget* parent)
-    : modelTransform(platformX, platformY, platformZ, parent), ui(new Ui::ScaleModelForm),
-      m_pForm(setupForm(*ui))
+    : modelTransform(platformX, platformY, platformZ, parent), ui(new Ui::ScaleModelForm), m_pForm(setupForm(*ui))
 {
     setTitle(tr("Scale"));
     setRanges();
     for (int i = 0; i < 3; ++i) {
-        connect(factorBox(i), qOverload<double>(&QDoubleSpinBox::valueChanged), this,
-                &scaleModelForm::onValueChanged);
-        connect(mmBox(i), qOverload<double>(&QDoubleSpinBox::valueChanged), this,
-                &scaleModelForm::onValueChanged);
+        connect(factorBox(i), qOverload<double>(&QDoubleSpinBox::valueChanged), this, &scaleModelForm::onValueChanged);
+        connect(mmBox(i), qOverload<double>(&QDoubleSpinBox::valueChanged), this, &scaleModelForm::onValueChanged);
     }
     connect(ui->pushButtonReset, &QPushButton::clicked, this, &scaleModelForm::onResetScale);
     connect(ui->pushButtonToMax, &QPushButton::clicked, this, &scaleModelForm::onToMax);

@@ -5,8 +5,7 @@
 #include <QtMath>
 
 translateModelForm::translateModelForm(double platformX, double platformY, double platformZ, QWidget* parent)
-    : modelTransform(platformX, platformY, platformZ, parent), ui(new Ui::TranslateModelForm),
-      m_pForm(setupForm(*ui))
+    : modelTransform(platformX, platformY, platformZ, parent), ui(new Ui::TranslateModelForm), m_pForm(setupForm(*ui))
 {
     ui->pushButtonLayFlat->hide();
     ui->label_6->hide();

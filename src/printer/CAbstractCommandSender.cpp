@@ -17,9 +17,11 @@ bool CAbstractCommandSender::isUserRequest(const QString& method)
     return method != QLatin1String("echo") && !isStatusQuery(method);
 }
 
-void CAbstractCommandSender::sendCommand(QString, QVariant) {}
+void CAbstractCommandSender::sendCommand(QString, QVariant)
+{}
 
-void CAbstractCommandSender::openConnection() {}
+void CAbstractCommandSender::openConnection()
+{}
 
 bool CAbstractCommandSender::requestBlocks() const
 {
@@ -30,7 +32,8 @@ void CAbstractCommandSender::setInFlight(const QString& id, const QString& metho
 {
     // One replaced before its reply went unanswered; told once this request is out.
     if (m_responsePending && countUnanswered())
-        QMetaObject::invokeMethod(this, [this] { failLink(LinkLoss::NoAnswer); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { failLink(LinkLoss::NoAnswer); }, Qt::QueuedConnection);
     m_unansweredCounted = false;
     m_responsePending = true;
     m_requestId = id;

@@ -1,10 +1,10 @@
 #include "printer/CConnectionForm.h"
 
 #include "app/CGlobalSettings.h"
-#include "printer/CHttpsWebservice.h"
-#include "printer/CScaningLanForm.h"
 #include "app/LoopbackGuard.h"
 #include "app/MessageBoxes.h"
+#include "printer/CHttpsWebservice.h"
+#include "printer/CScaningLanForm.h"
 #include "printer/printerLog.h"
 #include "ui_connectionForm.h"
 
@@ -370,8 +370,8 @@ void CConnectionForm::gettingSshPortWebServiceFinished(QString sRetStr, bool bEr
     startTryingRoutes();
 }
 
-void CConnectionForm::appendRoutes(QVector<NetConnectionParam>* pRoutes, QString vps, QString router, int ftp,
-                                   int rpc, int stream, int file)
+void CConnectionForm::appendRoutes(QVector<NetConnectionParam>* pRoutes, QString vps, QString router, int ftp, int rpc,
+                                   int stream, int file)
 {
     vps = vps.trimmed();
     router = router.trimmed();
@@ -423,11 +423,14 @@ int CConnectionForm::routesFromRow(const QVariantList& row, QVector<NetConnectio
     const bool ok = row.value(6).toBool();
     qCDebug(lcConnect).noquote() << "bOk=" << (ok ? "true" : "false");
     if (!ok) {
-        qCDebug(lcConnect).noquote() << "unable to read vps parameter\ndb response:" << "bOk=" << "false";
+        qCDebug(lcConnect).noquote() << "unable to read vps parameter\ndb response:"
+                                     << "bOk="
+                                     << "false";
         return 1;
     }
-    qCDebug(lcConnect).noquote() << "Vps parameter:" << "\nVPS IP:" << vps << "\nRouter IP:" << router
-                                 << "\nFtp port:" << ftp << "\nRpc port:" << rpc << "\nVideo streaming port:" << stream
+    qCDebug(lcConnect).noquote() << "Vps parameter:"
+                                 << "\nVPS IP:" << vps << "\nRouter IP:" << router << "\nFtp port:" << ftp
+                                 << "\nRpc port:" << rpc << "\nVideo streaming port:" << stream
                                  << "\nFile transfer port:" << file;
     appendRoutes(pRoutes, vps, router, ftp, rpc, stream, file);
     return 0;
@@ -439,13 +442,12 @@ void CConnectionForm::startGettingSshPort()
     delete m_watcher;
     m_watcher = new QFutureWatcher<int>;
     connect(m_watcher, &QFutureWatcher<int>::finished, this, &CConnectionForm::gettingSshPortFinished);
-    m_future = QtConcurrent::run(this, &CConnectionForm::queryVpsParameters, RouteLookupServers::current(),
-                                 &m_routes, ui->lineEditUID->text());
+    m_future = QtConcurrent::run(this, &CConnectionForm::queryVpsParameters, RouteLookupServers::current(), &m_routes,
+                                 ui->lineEditUID->text());
     m_watcher->setFuture(m_future);
 }
 
-int CConnectionForm::queryVpsParameters(RouteLookupServers servers, QVector<NetConnectionParam>* pRoutes,
-                                        QString sUID)
+int CConnectionForm::queryVpsParameters(RouteLookupServers servers, QVector<NetConnectionParam>* pRoutes, QString sUID)
 {
     static QAtomicInt counter;
     const QString name = QStringLiteral("vps_lookup_%1").arg(counter.fetchAndAddRelaxed(1));
@@ -516,14 +518,9 @@ void CConnectionForm::gettingSshPortFinished()
                   "can find it, on the label on the back of the machine\n- Password by default is UID of the "
                   "machine, you can check also on the machine on: Setting-Parameter");
         break;
-    case 2:
-        text = tr("Unable to retrieve parameters from the database (%1).").arg(m_dbErrorText);
-        break;
-    case 3:
-        text = tr("Unable to connect to the database. (%1).\n%2").arg(m_dbErrorNumber, tr(kFirewallAdvice));
-        break;
-    default:
-        text = tr("Unable to retrieve parameters from db (unknown error)");
+    case 2: text = tr("Unable to retrieve parameters from the database (%1).").arg(m_dbErrorText); break;
+    case 3: text = tr("Unable to connect to the database. (%1).\n%2").arg(m_dbErrorNumber, tr(kFirewallAdvice)); break;
+    default: text = tr("Unable to retrieve parameters from db (unknown error)");
     }
     openMessageBox(nullptr, QMessageBox::Warning, tr("Warning"), text);
 }

@@ -64,7 +64,8 @@ void CHttpsWebservice::get(const QUrl& url)
 {
     if (url.scheme() != QLatin1String("https") || !LoopbackGuard::allowHost(url.host())) {
         // Reported from the event loop: the caller connects after construction.
-        QMetaObject::invokeMethod(this, [this] { fail(tr("Refused address")); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { fail(tr("Refused address")); }, Qt::QueuedConnection);
         return;
     }
     QNetworkRequest request(url);
@@ -111,7 +112,8 @@ void CHttpsWebservice::replyFinished(QNetworkReply* reply)
     reply->deleteLater();
     const QUrl url = reply->url();
     if (reply->error() != QNetworkReply::NoError) {
-        qCWarning(lcConnect).noquote() << "ErrorNo: " << int(reply->error()) << "for url: " << maskedUrl(url.toString());
+        qCWarning(lcConnect).noquote() << "ErrorNo: " << int(reply->error())
+                                       << "for url: " << maskedUrl(url.toString());
         // Qt's error texts quote the URL.
         const QString error = maskedUrl(reply->errorString());
         qCDebug(lcConnect).noquote() << "Request failed, " << error;

@@ -9,10 +9,13 @@
 #include <QTcpSocket>
 
 CLanScaning::CLanScaning(int port, bool bFast, int timeout, QObject* parent)
-    : QThread(parent), m_port(port), m_bFast(bFast), m_timeout(timeout),
-      m_addressProvider(&CLanScaning::systemAddresses), m_probe(&CLanScaning::connectProbe)
-{
-}
+    : QThread(parent),
+      m_port(port),
+      m_bFast(bFast),
+      m_timeout(timeout),
+      m_addressProvider(&CLanScaning::systemAddresses),
+      m_probe(&CLanScaning::connectProbe)
+{}
 
 CLanScaning::~CLanScaning()
 {

@@ -1,22 +1,22 @@
 #include "printer/CNetCommandSender.h"
 
-#include "printer/JsonRpcTcpHelper.h"
 #include "app/LoopbackGuard.h"
+#include "printer/JsonRpcTcpHelper.h"
 #include "printer/printerLog.h"
 
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUuid>
 
-CNetCommandSender::CNetCommandSender(QString host, int port, int attemptLimit, int reconnectDelay,
-                                     int reconnectTimeout, QObject* parent)
-    : CAbstractCommandSender(parent)
-    , m_host(host)
-    , m_port(port)
-    , m_transport(new JsonRPC::TcpHelper)
-    , m_attemptLimit(attemptLimit)
-    , m_reconnectDelay(reconnectDelay)
-    , m_reconnectTimeout(reconnectTimeout)
+CNetCommandSender::CNetCommandSender(QString host, int port, int attemptLimit, int reconnectDelay, int reconnectTimeout,
+                                     QObject* parent)
+    : CAbstractCommandSender(parent),
+      m_host(host),
+      m_port(port),
+      m_transport(new JsonRPC::TcpHelper),
+      m_attemptLimit(attemptLimit),
+      m_reconnectDelay(reconnectDelay),
+      m_reconnectTimeout(reconnectTimeout)
 {
     createSocket();
     connectSocket();

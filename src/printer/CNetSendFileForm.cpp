@@ -5,13 +5,14 @@
 
 #include <QRegularExpression>
 
-CNetSendFileForm::CNetSendFileForm(bool bGCode, QWidget* parent) : CSendFileForm(bGCode, parent) {}
+CNetSendFileForm::CNetSendFileForm(bool bGCode, QWidget* parent) : CSendFileForm(bGCode, parent)
+{}
 
 bool CNetSendFileForm::setAddress(const QString& ip, int port)
 {
-    static const QRegularExpression ipv4(QRegularExpression::anchoredPattern(
-        "(([0-9]|([1-9][0-9])|(1[0-9]{2})|(2[0-4][0-9])|(25[0-5]))\\.){3}"
-        "([0-9]|([1-9][0-9])|(1[0-9]{2})|(2[0-4][0-9])|(25[0-5]))"));
+    static const QRegularExpression ipv4(
+        QRegularExpression::anchoredPattern("(([0-9]|([1-9][0-9])|(1[0-9]{2})|(2[0-4][0-9])|(25[0-5]))\\.){3}"
+                                            "([0-9]|([1-9][0-9])|(1[0-9]{2})|(2[0-4][0-9])|(25[0-5]))"));
     if (!ipv4.match(ip).hasMatch()) {
         m_sRefusedAddress = ip;
         statusString(tr("Invalid printer address: %1").arg(ip));
@@ -41,7 +42,8 @@ void CNetSendFileForm::onStartSending()
     connect(this, &CSendFileForm::EmerFinish, thread, &CSendThread::Finish);
     connect(this, &CSendFileForm::ResPauCan, thread, &CSendThread::ResPauCan);
     // Set at once from here, so a stuck write gives up before the queued request runs.
-    connect(this, &CSendFileForm::EmerFinish, thread, [thread] { thread->requestAbort(); }, Qt::DirectConnection);
+    connect(
+        this, &CSendFileForm::EmerFinish, thread, [thread] { thread->requestAbort(); }, Qt::DirectConnection);
     connect(
         this, &CSendFileForm::ResPauCan, thread,
         [thread](uchar code) {

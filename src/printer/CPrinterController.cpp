@@ -13,7 +13,8 @@ namespace {
 int g_problemCode = 0;
 } // namespace
 
-CPrinterController::CPrinterController(QObject* parent) : QObject(parent) {}
+CPrinterController::CPrinterController(QObject* parent) : QObject(parent)
+{}
 
 CPrinterController::~CPrinterController()
 {

@@ -17,14 +17,10 @@ QString lossReason(CAbstractCommandSender::LinkLoss loss)
 {
     using Loss = CAbstractCommandSender::LinkLoss;
     switch (loss) {
-    case Loss::NoAnswer:
-        return CRpcController::tr("no answer from the printer");
-    case Loss::Closed:
-        return CRpcController::tr("the printer closed the connection");
-    case Loss::PortGone:
-        return CRpcController::tr("the serial port is gone");
-    case Loss::Unknown:
-        break;
+    case Loss::NoAnswer: return CRpcController::tr("no answer from the printer");
+    case Loss::Closed: return CRpcController::tr("the printer closed the connection");
+    case Loss::PortGone: return CRpcController::tr("the serial port is gone");
+    case Loss::Unknown: break;
     }
     return CRpcController::tr("reason unknown");
 }
@@ -96,8 +92,7 @@ void CRpcController::deliver(const QString& method, const QVariant& params, bool
 {
     // The login is never held, so a new connection can log in while the printer heats.
     if (m_heating && CAbstractCommandSender::isUserRequest(method)) {
-        qCDebug(lcCommandSender).noquote()
-            << "Unable send command:" << method << ", M109 or M190 is being executed.";
+        qCDebug(lcCommandSender).noquote() << "Unable send command:" << method << ", M109 or M190 is being executed.";
         QTimer::singleShot(m_timing.heatingRefusalMs, this, &CRpcController::waitEnded);
         emit RequestFailed(method, tr("The printer is heating"));
         return;
@@ -140,7 +135,8 @@ void CRpcController::sendHeld()
 void CRpcController::sendHeldSoon()
 {
     if (!m_held.isEmpty())
-        QMetaObject::invokeMethod(this, [this] { sendHeld(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { sendHeld(); }, Qt::QueuedConnection);
 }
 
 void CRpcController::failHeld()
@@ -195,7 +191,6 @@ QString CRpcController::lossText() const
     return m_lossText;
 }
 
-
 void CRpcController::responseWaitTimeout()
 {
     const QString unanswered = std::exchange(m_awaited, {});
@@ -226,19 +221,31 @@ void CRpcController::endConnecting(const QString& method)
     m_connecting = false;
 }
 
-void CRpcController::requestGetState() { sendCommand("state", kOk, true); }
-void CRpcController::requestGetDashboardState() { sendCommand("dashboard_state", kOk, true); }
-void CRpcController::requestGetTemperature() { sendCommand("get_temperature", QVariantMap{{"temperature", 0}}, true); }
+void CRpcController::requestGetState()
+{
+    sendCommand("state", kOk, true);
+}
+void CRpcController::requestGetDashboardState()
+{
+    sendCommand("dashboard_state", kOk, true);
+}
+void CRpcController::requestGetTemperature()
+{
+    sendCommand("get_temperature", QVariantMap{{"temperature", 0}}, true);
+}
 
 void CRpcController::requestMoveAxis(int iDirection, int iTools, float posX, float posY, float posZ)
 {
-    sendCommand("move_axis",
-                QVariantMap{{"direction", iDirection}, {"tool", iTools}, {"pos_x", posX}, {"pos_y", posY},
-                            {"pos_z", posZ}},
-                true);
+    sendCommand(
+        "move_axis",
+        QVariantMap{{"direction", iDirection}, {"tool", iTools}, {"pos_x", posX}, {"pos_y", posY}, {"pos_z", posZ}},
+        true);
 }
 
-void CRpcController::requestMoveAxisToHome(int, int iAxis) { sendCommand("move_to_home", QVariantMap{{"axis", iAxis}}, true); }
+void CRpcController::requestMoveAxisToHome(int, int iAxis)
+{
+    sendCommand("move_to_home", QVariantMap{{"axis", iAxis}}, true);
+}
 
 void CRpcController::requestSetBlinkLed(bool bDefault, uchar iRed, uchar iGreen, uchar iBlue)
 {
@@ -247,8 +254,14 @@ void CRpcController::requestSetBlinkLed(bool bDefault, uchar iRed, uchar iGreen,
                 true);
 }
 
-void CRpcController::requestGetBlinkLed() { sendCommand("get_blink_led", kZeroLed, true); }
-void CRpcController::requestSaveBlinkLed() { sendCommand("save_blink_led", kZeroLed, true); }
+void CRpcController::requestGetBlinkLed()
+{
+    sendCommand("get_blink_led", kZeroLed, true);
+}
+void CRpcController::requestSaveBlinkLed()
+{
+    sendCommand("save_blink_led", kZeroLed, true);
+}
 
 void CRpcController::requestPreheatNozzle(int iTool, bool bHeating)
 {
@@ -265,8 +278,14 @@ void CRpcController::requestSetPreheatNozzleTemp(int iTool, int iMaterial, float
     sendCommand("set_preheat_temperature", QVariantMap{{"extruder", iTool}, {"material", iMaterial}, {"t", T}}, true);
 }
 
-void CRpcController::requestSetSpeed(int speed) { sendCommand("set_speed", QVariantMap{{"speed", speed}}, true); }
-void CRpcController::requestSetFanSpeed(int speed) { sendCommand("set_fan_speed", QVariantMap{{"speed", speed}}, true); }
+void CRpcController::requestSetSpeed(int speed)
+{
+    sendCommand("set_speed", QVariantMap{{"speed", speed}}, true);
+}
+void CRpcController::requestSetFanSpeed(int speed)
+{
+    sendCommand("set_fan_speed", QVariantMap{{"speed", speed}}, true);
+}
 
 void CRpcController::requestChangeTemperature(int iTool, float fTemp)
 {
@@ -313,15 +332,27 @@ void CRpcController::sendPrinting(const QVariant& start, bool stop, bool pause)
     sendCommand("printing", QVariantMap{{"start", start}, {"stop", stop}, {"pause", pause}}, true);
 }
 
-void CRpcController::requestStartPrinting() { sendPrinting(true, false, false); }
-void CRpcController::requestDelayStartPrinting(qlonglong iTimeout) { sendPrinting(iTimeout, false, false); }
-void CRpcController::requestStopPrinting() { sendPrinting(false, true, false); }
-void CRpcController::requestPausePrinting() { sendPrinting(false, false, true); }
+void CRpcController::requestStartPrinting()
+{
+    sendPrinting(true, false, false);
+}
+void CRpcController::requestDelayStartPrinting(qlonglong iTimeout)
+{
+    sendPrinting(iTimeout, false, false);
+}
+void CRpcController::requestStopPrinting()
+{
+    sendPrinting(false, true, false);
+}
+void CRpcController::requestPausePrinting()
+{
+    sendPrinting(false, false, true);
+}
 
 void CRpcController::getFilesList(int fileLocation, int ind, QString dirName)
 {
-    sendCommand("get_file_name", QVariantMap{{"file_location", fileLocation}, {"parent_dir", dirName}, {"file_ind", ind}},
-                false);
+    sendCommand("get_file_name",
+                QVariantMap{{"file_location", fileLocation}, {"parent_dir", dirName}, {"file_ind", ind}}, false);
 }
 
 void CRpcController::getDirList(int fileLocation, int ind, QString dirName)
@@ -330,11 +361,26 @@ void CRpcController::getDirList(int fileLocation, int ind, QString dirName)
                 false);
 }
 
-void CRpcController::requestShutdown() { sendCommand("shutdown", kOk, true); }
-void CRpcController::requestReboot() { sendCommand("reboot", kOk, true); }
-void CRpcController::requestResetMainBoard() { sendCommand("reset_main_board", kOk, true); }
-void CRpcController::requestResetCamera() { sendCommand("reset_camera", kOk, true); }
-void CRpcController::requestExecuteGCode(QString retStr) { sendCommand("execute_gcode", QVariantMap{{"gcode", retStr}}, true); }
+void CRpcController::requestShutdown()
+{
+    sendCommand("shutdown", kOk, true);
+}
+void CRpcController::requestReboot()
+{
+    sendCommand("reboot", kOk, true);
+}
+void CRpcController::requestResetMainBoard()
+{
+    sendCommand("reset_main_board", kOk, true);
+}
+void CRpcController::requestResetCamera()
+{
+    sendCommand("reset_camera", kOk, true);
+}
+void CRpcController::requestExecuteGCode(QString retStr)
+{
+    sendCommand("execute_gcode", QVariantMap{{"gcode", retStr}}, true);
+}
 
 void CRpcController::trackHeating(const QVariantMap& r)
 {

@@ -20,7 +20,8 @@ class CRpcController : public QObject
 {
     Q_OBJECT
 public:
-    struct Timing {
+    struct Timing
+    {
         int responseMs = 5000;
         int heatingRefusalMs = 10;
         int serviceDisconnectMs = 1000;
@@ -124,7 +125,8 @@ public slots:
     void linkFailed();
 
 private:
-    struct HeldCommand {
+    struct HeldCommand
+    {
         QString method;
         QVariant params;
         bool armTimer;

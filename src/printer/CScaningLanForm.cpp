@@ -6,8 +6,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
-CScaningLanForm::CScaningLanForm(int port, QWidget* parent)
-    : QDialog(parent), ui(new Ui::ScanForm), m_port(port)
+CScaningLanForm::CScaningLanForm(int port, QWidget* parent) : QDialog(parent), ui(new Ui::ScanForm), m_port(port)
 {
     ui->setupUi(this);
     ui->pushButtonSelect->setEnabled(false);

@@ -18,9 +18,10 @@ class CSendFileForm : public QDialog
 {
     Q_OBJECT
 public:
-    struct Timing {
-        int rateMs = 1000; // the rate label's period
-        int closeMs = 100; // a refused close looks again this often
+    struct Timing
+    {
+        int rateMs = 1000;        // the rate label's period
+        int closeMs = 100;        // a refused close looks again this often
         int serialWaitMs = 10000; // the serial upload's wait for each line and reply
     };
 

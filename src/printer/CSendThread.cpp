@@ -101,7 +101,10 @@ QByteArray withZero(quint64 n)
 } // namespace
 
 CSendThread::CSendThread(QString host, quint16 port, QStandardItemModel* entries, QObject* parent)
-    : QThread(parent), m_host(host), m_port(port), m_entries(std::make_unique<QStandardItemModel>()),
+    : QThread(parent),
+      m_host(host),
+      m_port(port),
+      m_entries(std::make_unique<QStandardItemModel>()),
       m_ownerThread(QThread::currentThread())
 {
     qRegisterMetaType<Upload::Outcome>();
@@ -302,9 +305,7 @@ void CSendThread::parseReply()
             emitStep();
             break;
         }
-        case kStepReply:
-            emitStep();
-            break;
+        case kStepReply: emitStep(); break;
         case kAccepted:
             m_stepState = kChooseItem;
             m_entryIndex = 0;
@@ -338,8 +339,7 @@ void CSendThread::parseReply()
             m_socket->close();
             end(Upload::Outcome::Cancelled);
             break;
-        default:
-            break;
+        default: break;
         }
     }
 }
@@ -445,8 +445,7 @@ void CSendThread::awaitPrinterClose()
         }
         const int slice = int(qMin<qint64>(timing.sliceMs, deadline.remainingTime()));
         switch (TcpHalfClose::wait(fd, slice)) {
-        case TcpHalfClose::Event::Nothing:
-            break;
+        case TcpHalfClose::Event::Nothing: break;
         case TcpHalfClose::Event::Data: {
             QByteArray bytes(TransferFrame::kMaxReplyFrame, Qt::Uninitialized);
             const qint64 got = TcpHalfClose::read(fd, bytes.data(), bytes.size());
@@ -462,9 +461,7 @@ void CSendThread::awaitPrinterClose()
             m_socket->abort();
             end(Upload::Outcome::Done);
             return;
-        case TcpHalfClose::Event::Lost:
-            fail(remoteClosedText());
-            return;
+        case TcpHalfClose::Event::Lost: fail(remoteClosedText()); return;
         }
     }
     if (m_ended)

@@ -22,9 +22,10 @@ class CSendThread : public QThread
 {
     Q_OBJECT
 public:
-    struct Timing {
-        int writeMs = 30000; // one write (of a step's frames) at most
-        int sliceMs = 100;   // a write wait looks at the abort request this often
+    struct Timing
+    {
+        int writeMs = 30000;    // one write (of a step's frames) at most
+        int sliceMs = 100;      // a write wait looks at the abort request this often
         int closeWaitMs = 3000; // after the last frame, the wait for the printer's close
     };
 
@@ -57,7 +58,8 @@ protected:
     void run() override;
 
 private:
-    struct DirRecord {
+    struct DirRecord
+    {
         QString path;
         int index = 0;
     };
@@ -96,17 +98,17 @@ private:
     QByteArray m_buffer;
     std::vector<DirRecord> m_dirStack;
 
-    qint64 m_fileSize = 0; // announced in the size frame
-    QFile m_file;          // open while its data is sent
+    qint64 m_fileSize = 0;  // announced in the size frame
+    QFile m_file;           // open while its data is sent
     QByteArray m_dataFrame; // one step's data frames, reused
     int m_lastPercent = -1;
     bool m_stepWanted = false;
     int m_queuedSteps = 0;
-    bool m_failed = false; // a write or the link failed
+    bool m_failed = false;       // a write or the link failed
     bool m_writeStopped = false; // a write gave up on an abort request
     bool m_ended = false;
     bool m_closing = false; // every frame is sent; the printer's close is awaited
-    int m_ownTimeouts = 0; // time-outs of write slices, not errors
+    int m_ownTimeouts = 0;  // time-outs of write slices, not errors
     Upload::Outcome m_outcome = Upload::Outcome::Failed;
     std::atomic<bool> m_abort{false};
     QThread* m_ownerThread;

@@ -43,10 +43,8 @@ bool plainValueType(quint32 type)
     case QMetaType::Float:
     case QMetaType::Double:
     case QMetaType::QString:
-    case QMetaType::QByteArray:
-        return true;
-    default:
-        return false;
+    case QMetaType::QByteArray: return true;
+    default: return false;
     }
 }
 
@@ -58,7 +56,7 @@ bool lengthFits(QIODevice* device, int offset)
     if (prefix.size() < 4)
         return false;
     const quint32 length = quint32(uchar(prefix[0])) << 24 | quint32(uchar(prefix[1])) << 16
-        | quint32(uchar(prefix[2])) << 8 | quint32(uchar(prefix[3]));
+                           | quint32(uchar(prefix[2])) << 8 | quint32(uchar(prefix[3]));
     return length == 0xFFFFFFFFu || length <= quint64(device->bytesAvailable() - offset - 4);
 }
 
@@ -144,7 +142,8 @@ void CUsbCommandSender::sendCommand(QString method, QVariant params)
     m_worker->sendCommand(m_replyWaitMs, method.toLocal8Bit() + ':' + encodeParams(params));
 }
 
-void CUsbCommandSender::openConnection() {}
+void CUsbCommandSender::openConnection()
+{}
 
 void CUsbCommandSender::onResponseCommand(QByteArray result)
 {

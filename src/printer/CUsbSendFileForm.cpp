@@ -5,7 +5,8 @@
 
 #include <QStandardItemModel>
 
-CUsbSendFileForm::CUsbSendFileForm(bool bGCode, QWidget* parent) : CSendFileForm(bGCode, parent) {}
+CUsbSendFileForm::CUsbSendFileForm(bool bGCode, QWidget* parent) : CSendFileForm(bGCode, parent)
+{}
 
 CUsbSendFileForm::~CUsbSendFileForm()
 {

@@ -6,9 +6,9 @@
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QMutexLocker>
-#include <QTextStream>
 #include <QSerialPort>
 #include <QSerialPortInfo>
+#include <QTextStream>
 #include <QTime>
 
 #include <cmath>
@@ -34,7 +34,8 @@ QStringList systemPorts()
     return paths;
 }
 
-struct LinkConfig {
+struct LinkConfig
+{
     QMutex mutex;
     std::function<QStringList()> provider = systemPorts;
     QStringList excluded;
@@ -186,7 +187,8 @@ bool CUsbSendThread::openPort(QSerialPort& port)
     };
     if (!LoopbackGuard::allowSerialPort(m_portName) || !port.open(QIODevice::ReadWrite))
         return fail(QStringLiteral("ERROR:Could not open port: ") + port.errorString());
-    struct Step {
+    struct Step
+    {
         std::function<bool()> set;
         const char* failure;
         const char* at;
@@ -197,10 +199,10 @@ bool CUsbSendThread::openPort(QSerialPort& port)
          "at baudrate:", 115200},
         {[&] { return port.setDataBits(QSerialPort::Data8); }, "ERROR: Could not set data bits: ", "at data bits:", 8},
         {[&] { return port.setParity(QSerialPort::NoParity); }, "ERROR: Could not set parity: ", "at parity:", 0},
-        {[&] { return port.setStopBits(QSerialPort::OneStop); }, "ERROR: Could not set stop bits: ", "at stop bits:",
-         1},
-        {[&] { return port.setFlowControl(QSerialPort::NoFlowControl); }, "ERROR: Could not set flow control: ",
-         "at flow control:", 0},
+        {[&] { return port.setStopBits(QSerialPort::OneStop); },
+         "ERROR: Could not set stop bits: ", "at stop bits:", 1},
+        {[&] { return port.setFlowControl(QSerialPort::NoFlowControl); },
+         "ERROR: Could not set flow control: ", "at flow control:", 0},
     };
     for (const Step& step : steps) {
         if (!step.set())
@@ -650,7 +652,8 @@ void CUsbSendThread::uploadFile(QSerialPort& port, int waitTimeout, const QStrin
             --repeatsLeft;
         }
         if (repeatsLeft == 0)
-            emit SetText(tr("The printer refused the file %1: a line was rejected %2 times.").arg(name).arg(kLineTries));
+            emit SetText(
+                tr("The printer refused the file %1: a line was rejected %2 times.").arg(name).arg(kLineTries));
         QMutexLocker lock(&m_mutex);
         while (m_paused && !m_cancel && !m_quit)
             m_wake.wait(&m_mutex);
@@ -669,6 +672,6 @@ void CUsbSendThread::uploadFile(QSerialPort& port, int waitTimeout, const QStrin
         writeTimeout();
     }
     const int percent = total == 0 ? 100 : int(std::floor(float(done) * 100.0f / float(total) + 0.5f));
-    endUpload(percent, reachedEnd ? Upload::Outcome::Done
-                                  : (cancelled ? Upload::Outcome::Cancelled : Upload::Outcome::Failed));
+    endUpload(percent,
+              reachedEnd ? Upload::Outcome::Done : (cancelled ? Upload::Outcome::Cancelled : Upload::Outcome::Failed));
 }

@@ -22,7 +22,8 @@ class CUsbSendThread : public QThread
     Q_OBJECT
 public:
     // Waits of the link, in milliseconds.
-    struct Timing {
+    struct Timing
+    {
         int handshakeMs = 1000; // writing the handshake, then its first reply byte
         int gapMs = 10;         // a reply without newline ends after this silence
         int collectMs = 1000;   // one reply is collected for at most this long

@@ -297,7 +297,9 @@ private:
                 break;
             const char16_t escape = m_data[m_pos++].unicode();
             switch (escape) {
-            case '"': case '/': case '\\': text += QChar(escape); break;
+            case '"':
+            case '/':
+            case '\\': text += QChar(escape); break;
             case 'b': text += QChar(0x08); break;
             case 'f': text += QChar(0x0c); break;
             case 'n': text += QChar(0x0a); break;

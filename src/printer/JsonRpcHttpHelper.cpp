@@ -1,7 +1,7 @@
 #include "printer/JsonRpcHttpHelper.h"
 
-#include "printer/JsonCodec.h"
 #include "app/LoopbackGuard.h"
+#include "printer/JsonCodec.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>

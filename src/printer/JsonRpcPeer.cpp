@@ -12,13 +12,13 @@ namespace {
 bool isIdType(int type)
 {
     return type == QMetaType::QString || type == QMetaType::Int || type == QMetaType::ULongLong
-        || type == QMetaType::LongLong || type == QMetaType::Double;
+           || type == QMetaType::LongLong || type == QMetaType::Double;
 }
 
 bool isParamsValue(const QVariant& params)
 {
     return params.isNull() || params.userType() == QMetaType::QVariantList
-        || params.userType() == QMetaType::QVariantMap;
+           || params.userType() == QMetaType::QVariantMap;
 }
 
 bool isReservedName(const QString& method)
@@ -42,7 +42,8 @@ Error::Error(int code)
 
 QVariantMap Error::toMap() const
 {
-    return {{QStringLiteral("error"), QVariantMap{{QStringLiteral("code"), m_code}, {QStringLiteral("message"), m_message}}},
+    return {{QStringLiteral("error"),
+             QVariantMap{{QStringLiteral("code"), m_code}, {QStringLiteral("message"), m_message}}},
             {QStringLiteral("jsonrpc"), QStringLiteral("2.0")}};
 }
 
@@ -122,7 +123,8 @@ void Peer::handleRequest(QVariant json)
     const QVariantMap map = json.toMap();
     const auto handler = QSharedPointer<ResponseHandler>::create();
     const QVariant method = map.value(QStringLiteral("method"));
-    const bool valid = json.userType() == QMetaType::QVariantMap && map.contains(QStringLiteral("method"))
+    const bool valid =
+        json.userType() == QMetaType::QVariantMap && map.contains(QStringLiteral("method"))
         && method.userType() == QMetaType::QString && handler->setMethod(method.toString())
         && (!map.contains(QStringLiteral("params")) || handler->setParams(map.value(QStringLiteral("params"))))
         && (!map.contains(QStringLiteral("id")) || handler->setId(map.value(QStringLiteral("id"))));
@@ -154,11 +156,12 @@ void Peer::handleResponse(QVariant json)
             continue;
         const QVariantMap object = error.toMap();
         const int codeType = object.value(QStringLiteral("code")).userType();
-        const bool validCode = codeType == QMetaType::Int || codeType == QMetaType::LongLong
-            || codeType == QMetaType::ULongLong;
+        const bool validCode =
+            codeType == QMetaType::Int || codeType == QMetaType::LongLong || codeType == QMetaType::ULongLong;
         if (validCode && object.value(QStringLiteral("message")).userType() == QMetaType::QString)
-            emit requestError(object.value(QStringLiteral("code")).toInt(), object.value(QStringLiteral("message")).toString(),
-                              object.value(QStringLiteral("data")), id);
+            emit requestError(object.value(QStringLiteral("code")).toInt(),
+                              object.value(QStringLiteral("message")).toString(), object.value(QStringLiteral("data")),
+                              id);
     }
 }
 

@@ -8,7 +8,8 @@
 
 namespace JsonRPC {
 
-TcpHelper::TcpHelper(QObject* parent) : QObject(parent) {}
+TcpHelper::TcpHelper(QObject* parent) : QObject(parent)
+{}
 
 TcpHelper::~TcpHelper()
 {

@@ -64,9 +64,8 @@ CProfile::~CProfile()
 
 int CProfile::extruderIndex(int i) const
 {
-    return i >= 0 && i < m_vBaseSettings.size() && i < m_vAdvancedSettings.size() && i < m_vExpertSettings.size()
-               ? i
-               : 0;
+    return i >= 0 && i < m_vBaseSettings.size() && i < m_vAdvancedSettings.size() && i < m_vExpertSettings.size() ? i
+                                                                                                                  : 0;
 }
 
 baseSettings* CProfile::getBaseSettings(int i)
@@ -177,9 +176,14 @@ int CProfile::getMouseActionMask(int buttons, int modifiers)
     const unsigned int mods = static_cast<unsigned int>(modifiers);
     const int code = buttons | (mods != 0 ? static_cast<int>(mods >> 20) : 16);
     const preferenceSettings& p = m_PreferenceSettings;
-    const int bindings[] = {p.MousePan,    p.MouseRotate,   p.MouseZoom,
-                            p.MouseObjDrag, p.MouseObjRot,  p.MouseObjScale,
-                            p.MouseObjMultipleSelection,     p.MouseObjMerge};
+    const int bindings[] = {p.MousePan,
+                            p.MouseRotate,
+                            p.MouseZoom,
+                            p.MouseObjDrag,
+                            p.MouseObjRot,
+                            p.MouseObjScale,
+                            p.MouseObjMultipleSelection,
+                            p.MouseObjMerge};
     int mask = 0;
     for (int bit = 0; bit < 8; ++bit) {
         if (code == bindings[bit])
@@ -225,9 +229,7 @@ void CProfile::setMaterialValues(const QStringList* names, const QList<double>* 
 {
     if (!names || names->size() == m_mMaterials.size())
         return;
-    const auto valueAt = [](const QList<double>* list, int i) {
-        return list && i < list->size() ? list->at(i) : 0.0;
-    };
+    const auto valueAt = [](const QList<double>* list, int i) { return list && i < list->size() ? list->at(i) : 0.0; };
     m_mMaterials.clear();
     for (int i = 0; i < names->size(); ++i) {
         materialProperties material;

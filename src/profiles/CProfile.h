@@ -66,11 +66,10 @@ public:
     QString updateCostKgText();
     QString updateCostMText();
     // One material value of every material as the preference text holds it, e.g. "PLA-1.24; ABS-1.04".
-    static QString materialText(const QMap<QString, materialProperties>& materials,
-                                double materialProperties::*value);
+    static QString materialText(const QMap<QString, materialProperties>& materials, double materialProperties::*value);
     // Rebuilds the map unless it already holds as many entries as names.
-    void setMaterialValues(const QStringList* names, const QList<double>* densities,
-                           const QList<double>* costsPerKg, const QList<double>* costsPerMetre);
+    void setMaterialValues(const QStringList* names, const QList<double>* densities, const QList<double>* costsPerKg,
+                           const QList<double>* costsPerMetre);
     void parseMaterialText(const QString& density, const QString& costKg, const QString& costM);
     // Material of extruder n, n counted from 1; 0 when it is unknown.
     double getMaterialDensity(int n);

@@ -23,18 +23,12 @@ CEngineArgList materialBlock(const baseSettings& base, const expertSettings& exp
 QStringList CProfile::getSettingsList(int kind)
 {
     switch (kind) {
-    case LegacySettings:
-        return getLegacySettingsList();
-    case GlobalSettings:
-        return getGlobalSettingsList(true);
-    case GlobalSettingsWithoutMachine:
-        return getGlobalSettingsList(false);
-    case ExtruderSettings:
-        return getExtruderSettingsList(0);
-    case SecondExtruderSettings:
-        return getExtruderSettingsList(1);
-    default:
-        return {};
+    case LegacySettings: return getLegacySettingsList();
+    case GlobalSettings: return getGlobalSettingsList(true);
+    case GlobalSettingsWithoutMachine: return getGlobalSettingsList(false);
+    case ExtruderSettings: return getExtruderSettingsList(0);
+    case SecondExtruderSettings: return getExtruderSettingsList(1);
+    default: return {};
     }
 }
 
@@ -64,9 +58,8 @@ QStringList CProfile::getGlobalSettingsList(bool withMachine)
     const expertSettings& expA = *m_vExpertSettings[a];
     const advancedSettings& advA = *m_vAdvancedSettings[a];
 
-    const int s = dual && exp0.SupportExtruderNr >= 0 && exp0.SupportExtruderNr < expertCount
-                      ? exp0.SupportExtruderNr
-                      : 0;
+    const int s =
+        dual && exp0.SupportExtruderNr >= 0 && exp0.SupportExtruderNr < expertCount ? exp0.SupportExtruderNr : 0;
     const expertSettings& expS = *m_vExpertSettings[s];
 
     CEngineArgList args;
@@ -82,8 +75,7 @@ QStringList CProfile::getGlobalSettingsList(bool withMachine)
         args.integer(QStringLiteral("machine_width"), pref.MachineWidth);
         args.integer(QStringLiteral("machine_depth"), pref.MachineDepth);
         args.integer(QStringLiteral("machine_height"), pref.MachineHeight);
-        appendEngineGCodePairs(this, &args, QStringLiteral("machine_start_gcode"),
-                               QStringLiteral("machine_end_gcode"));
+        appendEngineGCodePairs(this, &args, QStringLiteral("machine_start_gcode"), QStringLiteral("machine_end_gcode"));
         args.decimal(QStringLiteral("machine_nozzle_size"), adv0.NozzleSize);
         args.literal(QStringLiteral("center_object=0"));
         args.decimal(QStringLiteral("material_bed_temperature_layer_0"), base0.PrintBedTemperature);
@@ -124,9 +116,8 @@ QStringList CProfile::getGlobalSettingsList(bool withMachine)
     } else {
         args.literal(QStringLiteral("layer_height=0.001"));
     }
-    args.decimal(QStringLiteral("layer_height_0"), base0.BottomTopThickness > 0
-                                                       ? adv0.InitialLayerThickness + (t == 1 ? 0.1 : 0.0)
-                                                       : base0.LayerHeight);
+    args.decimal(QStringLiteral("layer_height_0"),
+                 base0.BottomTopThickness > 0 ? adv0.InitialLayerThickness + (t == 1 ? 0.1 : 0.0) : base0.LayerHeight);
     args.decimal(QStringLiteral("top_bottom_thickness"), base0.BottomTopThickness);
     args.decimal(QStringLiteral("line_width"), exp0.LineWidth);
     args.decimal(QStringLiteral("xy_offset_layer_0"), exp0.InitialLayerHorisontalExpansion);
@@ -179,8 +170,7 @@ QStringList CProfile::getGlobalSettingsList(bool withMachine)
         args.integer(QStringLiteral("support_extruder_nr"), s);
         args.integer(QStringLiteral("support_extruder_nr_layer_0"), s);
         args.decimal(QStringLiteral("support_angle"), exp0.SupportAngle);
-        args.option(QStringLiteral("support_type"),
-                   loader.getSupportType(m_vBaseSettings[s]->supportType, true));
+        args.option(QStringLiteral("support_type"), loader.getSupportType(m_vBaseSettings[s]->supportType, true));
         if (expS.MaterialAmount != 0)
             args.decimal(QStringLiteral("support_line_distance"), W * 100.0 / expS.MaterialAmount);
         else

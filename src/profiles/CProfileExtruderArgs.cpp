@@ -84,8 +84,8 @@ QStringList CProfile::getMeshSettingsList(int extruder)
     const double W = getEdgeWidth(e);
 
     CEngineArgList args;
-    for (const char* key : {"extruder_nr", "wall_extruder_nr", "roofing_extruder_nr", "top_bottom_extruder_nr",
-                            "infill_extruder_nr"})
+    for (const char* key :
+         {"extruder_nr", "wall_extruder_nr", "roofing_extruder_nr", "top_bottom_extruder_nr", "infill_extruder_nr"})
         args.integer(QLatin1String(key), e);
     if (d != 100) {
         const int solidLayers = getSolidLayerCount(e);

@@ -51,8 +51,7 @@ QStringList CProfile::getLegacySettingsList()
     // Bit 0 union of type A, bit 1 type B, bit 2 open faces kept, bit 3
     // extensive stitching.
     args.integer(QStringLiteral("fixHorrible"), (exp0.CombineTypeA ? 1 : 0) | (exp0.CombineTypeB ? 2 : 0)
-                                                    | (exp0.KeepOpenFaces ? 4 : 0)
-                                                    | (exp0.ExtensiveStitching ? 8 : 0));
+                                                    | (exp0.KeepOpenFaces ? 4 : 0) | (exp0.ExtensiveStitching ? 8 : 0));
     args.integer(QStringLiteral("raftMargin"), micrometres(exp0.ExtraMargin));
     return args.list();
 }

@@ -1,8 +1,8 @@
 #include "profiles/CProfileWatcher.h"
 
 #include "app/CGlobalSettings.h"
-#include "profiles/defaultProfileLoader.h"
 #include "app/preferenceLoader.h"
+#include "profiles/defaultProfileLoader.h"
 #include "profiles/settingsCommands.h"
 #include "profiles/settingsCopy.h"
 #include "profiles/txtProfileLoader.h"
@@ -32,8 +32,7 @@ bool otherPreferencesDiffer(const preferenceSettings& a, const preferenceSetting
 {
     bool differ = a.MousePan != b.MousePan || a.MouseRotate != b.MouseRotate || a.MouseZoom != b.MouseZoom
                   || a.MouseObjDrag != b.MouseObjDrag || a.MouseObjRot != b.MouseObjRot
-                  || a.MouseObjScale != b.MouseObjScale
-                  || a.MouseObjMultipleSelection != b.MouseObjMultipleSelection
+                  || a.MouseObjScale != b.MouseObjScale || a.MouseObjMultipleSelection != b.MouseObjMultipleSelection
                   || a.MouseObjMerge != b.MouseObjMerge || a.SerilPort != b.SerilPort || a.Baudrate != b.Baudrate
                   || a.Language != b.Language || a.UsingStyle != b.UsingStyle
                   || a.UsingDotDecimalMark != b.UsingDotDecimalMark
@@ -75,8 +74,7 @@ CProfileWatcher::CProfileWatcher(CProfile* profile, QUndoStack* stack, QObject* 
       m_pProfile(profile),
       m_storedPreferences(profile->m_PreferenceSettings),
       m_pUndoStack(stack)
-{
-}
+{}
 
 CProfileWatcher::~CProfileWatcher()
 {
@@ -250,14 +248,9 @@ void CProfileWatcher::notifyChanged(int kind, int extruder)
         if (kind == 6)
             emit setGCode(*m_pStartGCode, *m_pEndGCode);
         break;
-    case 7:
-        emit updateScene();
-        break;
-    case 8:
-        emit updateGUI();
-        break;
-    default:
-        break;
+    case 7: emit updateScene(); break;
+    case 8: emit updateGUI(); break;
+    default: break;
     }
 }
 
@@ -280,7 +273,8 @@ bool CProfileWatcher::setPreferenceSettings(preferenceSettings* newPrefs,
     return true;
 }
 
-template<class T> bool CProfileWatcher::changeSupportField(int kind, T supportSettings::*field, T value)
+template <class T>
+bool CProfileWatcher::changeSupportField(int kind, T supportSettings::*field, T value)
 {
     if (m_pSupportSettings->*field == value)
         return false;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "profiles/CProfile.h"
 #include "app/preferenceSettings.h"
+#include "profiles/CProfile.h"
 #include "profiles/printSettings.h"
 #include "profiles/profileLoader.h"
 
@@ -105,7 +105,8 @@ public slots:
 
 private:
     // Pushes the change of one support field; false when it held the value.
-    template<class T> bool changeSupportField(int kind, T supportSettings::*field, T value);
+    template <class T>
+    bool changeSupportField(int kind, T supportSettings::*field, T value);
     // Extruder e's records; with shared, also the support record and G-code.
     profileLoaderStruct bundle(int extruder, bool shared, int material) const;
     // Both extruders' records from a quality preset, then the default G-code.

@@ -10,7 +10,8 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-template<class Record> void fillPreset(Record* record, int preset)
+template <class Record>
+void fillPreset(Record* record, int preset)
 {
     settingsFields<Record>::forEach(
         [preset](const FieldInfo& info, auto& field) {
@@ -19,7 +20,8 @@ template<class Record> void fillPreset(Record* record, int preset)
         *record);
 }
 
-template<class Record> void fillLimits(Record* min, Record* max)
+template <class Record>
+void fillLimits(Record* min, Record* max)
 {
     settingsFields<Record>::forEach(
         [](const FieldInfo& info, auto& low, auto& high) {
@@ -105,8 +107,7 @@ QString defaultProfileLoader::getSupportTypes(bool engineValues)
 
 QString defaultProfileLoader::getPlatformAdhesionTypes(bool engineValues)
 {
-    return engineValues ? profileOptionLists::platformAdhesionTypesEngine
-                        : profileOptionLists::platformAdhesionTypes;
+    return engineValues ? profileOptionLists::platformAdhesionTypesEngine : profileOptionLists::platformAdhesionTypes;
 }
 
 QString defaultProfileLoader::getSectionalShapes(bool)
@@ -178,8 +179,7 @@ void defaultProfileLoader::importSettings(const QString&, const profileLoaderStr
     getPresetSettings(0, &second);
 }
 
-bool defaultProfileLoader::writeSettingsFile(const QString&, const profileLoaderStruct&,
-                                             const profileLoaderStruct&)
+bool defaultProfileLoader::writeSettingsFile(const QString&, const profileLoaderStruct&, const profileLoaderStruct&)
 {
     return false;
 }
@@ -242,9 +242,11 @@ bool defaultProfileLoader::saveUserSettings(const QString& name, const profileLo
     return writeSettingsFile(name, extruder0, extruder1);
 }
 
-void defaultProfileLoader::deleteUserSettings(const QStringList&) {}
+void defaultProfileLoader::deleteUserSettings(const QStringList&)
+{}
 
-void defaultProfileLoader::restoreUserSettings(const QStringList&) {}
+void defaultProfileLoader::restoreUserSettings(const QStringList&)
+{}
 
 void defaultProfileLoader::getBaseSettingsLimits(baseSettings* min, baseSettings* max)
 {
@@ -261,8 +263,7 @@ void defaultProfileLoader::getExpertSettingsLimits(expertSettings* min, expertSe
     fillLimits(min, max);
 }
 
-void defaultProfileLoader::getSupportSettingsLimits(supportSettings* min, supportSettings* max,
-                                                    supportSettings* def)
+void defaultProfileLoader::getSupportSettingsLimits(supportSettings* min, supportSettings* max, supportSettings* def)
 {
     fillLimits(min, max);
     fillPreset(def, 0);

@@ -2,7 +2,8 @@
 
 namespace {
 
-template<class Record> bool recordsDiffer(const Record& a, const Record& b)
+template <class Record>
+bool recordsDiffer(const Record& a, const Record& b)
 {
     bool different = false;
     settingsFields<Record>::forEach(
@@ -16,7 +17,19 @@ template<class Record> bool recordsDiffer(const Record& a, const Record& b)
 
 } // namespace
 
-bool differs(const baseSettings& a, const baseSettings& b) { return recordsDiffer(a, b); }
-bool differs(const advancedSettings& a, const advancedSettings& b) { return recordsDiffer(a, b); }
-bool differs(const expertSettings& a, const expertSettings& b) { return recordsDiffer(a, b); }
-bool differs(const supportSettings& a, const supportSettings& b) { return recordsDiffer(a, b); }
+bool differs(const baseSettings& a, const baseSettings& b)
+{
+    return recordsDiffer(a, b);
+}
+bool differs(const advancedSettings& a, const advancedSettings& b)
+{
+    return recordsDiffer(a, b);
+}
+bool differs(const expertSettings& a, const expertSettings& b)
+{
+    return recordsDiffer(a, b);
+}
+bool differs(const supportSettings& a, const supportSettings& b)
+{
+    return recordsDiffer(a, b);
+}

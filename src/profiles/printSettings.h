@@ -13,12 +13,33 @@ enum class FieldKind {
     IntFromDouble   // int, read as a number and truncated toward zero
 };
 
-template<FieldKind K> struct FieldStorage;
-template<> struct FieldStorage<FieldKind::Double> { using type = double; };
-template<> struct FieldStorage<FieldKind::Int> { using type = int; };
-template<> struct FieldStorage<FieldKind::Bool> { using type = bool; };
-template<> struct FieldStorage<FieldKind::BoolFromDouble> { using type = bool; };
-template<> struct FieldStorage<FieldKind::IntFromDouble> { using type = int; };
+template <FieldKind K>
+struct FieldStorage;
+template <>
+struct FieldStorage<FieldKind::Double>
+{
+    using type = double;
+};
+template <>
+struct FieldStorage<FieldKind::Int>
+{
+    using type = int;
+};
+template <>
+struct FieldStorage<FieldKind::Bool>
+{
+    using type = bool;
+};
+template <>
+struct FieldStorage<FieldKind::BoolFromDouble>
+{
+    using type = bool;
+};
+template <>
+struct FieldStorage<FieldKind::IntFromDouble>
+{
+    using type = int;
+};
 
 // Static facts of one field: one row of the field table.
 struct FieldInfo
@@ -70,29 +91,35 @@ struct profileLoaderStruct
     supportSettings* pSupportSettings = nullptr;
     QStringList* pStartGCode = nullptr; // entry 0 one extruder, entry 1 two extruders
     QStringList* pEndGCode = nullptr;
-    int iExtruder = 0;                  // 0 or 1
-    int iMaterial = 0;                  // row of the materials table
+    int iExtruder = 0; // 0 or 1
+    int iMaterial = 0; // row of the materials table
 };
 
 // Field table access. settingsFields<R>::forEach(f, r...) calls
 // f(const FieldInfo&, r.field...) for every field of R in declared order,
 // passing the same field of each record given, so one loop can copy,
 // compare, read or write whole records.
-template<class Record> struct settingsFields;
+template <class Record>
+struct settingsFields;
 
-#define KORV_FIELD_INFO(name, kind, order, p0, p1, p2, mn, mx, lim) \
-    FieldInfo{#name, FieldKind::kind, order, {p0, p1, p2}, mn, mx, lim}
+#define KORV_FIELD_INFO(name, kind, order, p0, p1, p2, mn, mx, lim)                                                    \
+    FieldInfo                                                                                                          \
+    {                                                                                                                  \
+#name, FieldKind::kind, order, {p0, p1, p2 }, mn, mx, lim                                                      \
+    }
 #define KORV_VISIT_FIELD(name, ...) f(KORV_FIELD_INFO(name, __VA_ARGS__), records.name...);
 #define KORV_COUNT_FIELD(...) +1
 
-#define KORV_SETTINGS_FIELDS_TRAITS(Record, TABLE)                            \
-    template<> struct settingsFields<Record>                                 \
-    {                                                                        \
-        static constexpr int count = 0 TABLE(KORV_COUNT_FIELD);              \
-        template<class F, class... R> static void forEach(F&& f, R&... records) \
-        {                                                                    \
-            TABLE(KORV_VISIT_FIELD)                                          \
-        }                                                                    \
+#define KORV_SETTINGS_FIELDS_TRAITS(Record, TABLE)                                                                     \
+    template <>                                                                                                        \
+    struct settingsFields<Record>                                                                                      \
+    {                                                                                                                  \
+        static constexpr int count = 0 TABLE(KORV_COUNT_FIELD);                                                        \
+        template <class F, class... R>                                                                                 \
+        static void forEach(F&& f, R&... records)                                                                      \
+        {                                                                                                              \
+            TABLE(KORV_VISIT_FIELD)                                                                                    \
+        }                                                                                                              \
     };
 
 KORV_SETTINGS_FIELDS_TRAITS(baseSettings, KORV_BASE_SETTINGS_FIELDS)

@@ -14,7 +14,8 @@ QString entryAt(const QString& list, int index)
 
 } // namespace
 
-profileLoader::profileLoader(QObject* parent) : QObject(parent) {}
+profileLoader::profileLoader(QObject* parent) : QObject(parent)
+{}
 
 void profileLoader::close()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "profiles/printSettings.h"
 #include "app/WriteFailure.h"
+#include "profiles/printSettings.h"
 #include "profiles/settingsLimits.h"
 
 #include <QHash>
@@ -89,8 +89,9 @@ public:
     // Why the last G-code job failed: the file and the system's reason.
     QString gcodeError() const
     {
-        return m_writeFailure.isNull() ? QString()
-                                       : QDir::toNativeSeparators(m_writeFailure.file) + QLatin1String(": ") + m_writeFailure.reason;
+        return m_writeFailure.isNull()
+                   ? QString()
+                   : QDir::toNativeSeparators(m_writeFailure.file) + QLatin1String(": ") + m_writeFailure.reason;
     }
 
     QString m_sSettingsName = QStringLiteral("default");

@@ -18,7 +18,8 @@ QString keyText(const char* name)
 }
 
 // Key texts of a record in key-line order.
-template<class Record> const QStringList& orderedKeys()
+template <class Record>
+const QStringList& orderedKeys()
 {
     static const QStringList keys = [] {
         QStringList list;
@@ -26,8 +27,7 @@ template<class Record> const QStringList& orderedKeys()
             list.append(QString());
         Record unused;
         settingsFields<Record>::forEach(
-            [&list](const FieldInfo& info, const auto&) { list[info.keyOrder] = keyText(info.name); },
-            unused);
+            [&list](const FieldInfo& info, const auto&) { list[info.keyOrder] = keyText(info.name); }, unused);
         return list;
     }();
     return keys;
@@ -75,7 +75,8 @@ QString formatValue(bool value)
 }
 
 // Reads key lines into record; returns the number of key lines read.
-template<class Record> int readRecordLines(QTextStream* stream, Record* record)
+template <class Record>
+int readRecordLines(QTextStream* stream, Record* record)
 {
     const QStringList& keys = orderedKeys<Record>();
     int matches = 0;
@@ -105,7 +106,7 @@ template<class Record> int readRecordLines(QTextStream* stream, Record* record)
     return matches;
 }
 
-template<class Record>
+template <class Record>
 bool readRecord(QTextStream* stream, Record* record, int threshold, bool acceptPartial)
 {
     if (!stream || !record)
@@ -114,16 +115,14 @@ bool readRecord(QTextStream* stream, Record* record, int threshold, bool acceptP
     return acceptPartial || matches >= threshold;
 }
 
-template<class Record>
-bool writeRecord(QTextStream* stream, const Record* record, const QString& sectionName,
-                 const char* errorText)
+template <class Record>
+bool writeRecord(QTextStream* stream, const Record* record, const QString& sectionName, const char* errorText)
 {
     if (!stream || !record)
         return false;
     QStringList lines = orderedKeys<Record>();
     settingsFields<Record>::forEach(
-        [&lines](const FieldInfo& info, const auto& field) { lines[info.keyOrder] += formatValue(field); },
-        *record);
+        [&lines](const FieldInfo& info, const auto& field) { lines[info.keyOrder] += formatValue(field); }, *record);
     *stream << sectionName << '\n';
     for (const QString& line : qAsConst(lines))
         *stream << line << '\n';
@@ -220,8 +219,7 @@ bool writeBaseSettings(QTextStream* stream, const baseSettings* settings, const 
     return writeRecord(stream, settings, sectionName, "Error writing base ");
 }
 
-bool writeAdvancedSettings(QTextStream* stream, const advancedSettings* settings,
-                           const QString& sectionName)
+bool writeAdvancedSettings(QTextStream* stream, const advancedSettings* settings, const QString& sectionName)
 {
     return writeRecord(stream, settings, sectionName, "Error writing advanced ");
 }
@@ -236,8 +234,7 @@ bool writeSupportSettings(QTextStream* stream, const supportSettings* settings, 
     return writeRecord(stream, settings, sectionName, "Error writing support ");
 }
 
-bool writeSettingsName(QTextStream* stream, const QString& name, bool useHardcodedName,
-                       const QString& sectionName)
+bool writeSettingsName(QTextStream* stream, const QString& name, bool useHardcodedName, const QString& sectionName)
 {
     if (!stream)
         return false;

@@ -36,11 +36,9 @@ bool readGCodeList(QTextStream* stream, QStringList* list, const QString& sectio
 
 // Writers append a whole section and report false on a stream error.
 bool writeBaseSettings(QTextStream* stream, const baseSettings* settings, const QString& sectionName);
-bool writeAdvancedSettings(QTextStream* stream, const advancedSettings* settings,
-                           const QString& sectionName);
+bool writeAdvancedSettings(QTextStream* stream, const advancedSettings* settings, const QString& sectionName);
 bool writeExpertSettings(QTextStream* stream, const expertSettings* settings, const QString& sectionName);
 bool writeSupportSettings(QTextStream* stream, const supportSettings* settings, const QString& sectionName);
-bool writeSettingsName(QTextStream* stream, const QString& name, bool useHardcodedName,
-                       const QString& sectionName);
+bool writeSettingsName(QTextStream* stream, const QString& name, bool useHardcodedName, const QString& sectionName);
 // One block per entry, named sectionName_i; stream errors go unnoticed.
 bool writeGCodeList(QTextStream* stream, const QStringList& texts, const QString& sectionName);

@@ -18,8 +18,7 @@ class savePredefinedDialog : public QDialog
     Q_OBJECT
 
 public:
-    savePredefinedDialog(bool bUseStyle, const QString& name, const QStringList& names,
-                         QWidget* parent = nullptr);
+    savePredefinedDialog(bool bUseStyle, const QString& name, const QStringList& names, QWidget* parent = nullptr);
     ~savePredefinedDialog() override;
 
     QString getName() const;

@@ -42,8 +42,8 @@ void CChangeSettings::keepShared(const profileLoaderStruct* before, const profil
     m_NewShared = {*after->pSupportSettings, *after->pStartGCode, *after->pEndGCode};
 }
 
-void CChangeSettings::apply(const expertSettings* expert, const baseSettings* base,
-                            const advancedSettings* advanced, const Shared& shared)
+void CChangeSettings::apply(const expertSettings* expert, const baseSettings* base, const advancedSettings* advanced,
+                            const Shared& shared)
 {
     CProfile* profile = m_pWatcher->profile();
     for (int i = 0; i < m_iCount; ++i) {
@@ -118,30 +118,14 @@ void CChangeSupportSettings::updateText()
     const auto number = [](double value) { return QString::number(value, 'g', 6); };
     const supportSettings& s = m_NewSettings;
     switch (m_iKind) {
-    case 0:
-        setText(QObject::tr("Set sectional shape (%1)").arg(s.SectionalShape));
-        break;
-    case 1:
-        setText(QObject::tr("Set base diameter (%1)").arg(number(s.BaseDiameter)));
-        break;
-    case 2:
-        setText(QObject::tr("Set base height (%1)").arg(number(s.BaseHeight)));
-        break;
-    case 3:
-        setText(QObject::tr("Set head diameter (%1)").arg(number(s.HeadDiameter)));
-        break;
-    case 4:
-        setText(QObject::tr("Set head height (%1)").arg(number(s.HeadHeight)));
-        break;
-    case 5:
-        setText(QObject::tr("Set rod diameter (%1)").arg(number(s.RodDiameter)));
-        break;
-    case 6:
-        setText(QObject::tr("Set distance between rod (%1)").arg(number(s.DistanceBetweenRod)));
-        break;
-    default:
-        setText(QString());
-        break;
+    case 0: setText(QObject::tr("Set sectional shape (%1)").arg(s.SectionalShape)); break;
+    case 1: setText(QObject::tr("Set base diameter (%1)").arg(number(s.BaseDiameter))); break;
+    case 2: setText(QObject::tr("Set base height (%1)").arg(number(s.BaseHeight))); break;
+    case 3: setText(QObject::tr("Set head diameter (%1)").arg(number(s.HeadDiameter))); break;
+    case 4: setText(QObject::tr("Set head height (%1)").arg(number(s.HeadHeight))); break;
+    case 5: setText(QObject::tr("Set rod diameter (%1)").arg(number(s.RodDiameter))); break;
+    case 6: setText(QObject::tr("Set distance between rod (%1)").arg(number(s.DistanceBetweenRod))); break;
+    default: setText(QString()); break;
     }
 }
 

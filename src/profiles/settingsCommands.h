@@ -1,7 +1,7 @@
 #pragma once
 
-#include "profiles/CProfile.h"
 #include "app/preferenceSettings.h"
+#include "profiles/CProfile.h"
 #include "profiles/printSettings.h"
 
 #include <QMap>
@@ -78,8 +78,8 @@ class CChangeSupportSettings : public QUndoCommand
 public:
     // kind: 0 SectionalShape, 1 BaseDiameter, 2 BaseHeight, 3 HeadDiameter,
     // 4 HeadHeight, 5 RodDiameter, 6 DistanceBetweenRod.
-    CChangeSupportSettings(int kind, CProfileWatcher* watcher, supportSettings* oldValues,
-                           supportSettings* newValues, QUndoCommand* parent = nullptr);
+    CChangeSupportSettings(int kind, CProfileWatcher* watcher, supportSettings* oldValues, supportSettings* newValues,
+                           QUndoCommand* parent = nullptr);
 
     void undo() override;
     void redo() override;

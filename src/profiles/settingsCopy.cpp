@@ -2,12 +2,12 @@
 
 namespace {
 
-template<class Record> void copyRecord(Record* dst, const Record* src)
+template <class Record>
+void copyRecord(Record* dst, const Record* src)
 {
     if (dst == src)
         return;
-    settingsFields<Record>::forEach([](const FieldInfo&, auto& to, const auto& from) { to = from; }, *dst,
-                                    *src);
+    settingsFields<Record>::forEach([](const FieldInfo&, auto& to, const auto& from) { to = from; }, *dst, *src);
 }
 
 } // namespace
@@ -18,10 +18,22 @@ void copyPreferenceSettings(preferenceSettings* dst, const preferenceSettings* s
         *dst = *src;
 }
 
-void copyBaseSettings(baseSettings* dst, const baseSettings* src) { copyRecord(dst, src); }
-void copyAdvancedSettings(advancedSettings* dst, const advancedSettings* src) { copyRecord(dst, src); }
-void copyExpertSettings(expertSettings* dst, const expertSettings* src) { copyRecord(dst, src); }
-void copySupportSettings(supportSettings* dst, const supportSettings* src) { copyRecord(dst, src); }
+void copyBaseSettings(baseSettings* dst, const baseSettings* src)
+{
+    copyRecord(dst, src);
+}
+void copyAdvancedSettings(advancedSettings* dst, const advancedSettings* src)
+{
+    copyRecord(dst, src);
+}
+void copyExpertSettings(expertSettings* dst, const expertSettings* src)
+{
+    copyRecord(dst, src);
+}
+void copySupportSettings(supportSettings* dst, const supportSettings* src)
+{
+    copyRecord(dst, src);
+}
 
 void copyMaterialMap(QMap<QString, materialProperties>* dst, const QMap<QString, materialProperties>* src)
 {

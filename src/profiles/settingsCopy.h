@@ -1,7 +1,7 @@
 #pragma once
 
-#include "profiles/CProfile.h"
 #include "app/preferenceSettings.h"
+#include "profiles/CProfile.h"
 #include "profiles/printSettings.h"
 
 #include <QMap>

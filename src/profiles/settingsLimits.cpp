@@ -5,8 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace
-{
+namespace {
 constexpr double kMaxOptionIndex = 255;
 
 // The range a field must keep.
@@ -32,7 +31,8 @@ bool within(const FieldInfo& info, double value)
     return std::isfinite(value) && value >= lowest && value <= highest;
 }
 
-template<class T> double asNumber(T value)
+template <class T>
+double asNumber(T value)
 {
     return double(value);
 }
@@ -43,7 +43,8 @@ bool isFlag(const FieldInfo& info)
     return info.kind == FieldKind::Bool || info.kind == FieldKind::BoolFromDouble;
 }
 
-template<class Record> void checkRecord(const Record* record, settingsLimits::Fault* fault)
+template <class Record>
+void checkRecord(const Record* record, settingsLimits::Fault* fault)
 {
     if (!record || !fault->isNull())
         return;
@@ -57,7 +58,8 @@ template<class Record> void checkRecord(const Record* record, settingsLimits::Fa
         *record);
 }
 
-template<class Record> void clampRecord(Record* record, const QString& source)
+template <class Record>
+void clampRecord(Record* record, const QString& source)
 {
     if (!record)
         return;
@@ -81,8 +83,7 @@ template<class Record> void clampRecord(Record* record, const QString& source)
 }
 } // namespace
 
-namespace settingsLimits
-{
+namespace settingsLimits {
 Fault check(const profileLoaderStruct& settings)
 {
     Fault fault;

@@ -8,8 +8,7 @@
 // limits: every number finite, every field with a range (its compiled-in
 // minimum below its maximum) within it, option indexes from 0 to 255 and
 // extruder numbers from -1 to 1.
-namespace settingsLimits
-{
+namespace settingsLimits {
 // A field outside its limits: its key and the value as read.
 struct Fault
 {

@@ -54,7 +54,7 @@ QString sectionName(const char* format, int a, int b)
     return QString::fromLatin1(format).arg(a).arg(b);
 }
 
-template<class Record, class Reader>
+template <class Record, class Reader>
 bool readSection(QTextStream* stream, const QString& name, Record* record, Reader reader)
 {
     return seekSection(stream, name) && reader(stream, record, false);
@@ -74,7 +74,7 @@ bool readRecordSections(QTextStream* stream, int preset, const profileLoaderStru
 
 // Sections prefix + "_MIN" and prefix + "_MAX" of "defprofile"; false when
 // the file cannot be read or either section is unusable.
-template<class Record, class Reader>
+template <class Record, class Reader>
 bool readLimitSections(const QString& prefix, Record* min, Record* max, Reader reader)
 {
     QString text;
@@ -108,7 +108,8 @@ bool isAbsent(double value)
     return std::isnan(value);
 }
 
-template<class T> bool isAbsent(T value)
+template <class T>
+bool isAbsent(T value)
 {
     return value == T(kNoMaterial);
 }
@@ -119,7 +120,8 @@ bool sameAsWritten(double a, double b)
     return QStringLiteral("%1").arg(a) == QStringLiteral("%1").arg(b);
 }
 
-template<class T> bool sameAsWritten(T a, T b)
+template <class T>
+bool sameAsWritten(T a, T b)
 {
     return a == b;
 }
@@ -134,7 +136,8 @@ bool isMaterialField(const FieldInfo& info)
 // its two temperatures whenever the file holds them, any other field only
 // when its value differs from compiled-in preset 0, which is what the
 // first start writes into every material file.
-template<class Record> void takeMaterialValues(const Record& read, const Record& preset0, Record* target)
+template <class Record>
+void takeMaterialValues(const Record& read, const Record& preset0, Record* target)
 {
     if (!target)
         return;
@@ -208,8 +211,8 @@ QString txtProfileLoader::getSupportTypes(bool engineValues)
 
 QString txtProfileLoader::getPlatformAdhesionTypes(bool engineValues)
 {
-    return optionList(&profileOptionLists::platformAdhesionTypes,
-                      &profileOptionLists::platformAdhesionTypesEngine, engineValues);
+    return optionList(&profileOptionLists::platformAdhesionTypes, &profileOptionLists::platformAdhesionTypesEngine,
+                      engineValues);
 }
 
 QString txtProfileLoader::getCombingTypes(bool engineValues)
@@ -219,8 +222,7 @@ QString txtProfileLoader::getCombingTypes(bool engineValues)
 
 QString txtProfileLoader::getStructureTypes(bool engineValues)
 {
-    return optionList(&profileOptionLists::structureTypes, &profileOptionLists::structureTypesEngine,
-                      engineValues);
+    return optionList(&profileOptionLists::structureTypes, &profileOptionLists::structureTypesEngine, engineValues);
 }
 
 QString txtProfileLoader::getMaterials(bool engineValues)
@@ -466,11 +468,10 @@ void txtProfileLoader::getDefaultGCode(QStringList* start, QStringList* end)
 bool txtProfileLoader::writeExtruderSections(QTextStream* stream, const profileLoaderStruct& settings)
 {
     const int e = settings.iExtruder;
-    bool ok = writeBaseSettings(stream, settings.pBaseSettings, sectionName("BASE_SETTINGS_DEF_%1_%2", 0, e))
-              && writeAdvancedSettings(stream, settings.pAdvancedSettings,
-                                       sectionName("ADVANCED_SETTINGS_DEF_%1_%2", 0, e))
-              && writeExpertSettings(stream, settings.pExpertSettings,
-                                     sectionName("EXPERT_SETTINGS_DEF_%1_%2", 0, e));
+    bool ok =
+        writeBaseSettings(stream, settings.pBaseSettings, sectionName("BASE_SETTINGS_DEF_%1_%2", 0, e))
+        && writeAdvancedSettings(stream, settings.pAdvancedSettings, sectionName("ADVANCED_SETTINGS_DEF_%1_%2", 0, e))
+        && writeExpertSettings(stream, settings.pExpertSettings, sectionName("EXPERT_SETTINGS_DEF_%1_%2", 0, e));
     if (ok && e == 0) {
         ok = settings.pStartGCode && settings.pEndGCode
              && writeSupportSettings(stream, settings.pSupportSettings, kSupportDef)
@@ -520,7 +521,8 @@ void txtProfileLoader::loadSettingsFrom(const QString& path, const QString& name
     m_sSettingsName = QStringLiteral("default");
     QString text;
     if (!TextFiles::read(path, &text)) {
-        qDebug().noquote() << QStringLiteral("Error ") + name + QStringLiteral(" Try to load default settings from ini file");
+        qDebug().noquote() << QStringLiteral("Error ") + name
+                                  + QStringLiteral(" Try to load default settings from ini file");
         loadPresetSettings(0, settings);
         if (settings.pStartGCode && settings.pEndGCode)
             getDefaultGCode(settings.pStartGCode, settings.pEndGCode);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "profiles/defaultProfileLoader.h"
 #include "app/WriteFailure.h"
+#include "profiles/defaultProfileLoader.h"
 #include "profiles/settingsLimits.h"
 
 class QTextStream;

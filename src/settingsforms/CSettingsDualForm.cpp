@@ -24,7 +24,8 @@ CSettingsDualForm::CSettingsDualForm(bool bUseStyle, bool bHeatedBed, QWidget* p
     controls.topBottomMaximum = 200;
     controls.topBottomMillimetres = ui->label_43;
     controls.adaptiveLabels = {ui->label_54, ui->label_53, ui->label_42};
-    controls.fanSliders = {ui->horizontalSliderFanSpeedL, ui->horizontalSliderFanSpeedR, ui->horizontalSliderFanSpeed_2};
+    controls.fanSliders = {ui->horizontalSliderFanSpeedL, ui->horizontalSliderFanSpeedR,
+                           ui->horizontalSliderFanSpeed_2};
     controls.fanLabels = {ui->labelFanSpeedL, ui->labelFanSpeedR, ui->labelFanSpeed_2};
     finishConstruction(controls, m_pForm);
 }
@@ -77,12 +78,9 @@ ValueRows CSettingsDualForm::groupRows(Group group) const
     using E = expertSettings;
     const auto always = ValueRow::Always;
     switch (group) {
-    case Infill:
-        return rowsNamedAlike(*ui, RowGroup::Infill);
-    case Speed:
-        return rowsNamedAlike(*ui, RowGroup::Speed);
-    case Retraction:
-        return rowsNamedAlike(*ui, RowGroup::Retraction);
+    case Infill: return rowsNamedAlike(*ui, RowGroup::Infill);
+    case Speed: return rowsNamedAlike(*ui, RowGroup::Speed);
+    case Retraction: return rowsNamedAlike(*ui, RowGroup::Retraction);
     case PrimeTower:
         return {{ui->checkBoxPrimeTower, field(&E::PrimeTowerEnable), always},
                 {ui->checkBoxOoze, field(&E::OozeShieldEnable), always},
@@ -90,10 +88,8 @@ ValueRows CSettingsDualForm::groupRows(Group group) const
                 {ui->doubleSpinBoxPrimeTowerMinVol, field(&E::PrimeTowerMinVolume), always},
                 {ui->doubleSpinBoxPrimeTowerXpos, field(&E::PrimeTowerXPos), always},
                 {ui->doubleSpinBoxPrimeTowerYpos, field(&E::PrimeTowerYPos), always}};
-    case Cooling:
-        return rowsNamedAlike(*ui, RowGroup::Cooling);
-    case GroupCount:
-        break;
+    case Cooling: return rowsNamedAlike(*ui, RowGroup::Cooling);
+    case GroupCount: break;
     }
     return {};
 }
@@ -219,16 +215,11 @@ void CSettingsDualForm::showGroup(Group group, const profileLoaderStruct& bundle
         showInfillType(bundle);
         onChangeInfill(ui->spinBoxInfil->value());
         break;
-    case Retraction:
-        setRetractionControls(bundle.pBaseSettings->enableRetraction != 0);
-        break;
-    case PrimeTower:
-        setPrimeTowerControls(bundle.pExpertSettings->PrimeTowerEnable);
-        break;
+    case Retraction: setRetractionControls(bundle.pBaseSettings->enableRetraction != 0); break;
+    case PrimeTower: setPrimeTowerControls(bundle.pExpertSettings->PrimeTowerEnable); break;
     case Speed:
     case Cooling:
-    case GroupCount:
-        break;
+    case GroupCount: break;
     }
 }
 
@@ -372,20 +363,11 @@ void CSettingsDualForm::checkRadios(Group group, int extruder)
         (left ? ui->radioButtonInfillL : ui->radioButtonInfillR)->setChecked(true);
         (left ? ui->radioButtonInfillAdL : ui->radioButtonInfillAdR)->setChecked(true);
         break;
-    case Speed:
-        (left ? ui->radioButtonSpeedL : ui->radioButtonSpeedR)->setChecked(true);
-        break;
-    case Retraction:
-        (left ? ui->radioButtonRetractionL : ui->radioButtonRetractionR)->setChecked(true);
-        break;
-    case PrimeTower:
-        (left ? ui->radioButtonOozeL : ui->radioButtonOozeR)->setChecked(true);
-        break;
-    case Cooling:
-        (left ? ui->radioButtonPrintCoolingL : ui->radioButtonPrintCoolingR)->setChecked(true);
-        break;
-    case GroupCount:
-        break;
+    case Speed: (left ? ui->radioButtonSpeedL : ui->radioButtonSpeedR)->setChecked(true); break;
+    case Retraction: (left ? ui->radioButtonRetractionL : ui->radioButtonRetractionR)->setChecked(true); break;
+    case PrimeTower: (left ? ui->radioButtonOozeL : ui->radioButtonOozeR)->setChecked(true); break;
+    case Cooling: (left ? ui->radioButtonPrintCoolingL : ui->radioButtonPrintCoolingR)->setChecked(true); break;
+    case GroupCount: break;
     }
 }
 
@@ -563,10 +545,9 @@ void CSettingsDualForm::setCoolingControls(int extruder, bool on)
     }
     if (extruder != m_selectors[Cooling])
         return;
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->label_18, ui->label_22, ui->label_23,
-                                                      ui->spinBoxStartCoolingLayer, ui->spinBoxMinimalCoolingTime,
-                                                      ui->horizontalSliderFanSpeed_2, ui->labelFanSpeed_2,
-                                                      ui->checkBoxLiftHead}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             ui->label_18, ui->label_22, ui->label_23, ui->spinBoxStartCoolingLayer, ui->spinBoxMinimalCoolingTime,
+             ui->horizontalSliderFanSpeed_2, ui->labelFanSpeed_2, ui->checkBoxLiftHead}) {
         w->setEnabled(on);
         w->setVisible(on);
     }

@@ -26,7 +26,8 @@ ValueRows CSettingsForm2::valueRows() const
 {
     ValueRows rows = {{ui->doubleSpinBoxTemperature, field(&baseSettings::PrintingTemperature)},
                       {ui->checkBoxFanEnable, field(&advancedSettings::EnableCoolingFan)}};
-    for (RowGroup group : {RowGroup::Shared, RowGroup::Infill, RowGroup::Speed, RowGroup::Retraction, RowGroup::Cooling}) {
+    for (RowGroup group :
+         {RowGroup::Shared, RowGroup::Infill, RowGroup::Speed, RowGroup::Retraction, RowGroup::Cooling}) {
         const ValueRows named = rowsNamedAlike(*ui, group);
         rows.insert(rows.end(), named.begin(), named.end());
     }

@@ -72,16 +72,11 @@ void CSettingsPopup::finishConstruction(const Controls& controls, QWidget* conte
 QString CSettingsPopup::text(Text which) const
 {
     switch (which) {
-    case Text::CustomSettings:
-        return tr("Custom settings");
-    case Text::Direct:
-        return tr("Direct");
-    case Text::PrintingSheet:
-        return tr("Printing sheet");
-    case Text::NormalSettings:
-        return tr("Normal settings");
-    case Text::AdvancedSettings:
-        return tr("Advanced settings");
+    case Text::CustomSettings: return tr("Custom settings");
+    case Text::Direct: return tr("Direct");
+    case Text::PrintingSheet: return tr("Printing sheet");
+    case Text::NormalSettings: return tr("Normal settings");
+    case Text::AdvancedSettings: return tr("Advanced settings");
     }
     return QString();
 }
@@ -343,7 +338,8 @@ void CSettingsPopup::fillCommonLists()
     m_controls.infillType->addItems(m_lInfillTypes);
     m_controls.tableSurface->clear();
     m_controls.tableSurface->addItems({text(Text::Direct), text(Text::PrintingSheet)});
-    m_controls.adaptiveLower->setRange(m_minExpert.AdaptiveLayerLowerResolution, m_maxExpert.AdaptiveLayerLowerResolution);
+    m_controls.adaptiveLower->setRange(m_minExpert.AdaptiveLayerLowerResolution,
+                                       m_maxExpert.AdaptiveLayerLowerResolution);
     QStringList supportTypes;
     profileLoader().getSupportTypeList(&supportTypes, false);
     m_controls.supportType->addItems(supportTypes);
@@ -395,7 +391,7 @@ bool CSettingsPopup::supportMatches(const profileLoaderStruct& bundle) const
 bool CSettingsPopup::adaptiveLowerMatches(const profileLoaderStruct& bundle) const
 {
     return !m_controls.adaptive->isChecked()
-        || m_controls.adaptiveLower->value() == bundle.pExpertSettings->AdaptiveLayerLowerResolution;
+           || m_controls.adaptiveLower->value() == bundle.pExpertSettings->AdaptiveLayerLowerResolution;
 }
 
 // ---- table surface, raft, support and infill type
@@ -427,9 +423,11 @@ void CSettingsPopup::showInfillType(const profileLoaderStruct& bundle)
         m_controls.infillType->setCurrentIndex(type);
 }
 
-void CSettingsPopup::onChangeTabeSurface() {}
+void CSettingsPopup::onChangeTabeSurface()
+{}
 
-void CSettingsPopup::onChangeInfillType(int) {}
+void CSettingsPopup::onChangeInfillType(int)
+{}
 
 void CSettingsPopup::onSupportEnable()
 {
@@ -503,9 +501,10 @@ void CSettingsPopup::onNozzleSize(double val)
 
 void CSettingsPopup::setAdaptiveLayerControls(bool on)
 {
-    for (QWidget* w : {static_cast<QWidget*>(m_controls.adaptiveHigher), static_cast<QWidget*>(m_controls.adaptiveLower),
-                       static_cast<QWidget*>(m_controls.adaptiveThreshold), static_cast<QWidget*>(m_controls.adaptiveLabels[0]),
-                       static_cast<QWidget*>(m_controls.adaptiveLabels[1]), static_cast<QWidget*>(m_controls.adaptiveLabels[2])}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_controls.adaptiveHigher), static_cast<QWidget*>(m_controls.adaptiveLower),
+          static_cast<QWidget*>(m_controls.adaptiveThreshold), static_cast<QWidget*>(m_controls.adaptiveLabels[0]),
+          static_cast<QWidget*>(m_controls.adaptiveLabels[1]), static_cast<QWidget*>(m_controls.adaptiveLabels[2])}) {
         w->setEnabled(on);
         w->setVisible(on);
     }

@@ -106,7 +106,8 @@ protected:
         std::vector<QLabel*> fanLabels;
     };
     // The controls that both forms name alike; the pop-up adds the others.
-    template<class Form> static Controls controlsNamedAlike(const Form& ui)
+    template <class Form>
+    static Controls controlsNamedAlike(const Form& ui)
     {
         Controls c{};
         c.settings = ui.comboBoxSettings;
@@ -140,7 +141,8 @@ protected:
     // extruders' values, then those of the groups that show one extruder at
     // a time in the two-extruder pop-up.
     enum class RowGroup { Shared, Infill, Speed, Retraction, Cooling };
-    template<class Form> static ValueRows rowsNamedAlike(const Form& ui, RowGroup group)
+    template <class Form>
+    static ValueRows rowsNamedAlike(const Form& ui, RowGroup group)
     {
         using B = baseSettings;
         using A = advancedSettings;
@@ -161,8 +163,7 @@ protected:
                     {ui.checkBoxAdaptiveLayer, field(&E::AdaptiveLayerHeightEnabled), always},
                     {ui.doubleSpinBoxAdaptiveLayerHigherResolution, field(&E::AdaptiveLayerHigherResolution), adaptive},
                     {ui.doubleSpinBoxAdaptiveLayerHeightThreshold, field(&E::AdaptiveLayerHeightThreshold), adaptive}};
-        case RowGroup::Infill:
-            return {{ui.spinBoxInfil, field(&B::FillDensity), always}};
+        case RowGroup::Infill: return {{ui.spinBoxInfil, field(&B::FillDensity), always}};
         case RowGroup::Speed:
             return {{ui.spinBoxTravelSpeed, field(&A::TravelSpeed), always},
                     {ui.spinBoxBottomLayerSpeed, field(&A::BottomLayerSpeed), always},
@@ -198,7 +199,8 @@ protected:
     using Entry = std::vector<std::unique_ptr<EntryRecords>>;
     using Connector = std::function<QMetaObject::Connection()>;
 
-    template<class Sender, class Signal, class Slot> Connector link(Sender* sender, Signal signal, Slot slot)
+    template <class Sender, class Signal, class Slot>
+    Connector link(Sender* sender, Signal signal, Slot slot)
     {
         auto* receiver = static_cast<typename QtPrivate::FunctionPointer<Slot>::Object*>(this);
         return [=] { return connect(sender, signal, receiver, slot); };

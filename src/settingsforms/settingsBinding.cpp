@@ -8,7 +8,8 @@
 namespace {
 
 // The integer controls: spin boxes and sliders.
-template<class F> bool withIntControl(QWidget* control, F&& f)
+template <class F>
+bool withIntControl(QWidget* control, F&& f)
 {
     if (auto* spin = qobject_cast<QSpinBox*>(control))
         return f(spin), true;

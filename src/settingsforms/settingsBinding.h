@@ -15,19 +15,22 @@ struct FieldRef
     std::function<void(const profileLoaderStruct&, double)> write;
 };
 
-template<class T> FieldRef field(T baseSettings::*f)
+template <class T>
+FieldRef field(T baseSettings::*f)
 {
     return {[f](const profileLoaderStruct& b) { return double(b.pBaseSettings->*f); },
             [f](const profileLoaderStruct& b, double v) { b.pBaseSettings->*f = T(v); }};
 }
 
-template<class T> FieldRef field(T advancedSettings::*f)
+template <class T>
+FieldRef field(T advancedSettings::*f)
 {
     return {[f](const profileLoaderStruct& b) { return double(b.pAdvancedSettings->*f); },
             [f](const profileLoaderStruct& b, double v) { b.pAdvancedSettings->*f = T(v); }};
 }
 
-template<class T> FieldRef field(T expertSettings::*f)
+template <class T>
+FieldRef field(T expertSettings::*f)
 {
     return {[f](const profileLoaderStruct& b) { return double(b.pExpertSettings->*f); },
             [f](const profileLoaderStruct& b, double v) { b.pExpertSettings->*f = T(v); }};
@@ -50,7 +53,10 @@ struct ValueRow
     void setRange(const profileLoaderStruct& min, const profileLoaderStruct& max) const;
     bool matches(const profileLoaderStruct& bundle) const;
     // Whether an entry comparison takes this row.
-    bool compared(bool adaptiveLayers) const { return compare == Always || (compare == WhenAdaptive && adaptiveLayers); }
+    bool compared(bool adaptiveLayers) const
+    {
+        return compare == Always || (compare == WhenAdaptive && adaptiveLayers);
+    }
 };
 
 using ValueRows = std::vector<ValueRow>;

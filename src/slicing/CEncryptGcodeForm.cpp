@@ -1,8 +1,8 @@
 #include "slicing/CEncryptGcodeForm.h"
 
 #include "app/CGlobalSettings.h"
-#include "slicing/PrinterKeyFile.h"
 #include "profiles/predefinedDialogStyle.h"
+#include "slicing/PrinterKeyFile.h"
 #include "ui_encryptDialog.h"
 
 #include <QDir>
@@ -20,8 +20,8 @@ constexpr int kKeyFiles = 7;
 CEncryptGcodeForm::FileDialog saveFileDialog;
 CEncryptGcodeForm::FileDialog openFileDialog;
 
-QString askForFile(const CEncryptGcodeForm::FileDialog& replacement, bool save, QWidget* parent,
-                   const QString& caption, const QString& path, const QString& filter)
+QString askForFile(const CEncryptGcodeForm::FileDialog& replacement, bool save, QWidget* parent, const QString& caption,
+                   const QString& path, const QString& filter)
 {
     if (replacement)
         return replacement(parent, caption, path, filter);
@@ -42,8 +42,8 @@ CEncryptGcodeForm::CEncryptGcodeForm(bool bUseStyle, QString sName, QWidget* par
     ui->setupUi(this);
     ui->lineEditGCodeFile->setText(sName + QStringLiteral(".gcode"));
     if (!sName.isEmpty()) {
-        m_sOutputFileName = CGlobalSettings::getLastDir(kEcodeFiles) + QDir::separator() + sName
-                            + QStringLiteral(".ecode");
+        m_sOutputFileName =
+            CGlobalSettings::getLastDir(kEcodeFiles) + QDir::separator() + sName + QStringLiteral(".ecode");
         ui->lineEditOutputFile->setText(m_sOutputFileName);
     }
     m_sKeyFileName = CGlobalSettings::getLastDir(kKeyFiles);
@@ -63,10 +63,8 @@ CEncryptGcodeForm::CEncryptGcodeForm(bool bUseStyle, QString sName, QWidget* par
     connect(ui->pushButtonOutputFile, &QPushButton::clicked, this, &CEncryptGcodeForm::onSelectOutputFile);
     connect(ui->lineEditOutputFile, &QLineEdit::textEdited, this, &CEncryptGcodeForm::outputFileNameEdited);
     connect(ui->lineEditKeyFile, &QLineEdit::textEdited, this, &CEncryptGcodeForm::keyFileNameEdited);
-    connect(ui->buttonBox->button(QDialogButtonBox::Cancel), &QPushButton::clicked, this,
-            &CEncryptGcodeForm::onCancel);
-    connect(ui->buttonBox->button(QDialogButtonBox::Save), &QPushButton::clicked, this,
-            &CEncryptGcodeForm::onEncrypt);
+    connect(ui->buttonBox->button(QDialogButtonBox::Cancel), &QPushButton::clicked, this, &CEncryptGcodeForm::onCancel);
+    connect(ui->buttonBox->button(QDialogButtonBox::Save), &QPushButton::clicked, this, &CEncryptGcodeForm::onEncrypt);
     updateEncryptButton();
 }
 
@@ -106,8 +104,7 @@ void CEncryptGcodeForm::onSelectOutputFile()
     QString path = CGlobalSettings::getLastDir(kEcodeFiles);
     if (!m_sBaseName.isEmpty())
         path += QDir::separator() + m_sBaseName + QStringLiteral(".ecode");
-    const QString file =
-        askForFile(saveFileDialog, true, this, tr("Save encrypted g-code file"), path, tr("*.ecode"));
+    const QString file = askForFile(saveFileDialog, true, this, tr("Save encrypted g-code file"), path, tr("*.ecode"));
     if (file.isEmpty())
         return;
     ui->lineEditOutputFile->setText(file);
@@ -161,7 +158,7 @@ void CEncryptGcodeForm::updateEncryptButton()
 {
     const QString keyFile = ui->lineEditKeyFile->text();
     const QString outputFile = ui->lineEditOutputFile->text();
-    const bool enabled = QFileInfo::exists(temporaryGCodeFile()) && QFileInfo(keyFile).isFile()
-                         && !outputFile.isEmpty() && !QFileInfo(outputFile).isDir();
+    const bool enabled = QFileInfo::exists(temporaryGCodeFile()) && QFileInfo(keyFile).isFile() && !outputFile.isEmpty()
+                         && !QFileInfo(outputFile).isDir();
     ui->buttonBox->button(QDialogButtonBox::Save)->setEnabled(enabled);
 }

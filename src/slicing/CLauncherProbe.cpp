@@ -13,8 +13,7 @@ bool answered(const QByteArray& output)
 
 } // namespace
 
-CLauncherProbe::CLauncherProbe(QObject* parent)
-    : QObject(parent)
+CLauncherProbe::CLauncherProbe(QObject* parent) : QObject(parent)
 {
     m_process.setProcessChannelMode(QProcess::MergedChannels);
     m_timer.setSingleShot(true);

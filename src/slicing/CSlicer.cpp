@@ -1,15 +1,15 @@
 #include "slicing/CSlicer.h"
 
 #include "app/CGlobalSettings.h"
-#include "slicing/CNamedPipeServer.h"
 #include "model/CPrintableObject.h"
+#include "model/plateFingerprint.h"
+#include "model/scene.h"
 #include "profiles/CProfile.h"
+#include "slicing/CNamedPipeServer.h"
 #include "slicing/CSpawnedProcess.h"
 #include "slicing/EngineMeshNames.h"
 #include "slicing/launcher/GCodeExtentRecord.h"
 #include "slicing/launcher/LauncherReport.h"
-#include "model/plateFingerprint.h"
-#include "model/scene.h"
 
 #include <QDebug>
 #include <QFile>
@@ -177,7 +177,8 @@ void CSlicer::killSlicer()
 {
     if (!stopProcess())
         return;
-    qDebug() << "exit code" << "killApp";
+    qDebug() << "exit code"
+             << "killApp";
     emit SliceDone(false);
 }
 
@@ -196,11 +197,12 @@ void CSlicer::launchSlicer()
     m_meshNames = EngineMeshNames::take();
     // No model reaches the engine (an empty job is no slice), or the engine
     // would leave parts of the print out.
-    const QString refusal = !arguments.contains(QStringLiteral("-l")) ? noModelReason()
+    const QString refusal =
+        !arguments.contains(QStringLiteral("-l")) ? noModelReason()
         : m_bGroupsOnManyExtruders
-        ? tr("Slicing failed: the slicing engine cannot print objects one by one with more than one extruder; "
-             "print them all at once, or all with one extruder")
-        : QString();
+            ? tr("Slicing failed: the slicing engine cannot print objects one by one with more than one extruder; "
+                 "print them all at once, or all with one extruder")
+            : QString();
     if (!refusal.isEmpty()) {
         m_standby.end();
         CNamedPipeServer::cancelAll();
@@ -240,10 +242,13 @@ void CSlicer::startProcess(const QStringList& arguments)
     m_pProcess->closeWriteChannel();
     // A launcher that waited started before this run, which is said after
     // this call, as a fresh start would be, and not for a run ended meanwhile.
-    QMetaObject::invokeMethod(this, [this, run = QPointer<CSpawnedProcess>(m_pProcess)] {
-        if (run && run == m_pProcess)
-            started();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, run = QPointer<CSpawnedProcess>(m_pProcess)] {
+            if (run && run == m_pProcess)
+                started();
+        },
+        Qt::QueuedConnection);
 }
 
 void CSlicer::stalled()
@@ -293,17 +298,18 @@ void CSlicer::finished(int exitCode, QProcess::ExitStatus exitStatus)
     // Figures of a run that failed, or that a newer request already outdates,
     // belong to no plate shown.
     const bool current = exitStatus == QProcess::NormalExit && exitCode == 0 && !m_timer.isActive();
-    emit SetInfoString(current ? tr("Printing time: %1\t%2 \nFilament Info: %3")
-                                     .arg(timeString(), costString(), filamentString())
-                               : QString());
+    emit SetInfoString(
+        current ? tr("Printing time: %1\t%2 \nFilament Info: %3").arg(timeString(), costString(), filamentString())
+                : QString());
     m_pProcess = nullptr;
     CNamedPipeServer::cancelAll();
     qDebug() << "slicer exit code" << exitCode;
 
     // The launcher itself killed gives its signal as the code; an engine killed, the launcher's code.
     const int signal = exitStatus != QProcess::NormalExit ? exitCode
-        : exitCode > LauncherReport::kSignalBase && exitCode < LauncherReport::kSignalBase + NSIG
-        ? exitCode - LauncherReport::kSignalBase : 0;
+                       : exitCode > LauncherReport::kSignalBase && exitCode < LauncherReport::kSignalBase + NSIG
+                           ? exitCode - LauncherReport::kSignalBase
+                           : 0;
     if (exitStatus != QProcess::NormalExit || signal > 0) {
         failRun(tr("Slicing failed: the slicing engine stopped unexpectedly: %1").arg(signalName(signal)));
         return;
@@ -313,13 +319,13 @@ void CSlicer::finished(int exitCode, QProcess::ExitStatus exitStatus)
         return;
     }
     if (exitCode == LauncherReport::kIncompleteGCode) {
-        failRun(tr("Slicing failed: %1").arg(launcherReason(LauncherReport::kIncompleteGCodeLine,
-                                                            tr("the G-code is incomplete"))));
+        failRun(tr("Slicing failed: %1")
+                    .arg(launcherReason(LauncherReport::kIncompleteGCodeLine, tr("the G-code is incomplete"))));
         return;
     }
     if (exitCode == LauncherReport::kNotRun) {
-        failRun(tr("Slicing failed: %1").arg(launcherReason(LauncherReport::kNotRunLine,
-                                                            tr("the slicing engine could not be started"))));
+        failRun(tr("Slicing failed: %1")
+                    .arg(launcherReason(LauncherReport::kNotRunLine, tr("the slicing engine could not be started"))));
         return;
     }
     if (exitCode != 0) {
@@ -339,8 +345,7 @@ void CSlicer::finished(int exitCode, QProcess::ExitStatus exitStatus)
         emit SetStatusMessage(tr("Done (100)"));
     } else {
         const QString& last = m_engineLog.last();
-        emit SetStatusMessage(
-            tr("Done (Total time elapsed %1)").arg(last.mid(last.lastIndexOf(' ') + 1)));
+        emit SetStatusMessage(tr("Done (Total time elapsed %1)").arg(last.mid(last.lastIndexOf(' ') + 1)));
     }
     emit SliceDone(true);
 }
@@ -448,13 +453,9 @@ QString CSlicer::costString()
 
 QString CSlicer::filamentString()
 {
-    QString text = tr("%1 m %2 g")
-                       .arg(filamentLength(1), 0, 'f', 2)
-                       .arg(double(filamentWeight(1)), 0, 'f', 2);
+    QString text = tr("%1 m %2 g").arg(filamentLength(1), 0, 'f', 2).arg(double(filamentWeight(1)), 0, 'f', 2);
     if (m_iFilament2 != 0) {
-        text += tr(" %1 m %2 g")
-                    .arg(filamentLength(2), 0, 'f', 2)
-                    .arg(double(filamentWeight(2)), 0, 'f', 2);
+        text += tr(" %1 m %2 g").arg(filamentLength(2), 0, 'f', 2).arg(double(filamentWeight(2)), 0, 'f', 2);
     }
     return text;
 }
@@ -462,11 +463,9 @@ QString CSlicer::filamentString()
 QString CSlicer::getFilamentText()
 {
     const QString pair("%1 meter %2 gram");
-    QString text =
-        pair.arg(filamentLength(1), 0, 'f', 2).arg(double(filamentWeight(1)), 0, 'f', 2);
+    QString text = pair.arg(filamentLength(1), 0, 'f', 2).arg(double(filamentWeight(1)), 0, 'f', 2);
     if (m_iFilament2 != 0) {
-        text += ' ' +
-                pair.arg(filamentLength(2), 0, 'f', 2).arg(double(filamentWeight(2)), 0, 'f', 2);
+        text += ' ' + pair.arg(filamentLength(2), 0, 'f', 2).arg(double(filamentWeight(2)), 0, 'f', 2);
     }
     return text;
 }

@@ -4,8 +4,8 @@
 #include <QHash>
 #include <QObject>
 #include <QPair>
-#include <QSet>
 #include <QProcess>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -136,8 +136,7 @@ private:
     int filamentFigure(int extruder) const;
     QString modelName(int object, int extruder, bool support) const;
     // The "-l" entries of obj on extruder k.
-    void appendModelEntries(QStringList* entries, CPrintableObject* obj, int number, int k,
-                            int supportExtruder);
+    void appendModelEntries(QStringList* entries, CPrintableObject* obj, int number, int k, int supportExtruder);
     // Appends the group's block; returns the extruders it prints with.
     QVector<int> appendGroupBlock(QStringList* args, const QVector<QStringList>& entries);
     // The extruder of the engine's own supports, when they are on.

@@ -4,11 +4,11 @@
 
 #include "app/CGlobalSettings.h"
 #include "model/CPrintableObject.h"
-#include "profiles/CProfile.h"
 #include "model/CSupportObject.h"
 #include "model/mesh.h"
-#include "slicing/meshHandover.h"
 #include "model/scene.h"
+#include "profiles/CProfile.h"
+#include "slicing/meshHandover.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -61,8 +61,7 @@ QString CSlicer::modelName(int object, int extruder, bool support) const
              QLatin1String(m_bEngineFound ? "bin" : "stl"));
 }
 
-void CSlicer::appendModelEntries(QStringList* entries, CPrintableObject* obj, int number, int k,
-                                 int supportExtruder)
+void CSlicer::appendModelEntries(QStringList* entries, CPrintableObject* obj, int number, int k, int supportExtruder)
 {
     const QString name = modelName(number, k, false);
     if (saveMeshesForEngine(obj, k, name, m_bEngineFound))
@@ -71,8 +70,9 @@ void CSlicer::appendModelEntries(QStringList* entries, CPrintableObject* obj, in
         return;
     const QString supports = modelName(number, k, true);
     if (saveSupportsForEngine(obj, supports, m_bEngineFound)) {
-        *entries << "-l" << supports << "-s" << "support_mesh=true" << "-s"
-                 << QString("extruder_nr=%1").arg(k);
+        *entries << "-l" << supports << "-s"
+                 << "support_mesh=true"
+                 << "-s" << QString("extruder_nr=%1").arg(k);
     }
 }
 
@@ -193,7 +193,8 @@ QStringList CSlicer::buildLegacyArguments()
                     out << points.at(v).x << points.at(v).y << points.at(v).z;
             }
         }
-        args << "-s" << "autoCenter=0";
+        args << "-s"
+             << "autoCenter=0";
     }
     return args;
 }

@@ -77,8 +77,9 @@ void CSlicer::takeErrorOutput(const QByteArray& chunk)
         parseErrorBytes(start);
         if (!m_bCutNoted) {
             m_bCutNoted = true;
-            const QString note = QStringLiteral("An engine line longer than %1 bytes was cut; the rest of it was dropped")
-                                     .arg(kMaxPendingErrorBytes);
+            const QString note =
+                QStringLiteral("An engine line longer than %1 bytes was cut; the rest of it was dropped")
+                    .arg(kMaxPendingErrorBytes);
             qDebug() << note;
             appendToLog(note);
         }

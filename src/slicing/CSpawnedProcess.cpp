@@ -1,7 +1,7 @@
 #include "slicing/CSpawnedProcess.h"
 
-#include "slicing/launcher/ArgumentVector.h"
 #include "slicing/SigpipeGuard.h"
+#include "slicing/launcher/ArgumentVector.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -52,7 +52,8 @@ bool pollReadable(int fd, int msecs)
 
 } // namespace
 
-CSpawnedProcess::CSpawnedProcess(QObject* parent) : QObject(parent) {}
+CSpawnedProcess::CSpawnedProcess(QObject* parent) : QObject(parent)
+{}
 
 CSpawnedProcess::~CSpawnedProcess()
 {
@@ -126,16 +127,20 @@ void CSpawnedProcess::start(const QString& program, const QStringList& arguments
     open(&m_errorChannel, err[0], QSocketNotifier::Read, &CSpawnedProcess::readErrorOutput);
     open(&m_input, in[1], QSocketNotifier::Write, &CSpawnedProcess::flushInput);
     m_input.notifier->setEnabled(false);
-    QMetaObject::invokeMethod(this, [this, pid] {
-        if (m_pid == pid)
-            emit started();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, pid] {
+            if (m_pid == pid)
+                emit started();
+        },
+        Qt::QueuedConnection);
 }
 
 void CSpawnedProcess::failStart(const QString& reason)
 {
     m_error = QStringLiteral("%1 could not be started: %2").arg(m_program, reason);
-    QMetaObject::invokeMethod(this, [this] { emit errorOccurred(QProcess::FailedToStart); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { emit errorOccurred(QProcess::FailedToStart); }, Qt::QueuedConnection);
 }
 
 void CSpawnedProcess::closeChannel(Channel* channel)

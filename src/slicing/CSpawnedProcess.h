@@ -59,7 +59,8 @@ signals:
     void errorOccurred(QProcess::ProcessError error);
 
 private:
-    struct Channel {
+    struct Channel
+    {
         int fd = -1;
         QSocketNotifier* notifier = nullptr;
     };

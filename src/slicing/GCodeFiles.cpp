@@ -24,10 +24,8 @@ constexpr int kDropBehindSteps = 2;
 
 } // namespace
 
-GCodeSource::GCodeSource(const QString& path)
-    : m_file(path)
-{
-}
+GCodeSource::GCodeSource(const QString& path) : m_file(path)
+{}
 
 bool GCodeSource::open()
 {
@@ -75,10 +73,8 @@ bool GCodeSource::readLines(const char** begin, const char** end)
     return true;
 }
 
-GCodeOutput::GCodeOutput(const QString& path)
-    : m_file(path)
-{
-}
+GCodeOutput::GCodeOutput(const QString& path) : m_file(path)
+{}
 
 bool GCodeOutput::open()
 {
@@ -187,7 +183,10 @@ bool GCodeOutput::copyAll(int sourceHandle, qint64 offset, qint64 length, qint64
     }
     return true;
 #else
-    Q_UNUSED(sourceHandle) Q_UNUSED(offset) Q_UNUSED(length) Q_UNUSED(copied)
+    Q_UNUSED(sourceHandle)
+    Q_UNUSED(offset)
+    Q_UNUSED(length)
+    Q_UNUSED(copied)
     return false;
 #endif
 }

@@ -30,7 +30,7 @@ public:
 private:
     QFile m_file;
     QByteArray m_block;
-    int m_iPos = 0; // the first byte not handed out yet
+    int m_iPos = 0;       // the first byte not handed out yet
     int m_iBlockSize = 0; // bytes read at once: the file, up to a limit
     bool m_bAtEnd = false;
     qint64 m_iHandedOut = 0;
@@ -77,6 +77,6 @@ private:
     QString m_sError;
     qint64 m_iWritten = 0;
     qint64 m_iWrittenBack = 0; // bytes whose disk writes were started
-    qint64 m_iDropped = 0; // bytes on the disk and out of the file cache
-    bool m_bCopies = true; // the system copies between the files
+    qint64 m_iDropped = 0;     // bytes on the disk and out of the file cache
+    bool m_bCopies = true;     // the system copies between the files
 };

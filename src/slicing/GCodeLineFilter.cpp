@@ -21,10 +21,8 @@ bool beginsWith(const char* line, int length, const char* text)
 } // namespace
 
 GCodeLineFilter::GCodeLineFilter(const QString& printTimeText, const QString& filamentText)
-    : m_sPrintTimeText(printTimeText)
-    , m_sFilamentText(filamentText)
-{
-}
+    : m_sPrintTimeText(printTimeText), m_sFilamentText(filamentText)
+{}
 
 bool GCodeLineFilter::mayChange(const char* line, int length) const
 {

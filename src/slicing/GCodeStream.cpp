@@ -43,11 +43,8 @@ const char* findNonAscii(const char* p, const char* end)
 
 } // namespace
 
-GCodeStream::GCodeStream(GCodeLineFilter* filter, Sink* sink)
-    : m_pFilter(filter)
-    , m_pSink(sink)
-{
-}
+GCodeStream::GCodeStream(GCodeLineFilter* filter, Sink* sink) : m_pFilter(filter), m_pSink(sink)
+{}
 
 bool GCodeStream::copy(GCodeSource* source, const Progress& progress)
 {
@@ -104,8 +101,8 @@ void GCodeStream::copyLines(const char* p, const char* end)
         const char* lineEnd = findByte(lineBegin, end, '\n');
         const bool ended = lineEnd < end;
         const int length = int(lineEnd - lineBegin);
-        const bool plain = ended && (length == 0 || lineEnd[-1] != '\r')
-            && findNonAscii(lineBegin, lineEnd) == lineEnd && !m_pFilter->mayChange(lineBegin, length);
+        const bool plain = ended && (length == 0 || lineEnd[-1] != '\r') && findNonAscii(lineBegin, lineEnd) == lineEnd
+                           && !m_pFilter->mayChange(lineBegin, length);
         if (!plain) {
             if (lineBegin > run)
                 m_pSink->writeLines(run, lineBegin - run, m_iBlockOffset + (run - m_blockBegin));
@@ -144,8 +141,8 @@ void GCodeStream::takeApart(const char* begin, const char* end, bool ended)
     if (ended && end > begin && end[-1] == '\r')
         --end;
     const int length = int(end - begin);
-    QString line = findNonAscii(begin, end) == end ? QString::fromLatin1(begin, length)
-                                                   : QString::fromUtf8(begin, length);
+    QString line =
+        findNonAscii(begin, end) == end ? QString::fromLatin1(begin, length) : QString::fromUtf8(begin, length);
     if (m_pFilter->process(&line))
         m_pSink->writeLine(line);
 }

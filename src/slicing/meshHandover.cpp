@@ -1,11 +1,11 @@
 #include "slicing/meshHandover.h"
 
-#include "slicing/CNamedPipeServer.h"
 #include "model/CPrintableObject.h"
 #include "model/CSupportObject.h"
-#include "slicing/EngineMeshNames.h"
 #include "model/StlWriter.h"
 #include "model/mesh.h"
+#include "slicing/CNamedPipeServer.h"
+#include "slicing/EngineMeshNames.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -146,8 +146,7 @@ bool writeEngineStream(const EngineMeshSet& set, const std::function<bool(const 
         for (qint64 left = qint64(set.facets.at(i)) * kFacetBytes; left > 0;) {
             const int length = int(std::min(left, kMaxWrite));
             if (!write(bytes, length)) {
-                qDebug() << "Failed to save mesh" << set.parts.at(i) << "from" << set.partCount
-                         << set.objectName;
+                qDebug() << "Failed to save mesh" << set.parts.at(i) << "from" << set.partCount << set.objectName;
                 return false;
             }
             bytes += length;
@@ -162,8 +161,8 @@ bool writeMeshesToPipe(const EngineMeshSet& set, const QString& pipeName)
     CNamedPipeServer server;
     if (!server.create(pipeName) || !server.connectClient())
         return false;
-    const bool ok = writeEngineStream(
-        set, [&server](const char* data, int length) { return server.write(data, length); });
+    const bool ok =
+        writeEngineStream(set, [&server](const char* data, int length) { return server.write(data, length); });
     server.disconnectClient();
     return ok;
 }

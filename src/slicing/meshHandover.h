@@ -29,7 +29,7 @@ bool saveSupportsForEngine(CPrintableObject* obj, QString name, bool usePipe);
 struct EngineMeshSet
 {
     QString objectName;
-    int partCount = 0; // meshes (or rods) of the object, for the log
+    int partCount = 0;  // meshes (or rods) of the object, for the log
     QVector<int> parts; // index in the object of each array below
     QVector<QVector<glm::vec3>> vertices;
     QVector<int> facets; // facets to hand over from each array

@@ -1,12 +1,12 @@
 #include "profiles/profileLoader.h"
 
-#include "slicing/launcher/GCodeExtentRecord.h"
-#include "slicing/GCodeFiles.h"
-#include "slicing/GCodeLineFilter.h"
-#include "slicing/GCodeStream.h"
 #include "crypto/Rc4Key.h"
 #include "crypto/hexText.h"
 #include "crypto/rc4.h"
+#include "slicing/GCodeFiles.h"
+#include "slicing/GCodeLineFilter.h"
+#include "slicing/GCodeStream.h"
+#include "slicing/launcher/GCodeExtentRecord.h"
 #include "slicing/rsaCrypt.h"
 
 #include <QByteArray>
@@ -65,9 +65,7 @@ bool readKeyFile(QFile* file, int copies, KeyFileContent* content)
 class EncryptSink : public GCodeStream::Sink
 {
 public:
-    EncryptSink(const Rc4Key& key, GCodeOutput* output)
-        : m_cipher(key)
-        , m_pOutput(output)
+    EncryptSink(const Rc4Key& key, GCodeOutput* output) : m_cipher(key), m_pOutput(output)
     {
         m_hex.reserve(kFlushBytes + 4096);
     }

@@ -1,9 +1,9 @@
 #include "profiles/profileLoader.h"
 
-#include "slicing/launcher/GCodeExtentRecord.h"
 #include "slicing/GCodeFiles.h"
 #include "slicing/GCodeLineFilter.h"
 #include "slicing/GCodeStream.h"
+#include "slicing/launcher/GCodeExtentRecord.h"
 
 namespace {
 
@@ -12,11 +12,7 @@ namespace {
 class SaveSink : public GCodeStream::Sink
 {
 public:
-    SaveSink(const GCodeSource* source, GCodeOutput* output)
-        : m_pSource(source)
-        , m_pOutput(output)
-    {
-    }
+    SaveSink(const GCodeSource* source, GCodeOutput* output) : m_pSource(source), m_pOutput(output) {}
     void writeLines(const char* bytes, qint64 length, qint64 sourceOffset) override
     {
         m_pOutput->copyLines(*m_pSource, sourceOffset, bytes, length);
@@ -61,8 +57,8 @@ bool profileLoader::saveGCode(QString outFile, QString gcodeFile, bool bDual)
     });
     const bool ok = read && output.commit();
     if (!ok)
-        m_writeFailure = read ? WriteFailure{outFile, output.errorString()}
-                              : WriteFailure{gcodeFile, source.errorString()};
+        m_writeFailure =
+            read ? WriteFailure{outFile, output.errorString()} : WriteFailure{gcodeFile, source.errorString()};
     emit progress(100);
     return ok;
 }

@@ -22,11 +22,26 @@
 
 namespace {
 
-struct BioFree { void operator()(BIO* p) const { BIO_free(p); } };
-struct KeyFree { void operator()(EVP_PKEY* p) const { EVP_PKEY_free(p); } };
-struct CtxFree { void operator()(EVP_PKEY_CTX* p) const { EVP_PKEY_CTX_free(p); } };
-struct BnFree { void operator()(BIGNUM* p) const { BN_free(p); } };
-struct CipherFree { void operator()(EVP_CIPHER* p) const { EVP_CIPHER_free(p); } };
+struct BioFree
+{
+    void operator()(BIO* p) const { BIO_free(p); }
+};
+struct KeyFree
+{
+    void operator()(EVP_PKEY* p) const { EVP_PKEY_free(p); }
+};
+struct CtxFree
+{
+    void operator()(EVP_PKEY_CTX* p) const { EVP_PKEY_CTX_free(p); }
+};
+struct BnFree
+{
+    void operator()(BIGNUM* p) const { BN_free(p); }
+};
+struct CipherFree
+{
+    void operator()(EVP_CIPHER* p) const { EVP_CIPHER_free(p); }
+};
 using BioPtr = std::unique_ptr<BIO, BioFree>;
 using KeyPtr = std::unique_ptr<EVP_PKEY, KeyFree>;
 using CtxPtr = std::unique_ptr<EVP_PKEY_CTX, CtxFree>;
@@ -62,8 +77,7 @@ void logFailure(const char* line)
 class LegacyProvider
 {
 public:
-    LegacyProvider()
-        : m_provider(OSSL_PROVIDER_try_load(nullptr, "legacy", 1))
+    LegacyProvider() : m_provider(OSSL_PROVIDER_try_load(nullptr, "legacy", 1))
     {
         if (!m_provider)
             ERR_clear_error();
@@ -193,8 +207,7 @@ QString rsaPublicEncrypt(QString message, QString publicPem, bool* ok)
     QByteArray cipher(EVP_PKEY_get_size(key.get()), '\0');
     size_t length = size_t(cipher.size());
     CtxPtr ctx(EVP_PKEY_CTX_new_from_pkey(nullptr, key.get(), nullptr));
-    if (!ctx || EVP_PKEY_encrypt_init(ctx.get()) <= 0
-        || EVP_PKEY_CTX_set_rsa_padding(ctx.get(), RSA_PKCS1_PADDING) <= 0
+    if (!ctx || EVP_PKEY_encrypt_init(ctx.get()) <= 0 || EVP_PKEY_CTX_set_rsa_padding(ctx.get(), RSA_PKCS1_PADDING) <= 0
         || EVP_PKEY_encrypt(ctx.get(), reinterpret_cast<unsigned char*>(cipher.data()), &length,
                             reinterpret_cast<const unsigned char*>(plain.constData()), size_t(plain.size()))
                <= 0
@@ -224,8 +237,7 @@ QString rsaPrivateDecrypt(QString hexCipher, QString privatePem, bool* ok)
     QByteArray plain(size, '\0');
     size_t length = size_t(plain.size());
     CtxPtr ctx(EVP_PKEY_CTX_new_from_pkey(nullptr, key.get(), nullptr));
-    if (!ctx || EVP_PKEY_decrypt_init(ctx.get()) <= 0
-        || EVP_PKEY_CTX_set_rsa_padding(ctx.get(), RSA_PKCS1_PADDING) <= 0
+    if (!ctx || EVP_PKEY_decrypt_init(ctx.get()) <= 0 || EVP_PKEY_CTX_set_rsa_padding(ctx.get(), RSA_PKCS1_PADDING) <= 0
         || EVP_PKEY_decrypt(ctx.get(), reinterpret_cast<unsigned char*>(plain.data()), &length,
                             reinterpret_cast<const unsigned char*>(cipher.constData()), size_t(cipher.size()))
                <= 0) {
@@ -265,9 +277,9 @@ bool rsaGenerateKeyPair(QByteArray* privatePem, QByteArray* publicPem)
     BioPtr privateBio(BIO_new(BIO_s_mem()));
     BioPtr publicBio(BIO_new(BIO_s_mem()));
     bool ok = privateBio && publicBio && !pass.isEmpty()
-              && PEM_write_bio_PrivateKey_traditional(
-                     privateBio.get(), key.get(), cipher.get(),
-                     reinterpret_cast<const unsigned char*>(pass.constData()), pass.size(), nullptr, nullptr)
+              && PEM_write_bio_PrivateKey_traditional(privateBio.get(), key.get(), cipher.get(),
+                                                      reinterpret_cast<const unsigned char*>(pass.constData()),
+                                                      pass.size(), nullptr, nullptr)
                      == 1
               && PEM_write_bio_PUBKEY(publicBio.get(), key.get()) == 1;
     QByteArray privateText;

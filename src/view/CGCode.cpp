@@ -20,8 +20,7 @@
 #include <optional>
 #include <utility>
 
-namespace
-{
+namespace {
 // The feed's handshake, shared by every preview thread of the process.
 QMutex feedMutex;
 QWaitCondition feedCondition;
@@ -117,8 +116,7 @@ void CGCode::runInCallingThread(bool bParseAndCache, int progressMaximum)
     run();
 }
 
-void CGCode::setUpRun(bool bParseAndCache, int progressMaximum, bool feedLines,
-                      const GCodeParser::Settings& settings)
+void CGCode::setUpRun(bool bParseAndCache, int progressMaximum, bool feedLines, const GCodeParser::Settings& settings)
 {
     m_bParseAndCache = bParseAndCache;
     m_bFeedLines = feedLines;
@@ -452,7 +450,8 @@ bool CGCode::parseGCode(QTextStream* stream, QIODevice* device)
 {
     m_layers.clear();
     QIODevice* source = device ? device : (stream ? stream->device() : nullptr);
-    return parseLayers(source, device != nullptr, true, [this](GCodeLayer&& layer) { m_layers.append(std::move(layer)); });
+    return parseLayers(source, device != nullptr, true,
+                       [this](GCodeLayer&& layer) { m_layers.append(std::move(layer)); });
 }
 
 bool CGCode::parseLayers(QIODevice* device, bool wholeFile, bool report, GCodeParser::LayerSink sink)
@@ -496,13 +495,12 @@ bool CGCode::parseFile(QFileDevice* file, GCodeLineReader::Mode mode, bool repor
     // keeps the next layer back.
     ParallelParse parse(m_parserSettings, mode, m_iParseThreads, m_iParseBlockBytes);
     const qint64 to = file->size();
-    const ParallelParse::Result result =
-        parse.run(file->handle(), file->pos(), to, m_bStop, [&](GCodeLayer&& layer) {
-            if (report)
-                reportLayerProgress(layer.number - 1);
-            if (!m_bStop)
-                sink(std::move(layer));
-        });
+    const ParallelParse::Result result = parse.run(file->handle(), file->pos(), to, m_bStop, [&](GCodeLayer&& layer) {
+        if (report)
+            reportLayerProgress(layer.number - 1);
+        if (!m_bStop)
+            sink(std::move(layer));
+    });
     file->seek(to);
     if (parse.reparsedChunks() > 0)
         qDebug() << parse.reparsedChunks() << "parts of the G-code were parsed again in order";
@@ -588,7 +586,7 @@ bool CGCode::batchDue() const
     return m_batchEnds.last() - m_iBatchStart >= m_iBatchVertices || m_batchTimer.elapsed() >= m_iBatchMs;
 }
 
-template<typename Signal>
+template <typename Signal>
 bool CGCode::exchange(int layer, Signal emitSignal)
 {
     clearGo();

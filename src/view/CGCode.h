@@ -1,12 +1,12 @@
 #pragma once
 
+#include "view/LayerLineStore.h"
+#include "view/StoreWarmer.h"
 #include "view/gcode/GCodeLayer.h"
 #include "view/gcode/GCodeLineReader.h"
 #include "view/gcode/GCodeParser.h"
 #include "view/gcode/LayerCache.h"
 #include "view/gcode/ParallelParse.h"
-#include "view/LayerLineStore.h"
-#include "view/StoreWarmer.h"
 
 #include <QElapsedTimer>
 #include <QSharedPointer>
@@ -140,7 +140,6 @@ private:
     // G-code is parsed instead.
     bool loadCache(QFileDevice* file, const LayerCache::Index& index);
 
-
     // The line feed of a parse-and-cache run: announces the room and waits
     // for the view (false without a store); writes a parsed layer's lines;
     // hands over the last batch once the parse is done and waits for the
@@ -173,7 +172,7 @@ private:
     bool batchDue() const;
     // Emits the hand-over signal and waits for resume(); false once the feed
     // has ended stopped.
-    template<typename Signal>
+    template <typename Signal>
     bool exchange(int layer, Signal emitSignal);
     bool endStopped();
     // Clears the go flag; done before each signal the feed waits for.

@@ -4,7 +4,8 @@
 
 #include <cstdlib>
 
-CLayerBase::CLayerBase(int verticesPerSegment) : m_iVerticesPerSegment(verticesPerSegment) {}
+CLayerBase::CLayerBase(int verticesPerSegment) : m_iVerticesPerSegment(verticesPerSegment)
+{}
 
 void CLayerBase::setColor(int index, const QColor& colour)
 {
@@ -19,23 +20,16 @@ glm::vec4 CLayerBase::segmentColor(int pathType, int tool) const
     if (tool < 0 || tool > 3)
         tool = 0;
     auto rgb = [](const QColor& c, float factor) {
-        return glm::vec4(float(c.redF()) * factor, float(c.greenF()) * factor,
-                         float(c.blueF()) * factor, 1.0f);
+        return glm::vec4(float(c.redF()) * factor, float(c.greenF()) * factor, float(c.blueF()) * factor, 1.0f);
     };
     switch (std::abs(pathType)) {
-    case 1:
-        return rgb(m_outerWallColors[tool], 1.0f);
-    case 2:
-        return rgb(m_innerWallColors[tool], 0.5f);
-    case 3:
-        return rgb(m_fillColor, 1.0f);
-    case 4:
-        return rgb(m_supportColor, 1.0f);
+    case 1: return rgb(m_outerWallColors[tool], 1.0f);
+    case 2: return rgb(m_innerWallColors[tool], 0.5f);
+    case 3: return rgb(m_fillColor, 1.0f);
+    case 4: return rgb(m_supportColor, 1.0f);
     case 5:
-    case 6:
-        return rgb(m_skirtColor, 1.0f);
-    default:
-        return glm::vec4(1.0f);
+    case 6: return rgb(m_skirtColor, 1.0f);
+    default: return glm::vec4(1.0f);
     }
 }
 

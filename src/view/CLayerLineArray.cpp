@@ -2,7 +2,8 @@
 
 #include "view/gcode/GCodeLayer.h"
 
-CLayerLineArray::CLayerLineArray() : CLayerBase(2) {}
+CLayerLineArray::CLayerLineArray() : CLayerBase(2)
+{}
 
 void CLayerLineArray::allocate(int pathCount, int layerCount, bool bound)
 {

@@ -1,14 +1,16 @@
 #include "view/CLayerMesh.h"
 
 #include "gl/CVertexBuffer.h"
-#include "view/gcode/GCodeLayer.h"
 #include "model/fastInvSqrt.h"
+#include "view/gcode/GCodeLayer.h"
 
 #include <glm/geometric.hpp>
 
-CLayerMesh::CLayerMesh() : CLayerBase(6) {}
+CLayerMesh::CLayerMesh() : CLayerBase(6)
+{}
 
-CLayerMesh::CLayerMesh(int verticesPerSegment) : CLayerBase(verticesPerSegment) {}
+CLayerMesh::CLayerMesh(int verticesPerSegment) : CLayerBase(verticesPerSegment)
+{}
 
 CLayerMesh::~CLayerMesh()
 {
@@ -61,8 +63,8 @@ void CLayerMesh::addGCodeLayer(GCodeLayer* pLayer)
             continue;
         const QVector3D* p = path.points.constData();
         for (int k = 0; k + 1 < path.points.size(); ++k) {
-            buildMesh(glm::vec3(p[k].x(), p[k].y(), p[k].z()),
-                      glm::vec3(p[k + 1].x(), p[k + 1].y(), p[k + 1].z()), path.layerHeight);
+            buildMesh(glm::vec3(p[k].x(), p[k].y(), p[k].z()), glm::vec3(p[k + 1].x(), p[k + 1].y(), p[k + 1].z()),
+                      path.layerHeight);
             addColors(path.pathType, path.tool);
         }
     }

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-CTopLayerMesh::CTopLayerMesh() : CLayerMesh(12) {}
+CTopLayerMesh::CTopLayerMesh() : CLayerMesh(12)
+{}
 
 float* CTopLayerMesh::getVertices()
 {

@@ -239,7 +239,8 @@ std::shared_ptr<const CoarseArrays> CoarseMeshes::of(const mesh* m)
     QObject* receiver = m_receiver;
     const std::function<void()> ready = m_ready;
     copy.future = QtConcurrent::run([vertices, count, stop = copy.stop, receiver, ready] {
-        auto coarse = std::make_shared<const CoarseArrays>(CoarseArrays::of(vertices.constData(), count, kCells, *stop));
+        auto coarse =
+            std::make_shared<const CoarseArrays>(CoarseArrays::of(vertices.constData(), count, kCells, *stop));
         if (!stop->load())
             QMetaObject::invokeMethod(receiver, ready, Qt::QueuedConnection);
         return std::shared_ptr<const CoarseArrays>(coarse);

@@ -1,7 +1,7 @@
 #include "view/DrawStamp.h"
 
-#include "model/CPrintableObject.h"
 #include "gl/CVertexBuffer.h"
+#include "model/CPrintableObject.h"
 #include "model/mesh.h"
 
 void DrawStamp::addCamera(const float modelview[16], const float projection[16], const int viewport[4])

@@ -20,7 +20,7 @@ public:
     // The object as drawObject draws it, without its rods; meshes for which
     // shownAnyway is true count as drawing whatever their buffers.
     void addObject(const CPrintableObject* obj, const std::function<bool(const mesh*)>& shownAnyway = nullptr);
-    template<typename T>
+    template <typename T>
     void add(const T& value)
     {
         m_bytes.append(reinterpret_cast<const char*>(&value), int(sizeof value));

@@ -1,19 +1,19 @@
 #include "view/GLWidget.h"
 
-#include "view/CLayerLineArray.h"
-#include "view/CLayerMesh.h"
-#include "model/CPrintableObject.h"
-#include "profiles/CProfile.h"
-#include "model/CSupportObject.h"
-#include "model/CSupportRodPreview.h"
-#include "view/CTopLayerMesh.h"
 #include "gl/CVertexBuffer.h"
 #include "gl/GLFunctionTable.h"
 #include "gl/glDrawing.h"
+#include "model/CPrintableObject.h"
+#include "model/CSupportObject.h"
+#include "model/CSupportRodPreview.h"
 #include "model/mesh.h"
+#include "model/scene.h"
+#include "profiles/CProfile.h"
+#include "view/CLayerLineArray.h"
+#include "view/CLayerMesh.h"
+#include "view/CTopLayerMesh.h"
 #include "view/objectRotater.h"
 #include "view/objectScaler.h"
-#include "model/scene.h"
 
 #include <QGLShaderProgram>
 #include <QMessageBox>
@@ -50,8 +50,8 @@ GLWidget::GLWidget(QWidget* parent) : QGLWidget(pickableFormat(), parent, nullpt
     setAutoFillBackground(false);
     if (!resolveGLFunctions(context())) {
         QMessageBox::critical(nullptr, tr("OpenGL features missing"),
-                              tr("Failed to resolve OpenGL functions required to run this app.")
-                                  + "\n" + "The program will now exit.",
+                              tr("Failed to resolve OpenGL functions required to run this app.") + "\n"
+                                  + "The program will now exit.",
                               QMessageBox::Ok);
     }
     m_pScaler = new objectScaler(this);
@@ -179,7 +179,12 @@ bool GLWidget::loadShaders()
 {
     if (!checkGLExtensions())
         return false;
-    const struct { QGLShader** shader; QGLShader::ShaderType type; const char* file; } sources[] = {
+    const struct
+    {
+        QGLShader** shader;
+        QGLShader::ShaderType type;
+        const char* file;
+    } sources[] = {
         {&m_pObjectVertexShader, QGLShader::Vertex, "objectShader.vsh"},
         {&m_pObjectFragmentShader, QGLShader::Fragment, "objectShader.fsh"},
         {&m_pLoadVertexShader, QGLShader::Vertex, "objectLoadShader.vsh"},
@@ -194,15 +199,19 @@ bool GLWidget::loadShaders()
             return false;
         }
     }
-    const struct { QGLShaderProgram** program; QGLShader* vertex; QGLShader* fragment; } programs[] = {
+    const struct
+    {
+        QGLShaderProgram** program;
+        QGLShader* vertex;
+        QGLShader* fragment;
+    } programs[] = {
         {&m_pObjectProgram, m_pObjectVertexShader, m_pObjectFragmentShader},
         {&m_pLoadProgram, m_pLoadVertexShader, m_pLoadFragmentShader},
         {&m_pOverhangProgram, m_pOverhangVertexShader, m_pOverhangFragmentShader},
     };
     for (const auto& p : programs) {
         *p.program = new QGLShaderProgram(context(), this);
-        if (!(*p.program)->addShader(p.vertex) || !(*p.program)->addShader(p.fragment)
-            || !(*p.program)->link()) {
+        if (!(*p.program)->addShader(p.vertex) || !(*p.program)->addShader(p.fragment) || !(*p.program)->link()) {
             deleteShaders();
             return false;
         }
@@ -213,13 +222,10 @@ bool GLWidget::loadShaders()
 void GLWidget::deleteShaders()
 {
     QObject** all[] = {
-        reinterpret_cast<QObject**>(&m_pObjectProgram), reinterpret_cast<QObject**>(&m_pLoadProgram),
-        reinterpret_cast<QObject**>(&m_pOverhangProgram),
-        reinterpret_cast<QObject**>(&m_pObjectVertexShader),
-        reinterpret_cast<QObject**>(&m_pObjectFragmentShader),
-        reinterpret_cast<QObject**>(&m_pLoadVertexShader),
-        reinterpret_cast<QObject**>(&m_pLoadFragmentShader),
-        reinterpret_cast<QObject**>(&m_pOverhangVertexShader),
+        reinterpret_cast<QObject**>(&m_pObjectProgram),          reinterpret_cast<QObject**>(&m_pLoadProgram),
+        reinterpret_cast<QObject**>(&m_pOverhangProgram),        reinterpret_cast<QObject**>(&m_pObjectVertexShader),
+        reinterpret_cast<QObject**>(&m_pObjectFragmentShader),   reinterpret_cast<QObject**>(&m_pLoadVertexShader),
+        reinterpret_cast<QObject**>(&m_pLoadFragmentShader),     reinterpret_cast<QObject**>(&m_pOverhangVertexShader),
         reinterpret_cast<QObject**>(&m_pOverhangFragmentShader),
     };
     for (QObject** object : all) {
@@ -256,8 +262,7 @@ void GLWidget::resizeGL(int w, int h)
 void GLWidget::loadProjection(int w, int h)
 {
     glLoadIdentity();
-    setPerspective(45, h > 0 ? double(w) / h : 1.0, 1,
-                   20 * std::max(m_fPlatformWidth, m_fPlatformDepth));
+    setPerspective(45, h > 0 ? double(w) / h : 1.0, 1, 20 * std::max(m_fPlatformWidth, m_fPlatformDepth));
 }
 
 void GLWidget::setupCamera(bool withBackground)
@@ -292,12 +297,30 @@ void GLWidget::onResetView()
     setCameraPreset(60, 0, 210);
 }
 
-void GLWidget::onTopView() { setCameraPreset(0, 0, 180); }
-void GLWidget::onBottomView() { setCameraPreset(0, 180, 180); }
-void GLWidget::onRightView() { setCameraPreset(90, 0, 90); }
-void GLWidget::onLeftView() { setCameraPreset(90, 0, 270); }
-void GLWidget::onFrontView() { setCameraPreset(90, 0, 180); }
-void GLWidget::onBehindView() { setCameraPreset(90, 0, 0); }
+void GLWidget::onTopView()
+{
+    setCameraPreset(0, 0, 180);
+}
+void GLWidget::onBottomView()
+{
+    setCameraPreset(0, 180, 180);
+}
+void GLWidget::onRightView()
+{
+    setCameraPreset(90, 0, 90);
+}
+void GLWidget::onLeftView()
+{
+    setCameraPreset(90, 0, 270);
+}
+void GLWidget::onFrontView()
+{
+    setCameraPreset(90, 0, 180);
+}
+void GLWidget::onBehindView()
+{
+    setCameraPreset(90, 0, 0);
+}
 
 void GLWidget::zoomBy(float factor)
 {
@@ -307,8 +330,14 @@ void GLWidget::zoomBy(float factor)
     update();
 }
 
-void GLWidget::onZoomPlus() { zoomBy(0.9f); }
-void GLWidget::onZoomMinus() { zoomBy(1.1f); }
+void GLWidget::onZoomPlus()
+{
+    zoomBy(0.9f);
+}
+void GLWidget::onZoomMinus()
+{
+    zoomBy(1.1f);
+}
 
 void GLWidget::onZoomRect()
 {
@@ -350,8 +379,7 @@ void GLWidget::paintEvent(QPaintEvent*)
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setBackgroundMode(Qt::TransparentMode);
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(QBrush(Qt::black, Qt::SolidPattern), 2.0, Qt::DashLine, Qt::SquareCap,
-                            Qt::BevelJoin));
+        painter.setPen(QPen(QBrush(Qt::black, Qt::SolidPattern), 2.0, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin));
         painter.drawRect(m_zoomRect);
         painter.restore();
         painter.end();

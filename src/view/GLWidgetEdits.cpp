@@ -2,17 +2,17 @@
 // edits that take objects off the plate or add them.
 #include "view/GLWidget.h"
 
-#include "model/CPrintableObject.h"
-#include "profiles/CProfile.h"
-#include "popups/CProgressDialog.h"
-#include "model/CSplitThread.h"
 #include "gl/CVertexBuffer.h"
+#include "model/CPrintableObject.h"
+#include "model/CSplitThread.h"
 #include "model/mesh.h"
-#include "view/objectRotater.h"
-#include "view/objectScaler.h"
 #include "model/pageMapping.h"
 #include "model/scene.h"
 #include "model/splitParts.h"
+#include "popups/CProgressDialog.h"
+#include "profiles/CProfile.h"
+#include "view/objectRotater.h"
+#include "view/objectScaler.h"
 
 #include <QDebug>
 
@@ -77,9 +77,9 @@ void GLWidget::changeCurrentObject(CPrintableObject* obj)
 
 bool GLWidget::canMerge() const
 {
-    return m_pCurrentObject
-        && std::any_of(m_selection.begin(), m_selection.end(),
-                       [this](const CPrintableObject* obj) { return obj != m_pCurrentObject; });
+    return m_pCurrentObject && std::any_of(m_selection.begin(), m_selection.end(), [this](const CPrintableObject* obj) {
+               return obj != m_pCurrentObject;
+           });
 }
 
 void GLWidget::reportRotation()
@@ -314,8 +314,8 @@ void GLWidget::objectLeaving(CPrintableObject* obj)
     }
     m_rodBatches.forget(obj);
     m_selection.removeAll(obj);
-    for (CPrintableObject** p : {&m_pHoveredObject, &m_pCurrentObject, &m_pPressedObject,
-                                 &m_pMergePartner, &m_pSupportTarget})
+    for (CPrintableObject** p :
+         {&m_pHoveredObject, &m_pCurrentObject, &m_pPressedObject, &m_pMergePartner, &m_pSupportTarget})
         if (*p == obj)
             *p = nullptr;
     for (int i = 0; i < obj->getSupportCount(); ++i) {

@@ -2,21 +2,21 @@
 // selection outline and layer views.
 #include "view/GLWidget.h"
 
-#include "view/CLayerLineArray.h"
-#include "view/CLayerMesh.h"
-#include "model/CPrintableObject.h"
-#include "profiles/CProfile.h"
-#include "model/CSupportObject.h"
-#include "model/CSupportRodPreview.h"
-#include "view/CTopLayerMesh.h"
+#include "app/boundedInt.h"
 #include "gl/CVertexBuffer.h"
 #include "gl/GLFunctionTable.h"
-#include "app/boundedInt.h"
 #include "gl/glDrawing.h"
+#include "model/CPrintableObject.h"
+#include "model/CSupportObject.h"
+#include "model/CSupportRodPreview.h"
 #include "model/mesh.h"
+#include "model/scene.h"
+#include "profiles/CProfile.h"
+#include "view/CLayerLineArray.h"
+#include "view/CLayerMesh.h"
+#include "view/CTopLayerMesh.h"
 #include "view/objectRotater.h"
 #include "view/objectScaler.h"
-#include "model/scene.h"
 
 #include <QGLShaderProgram>
 #include <QOpenGLContext>
@@ -43,8 +43,7 @@ VertexArrays arraysOf(const QVector<glm::vec3>& vertices, const QVector<glm::vec
 
 VertexArrays meshArrays(const mesh* m, bool plateSpace)
 {
-    return arraysOf(plateSpace ? m->getTransformedVertices() : m->getVertices(), m->getNormals(),
-                    m->getVertexCount());
+    return arraysOf(plateSpace ? m->getTransformedVertices() : m->getVertices(), m->getNormals(), m->getVertexCount());
 }
 
 // colourSet receives the one colour set the arrays point to.
@@ -254,8 +253,7 @@ void GLWidget::drawObject(CPrintableObject* obj, float brightness)
         const QColor c = meshColor(obj, i);
         if (b == 0.0f) {
             draw();
-        } else if (obj == m_pCurrentObject && obj->getSelectedMesh() >= 0
-                   && i != obj->getSelectedMesh()) {
+        } else if (obj == m_pCurrentObject && obj->getSelectedMesh() >= 0 && i != obj->getSelectedMesh()) {
             glEnable(GL_ALPHA_TEST);
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -301,8 +299,7 @@ bool GLWidget::isInsidePlatform(CPrintableObject* obj) const
     obj->getPosition(&x, &y);
     obj->getSize(&sx, &sy, &sz);
     const float w = m_fPlatformWidth / 2, d = m_fPlatformDepth / 2;
-    return !(x - sx / 2 < -w || x + sx / 2 > w || y - sy / 2 < -d || y + sy / 2 > d
-             || sz > m_fPlatformHeight);
+    return !(x - sx / 2 < -w || x + sx / 2 > w || y - sy / 2 < -d || y + sy / 2 > d || sz > m_fPlatformHeight);
 }
 
 void GLWidget::drawRodPreview()
@@ -461,8 +458,8 @@ QRect GLWidget::selectionArea() const
         obj->getPosition(&px, &py);
         obj->getSize(&sx, &sy, &sz);
         for (int c = 0; c < 8; ++c) {
-            const glm::vec4 clip = mvp * glm::vec4(px + (c & 1 ? sx : -sx) / 2, py + (c & 2 ? sy : -sy) / 2,
-                                                   c & 4 ? sz : 0.0f, 1.0f);
+            const glm::vec4 clip =
+                mvp * glm::vec4(px + (c & 1 ? sx : -sx) / 2, py + (c & 2 ? sy : -sy) / 2, c & 4 ? sz : 0.0f, 1.0f);
             if (clip.w <= 0.0f)
                 return window;
             for (int k = 0; k < 2; ++k) {
@@ -586,8 +583,7 @@ void GLWidget::drawLayerMeshes()
     if (!m_pLayerMesh || !m_pTopLayerMesh || !m_pSecondTopLayerMesh)
         return;
     glPushMatrix();
-    for (CLayerMesh* view : {static_cast<CLayerMesh*>(m_pLayerMesh),
-                             static_cast<CLayerMesh*>(m_pTopLayerMesh),
+    for (CLayerMesh* view : {static_cast<CLayerMesh*>(m_pLayerMesh), static_cast<CLayerMesh*>(m_pTopLayerMesh),
                              static_cast<CLayerMesh*>(m_pSecondTopLayerMesh)}) {
         if (view->getVisibleVertexCount() == 0)
             continue;
@@ -607,8 +603,7 @@ void GLWidget::drawLayerMeshes()
 void GLWidget::setCurrentLayer(int layer, bool countOnly)
 {
     m_pLineView->setVisibleLayer(layer);
-    for (CLayerMesh* view : {static_cast<CLayerMesh*>(m_pLayerMesh),
-                             static_cast<CLayerMesh*>(m_pTopLayerMesh)}) {
+    for (CLayerMesh* view : {static_cast<CLayerMesh*>(m_pLayerMesh), static_cast<CLayerMesh*>(m_pTopLayerMesh)}) {
         CVertexBuffer* buffer = view->getVertexBuffer();
         if (!buffer)
             continue;
@@ -641,8 +636,12 @@ void GLWidget::drawAxes()
     glRotatef(m_fRotationZ, 0, 0, 1);
     glLineWidth(2);
     const QFont font("helvetica", 8, 75, true);
-    const struct { float r, g, b; float x, y, z; const char* label; } axes[3] = {
-        {1, 0, 0, 0.5f, 0, 0, "X"}, {0, 1, 0, 0, 0.5f, 0, "Y"}, {0, 0, 1, 0, 0, 0.5f, "Z"}};
+    const struct
+    {
+        float r, g, b;
+        float x, y, z;
+        const char* label;
+    } axes[3] = {{1, 0, 0, 0.5f, 0, 0, "X"}, {0, 1, 0, 0, 0.5f, 0, "Y"}, {0, 0, 1, 0, 0, 0.5f, "Z"}};
     for (const auto& a : axes) {
         glColor3f(a.r, a.g, a.b);
         glBegin(GL_LINES);

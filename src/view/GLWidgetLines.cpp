@@ -2,9 +2,9 @@
 // the lines within a time budget, or in full detail a piece a frame.
 #include "view/GLWidget.h"
 
-#include "view/CLayerLineArray.h"
 #include "gl/CVertexBuffer.h"
 #include "gl/GLFunctionTable.h"
+#include "view/CLayerLineArray.h"
 
 #include <QTimer>
 
@@ -133,7 +133,7 @@ void GLWidget::drawLayerLines()
         const bool whole = count <= LayerLineBuffer::chunkVertices || !m_bShadersReady || m_lineImage.hasFailed();
         const double budgetNs = m_fFrameBudgetNs - m_fFrameRestNs;
         const int drawn = budgeted ? drawLineRanges(m_lineBuffer.share(count, lineBudget()), budgetNs)
-            : whole                ? drawLineStep(0, count)
+                          : whole  ? drawLineStep(0, count)
                                    : drawLineRanges({{0, count}}, budgetNs);
         m_bLineDetailPending = drawn < visible;
         m_bLineDrawCut = !budgeted && drawn < count;

@@ -1,15 +1,15 @@
 // Picking by colour ID and the mouse input of the 3D view.
 #include "view/GLWidget.h"
 
+#include "gl/CVertexBuffer.h"
 #include "model/CPrintableObject.h"
-#include "profiles/CProfile.h"
 #include "model/CSupportObject.h"
 #include "model/CSupportRodPreview.h"
-#include "gl/CVertexBuffer.h"
 #include "model/mesh.h"
+#include "model/scene.h"
+#include "profiles/CProfile.h"
 #include "view/objectRotater.h"
 #include "view/objectScaler.h"
-#include "model/scene.h"
 
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -116,8 +116,7 @@ void GLWidget::pickObject()
     }
     if (m_iLastX >= 0 && m_pScene) {
         const unsigned id = inside ? readPickId(x, y) : kNoId;
-        m_pHoveredObject = !layerMode && int(id) < m_pScene->getObjectCount()
-            ? m_pScene->getObject(int(id)) : nullptr;
+        m_pHoveredObject = !layerMode && int(id) < m_pScene->getObjectCount() ? m_pScene->getObject(int(id)) : nullptr;
     }
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DITHER);
@@ -500,15 +499,15 @@ void GLWidget::mouseReleaseEvent(QMouseEvent* event)
         m_zoomRect = QRect(0, 0, 0, 0);
         update();
     }
-    if (m_pCurrentObject && m_pCurrentObject == m_pHoveredObject
-        && (event->buttons() & Qt::LeftButton) && m_bRightButtonPressed) {
+    if (m_pCurrentObject && m_pCurrentObject == m_pHoveredObject && (event->buttons() & Qt::LeftButton)
+        && m_bRightButtonPressed) {
         m_pCurrentObject->selectNextMesh();
         m_bRightButtonPressed = false;
         update();
     }
     if (m_bRightButtonPressed) {
-        const bool bMerge = canMerge()
-            && (m_pHoveredObject == m_pCurrentObject || m_selection.contains(m_pHoveredObject));
+        const bool bMerge =
+            canMerge() && (m_pHoveredObject == m_pCurrentObject || m_selection.contains(m_pHoveredObject));
         const bool bUnmerge = m_pCurrentObject && m_pCurrentObject->getMeshCount() > 1;
         emit ShowContextMenu(event->globalPos(), m_pHoveredObject != nullptr, bMerge, bUnmerge);
         m_bRightButtonPressed = false;

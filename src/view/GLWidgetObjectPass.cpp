@@ -2,12 +2,12 @@
 // modes' colours, kept between frames where their rods may be drawn over them.
 #include "view/GLWidget.h"
 
-#include "model/CPrintableObject.h"
-#include "profiles/CProfile.h"
-#include "model/CSupportObject.h"
 #include "gl/CVertexBuffer.h"
+#include "model/CPrintableObject.h"
+#include "model/CSupportObject.h"
 #include "model/mesh.h"
 #include "model/scene.h"
+#include "profiles/CProfile.h"
 
 #include <QGLShaderProgram>
 #include <QMatrix3x3>
@@ -155,7 +155,7 @@ GLWidget::MeshDrawing GLWidget::drawingOf(const mesh* m) const
     if (!m_pictureDue.contains(m) && (!buffer || !buffer->isUploadPending()))
         return MeshDrawing::Full;
     return m->getVertexCount() < m_iCoarseFromVertices || m_coarseMeshes.made(m) ? MeshDrawing::StandIn
-                                                                                  : MeshDrawing::Nothing;
+                                                                                 : MeshDrawing::Nothing;
 }
 
 void GLWidget::addDrawnObject(DrawStamp* stamp, const CPrintableObject* obj) const
@@ -227,7 +227,7 @@ bool GLWidget::takesPicture(const mesh* m) const
     // One a picture shows already only waits for its fill.
     const CVertexBuffer* buffer = m->getVertexBuffer();
     return buffer && buffer->isUploadPending() && !buffer->isFilling() && !m_pictureDue.contains(m)
-        && !m_pictureShown.contains(m) && m->getVertexCount() >= m_iPictureFromVertices;
+           && !m_pictureShown.contains(m) && m->getVertexCount() >= m_iPictureFromVertices;
 }
 
 void GLWidget::pictureNewMeshes()
@@ -290,9 +290,10 @@ bool GLWidget::plateScene(PlatePicture::Scene* scene)
                     return false;
             }
             const QColor c = meshColor(obj, k);
-            const std::array<float, 4> colour = isInsidePlatform(obj)
-                ? std::array<float, 4>{b * float(c.redF()), b * float(c.greenF()), b * float(c.blueF()), 0.0f}
-                : outsideColour(b);
+            const std::array<float, 4> colour =
+                isInsidePlatform(obj)
+                    ? std::array<float, 4>{b * float(c.redF()), b * float(c.greenF()), b * float(c.blueF()), 0.0f}
+                    : outsideColour(b);
             std::copy(colour.begin(), colour.end(), item.colour);
             scene->items.push_back(item);
         }

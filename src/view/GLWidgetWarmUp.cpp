@@ -98,8 +98,8 @@ void GLWidget::warmUpStep()
 bool GLWidget::drawWarmUpPass()
 {
     const bool idle = m_pScene && m_pScene->getObjectCount() == 0 && (m_iViewMode == 0 || m_iViewMode == 1)
-        && !m_bRotationMode && !m_bScalingMode && !m_bSupportMode && !m_bRectZoomMode && m_pictureDue.isEmpty()
-        && m_pictureShown.isEmpty() && !m_platePicture.isStarted();
+                      && !m_bRotationMode && !m_bScalingMode && !m_bSupportMode && !m_bRectZoomMode
+                      && m_pictureDue.isEmpty() && m_pictureShown.isEmpty() && !m_platePicture.isStarted();
     if (!idle || !isValid() || !m_bShadersReady)
         return false;
     makeCurrent();
@@ -136,9 +136,7 @@ void GLWidget::drawWarmUpPass(CPrintableObject* obj)
     setupCamera(false);
     switch (m_iWarmUpStep) {
     case kPicturePass:
-    case kSecondPicturePass:
-        startWarmUpPicture(obj);
-        break;
+    case kSecondPicturePass: startWarmUpPicture(obj); break;
     case kObjectDraw:
         // As the object pass draws it before keeping the layer.
         drawMarkedObject(obj, kSelectedBit);

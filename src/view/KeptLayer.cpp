@@ -44,8 +44,7 @@ void KeptLayer::allocateTargets(GLuint colour, GLuint depthStencil, const QSize&
 bool KeptLayer::attachTargets(GLuint framebuffer, GLuint colour, GLuint depthStencil)
 {
     glFunctions.glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, framebuffer);
-    glFunctions.glFramebufferRenderbufferEXT(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_RENDERBUFFER_EXT,
-                                             colour);
+    glFunctions.glFramebufferRenderbufferEXT(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_RENDERBUFFER_EXT, colour);
     glFunctions.glFramebufferRenderbufferEXT(GL_FRAMEBUFFER_EXT, GL_DEPTH_ATTACHMENT_EXT, GL_RENDERBUFFER_EXT,
                                              depthStencil);
     glFunctions.glFramebufferRenderbufferEXT(GL_FRAMEBUFFER_EXT, GL_STENCIL_ATTACHMENT_EXT, GL_RENDERBUFFER_EXT,

@@ -1,8 +1,8 @@
 #include "view/LayerLineBuffer.h"
 
-#include "view/CLayerLineArray.h"
 #include "gl/CVertexBuffer.h"
 #include "gl/GLFunctionTable.h"
+#include "view/CLayerLineArray.h"
 
 #include <algorithm>
 
@@ -24,7 +24,7 @@ bool s_pinningAllowed = true;
 bool drawsFromSystemMemory()
 {
     return rendersInSoftware()
-        && extensionListed(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "GL_AMD_pinned_memory");
+           && extensionListed(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "GL_AMD_pinned_memory");
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "view/LayerLineImage.h"
 
 #include "gl/GLFunctionTable.h"
-#include "view/LayerLineStore.h"
 #include "gl/glDrawing.h"
+#include "view/LayerLineStore.h"
 
 #include <QGLShaderProgram>
 
@@ -55,19 +55,17 @@ bool LayerLineImage::makeTarget(Target* target)
     glGenTextures(1, &target->depth);
     glBindTexture(GL_TEXTURE_2D, target->depth);
     setNearestFilter();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH24_STENCIL8_EXT, w, h, 0, GL_DEPTH_STENCIL_EXT,
-                 GL_UNSIGNED_INT_24_8_EXT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH24_STENCIL8_EXT, w, h, 0, GL_DEPTH_STENCIL_EXT, GL_UNSIGNED_INT_24_8_EXT,
+                 nullptr);
     glBindTexture(GL_TEXTURE_2D, 0);
     glFunctions.glGenFramebuffersEXT(1, &target->framebuffer);
     glFunctions.glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, target->framebuffer);
-    glFunctions.glFramebufferTexture2DEXT(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D,
-                                          target->colour, 0);
-    glFunctions.glFramebufferTexture2DEXT(GL_FRAMEBUFFER_EXT, GL_DEPTH_ATTACHMENT_EXT, GL_TEXTURE_2D,
-                                          target->depth, 0);
-    glFunctions.glFramebufferTexture2DEXT(GL_FRAMEBUFFER_EXT, GL_STENCIL_ATTACHMENT_EXT, GL_TEXTURE_2D,
-                                          target->depth, 0);
-    const bool complete =
-        glFunctions.glCheckFramebufferStatusEXT(GL_FRAMEBUFFER_EXT) == GL_FRAMEBUFFER_COMPLETE_EXT;
+    glFunctions.glFramebufferTexture2DEXT(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D, target->colour,
+                                          0);
+    glFunctions.glFramebufferTexture2DEXT(GL_FRAMEBUFFER_EXT, GL_DEPTH_ATTACHMENT_EXT, GL_TEXTURE_2D, target->depth, 0);
+    glFunctions.glFramebufferTexture2DEXT(GL_FRAMEBUFFER_EXT, GL_STENCIL_ATTACHMENT_EXT, GL_TEXTURE_2D, target->depth,
+                                          0);
+    const bool complete = glFunctions.glCheckFramebufferStatusEXT(GL_FRAMEBUFFER_EXT) == GL_FRAMEBUFFER_COMPLETE_EXT;
     glFunctions.glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
     // A format this GL lacks leaves an error behind: not for later calls to find.
     while (glGetError() != GL_NO_ERROR) {

@@ -31,7 +31,7 @@ public:
         bool operator==(const Scene& other) const
         {
             return size == other.size && camera == other.camera && generation == other.generation
-                && vertices == other.vertices;
+                   && vertices == other.vertices;
         }
     };
 

@@ -12,8 +12,7 @@
 
 #include <sys/mman.h>
 
-namespace
-{
+namespace {
 quint32 packColour(const glm::vec4& c)
 {
     unsigned char rgba[4];

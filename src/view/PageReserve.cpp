@@ -7,8 +7,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-namespace
-{
+namespace {
 constexpr size_t hugePage = size_t(2) << 20;
 constexpr size_t smallPage = size_t(4) << 10;
 

@@ -1,8 +1,8 @@
 #include "view/PlatePicture.h"
 
 #include "gl/GLFunctionTable.h"
-#include "view/KeptLayer.h"
 #include "gl/glDrawing.h"
+#include "view/KeptLayer.h"
 
 #include <QMatrix3x3>
 #include <QOpenGLContext>
@@ -83,11 +83,11 @@ bool PlatePicture::draw(const Scene& scene, Target& target, const std::atomic<bo
     const QString folder = scene.shaderFolder;
     QOpenGLShaderProgram program;
     whole = whole
-        && program.addShaderFromSourceFile(QOpenGLShader::Vertex,
-                                           folder + (scene.overhang ? "objectOverhangShader.vsh" : "objectShader.vsh"))
-        && program.addShaderFromSourceFile(QOpenGLShader::Fragment,
-                                           folder + (scene.overhang ? "objectOverhangShader.fsh" : "objectShader.fsh"))
-        && program.link();
+            && program.addShaderFromSourceFile(
+                QOpenGLShader::Vertex, folder + (scene.overhang ? "objectOverhangShader.vsh" : "objectShader.vsh"))
+            && program.addShaderFromSourceFile(
+                QOpenGLShader::Fragment, folder + (scene.overhang ? "objectOverhangShader.fsh" : "objectShader.fsh"))
+            && program.link();
     if (whole) {
         // The state the view's frame sets before its object pass.
         glViewport(0, 0, w, h);

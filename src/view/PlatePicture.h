@@ -2,8 +2,8 @@
 
 #include "gl/BufferFill.h"
 #include "gl/CVertexBuffer.h"
-#include "view/DrawStamp.h"
 #include "gl/WorkerGLContext.h"
+#include "view/DrawStamp.h"
 
 #include <QPointer>
 #include <QSize>

@@ -24,7 +24,7 @@ struct RodArrays
     QVector<const CSupportObject*> rods;
     QVector<glm::vec3> vertices;
     QVector<glm::vec3> normals;
-    QVector<int> firsts{0}; // each rod's first vertex, then the vertex count
+    QVector<int> firsts{0};   // each rod's first vertex, then the vertex count
     QVector<glm::vec3> boxes; // low and high corner of each rod
 };
 

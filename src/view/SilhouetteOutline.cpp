@@ -54,8 +54,7 @@ bool SilhouetteOutline::prepare(const QGLContext* context, const QSize& viewport
     if (!m_pProgram) {
         m_pProgram = new QGLShaderProgram(context);
         if (!m_pProgram->addShaderFromSourceCode(QGLShader::Vertex, kWindowPassVertexShader)
-            || !m_pProgram->addShaderFromSourceCode(QGLShader::Fragment, kFragmentShader)
-            || !m_pProgram->link()) {
+            || !m_pProgram->addShaderFromSourceCode(QGLShader::Fragment, kFragmentShader) || !m_pProgram->link()) {
             release();
             return false;
         }

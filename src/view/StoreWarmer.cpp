@@ -6,7 +6,8 @@
 
 #include <chrono>
 
-StoreWarmer::StoreWarmer(const QString& gcodePath, int pollMs) : m_sGCodePath(gcodePath), m_iPollMs(pollMs) {}
+StoreWarmer::StoreWarmer(const QString& gcodePath, int pollMs) : m_sGCodePath(gcodePath), m_iPollMs(pollMs)
+{}
 
 StoreWarmer::~StoreWarmer()
 {

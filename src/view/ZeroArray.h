@@ -8,7 +8,7 @@
 // A fixed-size array of trivially copyable elements reserved as zero pages:
 // reserving millions of elements costs nothing until they are written. The
 // pages are asked for as huge pages, so filling the array takes few faults.
-template<typename T>
+template <typename T>
 class ZeroArray
 {
 public:

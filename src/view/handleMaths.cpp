@@ -18,8 +18,7 @@ float polarAngle(float a, float b)
     return 180.0f;
 }
 
-int ringInReach(float distanceX, float distanceY, float distanceZ, float radius, float inner,
-                float outer)
+int ringInReach(float distanceX, float distanceY, float distanceZ, float radius, float inner, float outer)
 {
     auto inReach = [&](float d) { return d >= inner * radius && d <= outer * radius; };
     if (inReach(distanceZ))

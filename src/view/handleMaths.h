@@ -13,8 +13,7 @@ enum Ring { NoRing = 0, RingY = 1, RingX = 2, RingZ = 3 };
 
 // The first ring in reach in the order Z, Y, X, from each ring's distance of
 // the hit from the centre; a ring without a hit (negative distance) is never in reach.
-int ringInReach(float distanceX, float distanceY, float distanceZ, float radius, float inner,
-                float outer);
+int ringInReach(float distanceX, float distanceY, float distanceZ, float radius, float inner, float outer);
 
 // The whole multiple of 5 degrees the cursor is past the press angle.
 float rotationStep(float angle, float pressAngle);

@@ -1,7 +1,7 @@
 #include "view/objectRotater.h"
 
-#include "view/handleMaths.h"
 #include "model/mesh.h"
+#include "view/handleMaths.h"
 
 #include <QDebug>
 #include <QtOpenGL/qgl.h>
@@ -10,7 +10,8 @@
 
 using namespace handleMaths;
 
-objectRotater::objectRotater(QObject* parent) : QObject(parent) {}
+objectRotater::objectRotater(QObject* parent) : QObject(parent)
+{}
 
 objectRotater::~objectRotater() = default;
 
@@ -29,9 +30,12 @@ void objectRotater::setAngles(int x, int y, int z)
 void objectRotater::setRotation(int x, char axis)
 {
     switch (axis) {
-    case 'X': case 'x': m_fAngleX = float(x); break;
-    case 'Y': case 'y': m_fAngleY = float(x); break;
-    case 'Z': case 'z': m_fAngleZ = float(x); break;
+    case 'X':
+    case 'x': m_fAngleX = float(x); break;
+    case 'Y':
+    case 'y': m_fAngleY = float(x); break;
+    case 'Z':
+    case 'z': m_fAngleZ = float(x); break;
     default: break;
     }
 }
@@ -62,8 +66,7 @@ void objectRotater::intersectRings(const float nearPoint[3], const float farPoin
 
 int objectRotater::ringInReach() const
 {
-    return handleMaths::ringInReach(m_fDistanceX, m_fDistanceY, m_fDistanceZ, m_fRadius,
-                                    m_fInnerBand, m_fOuterBand);
+    return handleMaths::ringInReach(m_fDistanceX, m_fDistanceY, m_fDistanceZ, m_fRadius, m_fInnerBand, m_fOuterBand);
 }
 
 void objectRotater::hover(const float nearPoint[3], const float farPoint[3])
@@ -82,9 +85,9 @@ void objectRotater::press(const float nearPoint[3], const float farPoint[3])
         m_fPressAngle = m_fCurrentAngle = 0.0f;
     } else {
         m_iActiveRing = ring;
-        const float angle = ring == RingZ ? polarAngle(m_hitZ.x, m_hitZ.y)
-            : ring == RingY               ? polarAngle(m_hitY.x, m_hitY.z)
-                                          : polarAngle(m_hitX.y, m_hitX.z);
+        const float angle = ring == RingZ   ? polarAngle(m_hitZ.x, m_hitZ.y)
+                            : ring == RingY ? polarAngle(m_hitY.x, m_hitY.z)
+                                            : polarAngle(m_hitX.y, m_hitX.z);
         m_fPressAngle = m_fCurrentAngle = angle;
         m_bInDrag = true;
     }
@@ -121,8 +124,7 @@ void objectRotater::drag(const float nearPoint[3], const float farPoint[3])
         axis = 'x';
         base = int(m_fAngleX);
         break;
-    default:
-        return;
+    default: return;
     }
     const float step = rotationStep(angle, m_fPressAngle);
     if (m_fPressAngle + step != m_fCurrentAngle)

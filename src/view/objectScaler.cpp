@@ -1,20 +1,20 @@
 #include "view/objectScaler.h"
 
 #include "gl/CVertexBuffer.h"
-#include "view/handleMaths.h"
 #include "model/mesh.h"
+#include "view/handleMaths.h"
 
 #include <QtOpenGL/qgl.h>
 
 namespace {
 
 const float kCube[24][3] = {
-    {-1, 1, 1},   {1, 1, 1},   {1, -1, 1},   {-1, -1, 1},    // +Z
-    {1, 1, -1},   {-1, 1, -1}, {-1, -1, -1}, {1, -1, -1},    // -Z
-    {-1, 1, -1},  {1, 1, -1},  {1, 1, 1},    {-1, 1, 1},     // +Y
-    {1, -1, -1},  {-1, -1, -1}, {-1, -1, 1}, {1, -1, 1},     // -Y
-    {-1, 1, -1},  {-1, 1, 1},  {-1, -1, 1},  {-1, -1, -1},   // -X
-    {1, 1, 1},    {1, 1, -1},  {1, -1, -1},  {1, -1, 1},     // +X
+    {-1, 1, 1},  {1, 1, 1},    {1, -1, 1},   {-1, -1, 1},  // +Z
+    {1, 1, -1},  {-1, 1, -1},  {-1, -1, -1}, {1, -1, -1},  // -Z
+    {-1, 1, -1}, {1, 1, -1},   {1, 1, 1},    {-1, 1, 1},   // +Y
+    {1, -1, -1}, {-1, -1, -1}, {-1, -1, 1},  {1, -1, 1},   // -Y
+    {-1, 1, -1}, {-1, 1, 1},   {-1, -1, 1},  {-1, -1, -1}, // -X
+    {1, 1, 1},   {1, 1, -1},   {1, -1, -1},  {1, -1, 1},   // +X
 };
 const float kFaceNormals[6][3] = {{0, 0, 1}, {0, 0, -1}, {0, 1, 0}, {0, -1, 0}, {-1, 0, 0}, {1, 0, 0}};
 
@@ -103,9 +103,12 @@ void objectScaler::setScales(float x, float y, float z)
 void objectScaler::setScale(float x, char axis)
 {
     switch (axis) {
-    case 'X': case 'x': m_factors.x = x; break;
-    case 'Y': case 'y': m_factors.y = x; break;
-    case 'Z': case 'z': m_factors.z = x; break;
+    case 'X':
+    case 'x': m_factors.x = x; break;
+    case 'Y':
+    case 'y': m_factors.y = x; break;
+    case 'Z':
+    case 'z': m_factors.z = x; break;
     default: m_factors = glm::vec3(x); break;
     }
     rebuild();
@@ -114,9 +117,9 @@ void objectScaler::setScale(float x, char axis)
 void objectScaler::rebuild()
 {
     for (int i = 0; i < 24; ++i)
-        m_boxVertices[i] = m_center
-            + glm::vec3(m_halfExtents.x * kCube[i][0], m_halfExtents.y * kCube[i][1],
-                        m_halfExtents.z * kCube[i][2]);
+        m_boxVertices[i] =
+            m_center
+            + glm::vec3(m_halfExtents.x * kCube[i][0], m_halfExtents.y * kCube[i][1], m_halfExtents.z * kCube[i][2]);
     m_pBuffer->refresh(arrays(), ++m_iRevision);
 }
 
@@ -182,7 +185,12 @@ void objectScaler::drag(const float nearPoint[3], const float farPoint[3])
     // The planes through the centre: z = cz, x = cx, y = cy, as at the press.
     const glm::vec3 planes[3][2] = {{o + ex, o + ey}, {o + ez, o + ey}, {o + ex, o + ez}};
     // Per active axis: the scaled axis and the preferred and fallback planes.
-    struct Choice { int axis; int first; int second; };
+    struct Choice
+    {
+        int axis;
+        int first;
+        int second;
+    };
     static const Choice choices[4] = {{0, 0, 0}, {2, 1, 2}, {0, 0, 2}, {1, 1, 0}};
     if (m_iActiveAxis < 1 || m_iActiveAxis > 3)
         return;
@@ -198,8 +206,8 @@ void objectScaler::drag(const float nearPoint[3], const float farPoint[3])
 
 void objectScaler::scaleAlong(int axis, const glm::vec3& q, const glm::vec3& h)
 {
-    const float factor = handleMaths::scaleFactor(axis, q[axis], h[axis], m_center[axis],
-                                                  m_pressSize[axis], m_pressFactors[axis]);
+    const float factor =
+        handleMaths::scaleFactor(axis, q[axis], h[axis], m_center[axis], m_pressSize[axis], m_pressFactors[axis]);
     emit SetValue(double(factor), 'a');
 }
 
@@ -233,8 +241,12 @@ void objectScaler::draw()
             }
         }
     glEnd();
-    const struct { GLubyte r, g, b; float length; glm::vec3 dir; } marks[3] = {
-        {255, 0, 0, a, {1, 0, 0}}, {0, 255, 0, b, {0, 1, 0}}, {0, 0, 255, e, {0, 0, 1}}};
+    const struct
+    {
+        GLubyte r, g, b;
+        float length;
+        glm::vec3 dir;
+    } marks[3] = {{255, 0, 0, a, {1, 0, 0}}, {0, 255, 0, b, {0, 1, 0}}, {0, 0, 255, e, {0, 0, 1}}};
     for (const auto& m : marks) {
         glColor4ub(m.r, m.g, m.b, 0);
         glBegin(GL_LINES);

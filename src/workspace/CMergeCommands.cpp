@@ -1,12 +1,12 @@
 #include "workspace/CMergeCommands.h"
 
-#include "model/CPrintableObject.h"
 #include "gl/CVertexBuffer.h"
-#include "view/GLWidget.h"
-#include "workspace/glWidgetContainer.h"
+#include "model/CPrintableObject.h"
 #include "model/mesh.h"
 #include "model/scene.h"
 #include "model/splitParts.h"
+#include "view/GLWidget.h"
+#include "workspace/glWidgetContainer.h"
 
 #include <QObject>
 
@@ -14,11 +14,8 @@
 
 // ---------------------------------------------------------------- merge
 
-CUndoMergeObject::CUndoMergeObject(const PlatePositions& snapshot, glWidgetContainer* workspace,
-                                   QUndoCommand* parent)
-    : QUndoCommand(parent)
-    , m_positions(snapshot)
-    , m_pWorkspace(workspace)
+CUndoMergeObject::CUndoMergeObject(const PlatePositions& snapshot, glWidgetContainer* workspace, QUndoCommand* parent)
+    : QUndoCommand(parent), m_positions(snapshot), m_pWorkspace(workspace)
 {
     const scene* plate = workspace->getScene();
     m_plateIds = plateIds(plate).mid(0, snapshot.count());
@@ -92,12 +89,9 @@ void CUndoMergeObject::undo()
 
 // ---------------------------------------------------------------- unmerge
 
-CUndoUnmergeObject::CUndoUnmergeObject(const PlatePositions& snapshot, int partIndex,
-                                       glWidgetContainer* workspace, QUndoCommand* parent)
-    : QUndoCommand(parent)
-    , m_pWorkspace(workspace)
-    , m_iPartIndex(partIndex)
-    , m_positions(snapshot)
+CUndoUnmergeObject::CUndoUnmergeObject(const PlatePositions& snapshot, int partIndex, glWidgetContainer* workspace,
+                                       QUndoCommand* parent)
+    : QUndoCommand(parent), m_pWorkspace(workspace), m_iPartIndex(partIndex), m_positions(snapshot)
 {
     const scene* plate = workspace->getScene();
     m_plateIds = plateIds(plate).mid(0, snapshot.count());
@@ -154,14 +148,14 @@ void CUndoUnmergeObject::redo()
 
 // ---------------------------------------------------------------- split
 
-CChangeSplitObject::CChangeSplitObject(const QVector<CPrintableObject*>& objects,
-                                       const QVector<int>& boundaries, const PlatePositions& snapshot,
-                                       glWidgetContainer* workspace, QUndoCommand* parent)
-    : QUndoCommand(parent)
-    , m_positionsBefore(snapshot)
-    , m_positionsAfter(platePositions(workspace->getScene()))
-    , m_boundaries(boundaries)
-    , m_pWorkspace(workspace)
+CChangeSplitObject::CChangeSplitObject(const QVector<CPrintableObject*>& objects, const QVector<int>& boundaries,
+                                       const PlatePositions& snapshot, glWidgetContainer* workspace,
+                                       QUndoCommand* parent)
+    : QUndoCommand(parent),
+      m_positionsBefore(snapshot),
+      m_positionsAfter(platePositions(workspace->getScene())),
+      m_boundaries(boundaries),
+      m_pWorkspace(workspace)
 {
     for (const CPrintableObject* obj : objects)
         m_objectIds.append(obj->m_iId);

@@ -18,8 +18,7 @@ class glWidgetContainer;
 class CUndoMergeObject : public QUndoCommand
 {
 public:
-    CUndoMergeObject(const PlatePositions& snapshot, glWidgetContainer* workspace,
-                     QUndoCommand* parent = nullptr);
+    CUndoMergeObject(const PlatePositions& snapshot, glWidgetContainer* workspace, QUndoCommand* parent = nullptr);
 
     void undo() override;
     void redo() override;
@@ -75,8 +74,7 @@ public:
     // objects: the split object, then each new part; boundaries: the first
     // vertex of each part in the split object's first mesh, then its count.
     CChangeSplitObject(const QVector<CPrintableObject*>& objects, const QVector<int>& boundaries,
-                       const PlatePositions& snapshot, glWidgetContainer* workspace,
-                       QUndoCommand* parent = nullptr);
+                       const PlatePositions& snapshot, glWidgetContainer* workspace, QUndoCommand* parent = nullptr);
 
     void undo() override;
     void redo() override;

@@ -1,9 +1,9 @@
 #include "workspace/CSceneCommands.h"
 
 #include "model/CPrintableObject.h"
+#include "model/scene.h"
 #include "view/GLWidget.h"
 #include "workspace/glWidgetContainer.h"
-#include "model/scene.h"
 
 #include <QFileInfo>
 #include <QObject>
@@ -45,12 +45,8 @@ void applyScale(CPrintableObject* obj, const float scale[3])
 // ---------------------------------------------------------------- change
 
 CChangeObjectInScene::CChangeObjectInScene(ChangeObject kind, float x, float y, float z, int axis,
-                                           glWidgetContainer* workspace, const float* quaternion,
-                                           QUndoCommand* parent)
-    : QUndoCommand(parent)
-    , m_kind(kind)
-    , m_axis(char(axis))
-    , m_pWorkspace(workspace)
+                                           glWidgetContainer* workspace, const float* quaternion, QUndoCommand* parent)
+    : QUndoCommand(parent), m_kind(kind), m_axis(char(axis)), m_pWorkspace(workspace)
 {
     if (quaternion)
         std::memcpy(m_newQuaternion, quaternion, sizeof m_newQuaternion);
@@ -94,9 +90,7 @@ CChangeObjectInScene::CChangeObjectInScene(ChangeObject kind, float x, float y, 
             obj->getRotation(&m_oldAngles[0], &m_oldAngles[1], &m_oldAngles[2]);
             obj->getQuaternion(m_oldQuaternion);
             break;
-        case ResetScale:
-            obj->getScale(&m_oldScale[0], &m_oldScale[1], &m_oldScale[2]);
-            break;
+        case ResetScale: obj->getScale(&m_oldScale[0], &m_oldScale[1], &m_oldScale[2]); break;
         case LayFlat:
             m_newAngles[0] = x;
             m_newAngles[1] = y;
@@ -104,11 +98,8 @@ CChangeObjectInScene::CChangeObjectInScene(ChangeObject kind, float x, float y, 
             obj->getRotation(&m_oldAngles[0], &m_oldAngles[1], &m_oldAngles[2]);
             obj->getQuaternion(m_oldQuaternion);
             break;
-        case ScaleToMax:
-            obj->getScale(&m_oldScale[0], &m_oldScale[1], &m_oldScale[2]);
-            break;
-        default:
-            break;
+        case ScaleToMax: obj->getScale(&m_oldScale[0], &m_oldScale[1], &m_oldScale[2]); break;
+        default: break;
         }
     }
     m_redoPositions = m_undoPositions = platePositions(workspace->getScene());
@@ -120,18 +111,15 @@ bool CChangeObjectInScene::changesObject() const
     if (m_iObjectId == 0)
         return false;
     switch (m_kind) {
-    case Move:
-        return !std::equal(m_oldPosition, m_oldPosition + 2, m_newPosition);
+    case Move: return !std::equal(m_oldPosition, m_oldPosition + 2, m_newPosition);
     case Rotate:
     case ResetRotation:
     case LayFlat:
         return !std::equal(m_oldAngles, m_oldAngles + 3, m_newAngles)
-            || !std::equal(m_oldQuaternion, m_oldQuaternion + 4, m_newQuaternion);
+               || !std::equal(m_oldQuaternion, m_oldQuaternion + 4, m_newQuaternion);
     case Scale:
-    case ResetScale:
-        return !std::equal(m_oldScale, m_oldScale + 3, m_newScale);
-    default:
-        return true; // the new state is worked out by the edit itself
+    case ResetScale: return !std::equal(m_oldScale, m_oldScale + 3, m_newScale);
+    default: return true; // the new state is worked out by the edit itself
     }
 }
 
@@ -152,10 +140,8 @@ void CChangeObjectInScene::updateText()
     const QString axis = QString(QChar(m_axis));
     switch (m_kind) {
     case Move:
-        setText(QObject::tr("move of %1 to %2, %3")
-                    .arg(name)
-                    .arg(double(m_newPosition[0]))
-                    .arg(double(m_newPosition[1])));
+        setText(
+            QObject::tr("move of %1 to %2, %3").arg(name).arg(double(m_newPosition[0])).arg(double(m_newPosition[1])));
         break;
     case Rotate:
         setText(a < 0 ? QObject::tr("rotation")
@@ -166,10 +152,7 @@ void CChangeObjectInScene::updateText()
         break;
     case Scale:
         setText(a < 0 ? QObject::tr("scaling factor")
-                      : QObject::tr("scaling of %1 by %2 along %3")
-                            .arg(name)
-                            .arg(double(m_newScale[a]))
-                            .arg(axis));
+                      : QObject::tr("scaling of %1 by %2 along %3").arg(name).arg(double(m_newScale[a])).arg(axis));
         break;
     case ResetPosition: setText(QObject::tr("reset position")); break;
     case ResetRotation: setText(QObject::tr("reset rotation")); break;
@@ -194,8 +177,8 @@ void CChangeObjectInScene::undo()
     if (isScaling())
         applyScale(obj, m_oldScale);
     else if (isRotation())
-        obj->setRotation(m_oldAngles[0], m_oldAngles[1], m_oldAngles[2], m_oldQuaternion[0],
-                         m_oldQuaternion[1], m_oldQuaternion[2], m_oldQuaternion[3], true);
+        obj->setRotation(m_oldAngles[0], m_oldAngles[1], m_oldAngles[2], m_oldQuaternion[0], m_oldQuaternion[1],
+                         m_oldQuaternion[2], m_oldQuaternion[3], true);
     placeByIndex(plate, m_undoPositions);
     m_pWorkspace->getGLWidget()->setCurrentObject(obj);
     refreshView(m_pWorkspace);
@@ -213,8 +196,8 @@ void CChangeObjectInScene::redo()
     if (m_kind == Scale || m_kind == ResetScale) {
         applyScale(obj, m_newScale);
     } else if (isRotation() && !first) {
-        obj->setRotation(m_newAngles[0], m_newAngles[1], m_newAngles[2], m_newQuaternion[0],
-                         m_newQuaternion[1], m_newQuaternion[2], m_newQuaternion[3], true);
+        obj->setRotation(m_newAngles[0], m_newAngles[1], m_newAngles[2], m_newQuaternion[0], m_newQuaternion[1],
+                         m_newQuaternion[2], m_newQuaternion[3], true);
     } else if (m_kind == ScaleToMax) {
         glm::vec3 size;
         plate->getPlatformSize(&size.x, &size.y, &size.z);
@@ -234,8 +217,7 @@ void CChangeObjectInScene::redo()
 bool CChangeObjectInScene::mergeWith(const QUndoCommand* other)
 {
     const auto* change = dynamic_cast<const CChangeObjectInScene*>(other);
-    if (!change || change->m_kind != m_kind || change->m_axis != m_axis
-        || change->m_iObjectId != m_iObjectId)
+    if (!change || change->m_kind != m_kind || change->m_axis != m_axis || change->m_iObjectId != m_iObjectId)
         return false;
     std::copy(change->m_newPosition, change->m_newPosition + 2, m_newPosition);
     std::copy(change->m_newScale, change->m_newScale + 3, m_newScale);
@@ -253,19 +235,19 @@ bool CChangeObjectInScene::mergeWith(const QUndoCommand* other)
 
 // ---------------------------------------------------------------- add
 
-changeAddObjectToScene::changeAddObjectToScene(ChangeObject kind, uint actionNumber,
-                                               CPrintableObject* added, const PlatePositions& snapshot,
-                                               glWidgetContainer* workspace, QUndoCommand* parent)
-    : QUndoCommand(parent)
-    , m_kind(kind)
-    , m_positionsBefore(snapshot)
-    , m_positionsAfter(platePositions(workspace->getScene()))
-    , m_addedIds{added->m_iId}
-    , m_iActionNumber(actionNumber)
-    , m_iReselectId(currentObjectId(workspace))
-    , m_sFileName(added->m_sName)
-    , m_sSourceName(added->m_sSourceName)
-    , m_pWorkspace(workspace)
+changeAddObjectToScene::changeAddObjectToScene(ChangeObject kind, uint actionNumber, CPrintableObject* added,
+                                               const PlatePositions& snapshot, glWidgetContainer* workspace,
+                                               QUndoCommand* parent)
+    : QUndoCommand(parent),
+      m_kind(kind),
+      m_positionsBefore(snapshot),
+      m_positionsAfter(platePositions(workspace->getScene())),
+      m_addedIds{added->m_iId},
+      m_iActionNumber(actionNumber),
+      m_iReselectId(currentObjectId(workspace)),
+      m_sFileName(added->m_sName),
+      m_sSourceName(added->m_sSourceName),
+      m_pWorkspace(workspace)
 {
     updateText();
 }
@@ -316,9 +298,7 @@ void changeAddObjectToScene::redo()
 
 CUndoDeleteObjectFromScene::CUndoDeleteObjectFromScene(ChangeObject kind, const PlatePositions& snapshot,
                                                        glWidgetContainer* workspace, QUndoCommand* parent)
-    : QUndoCommand(parent)
-    , m_positions(snapshot)
-    , m_pWorkspace(workspace)
+    : QUndoCommand(parent), m_positions(snapshot), m_pWorkspace(workspace)
 {
     const scene* plate = workspace->getScene();
     m_plateIds = plateIds(plate).mid(0, snapshot.count());

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "workspace/CObjectSnapshots.h"
 #include "view/ChangeObject.h"
+#include "workspace/CObjectSnapshots.h"
 #include "workspace/sceneCommandHelpers.h"
 
 #include <QString>
@@ -18,9 +18,8 @@ class CChangeObjectInScene : public QUndoCommand
 {
 public:
     // quaternion: x, y, z, w, copied here; may be null.
-    CChangeObjectInScene(ChangeObject kind, float x, float y, float z, int axis,
-                         glWidgetContainer* workspace, const float* quaternion,
-                         QUndoCommand* parent = nullptr);
+    CChangeObjectInScene(ChangeObject kind, float x, float y, float z, int axis, glWidgetContainer* workspace,
+                         const float* quaternion, QUndoCommand* parent = nullptr);
 
     void undo() override;
     void redo() override;
@@ -94,8 +93,8 @@ private:
 class CUndoDeleteObjectFromScene : public QUndoCommand
 {
 public:
-    CUndoDeleteObjectFromScene(ChangeObject kind, const PlatePositions& snapshot,
-                               glWidgetContainer* workspace, QUndoCommand* parent = nullptr);
+    CUndoDeleteObjectFromScene(ChangeObject kind, const PlatePositions& snapshot, glWidgetContainer* workspace,
+                               QUndoCommand* parent = nullptr);
 
     void undo() override;
     void redo() override;

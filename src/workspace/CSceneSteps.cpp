@@ -4,7 +4,8 @@
 
 #include <QUndoStack>
 
-CSceneSteps::CSceneSteps(QObject* parent) : QObject(parent) {}
+CSceneSteps::CSceneSteps(QObject* parent) : QObject(parent)
+{}
 
 CSceneSteps::~CSceneSteps() = default;
 

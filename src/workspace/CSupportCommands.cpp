@@ -2,9 +2,9 @@
 
 #include "model/CPrintableObject.h"
 #include "model/CSupportObject.h"
+#include "model/scene.h"
 #include "view/GLWidget.h"
 #include "workspace/glWidgetContainer.h"
-#include "model/scene.h"
 
 #include <QObject>
 
@@ -24,8 +24,7 @@ bool SupportRodRecord::describes(const CSupportObject* rod) const
 {
     float p[2];
     rod->getPosition(p);
-    return p[0] == position.x && p[1] == position.y && rod->getTopZ() == top
-        && rod->getBottomZ() == bottom;
+    return p[0] == position.x && p[1] == position.y && rod->getTopZ() == top && rod->getBottomZ() == bottom;
 }
 
 ObjectSupportRecord ObjectSupportRecord::of(const CPrintableObject* obj)
@@ -39,11 +38,9 @@ ObjectSupportRecord ObjectSupportRecord::of(const CPrintableObject* obj)
 
 // ---------------------------------------------------------------- base
 
-changeSupportBase::changeSupportBase(int kind, glWidgetContainer* workspace, CPrintableObject* obj,
-                                     CSupportObject* rod, QUndoCommand* parent)
-    : QUndoCommand(parent)
-    , m_iKind(kind)
-    , m_pWorkspace(workspace)
+changeSupportBase::changeSupportBase(int kind, glWidgetContainer* workspace, CPrintableObject* obj, CSupportObject* rod,
+                                     QUndoCommand* parent)
+    : QUndoCommand(parent), m_iKind(kind), m_pWorkspace(workspace)
 {
     if (obj && rod) {
         m_objects.append({obj->m_iId, {SupportRodRecord::of(rod)}});
@@ -58,12 +55,8 @@ changeSupportBase::changeSupportBase(int kind, glWidgetContainer* workspace, CPr
 
 changeSupportBase::changeSupportBase(int kind, glWidgetContainer* workspace,
                                      const QVector<ObjectSupportRecord>& objects, QUndoCommand* parent)
-    : QUndoCommand(parent)
-    , m_objects(objects)
-    , m_iKind(kind)
-    , m_pWorkspace(workspace)
-{
-}
+    : QUndoCommand(parent), m_objects(objects), m_iKind(kind), m_pWorkspace(workspace)
+{}
 
 changeSupportBase::~changeSupportBase() = default;
 
@@ -156,15 +149,15 @@ void changeAddSupport::redo()
 
 // ---------------------------------------------------------------- delete
 
-changeDeleteSupport::changeDeleteSupport(glWidgetContainer* workspace, CPrintableObject* obj,
-                                         CSupportObject* rod, QUndoCommand* parent)
+changeDeleteSupport::changeDeleteSupport(glWidgetContainer* workspace, CPrintableObject* obj, CSupportObject* rod,
+                                         QUndoCommand* parent)
     : changeSupportBase(1, workspace, obj, rod, parent)
 {
     setText(QObject::tr("remove support"));
 }
 
-changeDeleteSupport::changeDeleteSupport(glWidgetContainer* workspace,
-                                         const QVector<ObjectSupportRecord>& objects, QUndoCommand* parent)
+changeDeleteSupport::changeDeleteSupport(glWidgetContainer* workspace, const QVector<ObjectSupportRecord>& objects,
+                                         QUndoCommand* parent)
     : changeSupportBase(1, workspace, objects, parent)
 {
     setText(QObject::tr("remove support"));

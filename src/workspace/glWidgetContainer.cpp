@@ -1,17 +1,17 @@
 #include "workspace/glWidgetContainer.h"
 
-#include "view/CGCode.h"
 #include "app/CGlobalSettings.h"
-#include "popups/CMultiplyForm.h"
-#include "workspace/CSceneSteps.h"
-#include "settingsforms/CSettingsDualForm.h"
-#include "settingsforms/CSettingsForm2.h"
 #include "dialogs/CStartEndGCodeForm.h"
+#include "popups/CMultiplyForm.h"
 #include "popups/CSupportForm.h"
-#include "view/GLWidget.h"
 #include "popups/rotateModelForm.h"
 #include "popups/scaleModelForm.h"
 #include "popups/translateModelForm.h"
+#include "settingsforms/CSettingsDualForm.h"
+#include "settingsforms/CSettingsForm2.h"
+#include "view/CGCode.h"
+#include "view/GLWidget.h"
+#include "workspace/CSceneSteps.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -60,7 +60,8 @@ QHBoxLayout* centredRow(QToolBar* bar)
     return row;
 }
 
-template<class Layout> Layout* newBoxLayout()
+template <class Layout>
+Layout* newBoxLayout()
 {
     auto* layout = new Layout;
     layout->setContentsMargins(0, 0, 0, 0);
@@ -123,8 +124,7 @@ QToolBar* glWidgetContainer::newLabelBar(const QString& name, double heightFacto
     return bar;
 }
 
-QAction* glWidgetContainer::newAction(const QString& text, const QString& toolTip, const QString& icon,
-                                      bool checkable)
+QAction* glWidgetContainer::newAction(const QString& text, const QString& toolTip, const QString& icon, bool checkable)
 {
     auto* action = new QAction(text, this);
     action->setToolTip(toolTip);
@@ -158,9 +158,9 @@ void glWidgetContainer::createCameraToolBar()
     m_pCameraBar->addSeparator();
     m_pCameraBar->addAction(m_pViewModeAction);
     m_pCameraBar->addSeparator();
-    for (QAction* action : {m_pIsometricViewAction, m_pFrontViewAction, m_pRightViewAction, m_pLeftViewAction,
-                            m_pTopViewAction, m_pBottomViewAction, m_pBehindViewAction, m_pZoomPlusAction,
-                            m_pZoomMinusAction, m_pZoomAction}) {
+    for (QAction* action :
+         {m_pIsometricViewAction, m_pFrontViewAction, m_pRightViewAction, m_pLeftViewAction, m_pTopViewAction,
+          m_pBottomViewAction, m_pBehindViewAction, m_pZoomPlusAction, m_pZoomMinusAction, m_pZoomAction}) {
         m_pCameraBar->addAction(action);
         m_pCameraBar->addSeparator();
     }
@@ -176,8 +176,8 @@ void glWidgetContainer::createViewModeButton()
     m_pLayersModeAction = mode(tr("Layers"), "layer.png");
 
     m_pViewModeMenu = new QMenu;
-    m_pViewModeMenu->addActions({m_pNormalModeAction, m_pOverhangModeAction, m_pTransparentModeAction,
-                                 m_pXRayModeAction, m_pLayersModeAction});
+    m_pViewModeMenu->addActions(
+        {m_pNormalModeAction, m_pOverhangModeAction, m_pTransparentModeAction, m_pXRayModeAction, m_pLayersModeAction});
 
     m_pViewModeButton = new QToolButton;
     m_pViewModeButton->setMenu(m_pViewModeMenu);
@@ -307,8 +307,8 @@ void glWidgetContainer::createLayout()
 
 void glWidgetContainer::setDualExtruderVisible(bool visible)
 {
-    for (QWidget* widget : std::initializer_list<QWidget*>{m_pFilamentLabelL, m_pColorButtonL, m_pFilamentLabelR,
-                                                           m_pColorButtonR})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{m_pFilamentLabelL, m_pColorButtonL, m_pFilamentLabelR, m_pColorButtonR})
         widget->setVisible(visible);
 }
 
@@ -458,9 +458,9 @@ void glWidgetContainer::createPopups()
 void glWidgetContainer::updatePopupsPos()
 {
     const int offset = widestSideToolBar();
-    for (CPopupFormBase* popup : std::initializer_list<CPopupFormBase*>{
-             m_pRotateForm, m_pTranslateForm, m_pScaleForm, m_pSupportForm, m_pSettingsForm, m_pSettingsDualForm,
-             m_pStartEndForm, m_pMultiplyForm})
+    for (CPopupFormBase* popup :
+         std::initializer_list<CPopupFormBase*>{m_pRotateForm, m_pTranslateForm, m_pScaleForm, m_pSupportForm,
+                                                m_pSettingsForm, m_pSettingsDualForm, m_pStartEndForm, m_pMultiplyForm})
         popup->setXOffset(offset);
 }
 

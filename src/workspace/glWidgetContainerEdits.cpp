@@ -1,19 +1,17 @@
 // The scene edit dispatch: the view's edit reports become undo steps.
 #include "workspace/glWidgetContainer.h"
 
+#include "model/scene.h"
+#include "view/GLWidget.h"
 #include "workspace/CMergeCommands.h"
 #include "workspace/CSceneCommands.h"
 #include "workspace/CSceneSteps.h"
 #include "workspace/CSupportCommands.h"
-#include "view/GLWidget.h"
-#include "model/scene.h"
 
 #include <QMessageBox>
 #include <QUndoStack>
 
-std::function<int(QMessageBox&)> glWidgetContainer::s_runQuestion = [](QMessageBox& box) {
-    return box.exec();
-};
+std::function<int(QMessageBox&)> glWidgetContainer::s_runQuestion = [](QMessageBox& box) { return box.exec(); };
 
 void glWidgetContainer::changeModel(ChangeObject type, float x, float y, float z, char axis, void* pVoid)
 {
@@ -51,12 +49,12 @@ void glWidgetContainer::changeModel(ChangeObject type, float x, float y, float z
     case Move:
     case Rotate:
     case ChangeObject::Scale:
-        m_pSteps->report(std::make_unique<CChangeObjectInScene>(type, x, y, z, int(axis), this,
-                                                                static_cast<const float*>(pVoid)));
+        m_pSteps->report(
+            std::make_unique<CChangeObjectInScene>(type, x, y, z, int(axis), this, static_cast<const float*>(pVoid)));
         break;
     default: {
-        auto change = std::make_unique<CChangeObjectInScene>(type, x, y, z, int(axis), this,
-                                                             static_cast<const float*>(pVoid));
+        auto change =
+            std::make_unique<CChangeObjectInScene>(type, x, y, z, int(axis), this, static_cast<const float*>(pVoid));
         if (change->changesObject())
             m_pSteps->push(change.release());
         break;

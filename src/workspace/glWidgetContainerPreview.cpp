@@ -1,14 +1,14 @@
 #include "workspace/glWidgetContainer.h"
 
+#include "model/scene.h"
+#include "popups/CPopupFormBase.h"
+#include "profiles/CProfile.h"
 #include "view/CGCode.h"
 #include "view/CLayerLineArray.h"
 #include "view/CLayerMesh.h"
-#include "popups/CPopupFormBase.h"
-#include "profiles/CProfile.h"
 #include "view/CTopLayerMesh.h"
 #include "view/GLWidget.h"
 #include "workspace/ViewMode.h"
-#include "model/scene.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -109,8 +109,9 @@ void glWidgetContainer::setPathCount(int iPathCount, int iLayerCount)
         }
         m_pGCode->setLineStore(lines->store());
     } else if (m_iViewMode == ViewLayerMeshes) {
-        for (CLayerBase* view : std::initializer_list<CLayerBase*>{
-                 m_pGLWidget->getLayerMeshView(), m_pGLWidget->getTopLayerView(), m_pGLWidget->getSecondTopLayerView()}) {
+        for (CLayerBase* view :
+             std::initializer_list<CLayerBase*>{m_pGLWidget->getLayerMeshView(), m_pGLWidget->getTopLayerView(),
+                                                m_pGLWidget->getSecondTopLayerView()}) {
             view->allocate(iPathCount);
             if (view->hasFailed()) {
                 layerViewFailed(view->getErrorText());
@@ -147,7 +148,7 @@ bool glWidgetContainer::linesFedWhileCaching() const
 {
     const CLayerLineArray* lines = m_pGLWidget->getLineView();
     return m_bLinesWhileCaching && m_iViewMode == ViewLayerLines && lines->store()
-        && lines->getLayerEndCount() == lines->getLayerCount();
+           && lines->getLayerEndCount() == lines->getLayerCount();
 }
 
 void glWidgetContainer::receiveGCodeLayer(QSharedPointer<GCodeLayer> pLayer)

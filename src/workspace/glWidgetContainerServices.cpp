@@ -1,20 +1,20 @@
 #include "workspace/glWidgetContainer.h"
 
-#include "workspace/CBalloonTip.h"
-#include "view/CGCode.h"
 #include "app/CGlobalSettings.h"
+#include "dialogs/CStartEndGCodeForm.h"
+#include "model/scene.h"
 #include "popups/CMultiplyForm.h"
+#include "popups/CSupportForm.h"
+#include "popups/rotateModelForm.h"
+#include "popups/scaleModelForm.h"
+#include "popups/translateModelForm.h"
 #include "profiles/CProfile.h"
 #include "settingsforms/CSettingsDualForm.h"
 #include "settingsforms/CSettingsForm2.h"
-#include "dialogs/CStartEndGCodeForm.h"
-#include "popups/CSupportForm.h"
+#include "view/CGCode.h"
 #include "view/GLWidget.h"
+#include "workspace/CBalloonTip.h"
 #include "workspace/ViewMode.h"
-#include "popups/rotateModelForm.h"
-#include "popups/scaleModelForm.h"
-#include "model/scene.h"
-#include "popups/translateModelForm.h"
 
 #include <QAction>
 #include <QEvent>
@@ -57,7 +57,7 @@ int glWidgetContainer::getToolBarHeight() const
 
 void glWidgetContainer::addToolBarAction(int toolBar, QAction* action)
 {
-    const QList<QToolBar*> bars{m_pSideBar0, m_pTopBar1,  m_pTopBar2, m_pSettingsBar,
+    const QList<QToolBar*> bars{m_pSideBar0, m_pTopBar1,  m_pTopBar2,  m_pSettingsBar,
                                 m_pModelBar, m_pToolsBar, m_pGcodeBar, m_pVideoBar};
     if (toolBar >= 0 && toolBar < bars.size())
         bars.at(toolBar)->addAction(action);
@@ -197,8 +197,8 @@ void glWidgetContainer::setInfo(QString str)
 bool glWidgetContainer::eventFilter(QObject* watched, QEvent* event)
 {
     // Every plate edit redraws the view, whether it asks for a slice or not.
-    if (watched == m_pGLWidget && event->type() == QEvent::Paint && m_pInfoLabel
-        && !m_pInfoLabel->text().isEmpty() && m_isPlateAsSliced && !m_isPlateAsSliced())
+    if (watched == m_pGLWidget && event->type() == QEvent::Paint && m_pInfoLabel && !m_pInfoLabel->text().isEmpty()
+        && m_isPlateAsSliced && !m_isPlateAsSliced())
         m_pInfoLabel->clear();
     return QWidget::eventFilter(watched, event);
 }

@@ -1,13 +1,13 @@
 #include "workspace/glWidgetContainer.h"
 
 #include "app/CGlobalSettings.h"
+#include "dialogs/CStartEndGCodeForm.h"
+#include "model/scene.h"
 #include "profiles/CProfile.h"
+#include "profiles/settingsCopy.h"
 #include "settingsforms/CSettingsDualForm.h"
 #include "settingsforms/CSettingsForm2.h"
-#include "dialogs/CStartEndGCodeForm.h"
 #include "view/GLWidget.h"
-#include "model/scene.h"
-#include "profiles/settingsCopy.h"
 
 #include <QAction>
 #include <QDebug>

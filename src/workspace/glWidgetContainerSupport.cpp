@@ -1,12 +1,12 @@
 #include "workspace/glWidgetContainer.h"
 
-#include "workspace/CBalloonTip.h"
+#include "model/scene.h"
+#include "popups/CSupportForm.h"
 #include "profiles/CProfile.h"
+#include "view/GLWidget.h"
+#include "workspace/CBalloonTip.h"
 #include "workspace/CSceneSteps.h"
 #include "workspace/CSupportCommands.h"
-#include "popups/CSupportForm.h"
-#include "view/GLWidget.h"
-#include "model/scene.h"
 
 #include <QAction>
 #include <QDebug>

@@ -1,11 +1,11 @@
 #include "workspace/glWidgetContainer.h"
 
+#include "model/scene.h"
 #include "popups/CMultiplyForm.h"
-#include "view/GLWidget.h"
 #include "popups/rotateModelForm.h"
 #include "popups/scaleModelForm.h"
-#include "model/scene.h"
 #include "popups/translateModelForm.h"
+#include "view/GLWidget.h"
 
 #include <QAction>
 #include <QDebug>
@@ -65,14 +65,14 @@ void glWidgetContainer::toggleTransformTool(bool& mode, QAction* action, CPopupF
 
 void glWidgetContainer::onRotateModel()
 {
-    toggleTransformTool(m_bRotateMode, m_pRotateAction, m_pRotateForm, &GLWidget::setRotationMode,
-                        "close rotation dlg", true);
+    toggleTransformTool(m_bRotateMode, m_pRotateAction, m_pRotateForm, &GLWidget::setRotationMode, "close rotation dlg",
+                        true);
 }
 
 void glWidgetContainer::onScaleModel()
 {
-    toggleTransformTool(m_bScaleMode, m_pScaleAction, m_pScaleForm, &GLWidget::setScalingMode,
-                        "close scaling dlg", true);
+    toggleTransformTool(m_bScaleMode, m_pScaleAction, m_pScaleForm, &GLWidget::setScalingMode, "close scaling dlg",
+                        true);
 }
 
 void glWidgetContainer::onTranslateModel()
@@ -175,14 +175,9 @@ void glWidgetContainer::showContextMenu(QPoint point, bool bFull, bool bMerge, b
 void glWidgetContainer::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
-    case Qt::Key_Tab:
-        selectNextObject();
-        break;
-    case Qt::Key_Delete:
-        onDelete();
-        break;
-    default:
-        QWidget::keyPressEvent(event);
+    case Qt::Key_Tab: selectNextObject(); break;
+    case Qt::Key_Delete: onDelete(); break;
+    default: QWidget::keyPressEvent(event);
     }
 }
 
@@ -250,8 +245,8 @@ void glWidgetContainer::modelIndexChanged(int curIndex)
 
 QList<QAction*> glWidgetContainer::toolActionsOfObject() const
 {
-    return {m_pTranslateAction, m_pScaleAction,    m_pRotateAction, m_pRotate90XAction,
-            m_pRotate90YAction, m_pRotate90ZAction, m_pMultiplyAction, m_pSplitAction,
+    return {m_pTranslateAction, m_pScaleAction,         m_pRotateAction,   m_pRotate90XAction,
+            m_pRotate90YAction, m_pRotate90ZAction,     m_pMultiplyAction, m_pSplitAction,
             m_pDeleteAction,    m_pClearPlatformAction, m_pSupportAction};
 }
 

@@ -1,9 +1,9 @@
 #include "workspace/sceneCommandHelpers.h"
 
 #include "model/CPrintableObject.h"
+#include "model/scene.h"
 #include "view/GLWidget.h"
 #include "workspace/glWidgetContainer.h"
-#include "model/scene.h"
 
 #include <QFileInfo>
 

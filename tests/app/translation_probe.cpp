@@ -18,8 +18,8 @@ int main(int argc, char* argv[])
     CApplication app(argc, argv);
     const QString line = QStringLiteral("%1|%2|%3|%4|%5")
                              .arg(QCoreApplication::translate("Probe", "Hello"), CGlobalSettings::numberLocaleName,
-                                  CGlobalSettings::languageCodes.join(','),
-                                  app.getTranslator(2)->isEmpty() ? "0" : "1", qtStandardTexts().join('/'));
+                                  CGlobalSettings::languageCodes.join(','), app.getTranslator(2)->isEmpty() ? "0" : "1",
+                                  qtStandardTexts().join('/'));
     std::printf("%s\n", line.toUtf8().constData());
     return 0;
 }

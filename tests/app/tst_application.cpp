@@ -53,13 +53,28 @@ private slots:
         QTest::addColumn<QString>("qtTexts");
         const QString english = "OK/Cancel/&Yes/&No/Look in:";
         const QString french = installedQtStandardTexts("fr").join('/');
-        QTest::newRow("sys under fr_CA") << "fr_CA.UTF-8" << "sys" << "0" << "Bonjour|fr|fr,ru|1" << french;
-        QTest::newRow("sys under C") << "C" << "sys" << "0" << "Hello||fr,ru|0" << english;
+        QTest::newRow("sys under fr_CA") << "fr_CA.UTF-8"
+                                         << "sys"
+                                         << "0"
+                                         << "Bonjour|fr|fr,ru|1" << french;
+        QTest::newRow("sys under C") << "C"
+                                     << "sys"
+                                     << "0"
+                                     << "Hello||fr,ru|0" << english;
         // Qt's files in the translations folder stand in for the system's.
-        QTest::newRow("explicit ru") << "fr_FR.UTF-8" << "ru" << "0" << "Privet|ru|fr,ru|1"
+        QTest::newRow("explicit ru") << "fr_FR.UTF-8"
+                                     << "ru"
+                                     << "0"
+                                     << "Privet|ru|fr,ru|1"
                                      << "OK/Otmena/&Yes/&No/Smotret v:";
-        QTest::newRow("no program file") << "C" << "de" << "0" << "Hello||fr,ru|0" << english;
-        QTest::newRow("dot decimal mark") << "C" << "fr" << "1" << "Bonjour||fr,ru|1" << french;
+        QTest::newRow("no program file") << "C"
+                                         << "de"
+                                         << "0"
+                                         << "Hello||fr,ru|0" << english;
+        QTest::newRow("dot decimal mark") << "C"
+                                          << "fr"
+                                          << "1"
+                                          << "Bonjour||fr,ru|1" << french;
     }
 
     void translations()

@@ -26,9 +26,10 @@ private slots:
     {
         QTemporaryDir dir;
         const QString name = DebugLog::fileNameFor(dir.path());
-        QVERIFY(QRegularExpression(QRegularExpression::escape(dir.path()) +
-                                   "/korvalinder_log_\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d\\.txt$")
-                    .match(name).hasMatch());
+        QVERIFY(QRegularExpression(QRegularExpression::escape(dir.path())
+                                   + "/korvalinder_log_\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d\\.txt$")
+                    .match(name)
+                    .hasMatch());
         QVERIFY(DebugLog::open(name));
         qDebug() << "first";
         qWarning("second %d", 2);

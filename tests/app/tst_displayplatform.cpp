@@ -20,8 +20,8 @@ void tst_displayplatform::platform_data()
     QTest::addColumn<QByteArray>("expected"); // "-" unset
 
     QTest::newRow("wayland session") << QByteArray("-") << QByteArray("wayland-0") << QByteArray("xcb");
-    QTest::newRow("chosen platform kept") << QByteArray("offscreen") << QByteArray("wayland-0")
-                                          << QByteArray("offscreen");
+    QTest::newRow("chosen platform kept")
+        << QByteArray("offscreen") << QByteArray("wayland-0") << QByteArray("offscreen");
     QTest::newRow("X session") << QByteArray("-") << QByteArray("-") << QByteArray("-");
     QTest::newRow("empty wayland display") << QByteArray("-") << QByteArray("") << QByteArray("-");
 }

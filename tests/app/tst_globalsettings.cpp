@@ -14,12 +14,18 @@
 
 namespace {
 
-const QStringList kDefinitionFiles = {
-    "Korvalinder.def.json", "Korvalinder_Plus.def.json", "Korvalinder_Dual.def.json",
-    "fdmprinter.def.json", "fdmextruder.def.json",
-    "Korvalinder_Dual_extruder_left.def.json", "Korvalinder_Dual_extruder_right.def.json"};
+const QStringList kDefinitionFiles = {"Korvalinder.def.json",
+                                      "Korvalinder_Plus.def.json",
+                                      "Korvalinder_Dual.def.json",
+                                      "fdmprinter.def.json",
+                                      "fdmextruder.def.json",
+                                      "Korvalinder_Dual_extruder_left.def.json",
+                                      "Korvalinder_Dual_extruder_right.def.json"};
 
-QString resourcesDir() { return CGlobalSettings::dataDir + "/resources"; }
+QString resourcesDir()
+{
+    return CGlobalSettings::dataDir + "/resources";
+}
 
 void writeIni(const QMap<QString, QVariant>& values)
 {
@@ -35,10 +41,7 @@ class TestGlobalSettings : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        CGlobalSettings::initFolders();
-    }
+    void initTestCase() { CGlobalSettings::initFolders(); }
 
     void firstStartBuildsTheTree()
     {
@@ -220,8 +223,12 @@ private slots:
 
     void settingsFallbacks()
     {
-        writeIni({{"remoteControlPortP", 0}, {"serialPortName", ""}, {"LastMaterials", QStringList{"ABS", "PETG"}},
-                  {"rpcConnectionTimeout", 0}, {"IP", ""}, {"sOnlineManualUrl", ""}});
+        writeIni({{"remoteControlPortP", 0},
+                  {"serialPortName", ""},
+                  {"LastMaterials", QStringList{"ABS", "PETG"}},
+                  {"rpcConnectionTimeout", 0},
+                  {"IP", ""},
+                  {"sOnlineManualUrl", ""}});
         CGlobalSettings::loadSettings();
         QCOMPARE(CGlobalSettings::remoteControlPortP, 51235);
         QCOMPARE(CGlobalSettings::serialPortName, QString());
@@ -259,7 +266,8 @@ private slots:
         const QString timeOut = "rpcConnectionTimeout";
         QTest::newRow("time-out overflowing its progress step")
             << QByteArray("rpcConnectionTimeout=1000000000") << timeOut << QVariant(30000);
-        QTest::newRow("time-out below the dialog's") << QByteArray("rpcConnectionTimeout=-5") << timeOut << QVariant(2000);
+        QTest::newRow("time-out below the dialog's")
+            << QByteArray("rpcConnectionTimeout=-5") << timeOut << QVariant(2000);
         QTest::newRow("time-out as written") << QByteArray("rpcConnectionTimeout=9000") << timeOut << QVariant(9000);
         QTest::newRow("no port") << QByteArray("ftpPortP=70000") << "ftpPortP" << QVariant(21);
         QTest::newRow("negative port") << QByteArray("sendFilePortR=-1") << "sendFilePortR" << QVariant(51234);
@@ -292,13 +300,12 @@ private slots:
         QVERIFY(file.setFileTime(stamp, QFileDevice::FileModificationTime));
         file.close();
         CGlobalSettings::loadSettings();
-        const QMap<QString, QVariant> values{
-            {"rpcConnectionTimeout", CGlobalSettings::rpcConnectionTimeout},
-            {"ftpPortP", CGlobalSettings::ftpPortP},
-            {"sendFilePortR", CGlobalSettings::sendFilePortR},
-            {"mjpegStreamerPort", CGlobalSettings::mjpegStreamerPort},
-            {"rectScaleForm", CGlobalSettings::getFormRect(2)},
-            {"recentGCodeFile", CGlobalSettings::recentGCodeFile}};
+        const QMap<QString, QVariant> values{{"rpcConnectionTimeout", CGlobalSettings::rpcConnectionTimeout},
+                                             {"ftpPortP", CGlobalSettings::ftpPortP},
+                                             {"sendFilePortR", CGlobalSettings::sendFilePortR},
+                                             {"mjpegStreamerPort", CGlobalSettings::mjpegStreamerPort},
+                                             {"rectScaleForm", CGlobalSettings::getFormRect(2)},
+                                             {"recentGCodeFile", CGlobalSettings::recentGCodeFile}};
         QCOMPARE(values.value(key), read);
     }
 

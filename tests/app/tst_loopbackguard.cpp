@@ -56,8 +56,7 @@ private slots:
         QVERIFY(LoopbackGuard::allowSerialPort(tty));
         QVERIFY(LoopbackGuard::allowSerialPort(tty.mid(5))); // "pts/N", as a port name
         QVERIFY(LoopbackGuard::allowSerialPort(link));
-        const QStringList refused = {"/dev/ttyUSB0", "/dev/ttyS0", "ttyS0", "/dev/pts/ptmx", "/dev/pts",
-                                     "/dev/null"};
+        const QStringList refused = {"/dev/ttyUSB0", "/dev/ttyS0", "ttyS0", "/dev/pts/ptmx", "/dev/pts", "/dev/null"};
         for (const QString& port : refused) {
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Loopback only: serial port"));
             QVERIFY2(!LoopbackGuard::allowSerialPort(port), qPrintable(port));

@@ -40,13 +40,13 @@ double inkCoverage(const QImage& image, bool opaque)
 
 QStringList tst_pictures::toolBarIcons()
 {
-    return {"settings.png",      "startendgcode.png", "translation.png", "scale.png",      "rotation.png",
-            "rotation_90X.png",  "rotation_90Y.png",  "rotation_90Z.png", "mul.png",       "div.png",
-            "delete.png",        "clear.png",         "modeview.png",    "layer.png",      "over.png",
-            "transparent.png",   "x-ray.png",         "support.png",     "isometricview.png", "frontview.png",
-            "rightview.png",     "leftview.png",      "topview.png",     "bottomview.png", "behindview.png",
-            "zoom_pl.png",       "zoom_mn.png",       "zoom_rect.png",   "cross.png",      "save.png",
-            "save_as.png",       "new.png",           "plus.png",        "send.png",       "connect.png",
+    return {"settings.png",     "startendgcode.png", "translation.png",  "scale.png",         "rotation.png",
+            "rotation_90X.png", "rotation_90Y.png",  "rotation_90Z.png", "mul.png",           "div.png",
+            "delete.png",       "clear.png",         "modeview.png",     "layer.png",         "over.png",
+            "transparent.png",  "x-ray.png",         "support.png",      "isometricview.png", "frontview.png",
+            "rightview.png",    "leftview.png",      "topview.png",      "bottomview.png",    "behindview.png",
+            "zoom_pl.png",      "zoom_mn.png",       "zoom_rect.png",    "cross.png",         "save.png",
+            "save_as.png",      "new.png",           "plus.png",         "send.png",          "connect.png",
             "video.png"};
 }
 

@@ -1,6 +1,6 @@
 #include "app/CGlobalSettings.h"
-#include "fileSizeLimit.h"
 #include "app/preferenceLoader.h"
+#include "fileSizeLimit.h"
 #include "preferenceRecord.h"
 
 #include <QDir>
@@ -13,60 +13,67 @@ Q_DECLARE_METATYPE(preferenceSettings)
 
 namespace {
 
-const char defaultFileText[] =
-    "#Add comment\n"
-    "\n"
-    "$E_Step: 0\n"
-    "$MachineWidth: 225\n"
-    "$MachineDepth: 203\n"
-    "$MachineHeight: 220\n"
-    "$ExtruderCount: 1\n"
-    "$HeatedBed: 0\n"
-    "$HeadSizeXmin: 28\n"
-    "$HeadSizeYmin: 32.5\n"
-    "$HeadSizeXmax: 34\n"
-    "$HeadSizeYmax: 37.5\n"
-    "$GantryHeight: 28\n"
-    "$Density: \n"
-    "$CostKg: \n"
-    "$CostM: \n"
-    "$SerilPort: AUTO\n"
-    "$Baudrate: AUTO\n"
-    "$GcodeFlavorType: 0\n"
-    "$MousePan: 17\n"
-    "$MouseRotate: 18\n"
-    "$MouseZoom: 24\n"
-    "$MouseObjDrag: 17\n"
-    "$MouseObjRot: 17\n"
-    "$MouseObjScale: 17\n"
-    "$MouseObjMultipleSelection: 33\n"
-    "$MouseObjMerge: 65\n"
-    "$Language: sys\n"
-    "$UsingStyle: 1\n"
-    "$UsingDotDecimalMark: 0\n"
-    "$DistanceBetweenPartsX: 3\n"
-    "$DistanceBetweenPartsY: 3\n"
-    "$DrawRectangleForAllParts: 1\n"
-    "$DebugMode: 0\n"
-    "$LayerViewAnimation: 1\n"
-    "$ExtruderOffset_X_0: 0\n"
-    "$ExtruderOffset_Y_0: 0\n"
-    "$ExtruderOffset_X_1: 0\n"
-    "$ExtruderOffset_Y_1: 0\n"
-    "$ExtruderOffset_X_2: 0\n"
-    "$ExtruderOffset_Y_2: 0\n"
-    "$ModelColor_0: #ffc924\n"
-    "$ModelColor_1: #cb3030\n"
-    "$ModelColor_2: #ddd93c\n"
-    "$ModelColor_3: #4550d3\n"
-    "$ModelColor_4: #007fff\n";
+const char defaultFileText[] = "#Add comment\n"
+                               "\n"
+                               "$E_Step: 0\n"
+                               "$MachineWidth: 225\n"
+                               "$MachineDepth: 203\n"
+                               "$MachineHeight: 220\n"
+                               "$ExtruderCount: 1\n"
+                               "$HeatedBed: 0\n"
+                               "$HeadSizeXmin: 28\n"
+                               "$HeadSizeYmin: 32.5\n"
+                               "$HeadSizeXmax: 34\n"
+                               "$HeadSizeYmax: 37.5\n"
+                               "$GantryHeight: 28\n"
+                               "$Density: \n"
+                               "$CostKg: \n"
+                               "$CostM: \n"
+                               "$SerilPort: AUTO\n"
+                               "$Baudrate: AUTO\n"
+                               "$GcodeFlavorType: 0\n"
+                               "$MousePan: 17\n"
+                               "$MouseRotate: 18\n"
+                               "$MouseZoom: 24\n"
+                               "$MouseObjDrag: 17\n"
+                               "$MouseObjRot: 17\n"
+                               "$MouseObjScale: 17\n"
+                               "$MouseObjMultipleSelection: 33\n"
+                               "$MouseObjMerge: 65\n"
+                               "$Language: sys\n"
+                               "$UsingStyle: 1\n"
+                               "$UsingDotDecimalMark: 0\n"
+                               "$DistanceBetweenPartsX: 3\n"
+                               "$DistanceBetweenPartsY: 3\n"
+                               "$DrawRectangleForAllParts: 1\n"
+                               "$DebugMode: 0\n"
+                               "$LayerViewAnimation: 1\n"
+                               "$ExtruderOffset_X_0: 0\n"
+                               "$ExtruderOffset_Y_0: 0\n"
+                               "$ExtruderOffset_X_1: 0\n"
+                               "$ExtruderOffset_Y_1: 0\n"
+                               "$ExtruderOffset_X_2: 0\n"
+                               "$ExtruderOffset_Y_2: 0\n"
+                               "$ModelColor_0: #ffc924\n"
+                               "$ModelColor_1: #cb3030\n"
+                               "$ModelColor_2: #ddd93c\n"
+                               "$ModelColor_3: #4550d3\n"
+                               "$ModelColor_4: #007fff\n";
 
 // A record with every field away from its default.
 preferenceSettings changedRecord()
 {
     preferenceSettings r;
-    setMachine(r, {93, 300, 250, 400, 2, true, {12.25f, 3.5f, 0.125f, 40.0f}, 31.75f,
-                   QStringLiteral("ABS-1.04; Grün-1.25"), QStringLiteral("ABS-20; Grün-25.5"),
+    setMachine(r, {93,
+                   300,
+                   250,
+                   400,
+                   2,
+                   true,
+                   {12.25f, 3.5f, 0.125f, 40.0f},
+                   31.75f,
+                   QStringLiteral("ABS-1.04; Grün-1.25"),
+                   QStringLiteral("ABS-20; Grün-25.5"),
                    QStringLiteral("ABS-0.06; Grün-0.075")});
     setMouseBindings(r, {20, 66, 40, 130, 34, 65, 97, 161});
     setExtruderOffsets(r, {18.5f, -2.25f, 1e-05f}, {0.5f, 250.0f, -7.0f});
@@ -188,8 +195,7 @@ void TestPreferences::defaultsWrittenExactly()
     compareRecords(record, preferenceSettings());
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(fileBytes(machineDir() + QStringLiteral("/curPreference")),
-             QByteArray(defaultFileText));
+    QCOMPARE(fileBytes(machineDir() + QStringLiteral("/curPreference")), QByteArray(defaultFileText));
     QCOMPARE(QByteArray(defaultFileText).count('\n'), 46);
 
     record = changedRecord();
@@ -197,8 +203,7 @@ void TestPreferences::defaultsWrittenExactly()
     compareRecords(record, preferenceSettings());
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(fileBytes(machineDir() + QStringLiteral("/defPreference")),
-             QByteArray(defaultFileText));
+    QCOMPARE(fileBytes(machineDir() + QStringLiteral("/defPreference")), QByteArray(defaultFileText));
 }
 
 void TestPreferences::writerValueForms()
@@ -269,16 +274,13 @@ void TestPreferences::readRules_data()
     // No number: the file does not count as read, yet its values stay.
     e = defaults;
     e.SerilPort = QStringLiteral("/dev/ttyS1");
-    QTest::newRow("serial port only")
-        << QByteArray("#Add comment\n\n$SerilPort: /dev/ttyS1\n") << false << e;
+    QTest::newRow("serial port only") << QByteArray("#Add comment\n\n$SerilPort: /dev/ttyS1\n") << false << e;
 
     e = defaults;
     e.MachineWidth = 300;
     e.Density = QStringLiteral("ABS-1040");
-    QTest::newRow("density before a number")
-        << QByteArray("$Density: ABS-1040\n$MachineWidth: 300\n") << true << e;
-    QTest::newRow("density after a number")
-        << QByteArray("$MachineWidth: 300\n$Density: ABS-1040\n") << true << e;
+    QTest::newRow("density before a number") << QByteArray("$Density: ABS-1040\n$MachineWidth: 300\n") << true << e;
+    QTest::newRow("density after a number") << QByteArray("$MachineWidth: 300\n$Density: ABS-1040\n") << true << e;
 
     // A bad value keeps its default; every other value is kept.
     e = defaults;
@@ -286,53 +288,51 @@ void TestPreferences::readRules_data()
     e.MachineDepth = 100;
     QTest::newRow("bad number takes its default")
         << QByteArray("$E_Step: 5\n$MachineWidth: wide\n$MachineDepth: 100\n") << false << e;
-    QTest::newRow("text before key")
-        << QByteArray("$E_Step: 5\nx$MachineWidth: 300\n$MachineDepth: 100\n") << false << e;
+    QTest::newRow("text before key") << QByteArray("$E_Step: 5\nx$MachineWidth: 300\n$MachineDepth: 100\n") << false
+                                     << e;
 
     e = defaults;
     e.MachineWidth = 300;
     e.MouseRotate = 20;
-    QTest::newRow("bad lenient values")
-        << QByteArray("$MachineWidth: 300\n$MousePan: left\n$UsingStyle: yes\n$MouseRotate: 20\n")
-        << false << e;
+    QTest::newRow("bad lenient values") << QByteArray(
+        "$MachineWidth: 300\n$MousePan: left\n$UsingStyle: yes\n$MouseRotate: 20\n")
+                                        << false << e;
 
     e = defaults;
     e.MachineWidth = 300;
     e.ExtruderOffset_Y[0] = 1.5f;
     e.ExtruderOffset_X[1] = 2.0f;
-    QTest::newRow("first offset bad")
-        << QByteArray("$MachineWidth: 300\n$ExtruderOffset_X_0: none\n$ExtruderOffset_Y_0: 1.5\n"
-                      "$ExtruderOffset_X_1: 2\n$ExtruderOffset_Y_1: 0\n"
-                      "$ExtruderOffset_X_2: 0\n$ExtruderOffset_Y_2: 0\n")
-        << false << e;
+    QTest::newRow("first offset bad") << QByteArray(
+        "$MachineWidth: 300\n$ExtruderOffset_X_0: none\n$ExtruderOffset_Y_0: 1.5\n"
+        "$ExtruderOffset_X_1: 2\n$ExtruderOffset_Y_1: 0\n"
+        "$ExtruderOffset_X_2: 0\n$ExtruderOffset_Y_2: 0\n")
+                                      << false << e;
 
     e = defaults;
     e.MachineWidth = 300;
-    QTest::newRow("last offset bad")
-        << QByteArray("$MachineWidth: 300\n$ExtruderOffset_Y_2: none\n") << false << e;
+    QTest::newRow("last offset bad") << QByteArray("$MachineWidth: 300\n$ExtruderOffset_Y_2: none\n") << false << e;
     QTest::newRow("every occurrence of the key removed")
         << QByteArray("$MachineWidth: 3$MachineWidth: 00\n") << true << e;
     QTest::newRow("offset index 3 is no key")
-        << QByteArray("$MachineWidth: 300\n$ExtruderOffset_X_3: 7\n$ExtruderOffset_Y_3: bad\n")
-        << true << e;
+        << QByteArray("$MachineWidth: 300\n$ExtruderOffset_X_3: 7\n$ExtruderOffset_Y_3: bad\n") << true << e;
 
     // Out of range or not finite: the default, whatever the field.
     e = defaults;
     e.MachineWidth = 300;
     e.MachineHeight = 220;
     e.HeadSizeYmax = 12.5f;
-    QTest::newRow("values out of range")
-        << QByteArray("$MachineWidth: 300\n$ExtruderCount: 2147483647\n$MachineDepth: -5\n"
-                      "$HeadSizeXmin: 1e308\n$HeadSizeYmin: nan\n$HeadSizeYmax: 12.5\n"
-                      "$GantryHeight: inf\n$ExtruderOffset_X_1: -1e9\n$DistanceBetweenPartsX: 0\n"
-                      "$MousePan: 99999\n$E_Step: 1001\n")
-        << false << e;
+    QTest::newRow("values out of range") << QByteArray(
+        "$MachineWidth: 300\n$ExtruderCount: 2147483647\n$MachineDepth: -5\n"
+        "$HeadSizeXmin: 1e308\n$HeadSizeYmin: nan\n$HeadSizeYmax: 12.5\n"
+        "$GantryHeight: inf\n$ExtruderOffset_X_1: -1e9\n$DistanceBetweenPartsX: 0\n"
+        "$MousePan: 99999\n$E_Step: 1001\n")
+                                         << false << e;
     // Written back, a value holding a key would be read as that key.
     e = defaults;
     e.MachineWidth = 300;
-    QTest::newRow("value holding a key")
-        << QByteArray("$MachineWidth: 300\n$H$CostKg: eatedBed: 1\n$SerilPort: /dev/$MachineDepth: 5\n")
-        << false << e;
+    QTest::newRow("value holding a key") << QByteArray(
+        "$MachineWidth: 300\n$H$CostKg: eatedBed: 1\n$SerilPort: /dev/$MachineDepth: 5\n")
+                                         << false << e;
     QTest::newRow("carriage return inside a value")
         << QByteArray("$MachineWidth: 300\n$L8\r$Density: \n$Language: d\re\r\n") << false << e;
     e = defaults;
@@ -350,15 +350,14 @@ void TestPreferences::readRules_data()
     e.MachineWidth = 300;
     e.ModelColor[1] = QColor(Qt::red);
     e.ModelColor[4] = QColor(16, 32, 48);
-    QTest::newRow("colours")
-        << QByteArray("$MachineWidth: 300\n$ModelColor_1: red\n$ModelColor_2: nocolour\n"
-                      "$ModelColor_4: #102030\n")
-        << false << e;
+    QTest::newRow("colours") << QByteArray("$MachineWidth: 300\n$ModelColor_1: red\n$ModelColor_2: nocolour\n"
+                                           "$ModelColor_4: #102030\n")
+                             << false << e;
     // Only opaque colours are written: one with transparency is a bad value.
-    QTest::newRow("transparent colours")
-        << QByteArray("$MachineWidth: 300\n$ModelColor_1: red\n$ModelColor_2: #007fffff\n"
-                      "$ModelColor_3: transparent\n$ModelColor_4: #102030\n")
-        << false << e;
+    QTest::newRow("transparent colours") << QByteArray(
+        "$MachineWidth: 300\n$ModelColor_1: red\n$ModelColor_2: #007fffff\n"
+        "$ModelColor_3: transparent\n$ModelColor_4: #102030\n")
+                                         << false << e;
 
     e = defaults;
     e.HeatedBed = true;
@@ -367,13 +366,11 @@ void TestPreferences::readRules_data()
     e = defaults;
     e.MachineWidth = 300;
     e.Language = QStringLiteral("de");
-    QTest::newRow("CRLF lines")
-        << QByteArray("#Add comment\r\n\r\n$Language: de\r\n$MachineWidth: 300\r\n") << true
-        << e;
+    QTest::newRow("CRLF lines") << QByteArray("#Add comment\r\n\r\n$Language: de\r\n$MachineWidth: 300\r\n") << true
+                                << e;
 
     e.Language = QStringLiteral("fr\u00e9");
-    QTest::newRow("Windows-1252 fall-back")
-        << QByteArray("$Language: fr\xe9\n$MachineWidth: 300\n") << true << e;
+    QTest::newRow("Windows-1252 fall-back") << QByteArray("$Language: fr\xe9\n$MachineWidth: 300\n") << true << e;
 }
 
 void TestPreferences::readRules()

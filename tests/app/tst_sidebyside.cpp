@@ -3,8 +3,8 @@
 #include <QThread>
 #include <QtTest>
 
-#include "eventWait.h"
 #include "app/sideBySide.h"
+#include "eventWait.h"
 
 class tst_sidebyside : public QObject
 {

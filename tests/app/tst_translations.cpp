@@ -139,8 +139,10 @@ private slots:
     void checkFindsFaults()
     {
         const QStringList found = faults(readTs(QStringLiteral(KORV_TEST_DATA_DIR "/tscheck/broken_de.ts")));
-        const QStringList expected = {"unfinished: Sample: Close", "placeholders: Sample: Error writing to %1\n%2",
-                                      "accelerator: Sample: &Undo", "placeholders: Sample: %n parts",
+        const QStringList expected = {"unfinished: Sample: Close",
+                                      "placeholders: Sample: Error writing to %1\n%2",
+                                      "accelerator: Sample: &Undo",
+                                      "placeholders: Sample: %n parts",
                                       "brackets: Sample: Outer shell speed (mm/s",
                                       "brackets: Sample: Travel speed (mm/s)"};
         QCOMPARE(found, expected);

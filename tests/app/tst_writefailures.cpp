@@ -4,11 +4,11 @@
 // the old file stays as it was.
 #include "app/CGlobalSettings.h"
 #include "app/TextFiles.h"
-#include "fileSizeLimit.h"
 #include "app/preferenceLoader.h"
+#include "fileSizeLimit.h"
 
-#include <QProcess>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -63,8 +63,7 @@ private slots:
         QProcess probe;
         probe.setProcessEnvironment(env);
         probe.start("unshare", {"--user", "--map-root-user", "--mount", "sh", "-c",
-                                "mount -t tmpfs -o ro tmpfs \"$0\" && exec \"$1\"", home.path(),
-                                KORV_FOLDERS_PROBE});
+                                "mount -t tmpfs -o ro tmpfs \"$0\" && exec \"$1\"", home.path(), KORV_FOLDERS_PROBE});
         QVERIFY2(probe.waitForFinished(-1), qPrintable(probe.errorString()));
         const QString output = QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
         if (probe.exitCode() != 0 && output.isEmpty())
@@ -80,7 +79,8 @@ private slots:
         for (const QString& name : {"Korvalinder_Dual.def.json", "fdmprinter.def.json", "fdmextruder.def.json",
                                     "Korvalinder_Dual_extruder_left.def.json"})
             QVERIFY2(QFileInfo(CGlobalSettings::tempDir + "/resources/" + name).size() > 100, qPrintable(name));
-        QCOMPARE(CGlobalSettings::getMachineDefinitionFile(0), CGlobalSettings::tempDir + "/resources/Korvalinder.def.json");
+        QCOMPARE(CGlobalSettings::getMachineDefinitionFile(0),
+                 CGlobalSettings::tempDir + "/resources/Korvalinder.def.json");
     }
 
     // Where nothing can be written whole, no definition is left cut short.

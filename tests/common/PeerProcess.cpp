@@ -21,8 +21,9 @@ PeerProcess::~PeerProcess()
 
 bool PeerProcess::start(const QStringList& extraArguments)
 {
-    m_process.setArguments(m_services + QStringList{"--password", m_password, "--files", m_files.path(),
-                                                    "--max-seconds", QString::number(m_maxSeconds)}
+    m_process.setArguments(m_services
+                           + QStringList{"--password", m_password, "--files", m_files.path(), "--max-seconds",
+                                         QString::number(m_maxSeconds)}
                            + extraArguments);
     m_process.start();
     if (!m_process.waitForStarted(kStartTimeoutMs))
@@ -31,8 +32,7 @@ bool PeerProcess::start(const QStringList& extraArguments)
     return !m_first.isEmpty();
 }
 
-void PeerProcess::startShared(std::unique_ptr<PeerProcess>& peer, const QStringList& services,
-                              const QString& password)
+void PeerProcess::startShared(std::unique_ptr<PeerProcess>& peer, const QStringList& services, const QString& password)
 {
     peer = std::make_unique<PeerProcess>(services, password);
     QVERIFY2(peer->start(), "the printer peer did not start");

@@ -18,7 +18,8 @@ public:
     static constexpr int kAnswerTimeoutMs = 5000;
 
     // services: for example {"--rpc", "0", "--serial"}.
-    explicit PeerProcess(const QStringList& services, const QString& password = "secret", int maxSeconds = kTestPeerMaxSeconds);
+    explicit PeerProcess(const QStringList& services, const QString& password = "secret",
+                         int maxSeconds = kTestPeerMaxSeconds);
     ~PeerProcess();
     PeerProcess(const PeerProcess&) = delete;
     PeerProcess& operator=(const PeerProcess&) = delete;

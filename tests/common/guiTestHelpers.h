@@ -114,12 +114,12 @@ inline QColor readGLPixel(int x, int y)
 inline bool colourNear(const QColor& a, const QColor& b, int tolerance = 4)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-        && std::abs(a.blue() - b.blue()) <= tolerance;
+           && std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
-#define COMPARE_PIXEL(actual, expected, tolerance)                                                 \
-    do {                                                                                           \
-        const QColor a_ = (actual), e_ = (expected);                                               \
-        if (!colourNear(a_, e_, tolerance))                                                        \
-            QFAIL(qPrintable(QString("pixel %1 differs from %2").arg(a_.name(), e_.name())));      \
+#define COMPARE_PIXEL(actual, expected, tolerance)                                                                     \
+    do {                                                                                                               \
+        const QColor a_ = (actual), e_ = (expected);                                                                   \
+        if (!colourNear(a_, e_, tolerance))                                                                            \
+            QFAIL(qPrintable(QString("pixel %1 differs from %2").arg(a_.name(), e_.name())));                          \
     } while (false)

@@ -2,8 +2,8 @@
 
 // Copies of a profile's settings, to compare before and after an edit.
 
-#include "profiles/CProfile.h"
 #include "profileTestFiles.h"
+#include "profiles/CProfile.h"
 #include "profiles/settingsCopy.h"
 
 // Both extruders' records, the support record and the G-code lists.
@@ -24,8 +24,7 @@ inline liveSettings snapshotOf(CProfile* profile)
 inline bool sameSettings(const liveSettings& a, const liveSettings& b)
 {
     for (int e : {0, 1})
-        if (differs(a.base[e], b.base[e]) || differs(a.advanced[e], b.advanced[e])
-            || differs(a.expert[e], b.expert[e]))
+        if (differs(a.base[e], b.base[e]) || differs(a.advanced[e], b.advanced[e]) || differs(a.expert[e], b.expert[e]))
             return false;
     return !differs(a.support, b.support) && a.start == b.start && a.end == b.end;
 }

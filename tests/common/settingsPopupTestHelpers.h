@@ -70,7 +70,8 @@ inline void typeLayerHeightAndPrint(QWidget* popup)
 
 // A settings form reads and writes a decimal point whatever the system
 // locale.
-template<class Form> void checkFormDecimalPoint()
+template <class Form>
+void checkFormDecimalPoint()
 {
     QWidget w;
     Form ui;
@@ -95,7 +96,7 @@ inline void addShownAndPickedPresetRows()
 // first `extruders` extruders that the entry stores when shown by itself,
 // whatever the entry shown before. load fills settings from a built-in
 // entry, show hands them to the pop-up under the entry's name.
-template<class Live>
+template <class Live>
 void checkPickedPresetTopBottom(QWidget* popup, int shown, int picked, int extruders,
                                 const std::function<void(Live&, int)>& load,
                                 const std::function<void(Live&, const QString&)>& show)

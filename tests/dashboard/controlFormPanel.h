@@ -1,10 +1,10 @@
 #pragma once
 
+#include "controlFormFixture.h"
 #include "dashboard/CJogControl.h"
 #include "dashboard/CPreheatControl.h"
 #include "dashboard/CSpeedControl.h"
 #include "dashboard/CTemperatureControl.h"
-#include "controlFormFixture.h"
 
 #include <QPushButton>
 
@@ -31,14 +31,15 @@ protected:
     }
 
     CControlForm& panel() { return *m_panel; }
-    template <class T> QList<T*> panels() { return m_panel->findChildren<T*>(); }
+    template <class T>
+    QList<T*> panels()
+    {
+        return m_panel->findChildren<T*>();
+    }
     CTemperatureControl* temperature(int tool) { return panels<CTemperatureControl>().at(tool); }
     CPreheatControl* preheat(int tool) { return panels<CPreheatControl>().at(tool); }
     CJogControl* jog(int i) { return panels<CJogControl>().at(i); }
-    bool temperatureButtonsShown()
-    {
-        return !temperature(0)->findChild<QPushButton*>("pushButtonPlus")->isHidden();
-    }
+    bool temperatureButtonsShown() { return !temperature(0)->findChild<QPushButton*>("pushButtonPlus")->isHidden(); }
     bool speedButtonsEnabled()
     {
         return panels<CSpeedControl>().first()->findChild<QPushButton*>("pushButtonPlus")->isEnabled();

@@ -49,7 +49,8 @@ inline void resizeNow(QWidget& widget, QSize size)
 
 inline bool near(QRgb pixel, const QColor& expected, int tolerance = 12)
 {
-    return std::abs(qRed(pixel) - expected.red()) <= tolerance && std::abs(qGreen(pixel) - expected.green()) <= tolerance
+    return std::abs(qRed(pixel) - expected.red()) <= tolerance
+           && std::abs(qGreen(pixel) - expected.green()) <= tolerance
            && std::abs(qBlue(pixel) - expected.blue()) <= tolerance;
 }
 
@@ -77,9 +78,18 @@ inline void mouse(QWidget& widget, QEvent::Type type, QPoint pos, Qt::MouseButto
                       Qt::NoModifier);
     QCoreApplication::sendEvent(&widget, &event);
 }
-inline void press(QWidget& w, QPoint pos, Qt::MouseButton b = Qt::LeftButton) { mouse(w, QEvent::MouseButtonPress, pos, b); }
-inline void release(QWidget& w, QPoint pos, Qt::MouseButton b = Qt::LeftButton) { mouse(w, QEvent::MouseButtonRelease, pos, b); }
-inline void move(QWidget& w, QPoint pos) { mouse(w, QEvent::MouseMove, pos); }
+inline void press(QWidget& w, QPoint pos, Qt::MouseButton b = Qt::LeftButton)
+{
+    mouse(w, QEvent::MouseButtonPress, pos, b);
+}
+inline void release(QWidget& w, QPoint pos, Qt::MouseButton b = Qt::LeftButton)
+{
+    mouse(w, QEvent::MouseButtonRelease, pos, b);
+}
+inline void move(QWidget& w, QPoint pos)
+{
+    mouse(w, QEvent::MouseMove, pos);
+}
 
 inline QPoint polar(QPointF centre, double degrees, double radius)
 {

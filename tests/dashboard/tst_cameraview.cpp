@@ -1,15 +1,15 @@
+#include "../peer/peerClient.h"
+#include "PeerProcess.h"
+#include "controlFormFixture.h"
 #include "dashboard/CCameraNetworkManager.h"
-#include "dashboard/CMjpegWebDlg.h"
-#include "dashboard/CMjpegWebForm.h"
 #include "dashboard/CMjpegStreamParser.h"
 #include "dashboard/CMjpegStreamReader.h"
+#include "dashboard/CMjpegWebDlg.h"
+#include "dashboard/CMjpegWebForm.h"
 #include "dashboard/CameraPage.h"
-#include "PeerProcess.h"
 #include "eventWait.h"
-#include "processMemory.h"
-#include "controlFormFixture.h"
 #include "guiTestHelpers.h"
-#include "../peer/peerClient.h"
+#include "processMemory.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -176,25 +176,26 @@ private slots:
         const int failed = int(CMjpegStreamParser::State::Failed);
         const QByteArray type = "multipart/x-mixed-replace;boundary=b";
         QTest::newRow("lengths") << type
-                                 << QByteArray("--b\r\nContent-Type: image/jpeg\r\nContent-Length: 8\r\n\r\nab\r\n--bc\r\n"
-                                               "--b\r\ncontent-length:2\r\n\r\nde\r\n")
+                                 << QByteArray(
+                                        "--b\r\nContent-Type: image/jpeg\r\nContent-Length: 8\r\n\r\nab\r\n--bc\r\n"
+                                        "--b\r\ncontent-length:2\r\n\r\nde\r\n")
                                  << 64 << QList<QByteArray>{"ab\r\n--bc", "de"} << running;
         QTest::newRow("no lengths") << type << QByteArray("--b\r\n\r\nab\r\n--b\r\nContent-Length: x\r\n\r\nde\r\n--b")
                                     << 64 << QList<QByteArray>{"ab", "de"} << running;
         QTest::newRow("preamble, bare line feeds, dashed and quoted boundary")
             << QByteArray("Multipart/X-Mixed-Replace; charset=x; boundary=\"--b\"")
-            << QByteArray("junk\n----b \nContent-Length: 1\n\nx\n--b\n\ny\n--b\n") << 64
-            << QList<QByteArray>{"x", "y"} << running;
-        QTest::newRow("closing delimiter") << type << QByteArray("--b\r\n\r\nab\r\n--b--\r\n--b\r\n\r\ncd\r\n--b")
-                                           << 64 << QList<QByteArray>{"ab"} << ended;
-        QTest::newRow("length over the cap") << type << QByteArray("--b\r\nContent-Length: 65\r\n\r\n") << 64
-                                             << QList<QByteArray>{} << failed;
-        QTest::newRow("part over the cap") << type << QByteArray("--b\r\n\r\n") + QByteArray(65, 'x') << 64
-                                           << QList<QByteArray>{} << failed;
-        QTest::newRow("no boundary within the cap") << type << QByteArray(80, '-') << 64 << QList<QByteArray>{}
-                                                    << failed;
-        QTest::newRow("headers without end") << type << "--b\r\n" + QByteArray(20000, 'h') << 64
-                                             << QList<QByteArray>{} << failed;
+            << QByteArray("junk\n----b \nContent-Length: 1\n\nx\n--b\n\ny\n--b\n") << 64 << QList<QByteArray>{"x", "y"}
+            << running;
+        QTest::newRow("closing delimiter") << type << QByteArray("--b\r\n\r\nab\r\n--b--\r\n--b\r\n\r\ncd\r\n--b") << 64
+                                           << QList<QByteArray>{"ab"} << ended;
+        QTest::newRow("length over the cap")
+            << type << QByteArray("--b\r\nContent-Length: 65\r\n\r\n") << 64 << QList<QByteArray>{} << failed;
+        QTest::newRow("part over the cap")
+            << type << QByteArray("--b\r\n\r\n") + QByteArray(65, 'x') << 64 << QList<QByteArray>{} << failed;
+        QTest::newRow("no boundary within the cap")
+            << type << QByteArray(80, '-') << 64 << QList<QByteArray>{} << failed;
+        QTest::newRow("headers without end")
+            << type << "--b\r\n" + QByteArray(20000, 'h') << 64 << QList<QByteArray>{} << failed;
         QTest::newRow("no boundary named") << QByteArray("multipart/x-mixed-replace") << QByteArray("--\r\n\r\nab")
                                            << 64 << QList<QByteArray>{} << failed;
     }
@@ -555,8 +556,7 @@ private slots:
         }
         // The whole picture in the box: the frame's fill reaches its far corner.
         const QImage page = view.page();
-        COMPARE_PIXEL(page.pixelColor(view.pictureBox().bottomRight() - QPoint(10, 10)),
-                      page.pixelColor(inside), 16);
+        COMPARE_PIXEL(page.pixelColor(view.pictureBox().bottomRight() - QPoint(10, 10)), page.pixelColor(inside), 16);
         // The page, then its stream by the view's reader, then the page in the web view.
         const QList<QByteArray> requests = cameraRequests();
         QVERIFY2(requests == (QList<QByteArray>{"/", "/?action=stream", "/"}), requests.join(' ').constData());
@@ -605,8 +605,8 @@ private slots:
     {
         setMode("stream", 5);
         PageServer camera;
-        camera.pages["/"] = "<html><body><img src=\"/still\"><img src=\"" + cameraUrl().toLatin1()
-            + "/?action=stream\"></body></html>";
+        camera.pages["/"] =
+            "<html><body><img src=\"/still\"><img src=\"" + cameraUrl().toLatin1() + "/?action=stream\"></body></html>";
         BoxAnswerer boxes;
         View view(false, camera.url());
         QTRY_VERIFY_WITH_TIMEOUT(view.webView->isVisible(), kFrameWaitMs);
@@ -662,11 +662,13 @@ private slots:
         PageServer camera;
         PageServer elsewhere;
         camera.pages["/"] = "<html><body style=\"margin:0\">"
-                            "<a id=\"other\" href=\"" + elsewhere.url().toLatin1() + "/\">other</a><br>"
-                            "<a id=\"blank\" target=\"_blank\" href=\"/popup\">blank</a><br>"
-                            "<button id=\"open\" onclick=\"window.open('/window')\">open</button><br>"
-                            "<a id=\"same\" href=\"/next\">same</a>"
-                            "<script>document.title = 'scripted'</script></body></html>";
+                            "<a id=\"other\" href=\""
+                            + elsewhere.url().toLatin1()
+                            + "/\">other</a><br>"
+                              "<a id=\"blank\" target=\"_blank\" href=\"/popup\">blank</a><br>"
+                              "<button id=\"open\" onclick=\"window.open('/window')\">open</button><br>"
+                              "<a id=\"same\" href=\"/next\">same</a>"
+                              "<script>document.title = 'scripted'</script></body></html>";
         camera.pages["/next"] = "<html><body>next</body></html>";
         BoxAnswerer boxes;
         CMjpegWebDlg dialog(camera.url());

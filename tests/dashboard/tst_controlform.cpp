@@ -1,11 +1,11 @@
+#include "PyFtpServer.h"
+#include "controlFormPanel.h"
 #include "dashboard/CBlinkLedControl.h"
 #include "dashboard/CFtpControl.h"
 #include "dashboard/CPreheatBar.h"
 #include "dashboard/CTemperatureBar.h"
-#include "PyFtpServer.h"
-#include "controlFormPanel.h"
-#include "eventWait.h"
 #include "dashboard/makerWebShop.h"
+#include "eventWait.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -24,23 +24,30 @@ using namespace ControlFormTest;
 namespace {
 
 // What a state sets on Print, Pause and Stop.
-struct Buttons {
+struct Buttons
+{
     bool printEnabled, printChecked, pauseEnabled, pauseChecked, stopEnabled, stopChecked;
     bool operator==(const Buttons& o) const
     {
         return printEnabled == o.printEnabled && printChecked == o.printChecked && pauseEnabled == o.pauseEnabled
-            && pauseChecked == o.pauseChecked && stopEnabled == o.stopEnabled && stopChecked == o.stopChecked;
+               && pauseChecked == o.pauseChecked && stopEnabled == o.stopEnabled && stopChecked == o.stopChecked;
     }
 };
 
 } // namespace
 Q_DECLARE_METATYPE(Buttons)
 namespace QTest {
-template <> char* toString(const Buttons& b)
+template <>
+char* toString(const Buttons& b)
 {
     return qstrdup(QStringLiteral("print %1%2 pause %3%4 stop %5%6")
-                       .arg(b.printEnabled).arg(b.printChecked).arg(b.pauseEnabled).arg(b.pauseChecked)
-                       .arg(b.stopEnabled).arg(b.stopChecked).toLatin1());
+                       .arg(b.printEnabled)
+                       .arg(b.printChecked)
+                       .arg(b.pauseEnabled)
+                       .arg(b.pauseChecked)
+                       .arg(b.stopEnabled)
+                       .arg(b.stopChecked)
+                       .toLatin1());
 }
 } // namespace QTest
 
@@ -68,9 +75,8 @@ class tst_controlform : public QObject, PanelFixture
 
     Buttons printButtons() const
     {
-        return {ui->pushButtonPrint->isEnabled(), ui->pushButtonPrint->isChecked(),
-                ui->pushButtonPause->isEnabled(), ui->pushButtonPause->isChecked(),
-                ui->pushButtonStop->isEnabled(),  ui->pushButtonStop->isChecked()};
+        return {ui->pushButtonPrint->isEnabled(), ui->pushButtonPrint->isChecked(), ui->pushButtonPause->isEnabled(),
+                ui->pushButtonPause->isChecked(), ui->pushButtonStop->isEnabled(),  ui->pushButtonStop->isChecked()};
     }
 
 private slots:
@@ -98,18 +104,19 @@ private slots:
                                 "page_led",  "page_preheat",  "page_file",      "page_temp"};
         for (int i = 0; i < pages.size(); ++i)
             QCOMPARE(form.stackedWidget->widget(i)->objectName(), pages.at(i));
-        QStringList buttons{"pushButtonHide", "pushButtonBlinkLed", "pushButtonPreHeat", "pushButtonParameter",
-                            "pushButtonWifi", "pushButtonSD", "pushButtonPrint", "pushButtonPause", "pushButtonStop",
-                            "pushButtonDefaultLed", "pushButtonSaveLed", "pushButtonLeft", "pushButtonRight",
-                            "pushButtonABS", "pushButtonPLA", "pushButtonOpenFile", "pushButtonRemoveFile"};
+        QStringList buttons{"pushButtonHide",      "pushButtonBlinkLed",   "pushButtonPreHeat", "pushButtonParameter",
+                            "pushButtonWifi",      "pushButtonSD",         "pushButtonPrint",   "pushButtonPause",
+                            "pushButtonStop",      "pushButtonDefaultLed", "pushButtonSaveLed", "pushButtonLeft",
+                            "pushButtonRight",     "pushButtonABS",        "pushButtonPLA",     "pushButtonOpenFile",
+                            "pushButtonRemoveFile"};
         for (int i = 1; i <= 7; ++i)
             buttons << (i == 1 ? QStringLiteral("pushButtonHome") : QStringLiteral("pushButtonHome_%1").arg(i));
         for (int i = 1; i <= 6; ++i)
             buttons << (i == 1 ? QStringLiteral("pushButtonSetting") : QStringLiteral("pushButtonSetting_%1").arg(i));
         for (const QString& name : qAsConst(buttons))
             QVERIFY2(widget.findChild<QPushButton*>(name), qPrintable(name));
-        for (const char* name : {"labelTimeLegend", "labelProgName", "label_2", "labelTime", "labelTextMessage",
-                                 "label", "label_5"})
+        for (const char* name :
+             {"labelTimeLegend", "labelProgName", "label_2", "labelTime", "labelTextMessage", "label", "label_5"})
             QVERIFY2(widget.findChild<QLabel*>(name), name);
         QVERIFY(widget.findChild<QStackedWidget*>("stackedWidget"));
         QVERIFY(widget.findChild<QScrollArea*>("scrollArea"));
@@ -293,38 +300,39 @@ private slots:
         QTest::addColumn<Action>("reply");
         QTest::addColumn<QStringList>("blocked");
         using A = Action;
-        QTest::newRow("led colour") << A([](CControlForm& p) { emit p.findChild<CBlinkLedControl*>()->getBlinkLed(1, 2, 3); })
-                                    << "SetBlinkLed" << A([](CControlForm& p) { p.responseSetBlinkLed(true); })
+        QTest::newRow("led colour") << A([](CControlForm& p) {
+            emit p.findChild<CBlinkLedControl*>()->getBlinkLed(1, 2, 3);
+        }) << "SetBlinkLed" << A([](CControlForm& p) { p.responseSetBlinkLed(true); })
                                     << QStringList{"pushButtonHome_5", "pushButtonSetting_4"};
         QTest::newRow("led save") << A([](CControlForm& p) { p.findChild<QPushButton*>("pushButtonSaveLed")->click(); })
                                   << "SaveBlinkLed" << A([](CControlForm& p) { p.responseSaveBlinkLed(false); })
                                   << QStringList{"pushButtonHome_5", "pushButtonSetting_4"};
-        QTest::newRow("led default")
-            << A([](CControlForm& p) { p.findChild<QPushButton*>("pushButtonDefaultLed")->click(); }) << "SetBlinkLed"
-            << A([](CControlForm& p) { p.responseSetBlinkLed(true); })
-            << QStringList{"pushButtonHome_5", "pushButtonSetting_4"};
+        QTest::newRow("led default") << A([](CControlForm& p) {
+            p.findChild<QPushButton*>("pushButtonDefaultLed")->click();
+        }) << "SetBlinkLed" << A([](CControlForm& p) { p.responseSetBlinkLed(true); })
+                                     << QStringList{"pushButtonHome_5", "pushButtonSetting_4"};
         QTest::newRow("speed") << A([](CControlForm& p) { emit p.findChild<CSpeedControl*>()->getSpeedAdvance(120); })
                                << "SetSpeed" << A([](CControlForm& p) { p.responseSetSpeed(false, 0); })
                                << QStringList{"pushButtonHome_4", "pushButtonSetting_3"};
         QTest::newRow("fan") << A([](CControlForm& p) { emit p.findChild<CSpeedControl*>()->getFanSpeed(50); })
                              << "SetFanSpeed" << A([](CControlForm& p) { p.responseSetFanSpeed(true); })
                              << QStringList{"pushButtonHome_4", "pushButtonSetting_3"};
-        QTest::newRow("temperature")
-            << A([](CControlForm& p) { emit p.findChildren<CTemperatureControl*>().at(2)->ChangeTempWhilePrinting(2, 70); })
-            << "ChangeTemperature" << A([](CControlForm& p) { p.responseChangeTemperature(true); })
-            << QStringList{"pushButtonHome_4", "pushButtonSetting_3"};
+        QTest::newRow("temperature") << A([](CControlForm& p) {
+            emit p.findChildren<CTemperatureControl*>().at(2)->ChangeTempWhilePrinting(2, 70);
+        }) << "ChangeTemperature" << A([](CControlForm& p) { p.responseChangeTemperature(true); })
+                                     << QStringList{"pushButtonHome_4", "pushButtonSetting_3"};
         QTest::newRow("print") << A([](CControlForm& p) { p.onStartPrint(); }) << "StartPrinting"
                                << A([](CControlForm& p) { p.responseStartPrinting(true); })
                                << QStringList{"pushButtonHome_4", "pushButtonSetting_3", "pushButtonPrint",
                                               "pushButtonPause", "pushButtonStop"};
-        QTest::newRow("preheat target")
-            << A([](CControlForm& p) { emit p.findChildren<CPreheatControl*>().at(1)->PreheatTemperature(215); })
-            << "SetPreheatNozzleTemp" << A([](CControlForm& p) { p.responseSetPreheatNozzleTemp(true, 1, 1, 1, 1); })
-            << QStringList{"pushButtonHome_6", "pushButtonSetting_5"};
-        QTest::newRow("heating")
-            << A([](CControlForm& p) { emit p.findChildren<CPreheatControl*>().at(2)->Heating(true); })
-            << "PreheatNozzle" << A([](CControlForm& p) { p.responsePreheatNozzle(false); })
-            << QStringList{"pushButtonHome_6", "pushButtonSetting_5"};
+        QTest::newRow("preheat target") << A([](CControlForm& p) {
+            emit p.findChildren<CPreheatControl*>().at(1)->PreheatTemperature(215);
+        }) << "SetPreheatNozzleTemp" << A([](CControlForm& p) { p.responseSetPreheatNozzleTemp(true, 1, 1, 1, 1); })
+                                        << QStringList{"pushButtonHome_6", "pushButtonSetting_5"};
+        QTest::newRow("heating") << A([](CControlForm& p) {
+            emit p.findChildren<CPreheatControl*>().at(2)->Heating(true);
+        }) << "PreheatNozzle" << A([](CControlForm& p) { p.responsePreheatNozzle(false); })
+                                 << QStringList{"pushButtonHome_6", "pushButtonSetting_5"};
     }
     void blockingGroups()
     {
@@ -450,16 +458,16 @@ private slots:
     void machineType()
     {
         panel().machineTypeChanged(1, false);
-        for (QWidget* w : QList<QWidget*>{ui->pushButtonLeft, ui->pushButtonRight, ui->pushButtonABS,
-                                          ui->pushButtonPLA, preheat(2), temperature(2)})
+        for (QWidget* w : QList<QWidget*>{ui->pushButtonLeft, ui->pushButtonRight, ui->pushButtonABS, ui->pushButtonPLA,
+                                          preheat(2), temperature(2)})
             QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
         QCOMPARE(preheat(0)->dial()->title(), QStringLiteral("Extruder"));
         QCOMPARE(temperature(0)->dial()->title(), QStringLiteral("Extruder"));
         QVERIFY(!temperature(0)->isHidden());
 
         panel().machineTypeChanged(2, true);
-        for (QWidget* w : QList<QWidget*>{ui->pushButtonLeft, ui->pushButtonRight, ui->pushButtonABS,
-                                          ui->pushButtonPLA, preheat(2), temperature(2)})
+        for (QWidget* w : QList<QWidget*>{ui->pushButtonLeft, ui->pushButtonRight, ui->pushButtonABS, ui->pushButtonPLA,
+                                          preheat(2), temperature(2)})
             QVERIFY2(!w->isHidden(), qPrintable(w->objectName()));
         QCOMPARE(preheat(0)->dial()->title(), QStringLiteral("Extruder left"));
         QCOMPARE(temperature(0)->dial()->title(), QStringLiteral("Extruder left"));
@@ -500,8 +508,8 @@ private slots:
         // The buttons of state 7, which the "unchanged" rows keep.
         const Buttons paused{false, true, true, true, true, false};
         QTest::newRow("5 before a file") << QString() << 5 << off << false << true << true;
-        QTest::newRow("5 after an empty name") << "" << 5 << Buttons{true, false, false, false, false, false}
-                                               << false << true << true;
+        QTest::newRow("5 after an empty name")
+            << "" << 5 << Buttons{true, false, false, false, false, false} << false << true << true;
         QTest::newRow("6") << "cube.gcode" << 6 << Buttons{false, true, true, false, true, false} << true << false
                            << true;
         QTest::newRow("0") << "cube.gcode" << 0 << off << false << false << false;
@@ -537,10 +545,14 @@ private slots:
         QTest::addColumn<QString>("row");
         QTest::addColumn<int>("location");
         QTest::addColumn<QString>("name");
-        QTest::newRow("gcode") << "/gcode" << "cube.gcode" << 0 << "cube.gcode";
-        QTest::newRow("sd") << "/sd" << "cube.gcode" << 1 << "part1/cube.gcode";
-        QTest::newRow("usb") << "/usb" << "x.gcode" << -1 << "";
-        QTest::newRow("folder") << "/gcode" << "parts" << -1 << "";
+        QTest::newRow("gcode") << "/gcode"
+                               << "cube.gcode" << 0 << "cube.gcode";
+        QTest::newRow("sd") << "/sd"
+                            << "cube.gcode" << 1 << "part1/cube.gcode";
+        QTest::newRow("usb") << "/usb"
+                             << "x.gcode" << -1 << "";
+        QTest::newRow("folder") << "/gcode"
+                                << "parts" << -1 << "";
     }
     void fileSelection()
     {

@@ -1,7 +1,7 @@
+#include "controlFormPanel.h"
 #include "dashboard/CBlinkLedControl.h"
 #include "dashboard/CPreheatBar.h"
 #include "dashboard/CTemperatureBar.h"
-#include "controlFormPanel.h"
 #include "eventWait.h"
 
 #include <QElapsedTimer>
@@ -89,13 +89,20 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("markup");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("windows path") << "C:\\jobs\\cube.gcode" << "<p><font color=\"navy\">CUBE</font></p>"
+        QTest::newRow("windows path") << "C:\\jobs\\cube.gcode"
+                                      << "<p><font color=\"navy\">CUBE</font></p>"
                                       << "CUBE";
-        QTest::newRow("unix path") << "/sd/part1/vase.v2.gcode" << "<p><font color=\"navy\">VASE.V2</font></p>"
+        QTest::newRow("unix path") << "/sd/part1/vase.v2.gcode"
+                                   << "<p><font color=\"navy\">VASE.V2</font></p>"
                                    << "VASE.V2";
-        QTest::newRow("empty") << "" << "<p><font color=\"navy\"></font></p>" << "";
-        QTest::newRow("markup") << "A<B.GCODE" << "<p><font color=\"navy\">A&lt;B</font></p>" << "A<B";
-        QTest::newRow("tag") << "<i>x&amp;.gcode" << "<p><font color=\"navy\">&lt;I&gt;X&amp;AMP;</font></p>"
+        QTest::newRow("empty") << ""
+                               << "<p><font color=\"navy\"></font></p>"
+                               << "";
+        QTest::newRow("markup") << "A<B.GCODE"
+                                << "<p><font color=\"navy\">A&lt;B</font></p>"
+                                << "A<B";
+        QTest::newRow("tag") << "<i>x&amp;.gcode"
+                             << "<p><font color=\"navy\">&lt;I&gt;X&amp;AMP;</font></p>"
                              << "<I>X&AMP;";
     }
     void programName()
@@ -267,7 +274,8 @@ private slots:
         QTest::addColumn<QString>("success");
         QTest::addColumn<QString>("failure");
         QTest::newRow("shut down") << Action([](CControlForm& p) { p.responseShutdown(false); }) << "Shutdown"
-                                   << "The machine is turned off." << "Failed to turn off the machine!";
+                                   << "The machine is turned off."
+                                   << "Failed to turn off the machine!";
         QTest::newRow("reboot") << Action([](CControlForm& p) { p.responseReboot(false); }) << "Reboot"
                                 << "The machine is rebooted.\nYou will be able to reconnect after about 2-3 minutes."
                                 << "Failed to reboot the machine!";

@@ -1,17 +1,17 @@
+#include "PeerProcess.h"
+#include "PyFtpServer.h"
+#include "app/CGlobalSettings.h"
+#include "controlFormFixture.h"
 #include "dashboard/CBlinkLedControl.h"
 #include "dashboard/CFtpControl.h"
-#include "app/CGlobalSettings.h"
 #include "dashboard/CJogControl.h"
 #include "dashboard/CMultiProgressBar.h"
 #include "dashboard/CPreheatControl.h"
-#include "printer/CAbstractCommandSender.h"
-#include "printer/CRpcController.h"
 #include "dashboard/CSpeedControl.h"
 #include "dashboard/CTemperatureControl.h"
-#include "PeerProcess.h"
-#include "PyFtpServer.h"
-#include "controlFormFixture.h"
 #include "dashboard/dashboardWiring.h"
+#include "printer/CAbstractCommandSender.h"
+#include "printer/CRpcController.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,7 +34,8 @@ constexpr int kWaitMs = 10000;
 constexpr int kQuietPollMs = 60000;
 
 // One request as it reached the printer.
-struct Request {
+struct Request
+{
     int conn;
     qint64 ms;
     QString method;
@@ -199,7 +200,8 @@ private slots:
         const QList<Request> printing = requests("printing");
         QCOMPARE(printing.size(), 3);
         const auto flags = [](const Request& r) {
-            return QStringList{r.params.value("start").toVariant().toString(), r.params.value("stop").toVariant().toString(),
+            return QStringList{r.params.value("start").toVariant().toString(),
+                               r.params.value("stop").toVariant().toString(),
                                r.params.value("pause").toVariant().toString()};
         };
         QCOMPARE(flags(printing.at(0)), (QStringList{"true", "false", "false"}));
@@ -210,12 +212,16 @@ private slots:
     // The dashboard page with a program selected and Print ready.
     bool readyToPrint()
     {
-        if (!m_peer->set({{"state", 5}, {"programm", "cube.gcode"}, {"state_str", "Ready"}}) || !connectPanel(kQuietPollMs))
+        if (!m_peer->set({{"state", 5}, {"programm", "cube.gcode"}, {"state_str", "Ready"}})
+            || !connectPanel(kQuietPollMs))
             return false;
         emit panel().roundButtons()->clicked(2);
-        return QTest::qWaitFor([this] {
-            return ui->labelProgName->text().contains(">CUBE<") && panel().state() == 5 && ui->pushButtonPrint->isEnabled();
-        }, kWaitMs);
+        return QTest::qWaitFor(
+            [this] {
+                return ui->labelProgName->text().contains(">CUBE<") && panel().state() == 5
+                       && ui->pushButtonPrint->isEnabled();
+            },
+            kWaitMs);
     }
 
     // Print pressed while a poll's reply is in flight reaches the printer once
@@ -251,26 +257,35 @@ private slots:
     // not at all: what the dashboard shows, and what reached the printer.
     void printControlFaults_data()
     {
-        QTest::addColumn<int>("state");          // the printer's before
+        QTest::addColumn<int>("state"); // the printer's before
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QJsonObject>("params");
-        QTest::addColumn<QString>("shown");      // once the request has its outcome
-        QTest::addColumn<QString>("flag");       // the request the printer got
-        QTest::addColumn<QString>("lateShown");  // once a late reply is in; empty: none comes
-        QTest::addColumn<int>("stateAfter");     // the printer's, as the next poll shows it; -1: not polled
+        QTest::addColumn<QString>("shown");     // once the request has its outcome
+        QTest::addColumn<QString>("flag");      // the request the printer got
+        QTest::addColumn<QString>("lateShown"); // once a late reply is in; empty: none comes
+        QTest::addColumn<int>("stateAfter");    // the printer's, as the next poll shows it; -1: not polled
         const QString refused = "Not carried out: Refused by the printer";
         const QString unanswered = "Not carried out: No answer from the printer";
         const QJsonObject bare{{"bare", true}};
-        QTest::newRow("print refused") << 5 << "Print" << "refuse" << bare << refused << "start" << "" << 5;
-        QTest::newRow("pause refused") << 6 << "Pause" << "refuse" << QJsonObject() << refused << "pause" << "" << 6;
-        QTest::newRow("stop refused") << 6 << "Stop" << "refuse" << bare << refused << "stop" << "" << 6;
-        QTest::newRow("print never answered") << 5 << "Print" << "no_reply" << QJsonObject() << unanswered << "start"
+        QTest::newRow("print refused") << 5 << "Print"
+                                       << "refuse" << bare << refused << "start"
+                                       << "" << 5;
+        QTest::newRow("pause refused") << 6 << "Pause"
+                                       << "refuse" << QJsonObject() << refused << "pause"
+                                       << "" << 6;
+        QTest::newRow("stop refused") << 6 << "Stop"
+                                      << "refuse" << bare << refused << "stop"
+                                      << "" << 6;
+        QTest::newRow("print never answered") << 5 << "Print"
+                                              << "no_reply" << QJsonObject() << unanswered << "start"
                                               << "" << -1;
-        QTest::newRow("print answered late") << 5 << "Print" << "delay" << QJsonObject{{"ms", 3000}} << unanswered
-                                             << "start" << "Ready" << 6;
-        QTest::newRow("pause refused late") << 6 << "Pause" << "refuse" << QJsonObject{{"ms", 3000}} << unanswered
-                                            << "pause" << refused << 6;
+        QTest::newRow("print answered late") << 5 << "Print"
+                                             << "delay" << QJsonObject{{"ms", 3000}} << unanswered << "start"
+                                             << "Ready" << 6;
+        QTest::newRow("pause refused late")
+            << 6 << "Pause"
+            << "refuse" << QJsonObject{{"ms", 3000}} << unanswered << "pause" << refused << 6;
     }
     void printControlFaults()
     {
@@ -288,12 +303,12 @@ private slots:
         timing.pollMs = kQuietPollMs;
         timing.failureShownMs = kQuietPollMs;
         panel().setTiming(timing);
-        QPushButton* pressed = button == "Print" ? ui->pushButtonPrint
-            : button == "Pause"                  ? ui->pushButtonPause
-                                                 : ui->pushButtonStop;
+        QPushButton* pressed = button == "Print"   ? ui->pushButtonPrint
+                               : button == "Pause" ? ui->pushButtonPause
+                                                   : ui->pushButtonStop;
         emit panel().roundButtons()->clicked(2);
-        QTRY_VERIFY_WITH_TIMEOUT(panel().state() == state && pressed->isEnabled()
-                                     && ui->labelTextMessage->text() == "Ready", kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            panel().state() == state && pressed->isEnabled() && ui->labelTextMessage->text() == "Ready", kWaitMs);
 
         params.insert("method", "printing");
         QVERIFY(m_peer->fault("rpc", fault, params));
@@ -327,8 +342,9 @@ private slots:
         QTest::newRow("jog home") << Action([](CControlForm& p) {
             p.findChildren<CJogControl*>().at(0)->findChild<QPushButton*>("pushButtonJogHome")->click();
         }) << "move_to_home";
-        QTest::newRow("pre-heat") << Action([](CControlForm& p) { plusOf(p.findChildren<CPreheatControl*>().at(0))->click(); })
-                                  << "set_preheat_temperature";
+        QTest::newRow("pre-heat") << Action([](CControlForm& p) {
+            plusOf(p.findChildren<CPreheatControl*>().at(0))->click();
+        }) << "set_preheat_temperature";
         QTest::newRow("speed") << Action([](CControlForm& p) { plusOf(p.findChild<CSpeedControl*>())->click(); })
                                << "set_speed";
         QTest::newRow("temperature") << Action([](CControlForm& p) {
@@ -409,8 +425,8 @@ private slots:
             return;
         }
         QVERIFY(m_peer->set({{"time_remains", 3661}, {"state_str", "Still printing"}}));
-        QTRY_VERIFY_WITH_TIMEOUT(ui->labelTime->text() == "01:01:01"
-                                     && ui->labelTextMessage->text() == "Still printing", kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            ui->labelTime->text() == "01:01:01" && ui->labelTextMessage->text() == "Still printing", kWaitMs);
         QVERIFY(lost.isEmpty());
         QCOMPARE(count("echo"), 1);
     }

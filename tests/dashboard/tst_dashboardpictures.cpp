@@ -18,8 +18,8 @@ void tst_dashboardpictures::loads_data()
 {
     QTest::addColumn<QString>("path");
     QStringList paths{":/home/Images/logo.png"};
-    for (const char* stem : {"build_level", "fillament", "dashboard", "settings", "select_file", "jog_mode", "camera",
-                             "vendaro"})
+    for (const char* stem :
+         {"build_level", "fillament", "dashboard", "settings", "select_file", "jog_mode", "camera", "vendaro"})
         for (const char* state : {"off", "on", "dis"})
             paths << QStringLiteral(":/home/Images/%1_%2.png").arg(stem, state);
     for (const char* name : {"x", "y", "z", "plus", "minus", "home_position"})
@@ -27,12 +27,18 @@ void tst_dashboardpictures::loads_data()
     for (const char* name : {"bouton_pl", "bouton_mn"})
         paths << QStringLiteral(":/preheat/Images/%1.png").arg(name)
               << QStringLiteral(":/preheat/Images/%1_on.png").arg(name);
-    paths << ":/blinkled/images/bottom circle.png" << ":/blinkled/images/circle" << ":/blinkled/images/circle_off";
-    paths << ":/ftp/images/folder.png" << ":/ftp/images/file.png" << ":/ftp/images/folder_up.png";
+    paths << ":/blinkled/images/bottom circle.png"
+          << ":/blinkled/images/circle"
+          << ":/blinkled/images/circle_off";
+    paths << ":/ftp/images/folder.png"
+          << ":/ftp/images/file.png"
+          << ":/ftp/images/folder_up.png";
     for (const char* name : {"blink_led", "pre_heat", "parameter"})
         for (int state : {2, 3, 4})
             paths << QStringLiteral(":/settings/Images/%1_%2.png").arg(name).arg(state);
-    paths << ":/common/Images/home.png" << ":/common/Images/home-on.png" << ":/common/Images/setting.png"
+    paths << ":/common/Images/home.png"
+          << ":/common/Images/home-on.png"
+          << ":/common/Images/setting.png"
           << ":/common/Images/setting-on.png";
     for (const char* name : {"wifi", "sd_card"})
         paths << QStringLiteral(":/select_file/Images/%1.png").arg(name)
@@ -40,10 +46,11 @@ void tst_dashboardpictures::loads_data()
     for (const char* name : {"play", "pause", "stop"})
         for (const char* state : {"", "_off", "_on"})
             paths << QStringLiteral(":/dashboard/Images/%1%2.png").arg(name, state);
-    for (const char* name : {"check", "check-ok", "check-error", "bottom_off", "bottom_on", "bottom_stop",
-                             "bottom_disable"})
+    for (const char* name :
+         {"check", "check-ok", "check-error", "bottom_off", "bottom_on", "bottom_stop", "bottom_disable"})
         paths << QStringLiteral(":/buildlevel/images/%1").arg(name);
-    paths << ":/changefilament/images/extruder.png" << ":/changefilament/images/extruder_on.png";
+    paths << ":/changefilament/images/extruder.png"
+          << ":/changefilament/images/extruder_on.png";
     for (const QString& path : qAsConst(paths))
         QTest::newRow(qPrintable(path)) << path;
 }

@@ -8,7 +8,8 @@ using Button = State::PrintButton;
 namespace {
 
 // Print, Pause and Stop of one row; "kept" when the row leaves them as they are.
-struct PrintRow {
+struct PrintRow
+{
     bool kept;
     Button print, pause, stop;
     bool operator==(const PrintRow& o) const
@@ -27,11 +28,14 @@ const PrintRow kPaused{false, {false, true}, {true, true}, {true, false}};
 } // namespace
 Q_DECLARE_METATYPE(PrintRow)
 namespace QTest {
-template <> char* toString(const PrintRow& r)
+template <>
+char* toString(const PrintRow& r)
 {
     const auto b = [](const Button& x) { return QStringLiteral("%1%2").arg(x.enabled).arg(x.checked); };
     return qstrdup(QStringLiteral("kept %1 print %2 pause %3 stop %4")
-                       .arg(r.kept).arg(b(r.print), b(r.pause), b(r.stop)).toLatin1());
+                       .arg(r.kept)
+                       .arg(b(r.print), b(r.pause), b(r.stop))
+                       .toLatin1());
 }
 } // namespace QTest
 
@@ -98,8 +102,8 @@ private slots:
         const State::Controls c;
         for (int sector = 0; sector < State::SectorCount; ++sector)
             QCOMPARE(c.sectorEnabled(State::Sector(sector)), sector != State::SectorBuildLevel
-                                                                  && sector != State::SectorFilament
-                                                                  && sector != State::SectorShop);
+                                                                 && sector != State::SectorFilament
+                                                                 && sector != State::SectorShop);
     }
 
     // A failed poll's negative code leaves the last state; the link's end returns to 0.

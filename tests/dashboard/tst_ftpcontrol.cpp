@@ -1,9 +1,9 @@
-#include "dashboard/CFtpControl.h"
 #include "PyFtpServer.h"
-#include "ftp/QFtp.h"
 #include "ScriptedFtpServer.h"
+#include "dashboard/CFtpControl.h"
 #include "dialTestSupport.h"
 #include "eventWait.h"
+#include "ftp/QFtp.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,8 +58,10 @@ private:
 struct Browser
 {
     Browser()
-        : list(control.findChild<QTreeWidget*>()), up(control.findChild<QPushButton*>()),
-          connecting(&control, &CFtpControl::ConnectingFtp), buttons(&control, &CFtpControl::SetButtonsEnabled)
+        : list(control.findChild<QTreeWidget*>()),
+          up(control.findChild<QPushButton*>()),
+          connecting(&control, &CFtpControl::ConnectingFtp),
+          buttons(&control, &CFtpControl::SetButtonsEnabled)
     {
         control.setFtpLimits(shortLimits());
         control.resize(400, 300);
@@ -98,9 +100,12 @@ struct Browser
     // Waits until the client ran out of commands with these rows shown.
     bool settlesOn(const QStringList& expected)
     {
-        return QTest::qWaitFor([&] { return client() && !client()->hasPendingCommands()
-                                            && client()->currentCommand() == QFtp::None && rows() == expected; },
-                               10000);
+        return QTest::qWaitFor(
+            [&] {
+                return client() && !client()->hasPendingCommands() && client()->currentCommand() == QFtp::None
+                       && rows() == expected;
+            },
+            10000);
     }
     void select(const QString& name)
     {
@@ -145,8 +150,8 @@ private slots:
                 && writeFile(storage.filePath("gcode/sub/inner.gcode"))
                 && writeFile(storage.filePath("sd/PART1/cube.gcode")));
         QVERIFY(QDir(m_emptyGcode.path()).mkpath("gcode"));
-        for (auto [server, dir] : {std::pair{&m_server, &m_storage}, {&m_emptyGcodeServer, &m_emptyGcode},
-                                   {&m_emptyServer, &m_empty}})
+        for (auto [server, dir] :
+             {std::pair{&m_server, &m_storage}, {&m_emptyGcodeServer, &m_emptyGcode}, {&m_emptyServer, &m_empty}})
             QVERIFY2(server->start(dir->path()), qPrintable(server->errorText()));
     }
 
@@ -266,8 +271,12 @@ private slots:
     // send the listed bytes back, and the selection names the file as shown.
     void namesInOtherEncodings()
     {
-        const QByteArray folder = "\xc3\x9c" "berall";    // UTF-8
-        const QByteArray utf8File = "\xc3\xb1" "and" "\xc3\xba" ".gcode";
+        const QByteArray folder = "\xc3\x9c"
+                                  "berall"; // UTF-8
+        const QByteArray utf8File = "\xc3\xb1"
+                                    "and"
+                                    "\xc3\xba"
+                                    ".gcode";
         const QByteArray latin1File = "caf\xe9.gcode";
         ScriptedFtpServer server;
         server.setGreeting(Reply{{"220 ready\r\n"}, false, {}});
@@ -284,10 +293,16 @@ private slots:
         listing();
         server.addReply("250 Deleted\r\n");
         listing();
-        server.setData(ScriptedFtpServer::Data{"drwxr-xr-x 1 u g 0 Mar 05  2019 " + folder + "\r\n"
-                                                   "-rw-r--r-- 1 u g 12 Mar 05  2019 " + utf8File + "\r\n"
-                                                   "-rw-r--r-- 1 u g 12 Mar 05  2019 " + latin1File + "\r\n",
-                                               true, 0, {}});
+        server.setData(ScriptedFtpServer::Data{"drwxr-xr-x 1 u g 0 Mar 05  2019 " + folder
+                                                   + "\r\n"
+                                                     "-rw-r--r-- 1 u g 12 Mar 05  2019 "
+                                                   + utf8File
+                                                   + "\r\n"
+                                                     "-rw-r--r-- 1 u g 12 Mar 05  2019 "
+                                                   + latin1File + "\r\n",
+                                               true,
+                                               0,
+                                               {}});
         const QString shownFolder = QString::fromUtf8(folder);
         const QString shownFile = QString::fromUtf8(utf8File);
         const QStringList rows{shownFolder, shownFile, QStringLiteral("caf\u00e9.gcode")};
@@ -396,8 +411,9 @@ private slots:
             server.addReply(Reply{{"150 Here it comes\r\n", "226 Done\r\n"}, false, {}});
         }
         QByteArray listing;
-        for (const QByteArray& name : {QByteArray("."), QByteArray(".."), QByteArray("a/b"),
-                                       QByteArray("evil\rDELE cube.gcode"), QByteArray("nul\0x", 5), QByteArray("PART1")})
+        for (const QByteArray& name :
+             {QByteArray("."), QByteArray(".."), QByteArray("a/b"), QByteArray("evil\rDELE cube.gcode"),
+              QByteArray("nul\0x", 5), QByteArray("PART1")})
             listing += "drwxr-xr-x 1 u g 0 Mar 05  2019 " + name + "\r\n";
         listing += "-rw-r--r-- 1 u g 12 Mar 05  2019 cube.gcode\r\n";
         server.setData(ScriptedFtpServer::Data{listing, true, 0, {}});
@@ -406,9 +422,9 @@ private slots:
         b.start(server.port(), QStringLiteral("/sd"));
         QTRY_COMPARE_WITH_TIMEOUT(b.listings.size(), 2, kEventWaitMs);
         QVERIFY(b.settlesOn({"PART1", "cube.gcode"}));
-        QCOMPARE(server.received(), (QList<QByteArray>{"USER rpc\r\n", "PASS korv-test\r\n", "CWD /sd\r\n",
-                                                        "TYPE A\r\n", "PASV\r\n", "LIST\r\n", "CWD PART1\r\n",
-                                                        "TYPE A\r\n", "PASV\r\n", "LIST\r\n"}));
+        QCOMPARE(server.received(),
+                 (QList<QByteArray>{"USER rpc\r\n", "PASS korv-test\r\n", "CWD /sd\r\n", "TYPE A\r\n", "PASV\r\n",
+                                    "LIST\r\n", "CWD PART1\r\n", "TYPE A\r\n", "PASV\r\n", "LIST\r\n"}));
         b.select("cube.gcode");
         QCOMPARE(b.control.selectedFilePath(), QStringLiteral("/sd/PART1/cube.gcode"));
         QVERIFY(b.boxes.texts.isEmpty());

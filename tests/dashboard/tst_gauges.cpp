@@ -177,7 +177,11 @@ void tst_gauges::temperatureTarget()
     // The target shows in red below the reading while off by more than 3.
     bar.setTextFormat("TEMPERATURE\n%1 %2");
     bar.resize(130, 130);
-    const QFontMetrics metrics([&] { QFont f = bar.font(); f.setPointSize(10); return f; }());
+    const QFontMetrics metrics([&] {
+        QFont f = bar.font();
+        f.setPointSize(10);
+        return f;
+    }());
     // The fifth of five centred lines, well inside the ring.
     const int line = 65 + 2 * metrics.height();
     auto hasRed = [&](const QImage& image) {

@@ -16,7 +16,8 @@
 #include <memory>
 #include <type_traits>
 
-template<class T> T* child(const QWidget* parent, const QString& name)
+template <class T>
+T* child(const QWidget* parent, const QString& name)
 {
     T* widget = parent->findChild<T*>(name);
     if (!widget)

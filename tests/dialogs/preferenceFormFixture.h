@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/CGlobalSettings.h"
-#include "expertFormFixture.h"
 #include "app/preferenceSettings.h"
 #include "dialogs/preferenceSettingsForm.h"
+#include "expertFormFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -44,9 +44,9 @@ void tst_expertForm::freshForm()
     QCOMPARE(form.dialog.sizePolicy().verticalPolicy(), QSizePolicy::MinimumExpanding);
     QCOMPARE(form.dialog.locale(), QLocale(QLocale::English, QLocale::UnitedStates));
 
-    const QStringList pages{"pageFilament", "page_2",      "pageRetraction",  "pageSkirt", "pageBrim",
-                            "pageRaft",     "pageInfill",  "pageSupport",     "pageFixHorrible",
-                            "pageBlackMagick", "pageCoasting", "page", "pageDualExtrusion"};
+    const QStringList pages{"pageFilament", "page_2",     "pageRetraction",   "pageSkirt",       "pageBrim",
+                            "pageRaft",     "pageInfill", "pageSupport",      "pageFixHorrible", "pageBlackMagick",
+                            "pageCoasting", "page",       "pageDualExtrusion"};
     QCOMPARE(form.ui.stackedWidget->count(), pages.size());
     for (int i = 0; i < pages.size(); ++i)
         QCOMPARE(form.ui.stackedWidget->widget(i)->objectName(), pages.at(i));
@@ -135,17 +135,28 @@ void tst_expertForm::oddCaptions_data()
     QTest::addColumn<QString>("caption");
 
     QTest::newRow("standby") << "label_filament_Standbye_Temperature" << QStringLiteral("Standbye Temperature (°C)");
-    QTest::newRow("expansion") << "label_25" << "Initial Layer Horisontal Expansion";
-    QTest::newRow("first line width") << "label_3_5" << "Initial Layer Line Width (%) ";
-    QTest::newRow("interface") << "label_6_6" << "Intrface line width (mm)";
-    QTest::newRow("surface width") << "label_6_11" << "Surface layer width  (mm)";
-    QTest::newRow("coasting volume") << "label_3_4" << "Coasting Volume (mm3) ";
-    QTest::newRow("fix horrible") << "label_8" << "Fix horrible";
-    QTest::newRow("black magick") << "label_15" << "Black Magick";
-    QTest::newRow("dual extrusion") << "label_0" << "Dual extrusion";
-    QTest::newRow("empty filament row") << "label_20" << "";
-    QTest::newRow("nozzle switch") << "label_21" << "Nozzle Switch";
-    QTest::newRow("ooze shield") << "label_16" << "Enable Ooze Shield";
+    QTest::newRow("expansion") << "label_25"
+                               << "Initial Layer Horisontal Expansion";
+    QTest::newRow("first line width") << "label_3_5"
+                                      << "Initial Layer Line Width (%) ";
+    QTest::newRow("interface") << "label_6_6"
+                               << "Intrface line width (mm)";
+    QTest::newRow("surface width") << "label_6_11"
+                                   << "Surface layer width  (mm)";
+    QTest::newRow("coasting volume") << "label_3_4"
+                                     << "Coasting Volume (mm3) ";
+    QTest::newRow("fix horrible") << "label_8"
+                                  << "Fix horrible";
+    QTest::newRow("black magick") << "label_15"
+                                  << "Black Magick";
+    QTest::newRow("dual extrusion") << "label_0"
+                                    << "Dual extrusion";
+    QTest::newRow("empty filament row") << "label_20"
+                                        << "";
+    QTest::newRow("nozzle switch") << "label_21"
+                                   << "Nozzle Switch";
+    QTest::newRow("ooze shield") << "label_16"
+                                 << "Enable Ooze Shield";
 }
 
 void tst_expertForm::oddCaptions()
@@ -159,7 +170,7 @@ void tst_expertForm::oddCaptions()
 void tst_expertForm::headings()
 {
     Form form;
-    const QStringList headings{"label_6", "label_23", "label_00", "label_1", "label_5", "label_7", "label_3",
+    const QStringList headings{"label_6", "label_23", "label_00", "label_1", "label_5",  "label_7", "label_3",
                                "label_4", "label_8",  "label_15", "label_2", "label_22", "label_0"};
     for (int page = 0; page < headings.size(); ++page) {
         auto* heading = child<QLabel>(&form.dialog, headings.at(page));

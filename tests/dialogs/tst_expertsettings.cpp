@@ -1,8 +1,8 @@
 #include "app/CGlobalSettings.h"
+#include "dialogs/expertSettingsBindings.h"
+#include "expertFormFixture.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileWatcher.h"
-#include "expertFormFixture.h"
-#include "dialogs/expertSettingsBindings.h"
 #include "profiles/settingsCopy.h"
 #include "ui_ExpertConfig.h"
 
@@ -120,8 +120,8 @@ void tst_expertSettings::bindingsCoverEveryField()
             addresses << &field;
         },
         record);
-    const QStringList untouched{"FanOnLayerNumber", "FanSpeedMin",    "FanSpeedMax",      "MinimumSpeed",
-                                "CoolHeadLift",     "WipeTowerVolume", "FanFullHeight",   "FilamentEnable",
+    const QStringList untouched{"FanOnLayerNumber", "FanSpeedMin",     "FanSpeedMax",   "MinimumSpeed",
+                                "CoolHeadLift",     "WipeTowerVolume", "FanFullHeight", "FilamentEnable",
                                 "InfillExtruderNr", "WallExtruderNr"};
     const QStringList fromSelectors{"AdhesionExtruderNr", "SupportExtruderNr"};
 
@@ -221,10 +221,20 @@ void tst_expertSettings::distinctValuesRoundTrip()
     expertSettings expectedLeft = left, expectedRight = right;
     if (extruders == 1)
         expectedLeft.SupportExtruderNr = expectedLeft.AdhesionExtruderNr = 0;
-    const QStringList fromOneControl{"CombineTypeA",     "CombineTypeB",   "KeepOpenFaces",     "ExtensiveStitching",
-                                     "SpiralizeOuterContour", "OnlyFollowMeshSurface", "OozeShieldEnable",
-                                     "CoastingEnable",   "CoastingMinVolume", "CoastingVolume", "CoastingSpeed",
-                                     "PrimeTowerEnable", "LineWidth",      "InitialLayerHorisontalExpansion"};
+    const QStringList fromOneControl{"CombineTypeA",
+                                     "CombineTypeB",
+                                     "KeepOpenFaces",
+                                     "ExtensiveStitching",
+                                     "SpiralizeOuterContour",
+                                     "OnlyFollowMeshSurface",
+                                     "OozeShieldEnable",
+                                     "CoastingEnable",
+                                     "CoastingMinVolume",
+                                     "CoastingVolume",
+                                     "CoastingSpeed",
+                                     "PrimeTowerEnable",
+                                     "LineWidth",
+                                     "InitialLayerHorisontalExpansion"};
     for (const QString& name : fromOneControl)
         setFieldValue(expectedRight, name, fieldValue(left, name));
 
@@ -280,12 +290,10 @@ void tst_expertSettings::edits_data()
                QCOMPARE(dspin(d, "doubleSpinBoxLineWidth2")->value(), 0.6);
            })
         << 0.6 << 0.6;
-    QTest::newRow("line width edited on the right")
-        << 2 << "LineWidth" << 0.4 << 0.5 << DialogAction([](QWidget* d) {
-               button(d, "radioButton_Quality_R")->click();
-               dspin(d, "doubleSpinBoxLineWidth2")->setValue(0.7);
-           })
-        << 0.7 << 0.7;
+    QTest::newRow("line width edited on the right") << 2 << "LineWidth" << 0.4 << 0.5 << DialogAction([](QWidget* d) {
+        button(d, "radioButton_Quality_R")->click();
+        dspin(d, "doubleSpinBoxLineWidth2")->setValue(0.7);
+    }) << 0.7 << 0.7;
     QTest::newRow("expansion edited on the right")
         << 2 << "InitialLayerHorisontalExpansion" << -0.3 << 0.2 << DialogAction([](QWidget* d) {
                button(d, "radioButton_Quality_R")->click();
@@ -301,17 +309,14 @@ void tst_expertSettings::edits_data()
     QTest::newRow("prime tower from the left box") << 2 << "PrimeTowerEnable" << 0.0 << 1.0 << none << 0.0 << 0.0;
     QTest::newRow("prime tower position truncated")
         << 2 << "PrimeTowerXPos" << 12.7 << 30.9
-        << DialogAction([](QWidget* d) { QCOMPARE(spin(d, "spinBoxPrimeTowerXpos1")->value(), 12); }) << 12.0
-        << 30.0;
+        << DialogAction([](QWidget* d) { QCOMPARE(spin(d, "spinBoxPrimeTowerXpos1")->value(), 12); }) << 12.0 << 30.0;
     QTest::newRow("surface layers in a decimal box")
         << 2 << "SurfaceLayers" << 3.0 << 5.0
-        << DialogAction([](QWidget* d) { QCOMPARE(dspin(d, "doubleSpinBoxSurfaceLay1")->value(), 3.0); }) << 3.0
-        << 5.0;
+        << DialogAction([](QWidget* d) { QCOMPARE(dspin(d, "doubleSpinBoxSurfaceLay1")->value(), 3.0); }) << 3.0 << 5.0;
     QTest::newRow("flow truncated") << 2 << "FilamentFlow" << 100.6 << 99.9 << none << 100.0 << 99.0;
-    QTest::newRow("combing index negative")
-        << 2 << "RetractionCombing" << -1.0 << 99.0
-        << DialogAction([](QWidget* d) { QCOMPARE(child<QComboBox>(d, "comboBoxEnableCombing1")->currentIndex(), 0); })
-        << 0.0 << 0.0;
+    QTest::newRow("combing index negative") << 2 << "RetractionCombing" << -1.0 << 99.0 << DialogAction([](QWidget* d) {
+        QCOMPARE(child<QComboBox>(d, "comboBoxEnableCombing1")->currentIndex(), 0);
+    }) << 0.0 << 0.0;
     QTest::newRow("structure index past the list") << 2 << "SupportType" << 7.0 << 2.0 << none << 0.0 << 2.0;
     QTest::newRow("values above the range clamped")
         << 2 << "PrimeTowerXPos" << 5000.0 << 1e12 << none << 1000.0 << 1000.0;
@@ -459,8 +464,8 @@ void tst_expertSettings::enableToggles()
           "doubleSpinBoxAdaptiveLayerHeightThreshold", "label_9_2", "label_9_3", "label_9_4"}},
         {"checkBoxPrimeTower1",
          {"spinBoxPrimeTowerSize1", "spinBoxPrimeTowerMinVol1", "spinBoxPrimeTowerXpos1", "spinBoxPrimeTowerYpos1",
-          "spinBoxPrimeTowerFlow1", "doubleSpinBoxPrimeTowerLineWidth1", "label_10", "label_11", "label_12",
-          "label_13", "label_14", "label"}},
+          "spinBoxPrimeTowerFlow1", "doubleSpinBoxPrimeTowerLineWidth1", "label_10", "label_11", "label_12", "label_13",
+          "label_14", "label"}},
     };
     expertSettings left = presetRecord(0), right = left;
     left.CoastingEnable = false;

@@ -132,15 +132,24 @@ void tst_preferenceForm::captions_data()
     QTest::addColumn<QString>("widget");
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("drag") << "label_12" << "Select part & drag";
-    QTest::newRow("merge") << "label_30" << "Select part & merge";
-    QTest::newRow("outline") << "label_29" << "Colour of the outline of the selected part.";
-    QTest::newRow("shadow") << "checkBoxShadow" << "Draw the model box-shadow";
-    QTest::newRow("sub-heading") << "label_24" << "The minimum distance between the parts";
-    QTest::newRow("e-steps") << "label_1_1" << "E-Steps per 1mm filament";
-    QTest::newRow("address") << "label_20" << "IP:";
-    QTest::newRow("time-out") << "label_27" << "Connection Timeout (sec)";
-    QTest::newRow("default") << "pushButtonDefaultMacine" << "Default";
+    QTest::newRow("drag") << "label_12"
+                          << "Select part & drag";
+    QTest::newRow("merge") << "label_30"
+                           << "Select part & merge";
+    QTest::newRow("outline") << "label_29"
+                             << "Colour of the outline of the selected part.";
+    QTest::newRow("shadow") << "checkBoxShadow"
+                            << "Draw the model box-shadow";
+    QTest::newRow("sub-heading") << "label_24"
+                                 << "The minimum distance between the parts";
+    QTest::newRow("e-steps") << "label_1_1"
+                             << "E-Steps per 1mm filament";
+    QTest::newRow("address") << "label_20"
+                             << "IP:";
+    QTest::newRow("time-out") << "label_27"
+                              << "Connection Timeout (sec)";
+    QTest::newRow("default") << "pushButtonDefaultMacine"
+                             << "Default";
 }
 
 void tst_preferenceForm::captions()

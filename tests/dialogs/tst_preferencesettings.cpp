@@ -1,7 +1,7 @@
-#include "profiles/CProfile.h"
 #include "guiTestHelpers.h"
 #include "preferenceFormFixture.h"
 #include "preferenceRecord.h"
+#include "profiles/CProfile.h"
 #include "profiles/profileLoader.h"
 
 #include <QColorDialog>
@@ -205,8 +205,17 @@ void tst_preferenceSettings::init()
 void tst_preferenceSettings::recordRoundTrip()
 {
     preferenceSettings record;
-    setMachine(record, {95, 300, 250, 210, 2, true, {11.5f, 12.25f, 13, 14.75f}, 15.5f, QStringLiteral("PLA-1240"),
-                        QStringLiteral("PLA-25"), QStringLiteral("PLA-0")});
+    setMachine(record, {95,
+                        300,
+                        250,
+                        210,
+                        2,
+                        true,
+                        {11.5f, 12.25f, 13, 14.75f},
+                        15.5f,
+                        QStringLiteral("PLA-1240"),
+                        QStringLiteral("PLA-25"),
+                        QStringLiteral("PLA-0")});
     setMouseBindings(record, {66, 20, 136, 129, 34, 68, 17, 36});
     setExtruderOffsets(record, {1.5f, 2.5f, 3.5f}, {-2.25f, -3.25f, -4.25f});
     record.GcodeFlavorType = 3;
@@ -345,20 +354,24 @@ void tst_preferenceSettings::typedPlateSize_data()
     QTest::addColumn<QVariantMap>("bounded");
     QTest::addColumn<QStringList>("noteLines");
 
-    QTest::newRow("wider") << "spinBoxMaximumWidth" << "400" << QVariantMap() << QStringList();
+    QTest::newRow("wider") << "spinBoxMaximumWidth"
+                           << "400" << QVariantMap() << QStringList();
     QTest::newRow("narrower than the head")
-        << "spinBoxMaximumWidth" << "20"
-        << QVariantMap{{"dSpinBoxHeadSizeXmin", 20.0}, {"dSpinBoxHeadSizeXmax", 20.0},
+        << "spinBoxMaximumWidth"
+        << "20"
+        << QVariantMap{{"dSpinBoxHeadSizeXmin", 20.0},
+                       {"dSpinBoxHeadSizeXmax", 20.0},
                        {"spinBoxDistanceBetweenPartsX", 2}}
         << QStringList{"To fit the print area of 20 x 203 x 220 mm:",
                        "Printer head size, Head size towards X min (mm): 20.00 instead of 28.00",
                        "Printer head size, Head size towards X max (mm): 20.00 instead of 34.00",
                        "The minimum distance between the parts, Along X axis (mm): 2 instead of 3"};
-    QTest::newRow("shallow") << "spinBoxMaximumDepth" << "35"
-                             << QVariantMap{{"dSpinBoxHeadSizeYmax", 35.0}}
+    QTest::newRow("shallow") << "spinBoxMaximumDepth"
+                             << "35" << QVariantMap{{"dSpinBoxHeadSizeYmax", 35.0}}
                              << QStringList{"To fit the print area of 225 x 35 x 220 mm:",
                                             "Printer head size, Head size towards Y max (mm): 35.00 instead of 37.50"};
-    QTest::newRow("low") << "spinBoxMaximumHeight" << "12" << QVariantMap{{"dSpinBoxPrinterGantry", 12.0}}
+    QTest::newRow("low") << "spinBoxMaximumHeight"
+                         << "12" << QVariantMap{{"dSpinBoxPrinterGantry", 12.0}}
                          << QStringList{"To fit the print area of 225 x 203 x 12 mm:",
                                         "Printer head size, Printer gantry height (mm): 12.00 instead of 28.00"};
 }
@@ -462,21 +475,35 @@ void tst_preferenceSettings::extruderRows()
     auto dialog = openPreferences(&record);
     const QWidget* d = dialog.get();
     auto shown = [d](const char* name) { return !child<QWidget>(d, QLatin1String(name))->isHidden(); };
-    const char* const always[] = {"label_3_1", "pushButtonColor1", "label_3_5", "pushButtonColor1_5", "label_29",
-                                  "pushButtonColor1_6"};
-    const char* const second[] = {"label_6", "line_7", "label_6_1", "label_6_2", "doubleSpinBoxOffset_X2",
-                                  "doubleSpinBoxOffset_Y2", "label_3_2", "pushButtonColor1_2"};
-    const char* const further[] = {"label_7", "line_8", "label_7_1", "doubleSpinBoxOffset_Y3", "label_3_3",
-                                   "pushButtonColor1_3", "label_8", "label_8_2", "doubleSpinBoxOffset_X4",
-                                   "label_3_4", "pushButtonColor1_4"};
+    const char* const always[] = {"label_3_1",          "pushButtonColor1", "label_3_5",
+                                  "pushButtonColor1_5", "label_29",         "pushButtonColor1_6"};
+    const char* const second[] = {"label_6",
+                                  "line_7",
+                                  "label_6_1",
+                                  "label_6_2",
+                                  "doubleSpinBoxOffset_X2",
+                                  "doubleSpinBoxOffset_Y2",
+                                  "label_3_2",
+                                  "pushButtonColor1_2"};
+    const char* const further[] = {"label_7",
+                                   "line_8",
+                                   "label_7_1",
+                                   "doubleSpinBoxOffset_Y3",
+                                   "label_3_3",
+                                   "pushButtonColor1_3",
+                                   "label_8",
+                                   "label_8_2",
+                                   "doubleSpinBoxOffset_X4",
+                                   "label_3_4",
+                                   "pushButtonColor1_4"};
     QCOMPARE(spin(d, "spinBoxExtruderCount")->maximum(), 2);
 
     // Each extruder short of four takes one offset group's height off the
     // height the form was built with.
     auto expectedHeight = [d](int count) {
         int group = 13;
-        for (const char* name : {"doubleSpinBoxOffset_X2", "doubleSpinBoxOffset_Y2", "line_7", "label_6",
-                                 "label_6_1", "label_6_2"})
+        for (const char* name :
+             {"doubleSpinBoxOffset_X2", "doubleSpinBoxOffset_Y2", "line_7", "label_6", "label_6_1", "label_6_2"})
             group += child<QWidget>(d, QLatin1String(name))->height();
         return qMax(d->minimumHeight(), 484 - (4 - count) * group);
     };
@@ -589,12 +616,18 @@ void tst_preferenceSettings::connectionSettings_data()
     QTest::addColumn<QString>("ipr");
     QTest::addColumn<int>("timeOut");
 
-    QTest::newRow("cancel") << false << "10.0.0.7" << false << "192.168.1.1" << "10.1.1.1" << 6000;
-    QTest::newRow("cancel remote") << true << "10.0.0.7" << false << "192.168.1.1" << "10.1.1.1" << 6000;
-    QTest::newRow("ok") << false << "10.0.0.7" << true << "10.0.0.7" << "10.1.1.1" << 12000;
-    QTest::newRow("ok remote") << true << "10.0.0.7" << true << "192.168.1.1" << "10.0.0.7" << 12000;
-    QTest::newRow("ok half typed") << false << "10.0." << true << "192.168.1.1" << "10.1.1.1" << 12000;
-    QTest::newRow("ok empty") << false << "" << true << "192.168.1.1" << "10.1.1.1" << 12000;
+    QTest::newRow("cancel") << false << "10.0.0.7" << false << "192.168.1.1"
+                            << "10.1.1.1" << 6000;
+    QTest::newRow("cancel remote") << true << "10.0.0.7" << false << "192.168.1.1"
+                                   << "10.1.1.1" << 6000;
+    QTest::newRow("ok") << false << "10.0.0.7" << true << "10.0.0.7"
+                        << "10.1.1.1" << 12000;
+    QTest::newRow("ok remote") << true << "10.0.0.7" << true << "192.168.1.1"
+                               << "10.0.0.7" << 12000;
+    QTest::newRow("ok half typed") << false << "10.0." << true << "192.168.1.1"
+                                   << "10.1.1.1" << 12000;
+    QTest::newRow("ok empty") << false << "" << true << "192.168.1.1"
+                              << "10.1.1.1" << 12000;
 }
 
 // The address goes into the setting it was read from, and only after OK.
@@ -694,26 +727,17 @@ void tst_preferenceSettings::defaults_data()
     QTest::newRow("view") << 0 << 2 << "pushButtonDefaultGUI" << QVariantMap{{"checkBoxShadow", false}}
                           << QVariantMap();
     QTest::newRow("machine") << 1 << 0 << "pushButtonDefaultMacine"
-                             << QVariantMap{{"spinBoxMaximumWidth", 300},
-                                            {"spinBoxMaximumHeight", 250},
-                                            {"spinBoxExtruderCount", 2},
-                                            {"spinBoxE_Step", 50},
-                                            {"checkBoxHeatedBed", true},
-                                            {"spinBoxDistanceBetweenPartsY", 8},
+                             << QVariantMap{{"spinBoxMaximumWidth", 300}, {"spinBoxMaximumHeight", 250},
+                                            {"spinBoxExtruderCount", 2},  {"spinBoxE_Step", 50},
+                                            {"checkBoxHeatedBed", true},  {"spinBoxDistanceBetweenPartsY", 8},
                                             {"dSpinBoxHeadSizeXmin", 5.0}}
-                             << QVariantMap{{"spinBoxMaximumWidth", 225},
-                                            {"spinBoxMaximumHeight", 220},
-                                            {"spinBoxExtruderCount", 1},
-                                            {"spinBoxE_Step", 0},
-                                            {"checkBoxHeatedBed", false},
-                                            {"spinBoxDistanceBetweenPartsY", 3}};
+                             << QVariantMap{{"spinBoxMaximumWidth", 225}, {"spinBoxMaximumHeight", 220},
+                                            {"spinBoxExtruderCount", 1},  {"spinBoxE_Step", 0},
+                                            {"checkBoxHeatedBed", false}, {"spinBoxDistanceBetweenPartsY", 3}};
     QTest::newRow("head size") << 1 << 1 << "pushButtonDefaultMacine"
-                               << QVariantMap{{"dSpinBoxHeadSizeXmin", 5.0},
-                                              {"dSpinBoxHeadSizeYmin", 6.0},
-                                              {"dSpinBoxHeadSizeXmax", 7.0},
-                                              {"dSpinBoxHeadSizeYmax", 8.0},
-                                              {"dSpinBoxPrinterGantry", 9.0},
-                                              {"spinBoxE_Step", 50}}
+                               << QVariantMap{{"dSpinBoxHeadSizeXmin", 5.0},  {"dSpinBoxHeadSizeYmin", 6.0},
+                                              {"dSpinBoxHeadSizeXmax", 7.0},  {"dSpinBoxHeadSizeYmax", 8.0},
+                                              {"dSpinBoxPrinterGantry", 9.0}, {"spinBoxE_Step", 50}}
                                << QVariantMap{{"dSpinBoxHeadSizeXmin", 28.0},
                                               {"dSpinBoxHeadSizeYmin", 32.5},
                                               {"dSpinBoxHeadSizeXmax", 34.0},
@@ -1006,8 +1030,7 @@ void tst_preferenceSettings::languageChange()
 
     QCOMPARE(spin(d, "spinBoxMaximumWidth")->value(), 300);
     QCOMPARE(tabs->currentIndex(), 1);
-    QCOMPARE(child<QListWidget>(d, QStringLiteral("listWidget"))->item(1)->text(),
-             QStringLiteral("Printer head size"));
+    QCOMPARE(child<QListWidget>(d, QStringLiteral("listWidget"))->item(1)->text(), QStringLiteral("Printer head size"));
     QCOMPARE(combo(d, "comboBoxMouse_RotObj")->itemText(0), QStringLiteral("Left button"));
     QCOMPARE(combo(d, "comboBoxLang")->itemText(0), QStringLiteral("System Language"));
 }

@@ -27,10 +27,7 @@ Change change(int type, int extruder, const QString& text)
 // The editor with its list and a spy on its one signal.
 struct Editor
 {
-    Editor() : spy(&form, &CStartEndGCodeForm::GCodeChanged)
-    {
-        form.show();
-    }
+    Editor() : spy(&form, &CStartEndGCodeForm::GCodeChanged) { form.show(); }
     QListWidget* list() const { return form.findChild<QListWidget*>("listViewStartEndGCode"); }
     QTextEdit* edit() const { return form.findChild<QTextEdit*>("textEditStartEndGCode"); }
     QStringList captions() const
@@ -59,10 +56,7 @@ struct Editor
     }
     CSyntaxHighlighter* highlighter() const { return edit()->document()->findChild<CSyntaxHighlighter*>(); }
     // Puts the cursor at the start of the line.
-    void toLine(int line)
-    {
-        edit()->setTextCursor(QTextCursor(edit()->document()->findBlockByNumber(line)));
-    }
+    void toLine(int line) { edit()->setTextCursor(QTextCursor(edit()->document()->findBlockByNumber(line))); }
 
     CStartEndGCodeForm form{nullptr};
     QSignalSpy spy;
@@ -182,7 +176,8 @@ void tst_startendgcode::captions_data()
     const QStringList both{"Start G-code_1", "End G-code_1", "Start G-code_2", "End G-code_2"};
     QTest::newRow("two pairs") << kStart << kEnd << both;
     QTest::newRow("more start templates") << QStringList(kStart + QStringList{"G0"}) << kEnd << both;
-    QTest::newRow("more end templates") << QStringList(kStart.mid(0, 1)) << kEnd << QStringList{"Start G-code", "End G-code"};
+    QTest::newRow("more end templates") << QStringList(kStart.mid(0, 1)) << kEnd
+                                        << QStringList{"Start G-code", "End G-code"};
     QTest::newRow("no end template") << kStart << QStringList() << QStringList();
 }
 
@@ -287,8 +282,7 @@ void tst_startendgcode::highlighting_data()
         << "M104 {temp\nS0} ;c\nG1" << QStringList{".....GGGGG", "BBB.GG", ".."} << QList<int>{1, 0, 0};
     QTest::newRow("first block without state") << "G28\nG1" << QStringList{"...", ".."} << QList<int>{-1, -1};
     QTest::newRow("';' inside an open placeholder") << "{a;b} c" << QStringList{"BBBBB.."} << QList<int>{0};
-    QTest::newRow("placeholder opened in a comment")
-        << "; {x\ny}" << QStringList{"GGGG", "BB"} << QList<int>{1, 0};
+    QTest::newRow("placeholder opened in a comment") << "; {x\ny}" << QStringList{"GGGG", "BB"} << QList<int>{1, 0};
 }
 
 void tst_startendgcode::highlighting()
@@ -337,7 +331,8 @@ void tst_startendgcode::braceColoursTheViewAtOnceAndTheRestWhenIdle()
 
     // Every visible line is right at once, the end of the template not yet.
     const QTextDocument* document = editor.edit()->document();
-    const int lastShown = editor.edit()->cursorForPosition(editor.edit()->viewport()->rect().bottomLeft()).blockNumber();
+    const int lastShown =
+        editor.edit()->cursorForPosition(editor.edit()->viewport()->rect().bottomLeft()).blockNumber();
     QVERIFY(lastShown > 5);
     const QList<int> stale = staleLines(document);
     QVERIFY(!stale.isEmpty());

@@ -10,15 +10,15 @@
 class PyFtpServer
 {
 public:
-    static const char *password() { return "korv-test"; }
+    static const char* password() { return "korv-test"; }
 
     PyFtpServer() = default;
     ~PyFtpServer();
-    PyFtpServer(const PyFtpServer &) = delete;
-    PyFtpServer &operator=(const PyFtpServer &) = delete;
+    PyFtpServer(const PyFtpServer&) = delete;
+    PyFtpServer& operator=(const PyFtpServer&) = delete;
 
     // Waits at most 10 s for the server's port; false when it did not come up.
-    bool start(const QString &root, int maxSeconds = kTestPeerMaxSeconds);
+    bool start(const QString& root, int maxSeconds = kTestPeerMaxSeconds);
     quint16 port() const { return m_port; }
     QString errorText() const { return m_error; }
 

@@ -10,14 +10,13 @@ namespace {
 const qint64 kStreamLimit = 64 * 1024 * 1024;
 }
 
-ScriptedFtpServer::ScriptedFtpServer(QObject *parent)
-    : QObject(parent)
+ScriptedFtpServer::ScriptedFtpServer(QObject* parent) : QObject(parent)
 {
     m_control.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0);
     m_dataListener.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0);
     m_dataPort = m_dataListener.serverPort();
     connect(&m_control, &QTcpServer::newConnection, this, [this] {
-        QTcpSocket *socket = m_control.nextPendingConnection();
+        QTcpSocket* socket = m_control.nextPendingConnection();
         if (!socket)
             return;
         m_client = socket;
@@ -25,7 +24,7 @@ ScriptedFtpServer::ScriptedFtpServer(QObject *parent)
         play(socket, m_greeting);
     });
     connect(&m_dataListener, &QTcpServer::newConnection, this, [this] {
-        QTcpSocket *socket = m_dataListener.nextPendingConnection();
+        QTcpSocket* socket = m_dataListener.nextPendingConnection();
         if (!socket)
             return;
         m_dataSocket = socket;
@@ -37,10 +36,10 @@ ScriptedFtpServer::ScriptedFtpServer(QObject *parent)
 
 ScriptedFtpServer::~ScriptedFtpServer() = default;
 
-QByteArray ScriptedFtpServer::passiveReply(const QByteArray &address) const
+QByteArray ScriptedFtpServer::passiveReply(const QByteArray& address) const
 {
     return "227 Entering Passive Mode (" + address + ',' + QByteArray::number(m_dataPort >> 8) + ','
-        + QByteArray::number(m_dataPort & 0xff) + ").\r\n";
+           + QByteArray::number(m_dataPort & 0xff) + ").\r\n";
 }
 
 QByteArray ScriptedFtpServer::extendedPassiveReply() const
@@ -53,7 +52,7 @@ void ScriptedFtpServer::refuseData()
     m_dataListener.close();
 }
 
-void ScriptedFtpServer::play(QTcpSocket *socket, const Reply &reply)
+void ScriptedFtpServer::play(QTcpSocket* socket, const Reply& reply)
 {
     writeParts(socket, reply.parts, reply.closeAfter, reply.repeat);
 }
@@ -77,7 +76,7 @@ void ScriptedFtpServer::writeParts(QPointer<QTcpSocket> socket, QList<QByteArray
         socket->disconnectFromHost();
 }
 
-void ScriptedFtpServer::streamEndlessly(QTcpSocket *socket, const QByteArray &chunk)
+void ScriptedFtpServer::streamEndlessly(QTcpSocket* socket, const QByteArray& chunk)
 {
     QByteArray block;
     while (block.size() < 64 * 1024)
@@ -113,7 +112,7 @@ void ScriptedFtpServer::controlReadyRead()
 void ScriptedFtpServer::serveData()
 {
     m_dataWanted = false;
-    QTcpSocket *socket = m_dataSocket;
+    QTcpSocket* socket = m_dataSocket;
     socket->write(m_data.bytes);
     if (!m_data.repeat.isEmpty())
         streamEndlessly(socket, m_data.repeat);

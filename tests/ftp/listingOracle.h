@@ -8,16 +8,16 @@
 #include <QLocale>
 #include <QRegExp>
 
-inline bool oracleParse(const QByteArray &buffer, const QString &userName, korvftp::QUrlInfo *info,
-                        const QDateTime &now)
+inline bool oracleParse(const QByteArray& buffer, const QString& userName, korvftp::QUrlInfo* info,
+                        const QDateTime& now)
 {
     if (buffer.isEmpty())
         return false;
     const QString text = QString::fromLatin1(buffer).trimmed();
     QRegExp unixPattern(QStringLiteral(
         "^([\\-dl])([a-zA-Z\\-]{9,9})\\s+\\d+\\s+(\\S*)\\s+(\\S*)\\s+(\\d+)\\s+(\\S+\\s+\\S+\\s+\\S+)\\s+(\\S.*)"));
-    QRegExp dosPattern(QStringLiteral(
-        "^(\\d\\d-\\d\\d-\\d\\d\\d?\\d?\\ \\ \\d\\d:\\d\\d[AP]M)\\s+(<DIR>|\\d+)\\s+(\\S.*)$"));
+    QRegExp dosPattern(
+        QStringLiteral("^(\\d\\d-\\d\\d-\\d\\d\\d?\\d?\\ \\ \\d\\d:\\d\\d[AP]M)\\s+(<DIR>|\\d+)\\s+(\\S.*)$"));
     const QLocale c = QLocale::c();
 
     if (unixPattern.indexIn(text) == 0) {
@@ -35,8 +35,8 @@ inline bool oracleParse(const QByteArray &buffer, const QString &userName, korvf
 
         QString date = unixPattern.cap(6);
         date[0] = date[0].toUpper();
-        static const char *const formats[] = {"MMM dd  yyyy", "MMM dd hh:mm", "MMM  d  yyyy",
-                                              "MMM  d hh:mm", "MMM  d yyyy", "MMM dd yyyy"};
+        static const char* const formats[] = {"MMM dd  yyyy", "MMM dd hh:mm", "MMM  d  yyyy",
+                                              "MMM  d hh:mm", "MMM  d yyyy",  "MMM dd yyyy"};
         QDateTime dt;
         int used = -1;
         for (int i = 0; i < 6 && !dt.isValid(); ++i) {

@@ -1,8 +1,8 @@
+#include "ScriptedFtpServer.h"
+#include "eventWait.h"
 #include "ftp/FtpDataTarget.h"
 #include "ftp/QFtp.h"
 #include "ftp/QFtpPI.h"
-#include "ScriptedFtpServer.h"
-#include "eventWait.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -27,11 +27,11 @@ FtpLimits limits(int inactivityMs = 2000)
 // One client against one scripted server, with the client's signals recorded.
 struct Session
 {
-    explicit Session(const FtpLimits &l = limits())
+    explicit Session(const FtpLimits& l = limits())
         : finished(&ftp, &QFtp::commandFinished), started(&ftp, &QFtp::commandStarted), done(&ftp, &QFtp::done)
     {
         ftp.setLimits(l);
-        QObject::connect(&ftp, &QFtp::listInfo, [this](const QUrlInfo &i) { entries.append(i); });
+        QObject::connect(&ftp, &QFtp::listInfo, [this](const QUrlInfo& i) { entries.append(i); });
         QObject::connect(&ftp, &QFtp::commandFinished, [this](int, bool) { entriesAtFinish = entries.size(); });
         server.setGreeting(Reply{{"220 ready\r\n"}, false, {}});
     }
@@ -50,13 +50,13 @@ struct Session
     QList<int> finishedIds() const
     {
         QList<int> ids;
-        for (const QList<QVariant> &args : finished)
+        for (const QList<QVariant>& args : finished)
             ids << args.at(0).toInt();
         return ids;
     }
     bool failed(int id) const
     {
-        for (const QList<QVariant> &args : finished)
+        for (const QList<QVariant>& args : finished)
             if (args.at(0).toInt() == id)
                 return args.at(1).toBool();
         return false;
@@ -78,10 +78,7 @@ class TestFtpClient : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        qputenv("KORVALINDER_LOOPBACK_ONLY", "1");
-    }
+    void initTestCase() { qputenv("KORVALINDER_LOOPBACK_ONLY", "1"); }
 
     // Runs first: no command record exists before it in this process.
     void idsAreProcessWideAndNeverReused()
@@ -90,7 +87,7 @@ private slots:
         QFtp second;
         QCOMPARE(first.cd(QStringLiteral("a")), 1);
         QCOMPARE(first.cd(QStringLiteral("b")), 2);
-        first.abort();  // drops record 2
+        first.abort(); // drops record 2
         QCOMPARE(second.list(), 3);
         QCOMPARE(first.remove(QStringLiteral("c")), 4);
         QVERIFY(first.hasPendingCommands());
@@ -199,7 +196,7 @@ private slots:
             {[&] { return s.ftp.rawCommand(QStringLiteral("NOOP\r\nDELE z")); }, ""},
             {[&] { return s.ftp.rename(QStringLiteral("a"), QStringLiteral("b\nc")); }, ""},
         };
-        for (const auto &command : commands) {
+        for (const auto& command : commands) {
             const int id = command.first();
             QVERIFY(s.waitFinished(id));
             QVERIFY(s.failed(id));
@@ -386,7 +383,7 @@ private slots:
     void dataWithNoCommandRunningIsDropped()
     {
         Session s;
-        s.server.addReply("425 Use PASV first\r\n");  // the data is due from here on
+        s.server.addReply("425 Use PASV first\r\n"); // the data is due from here on
         s.server.addReply(s.server.passiveReply());
         s.server.setData(Data{kEntryLine, false, 0, {}});
         QSignalSpy closed(&s.server, &ScriptedFtpServer::dataClosed);
@@ -423,8 +420,8 @@ private slots:
             QVERIFY(!s.failed(id));
             QCOMPARE(s.entries.size(), 1);
             const QList<QByteArray> expected = refused
-                ? QList<QByteArray>{"TYPE A\r\n", "EPSV\r\n", "PASV\r\n", "LIST\r\n"}
-                : QList<QByteArray>{"TYPE A\r\n", "EPSV\r\n", "LIST\r\n"};
+                                                   ? QList<QByteArray>{"TYPE A\r\n", "EPSV\r\n", "PASV\r\n", "LIST\r\n"}
+                                                   : QList<QByteArray>{"TYPE A\r\n", "EPSV\r\n", "LIST\r\n"};
             QCOMPARE(s.sent(), expected);
         }
     }
@@ -440,7 +437,7 @@ private slots:
         QVERIFY(s.waitFinished(cd));
         QTRY_COMPARE_WITH_TIMEOUT(s.done.count(), 1, kEventWaitMs);
         QCOMPARE(s.done.at(0).at(0).toBool(), true);
-        QCOMPARE(s.finished.count(), 2);  // the connect and the cd
+        QCOMPARE(s.finished.count(), 2); // the connect and the cd
         QVERIFY(s.failed(cd));
         QCOMPARE(s.started.count(), 1);
         QCOMPARE(s.ftp.errorString(), QStringLiteral("Changing directory failed:\nNo such directory"));
@@ -457,8 +454,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("control closed") << 0 << int(QFtp::UnknownError) << "Connection closed by host 127.0.0.1";
         QTest::newRow("data refused") << 1 << int(QFtp::ConnectionRefused) << "Connection refused for data connection";
-        QTest::newRow("data never closes") << 2 << int(QFtp::ConnectionRefused) << "Connection timed out to host 127.0.0.1";
-        QTest::newRow("passive reply never comes") << 3 << int(QFtp::ConnectionRefused) << "Connection timed out to host 127.0.0.1";
+        QTest::newRow("data never closes")
+            << 2 << int(QFtp::ConnectionRefused) << "Connection timed out to host 127.0.0.1";
+        QTest::newRow("passive reply never comes")
+            << 3 << int(QFtp::ConnectionRefused) << "Connection timed out to host 127.0.0.1";
         QTest::newRow("endless line") << 4 << int(QFtp::UnknownError) << "Listing line too long";
         QTest::newRow("endless listing") << 5 << int(QFtp::UnknownError) << "Too many directory entries";
         QTest::newRow("no such file") << 6 << int(QFtp::UnknownError) << "ls: /x: No such file or directory\r\n";
@@ -480,9 +479,7 @@ private slots:
             s.server.addReply(Reply{{"150 Here it comes\r\n"}, true, {}});
             s.server.setData(Data{kEntryLine, false, 0, {}});
             break;
-        case 1:
-            s.server.refuseData();
-            break;
+        case 1: s.server.refuseData(); break;
         case 2:
             s.server.addReply(Reply{{"150 Here it comes\r\n", "226 Done\r\n"}, false, {}});
             s.server.setData(Data{kEntryLine, false, 0, {}});
@@ -604,10 +601,27 @@ private slots:
     void randomReplyStreamsAlwaysEnd()
     {
         QRandomGenerator random(3601);
-        const QList<QByteArray> pieces = {"220 ready\r\n", "220-", "230 ok\r\n", "331 pass\r\n", "250 ok\r\n",
-                                          "550 no\r\n", "150 go\r\n", "226 done\r\n", "227 (127,0,0,1,0,1)\r\n",
-                                          "229 (|||1|)\r\n", "229 (\r\n", "421 bye\r\n", "202 no\r\n", "\r\n",
-                                          "99\r\n", "2", "\n", "ABCD", "250 ", "\xff\xfe", "220-a\r\n220 b\r\n",
+        const QList<QByteArray> pieces = {"220 ready\r\n",
+                                          "220-",
+                                          "230 ok\r\n",
+                                          "331 pass\r\n",
+                                          "250 ok\r\n",
+                                          "550 no\r\n",
+                                          "150 go\r\n",
+                                          "226 done\r\n",
+                                          "227 (127,0,0,1,0,1)\r\n",
+                                          "229 (|||1|)\r\n",
+                                          "229 (\r\n",
+                                          "421 bye\r\n",
+                                          "202 no\r\n",
+                                          "\r\n",
+                                          "99\r\n",
+                                          "2",
+                                          "\n",
+                                          "ABCD",
+                                          "250 ",
+                                          "\xff\xfe",
+                                          "220-a\r\n220 b\r\n",
                                           QByteArray(5000, 'x')};
         for (int round = 0; round < 24; ++round) {
             Session s(limits(150));

@@ -1,6 +1,6 @@
 #include "PyFtpServer.h"
-#include "ftp/QFtp.h"
 #include "eventWait.h"
+#include "ftp/QFtp.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -14,7 +14,7 @@ namespace {
 
 const QByteArray kCube = "G28\nG1 X10 Y10\n";
 
-bool writeFile(const QString &path, const QByteArray &bytes, const QDateTime &modified = QDateTime())
+bool writeFile(const QString& path, const QByteArray& bytes, const QDateTime& modified = QDateTime())
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
@@ -35,8 +35,8 @@ private slots:
         QVERIFY(m_root.isValid());
         const QDir root(m_root.path());
         QVERIFY(root.mkpath("gcode/sub") && root.mkpath("sd/PART1") && root.mkpath("sd/PART2"));
-        QVERIFY(writeFile(root.filePath("gcode/old.gcode"), "old",
-                          QDateTime(QDate(2019, 3, 5), QTime(12, 0), Qt::UTC)));
+        QVERIFY(
+            writeFile(root.filePath("gcode/old.gcode"), "old", QDateTime(QDate(2019, 3, 5), QTime(12, 0), Qt::UTC)));
         QVERIFY(writeFile(root.filePath("gcode/my print.gcode"), "print"));
         QVERIFY(writeFile(root.filePath("gcode/sub/inner.gcode"), "inner"));
         QVERIFY(writeFile(root.filePath("sd/PART1/cube.gcode"), kCube));
@@ -47,7 +47,7 @@ private slots:
     {
         m_ftp = std::make_unique<QFtp>();
         m_entries.clear();
-        connect(m_ftp.get(), &QFtp::listInfo, this, [this](const QUrlInfo &i) { m_entries.append(i); });
+        connect(m_ftp.get(), &QFtp::listInfo, this, [this](const QUrlInfo& i) { m_entries.append(i); });
         m_finished = std::make_unique<QSignalSpy>(m_ftp.get(), &QFtp::commandFinished);
         m_ftp->connectToHost(QStringLiteral("127.0.0.1"), m_server.port());
         m_ftp->login(QStringLiteral("rpc"), QString::fromLatin1(PyFtpServer::password()));
@@ -129,16 +129,18 @@ private slots:
 private:
     bool waitFinished(int id)
     {
-        return QTest::qWaitFor([&] {
-            for (const QList<QVariant> &args : *m_finished)
-                if (args.at(0).toInt() == id)
-                    return true;
-            return false;
-        }, 10000);
+        return QTest::qWaitFor(
+            [&] {
+                for (const QList<QVariant>& args : *m_finished)
+                    if (args.at(0).toInt() == id)
+                        return true;
+                return false;
+            },
+            10000);
     }
     bool failed(int id) const
     {
-        for (const QList<QVariant> &args : *m_finished)
+        for (const QList<QVariant>& args : *m_finished)
             if (args.at(0).toInt() == id)
                 return args.at(1).toBool();
         return true;
@@ -148,7 +150,7 @@ private:
     {
         if (!waitFinished(id))
             return false;
-        for (const QList<QVariant> &args : *m_finished)
+        for (const QList<QVariant>& args : *m_finished)
             if (args.at(1).toBool()) {
                 qWarning() << "command" << args.at(0).toInt() << "failed:" << m_ftp->errorString();
                 return false;
@@ -158,7 +160,7 @@ private:
     QStringList names() const
     {
         QStringList list;
-        for (const QUrlInfo &i : m_entries)
+        for (const QUrlInfo& i : m_entries)
             list << i.name();
         return list;
     }

@@ -2,18 +2,18 @@
 
 // Test access to the main window's members, and small STL fixtures.
 
-#include "workspace/CBalloonTip.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowStartup.h"
 #include "model/CPrintableObject.h"
+#include "model/MeshLoader.h"
+#include "model/StlCipher.h"
+#include "model/scene.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileWatcher.h"
 #include "slicing/CSlicer.h"
-#include "mainwindow/MainWindow.h"
-#include "mainwindow/MainWindowStartup.h"
-#include "model/MeshLoader.h"
-#include "model/StlCipher.h"
-#include "workspace/glWidgetContainer.h"
-#include "model/scene.h"
 #include "ui_MainWindow.h"
+#include "workspace/CBalloonTip.h"
+#include "workspace/glWidgetContainer.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,8 +3,8 @@
 // Driving the main window's printer dialogs from the event loop, and reading
 // what reached the printer peer.
 
-#include "printer/CSendFileForm.h"
 #include "PeerProcess.h"
+#include "printer/CSendFileForm.h"
 #include "printerLinkFixtures.h"
 
 #include <QAbstractButton>

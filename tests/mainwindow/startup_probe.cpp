@@ -4,8 +4,8 @@
 // layer height set to 0.2, as "shown: <title>|<layer height>". Debug mode's
 // message box comes at once; each message box closed is printed as
 // "message box: information, OK|<title>|<text>" ("other" for another kind).
-#include "mainwindow/MainWindow.h"
 #include "app/ProgramStart.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -24,8 +24,8 @@ int main(int argc, char* argv[])
     options.debugMessageDelayMs = 0;
     options.onShown = [shown](MainWindow& window) {
         if (shown) {
-            auto* layer = window.findChild<QWidget*>("SettingsForm2")->findChild<QDoubleSpinBox*>(
-                "doubleSpinBoxLayerThickness");
+            auto* layer =
+                window.findChild<QWidget*>("SettingsForm2")->findChild<QDoubleSpinBox*>("doubleSpinBoxLayerThickness");
             layer->setValue(0.2);
             const QString line = window.menuBar()->actions().first()->text() + '|' + layer->cleanText();
             std::printf("shown: %s\n", line.toUtf8().constData());
@@ -39,10 +39,10 @@ int main(int argc, char* argv[])
             if (!modal)
                 return;
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                const bool informationOk = box->icon() == QMessageBox::Information
-                    && box->standardButtons() == QMessageBox::Ok;
-                const QString line = QString(informationOk ? "information, OK" : "other") + '|'
-                    + box->windowTitle() + '|' + box->text();
+                const bool informationOk =
+                    box->icon() == QMessageBox::Information && box->standardButtons() == QMessageBox::Ok;
+                const QString line =
+                    QString(informationOk ? "information, OK" : "other") + '|' + box->windowTitle() + '|' + box->text();
                 std::printf("message box: %s\n", line.toUtf8().constData());
                 std::fflush(stdout);
             }

@@ -3,8 +3,8 @@
 // "changed: <0|1>" and keeps running until something ends it.
 // "--show": prints "shown: <0|1>", the box as the dialog opens, and closes
 // the window.
-#include "mainwindow/MainWindow.h"
 #include "app/ProgramStart.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>

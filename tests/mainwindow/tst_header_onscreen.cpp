@@ -5,13 +5,13 @@
 // plate leaves out.
 #include "app/CApplication.h"
 #include "app/CGlobalSettings.h"
-#include "view/GLWidget.h"
 #include "eventWait.h"
 #include "glViewFixtures.h"
-#include "workspace/glWidgetContainer.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
 #include "popups/scaleModelForm.h"
+#include "view/GLWidget.h"
+#include "workspace/glWidgetContainer.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -103,8 +103,8 @@ void tst_header_onscreen::initTestCase()
     CSlicer::setProbeTimeout(60000);
     Q_INIT_RESOURCE(lang);
     const QByteArray cube = binaryStlOf(boxFacets(0, 0, 0, 20, 20, 20));
-    for (const QString& name : {QString("cube20.stl"), QString("c.stl"), QString("cube20_1.stl"),
-                                QString(56, 'b') + ".stl"})
+    for (const QString& name :
+         {QString("cube20.stl"), QString("c.stl"), QString("cube20_1.stl"), QString(56, 'b') + ".stl"})
         QVERIFY(writeFile(path(name), cube));
     QVERIFY(writeFile(path("tall.stl"), boxGridStl(12 * 2000, 20)));
 }

@@ -3,22 +3,22 @@
 // tab, group box title or combo box entry is wider than the room its layout
 // gives it.
 #include "app/CApplication.h"
-#include "printer/CConnectionForm.h"
-#include "dashboard/CControlForm.h"
-#include "profiles/CDeletePredefineDialog.h"
-#include "slicing/CEncryptGcodeForm.h"
-#include "slicing/CEngineLogDialog.h"
 #include "app/CGlobalSettings.h"
-#include "popups/CPopupFormBase.h"
-#include "popups/CProgressDialog.h"
-#include "printer/CScaningLanForm.h"
-#include "printer/CSendFileMainForm.h"
-#include "settingsforms/CSettingsDualForm.h"
-#include "settingsforms/CSettingsForm2.h"
+#include "dashboard/CControlForm.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
+#include "popups/CPopupFormBase.h"
+#include "popups/CProgressDialog.h"
+#include "printer/CConnectionForm.h"
+#include "printer/CScaningLanForm.h"
+#include "printer/CSendFileMainForm.h"
+#include "profiles/CDeletePredefineDialog.h"
 #include "profiles/savePredefinedDialog.h"
 #include "settingsPopupTestHelpers.h"
+#include "settingsforms/CSettingsDualForm.h"
+#include "settingsforms/CSettingsForm2.h"
+#include "slicing/CEncryptGcodeForm.h"
+#include "slicing/CEngineLogDialog.h"
 
 #include <QComboBox>
 #include <QDockWidget>
@@ -135,39 +135,119 @@ void tst_languages::windows_data()
     QTest::addColumn<QChar>("mark");
     QTest::addColumn<QStringList>("texts"); // those of kShownTexts
     QTest::newRow("de") << "de" << QChar(',')
-                        << QStringList{"Neu", "Bearbeiten", "Experteneinstellungen öffnen...", "Einstellungen",
-                                       "Experteneinstellungen", "Qualität", "Schichtdicke",
-                                       "Vor dem Druck nivellieren", "Filament L", "Aktivieren", "Drehen",
-                                       "Flach legen", "Auf MAX", "Zentrieren", "Alle Überhänge stützen", "Kopien",
-                                       "VORHEIZEN", "RESTZEIT"};
+                        << QStringList{"Neu",
+                                       "Bearbeiten",
+                                       "Experteneinstellungen öffnen...",
+                                       "Einstellungen",
+                                       "Experteneinstellungen",
+                                       "Qualität",
+                                       "Schichtdicke",
+                                       "Vor dem Druck nivellieren",
+                                       "Filament L",
+                                       "Aktivieren",
+                                       "Drehen",
+                                       "Flach legen",
+                                       "Auf MAX",
+                                       "Zentrieren",
+                                       "Alle Überhänge stützen",
+                                       "Kopien",
+                                       "VORHEIZEN",
+                                       "RESTZEIT"};
     QTest::newRow("fr") << "fr" << QChar(',')
-                        << QStringList{"Nouveau", "Édition", "Ouvrir les paramètres experts...", "Préférences",
-                                       "Paramètres experts", "Qualité", "Épaisseur de couche",
-                                       "Nivellement avant l'impression", "Filament G", "Activer", "Rotation",
-                                       "Poser à plat", "Au MAX", "Centrer", "Supporter tous les surplombs", "Copies",
-                                       "PRÉCHAUFFE", "TEMPS RESTANT"};
+                        << QStringList{"Nouveau",
+                                       "Édition",
+                                       "Ouvrir les paramètres experts...",
+                                       "Préférences",
+                                       "Paramètres experts",
+                                       "Qualité",
+                                       "Épaisseur de couche",
+                                       "Nivellement avant l'impression",
+                                       "Filament G",
+                                       "Activer",
+                                       "Rotation",
+                                       "Poser à plat",
+                                       "Au MAX",
+                                       "Centrer",
+                                       "Supporter tous les surplombs",
+                                       "Copies",
+                                       "PRÉCHAUFFE",
+                                       "TEMPS RESTANT"};
     QTest::newRow("es") << "es" << QChar(',')
-                        << QStringList{"Nuevo", "Edición", "Abrir ajustes de experto...", "Preferencias",
-                                       "Ajustes de experto", "Calidad", "Altura de capa", "Nivelar antes de imprimir",
-                                       "Filamento I", "Activar", "Girar", "Apoyar plano", "Al MÁX", "Centrar",
-                                       "Soportar todos los voladizos", "Copias", "PRECALENTAR", "TIEMPO RESTANTE"};
+                        << QStringList{"Nuevo",
+                                       "Edición",
+                                       "Abrir ajustes de experto...",
+                                       "Preferencias",
+                                       "Ajustes de experto",
+                                       "Calidad",
+                                       "Altura de capa",
+                                       "Nivelar antes de imprimir",
+                                       "Filamento I",
+                                       "Activar",
+                                       "Girar",
+                                       "Apoyar plano",
+                                       "Al MÁX",
+                                       "Centrar",
+                                       "Soportar todos los voladizos",
+                                       "Copias",
+                                       "PRECALENTAR",
+                                       "TIEMPO RESTANTE"};
     QTest::newRow("it") << "it" << QChar(',')
-                        << QStringList{"Nuovo", "Modifica", "Apri impostazioni esperto...", "Preferenze",
-                                       "Impostazioni esperto", "Qualità", "Altezza strato",
-                                       "Livella prima della stampa", "Filamento S", "Attiva", "Rotazione",
-                                       "Appoggia in piano", "Al MAX", "Centra", "Supporta tutti gli sbalzi", "Copie",
-                                       "PRERISCALDA", "TEMPO RIMANENTE"};
+                        << QStringList{"Nuovo",
+                                       "Modifica",
+                                       "Apri impostazioni esperto...",
+                                       "Preferenze",
+                                       "Impostazioni esperto",
+                                       "Qualità",
+                                       "Altezza strato",
+                                       "Livella prima della stampa",
+                                       "Filamento S",
+                                       "Attiva",
+                                       "Rotazione",
+                                       "Appoggia in piano",
+                                       "Al MAX",
+                                       "Centra",
+                                       "Supporta tutti gli sbalzi",
+                                       "Copie",
+                                       "PRERISCALDA",
+                                       "TEMPO RIMANENTE"};
     QTest::newRow("ja") << "ja" << QChar('.')
-                        << QStringList{"新規", "編集", "エキスパート設定を開く...", "環境設定", "エキスパート設定",
-                                       "品質", "レイヤー高さ", "印刷前にオートレベリング", "フィラメント 左", "有効",
-                                       "回転", "平らに置く", "最大", "中央へ", "すべてのオーバーハングをサポート",
-                                       "コピー数", "予熱", "残り時間"};
+                        << QStringList{"新規",
+                                       "編集",
+                                       "エキスパート設定を開く...",
+                                       "環境設定",
+                                       "エキスパート設定",
+                                       "品質",
+                                       "レイヤー高さ",
+                                       "印刷前にオートレベリング",
+                                       "フィラメント 左",
+                                       "有効",
+                                       "回転",
+                                       "平らに置く",
+                                       "最大",
+                                       "中央へ",
+                                       "すべてのオーバーハングをサポート",
+                                       "コピー数",
+                                       "予熱",
+                                       "残り時間"};
     QTest::newRow("ru") << "ru" << QChar(',')
-                        << QStringList{"Создать", "Правка", "Открыть экспертные настройки...", "Параметры программы",
-                                       "Экспертные настройки", "Качество", "Высота слоя",
-                                       "Выравнивание перед печатью", "Филамент Л", "Включить", "Поворот",
-                                       "Положить плашмя", "До МАКС", "В центр", "Поддержать все нависания", "Копии",
-                                       "ПРЕДНАГРЕВ", "ОСТАЛОСЬ"};
+                        << QStringList{"Создать",
+                                       "Правка",
+                                       "Открыть экспертные настройки...",
+                                       "Параметры программы",
+                                       "Экспертные настройки",
+                                       "Качество",
+                                       "Высота слоя",
+                                       "Выравнивание перед печатью",
+                                       "Филамент Л",
+                                       "Включить",
+                                       "Поворот",
+                                       "Положить плашмя",
+                                       "До МАКС",
+                                       "В центр",
+                                       "Поддержать все нависания",
+                                       "Копии",
+                                       "ПРЕДНАГРЕВ",
+                                       "ОСТАЛОСЬ"};
 }
 
 // As the application object sets it up for a language with a translation
@@ -200,8 +280,10 @@ void tst_languages::windows()
     a.sliceByHand();
     window.loadModelFile(model);
     a.waitIdle();
-    emit a.slicer()->SetInfoString(a.slicer()->tr("Printing time: %1\t%2 \nFilament Info: %3")
-                                       .arg("12 hours 41 min", "Cost: 12.34 \u20ac", "112.40 m 335.20 g 23.10 m 68.90 g"));
+    emit a.slicer()->SetInfoString(
+        a.slicer()
+            ->tr("Printing time: %1\t%2 \nFilament Info: %3")
+            .arg("12 hours 41 min", "Cost: 12.34 \u20ac", "112.40 m 335.20 g 23.10 m 68.90 g"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     checkWindow("main", &window);
     a.profile()->m_PreferenceSettings.ExtruderCount = 1;
@@ -226,8 +308,8 @@ void tst_languages::windows()
     for (const char* name :
          {"rotate", "scale", "translate", "support", "multiply", "settings", "settingsDual", "startEnd"}) {
         static const QMap<QString, QString> objects = {
-            {"rotate", "rotateModelForm"},   {"scale", "ScaleModelForm"},        {"translate", "TranslateModelForm"},
-            {"support", "SupportDialog"},    {"multiply", "multiplyForm"},       {"settings", "SettingsForm2"},
+            {"rotate", "rotateModelForm"},        {"scale", "ScaleModelForm"},      {"translate", "TranslateModelForm"},
+            {"support", "SupportDialog"},         {"multiply", "multiplyForm"},     {"settings", "SettingsForm2"},
             {"settingsDual", "SettingsFormDual"}, {"startEnd", "startEndGCodeForm"}};
         auto* popup = a.workspace()->findChild<CPopupFormBase*>(objects.value(name));
         QVERIFY2(popup, name);
@@ -238,7 +320,8 @@ void tst_languages::windows()
     }
 
     // The pop-ups' forms fix the decimal point; the number locale replaces it.
-    auto* layer = a.workspace()->findChild<CSettingsForm2*>()->findChild<QDoubleSpinBox*>("doubleSpinBoxLayerThickness");
+    auto* layer =
+        a.workspace()->findChild<CSettingsForm2*>()->findChild<QDoubleSpinBox*>("doubleSpinBoxLayerThickness");
     layer->setValue(0.2);
     QCOMPARE(layer->cleanText(), QString("0") + mark + "20");
 
@@ -261,8 +344,14 @@ void tst_languages::windows()
         {"send", [] { return new CSendFileMainForm(true, 0, "/tmp/bracket_for_the_left_side.gcode"); }},
         {"encrypt", [] { return new CEncryptGcodeForm(true, "bracket_for_the_left_side.gcode"); }},
         {"engine log", [] { return new CEngineLogDialog(true, "log"); }},
-        {"save settings", [] { return new savePredefinedDialog(true, "mine", {"mine", "yours"}); }},
-        {"delete settings", [] { return new CDeletePredefineDialog(true, {"mine", "yours"}); }},
+        {"save settings",
+         [] {
+             return new savePredefinedDialog(true, "mine", {"mine", "yours"});
+         }},
+        {"delete settings",
+         [] {
+             return new CDeletePredefineDialog(true, {"mine", "yours"});
+         }},
         {"progress", [] { return new CProgressDialog(true, nullptr); }},
     };
     for (const auto& dialog : dialogs) {

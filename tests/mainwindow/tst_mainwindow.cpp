@@ -1,34 +1,34 @@
 // The main window: its state after construction, wiring, menus, progress
 // bar, recent menus, machine and help commands, model and G-code files and
 // shutdown.
-#include "workspace/CBalloonTip.h"
-#include "slicing/CEncryptGcodeForm.h"
 #include "app/CGlobalSettings.h"
-#include "profiles/CProfile.h"
-#include "profiles/CProfileWatcher.h"
-#include "model/CSupportObject.h"
-#include "view/GLWidget.h"
+#include "app/preferenceLoader.h"
 #include "ecodeDecoder.h"
 #include "eventWait.h"
 #include "fileSizeLimit.h"
-#include "workspace/glWidgetContainer.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
-#include "app/preferenceLoader.h"
+#include "model/CSupportObject.h"
 #include "popups/rotateModelForm.h"
 #include "popups/scaleModelForm.h"
 #include "popups/translateModelForm.h"
+#include "profiles/CProfile.h"
+#include "profiles/CProfileWatcher.h"
+#include "slicing/CEncryptGcodeForm.h"
+#include "view/GLWidget.h"
+#include "workspace/CBalloonTip.h"
+#include "workspace/glWidgetContainer.h"
 
 #include <QDesktopServices>
-#include <QMouseEvent>
-#include <QRandomGenerator>
-#include <QScopeGuard>
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QDockWidget>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QStyle>
@@ -48,14 +48,13 @@ namespace {
 // Answers the next text prompt; a null text cancels it.
 void answerNextPrompt(const QString& value, QString* label = nullptr)
 {
-    answerNextModalDialog(value.isNull() ? QDialog::Rejected : QDialog::Accepted,
-                          [value, label](QDialog* dialog) {
-                              auto* input = qobject_cast<QInputDialog*>(dialog);
-                              QVERIFY(input);
-                              if (label)
-                                  *label = input->labelText();
-                              input->setTextValue(value);
-                          });
+    answerNextModalDialog(value.isNull() ? QDialog::Rejected : QDialog::Accepted, [value, label](QDialog* dialog) {
+        auto* input = qobject_cast<QInputDialog*>(dialog);
+        QVERIFY(input);
+        if (label)
+            *label = input->labelText();
+        input->setTextValue(value);
+    });
 }
 
 class UrlCatcher : public QObject
@@ -227,10 +226,17 @@ void tst_mainwindow::stateAfterConstruction()
     Ui::MainWindow* ui = a.ui();
     for (QAction* hidden : {ui->actionRunFirstRunWizard, ui->actionRunBedLevelingWizard, ui->actionCheckForUpdate})
         QVERIFY(!hidden->isVisible());
-    const QList<QAction*> disabled = {ui->actionVideo,       ui->actionPrint,         ui->actionSaveGCode,
-                                      ui->actionEncryptGCode, ui->actionInstallDefaultMarlin,
-                                      ui->actionSaveProject, ui->actionSaveProjectAs, ui->actionSaveModel,
-                                      ui->actionSaveModelAs, ui->actionEncryptModel,  ui->actionShowSliceEngineLog};
+    const QList<QAction*> disabled = {ui->actionVideo,
+                                      ui->actionPrint,
+                                      ui->actionSaveGCode,
+                                      ui->actionEncryptGCode,
+                                      ui->actionInstallDefaultMarlin,
+                                      ui->actionSaveProject,
+                                      ui->actionSaveProjectAs,
+                                      ui->actionSaveModel,
+                                      ui->actionSaveModelAs,
+                                      ui->actionEncryptModel,
+                                      ui->actionShowSliceEngineLog};
     for (QAction* action : m_window->findChildren<QAction*>(QRegularExpression("^action")))
         if (action->isVisible())
             QVERIFY2(action->isEnabled() != disabled.contains(action), qPrintable(action->objectName()));
@@ -275,28 +281,49 @@ void tst_mainwindow::menusAndToolBars()
     auto entries = [](QMenu* menu) {
         QStringList names;
         for (QAction* action : menu->actions())
-            names << (action->isSeparator() ? "-" : action->menu() ? action->menu()->objectName() : action->objectName());
+            names << (action->isSeparator() ? "-"
+                      : action->menu()      ? action->menu()->objectName()
+                                            : action->objectName());
         return names;
     };
     Ui::MainWindow* ui = a.ui();
     QStringList menus;
     for (QAction* action : ui->menuBar->actions())
         menus << action->menu()->objectName();
-    QCOMPARE(menus, QStringList({"menuFichier", "menuMachine", "menuEdit", "menuConnexion", "menuMode_expert",
-                                 "menuAide"}));
-    QCOMPARE(entries(ui->menuFichier),
-             QStringList({"actionNew", "actionOpenProject", "actionSaveProject", "actionSaveProjectAs",
-                          "menuRecent_projects", "-", "actionLoadModel", "actionSaveModel", "actionSaveModelAs",
-                          "actionEncryptModel", "menuRecentModels", "-", "actionPrint", "actionSaveGCode",
-                          "actionEncryptGCode", "actionShowSliceEngineLog", "-", "actionOpenProfile",
-                          "actionSaveProfile", "-", "actionSaveCurrentSettings", "actionDeletePredefinedSettings",
-                          "actionResetProfileToDefaut", "-", "actionPreferences", "-", "actionQuitter"}));
+    QCOMPARE(menus,
+             QStringList({"menuFichier", "menuMachine", "menuEdit", "menuConnexion", "menuMode_expert", "menuAide"}));
+    QCOMPARE(entries(ui->menuFichier), QStringList({"actionNew",
+                                                    "actionOpenProject",
+                                                    "actionSaveProject",
+                                                    "actionSaveProjectAs",
+                                                    "menuRecent_projects",
+                                                    "-",
+                                                    "actionLoadModel",
+                                                    "actionSaveModel",
+                                                    "actionSaveModelAs",
+                                                    "actionEncryptModel",
+                                                    "menuRecentModels",
+                                                    "-",
+                                                    "actionPrint",
+                                                    "actionSaveGCode",
+                                                    "actionEncryptGCode",
+                                                    "actionShowSliceEngineLog",
+                                                    "-",
+                                                    "actionOpenProfile",
+                                                    "actionSaveProfile",
+                                                    "-",
+                                                    "actionSaveCurrentSettings",
+                                                    "actionDeletePredefinedSettings",
+                                                    "actionResetProfileToDefaut",
+                                                    "-",
+                                                    "actionPreferences",
+                                                    "-",
+                                                    "actionQuitter"}));
     QCOMPARE(entries(ui->menuConnexion), QStringList({"actionWifi", "actionCable", "actionVideo"}));
     QCOMPARE(entries(ui->menuMachine),
              QStringList({"-", "actionKorvalinder", "actionKorvalinderPlus", "actionKorvalinderDual"}));
-    QCOMPARE(entries(ui->menuMode_expert),
-             QStringList({"actionOpenExperts", "-", "actionInstallDefaultMarlin", "-", "actionRunFirstRunWizard",
-                          "actionRunBedLevelingWizard"}));
+    QCOMPARE(entries(ui->menuMode_expert), QStringList({"actionOpenExperts", "-", "actionInstallDefaultMarlin", "-",
+                                                        "actionRunFirstRunWizard", "actionRunBedLevelingWizard"}));
     QCOMPARE(entries(ui->menuAide), QStringList({"actionOnlineDocumentation", "actionReportProblem",
                                                  "actionCheckForUpdate", "actionAboutBrelo"}));
     QCOMPARE(ui->menuEdit->actions().size(), 2);
@@ -363,11 +390,11 @@ void tst_mainwindow::oneProfileChangeSlicesOnce()
 void tst_mainwindow::busySwitch()
 {
     Ui::MainWindow* ui = a.ui();
-    const QList<QAction*> switched = {ui->actionNew,         ui->actionOpenProject,
-                                      ui->actionLoadModel,   ui->actionOpenProfile,
-                                      ui->actionSaveProfile, ui->actionResetProfileToDefaut,
-                                      ui->actionPreferences, ui->actionSaveCurrentSettings,
-                                      ui->actionDeletePredefinedSettings, ui->actionOpenExperts};
+    const QList<QAction*> switched = {
+        ui->actionNew,         ui->actionOpenProject,         ui->actionLoadModel,
+        ui->actionOpenProfile, ui->actionSaveProfile,         ui->actionResetProfileToDefaut,
+        ui->actionPreferences, ui->actionSaveCurrentSettings, ui->actionDeletePredefinedSettings,
+        ui->actionOpenExperts};
     m_window->updateFileMenu(true);
     a.setBusy(true);
     for (QAction* action : switched)
@@ -706,12 +733,15 @@ void tst_mainwindow::headerFollowsThePlate()
 void tst_mainwindow::figuresGoWithEveryPlateEdit()
 {
     using Edit = std::function<void(glWidgetContainer*)>;
-    auto action = [](int index) { return Edit([index](glWidgetContainer* ws) { ws->toolActionsOfObject().at(index)->trigger(); }); };
+    auto action = [](int index) {
+        return Edit([index](glWidgetContainer* ws) { ws->toolActionsOfObject().at(index)->trigger(); });
+    };
     const QList<QPair<const char*, Edit>> edits = {
         {"rotate 90 about x", action(3)},
         {"multiply", [](glWidgetContainer* ws) { ws->getGLWidget()->multiplyModel(1); }},
         {"rotate 90 about z", action(5)},
-        {"typed position", [](glWidgetContainer* ws) { emit ws->findChild<translateModelForm*>()->SetValue(30.0, 'X'); }},
+        {"typed position",
+         [](glWidgetContainer* ws) { emit ws->findChild<translateModelForm*>()->SetValue(30.0, 'X'); }},
         {"typed turn", [](glWidgetContainer* ws) { emit ws->findChild<rotateModelForm*>()->SetValue(45.0f, 'z'); }},
         {"lay flat", [](glWidgetContainer* ws) { emit ws->findChild<rotateModelForm*>()->LayFlat(); }},
         {"scale to the plate", [](glWidgetContainer* ws) { emit ws->findChild<scaleModelForm*>()->ToMax(); }},
@@ -833,8 +863,9 @@ void tst_mainwindow::loadFailuresSayWhy_data()
     QTest::newRow("binary NaN") << "nan.stl" << nan << "it is damaged at facet 4";
     QTest::newRow("beyond any printer") << "far.stl" << binaryStlOf({-3e38f, 0, 0, 3e38f, 0, 0, 0, 1, 1})
                                         << "its size of 6e+38 x 1 x 1 mm is beyond any printable size";
-    QTest::newRow("ascii bad number")
-        << "bad.stl" << asciiStlOf(boxFacets(0, 0, 0, 1, 1, 1)).replace("   vertex 1", "   vertex x") << "it is damaged at facet 1";
+    QTest::newRow("ascii bad number") << "bad.stl"
+                                      << asciiStlOf(boxFacets(0, 0, 0, 1, 1, 1)).replace("   vertex 1", "   vertex x")
+                                      << "it is damaged at facet 1";
 }
 
 // The message names the file and the reason, and the next file of the
@@ -932,7 +963,8 @@ void tst_mainwindow::refusedSupportFileKeepsTheModel()
     const float fields[] = {1, 1, top > 0 ? top : height, 0, 0, 5, 1, 1, 1, 2, spacing};
     std::memcpy(rod.data(), fields, sizeof fields);
     const qint32 count = 1;
-    QVERIFY(writeFile(path("lid.sup"), QByteArray(8, '\0') + QByteArray(reinterpret_cast<const char*>(&count), 4) + rod));
+    QVERIFY(
+        writeFile(path("lid.sup"), QByteArray(8, '\0') + QByteArray(reinterpret_cast<const char*>(&count), 4) + rod));
     loadThroughMenu({path("lid.stl")});
     QCOMPARE(a.plate()->getObjectCount(), 1);
     QCOMPARE(a.plate()->getObject(0)->getSupportCount(), refusal.isEmpty() ? 1 : 0);
@@ -1002,9 +1034,12 @@ void tst_mainwindow::saveAsNames_data()
 {
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("written");
-    QTest::newRow("no extension") << "model" << "model.stl";
-    QTest::newRow("upper case") << "model.STL" << "model.STL.stl";
-    QTest::newRow("inside") << "a.stl.bak" << "a.stl.bak";
+    QTest::newRow("no extension") << "model"
+                                  << "model.stl";
+    QTest::newRow("upper case") << "model.STL"
+                                << "model.STL.stl";
+    QTest::newRow("inside") << "a.stl.bak"
+                            << "a.stl.bak";
 }
 
 void tst_mainwindow::saveAsNames()
@@ -1026,9 +1061,9 @@ void tst_mainwindow::saveWritesTheSourceOrAsks()
 {
     int asked = 0;
     setSaveDialog([&asked](QWidget*, const QString&, const QString&, const QString&) {
-            ++asked;
-            return QString();
-        });
+        ++asked;
+        return QString();
+    });
     const QString copy = path("copy.stl");
     QVERIFY(QFile::copy(m_cube, copy));
     QVERIFY(writeFile(copy + ".old", readFile(copy)));
@@ -1133,9 +1168,9 @@ void tst_mainwindow::saveGCode()
     QString proposed;
     const QString target = path("x.GCODE");
     setSaveDialog([&](QWidget*, const QString& caption, const QString& start, const QString& filter) {
-            proposed = start;
-            return caption == "Save G-code file" && filter == "*.gcode" ? target : QString();
-        });
+        proposed = start;
+        return caption == "Save G-code file" && filter == "*.gcode" ? target : QString();
+    });
     CGlobalSettings::setLastDir(1, m_dir->path());
     for (int round = 0; round < 2; ++round) {
         QSignalSpy saved(m_window, &MainWindow::fileSaved);
@@ -1162,10 +1197,10 @@ void tst_mainwindow::saveGCodeProposalAndMissingSource()
     QString proposed;
     int asked = 0;
     setSaveDialog([&](QWidget*, const QString&, const QString& start, const QString&) {
-            ++asked;
-            proposed = start;
-            return path("out.gcode");
-        });
+        ++asked;
+        proposed = start;
+        return path("out.gcode");
+    });
     CGlobalSettings::setLastDir(1, m_dir->path());
     QFile::remove(CGlobalSettings::tempDir + "/temp.gcode");
     m_window->onSaveGCode(); // empty plate: only the folder, and no source
@@ -1279,10 +1314,9 @@ void tst_mainwindow::unusableKeyFileIsExplained_data()
         << "The key file k.pkey holds a private key; a printer key file holds public keys only.";
     QTest::newRow("no header") << QByteArray("x\n")
                                << "The key file k.pkey does not begin with the printer key header.";
-    QTest::newRow("no count") << keyFile({key.spkiPem}, "7")
-                              << "The key file k.pkey has no key count line.";
-    QTest::newRow("second key not a key") << keyFile({key.spkiPem, "not a key"}, "7:2")
-                                          << "Key 2 of the key file k.pkey is not an RSA public key.";
+    QTest::newRow("no count") << keyFile({key.spkiPem}, "7") << "The key file k.pkey has no key count line.";
+    QTest::newRow("second key not a key")
+        << keyFile({key.spkiPem, "not a key"}, "7:2") << "Key 2 of the key file k.pkey is not an RSA public key.";
 }
 
 // Encrypt & Save with a key file it cannot use says why and what a printer
@@ -1334,9 +1368,8 @@ void tst_mainwindow::closingDuringLoadAndWithObjects()
         big.append(box);
     QVERIFY(writeFile(path("big.stl"), big));
     big.clear();
-    MainWindow::setFileDialogs({}, [this](QWidget*, const QString&, const QString&, const QString&) {
-        return QStringList{path("big.stl")};
-    });
+    MainWindow::setFileDialogs(
+        {}, [this](QWidget*, const QString&, const QString&, const QString&) { return QStringList{path("big.stl")}; });
     a.ui()->actionLoadModel->trigger();
     QVERIFY(a.jobRunning());
     const QString temp = CGlobalSettings::tempDir;
@@ -1362,14 +1395,14 @@ struct ViewUser : GLWidget
     static QPoint at(const GLWidget* v, float x, float y, float z)
     {
         const glm::vec4 clip = glm::make_mat4(v->getProjectionMatrix()) * glm::make_mat4(v->getModelviewMatrix())
-            * glm::vec4(x, y, z, 1.0f);
+                               * glm::vec4(x, y, z, 1.0f);
         const int* vp = v->getViewport();
         const int gx = int(std::lround(vp[0] + (clip.x / clip.w + 1) / 2 * vp[2] - 0.5));
         const int gy = int(std::lround(vp[1] + (clip.y / clip.w + 1) / 2 * vp[3] - 0.5));
         return QPoint(gx, v->height() - gy);
     }
-    static void send(GLWidget* v, QEvent::Type type, const QPoint& p, Qt::MouseButton button,
-                     Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    static void send(GLWidget* v, QEvent::Type type, const QPoint& p, Qt::MouseButton button, Qt::MouseButtons buttons,
+                     Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QMouseEvent event(type, QPointF(p), v->mapToGlobal(p), button, buttons, modifiers);
         QCoreApplication::sendEvent(v, &event);
@@ -1389,8 +1422,8 @@ struct ViewUser : GLWidget
 // What an undo step may change: the objects and their rods, and the rod settings.
 QStringList sessionState(scene* plate, CProfile* profile)
 {
-    QStringList lines{QString("rods %1 %2").arg(profile->m_SupportSettings.RodDiameter)
-                          .arg(profile->m_SupportSettings.HeadDiameter)};
+    QStringList lines{
+        QString("rods %1 %2").arg(profile->m_SupportSettings.RodDiameter).arg(profile->m_SupportSettings.HeadDiameter)};
     for (int i = 0; i < plate->getObjectCount(); ++i) {
         const CPrintableObject* obj = plate->getObject(i);
         float x, y, ax, ay, az;
@@ -1419,7 +1452,8 @@ void tst_mainwindow::undoStackHoldsOnlyChanges()
     QUndoStack* stack = a.undoStack();
     // Opening the rotation tool over rods removes them.
     glWidgetContainer::s_runQuestion = [](QMessageBox&) { return int(QMessageBox::Yes); };
-    const auto restore = qScopeGuard([] { glWidgetContainer::s_runQuestion = [](QMessageBox& box) { return box.exec(); }; });
+    const auto restore =
+        qScopeGuard([] { glWidgetContainer::s_runQuestion = [](QMessageBox& box) { return box.exec(); }; });
     const QStringList first = sessionState(a.plate(), a.profile());
     view->onTopView();
     ViewUser::paintFrame(view);
@@ -1441,22 +1475,17 @@ void tst_mainwindow::undoStackHoldsOnlyChanges()
             edit = 0;
         script << QString::number(edit);
         switch (edit) {
-        case 0:
-            loadThroughMenu({m_cube});
-            break;
+        case 0: loadThroughMenu({m_cube}); break;
         case 1: // a click that selects
             ViewUser::drag(view, over(obj), over(obj), Qt::NoModifier);
             break;
-        case 2:
-            ViewUser::drag(view, over(obj), over(obj), Qt::ShiftModifier);
-            break;
+        case 2: ViewUser::drag(view, over(obj), over(obj), Qt::ShiftModifier); break;
         case 3: // a click on the empty plate
             ViewUser::drag(view, ViewUser::at(view, 0, 95, 0), ViewUser::at(view, 0, 95, 0), Qt::NoModifier);
             break;
         case 4: {
             const QPoint from = over(obj);
-            ViewUser::drag(view, from, from + QPoint(random.bounded(-60, 60), random.bounded(-60, 60)),
-                           Qt::NoModifier);
+            ViewUser::drag(view, from, from + QPoint(random.bounded(-60, 60), random.bounded(-60, 60)), Qt::NoModifier);
             break;
         }
         case 5: {
@@ -1476,15 +1505,9 @@ void tst_mainwindow::undoStackHoldsOnlyChanges()
             a.workspace()->selectNextObject();
             a.workspace()->onRotateModel();
             break;
-        case 8:
-            a.watcher()->setRodDiameter(a.profile()->m_SupportSettings.RodDiameter + 0.1);
-            break;
-        case 9:
-            a.watcher()->setHeadDiameter(a.profile()->m_SupportSettings.HeadDiameter + 0.1);
-            break;
-        default:
-            stack->undo();
-            break;
+        case 8: a.watcher()->setRodDiameter(a.profile()->m_SupportSettings.RodDiameter + 0.1); break;
+        case 9: a.watcher()->setHeadDiameter(a.profile()->m_SupportSettings.HeadDiameter + 0.1); break;
+        default: stack->undo(); break;
         }
         waitIdle();
     }
@@ -1495,8 +1518,9 @@ void tst_mainwindow::undoStackHoldsOnlyChanges()
     for (int i = stack->count(); i > 0; --i) {
         stack->setIndex(i - 1);
         const QStringList before = sessionState(a.plate(), a.profile());
-        QVERIFY2(before != after, qPrintable(QString("step %1 \"%2\" changes nothing; script %3")
-                                                 .arg(i - 1).arg(stack->text(i - 1), where)));
+        QVERIFY2(
+            before != after,
+            qPrintable(QString("step %1 \"%2\" changes nothing; script %3").arg(i - 1).arg(stack->text(i - 1), where)));
         after = before;
     }
     QCOMPARE(a.plate()->getObjectCount(), 0);

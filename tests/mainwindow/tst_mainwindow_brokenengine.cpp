@@ -4,9 +4,9 @@
 // engine is offered as usual.
 #include "app/CGlobalSettings.h"
 #include "eventWait.h"
-#include "workspace/glWidgetContainer.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
+#include "workspace/glWidgetContainer.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -105,8 +105,7 @@ void tst_mainwindow_brokenengine::incompleteGCodeIsRefused_data()
     QTest::addColumn<QString>("message");
     const QString incomplete = QStringLiteral("Slicing failed: the G-code is incomplete: ");
     const QString missing = QStringLiteral("the end G-code is missing; the engine's closing lines are missing");
-    QTest::newRow("truncated, exit 0") << QByteArray("truncated")
-                                       << incomplete + missing;
+    QTest::newRow("truncated, exit 0") << QByteArray("truncated") << incomplete + missing;
     QTest::newRow("random bytes, exit 0")
         << QByteArray("random")
         << incomplete + "it does not begin with the G-code head; it holds no layers; " + missing;
@@ -126,9 +125,8 @@ void tst_mainwindow_brokenengine::incompleteGCodeIsRefused()
     qputenv("PATH", QFile::encodeName(m_dir.filePath("standin")) + ":" + m_path);
 
     const QString cube = m_dir.filePath("cube.stl");
-    MainWindow::setFileDialogs({}, [cube](QWidget*, const QString&, const QString&, const QString&) {
-        return QStringList{cube};
-    });
+    MainWindow::setFileDialogs(
+        {}, [cube](QWidget*, const QString&, const QString&, const QString&) { return QStringList{cube}; });
     QSignalSpy done(a.slicer(), &CSlicer::SliceDone);
     QSignalSpy messages(a.workspace(), &glWidgetContainer::SetStatusMessage);
     a.ui()->actionLoadModel->trigger();

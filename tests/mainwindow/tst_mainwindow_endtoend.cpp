@@ -1,16 +1,16 @@
 // The real window with the program folder's launcher and the real engine:
 // load a cube, see it, have it sliced, save its G-code, close.
 #include "app/CGlobalSettings.h"
-#include "view/GLWidget.h"
 #include "engineGCode.h"
 #include "eventWait.h"
 #include "glViewFixtures.h"
-#include "workspace/glWidgetContainer.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
 #include "popups/rotateModelForm.h"
 #include "popups/scaleModelForm.h"
 #include "popups/translateModelForm.h"
+#include "view/GLWidget.h"
+#include "workspace/glWidgetContainer.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -99,9 +99,8 @@ void tst_mainwindow_endtoend::cleanup()
 QStringList tst_mainwindow_endtoend::loadCube()
 {
     const QString cube = m_dir.filePath("cube.stl");
-    MainWindow::setFileDialogs({}, [cube](QWidget*, const QString&, const QString&, const QString&) {
-        return QStringList{cube};
-    });
+    MainWindow::setFileDialogs(
+        {}, [cube](QWidget*, const QString&, const QString&, const QString&) { return QStringList{cube}; });
     QSignalSpy messages(m_window->statusBar(), &QStatusBar::messageChanged);
     a.ui()->actionLoadModel->trigger();
     [&] { QTRY_VERIFY_WITH_TIMEOUT(!a.busy(), 60000); }();
@@ -316,9 +315,8 @@ void tst_mainwindow_endtoend::gcodeActionsFollowThePlateAndSettings()
     QCOMPARE(gcodeActions(), none);
     // A run stopped by the edit enables nothing; the next one does.
     bool early = false;
-    QMetaObject::Connection watch = connect(a.slicer(), &CSlicer::SliceDone, this, [&] {
-        early = early || (started.isEmpty() && gcodeActions() != none);
-    });
+    QMetaObject::Connection watch = connect(a.slicer(), &CSlicer::SliceDone, this,
+                                            [&] { early = early || (started.isEmpty() && gcodeActions() != none); });
     slicedAgain();
     disconnect(watch);
     QVERIFY(!early);

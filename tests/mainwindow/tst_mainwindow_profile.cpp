@@ -2,9 +2,9 @@
 // window: import and export, saved settings, the expert and preference dialogs.
 #include "../model/modelFixtures.h"
 #include "app/CGlobalSettings.h"
+#include "app/preferenceLoader.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
-#include "app/preferenceLoader.h"
 #include "profiles/profileLoader.h"
 #include "profiles/txtProfileLoader.h"
 
@@ -26,7 +26,8 @@
 
 namespace {
 
-template<class T> T* child(QWidget* parent, const char* name)
+template <class T>
+T* child(QWidget* parent, const char* name)
 {
     T* widget = parent->findChild<T*>(QLatin1String(name));
     if (!widget)
@@ -199,10 +200,18 @@ void tst_mainwindowProfile::exportNames_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("shownName");
-    QTest::newRow("no extension") << "job" << "job.veduv" << "job";
-    QTest::newRow("extension") << "job.veduv" << "job.veduv" << "job";
-    QTest::newRow("extension inside") << "job.veduv.bak" << "job.veduv.bak" << "job";
-    QTest::newRow("other case") << "job.VEDUV" << "job.VEDUV.veduv" << "job";
+    QTest::newRow("no extension") << "job"
+                                  << "job.veduv"
+                                  << "job";
+    QTest::newRow("extension") << "job.veduv"
+                               << "job.veduv"
+                               << "job";
+    QTest::newRow("extension inside") << "job.veduv.bak"
+                                      << "job.veduv.bak"
+                                      << "job";
+    QTest::newRow("other case") << "job.VEDUV"
+                                << "job.VEDUV.veduv"
+                                << "job";
 }
 
 void tst_mainwindowProfile::exportNames()
@@ -293,7 +302,8 @@ void tst_mainwindowProfile::importRefusesUnusableFiles()
         text.replace(at, text.indexOf('\n', at) - at, bytes);
         QVERIFY(writeFile(path(name), text));
         const QString value = QString::fromLatin1(bytes.mid(key.size())).replace("1e308", "1e+308");
-        expected += QString("\nThe value %1 of %2 is outside its limits.").arg(value, QString::fromLatin1(key.mid(1, key.size() - 3)));
+        expected += QString("\nThe value %1 of %2 is outside its limits.")
+                        .arg(value, QString::fromLatin1(key.mid(1, key.size() - 3)));
     } else if (bytes != "<none>") {
         QVERIFY(writeFile(path(name), bytes));
     }
@@ -488,7 +498,8 @@ void tst_mainwindowProfile::preferencesChange()
 // print settings never saved by name are there again after a restart.
 void tst_mainwindowProfile::editsSurviveRestart()
 {
-    const struct {
+    const struct
+    {
         const char* box;
         double value;
         double materialProperties::*field;

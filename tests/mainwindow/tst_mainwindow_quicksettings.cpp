@@ -2,13 +2,13 @@
 // action: its result reaches the window's profile through the watcher as one
 // undo step, and a pop-up closed without acceptance changes nothing.
 #include "app/CGlobalSettings.h"
-#include "settingsforms/CSettingsForm2.h"
 #include "dialogs/CStartEndGCodeForm.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
-#include "profiles/profileLoader.h"
 #include "profileSnapshot.h"
+#include "profiles/profileLoader.h"
 #include "settingsPopupTestHelpers.h"
+#include "settingsforms/CSettingsForm2.h"
 
 #include <QSignalSpy>
 #include <QTextEdit>
@@ -149,7 +149,7 @@ void tst_mainwindow_quicksettings::printIsOneUndoStep()
     QCOMPARE(updates.count(), 1);
     const liveSettings after = snapshot();
     QVERIFY(differs(after.base[0], before.base[0]));
-    QVERIFY(after.support.RodDiameter != 1.7); // the preset's support record
+    QVERIFY(after.support.RodDiameter != 1.7);   // the preset's support record
     QVERIFY(after.start.value(0) != kUserStart); // and its G-code
     QCOMPARE(editorText(), after.start.value(0));
 

@@ -10,8 +10,8 @@
 
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -161,15 +161,17 @@ void tst_mainwindow_startup::commandLineFiles_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("models");
     QTest::addColumn<QStringList>("projects");
-    QTest::newRow("options pause collecting") << QStringList{"prog", "-o", "a.stl", "b.stl", "-x", "c.stl", "-o", "d.stl"}
-                                              << QStringList{"a.stl", "b.stl", "d.stl"} << QStringList{};
+    QTest::newRow("options pause collecting")
+        << QStringList{"prog", "-o", "a.stl", "b.stl", "-x", "c.stl", "-o", "d.stl"}
+        << QStringList{"a.stl", "b.stl", "d.stl"} << QStringList{};
     QTest::newRow("model and project") << QStringList{"prog", "-o", "a.stl", "p.kvpro", "q.kvpro"}
                                        << QStringList{"a.stl"} << QStringList{"p.kvpro", "q.kvpro"};
     QTest::newRow("no -o") << QStringList{"prog", "a.stl", "p.kvpro"} << QStringList{} << QStringList{};
     QTest::newRow("-o then only options") << QStringList{"prog", "-o", "-x", "-y"} << QStringList{} << QStringList{};
     QTest::newRow("-o is case-sensitive and whole")
         << QStringList{"prog", "-O", "a.stl", "-oa", "b.stl", "-o=c.stl"} << QStringList{} << QStringList{};
-    QTest::newRow("types by suffix") << QStringList{"prog", "-o", "A.STL", "x.gcode", "folder", "Q.KvPro", "-o", "e.stl"}
+    QTest::newRow("types by suffix") << QStringList{"prog",   "-o",      "A.STL", "x.gcode",
+                                                    "folder", "Q.KvPro", "-o",    "e.stl"}
                                      << QStringList{"A.STL", "e.stl"} << QStringList{"Q.KvPro"};
     QTest::newRow("program path only") << QStringList{"/opt/x.stl"} << QStringList{} << QStringList{};
 }
@@ -196,8 +198,8 @@ void tst_mainwindow_startup::commandLineInTheWindow()
     QVERIFY(!a.busy());
     QCOMPARE(a.plate()->getObjectCount(), 0);
 
-    a.openStartFiles(::commandLineFiles({"prog", "-o", path("a.stl"), path("b.stl"), "-x", path("c.stl"), "-o",
-                                         path("d.stl")}));
+    a.openStartFiles(
+        ::commandLineFiles({"prog", "-o", path("a.stl"), path("b.stl"), "-x", path("c.stl"), "-o", path("d.stl")}));
     waitIdle();
     QCOMPARE(a.plate()->getObjectCount(), 3);
     QCOMPARE(CGlobalSettings::getRecentFiles(0).mid(0, 3), (QStringList{path("d.stl"), path("b.stl"), path("a.stl")}));
@@ -291,8 +293,8 @@ void tst_mainwindow_startup::dropsDuringAJob()
     QCOMPARE(CGlobalSettings::getRecentFiles(0).mid(0, 3), (QStringList{path("c.stl"), path("b.stl"), path("a.stl")}));
 
     // A model dropped during a save loads when the save ends.
-    MainWindow::setFileDialogs([this](QWidget*, const QString&, const QString&, const QString&) { return path("all.stl"); },
-                               {});
+    MainWindow::setFileDialogs(
+        [this](QWidget*, const QString&, const QString&, const QString&) { return path("all.stl"); }, {});
     a.ui()->actionSaveModelAs->trigger();
     QVERIFY(a.busy());
     QVERIFY(dropFiles({"d.stl"}));
@@ -349,13 +351,20 @@ void tst_mainwindow_startup::layoutFileErrors_data()
     QTest::addColumn<QString>("content"); // G the geometry, S the state, N its length byte, x junk
     QTest::addColumn<QString>("logged");
     QTest::addColumn<bool>("geometryRestored");
-    QTest::newRow("length beyond the end") << "\xff G S" << "Error reading" << false;
-    QTest::newRow("no state") << "N G" << "Error reading" << false;
-    QTest::newRow("length byte only") << "N" << "Error reading" << false;
-    QTest::newRow("empty") << "" << "Error reading" << false;
-    QTest::newRow("junk geometry") << "\x05 x S" << "Error reading" << false;
-    QTest::newRow("junk state") << "N G x" << "Error reading" << true;
-    QTest::newRow("unreadable") << "folder" << "Failed to open" << false;
+    QTest::newRow("length beyond the end") << "\xff G S"
+                                           << "Error reading" << false;
+    QTest::newRow("no state") << "N G"
+                              << "Error reading" << false;
+    QTest::newRow("length byte only") << "N"
+                                      << "Error reading" << false;
+    QTest::newRow("empty") << ""
+                           << "Error reading" << false;
+    QTest::newRow("junk geometry") << "\x05 x S"
+                                   << "Error reading" << false;
+    QTest::newRow("junk state") << "N G x"
+                                << "Error reading" << true;
+    QTest::newRow("unreadable") << "folder"
+                                << "Failed to open" << false;
 }
 
 // Nothing restored leaves the form's size.
@@ -449,8 +458,8 @@ void tst_mainwindow_startup::languageChange()
     const QString appDir = CGlobalSettings::appDir;
     CGlobalSettings::appDir = m_dir->path();
     QVERIFY(QDir().mkpath(CGlobalSettings::getTranslationsDir()));
-    QVERIFY(QFile::copy(":/lang/de", CGlobalSettings::getTranslationsDir() + "zuruduvudedadudoro_" +
-                                         QLocale::system().name()));
+    QVERIFY(QFile::copy(":/lang/de",
+                        CGlobalSettings::getTranslationsDir() + "zuruduvudedadudoro_" + QLocale::system().name()));
     QVERIFY(a.loadLanguage("xx"));
     CGlobalSettings::appDir = appDir;
     QTRY_COMPARE_WITH_TIMEOUT(m_window->windowTitle(), QString("Korvalinder Arbeitsplatz"), kEventWaitMs);

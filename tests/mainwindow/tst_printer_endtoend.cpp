@@ -4,18 +4,18 @@
 // from the printer's storage, pause and stop it, then slice a plate and send
 // it with Print. Every step waits on what the user would see, never on the
 // timing of the dashboard's polls.
+#include "PyFtpServer.h"
+#include "app/CGlobalSettings.h"
 #include "dashboard/CControlForm.h"
 #include "dashboard/CFtpControl.h"
-#include "app/CGlobalSettings.h"
-#include "printer/CConnectionForm.h"
 #include "dashboard/CMjpegWebForm.h"
-#include "printer/CPrinterController.h"
-#include "printer/CRpcController.h"
 #include "dashboard/CRoundButtons.h"
-#include "printer/CSendFileMainForm.h"
-#include "PyFtpServer.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
+#include "printer/CConnectionForm.h"
+#include "printer/CPrinterController.h"
+#include "printer/CRpcController.h"
+#include "printer/CSendFileMainForm.h"
 #include "printerWindowFixture.h"
 #include "ui_controlForm.h"
 #include "uploadFixtures.h"
@@ -127,9 +127,8 @@ void tst_printer_endtoend::wholeRoadOfAPrint()
     // Slice a plate and send it with Print.
     const QString cube = dir.filePath("cube.stl");
     QVERIFY(writeFile(cube, binaryStlOf(boxFacets(0, 0, 0, 20, 20, 20))));
-    MainWindow::setFileDialogs({}, [cube](QWidget*, const QString&, const QString&, const QString&) {
-        return QStringList{cube};
-    });
+    MainWindow::setFileDialogs(
+        {}, [cube](QWidget*, const QString&, const QString&, const QString&) { return QStringList{cube}; });
     QSignalSpy sliced(a.slicer(), &CSlicer::SliceDone);
     a.ui()->actionLoadModel->trigger();
     QVERIFY(sliced.wait(240000));

@@ -1,22 +1,22 @@
 // The main window's printer commands against the printer peer: the
 // connection dialogs, the dashboard's wiring and docks, Send G-Code, the
 // firmware chooser and the camera window.
+#include "PyFtpServer.h"
+#include "app/CGlobalSettings.h"
 #include "dashboard/CControlForm.h"
 #include "dashboard/CFtpControl.h"
-#include "printer/CRpcController.h"
-#include "app/CGlobalSettings.h"
 #include "dashboard/CJogControl.h"
 #include "dashboard/CMjpegWebDlg.h"
-#include "printer/CConnectionForm.h"
-#include "printer/CPrinterController.h"
 #include "dashboard/CRoundButtons.h"
-#include "printer/CSendFileMainForm.h"
-#include "printer/CUsbCommandSender.h"
-#include "printer/CUsbSendThread.h"
-#include "PyFtpServer.h"
 #include "eventWait.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
+#include "printer/CConnectionForm.h"
+#include "printer/CPrinterController.h"
+#include "printer/CRpcController.h"
+#include "printer/CSendFileMainForm.h"
+#include "printer/CUsbCommandSender.h"
+#include "printer/CUsbSendThread.h"
 #include "printerWindowFixture.h"
 #include "ui_controlForm.h"
 #include "uploadFixtures.h"
@@ -191,9 +191,8 @@ bool tst_printercommands::connectDirectly(bool bWifi)
 void tst_printercommands::loadPlate(const QString& stl)
 {
     QVERIFY(writeFile(stl, binaryStlOf(boxFacets(0, 0, 0, 20, 20, 20))));
-    MainWindow::setFileDialogs({}, [stl](QWidget*, const QString&, const QString&, const QString&) {
-        return QStringList{stl};
-    });
+    MainWindow::setFileDialogs(
+        {}, [stl](QWidget*, const QString&, const QString&, const QString&) { return QStringList{stl}; });
     a.ui()->actionLoadModel->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!a.busy() && a.plate()->getObjectCount() == 1, 60000);
 }
@@ -354,8 +353,7 @@ void tst_printercommands::sendGCode()
             if (form && upload.step(form, false))
                 ++stage;
             return false;
-        default:
-            return form && upload.step(form, true, QTime(0, 30));
+        default: return form && upload.step(form, true, QTime(0, 30));
         }
     });
     a.ui()->actionPrint->trigger();
@@ -475,8 +473,7 @@ void tst_printercommands::plateNamedTempKeepsTheEngineFile()
         QCOMPARE(readFile(CGlobalSettings::tempDir + "/temp.gcode"), engine);
     }
     const QString saved = m_dir->filePath("saved.gcode");
-    MainWindow::setFileDialogs([saved](QWidget*, const QString&, const QString&, const QString&) { return saved; },
-                               {});
+    MainWindow::setFileDialogs([saved](QWidget*, const QString&, const QString&, const QString&) { return saved; }, {});
     m_window->onSaveGCode();
     QTRY_VERIFY_WITH_TIMEOUT(!a.busy(), kWaitMs);
     QVERIFY(readFile(saved).contains(";LAYER:0"));
@@ -629,8 +626,8 @@ void tst_printercommands::linkEndsUnderAnOpenBox_data()
     };
     const QString silent = "Connection lost: no answer from the printer";
     for (const bool wifi : {true, false}) {
-        const QString closed = wifi ? "Connection lost: the printer closed the connection"
-                                    : "Connection lost: the serial port is gone";
+        const QString closed =
+            wifi ? "Connection lost: the printer closed the connection" : "Connection lost: the serial port is gone";
         for (const Command& command : commands) {
             for (const bool refused : {false, true}) {
                 for (const QString& end : {QStringLiteral("close"), QStringLiteral("hang")}) {
@@ -639,15 +636,15 @@ void tst_printercommands::linkEndsUnderAnOpenBox_data()
                     const QString name = QStringLiteral("%1, Shift+%2%3, %4")
                                              .arg(wifi ? "network" : "serial", QChar(command.key),
                                                   refused ? " refused" : "", end == "close" ? "closed" : "silent");
-                    QTest::newRow(qPrintable(name)) << wifi << command.key << QString(command.method) << refused << end
-                                                    << (refused ? command.failed : command.done)
-                                                    << (end == "close" ? closed : silent);
+                    QTest::newRow(qPrintable(name))
+                        << wifi << command.key << QString(command.method) << refused << end
+                        << (refused ? command.failed : command.done) << (end == "close" ? closed : silent);
                 }
             }
         }
     }
-    QTest::newRow("serial, Shift+Q, ended") << false << int(Qt::Key_Q) << "shutdown" << false << "service"
-                                            << commands.first().done << "Disconnected";
+    QTest::newRow("serial, Shift+Q, ended")
+        << false << int(Qt::Key_Q) << "shutdown" << false << "service" << commands.first().done << "Disconnected";
 }
 
 void tst_printercommands::linkEndsUnderAnOpenBox()
@@ -721,7 +718,7 @@ void tst_printercommands::linkEndsUnderAnOpenBox()
 void tst_printercommands::printerGoneMidPrint_data()
 {
     QTest::addColumn<bool>("wifi");
-    QTest::addColumn<bool>("hangs"); // the printer stops answering instead of going away
+    QTest::addColumn<bool>("hangs");     // the printer stops answering instead of going away
     QTest::addColumn<QString>("status"); // the status line afterwards
     QTest::newRow("network, killed") << true << false << "Connection lost: the printer closed the connection";
     QTest::newRow("network, hung") << true << true << "Connection lost: no answer from the printer";

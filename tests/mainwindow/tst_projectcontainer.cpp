@@ -1,7 +1,7 @@
 // The ".kvpro" container and the project index, without a window.
+#include "fileSizeLimit.h"
 #include "mainwindow/projectfiles/CProjectContainer.h"
 #include "mainwindow/projectfiles/ProjectIndex.h"
-#include "fileSizeLimit.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -167,8 +167,7 @@ void tst_projectcontainer::readerCases_data()
     QTest::newRow("files at the top and in a folder")
         << header + fileRecord("i", "x") + folderRecord("d") + fileRecord("f", "y")
         << QStringList{"d/", "d/f=y", "i=x"};
-    QTest::newRow("a NUL cuts the name") << header + fileRecord(QByteArray("ok\0/../x", 8), "z")
-                                         << QStringList{"ok=z"};
+    QTest::newRow("a NUL cuts the name") << header + fileRecord(QByteArray("ok\0/../x", 8), "z") << QStringList{"ok=z"};
 }
 
 void tst_projectcontainer::readerCases()
@@ -221,8 +220,8 @@ void tst_projectcontainer::nameEncodings()
 {
     const QByteArray header = CProjectContainer::header();
     QVERIFY(unpackBytes(header + fileRecord("caf\xc3\xa9.stl", "u") + fileRecord("tr\xe8s.stl", "l")));
-    QCOMPARE(QDir(work()).entryList(QDir::Files, QDir::Name), QStringList({QString::fromUtf8("café.stl"),
-                                                                          QString::fromUtf8("très.stl")}));
+    QCOMPARE(QDir(work()).entryList(QDir::Files, QDir::Name),
+             QStringList({QString::fromUtf8("café.stl"), QString::fromUtf8("très.stl")}));
     // The packer writes UTF-8.
     const QString file = m_root->filePath("names.kvpro");
     QVERIFY(CProjectContainer().pack(work(), file));
@@ -237,8 +236,8 @@ void tst_projectcontainer::packerRefusesWhatCannotReadBack_data()
     // An empty file would read back as a folder record.
     QTest::newRow("empty file") << "empty" << QByteArray() << "The file is empty: a project cannot hold it.";
     QTest::newRow("backslash") << "a\\b.stl" << QByteArray("x") << "A project cannot hold a name with \"\\\".";
-    QTest::newRow("backslash in a folder") << "files\\x/b.stl" << QByteArray("x")
-                                           << "A project cannot hold a name with \"\\\".";
+    QTest::newRow("backslash in a folder")
+        << "files\\x/b.stl" << QByteArray("x") << "A project cannot hold a name with \"\\\".";
 }
 
 // The refusal names the file and why, before anything is written.
@@ -289,15 +288,16 @@ void tst_projectcontainer::index_data()
                                  << QStringList{f + "cube.stl:1:0", f + "sub/a.stl:0:1"} << f + "job.veduv";
     QTest::newRow("colon in a name") << QByteArray("/c:d.stl:0:0\n/p.veduv\n") << QStringList{f + "c:d.stl:0:0"}
                                      << f + "p.veduv";
-    QTest::newRow("text after a zero byte") << QByteArray("/a.stl:0:0\n/p.veduv\n\0/b.stl:0:0\n", 31)
-                                            << QStringList{f + "a.stl:0:0"} << f + "p.veduv";
+    QTest::newRow("text after a zero byte")
+        << QByteArray("/a.stl:0:0\n/p.veduv\n\0/b.stl:0:0\n", 31) << QStringList{f + "a.stl:0:0"} << f + "p.veduv";
     QTest::newRow("Latin-1") << QByteArray("/tr\xe8s.stl:0:0\n/p.veduv\n")
                              << QStringList{f + QString::fromUtf8("très.stl:0:0")} << f + "p.veduv";
-    for (const char* bad : {"/a.stl:0:0\n/p.veduv", "/a.stl:0:0\n\n", "/p.veduv\n\n", "/../a.stl:0:0\n/p.veduv\n",
-                            "//etc/a.stl:0:0\n/p.veduv\n", "/a.stl:0:0\n/x/../../p.veduv\n",
-                            "/a.stl:0\n/p.veduv\n", "/a.stl:x:0\n/p.veduv\n", "/a.stl:0:-1\n/p.veduv\n",
-                            "/a.obj:0:0\n/p.veduv\n", "/a.stl:0:0\n/files/\n"})
-        QTest::addRow("refused %s", QByteArray(bad).replace('\n', '|').constData()) << QByteArray(bad) << QStringList() << QString();
+    for (const char* bad :
+         {"/a.stl:0:0\n/p.veduv", "/a.stl:0:0\n\n", "/p.veduv\n\n", "/../a.stl:0:0\n/p.veduv\n",
+          "//etc/a.stl:0:0\n/p.veduv\n", "/a.stl:0:0\n/x/../../p.veduv\n", "/a.stl:0\n/p.veduv\n",
+          "/a.stl:x:0\n/p.veduv\n", "/a.stl:0:-1\n/p.veduv\n", "/a.obj:0:0\n/p.veduv\n", "/a.stl:0:0\n/files/\n"})
+        QTest::addRow("refused %s", QByteArray(bad).replace('\n', '|').constData())
+            << QByteArray(bad) << QStringList() << QString();
 }
 
 void tst_projectcontainer::index()

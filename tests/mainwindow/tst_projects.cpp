@@ -1,15 +1,15 @@
 // Projects in the real window: Save, Save As, opening, the recent menu, and
 // openings that fail without touching the plate.
-#include "workspace/CBalloonTip.h"
 #include "app/CGlobalSettings.h"
+#include "eventWait.h"
+#include "fileSizeLimit.h"
+#include "guiTestHelpers.h"
+#include "mainWindowAccess.h"
 #include "mainwindow/projectfiles/CProjectContainer.h"
 #include "model/CSupportObject.h"
 #include "view/GLWidget.h"
-#include "eventWait.h"
-#include "fileSizeLimit.h"
+#include "workspace/CBalloonTip.h"
 #include "workspace/glWidgetContainer.h"
-#include "guiTestHelpers.h"
-#include "mainWindowAccess.h"
 
 #include <QAbstractButton>
 #include <QDirIterator>
@@ -179,8 +179,7 @@ void tst_projects::open(const QString& file)
     waitIdle();
 }
 
-void tst_projects::rewrite(const QString& project, const QString& target,
-                           const std::function<void(const QDir&)>& edit)
+void tst_projects::rewrite(const QString& project, const QString& target, const std::function<void(const QDir&)>& edit)
 {
     QTemporaryDir work;
     QVERIFY(CProjectContainer().unpack(project, work.path()));
@@ -291,14 +290,15 @@ void tst_projects::saveWritesTheKnownFileWithoutDialog()
 void tst_projects::handMadeIndexes_data()
 {
     QTest::addColumn<QString>("openedAs");
-    QTest::addColumn<QByteArray>("index"); // empty: as saved
+    QTest::addColumn<QByteArray>("index");  // empty: as saved
     QTest::addColumn<QStringList>("plate"); // parts per object
     QTest::newRow("renamed project") << "renamed.kvpro" << QByteArray() << QStringList{"0 1", "0"};
-    QTest::newRow("backslashes") << "job.kvpro" << QByteArray("\\cube.stl:0:0\n\\cube__1.stl:1:1\n\\bar.stl:0:0\n\\job.veduv\n")
+    QTest::newRow("backslashes") << "job.kvpro"
+                                 << QByteArray("\\cube.stl:0:0\n\\cube__1.stl:1:1\n\\bar.stl:0:0\n\\job.veduv\n")
                                  << QStringList{"0 1", "0"};
-    QTest::newRow("index 2 after index 1") << "job.kvpro"
-                                           << QByteArray("/cube.stl:0:0\n/cube__1.stl:1:1\n/bar.stl:1:2\n/job.veduv\n")
-                                           << QStringList{"0 1 1"};
+    QTest::newRow("index 2 after index 1")
+        << "job.kvpro" << QByteArray("/cube.stl:0:0\n/cube__1.stl:1:1\n/bar.stl:1:2\n/job.veduv\n")
+        << QStringList{"0 1 1"};
 }
 
 void tst_projects::handMadeIndexes()
@@ -342,8 +342,8 @@ void tst_projects::failedOpeningChangesNothing()
         QVERIFY(writeFile(path("bad.kvpro"), readFile(path("job.kvpro")).left(300)));
     } else {
         rewrite(path("job.kvpro"), path("bad.kvpro"), [&](const QDir& work) {
-            QVERIFY(writeFile(work.filePath(broken), broken.endsWith(".kvpro") ? "/../x.stl:0:0\n/job.veduv\n\n"
-                                                                                : "not what it should be"));
+            QVERIFY(writeFile(work.filePath(broken),
+                              broken.endsWith(".kvpro") ? "/../x.stl:0:0\n/job.veduv\n\n" : "not what it should be"));
         });
     }
 

@@ -1,17 +1,17 @@
 // Every save of the main window that cannot write tells which file and why,
 // and leaves the old file as it was. A file-size limit stands in for a full
 // disk; a path below a regular file for a folder that cannot be written.
-#include "workspace/CBalloonTip.h"
-#include "slicing/CEncryptGcodeForm.h"
 #include "app/CGlobalSettings.h"
 #include "ecodeDecoder.h"
 #include "eventWait.h"
 #include "fileSizeLimit.h"
-#include "workspace/glWidgetContainer.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
-#include "rsaTestKeys.h"
 #include "profiles/txtProfileLoader.h"
+#include "rsaTestKeys.h"
+#include "slicing/CEncryptGcodeForm.h"
+#include "workspace/CBalloonTip.h"
+#include "workspace/glWidgetContainer.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -33,8 +33,7 @@ const QString kOld = QStringLiteral("old contents");
 class DialogAnswerer
 {
 public:
-    explicit DialogAnswerer(std::function<void(QDialog*)> other = {})
-        : m_other(std::move(other))
+    explicit DialogAnswerer(std::function<void(QDialog*)> other = {}) : m_other(std::move(other))
     {
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -110,9 +109,8 @@ void tst_savefailures::initTestCase()
     a.sliceByHand();
     const QString cube = path("cube.stl");
     QVERIFY(writeFile(cube, binaryStlOf(boxFacets(0, 0, 0, 20, 20, 20))));
-    MainWindow::setFileDialogs({}, [cube](QWidget*, const QString&, const QString&, const QString&) {
-        return QStringList{cube};
-    });
+    MainWindow::setFileDialogs(
+        {}, [cube](QWidget*, const QString&, const QString&, const QString&) { return QStringList{cube}; });
     a.ui()->actionLoadModel->trigger();
     a.waitIdle();
     QVERIFY(writeFile(CGlobalSettings::tempDir + "/temp.gcode", ";FLAVOR:Marlin\n;LAYER:0\n" + QByteArray(4096, ';')));
@@ -159,18 +157,10 @@ void tst_savefailures::eachSaveNamesTheFileAndTheReason()
     rlim_t limit = 64;
     std::function<void(QDialog*)> otherDialogs;
     switch (kind) {
-    case SettingsByName:
-        target = txtProfileLoader::profileDir() + "/_@b$M_mine";
-        break;
-    case ProfileExport:
-        target = path("exported.veduv");
-        break;
-    case ModelSave:
-        target = path("model.stl");
-        break;
-    case GCodeSave:
-        target = path("print.gcode");
-        break;
+    case SettingsByName: target = txtProfileLoader::profileDir() + "/_@b$M_mine"; break;
+    case ProfileExport: target = path("exported.veduv"); break;
+    case ModelSave: target = path("model.stl"); break;
+    case GCodeSave: target = path("print.gcode"); break;
     case GCodeEncrypt: {
         target = path("print.ecode");
         const TestRsaKey key = TestRsaKey::generate(1024);
@@ -192,54 +182,34 @@ void tst_savefailures::eachSaveNamesTheFileAndTheReason()
         limit = rlim_t(qMax<qint64>(QFileInfo(path("probe.veduv")).size(), 1024)) + 64;
         break;
     }
-    case ProjectTempFolderFull:
-        target = path("plate.kvpro");
-        break;
+    case ProjectTempFolderFull: target = path("plate.kvpro"); break;
     case OpenedProjectFolderUnwritable:
         QVERIFY(writeFile(path("blocker"), "a file, not a folder"));
         target = path("blocker/opened.kvpro");
         a.projectFileName() = target;
         limit = RLIM_INFINITY;
         break;
-    case ConnectionSettings:
-        target = CGlobalSettings::settingsFilePath();
-        break;
+    case ConnectionSettings: target = CGlobalSettings::settingsFilePath(); break;
     }
     if (kind != OpenedProjectFolderUnwritable)
         QVERIFY(writeFile(target, kOld.toUtf8()));
-    MainWindow::setFileDialogs(
-        [target](QWidget*, const QString&, const QString&, const QString&) { return target; }, {});
+    MainWindow::setFileDialogs([target](QWidget*, const QString&, const QString&, const QString&) { return target; },
+                               {});
     const QString balloonsBefore = balloonTexts();
 
     DialogAnswerer answers(otherDialogs);
     {
         FileSizeLimit full(limit);
         switch (kind) {
-        case SettingsByName:
-            emit m_window->saveSettings("mine");
-            break;
-        case ProfileExport:
-            a.ui()->actionSaveProfile->trigger();
-            break;
-        case ModelSave:
-            a.ui()->actionSaveModelAs->trigger();
-            break;
-        case GCodeSave:
-            a.ui()->actionSaveGCode->trigger();
-            break;
-        case GCodeEncrypt:
-            a.ui()->actionEncryptGCode->trigger();
-            break;
+        case SettingsByName: emit m_window->saveSettings("mine"); break;
+        case ProfileExport: a.ui()->actionSaveProfile->trigger(); break;
+        case ModelSave: a.ui()->actionSaveModelAs->trigger(); break;
+        case GCodeSave: a.ui()->actionSaveGCode->trigger(); break;
+        case GCodeEncrypt: a.ui()->actionEncryptGCode->trigger(); break;
         case ProjectSave:
-        case ProjectTempFolderFull:
-            a.ui()->actionSaveProjectAs->trigger();
-            break;
-        case OpenedProjectFolderUnwritable:
-            a.ui()->actionSaveProject->trigger();
-            break;
-        case ConnectionSettings:
-            a.ui()->actionCable->trigger();
-            break;
+        case ProjectTempFolderFull: a.ui()->actionSaveProjectAs->trigger(); break;
+        case OpenedProjectFolderUnwritable: a.ui()->actionSaveProject->trigger(); break;
+        case ConnectionSettings: a.ui()->actionCable->trigger(); break;
         }
         a.waitIdle();
     }
@@ -250,8 +220,8 @@ void tst_savefailures::eachSaveNamesTheFileAndTheReason()
     const QString shown = answers.texts.join('\n') + (balloons == balloonsBefore ? QString() : balloons);
     // The temporary folder, and the folder of the settings, whose file name is the program's own.
     const QString named = kind == ProjectTempFolderFull ? CGlobalSettings::tempDir
-                        : kind == SettingsByName      ? txtProfileLoader::profileDir()
-                                                      : target;
+                          : kind == SettingsByName      ? txtProfileLoader::profileDir()
+                                                        : target;
     QVERIFY2(shown.contains(QDir::toNativeSeparators(named)), qPrintable(shown));
     QVERIFY2(!shown.contains("_@b$M_"), qPrintable(shown));
     if (kind == OpenedProjectFolderUnwritable) {

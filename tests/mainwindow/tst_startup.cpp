@@ -36,7 +36,10 @@ Run runProbe(const QStringList& args = {}, const QString& tempRoot = QString(), 
     return run;
 }
 
-QString logFolder() { return QDir::homePath() + "/Documents"; }
+QString logFolder()
+{
+    return QDir::homePath() + "/Documents";
+}
 
 QStringList logFiles()
 {
@@ -201,7 +204,8 @@ private slots:
         QVERIFY(!lines.join('\n').contains("window destroyed"));
         // The box that tells where the log goes (the probe shows it at once).
         QVERIFY2(run.output.contains("message box: information, OK||Debugging information will be stored to the "
-                                     "file:\n" + log.fileName() + "\n"),
+                                     "file:\n"
+                                     + log.fileName() + "\n"),
                  qPrintable(run.output));
         setDebugMode(false);
     }

@@ -1,10 +1,10 @@
 #include "app/CGlobalSettings.h"
 
 #include <QFile>
-#include <csignal>
 #include <QProcess>
 #include <QSettings>
 #include <QtTest>
+#include <csignal>
 
 class tst_termination : public QObject
 {

@@ -3,17 +3,17 @@
 // cores are busy, and in every frame of a camera turn and of zoom steps; a
 // plate emptied in the layer view shows no tool paths.
 #include "app/CApplication.h"
-#include "view/CGCode.h"
 #include "app/CGlobalSettings.h"
-#include "view/CLayerLineArray.h"
-#include "view/GLWidget.h"
+#include "app/processCores.h"
 #include "eventWait.h"
 #include "glViewFixtures.h"
-#include "workspace/glWidgetContainer.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
-#include "app/processCores.h"
 #include "screenPixels.h"
+#include "view/CGCode.h"
+#include "view/CLayerLineArray.h"
+#include "view/GLWidget.h"
+#include "workspace/glWidgetContainer.h"
 
 #include <QAction>
 #include <QMessageBox>

@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include <glm/common.hpp>
-#include <glm/vector_relational.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vector_relational.hpp>
 
 inline bool near(const glm::vec3& a, const glm::vec3& b, float eps = 1e-5f)
 {
@@ -19,20 +19,18 @@ inline bool near(const glm::vec3& a, const glm::vec3& b, float eps = 1e-5f)
 inline QByteArray text(const glm::vec3& v)
 {
     return QByteArray::number(v.x, 'g', 8) + ", " + QByteArray::number(v.y, 'g', 8) + ", "
-        + QByteArray::number(v.z, 'g', 8);
+           + QByteArray::number(v.z, 'g', 8);
 }
 
 // Fails the test function unless actual is within eps of expected in every coordinate.
-#define COMPARE_VEC(actual, expected, eps)                                                \
-    QVERIFY2(near((actual), (expected), (eps)),                                           \
-             "got (" + text(actual) + "), expected (" + text(expected) + ")")
+#define COMPARE_VEC(actual, expected, eps)                                                                             \
+    QVERIFY2(near((actual), (expected), (eps)), "got (" + text(actual) + "), expected (" + text(expected) + ")")
 
 // Fills m with the twelve triangles of the axis-aligned box lo..hi.
 inline void fillBox(mesh* m, const glm::vec3& lo, const glm::vec3& hi)
 {
-    const glm::vec3 c[8] = {{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z},
-                            {lo.x, hi.y, lo.z}, {lo.x, lo.y, hi.z}, {hi.x, lo.y, hi.z},
-                            {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}};
+    const glm::vec3 c[8] = {{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z}, {lo.x, hi.y, lo.z},
+                            {lo.x, lo.y, hi.z}, {hi.x, lo.y, hi.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}};
     const int faces[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
                               {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
     m->allocate(12);
@@ -41,8 +39,7 @@ inline void fillBox(mesh* m, const glm::vec3& lo, const glm::vec3& hi)
 }
 
 // An object loaded from a file that held the box lo..hi.
-inline CPrintableObject* makeBoxObject(const glm::vec3& lo, const glm::vec3& hi,
-                                       const QString& name = QString())
+inline CPrintableObject* makeBoxObject(const glm::vec3& lo, const glm::vec3& hi, const QString& name = QString())
 {
     auto* obj = new CPrintableObject(name);
     fillBox(obj->getLastMesh(), lo, hi);
@@ -69,8 +66,7 @@ inline CPrintableObject* makeTable()
     m->allocate(24);
     for (const mesh* part : {&pillar, &top})
         for (int t = 0; t < 12; ++t)
-            m->addTriangle(part->getVertices()[3 * t], part->getVertices()[3 * t + 1],
-                           part->getVertices()[3 * t + 2]);
+            m->addTriangle(part->getVertices()[3 * t], part->getVertices()[3 * t + 1], part->getVertices()[3 * t + 2]);
     obj->prepareAfterLoad();
     obj->setPosition(0, 0, true);
     return obj;
@@ -84,13 +80,12 @@ inline void fillSphere(mesh* m, float radius, int rings)
     auto point = [&](int ring, int sector) {
         const float theta = 3.1415927f * ring / rings;
         const float phi = 2 * 3.1415927f * sector / sectors;
-        return glm::vec3(radius * std::sin(theta) * std::cos(phi),
-                         radius * std::sin(theta) * std::sin(phi), radius * std::cos(theta));
+        return glm::vec3(radius * std::sin(theta) * std::cos(phi), radius * std::sin(theta) * std::sin(phi),
+                         radius * std::cos(theta));
     };
     for (int r = 0; r < rings; ++r)
         for (int s = 0; s < sectors; ++s) {
-            const glm::vec3 a = point(r, s), b = point(r + 1, s), c = point(r + 1, s + 1),
-                            d = point(r, s + 1);
+            const glm::vec3 a = point(r, s), b = point(r + 1, s), c = point(r + 1, s + 1), d = point(r, s + 1);
             m->addTriangle(a, b, c);
             m->addTriangle(a, c, d);
         }

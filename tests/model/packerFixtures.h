@@ -38,8 +38,7 @@ inline void feedPacker(CPartsPacker& packer, const QList<QVector3D>& items, bool
         depth << items[i].y();
         height << items[i].z();
     }
-    packer.init(index.data(), width.data(), depth.data(), height.data(), items.size(),
-                keepOrder);
+    packer.init(index.data(), width.data(), depth.data(), height.data(), items.size(), keepOrder);
 }
 
 // Items for feedPacker: the rectangles' sizes, all of one object height.
@@ -55,11 +54,7 @@ inline QString describeRects(const QList<QRectF>& rects)
 {
     QStringList parts;
     for (const QRectF& r : rects)
-        parts << QStringLiteral("(%1, %2, %3, %4)")
-                     .arg(r.x())
-                     .arg(r.y())
-                     .arg(r.width())
-                     .arg(r.height());
+        parts << QStringLiteral("(%1, %2, %3, %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
     return parts.join(QLatin1Char(' '));
 }
 
@@ -69,17 +64,15 @@ inline bool sameRects(const QList<QRectF>& a, const QList<QRectF>& b)
         return false;
     for (int i = 0; i < a.size(); ++i) {
         if (std::fabs(a[i].x() - b[i].x()) > 1e-3 || std::fabs(a[i].y() - b[i].y()) > 1e-3
-            || std::fabs(a[i].width() - b[i].width()) > 1e-3
-            || std::fabs(a[i].height() - b[i].height()) > 1e-3)
+            || std::fabs(a[i].width() - b[i].width()) > 1e-3 || std::fabs(a[i].height() - b[i].height()) > 1e-3)
             return false;
     }
     return true;
 }
 
-#define COMPARE_RECTS(actual, expected)                                                            \
-    QVERIFY2(sameRects((actual), (expected)),                                                      \
-             qPrintable(QStringLiteral("got    %1\nwanted %2")                                      \
-                            .arg(describeRects(actual), describeRects(expected))))
+#define COMPARE_RECTS(actual, expected)                                                                                \
+    QVERIFY2(sameRects((actual), (expected)),                                                                          \
+             qPrintable(QStringLiteral("got    %1\nwanted %2").arg(describeRects(actual), describeRects(expected))))
 
 inline bool isPermutation(QList<int> values, int n)
 {

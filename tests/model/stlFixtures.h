@@ -69,8 +69,7 @@ inline CPrintableObject* objectWith(const QVector<int>& facetsPerMesh)
 // The plate-space vertices of m as the bytes a plain STL holds.
 inline QByteArray plateBytes(const mesh* m)
 {
-    return QByteArray(reinterpret_cast<const char*>(m->getTransformedVertices().constData()),
-                      m->getVertexCount() * 12);
+    return QByteArray(reinterpret_cast<const char*>(m->getTransformedVertices().constData()), m->getVertexCount() * 12);
 }
 
 inline bool writeBytes(const QString& path, const QByteArray& bytes)

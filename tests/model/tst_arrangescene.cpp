@@ -1,8 +1,8 @@
 #include "app/CGlobalSettings.h"
 #include "model/CPrintableObject.h"
-#include "modelFixtures.h"
 #include "model/packerLimits.h"
 #include "model/scene.h"
+#include "modelFixtures.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -22,12 +22,11 @@ glm::vec2 position(const CPrintableObject* obj)
     return p;
 }
 
-#define COMPARE_POS(obj, px, py)                                                                   \
-    do {                                                                                           \
-        const glm::vec2 p_ = position(obj);                                                        \
-        QVERIFY2(std::fabs(p_.x - (px)) <= 1e-3f && std::fabs(p_.y - (py)) <= 1e-3f,               \
-                 qPrintable(QStringLiteral("at (%1, %2), expected (%3, %4)")                       \
-                                .arg(p_.x).arg(p_.y).arg(px).arg(py)));                            \
+#define COMPARE_POS(obj, px, py)                                                                                       \
+    do {                                                                                                               \
+        const glm::vec2 p_ = position(obj);                                                                            \
+        QVERIFY2(std::fabs(p_.x - (px)) <= 1e-3f && std::fabs(p_.y - (py)) <= 1e-3f,                                   \
+                 qPrintable(QStringLiteral("at (%1, %2), expected (%3, %4)").arg(p_.x).arg(p_.y).arg(px).arg(py)));    \
     } while (false)
 
 // A w x d x h box standing at (x, y).

@@ -121,16 +121,14 @@ void tst_mesh::normals_data()
     QTest::addColumn<glm::vec3>("r");
     QTest::addColumn<glm::vec3>("normal");
     const float k = 0.99831f; // 1 / sqrt(1) after the estimate and one Newton step
-    QTest::newRow("unit xy") << glm::vec3(0, 0, 0) << glm::vec3(1, 0, 0) << glm::vec3(0, 1, 0)
-                             << glm::vec3(0, 0, -k);
-    QTest::newRow("unit yz") << glm::vec3(0, 0, 0) << glm::vec3(0, 1, 0) << glm::vec3(0, 0, 1)
-                             << glm::vec3(-k, 0, 0);
-    QTest::newRow("reversed winding") << glm::vec3(0, 0, 0) << glm::vec3(0, 1, 0)
-                                      << glm::vec3(1, 0, 0) << glm::vec3(0, 0, k);
-    QTest::newRow("degenerate line") << glm::vec3(0, 0, 0) << glm::vec3(1, 1, 1)
-                                     << glm::vec3(2, 2, 2) << glm::vec3(0.0f);
-    QTest::newRow("degenerate point") << glm::vec3(3, 3, 3) << glm::vec3(3, 3, 3)
-                                      << glm::vec3(3, 3, 3) << glm::vec3(0.0f);
+    QTest::newRow("unit xy") << glm::vec3(0, 0, 0) << glm::vec3(1, 0, 0) << glm::vec3(0, 1, 0) << glm::vec3(0, 0, -k);
+    QTest::newRow("unit yz") << glm::vec3(0, 0, 0) << glm::vec3(0, 1, 0) << glm::vec3(0, 0, 1) << glm::vec3(-k, 0, 0);
+    QTest::newRow("reversed winding") << glm::vec3(0, 0, 0) << glm::vec3(0, 1, 0) << glm::vec3(1, 0, 0)
+                                      << glm::vec3(0, 0, k);
+    QTest::newRow("degenerate line") << glm::vec3(0, 0, 0) << glm::vec3(1, 1, 1) << glm::vec3(2, 2, 2)
+                                     << glm::vec3(0.0f);
+    QTest::newRow("degenerate point") << glm::vec3(3, 3, 3) << glm::vec3(3, 3, 3) << glm::vec3(3, 3, 3)
+                                      << glm::vec3(0.0f);
 }
 
 void tst_mesh::normals()
@@ -338,9 +336,9 @@ void tst_mesh::largeMeshPassesMatchOneLoop()
     QVector<glm::vec3> expected = m.getVertices();
     for (int i = 0; i < count; ++i) {
         const glm::vec3 v = expected.at(i);
-        expected[i] = glm::vec3(e[0] * v.x + e[4] * v.y + e[8] * v.z + e[12],
-                                e[1] * v.x + e[5] * v.y + e[9] * v.z + e[13],
-                                e[2] * v.x + e[6] * v.y + e[10] * v.z + e[14]);
+        expected[i] =
+            glm::vec3(e[0] * v.x + e[4] * v.y + e[8] * v.z + e[12], e[1] * v.x + e[5] * v.y + e[9] * v.z + e[13],
+                      e[2] * v.x + e[6] * v.y + e[10] * v.z + e[14]);
     }
     const glm::vec3 first = expected.at(0);
     glm::vec3 lo = first, hi = first;
@@ -467,14 +465,10 @@ void tst_mesh::intersect_data()
     // The plane z = 1 through (0, 0, 1), (1, 0, 1), (0, 1, 1).
     QTest::newRow("beyond b") << glm::vec3(0.3f, 0.4f, 5) << glm::vec3(0.5f, 0.9f, 3) << true
                               << glm::vec3(0.7f, 1.4f, 1);
-    QTest::newRow("crossing") << glm::vec3(2, 3, 0) << glm::vec3(2, 3, 4) << true
-                              << glm::vec3(2, 3, 1);
-    QTest::newRow("a on the plane") << glm::vec3(5, 5, 1) << glm::vec3(0, 0, 3) << false
-                                    << glm::vec3(-9);
-    QTest::newRow("b on the plane") << glm::vec3(0, 0, 3) << glm::vec3(5, 5, 1) << false
-                                    << glm::vec3(-9);
-    QTest::newRow("parallel") << glm::vec3(0, 0, 2) << glm::vec3(5, 3, 2) << false
-                              << glm::vec3(-9);
+    QTest::newRow("crossing") << glm::vec3(2, 3, 0) << glm::vec3(2, 3, 4) << true << glm::vec3(2, 3, 1);
+    QTest::newRow("a on the plane") << glm::vec3(5, 5, 1) << glm::vec3(0, 0, 3) << false << glm::vec3(-9);
+    QTest::newRow("b on the plane") << glm::vec3(0, 0, 3) << glm::vec3(5, 5, 1) << false << glm::vec3(-9);
+    QTest::newRow("parallel") << glm::vec3(0, 0, 2) << glm::vec3(5, 3, 2) << false << glm::vec3(-9);
 }
 
 void tst_mesh::intersect()
@@ -484,9 +478,7 @@ void tst_mesh::intersect()
     QFETCH(bool, hit);
     QFETCH(glm::vec3, expected);
     glm::vec3 out(-9.0f);
-    QCOMPARE(intersectSegmentPlane(glm::vec3(0, 0, 1), glm::vec3(1, 0, 1), glm::vec3(0, 1, 1), a, b,
-                                   &out),
-             hit);
+    QCOMPARE(intersectSegmentPlane(glm::vec3(0, 0, 1), glm::vec3(1, 0, 1), glm::vec3(0, 1, 1), a, b, &out), hit);
     COMPARE_VEC(out, expected, 1e-5f);
 }
 
@@ -516,8 +508,7 @@ void tst_mesh::unProjectIdentity()
 
 void tst_mesh::unProjectInvertsProjection()
 {
-    const glm::mat4 view = glm::lookAt(glm::vec3(100, -250, 180), glm::vec3(0, 0, 20),
-                                       glm::vec3(0, 0, 1));
+    const glm::mat4 view = glm::lookAt(glm::vec3(100, -250, 180), glm::vec3(0, 0, 20), glm::vec3(0, 0, 1));
     const glm::mat4 projection = glm::perspective(glm::radians(30.0f), 1.5f, 10.0f, 1000.0f);
     const glm::vec4 viewport(0, 0, 900, 600);
     const glm::vec3 point(12.5f, -30.0f, 7.0f);

@@ -52,42 +52,36 @@ void tst_onebyonegroups::groups_data()
     QTest::addColumn<QList<int>>("groups");
     QTest::addColumn<QList<int>>("order");
 
-    QTest::newRow("empty plate") << QVector<oneByOneFootprint>{} << QList<int>{0, 0}
-                                 << QList<int>{};
-    QTest::newRow("one object") << QVector<oneByOneFootprint>{tall(5, 5)} << QList<int>{0, 1}
-                                << QList<int>{0};
+    QTest::newRow("empty plate") << QVector<oneByOneFootprint>{} << QList<int>{0, 0} << QList<int>{};
+    QTest::newRow("one object") << QVector<oneByOneFootprint>{tall(5, 5)} << QList<int>{0, 1} << QList<int>{0};
     // Bands that do not meet: one group each, from +Y to -Y.
-    QTest::newRow("separate bands")
-        << QVector<oneByOneFootprint>{tall(0, 0), low(0, 100), tall(50, 50)}
-        << QList<int>{0, 1, 2, 3} << QList<int>{1, 2, 0};
+    QTest::newRow("separate bands") << QVector<oneByOneFootprint>{tall(0, 0), low(0, 100), tall(50, 50)}
+                                    << QList<int>{0, 1, 2, 3} << QList<int>{1, 2, 0};
     // Each band is compared with the object just before it, not the group:
     // the last tall object lies wholly below the low one before it and starts
     // a group, though the deep tall object's band reaches over it.
-    QTest::newRow("previous band only")
-        << QVector<oneByOneFootprint>{oneByOneFootprint{0, 0, 20, 100, gantry}, low(40, 30),
-                                      tall(80, -6)}
-        << QList<int>{0, 1, 2, 3} << QList<int>{1, 0, 2};
+    QTest::newRow("previous band only") << QVector<oneByOneFootprint>{oneByOneFootprint{0, 0, 20, 100, gantry},
+                                                                      low(40, 30), tall(80, -6)}
+                                        << QList<int>{0, 1, 2, 3} << QList<int>{1, 0, 2};
     // Side by side, low: each on its own, smaller left edge first.
-    QTest::newRow("two low") << QVector<oneByOneFootprint>{low(50, 0), low(0, 0)}
-                             << QList<int>{0, 1, 2} << QList<int>{1, 0};
-    QTest::newRow("low beside tall") << QVector<oneByOneFootprint>{tall(0, 0), low(50, 0)}
-                                     << QList<int>{0, 1, 2} << QList<int>{1, 0};
+    QTest::newRow("two low") << QVector<oneByOneFootprint>{low(50, 0), low(0, 0)} << QList<int>{0, 1, 2}
+                             << QList<int>{1, 0};
+    QTest::newRow("low beside tall") << QVector<oneByOneFootprint>{tall(0, 0), low(50, 0)} << QList<int>{0, 1, 2}
+                                     << QList<int>{1, 0};
     // Too close: one group, larger left edge first.
-    QTest::newRow("two tall") << QVector<oneByOneFootprint>{tall(0, 0), tall(25, 0)}
-                              << QList<int>{0, 2} << QList<int>{1, 0};
+    QTest::newRow("two tall") << QVector<oneByOneFootprint>{tall(0, 0), tall(25, 0)} << QList<int>{0, 2}
+                              << QList<int>{1, 0};
     // The tall ones keep clear along Y: the low one first, then one each.
-    QTest::newRow("low between tall")
-        << QVector<oneByOneFootprint>{tall(0, 0), low(0, 25), tall(0, 50)}
-        << QList<int>{0, 1, 2, 3} << QList<int>{1, 2, 0};
+    QTest::newRow("low between tall") << QVector<oneByOneFootprint>{tall(0, 0), low(0, 25), tall(0, 50)}
+                                      << QList<int>{0, 1, 2, 3} << QList<int>{1, 2, 0};
     // Bands that just meet, tall objects exactly at the clearance: the split
     // leaves an empty group first, and the recursion reaches it.
-    QTest::newRow("empty group") << QVector<oneByOneFootprint>{tall(0, 0), tall(0, 30)}
-                                 << QList<int>{0, 0, 1, 2} << QList<int>{1, 0};
+    QTest::newRow("empty group") << QVector<oneByOneFootprint>{tall(0, 0), tall(0, 30)} << QList<int>{0, 0, 1, 2}
+                                 << QList<int>{1, 0};
     // The low object linking the band is peeled off; the rest is grouped
     // again on its own, which splits the far tall object from the close pair.
-    QTest::newRow("recursion")
-        << QVector<oneByOneFootprint>{tall(0, 0), low(-40, 25), tall(60, 50), tall(30, 0)}
-        << QList<int>{0, 1, 2, 4} << QList<int>{1, 2, 3, 0};
+    QTest::newRow("recursion") << QVector<oneByOneFootprint>{tall(0, 0), low(-40, 25), tall(60, 50), tall(30, 0)}
+                               << QList<int>{0, 1, 2, 4} << QList<int>{1, 2, 3, 0};
 }
 
 void tst_onebyonegroups::groups()

@@ -112,43 +112,39 @@ void tst_packer::floorCeiling_data()
     QTest::addColumn<bool>("fits");
 
     // The third footprint would hit the floor footprint B under the ceiling.
-    QTest::newRow("ceiling blocked")
-        << 100.0f << 100.0f
-        << QList<QRectF>{{0, 0, 60, 30}, {0, 0, 30, 20}, {0, 0, 30, 20}}
-        << QList<QRectF>{{0, 69, 60, 30}, {60, 79, 30, 20}, {0, 49, 30, 20}}
-        << QList<int>{0, 0, 1} << true;
+    QTest::newRow("ceiling blocked") << 100.0f << 100.0f
+                                     << QList<QRectF>{{0, 0, 60, 30}, {0, 0, 30, 20}, {0, 0, 30, 20}}
+                                     << QList<QRectF>{{0, 69, 60, 30}, {60, 79, 30, 20}, {0, 49, 30, 20}}
+                                     << QList<int>{0, 0, 1} << true;
     // C hangs from the ceiling at the right; D would reach over the first footprint.
-    QTest::newRow("ceiling used")
-        << 100.0f << 100.0f
-        << QList<QRectF>{{0, 0, 60, 30}, {0, 0, 40, 10}, {0, 0, 30, 15}, {0, 0, 20, 15}}
-        << QList<QRectF>{{0, 69, 60, 30}, {60, 89, 40, 10}, {70, 69, 30, 15}, {0, 54, 20, 15}}
-        << QList<int>{0, 0, 0, 1} << true;
+    QTest::newRow("ceiling used") << 100.0f << 100.0f
+                                  << QList<QRectF>{{0, 0, 60, 30}, {0, 0, 40, 10}, {0, 0, 30, 15}, {0, 0, 20, 15}}
+                                  << QList<QRectF>{{0, 69, 60, 30}, {60, 89, 40, 10}, {70, 69, 30, 15}, {0, 54, 20, 15}}
+                                  << QList<int>{0, 0, 0, 1} << true;
     // Free ceiling widths 10.75 then 10.5: the second is not below the truncated 10.
     QTest::newRow("best truncated")
         << 100.0f << 100.0f
-        << QList<QRectF>{{0, 0, 89.25, 30}, {0, 0, 10.75, 10}, {0, 0, 89.5, 30},
-                         {0, 0, 10.5, 10}, {0, 0, 10, 5}}
-        << QList<QRectF>{{0, 69, 89.25, 30}, {89.25, 89, 10.75, 10}, {0, 39, 89.5, 30},
-                         {89.5, 59, 10.5, 10}, {90, 69, 10, 5}}
+        << QList<QRectF>{{0, 0, 89.25, 30}, {0, 0, 10.75, 10}, {0, 0, 89.5, 30}, {0, 0, 10.5, 10}, {0, 0, 10, 5}}
+        << QList<QRectF>{{0, 69, 89.25, 30},
+                         {89.25, 89, 10.75, 10},
+                         {0, 39, 89.5, 30},
+                         {89.5, 59, 10.5, 10},
+                         {90, 69, 10, 5}}
         << QList<int>{0, 0, 1, 1, 0} << true;
     // Floors take the shelf with the least free floor that is deep enough.
-    QTest::newRow("best floor")
-        << 100.0f << 100.0f
-        << QList<QRectF>{{0, 0, 50, 30}, {0, 0, 80, 20}, {0, 0, 15, 20}, {0, 0, 10, 10}}
-        << QList<QRectF>{{0, 69, 50, 30}, {0, 49, 80, 20}, {80, 49, 15, 20}, {50, 89, 10, 10}}
-        << QList<int>{0, 1, 1, 0} << true;
+    QTest::newRow("best floor") << 100.0f << 100.0f
+                                << QList<QRectF>{{0, 0, 50, 30}, {0, 0, 80, 20}, {0, 0, 15, 20}, {0, 0, 10, 10}}
+                                << QList<QRectF>{{0, 69, 50, 30}, {0, 49, 80, 20}, {80, 49, 15, 20}, {50, 89, 10, 10}}
+                                << QList<int>{0, 1, 1, 0} << true;
     // D would stand under the ceiling footprint C: it opens a shelf instead.
     QTest::newRow("floor under ceiling")
-        << 100.0f << 100.0f
-        << QList<QRectF>{{0, 0, 50, 30}, {0, 0, 30, 10}, {0, 0, 25, 15}, {0, 0, 20, 25}}
-        << QList<QRectF>{{0, 69, 50, 30}, {50, 89, 30, 10}, {75, 69, 25, 15}, {0, 44, 20, 25}}
-        << QList<int>{0, 0, 0, 1} << true;
-    QTest::newRow("too wide")
-        << 100.0f << 100.0f << QList<QRectF>{{0, 0, 120, 20}, {0, 0, 30, 20}}
-        << QList<QRectF>{{0, 79, 120, 20}, {0, 59, 30, 20}} << QList<int>{0, 1} << true;
-    QTest::newRow("too deep")
-        << 100.0f << 50.0f << QList<QRectF>{{0, 0, 80, 30}, {0, 0, 80, 25}}
-        << QList<QRectF>{{0, 19, 80, 30}, {0, -6, 80, 25}} << QList<int>{0, 1} << false;
+        << 100.0f << 100.0f << QList<QRectF>{{0, 0, 50, 30}, {0, 0, 30, 10}, {0, 0, 25, 15}, {0, 0, 20, 25}}
+        << QList<QRectF>{{0, 69, 50, 30}, {50, 89, 30, 10}, {75, 69, 25, 15}, {0, 44, 20, 25}} << QList<int>{0, 0, 0, 1}
+        << true;
+    QTest::newRow("too wide") << 100.0f << 100.0f << QList<QRectF>{{0, 0, 120, 20}, {0, 0, 30, 20}}
+                              << QList<QRectF>{{0, 79, 120, 20}, {0, 59, 30, 20}} << QList<int>{0, 1} << true;
+    QTest::newRow("too deep") << 100.0f << 50.0f << QList<QRectF>{{0, 0, 80, 30}, {0, 0, 80, 25}}
+                              << QList<QRectF>{{0, 19, 80, 30}, {0, -6, 80, 25}} << QList<int>{0, 1} << false;
 }
 
 void tst_packer::floorCeiling()
@@ -196,23 +192,19 @@ void tst_packer::arrangeTrials_data()
     const float d33 = 235.5f * 0.33f;
     // One shelf in the first trial area, deepest first, centred on x = 0 and
     // on the shelf's middle line.
-    QTest::newRow("centred row")
-        << 253.0f << 235.5f << QList<QRectF>{{0, 0, 20, 10}, {0, 0, 30, 20}}
-        << QList<QRectF>{{-25, d33 - 21, 30, 20}, {5, d33 - 16, 20, 10}} << true;
+    QTest::newRow("centred row") << 253.0f << 235.5f << QList<QRectF>{{0, 0, 20, 10}, {0, 0, 30, 20}}
+                                 << QList<QRectF>{{-25, d33 - 21, 30, 20}, {5, d33 - 16, 20, 10}} << true;
     // Equal depths keep their order here; 120 wide gets a shelf of its own, and
     // the stack of 40 fits only from the third trial on.
-    QTest::newRow("too wide")
-        << 100.0f << 100.0f << QList<QRectF>{{0, 0, 30, 20}, {0, 0, 120, 20}}
-        << QList<QRectF>{{-15, 29, 30, 20}, {-60, 9, 120, 20}} << true;
+    QTest::newRow("too wide") << 100.0f << 100.0f << QList<QRectF>{{0, 0, 30, 20}, {0, 0, 120, 20}}
+                              << QList<QRectF>{{-15, 29, 30, 20}, {-60, 9, 120, 20}} << true;
     // Deeper than the plate: every trial fails and the full area is used anyway.
-    QTest::newRow("too deep")
-        << 100.0f << 50.0f << QList<QRectF>{{0, 0, 60, 30}, {0, 0, 60, 25}}
-        << QList<QRectF>{{-30, 19, 60, 30}, {-30, -6, 60, 25}} << false;
+    QTest::newRow("too deep") << 100.0f << 50.0f << QList<QRectF>{{0, 0, 60, 30}, {0, 0, 60, 25}}
+                              << QList<QRectF>{{-30, 19, 60, 30}, {-30, -6, 60, 25}} << false;
     // A shelf with a ceiling footprint keeps its rows where they were packed.
-    QTest::newRow("ceiling shelf")
-        << 300.0f << 300.0f
-        << QList<QRectF>{{0, 0, 60, 30}, {0, 0, 39, 15}, {0, 0, 30, 15}}
-        << QList<QRectF>{{-49.5, 68, 60, 30}, {10.5, 83, 39, 15}, {19.5, 68, 30, 15}} << true;
+    QTest::newRow("ceiling shelf") << 300.0f << 300.0f << QList<QRectF>{{0, 0, 60, 30}, {0, 0, 39, 15}, {0, 0, 30, 15}}
+                                   << QList<QRectF>{{-49.5, 68, 60, 30}, {10.5, 83, 39, 15}, {19.5, 68, 30, 15}}
+                                   << true;
 }
 
 void tst_packer::arrangeTrials()

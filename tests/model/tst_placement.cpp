@@ -96,13 +96,11 @@ void tst_placement::pushes_data()
     QTest::addColumn<bool>("oneByOne");
     QTest::addColumn<QList<QPointF>>("centres");
 
-    QTest::newRow("nothing touched")
-        << QList<placedObject>{box(0, 0), box(30, 0), box(0, -40)} << 0 << false
-        << QList<QPointF>{{0, 0}, {30, 0}, {0, -40}};
+    QTest::newRow("nothing touched") << QList<placedObject>{box(0, 0), box(30, 0), box(0, -40)} << 0 << false
+                                     << QList<QPointF>{{0, 0}, {30, 0}, {0, -40}};
     // Same centre: to +X by half the whole-millimetre widths, (21 + 21) / 2.
-    QTest::newRow("same centre")
-        << QList<placedObject>{box(0, 0), box(0, 0)} << 1 << false
-        << QList<QPointF>{{21, 0}, {0, 0}};
+    QTest::newRow("same centre") << QList<placedObject>{box(0, 0), box(0, 0)} << 1 << false
+                                 << QList<QPointF>{{21, 0}, {0, 0}};
     QTest::newRow("along +X") << QList<placedObject>{box(0, 0), box(10, 0)} << 0 << false
                               << QList<QPointF>{{0, 0}, {21, 0}};
     QTest::newRow("along -X") << QList<placedObject>{box(0, 0), box(-10, 0)} << 0 << false
@@ -116,35 +114,28 @@ void tst_placement::pushes_data()
     QTest::newRow("diagonal, Y") << QList<placedObject>{box(0, 0), box(-5, 10)} << 0 << false
                                  << QList<QPointF>{{0, 0}, {-10.5, 21}};
     // B is pushed by 11; E, pushed by B, moves by exactly the same.
-    QTest::newRow("chain")
-        << QList<placedObject>{box(0, 0), box(10, 0), box(35, 2)} << 0 << false
-        << QList<QPointF>{{0, 0}, {21, 0}, {46, 2}};
+    QTest::newRow("chain") << QList<placedObject>{box(0, 0), box(10, 0), box(35, 2)} << 0 << false
+                           << QList<QPointF>{{0, 0}, {21, 0}, {46, 2}};
     // Sizes count in whole millimetres: 21.9 and 20.4 give (21 + 20) / 2.
-    QTest::newRow("whole millimetres")
-        << QList<placedObject>{{0, 0, 21.9f, 21.9f, 10}, {5, 0, 20.4f, 20.4f, 10}} << 0 << false
-        << QList<QPointF>{{0, 0}, {20.5, 0}};
+    QTest::newRow("whole millimetres") << QList<placedObject>{{0, 0, 21.9f, 21.9f, 10}, {5, 0, 20.4f, 20.4f, 10}} << 0
+                                       << false << QList<QPointF>{{0, 0}, {20.5, 0}};
     // Every object tall: rows, pushed along Y only, even without X overlap.
-    QTest::newRow("rows")
-        << QList<placedObject>{box(0, 0, tall), box(50, 10, tall), box(0, -5, tall)} << 0 << true
-        << QList<QPointF>{{0, 0}, {50, 21}, {0, -21}};
+    QTest::newRow("rows") << QList<placedObject>{box(0, 0, tall), box(50, 10, tall), box(0, -5, tall)} << 0 << true
+                          << QList<QPointF>{{0, 0}, {50, 21}, {0, -21}};
     // A low object moved among tall ones: along X only.
-    QTest::newRow("low moved")
-        << QList<placedObject>{box(0, 0), box(5, 10, tall), box(100, 100, tall)} << 0 << true
-        << QList<QPointF>{{0, 0}, {21, 10}, {100, 100}};
+    QTest::newRow("low moved") << QList<placedObject>{box(0, 0), box(5, 10, tall), box(100, 100, tall)} << 0 << true
+                               << QList<QPointF>{{0, 0}, {21, 10}, {100, 100}};
     // Normal pushes when at most one object is tall.
-    QTest::newRow("one tall")
-        << QList<placedObject>{box(0, 0, tall), box(5, 10)} << 0 << true
-        << QList<QPointF>{{0, 0}, {10.5, 21}};
+    QTest::newRow("one tall") << QList<placedObject>{box(0, 0, tall), box(5, 10)} << 0 << true
+                              << QList<QPointF>{{0, 0}, {10.5, 21}};
     // The tall object moved: the two low ones, pushed along X to the same
     // spot, overlap; the second of the pair stays and pushes the others,
     // the moved one included, which lands back where it was.
-    QTest::newRow("repair")
-        << QList<placedObject>{box(0, 0, tall), box(5, 5), box(5, -5), box(100, 100, tall)} << 0
-        << true << QList<QPointF>{{0, 0}, {21, 5}, {42, -5}, {100, 100}};
+    QTest::newRow("repair") << QList<placedObject>{box(0, 0, tall), box(5, 5), box(5, -5), box(100, 100, tall)} << 0
+                            << true << QList<QPointF>{{0, 0}, {21, 5}, {42, -5}, {100, 100}};
     // Tall objects are first separated along Y, then the low one along X.
-    QTest::newRow("tall among low")
-        << QList<placedObject>{box(0, 0, tall), box(3, 8, tall), box(-6, 0)} << 0 << true
-        << QList<QPointF>{{0, 0}, {3, 21}, {-21, 0}};
+    QTest::newRow("tall among low") << QList<placedObject>{box(0, 0, tall), box(3, 8, tall), box(-6, 0)} << 0 << true
+                                    << QList<QPointF>{{0, 0}, {3, 21}, {-21, 0}};
 }
 
 void tst_placement::pushes()
@@ -155,8 +146,7 @@ void tst_placement::pushes()
     QFETCH(QList<QPointF>, centres);
     const QList<QPointF> actual = place(objects, moved, oneByOne);
     QVERIFY2(samePoints(actual, centres),
-             qPrintable(QStringLiteral("got    %1\nwanted %2")
-                            .arg(describePoints(actual), describePoints(centres))));
+             qPrintable(QStringLiteral("got    %1\nwanted %2").arg(describePoints(actual), describePoints(centres))));
 }
 
 void tst_placement::findOverlap_data()

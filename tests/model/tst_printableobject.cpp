@@ -137,20 +137,17 @@ void tst_printableobject::rotate_data()
     QTest::addColumn<glm::vec3>("degrees");
     QTest::addColumn<glm::vec3>("image"); // where the rotation takes (1, 0, 0)
     const float h30 = 0.25881905f, c30 = 0.96592583f, r = 0.70710678f;
-    QTest::newRow("X 90") << "X90" << glm::vec4(r, 0, 0, r) << glm::vec3(90, 0, 0)
-                          << glm::vec3(1, 0, 0);
+    QTest::newRow("X 90") << "X90" << glm::vec4(r, 0, 0, r) << glm::vec3(90, 0, 0) << glm::vec3(1, 0, 0);
     QTest::newRow("X 90 then 120 turns 30 more")
-        << "X90 x120" << glm::vec4(0.8660254f, 0, 0, 0.5f) << glm::vec3(120, 0, 0)
-        << glm::vec3(1, 0, 0);
-    QTest::newRow("Y 30 turns by -30") << "Y30" << glm::vec4(0, -h30, 0, c30)
-                                       << glm::vec3(0, -30, 0) << glm::vec3(0.8660254f, 0, 0.5f);
-    QTest::newRow("Z 90") << "z90" << glm::vec4(0, 0, r, r) << glm::vec3(0, 0, 90)
-                          << glm::vec3(0, 1, 0);
+        << "X90 x120" << glm::vec4(0.8660254f, 0, 0, 0.5f) << glm::vec3(120, 0, 0) << glm::vec3(1, 0, 0);
+    QTest::newRow("Y 30 turns by -30") << "Y30" << glm::vec4(0, -h30, 0, c30) << glm::vec3(0, -30, 0)
+                                       << glm::vec3(0.8660254f, 0, 0.5f);
+    QTest::newRow("Z 90") << "z90" << glm::vec4(0, 0, r, r) << glm::vec3(0, 0, 90) << glm::vec3(0, 1, 0);
     // The X turn comes after the Z turn, about the plate's X axis.
-    QTest::newRow("Z 90 then X 90") << "Z90 X90" << glm::vec4(0.5f, -0.5f, 0.5f, 0.5f)
-                                    << glm::vec3(90, 0, 90) << glm::vec3(0, 0, 1);
-    QTest::newRow("other letters change nothing") << "Z90 Q45" << glm::vec4(0, 0, r, r)
-                                                  << glm::vec3(0, 0, 90) << glm::vec3(0, 1, 0);
+    QTest::newRow("Z 90 then X 90") << "Z90 X90" << glm::vec4(0.5f, -0.5f, 0.5f, 0.5f) << glm::vec3(90, 0, 90)
+                                    << glm::vec3(0, 0, 1);
+    QTest::newRow("other letters change nothing")
+        << "Z90 Q45" << glm::vec4(0, 0, r, r) << glm::vec3(0, 0, 90) << glm::vec3(0, 1, 0);
 }
 
 void tst_printableobject::rotate()
@@ -276,11 +273,9 @@ void tst_printableobject::scaleToMax_data()
     QTest::addColumn<glm::vec3>("hi");
     QTest::addColumn<float>("x");
     QTest::addColumn<float>("factor"); // 0: the scale stays as it was
-    QTest::newRow("10 mm cube at the centre: Y limit") << glm::vec3(0) << glm::vec3(10) << 0.0f
-                                                      << 20.3f;
+    QTest::newRow("10 mm cube at the centre: Y limit") << glm::vec3(0) << glm::vec3(10) << 0.0f << 20.3f;
     QTest::newRow("off centre: X limit") << glm::vec3(0) << glm::vec3(10) << 50.0f << 12.5f;
-    QTest::newRow("flat in Z: height ignored") << glm::vec3(0) << glm::vec3(10, 10, 0) << 0.0f
-                                               << 20.3f;
+    QTest::newRow("flat in Z: height ignored") << glm::vec3(0) << glm::vec3(10, 10, 0) << 0.0f << 20.3f;
     QTest::newRow("a single point") << glm::vec3(2) << glm::vec3(2) << 0.0f << 0.0f;
     QTest::newRow("no vertices") << glm::vec3(1) << glm::vec3(-1) << 0.0f << 0.0f;
     QTest::newRow("off the plate") << glm::vec3(0) << glm::vec3(10) << 200.0f << 0.0f;

@@ -1,9 +1,9 @@
 #include "app/CGlobalSettings.h"
 #include "model/CPrintableObject.h"
 #include "model/mesh.h"
-#include "modelFixtures.h"
 #include "model/packerLimits.h"
 #include "model/scene.h"
+#include "modelFixtures.h"
 
 #include <QFile>
 #include <QPointer>
@@ -31,12 +31,11 @@ bool near(const glm::vec2& a, const glm::vec2& b, float eps = 1e-4f)
     return std::fabs(a.x - b.x) <= eps && std::fabs(a.y - b.y) <= eps;
 }
 
-#define COMPARE_POS(obj, ex, ey)                                                        \
-    do {                                                                                \
-        const glm::vec2 p_ = position(obj);                                             \
-        QVERIFY2(near(p_, glm::vec2((ex), (ey))),                                       \
-                 qPrintable(QStringLiteral("at (%1, %2), expected (%3, %4)")            \
-                                .arg(p_.x).arg(p_.y).arg(ex).arg(ey)));                 \
+#define COMPARE_POS(obj, ex, ey)                                                                                       \
+    do {                                                                                                               \
+        const glm::vec2 p_ = position(obj);                                                                            \
+        QVERIFY2(near(p_, glm::vec2((ex), (ey))),                                                                      \
+                 qPrintable(QStringLiteral("at (%1, %2), expected (%3, %4)").arg(p_.x).arg(p_.y).arg(ex).arg(ey)));    \
     } while (false)
 
 // A plate in normal mode without gaps.
@@ -150,17 +149,17 @@ void tst_scene::pushApart_data()
     QTest::addColumn<glm::vec2>("movedB");
     QTest::addColumn<float>("size");
     // Square footprints, no gap; the separation is the size + 1.1.
-    QTest::newRow("10.9 apart counts as 10") << glm::vec2(0, 0) << glm::vec2(10.9f, 0)
-                                             << glm::vec2(-5.1f, 0) << glm::vec2(16, 0) << 20.0f;
-    QTest::newRow("same place: first to +Y") << glm::vec2(0, 0) << glm::vec2(0, 0)
-                                             << glm::vec2(0, 10.55f) << glm::vec2(0, -10.55f) << 20.0f;
-    QTest::newRow("tie of whole mm goes to Y") << glm::vec2(5.5f, 5.9f) << glm::vec2(0, 0)
-                                               << glm::vec2(5.5f, 13.5f) << glm::vec2(0, -7.6f) << 20.0f;
-    QTest::newRow("X wins") << glm::vec2(-2, 8) << glm::vec2(10, 1) << glm::vec2(-6.55f, 8)
-                            << glm::vec2(14.55f, 1) << 20.0f;
+    QTest::newRow("10.9 apart counts as 10")
+        << glm::vec2(0, 0) << glm::vec2(10.9f, 0) << glm::vec2(-5.1f, 0) << glm::vec2(16, 0) << 20.0f;
+    QTest::newRow("same place: first to +Y")
+        << glm::vec2(0, 0) << glm::vec2(0, 0) << glm::vec2(0, 10.55f) << glm::vec2(0, -10.55f) << 20.0f;
+    QTest::newRow("tie of whole mm goes to Y")
+        << glm::vec2(5.5f, 5.9f) << glm::vec2(0, 0) << glm::vec2(5.5f, 13.5f) << glm::vec2(0, -7.6f) << 20.0f;
+    QTest::newRow("X wins") << glm::vec2(-2, 8) << glm::vec2(10, 1) << glm::vec2(-6.55f, 8) << glm::vec2(14.55f, 1)
+                            << 20.0f;
     // 20.8 apart counts as 20, below 20.6.
-    QTest::newRow("20.6 wide, 20.8 apart") << glm::vec2(0, 0) << glm::vec2(20.8f, 0)
-                                           << glm::vec2(-0.45f, 0) << glm::vec2(21.25f, 0) << 20.6f;
+    QTest::newRow("20.6 wide, 20.8 apart")
+        << glm::vec2(0, 0) << glm::vec2(20.8f, 0) << glm::vec2(-0.45f, 0) << glm::vec2(21.25f, 0) << 20.6f;
 }
 
 void tst_scene::pushApart()
@@ -267,7 +266,7 @@ void tst_scene::findNearestOverlapping()
     CPrintableObject* dropped = makePlacedBox(0, 0, 20);
     CPrintableObject* farther = makePlacedBox(15.5f, 0, 20); // 15 < 20: overlaps
     CPrintableObject* nearer = makePlacedBox(0, -12, 20);
-    CPrintableObject* apart = makePlacedBox(0, 20.5f, 20);   // 20 is not < 20
+    CPrintableObject* apart = makePlacedBox(0, 20.5f, 20); // 20 is not < 20
     for (CPrintableObject* obj : {dropped, farther, nearer, apart})
         s.addObject(obj, true);
     QCOMPARE(s.findNearestOverlapping(dropped), nearer);
@@ -363,12 +362,18 @@ void tst_scene::baseFileName_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("name");
-    QTest::newRow("posix") << "/home/u/m/part.old.stl" << "part.old";
-    QTest::newRow("windows") << "C:\\m\\part.old.stl" << "part.old";
-    QTest::newRow("mixed") << "C:\\m/x\\cube.stl" << "cube";
-    QTest::newRow("no folder") << "cube.stl" << "cube";
-    QTest::newRow("no suffix") << "/m/cube" << "cube";
-    QTest::newRow("dot in folder only") << "/m.d/cube" << "cube";
+    QTest::newRow("posix") << "/home/u/m/part.old.stl"
+                           << "part.old";
+    QTest::newRow("windows") << "C:\\m\\part.old.stl"
+                             << "part.old";
+    QTest::newRow("mixed") << "C:\\m/x\\cube.stl"
+                           << "cube";
+    QTest::newRow("no folder") << "cube.stl"
+                               << "cube";
+    QTest::newRow("no suffix") << "/m/cube"
+                               << "cube";
+    QTest::newRow("dot in folder only") << "/m.d/cube"
+                                        << "cube";
 }
 
 void tst_scene::baseFileName()
@@ -385,17 +390,14 @@ void tst_scene::objectsName_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("single");
     QTest::newRow("empty plate") << QStringList() << false << QString() << false;
-    QTest::newRow("one, full path") << QStringList{"C:\\m\\cube.stl"} << false << "C:\\m\\cube.stl"
-                                    << true;
+    QTest::newRow("one, full path") << QStringList{"C:\\m\\cube.stl"} << false << "C:\\m\\cube.stl" << true;
     QTest::newRow("one, base name") << QStringList{"C:\\m\\cube.stl"} << true << "cube" << true;
-    QTest::newRow("counted parts") << QStringList{"C:\\m\\cube.stl", "C:\\m\\cube.stl",
-                                                  "C:\\m\\ring.stl"}
-                                   << false << "cube(2 parts)-ring" << false;
+    QTest::newRow("counted parts") << QStringList{"C:\\m\\cube.stl", "C:\\m\\cube.stl", "C:\\m\\ring.stl"} << false
+                                   << "cube(2 parts)-ring" << false;
     QTest::newRow("order of first occurrence")
-        << QStringList{"/m/ring.stl", "/m/cube.stl", "/m/ring.stl", "/m/ring.stl"} << false
-        << "ring(3 parts)-cube" << false;
-    QTest::newRow("none skipped, None kept") << QStringList{"none", "None", "/a/b.stl"} << false
-                                             << "None-b" << false;
+        << QStringList{"/m/ring.stl", "/m/cube.stl", "/m/ring.stl", "/m/ring.stl"} << false << "ring(3 parts)-cube"
+        << false;
+    QTest::newRow("none skipped, None kept") << QStringList{"none", "None", "/a/b.stl"} << false << "None-b" << false;
     QTest::newRow("only none") << QStringList{"none"} << false << "undefined" << true;
 }
 

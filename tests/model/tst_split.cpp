@@ -27,13 +27,16 @@ SplitResult runSplit(const QVector<glm::vec3>& source, int cancelAt = -1, bool s
     SplitResult r;
     r.output.fill(glm::vec3(0.0f), source.size());
     CSplitThread thread(&source, &r.output, &r.starts);
-    QObject::connect(&thread, &CSplitThread::progress, &thread, [&](int v) {
-        r.progress << v;
-        if (cancelAt >= 0 && v >= cancelAt)
-            thread.stop();
-    }, Qt::DirectConnection);
-    QObject::connect(&thread, &CSplitThread::setText, &thread,
-                     [&](const QString& t) { r.text = t; }, Qt::DirectConnection);
+    QObject::connect(
+        &thread, &CSplitThread::progress, &thread,
+        [&](int v) {
+            r.progress << v;
+            if (cancelAt >= 0 && v >= cancelAt)
+                thread.stop();
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        &thread, &CSplitThread::setText, &thread, [&](const QString& t) { r.text = t; }, Qt::DirectConnection);
     if (stopFirst)
         thread.stop();
     thread.start();
@@ -94,8 +97,7 @@ SplitResult referenceSplit(const QVector<glm::vec3>& source)
 
 void addTetra(QVector<glm::vec3>* v, const glm::vec3& o)
 {
-    const glm::vec3 a = o, b = o + glm::vec3(1, 0, 0), c = o + glm::vec3(0, 1, 0),
-                    d = o + glm::vec3(0, 0, 1);
+    const glm::vec3 a = o, b = o + glm::vec3(1, 0, 0), c = o + glm::vec3(0, 1, 0), d = o + glm::vec3(0, 0, 1);
     *v << a << c << b << a << b << d << b << c << d << c << a << d;
 }
 
@@ -151,26 +153,21 @@ void tst_Split::parts_data()
     QTest::newRow("two tetrahedra") << tetras << QVector<int>{0, 12, 24};
     QTest::newRow("empty") << QVector<glm::vec3>() << QVector<int>{0};
     QTest::newRow("two loose vertices") << QVector<glm::vec3>{o, o} << QVector<int>{0};
-    QTest::newRow("single triangle")
-        << QVector<glm::vec3>{o, {1, 0, 0}, {0, 1, 0}} << QVector<int>{0, 3};
-    QTest::newRow("touch at one corner")
-        << QVector<glm::vec3>{o, {1, 0, 0}, {0, 1, 0}, {1, 0, 0}, {2, 0, 0}, {2, 1, 0}}
-        << QVector<int>{0, 6};
-    QTest::newRow("0.0001 apart")
-        << QVector<glm::vec3>{o, {1, 0, 0}, {0, 1, 0}, {1.0001f, 0, 0}, {2, 0, 0}, {2, 1, 0}}
-        << QVector<int>{0, 3, 6};
+    QTest::newRow("single triangle") << QVector<glm::vec3>{o, {1, 0, 0}, {0, 1, 0}} << QVector<int>{0, 3};
+    QTest::newRow("touch at one corner") << QVector<glm::vec3>{o, {1, 0, 0}, {0, 1, 0}, {1, 0, 0}, {2, 0, 0}, {2, 1, 0}}
+                                         << QVector<int>{0, 6};
+    QTest::newRow("0.0001 apart") << QVector<glm::vec3>{o, {1, 0, 0}, {0, 1, 0}, {1.0001f, 0, 0}, {2, 0, 0}, {2, 1, 0}}
+                                  << QVector<int>{0, 3, 6};
     QTest::newRow("trailing vertices ignored")
-        << QVector<glm::vec3>{o, {1, 0, 0}, {0, 1, 0}, {5, 5, 5}, {6, 5, 5}, {5, 6, 5}, o, o}
-        << QVector<int>{0, 3, 6};
-    QTest::newRow("-0.0 equals 0.0")
-        << QVector<glm::vec3>{{-0.0f, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0.0f, -0.0f, 0}, {-1, 0, 0}, {0, -1, 0}}
-        << QVector<int>{0, 6};
-    QTest::newRow("NaN never matches")
-        << QVector<glm::vec3>{{nan, 0, 0}, {1, 0, 0}, {0, 1, 0}, {nan, 0, 0}, {-1, 0, 0}, {0, -1, 0}}
-        << QVector<int>{0, 3, 6};
-    QTest::newRow("all-NaN triangle")
-        << QVector<glm::vec3>{{nan, nan, nan}, {nan, nan, nan}, {nan, nan, nan}}
-        << QVector<int>{0, 3};
+        << QVector<glm::vec3>{o, {1, 0, 0}, {0, 1, 0}, {5, 5, 5}, {6, 5, 5}, {5, 6, 5}, o, o} << QVector<int>{0, 3, 6};
+    QTest::newRow("-0.0 equals 0.0") << QVector<glm::vec3>{{-0.0f, 0, 0},    {1, 0, 0},  {0, 1, 0},
+                                                           {0.0f, -0.0f, 0}, {-1, 0, 0}, {0, -1, 0}}
+                                     << QVector<int>{0, 6};
+    QTest::newRow("NaN never matches") << QVector<glm::vec3>{{nan, 0, 0}, {1, 0, 0},  {0, 1, 0},
+                                                             {nan, 0, 0}, {-1, 0, 0}, {0, -1, 0}}
+                                       << QVector<int>{0, 3, 6};
+    QTest::newRow("all-NaN triangle") << QVector<glm::vec3>{{nan, nan, nan}, {nan, nan, nan}, {nan, nan, nan}}
+                                      << QVector<int>{0, 3};
 }
 
 void tst_Split::parts()
@@ -235,7 +232,7 @@ void tst_Split::progressNeverDecreases()
 {
     // Triangles 0 and 2 form one part, 1 another: the walk reaches 2 before
     // it starts the part at 1.
-    const QVector<glm::vec3> source{{0, 0, 0}, {1, 0, 0}, {0, 1, 0},  {9, 9, 9}, {8, 9, 9},
+    const QVector<glm::vec3> source{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {9, 9, 9}, {8, 9, 9},
                                     {9, 8, 9}, {1, 0, 0}, {2, 0, 0}, {2, 1, 0}};
     const SplitResult r = runSplit(source);
     QCOMPARE(r.starts, (QVector<int>{0, 6, 9}));

@@ -1,7 +1,7 @@
+#include "fileSizeLimit.h"
 #include "model/CPrintableObject.h"
 #include "model/StlLoader.h"
 #include "model/StlWriter.h"
-#include "fileSizeLimit.h"
 #include "model/mesh.h"
 #include "stlFixtures.h"
 
@@ -55,9 +55,9 @@ void tst_stl::init()
 
 void tst_stl::readBinaryIsBitExact()
 {
-    const QVector<float> v = {0.1f, -0.0f, 1e-40f, 3.4028235e38f, -3.4028235e38f, 123456.789f,
-                              1.0f / 3.0f, -2.5e-7f, 7.0f, 42.0f, 1e-30f, -1e30f,
-                              0.0f, 1.5f, -99.125f, 6.02e23f, 1e-45f, 2.0f};
+    const QVector<float> v = {0.1f,        -0.0f,    1e-40f,   3.4028235e38f, -3.4028235e38f, 123456.789f,
+                              1.0f / 3.0f, -2.5e-7f, 7.0f,     42.0f,         1e-30f,         -1e30f,
+                              0.0f,        1.5f,     -99.125f, 6.02e23f,      1e-45f,         2.0f};
     QByteArray bytes = binaryStl(v, kFacetsInFile, QByteArray(80, '\0'), 9.0f);
     QBuffer buffer(&bytes);
     QVERIFY(buffer.open(QIODevice::ReadOnly));
@@ -85,26 +85,22 @@ void tst_stl::binaryFiles_data()
     QTest::newRow("header cut") << two.left(50) << false << "Failed to skip Header of binary STL" << 0;
     QTest::newRow("count cut") << two.left(82) << false << "Wrong file format" << 0;
     QTest::newRow("count 0 over a facet") << binaryStl(countingFacets(1), 0) << false << "Wrong file format" << 0;
-    QTest::newRow("count -1") << binaryStl(countingFacets(1), -1) << false
-                              << "Wrong file format" << 0;
-    QTest::newRow("count past limit") << binaryStl(countingFacets(1), 715827881) << false
-                                      << "Wrong file format" << 0;
+    QTest::newRow("count -1") << binaryStl(countingFacets(1), -1) << false << "Wrong file format" << 0;
+    QTest::newRow("count past limit") << binaryStl(countingFacets(1), 715827881) << false << "Wrong file format" << 0;
     // The largest count passes the count test; the short file then fails
     // before the mesh is sized for it.
-    QTest::newRow("count at limit, one facet") << binaryStl(countingFacets(1), 715827880) << false
-                                               << "Failed to read the Normal of binary STL" << 0;
-    QTest::newRow("count only") << binaryStl({}, 3) << false
-                                << "Failed to read the Normal of binary STL" << 0;
-    QTest::newRow("inside a normal") << two.left(84 + 50 + 5) << false
-                                     << "Failed to read the Normal of binary STL" << 0;
-    QTest::newRow("between facets") << two.left(84 + 50) << false
-                                    << "Failed to read the Normal of binary STL" << 0;
-    QTest::newRow("inside an attribute pair") << two.left(84 + 49) << false
-                                              << "Failed to read the Normal of binary STL" << 0;
+    QTest::newRow("count at limit, one facet")
+        << binaryStl(countingFacets(1), 715827880) << false << "Failed to read the Normal of binary STL" << 0;
+    QTest::newRow("count only") << binaryStl({}, 3) << false << "Failed to read the Normal of binary STL" << 0;
+    QTest::newRow("inside a normal") << two.left(84 + 50 + 5) << false << "Failed to read the Normal of binary STL"
+                                     << 0;
+    QTest::newRow("between facets") << two.left(84 + 50) << false << "Failed to read the Normal of binary STL" << 0;
+    QTest::newRow("inside an attribute pair")
+        << two.left(84 + 49) << false << "Failed to read the Normal of binary STL" << 0;
     QTest::newRow("inside a vertex") << two.left(84 + 50 + 12 + 20) << false
                                      << "Failed to read the Vertex of binary STL" << 0;
-    QTest::newRow("last vertex cut") << two.left(two.size() - 3) << false
-                                     << "Failed to read the Vertex of binary STL" << 0;
+    QTest::newRow("last vertex cut") << two.left(two.size() - 3) << false << "Failed to read the Vertex of binary STL"
+                                     << 0;
     const float inf = std::numeric_limits<float>::infinity();
     for (const float bad : {std::numeric_limits<float>::quiet_NaN(), inf, -inf}) {
         QVector<float> v = countingFacets(3);
@@ -185,37 +181,36 @@ void tst_stl::asciiFiles_data()
     QTest::newRow("several spaces") << QByteArray("vertex    1     2  3\nvertex 4.5 -5e1 6\n"
                                                   "vertex .25  +8   9.\n")
                                     << true << QString() << one;
-    QTest::newRow("text before the keyword")
-        << QByteArray("v1: vertex 1 2 3\nvertex 4 5 6\nvertex 7 8 9\n") << false << "Error at line 0"
-        << QVector<float>();
+    QTest::newRow("text before the keyword") << QByteArray("v1: vertex 1 2 3\nvertex 4 5 6\nvertex 7 8 9\n") << false
+                                             << "Error at line 0" << QVector<float>();
     QTest::newRow("tabs") << QByteArray("solid t\nvertex\t1\t2\t3\nvertex 4 5 6\nvertex 7 8 9\n") << false
                           << "Error at line 1" << QVector<float>();
     QTest::newRow("commas") << QByteArray("solid t\n\nvertex 1,2,3\n") << false << "Error at line 2"
                             << QVector<float>();
-    QTest::newRow("keyword alone") << QByteArray("vertex\nvertex 1 2 3\nvertex 1 2 3\n") << false
-                                   << "Error at line 0" << QVector<float>();
-    QTest::newRow("keyword and one number") << QByteArray("vertex 1\nvertex 1 2 3\nvertex 1 2 3\n")
-                                            << false << "Error at line 0" << QVector<float>();
+    QTest::newRow("keyword alone") << QByteArray("vertex\nvertex 1 2 3\nvertex 1 2 3\n") << false << "Error at line 0"
+                                   << QVector<float>();
+    QTest::newRow("keyword and one number")
+        << QByteArray("vertex 1\nvertex 1 2 3\nvertex 1 2 3\n") << false << "Error at line 0" << QVector<float>();
     QTest::newRow("four numbers") << QByteArray("vertex 1 2 3 4\nvertex 1 2 3\nvertex 1 2 3\n") << false
                                   << "Error at line 0" << QVector<float>();
     QTest::newRow("third number not a number")
         << QByteArray("vertex 1 2 3\nvertex 1 2 x3\nvertex 1 2 3\n") << false << QString() << QVector<float>();
-    QTest::newRow("decimal comma") << QByteArray("vertex 1 2 3\nvertex 1 2 3,5\nvertex 1 2 3\n") << false
-                                   << QString() << QVector<float>();
+    QTest::newRow("decimal comma") << QByteArray("vertex 1 2 3\nvertex 1 2 3,5\nvertex 1 2 3\n") << false << QString()
+                                   << QVector<float>();
     QTest::newRow("seven vertices give two facets")
         << QByteArray("vertex 1 1 1\nvertex 2 2 2\nvertex 3 3 3\nvertex 4 4 4\nvertex 5 5 5\n"
                       "vertex 6 6 6\nvertex 7 7 7\n")
         << true << QString() << QVector<float>{1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5, 6, 6, 6};
-    QTest::newRow("one vertex") << QByteArray("solid a\nvertex 1 2 3\nendsolid\n") << false
-                                << "Wrong file format" << QVector<float>();
-    QTest::newRow("two vertices") << QByteArray("vertex 1 2 3\nvertex 1 2 3\n") << false
-                                  << "Wrong file format" << QVector<float>();
+    QTest::newRow("one vertex") << QByteArray("solid a\nvertex 1 2 3\nendsolid\n") << false << "Wrong file format"
+                                << QVector<float>();
+    QTest::newRow("two vertices") << QByteArray("vertex 1 2 3\nvertex 1 2 3\n") << false << "Wrong file format"
+                                  << QVector<float>();
     for (const char* bad : {"nan", "inf", "infinity", "nan(1)", "-INF"})
         QTest::addRow("%s", bad) << "vertex 1 2 3\nvertex 1 " + QByteArray(bad) + " 3\nvertex 1 2 3\n"
                                  << false << "Wrong file format" << QVector<float>();
     QTest::newRow("largest and denormal numbers")
-        << QByteArray("vertex 1e38 -3.4028235e38 1e-40\nvertex 1.4e-45 -1e-45 2\nvertex 0 0 0\n") << true
-        << QString() << QVector<float>{1e38f, -3.4028235e38f, 1e-40f, 1.4e-45f, -1e-45f, 2, 0, 0, 0};
+        << QByteArray("vertex 1e38 -3.4028235e38 1e-40\nvertex 1.4e-45 -1e-45 2\nvertex 0 0 0\n") << true << QString()
+        << QVector<float>{1e38f, -3.4028235e38f, 1e-40f, 1.4e-45f, -1e-45f, 2, 0, 0, 0};
 }
 
 void tst_stl::asciiFiles()
@@ -261,8 +256,8 @@ void tst_stl::asciiLoadByContent()
     QVERIFY(writeBytes(path("empty.stl"), "solid nothing\nendsolid nothing\n"));
     LogCapture log;
     QVERIFY(!loader.loadMesh(&obj, path("empty.stl")));
-    QCOMPARE(log.lines(), (QStringList{"wrong file format try to open as binary",
-                                       "Failed to skip Header of binary STL"}));
+    QCOMPARE(log.lines(),
+             (QStringList{"wrong file format try to open as binary", "Failed to skip Header of binary STL"}));
 }
 
 void tst_stl::filesWithoutFacets_data()
@@ -328,17 +323,16 @@ void tst_stl::sizeBeyondAnyPrinter_data()
     const QVector<float> wide = {0, 0, 0, 100000, 0, 0, 0, 20, 10};
     QVector<float> wider = wide;
     wider[3] = 100001;
-    QTest::newRow("one facet at +-3e38")
-        << binaryStl({-3e38f, -3e38f, -3e38f, 3e38f, 3e38f, 3e38f, 3e38f, -3e38f, 0})
-        << "its size of 6e+38 x 6e+38 x 6e+38 mm is beyond any printable size";
+    QTest::newRow("one facet at +-3e38") << binaryStl({-3e38f, -3e38f, -3e38f, 3e38f, 3e38f, 3e38f, 3e38f, -3e38f, 0})
+                                         << "its size of 6e+38 x 6e+38 x 6e+38 mm is beyond any printable size";
     QTest::newRow("a kilometre high") << binaryStl({0, 0, 0, 1, 0, 0, 0, 1, 1e6f})
                                       << "its size of 1 x 1 x 1e+06 mm is beyond any printable size";
     QTest::newRow("100 m wide, the limit") << binaryStl(wide) << QString();
     QTest::newRow("just wider") << binaryStl(wider) << "its size of 100001 x 20 x 10 mm is beyond any printable size";
-    QTest::newRow("ascii, far apart")
-        << QByteArray("solid s\nfacet normal 0 0 1\nouter loop\nvertex -2e30 0 0\nvertex 2e30 0 0\n"
-                      "vertex 0 1 0\nendloop\nendfacet\nendsolid s\n")
-        << "its size of 4e+30 x 1 x 0 mm is beyond any printable size";
+    QTest::newRow("ascii, far apart") << QByteArray(
+        "solid s\nfacet normal 0 0 1\nouter loop\nvertex -2e30 0 0\nvertex 2e30 0 0\n"
+        "vertex 0 1 0\nendloop\nendfacet\nendsolid s\n")
+                                      << "its size of 4e+30 x 1 x 0 mm is beyond any printable size";
 }
 
 // A model no printer could print is refused before anything sizes a form or
@@ -455,8 +449,7 @@ void tst_stl::writeReadRoundTrip()
     StlLoader loader;
     loader.setTargetObject(&back);
     QVERIFY(loader.readBinary(&file));
-    const QByteArray read(reinterpret_cast<const char*>(back.getLastMesh()->getVertices().constData()),
-                          24 * 12);
+    const QByteArray read(reinterpret_cast<const char*>(back.getLastMesh()->getVertices().constData()), 24 * 12);
     QCOMPARE(read, plateBytes(obj->getMesh(0)) + plateBytes(obj->getMesh(1)));
 }
 

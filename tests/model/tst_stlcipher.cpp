@@ -1,9 +1,9 @@
-#include "model/CPrintableObject.h"
 #include "crypto/Rc4Key.h"
+#include "crypto/rc4.h"
+#include "model/CPrintableObject.h"
 #include "model/StlCipher.h"
 #include "model/StlLoader.h"
 #include "model/mesh.h"
-#include "crypto/rc4.h"
 #include "stlFixtures.h"
 
 #include <QtConcurrent>
@@ -21,7 +21,8 @@ const QString kOutsideLatin1 = QString::fromUtf8("\xd0\xbf\xd0\xb0\xd1\x80\xd0\x
 CPrintableObject* sampleObject()
 {
     auto* obj = new CPrintableObject(QStringLiteral("sample"));
-    const QVector<float> v = {0, 0, 0, 10, 0, 0, 0, 10, 0, 1.5f, -2, 3, 4, 5, 6.25f, -7, 8, 9, 0, 0, 0, 10, 0, 0, 0, 10, 0};
+    const QVector<float> v = {0,     0,  0, 10, 0, 0, 0, 10, 0, 1.5f, -2, 3,  4, 5,
+                              6.25f, -7, 8, 9,  0, 0, 0, 10, 0, 0,    0,  10, 0};
     obj->getLastMesh()->allocate(3);
     for (int f = 0; f < 3; ++f)
         obj->getLastMesh()->addTriangle(v.constData() + 9 * f);
@@ -180,8 +181,7 @@ void tst_stlcipher::detectionAndCheck_data()
     QTest::newRow("as written") << "encrypted:" + digest << true << true;
     QTest::newRow("mark upper case, digest lower case") << "ENCRYPTED:" + digest.toLower() << true << true;
     QTest::newRow("leading spaces") << "   encrypted:" + digest << true << true;
-    QTest::newRow("other digest") << "encrypted:" + stlPasswordDigest("other-pass").toLatin1() << true
-                                  << false;
+    QTest::newRow("other digest") << "encrypted:" + stlPasswordDigest("other-pass").toLatin1() << true << false;
     QTest::newRow("solid first") << "solid encrypted:" + digest << false << false;
     QTest::newRow("word later in a plain header") << "exported encrypted:" + digest << false << false;
     QTest::newRow("word without the colon") << "encrypted " + digest << false << false;
@@ -203,16 +203,14 @@ void tst_stlcipher::detectionAndCheck()
     // A file that is not marked opens as a plain STL.
     if (!detected) {
         setStlPassword(QString());
-        QCOMPARE(readVertices(path("h.stl")),
-                 QByteArray(reinterpret_cast<const char*>(v.constData()), v.size() * 4));
+        QCOMPARE(readVertices(path("h.stl")), QByteArray(reinterpret_cast<const char*>(v.constData()), v.size() * 4));
     }
 }
 
 void tst_stlcipher::detectionResetsState()
 {
     QVERIFY(writeBytes(path("plain.stl"), binaryStl(countingFacets(1))));
-    QVERIFY(writeBytes(path("marked.stl"),
-                       binaryStl(countingFacets(1), kFacetsInFile, markedHeader("encrypted:00"))));
+    QVERIFY(writeBytes(path("marked.stl"), binaryStl(countingFacets(1), kFacetsInFile, markedHeader("encrypted:00"))));
     setStlPassword(kPassword);
     QVERIFY(!readStlEncryptionFlag(path("plain.stl")));
     QCOMPARE(stlPassword(), QString());
@@ -247,7 +245,8 @@ void tst_stlcipher::shortPasswordNotWritten_data()
     QTest::newRow("1 character") << QStringLiteral("a") << "STL password too short";
     QTest::newRow("5 characters") << QStringLiteral("12345") << "STL password too short";
     QTest::newRow("outside latin-1") << kOutsideLatin1 << "STL password has characters outside Latin-1";
-    QTest::newRow("mixed") << QString::fromUtf8("pass\xe2\x82\xacword") << "STL password has characters outside Latin-1";
+    QTest::newRow("mixed") << QString::fromUtf8("pass\xe2\x82\xacword")
+                           << "STL password has characters outside Latin-1";
 }
 
 void tst_stlcipher::shortPasswordNotWritten()
@@ -281,7 +280,8 @@ void tst_stlcipher::outsideLatin1FileStillReads()
     // As older builds wrote them: every such character keyed as "?".
     const QVector<float> v = countingFacets(2);
     const QByteArray plain(reinterpret_cast<const char*>(v.constData()), 72);
-    QByteArray stl = binaryStl(v, kFacetsInFile, markedHeader("encrypted:" + stlPasswordDigest(kOutsideLatin1).toLatin1()));
+    QByteArray stl =
+        binaryStl(v, kFacetsInFile, markedHeader("encrypted:" + stlPasswordDigest(kOutsideLatin1).toLatin1()));
     const QByteArray stream = Rc4Key::fromBytes("??????").keystream(36);
     for (int f = 0; f < 2; ++f)
         stl.replace(84 + 50 * f + 12, 36, xored(plain.mid(36 * f, 36), stream));

@@ -83,16 +83,14 @@ void tst_stlmeshloader::projectQueue_data()
                            << QList<int>{1} << QList<int>{1};
     QTest::newRow("not a model") << QStringList{"/p/files/notes.txt:0:0"} << QStringList() << QList<int>()
                                  << QList<int>();
-    QTest::newRow("upper-case suffix") << QStringList{"/p/A.STL:1:0"} << QStringList() << QList<int>()
-                                       << QList<int>();
-    QTest::newRow("colon in the path") << QStringList{"/home/u/a:b/x.stl:2:0"}
-                                       << QStringList{"/home/u/a:b/x.stl"} << QList<int>{2} << QList<int>{0};
+    QTest::newRow("upper-case suffix") << QStringList{"/p/A.STL:1:0"} << QStringList() << QList<int>() << QList<int>();
+    QTest::newRow("colon in the path") << QStringList{"/home/u/a:b/x.stl:2:0"} << QStringList{"/home/u/a:b/x.stl"}
+                                       << QList<int>{2} << QList<int>{0};
     QTest::newRow("no merge flag") << QStringList{"/p/x.stl:1"} << QStringList{"/p/x.stl"} << QList<int>{1}
                                    << QList<int>{0};
-    QTest::newRow("path only") << QStringList{"/p/x.stl"} << QStringList{"/p/x.stl"} << QList<int>()
-                               << QList<int>();
-    QTest::newRow("not numbers") << QStringList{"/p/x.stl:one:two"} << QStringList{"/p/x.stl"}
-                                 << QList<int>{0} << QList<int>{0};
+    QTest::newRow("path only") << QStringList{"/p/x.stl"} << QStringList{"/p/x.stl"} << QList<int>() << QList<int>();
+    QTest::newRow("not numbers") << QStringList{"/p/x.stl:one:two"} << QStringList{"/p/x.stl"} << QList<int>{0}
+                                 << QList<int>{0};
     QTest::newRow("several") << QStringList{"/p/a.stl:0:0", "/p/readme.md:1:1", "/p/b.stl:1:1"}
                              << QStringList{"/p/a.stl", "/p/b.stl"} << QList<int>{0, 1} << QList<int>{0, 1};
 }
@@ -136,12 +134,24 @@ void tst_stlmeshloader::pathRules_data()
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<QString>("supports");
-    QTest::newRow("two dots") << "/m/lid.old.stl" << "old.stl" << "/m/lid.old.sup";
-    QTest::newRow("dot folder") << "/home/u/.cfg/part.STL" << "stl" << "/home/u/.cfg/part.sup";
-    QTest::newRow("dot folder, no suffix") << "/home/u/.local/model" << "" << "";
-    QTest::newRow("dotted folder, no suffix") << "/data/v1.2/model" << "" << "";
-    QTest::newRow("relative") << "parts/gear.stl" << "stl" << "parts/gear.sup";
-    QTest::newRow("no dot") << "model" << "" << "";
+    QTest::newRow("two dots") << "/m/lid.old.stl"
+                              << "old.stl"
+                              << "/m/lid.old.sup";
+    QTest::newRow("dot folder") << "/home/u/.cfg/part.STL"
+                                << "stl"
+                                << "/home/u/.cfg/part.sup";
+    QTest::newRow("dot folder, no suffix") << "/home/u/.local/model"
+                                           << ""
+                                           << "";
+    QTest::newRow("dotted folder, no suffix") << "/data/v1.2/model"
+                                              << ""
+                                              << "";
+    QTest::newRow("relative") << "parts/gear.stl"
+                              << "stl"
+                              << "parts/gear.sup";
+    QTest::newRow("no dot") << "model"
+                            << ""
+                            << "";
 }
 
 void tst_stlmeshloader::pathRules()

@@ -1,6 +1,6 @@
 #include "model/FacetGrid.h"
-#include "modelFixtures.h"
 #include "model/supportGeometry.h"
+#include "modelFixtures.h"
 
 #include <QtTest>
 
@@ -133,11 +133,11 @@ void tst_SupportGeometry::pointLineDistance_data()
     QTest::addColumn<float>("distance");
     QTest::addColumn<glm::vec2>("foot");
     QTest::newRow("horizontal line") << glm::vec3(0, 1, -5) << glm::vec2(2, 7) << 2.0f << glm::vec2(2, 5);
-    QTest::newRow("diagonal line") << glm::vec3(-0.5f, 0.5f, 0) << glm::vec2(2, 0)
-                                   << float(std::sqrt(2.0)) << glm::vec2(1, 1);
+    QTest::newRow("diagonal line") << glm::vec3(-0.5f, 0.5f, 0) << glm::vec2(2, 0) << float(std::sqrt(2.0))
+                                   << glm::vec2(1, 1);
     QTest::newRow("on the line") << glm::vec3(1, 0, -3) << glm::vec2(3, 9) << 0.0f << glm::vec2(3, 9);
-    QTest::newRow("no line") << glm::vec3(0) << glm::vec2(3, 9)
-                             << std::numeric_limits<float>::infinity() << glm::vec2(3, 9);
+    QTest::newRow("no line") << glm::vec3(0) << glm::vec2(3, 9) << std::numeric_limits<float>::infinity()
+                             << glm::vec2(3, 9);
 }
 
 void tst_SupportGeometry::pointLineDistance()
@@ -168,10 +168,10 @@ void tst_SupportGeometry::castDown_data()
     QTest::newRow("upper one above the top") << stacked << glm::vec3(1, 3, 5) << true << glm::vec3(1, 3, 2);
     QTest::newRow("on an edge") << square(4) << glm::vec3(4, 2, 10) << true << glm::vec3(4, 2, 4);
     QTest::newRow("beside the footprint") << square(4) << glm::vec3(5, 1, 10) << false << glm::vec3(0);
-    QTest::newRow("vertical facet")
-        << QVector<glm::vec3>{{0, 1, 0}, {4, 1, 0}, {2, 1, 5}} << glm::vec3(2, 1, 10) << false << glm::vec3(0);
-    QTest::newRow("tilted")
-        << QVector<glm::vec3>{{0, 0, 0}, {4, 0, 2}, {0, 4, 0}} << glm::vec3(2, 1, 10) << true << glm::vec3(2, 1, 1);
+    QTest::newRow("vertical facet") << QVector<glm::vec3>{{0, 1, 0}, {4, 1, 0}, {2, 1, 5}} << glm::vec3(2, 1, 10)
+                                    << false << glm::vec3(0);
+    QTest::newRow("tilted") << QVector<glm::vec3>{{0, 0, 0}, {4, 0, 2}, {0, 4, 0}} << glm::vec3(2, 1, 10) << true
+                            << glm::vec3(2, 1, 1);
     QTest::newRow("trailing vertices ignored")
         << QVector<glm::vec3>{{0, 0, 4}, {4, 0, 4}} << glm::vec3(1, 0, 10) << false << glm::vec3(0);
 }
@@ -259,8 +259,8 @@ void tst_SupportGeometry::isNearWall_data()
     QTest::newRow("wall reaches top - 0.3") << high << line << glm::vec2(1, 0.5f) << 10.3f << true;
     // A wall along Y, met by the test line in x direction, starting 0.25 below the top.
     QTest::newRow("side wall starts within 0.3 below the top")
-        << QVector<glm::vec3>{{0, -10, 10}, {0, 10, 10}, {0, 0, 20}} << glm::vec3(1, 0, 0)
-        << glm::vec2(0.5f, 1) << 10.25f << false;
+        << QVector<glm::vec3>{{0, -10, 10}, {0, 10, 10}, {0, 0, 20}} << glm::vec3(1, 0, 0) << glm::vec2(0.5f, 1)
+        << 10.25f << false;
     QTest::newRow("half the distance away") << wall << line << glm::vec2(1, 1.5f) << 10.0f << true;
     QTest::newRow("too far") << wall << line << glm::vec2(1, 1.6f) << 10.0f << false;
     QTest::newRow("past the wall's end") << wall << line << glm::vec2(14, 0.5f) << 10.0f << false;
@@ -291,9 +291,12 @@ void tst_SupportGeometry::indexedQueriesMatchFullOnes()
             for (auto& p : v)
                 p = glm::vec3(coord(rng), coord(rng), coord(rng));
             switch (t % 5) {
-            case 1: v[1].z = v[2].z = v[0].z; break;                       // flat
-            case 2: v[1].x = v[0].x; v[1].y = v[0].y; break;               // vertical
-            case 3: v[2] = v[1]; break;                                    // degenerate
+            case 1: v[1].z = v[2].z = v[0].z; break; // flat
+            case 2:
+                v[1].x = v[0].x;
+                v[1].y = v[0].y;
+                break;                  // vertical
+            case 3: v[2] = v[1]; break; // degenerate
             default: break;
             }
             tris << v[0] << v[1] << v[2];
@@ -305,8 +308,9 @@ void tst_SupportGeometry::indexedQueriesMatchFullOnes()
             // Points at vertices, on edges and anywhere.
             const glm::vec3& a = tris[(q * 7) % tris.size()];
             const glm::vec3& b = tris[(q * 7 + 1) % tris.size()];
-            const glm::vec2 xy = q % 3 == 0 ? glm::vec2(a) : q % 3 == 1 ? glm::vec2(0.5f * (a + b))
-                                                                          : glm::vec2(coord(rng), coord(rng));
+            const glm::vec2 xy = q % 3 == 0   ? glm::vec2(a)
+                                 : q % 3 == 1 ? glm::vec2(0.5f * (a + b))
+                                              : glm::vec2(coord(rng), coord(rng));
             std::vector<int> near;
             grid.query(xy.x, xy.y, &near);
             const glm::vec3 from(xy, coord(rng) + 10.0f), to(xy, 0.0f);
@@ -317,7 +321,8 @@ void tst_SupportGeometry::indexedQueriesMatchFullOnes()
             QVERIFY2(full == indexed, where);
             float zFull, zIndexed;
             QVERIFY2(::areaHeightAt(tris, 0, 200, xy.x, xy.y, from.z, &zFull)
-                         == ::areaHeightAt(tris, near, 0, 200, xy.x, xy.y, from.z, &zIndexed), where);
+                         == ::areaHeightAt(tris, near, 0, 200, xy.x, xy.y, from.z, &zIndexed),
+                     where);
             QVERIFY2(zFull == zIndexed, where);
             full = indexed = glm::vec3(0.0f);
             QVERIFY2(::hitOverhangAt(tris, from, to, &full) == ::hitOverhangAt(tris, near, from, to, &indexed), where);
@@ -384,8 +389,8 @@ void tst_SupportGeometry::indexMatchesScan()
         std::vector<int> indexed;
         grid.query(x0, y0, x1, y1, &indexed);
         QVERIFY2(indexed == scan(tris, grid.margin(), x0, y0, x1, y1),
-                 "query " + QByteArray::number(q) + ": " + QByteArray::number(x0) + " "
-                     + QByteArray::number(y0) + " " + QByteArray::number(x1) + " " + QByteArray::number(y1));
+                 "query " + QByteArray::number(q) + ": " + QByteArray::number(x0) + " " + QByteArray::number(y0) + " "
+                     + QByteArray::number(x1) + " " + QByteArray::number(y1));
     }
 }
 

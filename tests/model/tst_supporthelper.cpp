@@ -1,10 +1,10 @@
+#include "eventWait.h"
 #include "model/CPrintableObject.h"
-#include "profiles/CProfile.h"
 #include "model/CSupportHelper.h"
 #include "model/CSupportObject.h"
-#include "eventWait.h"
 #include "model/mesh.h"
 #include "modelFixtures.h"
+#include "profiles/CProfile.h"
 #include "stlFixtures.h"
 
 #include <QtConcurrent>
@@ -43,8 +43,8 @@ Triangles finePlate(const glm::vec2& lo, const glm::vec2& hi, float z, int cells
 {
     Triangles t;
     auto at = [&](int i, int j) {
-        return glm::vec3(lo.x + (hi.x - lo.x) * float(i) / float(cells),
-                         lo.y + (hi.y - lo.y) * float(j) / float(cells), z);
+        return glm::vec3(lo.x + (hi.x - lo.x) * float(i) / float(cells), lo.y + (hi.y - lo.y) * float(j) / float(cells),
+                         z);
     };
     for (int i = 0; i < cells; ++i)
         for (int j = 0; j < cells; ++j) {
@@ -60,8 +60,7 @@ Triangles groundTriangle()
     return {{-1, -1, 0}, {0, -1, 0}, {-1, 0, 0}};
 }
 
-QVector<glm::vec4> placeRods(const Triangles& mesh, float distance, float diameter,
-                             int* areas = nullptr)
+QVector<glm::vec4> placeRods(const Triangles& mesh, float distance, float diameter, int* areas = nullptr)
 {
     CSupportHelper helper(0, &mesh);
     helper.prepareOverhang();
@@ -299,12 +298,10 @@ void tst_SupportHelper::areaGrouping_data()
     const Triangles first{{0, 0, 5}, {0, 1, 5}, {1, 0, 5}};
     QTest::newRow("corner to corner") << first + Triangles{{1, 0, 5}, {2, 0, 5}, {1, -1, 5}} << 1;
     QTest::newRow("0.0001 apart") << first + Triangles{{1.0001f, 0, 5}, {2, 0, 5}, {1, -1, 5}} << 2;
-    QTest::newRow("-0.0 meets 0.0")
-        << first + Triangles{{-0.0f, 0, 5}, {0, -1, 5}, {-1, 0, 5}} << 1;
+    QTest::newRow("-0.0 meets 0.0") << first + Triangles{{-0.0f, 0, 5}, {0, -1, 5}, {-1, 0, 5}} << 1;
     // Facets 0 and 2 meet only through facet 1, listed after both.
     QTest::newRow("through a later facet")
-        << first + Triangles{{5, 0, 5}, {5, 1, 5}, {6, 0, 5}}
-               + Triangles{{1, 0, 5}, {5, 1, 5}, {3, -1, 5}} << 1;
+        << first + Triangles{{5, 0, 5}, {5, 1, 5}, {6, 0, 5}} + Triangles{{1, 0, 5}, {5, 1, 5}, {3, -1, 5}} << 1;
 }
 
 void tst_SupportHelper::areaGrouping()
@@ -364,22 +361,19 @@ void tst_SupportHelper::borderRods_data()
     QTest::addColumn<float>("width");
     QTest::addColumn<float>("distance");
     QTest::addColumn<float>("diameter");
-    QTest::addColumn<QVector<float>>("alongFront");  // x of the rods at y = 0
-    QTest::addColumn<QVector<float>>("alongRight");  // y of the rods at x = 10
-    QTest::addColumn<int>("total");                  // -1: not checked
+    QTest::addColumn<QVector<float>>("alongFront"); // x of the rods at y = 0
+    QTest::addColumn<QVector<float>>("alongRight"); // y of the rods at x = 10
+    QTest::addColumn<int>("total");                 // -1: not checked
 
     // A 10 x width plate at z = 10. Its border runs (10,w)->(10,0) (length w),
     // (10,0)->(0,0) (length 10), (0,0)->(0,w), (0,w)->(10,w).
     QTest::newRow("steps of an edge of 10 and of 1")
-        << 1.0f << 3.0f << 0.8f << QVector<float>{0, 3.0666668f, 6.5333333f, 10}
-        << QVector<float>{0, 1} << -1;
+        << 1.0f << 3.0f << 0.8f << QVector<float>{0, 3.0666668f, 6.5333333f, 10} << QVector<float>{0, 1} << -1;
     QTest::newRow("first point exactly one diameter from a rod")
-        << 0.8f << 3.0f << 0.8f << QVector<float>{0, 3.0666668f, 6.5333333f}
-        << QVector<float>{0.8f} << -1;
+        << 0.8f << 3.0f << 0.8f << QVector<float>{0, 3.0666668f, 6.5333333f} << QVector<float>{0.8f} << -1;
     QTest::newRow("distance 0: first points only, no grid")
         << 1.0f << 0.0f << 0.0f << QVector<float>{0, 10} << QVector<float>{0, 1} << 4;
-    QTest::newRow("negative distance") << 1.0f << -1.0f << 0.0f << QVector<float>{0, 10}
-                                       << QVector<float>{0, 1} << 4;
+    QTest::newRow("negative distance") << 1.0f << -1.0f << 0.0f << QVector<float>{0, 10} << QVector<float>{0, 1} << 4;
     QTest::newRow("distance 0, grid at the diameter")
         << 1.0f << 0.0f << 0.8f << QVector<float>{0, 10} << QVector<float>{0, 1} << -1;
 }
@@ -458,8 +452,7 @@ void tst_SupportHelper::handPlacement()
     QFETCH(float, top);
     QFETCH(float, bottom);
     // A floating cube over a pedestal 4 high, and a small one at z 7 over the plate.
-    const Triangles scene = box({0, 0, 10}, {10, 10, 20}) + box({0, 0, 0}, {10, 10, 4})
-        + box({0, 20, 7}, {5, 30, 8});
+    const Triangles scene = box({0, 0, 10}, {10, 10, 20}) + box({0, 0, 0}, {10, 10, 4}) + box({0, 20, 7}, {5, 30, 8});
     CSupportHelper helper(0, &scene);
     helper.prepareOverhang();
     glm::vec4 point(pick, 0.0f);

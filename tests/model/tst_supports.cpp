@@ -1,9 +1,9 @@
 #include "model/CPrintableObject.h"
-#include "profiles/CProfile.h"
 #include "model/CSupportObject.h"
 #include "model/CSupportRodPreview.h"
 #include "model/mesh.h"
 #include "modelFixtures.h"
+#include "profiles/CProfile.h"
 #include "stlFixtures.h"
 
 #include <QFile>
@@ -38,7 +38,8 @@ QVector<glm::vec3> plateVertices(const CSupportObject* rod)
     return rod->getMesh()->getTransformedVertices();
 }
 
-template<class T> T readAt(const QByteArray& bytes, int offset)
+template <class T>
+T readAt(const QByteArray& bytes, int offset)
 {
     T value;
     std::memcpy(&value, bytes.constData() + offset, sizeof value);
@@ -78,8 +79,7 @@ void tst_supports::rodShape_data()
     QTest::newRow("exactly base plus head: short") << 2.0f << 0.0f << 8 << QList<float>{0, 2};
     QTest::newRow("just longer") << 7.001f << 5.0f << 24 << QList<float>{5, 6, 6.001f, 7.001f};
     QTest::newRow("standing on the plate") << 10.0f << 0.0f << 24 << QList<float>{0, 1, 9, 10};
-    QTest::newRow("upside down heights count by size") << 0.0f << 1.5f << 8
-                                                       << QList<float>{0, 1.5f};
+    QTest::newRow("upside down heights count by size") << 0.0f << 1.5f << 8 << QList<float>{0, 1.5f};
 }
 
 void tst_supports::rodShape()
@@ -234,14 +234,14 @@ void tst_supports::rodList()
 
     QVector<CSupportObject*> created;
     const float objectPos[2] = {0, 0};
-    obj->addSupports(objectPos, {glm::vec2(1, 1), glm::vec2(2, 2)}, {5, 6}, {0, 1},
-                     {rodSettings(), rodSettings(3)}, &created);
+    obj->addSupports(objectPos, {glm::vec2(1, 1), glm::vec2(2, 2)}, {5, 6}, {0, 1}, {rodSettings(), rodSettings(3)},
+                     &created);
     QCOMPARE(created.count(), 2);
     QCOMPARE(obj->getSupport(2), created.at(1));
     QCOMPARE(created.at(1)->getSettings()->RodDiameter, 3.0);
     // Vectors of unequal length: only whole entries make rods.
-    obj->addSupports(objectPos, {glm::vec2(1, 1), glm::vec2(2, 2)}, {5}, {0, 1},
-                     {rodSettings(), rodSettings()}, nullptr);
+    obj->addSupports(objectPos, {glm::vec2(1, 1), glm::vec2(2, 2)}, {5}, {0, 1}, {rodSettings(), rodSettings()},
+                     nullptr);
     QCOMPARE(obj->getSupportCount(), 4);
     obj->removeAllSupports();
     QVERIFY(!obj->hasSupports());
@@ -271,8 +271,8 @@ void tst_supports::supFileLayout()
     supportSettings second = rodSettings(3);
     second.SectionalShape = 1;
     second.DistanceBetweenRod = 0.1;
-    obj->addSupports(objectPos, {glm::vec2(1, 2), glm::vec2(-3, 4)}, {8, 9}, {0, 1.5f},
-                     {rodSettings(), second}, nullptr);
+    obj->addSupports(objectPos, {glm::vec2(1, 2), glm::vec2(-3, 4)}, {8, 9}, {0, 1.5f}, {rodSettings(), second},
+                     nullptr);
     const QString path = m_dir.filePath(QStringLiteral("layout.sup"));
     QVERIFY(obj->saveSupports(path));
     QFile file(path);
@@ -334,7 +334,7 @@ void tst_supports::supFileRoundTrip()
 void tst_supports::damagedSupFile_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>("loaded"); // rods of a file that loads; 0: refused
+    QTest::addColumn<int>("loaded");     // rods of a file that loads; 0: refused
     QTest::addColumn<QString>("reason"); // why it is refused
     auto header = [](qint32 count) {
         QByteArray b(12, '\0');
@@ -380,8 +380,7 @@ void tst_supports::damagedSupFile_data()
     QTest::newRow("negative rod diameter") << rods(1, 12 + 36, -2) << 0 << outside("-2", "RodDiameter", 1);
     QTest::newRow("zero spacing") << rods(1, 12 + 40, 0) << 0 << outside("0", "DistanceBetweenRod", 1);
     QTest::newRow("zero head height") << rods(1, 12 + 32, 0) << 0 << outside("0", "HeadHeight", 1);
-    QTest::newRow("base diameter at 3e38") << rods(1, 12 + 20, 3e38f) << 0
-                                           << outside("3e+38", "BaseDiameter", 1);
+    QTest::newRow("base diameter at 3e38") << rods(1, 12 + 20, 3e38f) << 0 << outside("3e+38", "BaseDiameter", 1);
     QTest::newRow("negative shape") << shape(-1) << 0 << outside("-1", "SectionalShape", 2);
     QTest::newRow("shape past the option indexes") << shape(256) << 0 << outside("256", "SectionalShape", 2);
     QTest::newRow("last option index as shape") << shape(255) << 2 << QString();
@@ -393,8 +392,7 @@ void tst_supports::damagedSupFile_data()
     QTest::newRow("top below the bottom") << rods(1, 12 + 12, 9) << 0 << outside("-1", "length", 1);
     QTest::newRow("rod diameter at its limit") << rods(1, 12 + 36, 10) << 1 << QString();
     QTest::newRow("rod diameter past its limit") << rods(1, 12 + 36, 10.5f) << 0 << outside("10.5", "RodDiameter", 1);
-    QTest::newRow("base diameter below its limit") << rods(1, 12 + 20, 0.5f) << 0
-                                                   << outside("0.5", "BaseDiameter", 1);
+    QTest::newRow("base diameter below its limit") << rods(1, 12 + 20, 0.5f) << 0 << outside("0.5", "BaseDiameter", 1);
 }
 
 void tst_supports::damagedSupFile()
@@ -425,12 +423,12 @@ void tst_supports::preview()
     QVERIFY(rod.getMesh());
     QCOMPARE(rod.getMesh()->getVertices().size(), 96);
     QCOMPARE(rod.getMesh()->getVertices().at(36), glm::vec3(0)); // 12 of 32 triangles written
-    rod.update();         // radius 1.5
+    rod.update();                                                // radius 1.5
     s.RodDiameter = 1;
-    rod.update();         // radius 0.5
+    rod.update(); // radius 0.5
     rod.setPoint(glm::vec4(3, 4, 10, 2));
     const QVector<glm::vec3>& v = rod.getMesh()->getTransformedVertices();
-    COMPARE_VEC(v.at(2), glm::vec3(3.5f, 4, 2), 1e-5f); // unit vertex (1, 0, -1)
+    COMPARE_VEC(v.at(2), glm::vec3(3.5f, 4, 2), 1e-5f);  // unit vertex (1, 0, -1)
     COMPARE_VEC(v.at(6), glm::vec3(3, 4.5f, 10), 1e-5f); // unit vertex (0, 1, 1)
     float m[9];
     rod.getMatrix3(m);

@@ -15,8 +15,8 @@ const QByteArray kBoundary = "korvframe";
 
 QByteArray httpResponse(const QByteArray& status, const QByteArray& type, const QByteArray& body)
 {
-    return "HTTP/1.0 " + status + "\r\nContent-Type: " + type + "\r\nContent-Length: "
-        + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    return "HTTP/1.0 " + status + "\r\nContent-Type: " + type + "\r\nContent-Length: " + QByteArray::number(body.size())
+           + "\r\nConnection: close\r\n\r\n" + body;
 }
 
 QByteArray notFound()
@@ -31,7 +31,9 @@ QByteArray cameraPage(const QByteArray& picture)
     return httpResponse("200 OK", "text/html; charset=utf-8",
                         "<!DOCTYPE html>\n<html><head><title>Camera</title></head>\n"
                         "<body style=\"margin:0; background:#202020\">\n"
-                        "<img src=\"" + QString::fromUtf8(picture).toHtmlEscaped().toUtf8() + "\" alt=\"stream\">\n</body></html>\n");
+                        "<img src=\""
+                            + QString::fromUtf8(picture).toHtmlEscaped().toUtf8()
+                            + "\" alt=\"stream\">\n</body></html>\n");
 }
 
 } // namespace
@@ -62,7 +64,8 @@ void CameraService::setStream(int intervalMs, const QSize& size)
 
 bool CameraService::setMode(const QString& mode, const QString& picture)
 {
-    static const QMap<QString, Mode> modes{{"stream", Mode::Stream}, {"page", Mode::Page}, {"not_found", Mode::NotFound}};
+    static const QMap<QString, Mode> modes{
+        {"stream", Mode::Stream}, {"page", Mode::Page}, {"not_found", Mode::NotFound}};
     if (!modes.contains(mode))
         return false;
     m_mode = modes.value(mode);
@@ -150,7 +153,7 @@ QByteArray CameraService::response(const QByteArray& target, bool* stream, int c
     if (query.startsWith("action=stream") || (path == "/" && query.isEmpty())) {
         *stream = true;
         return "HTTP/1.0 200 OK\r\nContent-Type: multipart/x-mixed-replace;boundary=" + kBoundary
-            + "\r\nCache-Control: no-cache\r\n\r\n";
+               + "\r\nCache-Control: no-cache\r\n\r\n";
     }
     return notFound();
 }
@@ -165,9 +168,7 @@ void CameraService::streamFrames(QTcpSocket* socket, int connection)
     const int last = end || stall ? fault.intParam("after", 3) : -1;
     auto* timer = new QTimer(socket);
     auto counter = std::make_shared<int>(0);
-    connect(socket, &QTcpSocket::disconnected, this, [this, connection] {
-        m_transcript.note(connection, "closed");
-    });
+    connect(socket, &QTcpSocket::disconnected, this, [this, connection] { m_transcript.note(connection, "closed"); });
     connect(timer, &QTimer::timeout, socket, [this, socket, connection, counter, timer, last, end] {
         if (*counter == last) {
             timer->stop();
@@ -182,7 +183,7 @@ void CameraService::streamFrames(QTcpSocket* socket, int connection)
             return;
         const QByteArray& jpeg = streamPicture(++*counter);
         const QByteArray part = "--" + kBoundary + "\r\nContent-Type: image/jpeg\r\nContent-Length: "
-            + QByteArray::number(jpeg.size()) + "\r\n\r\n";
+                                + QByteArray::number(jpeg.size()) + "\r\n\r\n";
         send(socket, connection, part + jpeg + "\r\n", part.size());
         ++m_framesSent;
     });

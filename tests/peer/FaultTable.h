@@ -3,9 +3,9 @@
 #include <QList>
 #include <QStringList>
 
-#include <functional>
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 
 // Faults armed by the test: each is one kind for one service, with its
 // parameters, used a counted number of times (or always, count -1).

@@ -24,7 +24,10 @@ QVariantMap failure(const QString& error)
 } // namespace
 
 PeerControl::PeerControl(PeerContext& context, Sandbox& sandbox, const PeerServices& services, QObject* parent)
-    : QObject(parent), m_context(context), m_sandbox(sandbox), m_services(services),
+    : QObject(parent),
+      m_context(context),
+      m_sandbox(sandbox),
+      m_services(services),
       m_notifier(STDIN_FILENO, QSocketNotifier::Read)
 {
     connect(&m_notifier, &QSocketNotifier::activated, this, &PeerControl::onReadable);
@@ -83,7 +86,7 @@ QVariantMap PeerControl::handle(const QVariantMap& request)
     if (cmd == "set") {
         QString error;
         return m_context.model.set(request.value("fields").toMap(), &error) ? QVariantMap{{"ok", true}}
-                                                                             : failure(error);
+                                                                            : failure(error);
     }
     if (cmd == "fault")
         return armFault(request);

@@ -31,7 +31,8 @@ struct PeerServices
 //   {"cmd": "fault", "service": "rpc", "kind": "delay", "params": {"ms": 300}, "count": 1}  (count -1: always)
 //   {"cmd": "transcript", "service": "rpc"}      -> "entries": conn, dir, ms, size, hex (or head)
 //   {"cmd": "files"}                             -> "root", "files": path, size, sha256
-//   {"cmd": "stats", "service": "rpc"|"sink"|"cam"} -> replies and median_us, bytes and connections, or frames and targets
+//   {"cmd": "stats", "service": "rpc"|"sink"|"cam"} -> replies and median_us, bytes and connections, or frames and
+//   targets
 //   {"cmd": "camera", "mode": "stream"|"page"|"not_found", "interval_ms": 100, "width": 640, "height": 480,
 //    "picture": "http://127.0.0.1:8081/?action=stream"}  (the page's picture; default its own stream)
 //   {"cmd": "bench", "on": true}                 (no hashing; transcripts keep headers and sizes)
@@ -39,7 +40,8 @@ struct PeerServices
 //   {"cmd": "reset"}
 //
 // Fault kinds, by service ("method" in the params limits a reply fault to one method):
-//   rpc:    delay{ms} hold (until "release") refuse{bare, ms} (the method undone; the refusal sent after ms) no_reply reply_twice foreign_id error{code, message} (the method undone) garbage empty_frame trickle
+//   rpc:    delay{ms} hold (until "release") refuse{bare, ms} (the method undone; the refusal sent after ms) no_reply
+//   reply_twice foreign_id error{code, message} (the method undone) garbage empty_frame trickle
 //           two_frames{hex} short_frame request{name} raw{hex, stream} keep_open no_read
 //           heating{seconds} stop_listening{seconds} close_after{requests}
 //   xfer:   refuse offset{offset} step skip no_tab zero_total non_numeric_total long_payload

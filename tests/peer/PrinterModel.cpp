@@ -13,19 +13,41 @@ const QStringList kNozzles = {"t1", "t2"};
 QVariantMap defaults(const QString& password)
 {
     return {
-        {"state", 0}, {"state_str", QString("Idle")}, {"programm", QString()},
+        {"state", 0},
+        {"state_str", QString("Idle")},
+        {"programm", QString()},
         {"heating", false},
-        {"t1", 25.0}, {"t2", 25.0}, {"t3", 25.0},
-        {"heaterOn1", false}, {"heaterOn2", false}, {"heaterOn3", false},
-        {"pre_t", 200.0}, {"pre_t1", 200.0}, {"pre_t2", 240.0}, {"pre_t3", 210.0},
-        {"red", 255u}, {"green", 255u}, {"blue", 255u},
-        {"saved_red", 255u}, {"saved_green", 255u}, {"saved_blue", 255u},
-        {"speed", 100}, {"fan_speed", 0},
-        {"printing_delayed", false}, {"progress", 0}, {"elapsed_time", 0}, {"time_remains", 0},
-        {"pos_x", 0.0}, {"pos_y", 0.0}, {"pos_z", 0.0},
-        {"files0", QStringList{"cube.gcode", "vase.gcode"}}, {"files1", QStringList{"sd.gcode"}},
-        {"dirs0", QStringList{"parts"}}, {"dirs1", QStringList()},
-        {"total_size", qulonglong(8000000000ull)}, {"free_size", qulonglong(6000000000ull)},
+        {"t1", 25.0},
+        {"t2", 25.0},
+        {"t3", 25.0},
+        {"heaterOn1", false},
+        {"heaterOn2", false},
+        {"heaterOn3", false},
+        {"pre_t", 200.0},
+        {"pre_t1", 200.0},
+        {"pre_t2", 240.0},
+        {"pre_t3", 210.0},
+        {"red", 255u},
+        {"green", 255u},
+        {"blue", 255u},
+        {"saved_red", 255u},
+        {"saved_green", 255u},
+        {"saved_blue", 255u},
+        {"speed", 100},
+        {"fan_speed", 0},
+        {"printing_delayed", false},
+        {"progress", 0},
+        {"elapsed_time", 0},
+        {"time_remains", 0},
+        {"pos_x", 0.0},
+        {"pos_y", 0.0},
+        {"pos_z", 0.0},
+        {"files0", QStringList{"cube.gcode", "vase.gcode"}},
+        {"files1", QStringList{"sd.gcode"}},
+        {"dirs0", QStringList{"parts"}},
+        {"dirs1", QStringList()},
+        {"total_size", qulonglong(8000000000ull)},
+        {"free_size", qulonglong(6000000000ull)},
         {"available_size", qulonglong(5000000000ull)},
         {"ret_str", QString("ok")},
         {"password", password},
@@ -65,7 +87,7 @@ bool PrinterModel::set(const QVariantMap& fields, QString* error)
 bool PrinterModel::acceptsLogin(const QVariantMap& params) const
 {
     return params.value("login").toString() == "rpc"
-        && params.value("password").toString() == m_fields.value("password").toString();
+           && params.value("password").toString() == m_fields.value("password").toString();
 }
 
 void PrinterModel::heatFor(int seconds)
@@ -119,19 +141,23 @@ QVariantMap PrinterModel::temperatures() const
 
 QVariantMap PrinterModel::preheatTargets(bool ok) const
 {
-    return {{"ok", ok}, {"t", m_fields.value("pre_t")}, {"t1", m_fields.value("pre_t1")},
-            {"t2", m_fields.value("pre_t2")}, {"t3", m_fields.value("pre_t3")}};
+    return {{"ok", ok},
+            {"t", m_fields.value("pre_t")},
+            {"t1", m_fields.value("pre_t1")},
+            {"t2", m_fields.value("pre_t2")},
+            {"t3", m_fields.value("pre_t3")}};
 }
 
 QVariantMap PrinterModel::listing(const QString& kind, const QVariantMap& params) const
 {
     const int location = params.value(kind + "_location").toInt();
-    const QStringList names = m_fields.value(QString(kind == "file" ? "files%1" : "dirs%1").arg(location)).toStringList();
+    const QStringList names =
+        m_fields.value(QString(kind == "file" ? "files%1" : "dirs%1").arg(location)).toStringList();
     const int index = params.value(kind + "_ind").toInt();
     const bool ok = index >= 0 && index < names.size();
     const QString plural = kind == "file" ? "total_files" : "total_dirs";
-    QVariantMap r{{"ok", ok}, {kind + "_location", location}, {"cur_" + kind + "_index", index},
-                  {plural, int(names.size())}};
+    QVariantMap r{
+        {"ok", ok}, {kind + "_location", location}, {"cur_" + kind + "_index", index}, {plural, int(names.size())}};
     if (ok)
         r.insert(kind + "_name", names.at(index));
     return r;
@@ -175,8 +201,8 @@ QVariantMap PrinterModel::apply(const QString& method, const QVariantMap& params
         return {{"ok", true}, {"heating", m_fields.value("heating")}, {"state", m_fields.value("state")}};
     if (method == "dashboard_state") {
         QVariantMap r = temperatures();
-        for (const char* key : {"printing_delayed", "progress", "elapsed_time", "time_remains", "fan_speed",
-                                "programm", "state_str"})
+        for (const char* key :
+             {"printing_delayed", "progress", "elapsed_time", "time_remains", "fan_speed", "programm", "state_str"})
             r.insert(key, m_fields.value(key));
         r.insert("print_speed", m_fields.value("speed"));
         r.insert("ok", true);
@@ -187,7 +213,9 @@ QVariantMap PrinterModel::apply(const QString& method, const QVariantMap& params
     if (method == "move_axis") {
         for (const char* key : {"pos_x", "pos_y", "pos_z"})
             m_fields[key] = params.value(key).toDouble();
-        return {{"ok", true}, {"pos_x", m_fields.value("pos_x")}, {"pos_y", m_fields.value("pos_y")},
+        return {{"ok", true},
+                {"pos_x", m_fields.value("pos_x")},
+                {"pos_y", m_fields.value("pos_y")},
                 {"pos_z", m_fields.value("pos_z")}};
     }
     if (method == "move_to_home") {
@@ -202,7 +230,9 @@ QVariantMap PrinterModel::apply(const QString& method, const QVariantMap& params
         return ok;
     }
     if (method == "get_blink_led")
-        return {{"ok", true}, {"red", m_fields.value("red")}, {"green", m_fields.value("green")},
+        return {{"ok", true},
+                {"red", m_fields.value("red")},
+                {"green", m_fields.value("green")},
                 {"blue", m_fields.value("blue")}};
     if (method == "save_blink_led") {
         for (const QString key : {"red", "green", "blue"})
@@ -253,8 +283,10 @@ QVariantMap PrinterModel::apply(const QString& method, const QVariantMap& params
     if (method == "get_dir_name")
         return listing("dir", params);
     if (method == "get_free_space")
-        return {{"ok", true}, {"dir_location", params.value("dir_location").toInt()},
-                {"total_size", m_fields.value("total_size")}, {"free_size", m_fields.value("free_size")},
+        return {{"ok", true},
+                {"dir_location", params.value("dir_location").toInt()},
+                {"total_size", m_fields.value("total_size")},
+                {"free_size", m_fields.value("free_size")},
                 {"available_size", m_fields.value("available_size")}};
     if (method == "shutdown" || method == "reboot" || method == "reset_main_board" || method == "reset_camera")
         return ok;

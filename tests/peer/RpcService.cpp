@@ -12,9 +12,9 @@
 
 namespace {
 
-const QStringList kReplyFaults = {"delay", "hold", "refuse", "no_reply", "reply_twice", "foreign_id", "error",
-                                  "garbage", "empty_frame", "trickle", "two_frames", "short_frame",
-                                  "request", "raw"};
+const QStringList kReplyFaults = {"delay",      "hold",        "refuse",  "no_reply",    "reply_twice",
+                                  "foreign_id", "error",       "garbage", "empty_frame", "trickle",
+                                  "two_frames", "short_frame", "request", "raw"};
 constexpr int kMaxLatencySamples = 100000;
 
 QByteArray frame(const QByteArray& text, int length)
@@ -36,8 +36,8 @@ QByteArray replyText(const QVariant& id, const QVariantMap& result)
 
 QByteArray errorText(const QVariant& id, int code, const QString& message)
 {
-    return JsonText::write(QVariantMap{{"error", QVariantMap{{"code", code}, {"message", message}}},
-                                       {"id", id}, {"jsonrpc", "2.0"}});
+    return JsonText::write(
+        QVariantMap{{"error", QVariantMap{{"code", code}, {"message", message}}}, {"id", id}, {"jsonrpc", "2.0"}});
 }
 
 // QJsonDocument reads every number as a double; an integral id goes back as an integer.
@@ -188,7 +188,7 @@ void RpcService::handleText(Connection* c, const QByteArray& text, qint64 arrive
         reply(c, id, result, arrivedNs);
     // A refused service command leaves the link up.
     const bool serviceCommand = (method == "shutdown" || method == "reboot" || method == "reset_main_board")
-        && !(faulty && fault.kind == "refuse");
+                                && !(faulty && fault.kind == "refuse");
     const bool closeNow = m_closeAfter > 0 && --m_closeAfter == 0;
     if ((serviceCommand || closeNow) && c->socket) {
         m_transcript.note(c->id, "closing");
@@ -223,8 +223,9 @@ void RpcService::reply(Connection* c, const QVariant& id, QVariantMap result, co
     } else if (kind == "foreign_id") {
         send(c, frame(replyText("{00000000-0000-0000-0000-000000000000}", result)));
     } else if (kind == "error") {
-        send(c, frame(errorText(id, fault.intParam("code", -32601),
-                                fault.params.value("message", "The method does not exist / is not available.").toString())));
+        send(c, frame(errorText(
+                    id, fault.intParam("code", -32601),
+                    fault.params.value("message", "The method does not exist / is not available.").toString())));
     } else if (kind == "garbage") {
         send(c, frame("this is { not json"));
     } else if (kind == "empty_frame") {
@@ -239,7 +240,8 @@ void RpcService::reply(Connection* c, const QVariant& id, QVariantMap result, co
         send(c, frame(text, text.size() + 10));
         c->socket->disconnectFromHost();
     } else if (kind == "request") {
-        const QVariantMap request{{"id", "peer-1"}, {"jsonrpc", "2.0"},
+        const QVariantMap request{{"id", "peer-1"},
+                                  {"jsonrpc", "2.0"},
                                   {"method", fault.params.value("name", "notify").toString()},
                                   {"params", QVariantMap()}};
         send(c, frame(JsonText::write(request)));

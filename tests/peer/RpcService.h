@@ -3,8 +3,8 @@
 #include "Transcript.h"
 
 #include <QElapsedTimer>
-#include <QObject>
 #include <QList>
+#include <QObject>
 #include <QPointer>
 #include <QTcpServer>
 #include <QVector>

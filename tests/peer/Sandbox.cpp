@@ -14,8 +14,8 @@ Sandbox::Sandbox(const QString& filesDir) : m_root(QDir(filesDir).absoluteFilePa
 
 bool Sandbox::isValidName(const QString& name)
 {
-    return !name.isEmpty() && name != "." && !name.contains("..") && !name.contains('/')
-        && !name.contains('\\') && !name.contains(QChar(0));
+    return !name.isEmpty() && name != "." && !name.contains("..") && !name.contains('/') && !name.contains('\\')
+           && !name.contains(QChar(0));
 }
 
 QString Sandbox::pathFor(const QStringList& dirs, const QString& name) const

@@ -14,10 +14,10 @@
 
 namespace {
 
-const QStringList kHandshakeFaults = {"handshake_silent", "handshake_lower", "handshake_late",
-                                      "handshake_pieces", "handshake_no_newline"};
-const QStringList kCommandFaults = {"three_fields", "wrong_method", "error_reply", "garbage", "late",
-                                    "late_long", "pieces", "no_newline", "stray_cr", "second_line", "value"};
+const QStringList kHandshakeFaults = {"handshake_silent", "handshake_lower", "handshake_late", "handshake_pieces",
+                                      "handshake_no_newline"};
+const QStringList kCommandFaults = {"three_fields", "wrong_method", "error_reply", "garbage",     "late", "late_long",
+                                    "pieces",       "no_newline",   "stray_cr",    "second_line", "value"};
 constexpr int kPieceMs = 20;
 constexpr int kPieces = 3;
 
@@ -25,8 +25,7 @@ constexpr int kPieces = 3;
 
 SerialService::SerialService(PeerContext& context, Sandbox& sandbox, QObject* parent)
     : QObject(parent), m_context(context), m_sandbox(sandbox)
-{
-}
+{}
 
 SerialService::~SerialService()
 {
@@ -42,7 +41,7 @@ bool SerialService::open()
     char name[256] = {};
     if (openpty(&m_master, &m_slave, name, nullptr, nullptr) != 0)
         return false;
-    termios mode {};
+    termios mode{};
     tcgetattr(m_slave, &mode);
     cfmakeraw(&mode);
     cfsetspeed(&mode, B115200);
@@ -191,7 +190,7 @@ QByteArray SerialService::commandReply(const QString& method, const QVariantMap&
                                        const QMap<QString, QByteArray>& rawValues)
 {
     return "COMMAND:" + method.toLatin1() + ':' + VariantStream::encodeBareMap(result, rawValues).toHex().toUpper()
-        + ":\n";
+           + ":\n";
 }
 
 void SerialService::reply(const QString& method, const QVariantMap& result)
@@ -311,9 +310,7 @@ void SerialService::send(const QByteArray& bytes)
         // Paced writes follow one another at the baud rate.
         const qint64 now = Transcript::elapsedMs();
         m_pacedUntilMs = std::max(now, m_pacedUntilMs) + delay;
-        QTimer::singleShot(int(m_pacedUntilMs - now), Qt::PreciseTimer, this, [this, bytes] {
-            write(bytes);
-        });
+        QTimer::singleShot(int(m_pacedUntilMs - now), Qt::PreciseTimer, this, [this, bytes] { write(bytes); });
         return;
     }
     write(bytes);

@@ -13,7 +13,11 @@ public:
     bool listen(quint16 port);
     quint16 port() const { return m_port; }
     QVariantMap stats() const { return {{"bytes", m_bytes}, {"connections", m_connections}}; }
-    void reset() { m_bytes = 0; m_connections = 0; }
+    void reset()
+    {
+        m_bytes = 0;
+        m_connections = 0;
+    }
 
 private:
     QTcpServer m_server;

@@ -18,8 +18,7 @@ void Transcript::record(int connection, bool sent, const QByteArray& bytes, int 
 {
     if (m_entries.size() >= kMaxEntries)
         return;
-    QVariantMap entry{{"conn", connection}, {"dir", sent ? "out" : "in"}, {"ms", elapsedMs()},
-                      {"size", bytes.size()}};
+    QVariantMap entry{{"conn", connection}, {"dir", sent ? "out" : "in"}, {"ms", elapsedMs()}, {"size", bytes.size()}};
     const bool whole = keepBody && !benchMode;
     entry.insert(whole ? "hex" : "head", QString::fromLatin1((whole ? bytes : bytes.left(headerBytes)).toHex()));
     m_entries.append(entry);

@@ -13,8 +13,8 @@
 namespace {
 
 // Replies a fault puts in place of the next reply frame.
-const QStringList kReplacedReplies = {"no_tab", "zero_total", "non_numeric_total", "long_payload",
-                                      "negative_offset", "raw"};
+const QStringList kReplacedReplies = {"no_tab",       "zero_total",      "non_numeric_total",
+                                      "long_payload", "negative_offset", "raw"};
 
 QByteArray replacement(const Fault& fault)
 {
@@ -25,7 +25,9 @@ QByteArray replacement(const Fault& fault)
     if (fault.kind == "non_numeric_total")
         return QByteArray("x\t0\n\x12", 5);
     if (fault.kind == "long_payload")
-        return QByteArray("7\t9\n\x09\0" "0", 7);
+        return QByteArray("7\t9\n\x09\0"
+                          "0",
+                          7);
     if (fault.kind == "negative_offset")
         return XferService::frame(0x09, "-5");
     return fault.hexParam("hex");
@@ -152,29 +154,20 @@ void XferService::handle(Connection* c, char type, const QByteArray& payload)
             c->dirs.removeLast();
         break;
     case 0x06:
-        c->file.reset(); // a file left unfinished is not recorded
+        c->file.reset();                                                  // a file left unfinished is not recorded
         c->name = QString::fromUtf8(payload.constData(), payload.size()); // a NUL stays in, to be refused
         if (m_sandbox.pathFor(c->dirs, c->name).isEmpty())
             refuse(c, "file " + c->name);
         break;
-    case 0x04:
-        openFile(c);
-        break;
-    case 0x03:
-        receiveData(c, payload);
-        break;
-    case 0x05:
-        finishFile(c);
-        break;
-    case 0x15:
-        close(c, "sender closed");
-        break;
+    case 0x04: openFile(c); break;
+    case 0x03: receiveData(c, payload); break;
+    case 0x05: finishFile(c); break;
+    case 0x15: close(c, "sender closed"); break;
     case 0x1a:
         c->file.reset();
         m_transcript.note(c->id, "cancelled");
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

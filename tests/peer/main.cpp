@@ -85,7 +85,8 @@ int main(int argc, char* argv[])
         return fail("cannot listen for --xfer");
     if (parser.isSet("sink") && !startService(parser, "sink", services.sink = new SinkService(app.get()), &first))
         return fail("cannot listen for --sink");
-    if (parser.isSet("cam") && !startService(parser, "cam", services.cam = new CameraService(context, app.get()), &first))
+    if (parser.isSet("cam")
+        && !startService(parser, "cam", services.cam = new CameraService(context, app.get()), &first))
         return fail("cannot listen for --cam");
     if (parser.isSet("serial")) {
         services.serial = new SerialService(context, sandbox, app.get());

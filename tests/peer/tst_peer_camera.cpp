@@ -99,10 +99,11 @@ private slots:
         for (const QJsonValue& entry : m_peer->transcript("cam"))
             QVERIFY(!entry.toObject().contains("hex") || entry.toObject().value("dir") == "in");
 
-        QVERIFY(m_peer->control({{"cmd", "camera"}, {"mode", "stream"}, {"interval_ms", 5}, {"width", 1280},
-                                 {"height", 720}})
-                    .value("ok")
-                    .toBool());
+        QVERIFY(
+            m_peer
+                ->control({{"cmd", "camera"}, {"mode", "stream"}, {"interval_ms", 5}, {"width", 1280}, {"height", 720}})
+                .value("ok")
+                .toBool());
         const QList<QImage> large = streamFrames("/", 3);
         QCOMPARE(large.size(), 3);
         QCOMPARE(large.first().size(), QSize(1280, 720));
@@ -172,7 +173,8 @@ private slots:
         QVERIFY(m_peer->fault("cam", "delay_headers", {{"ms", 300}}));
         QVERIFY(get("/").head.startsWith("HTTP/1.0 200"));
         const QJsonArray transcript = m_peer->transcript("cam");
-        QVERIFY(transcript.last().toObject().value("ms").toDouble() - transcript.first().toObject().value("ms").toDouble()
+        QVERIFY(transcript.last().toObject().value("ms").toDouble()
+                    - transcript.first().toObject().value("ms").toDouble()
                 >= 300);
     }
 };

@@ -1,5 +1,5 @@
-#include "app/CGlobalSettings.h"
 #include "PeerProcess.h"
+#include "app/CGlobalSettings.h"
 #include "peerClient.h"
 
 #include <QFileInfo>
@@ -103,8 +103,8 @@ private slots:
         QVERIFY(socket.waitForBytesWritten(kWaitMs));
         while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(kWaitMs)) {
         }
-        QTRY_COMPARE_WITH_TIMEOUT(peer.control({{"cmd", "stats"}, {"service", "sink"}}).value("bytes").toInt(),
-                                  300000, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(peer.control({{"cmd", "stats"}, {"service", "sink"}}).value("bytes").toInt(), 300000,
+                                  kWaitMs);
     }
 };
 

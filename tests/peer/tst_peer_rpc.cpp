@@ -17,7 +17,7 @@ QByteArray framed(const QByteArray& text)
 QByteArray request(const QString& method, const QByteArray& params, const QString& id = "{r}")
 {
     return "{ \"id\" : \"" + id.toUtf8() + "\", \"jsonrpc\" : \"2.0\", \"method\" : \"" + method.toUtf8()
-        + "\", \"params\" : " + params + " }";
+           + "\", \"params\" : " + params + " }";
 }
 
 QByteArray login(const QString& password)
@@ -126,55 +126,67 @@ private slots:
         QTest::addColumn<QStringList>("keys"); // "key:kind"
         const QStringList temps = {"t1:float", "t2:float", "t3:float"};
         const QStringList preheat = {"ok:bool", "t:float", "t1:float", "t2:float", "t3:float"};
-        QTest::newRow("get_temperature") << "get_temperature" << QByteArray("{ \"temperature\" : 0 }")
+        QTest::newRow("get_temperature")
+            << "get_temperature" << QByteArray("{ \"temperature\" : 0 }")
             << (QStringList{"state:int", "heaterOn1:bool", "heaterOn2:bool", "heaterOn3:bool", "heating:bool"} + temps);
-        QTest::newRow("move_axis") << "move_axis"
+        QTest::newRow("move_axis")
+            << "move_axis"
             << QByteArray("{ \"direction\" : 1, \"pos_x\" : 10.0, \"pos_y\" : 0.0, \"pos_z\" : 0.0, \"tool\" : 0 }")
             << QStringList{"ok:bool", "pos_x:float", "pos_y:float", "pos_z:float"};
         QTest::newRow("move_to_home") << "move_to_home" << QByteArray("{ \"axis\" : 0 }") << QStringList{"ok:bool"};
         QTest::newRow("save_blink_led") << "save_blink_led"
-            << QByteArray("{ \"blue\" : 0, \"green\" : 0, \"red\" : 0 }") << QStringList{"ok:bool"};
+                                        << QByteArray("{ \"blue\" : 0, \"green\" : 0, \"red\" : 0 }")
+                                        << QStringList{"ok:bool"};
         QTest::newRow("preheat_nozzle") << "preheat_nozzle" << QByteArray("{ \"extruder\" : 0, \"heating\" : true }")
-            << QStringList{"ok:bool"};
-        QTest::newRow("set_preheat_temperature") << "set_preheat_temperature"
-            << QByteArray("{ \"extruder\" : 0, \"material\" : 0, \"t\" : 215.0 }") << preheat;
-        QTest::newRow("get_preheat_temperature") << "get_preheat_temperature"
-            << QByteArray("{ \"t\" : 0, \"t1\" : 0, \"t2\" : 0 }") << preheat;
+                                        << QStringList{"ok:bool"};
+        QTest::newRow("set_preheat_temperature")
+            << "set_preheat_temperature" << QByteArray("{ \"extruder\" : 0, \"material\" : 0, \"t\" : 215.0 }")
+            << preheat;
+        QTest::newRow("get_preheat_temperature")
+            << "get_preheat_temperature" << QByteArray("{ \"t\" : 0, \"t1\" : 0, \"t2\" : 0 }") << preheat;
         QTest::newRow("set_blink_led") << "set_blink_led"
-            << QByteArray("{ \"blue\" : 3, \"default\" : false, \"green\" : 2, \"red\" : 1 }") << QStringList{"ok:bool"};
+                                       << QByteArray(
+                                              "{ \"blue\" : 3, \"default\" : false, \"green\" : 2, \"red\" : 1 }")
+                                       << QStringList{"ok:bool"};
         QTest::newRow("get_blink_led") << "get_blink_led" << QByteArray("{ \"blue\" : 0, \"green\" : 0, \"red\" : 0 }")
-            << QStringList{"ok:bool", "red:int", "green:int", "blue:int"};
+                                       << QStringList{"ok:bool", "red:int", "green:int", "blue:int"};
         QTest::newRow("set_speed") << "set_speed" << QByteArray("{ \"speed\" : 120 }")
-            << QStringList{"ok:bool", "speed:int"};
-        QTest::newRow("change_temperature") << "change_temperature"
-            << QByteArray("{ \"extruder\" : 0, \"temperature\" : 200.0 }") << QStringList{"ok:bool"};
+                                   << QStringList{"ok:bool", "speed:int"};
+        QTest::newRow("change_temperature")
+            << "change_temperature" << QByteArray("{ \"extruder\" : 0, \"temperature\" : 200.0 }")
+            << QStringList{"ok:bool"};
         QTest::newRow("set_fan_speed") << "set_fan_speed" << QByteArray("{ \"speed\" : 50 }") << QStringList{"ok:bool"};
         QTest::newRow("execute_gcode") << "execute_gcode" << QByteArray("{ \"gcode\" : \"M105\" }")
-            << QStringList{"ok:bool", "ret_str:string"};
+                                       << QStringList{"ok:bool", "ret_str:string"};
         QTest::newRow("select_file") << "select_file"
-            << QByteArray("{ \"file_location\" : 0, \"file_name\" : \"cube.gcode\" }") << QStringList{"ok:bool"};
+                                     << QByteArray("{ \"file_location\" : 0, \"file_name\" : \"cube.gcode\" }")
+                                     << QStringList{"ok:bool"};
         QTest::newRow("printing") << "printing"
-            << QByteArray("{ \"pause\" : false, \"start\" : true, \"stop\" : false }")
-            << QStringList{"ok:bool", "start:bool", "stop:bool", "pause:bool"};
+                                  << QByteArray("{ \"pause\" : false, \"start\" : true, \"stop\" : false }")
+                                  << QStringList{"ok:bool", "start:bool", "stop:bool", "pause:bool"};
         QTest::newRow("state") << "state" << QByteArray("{ \"ok\" : true }")
-            << QStringList{"ok:bool", "heating:bool", "state:int"};
+                               << QStringList{"ok:bool", "heating:bool", "state:int"};
         QTest::newRow("dashboard_state") << "dashboard_state" << QByteArray("{ \"ok\" : true }")
-            << (QStringList{"ok:bool", "printing_delayed:bool", "progress:int", "elapsed_time:int", "time_remains:int",
-                            "fan_speed:int", "print_speed:int", "heating:bool", "programm:string", "state:int",
-                            "state_str:string"} + temps);
-        QTest::newRow("get_file_name") << "get_file_name"
-            << QByteArray("{ \"file_ind\" : 0, \"file_location\" : 0, \"parent_dir\" : \"\" }")
+                                         << (QStringList{"ok:bool", "printing_delayed:bool", "progress:int",
+                                                         "elapsed_time:int", "time_remains:int", "fan_speed:int",
+                                                         "print_speed:int", "heating:bool", "programm:string",
+                                                         "state:int", "state_str:string"}
+                                             + temps);
+        QTest::newRow("get_file_name")
+            << "get_file_name" << QByteArray("{ \"file_ind\" : 0, \"file_location\" : 0, \"parent_dir\" : \"\" }")
             << QStringList{"ok:bool", "file_location:int", "cur_file_index:int", "total_files:int", "file_name:string"};
         QTest::newRow("get_dir_name") << "get_dir_name"
-            << QByteArray("{ \"dir_ind\" : 0, \"dir_location\" : 0, \"parent_dir\" : \"\" }")
-            << QStringList{"ok:bool", "dir_location:int", "cur_dir_index:int", "total_dirs:int", "dir_name:string"};
+                                      << QByteArray("{ \"dir_ind\" : 0, \"dir_location\" : 0, \"parent_dir\" : \"\" }")
+                                      << QStringList{"ok:bool", "dir_location:int", "cur_dir_index:int",
+                                                     "total_dirs:int", "dir_name:string"};
         QTest::newRow("get_free_space") << "get_free_space" << QByteArray("{ \"dir_location\" : 1 }")
-            << QStringList{"ok:bool", "dir_location:int", "total_size:int", "free_size:int", "available_size:int"};
+                                        << QStringList{"ok:bool", "dir_location:int", "total_size:int", "free_size:int",
+                                                       "available_size:int"};
         QTest::newRow("reset_camera") << "reset_camera" << QByteArray("{ \"ok\" : true }") << QStringList{"ok:bool"};
         QTest::newRow("shutdown") << "shutdown" << QByteArray("{ \"ok\" : true }") << QStringList{"ok:bool"};
         QTest::newRow("reboot") << "reboot" << QByteArray("{ \"ok\" : true }") << QStringList{"ok:bool"};
-        QTest::newRow("reset_main_board") << "reset_main_board" << QByteArray("{ \"ok\" : true }")
-            << QStringList{"ok:bool"};
+        QTest::newRow("reset_main_board")
+            << "reset_main_board" << QByteArray("{ \"ok\" : true }") << QStringList{"ok:bool"};
     }
     void methodsAnswerWithTheKeysAndTypesRead()
     {
@@ -198,8 +210,11 @@ private slots:
 
     void modelValuesGoOutExactly()
     {
-        QVERIFY(m_peer->set({{"t1", 200}, {"total_size", "18446744073709551615"}, {"free_size", "4294967296"},
-                             {"state", 6}, {"programm", "a\"b.gcode"}}));
+        QVERIFY(m_peer->set({{"t1", 200},
+                             {"total_size", "18446744073709551615"},
+                             {"free_size", "4294967296"},
+                             {"state", 6},
+                             {"programm", "a\"b.gcode"}}));
         QVERIFY(!call(login("secret")).isEmpty());
         const QByteArray temperature = call(request("get_temperature", "{ \"temperature\" : 0 }"));
         QVERIFY2(temperature.contains("\"t1\" : 200.0,"), temperature.constData());

@@ -19,8 +19,9 @@ namespace {
 // {ok: true} as a QVariant.
 const QByteArray kOkPayload = "00000008000000000100000004006F006B000000010001";
 // {heating: false, ok: true, state: 5} as a bare map.
-const QByteArray kStateMap = "000000030000000A0073007400610074006500000002000000000500000004006F006B0000000100010000000E00"
-                             "680065006100740069006E0067000000010000";
+const QByteArray kStateMap =
+    "000000030000000A0073007400610074006500000002000000000500000004006F006B0000000100010000000E00"
+    "680065006100740069006E0067000000010000";
 const QByteArray kEmptyMapVariant = "000000080000000000";
 // {start: qlonglong 1800, stop: false, pause: false} as a QVariant.
 const QByteArray kDelayedStart = "0000000800000000030000000800730074006F00700000000100000000000A0073007400610072007400"
@@ -39,9 +40,10 @@ QVariantMap bareMap(const QByteArray& hex)
 class Terminal
 {
 public:
-    explicit Terminal(const QString& path) : m_fd(::open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK))
+    explicit Terminal(const QString& path)
+        : m_fd(::open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK))
     {
-        termios mode {};
+        termios mode{};
         if (m_fd >= 0 && tcgetattr(m_fd, &mode) == 0) {
             cfmakeraw(&mode);
             tcsetattr(m_fd, TCSANOW, &mode);
@@ -145,10 +147,7 @@ private slots:
         QCOMPARE(bareMap(kStateMap), (QVariantMap{{"heating", false}, {"ok", true}, {"state", 5}}));
     }
 
-    void handshake()
-    {
-        QCOMPARE(m_tty->ask("WHO ARE YOU\n"), QByteArray("IT IS ME\n"));
-    }
+    void handshake() { QCOMPARE(m_tty->ask("WHO ARE YOU\n"), QByteArray("IT IS ME\n")); }
 
     void stateRequestGetsTheModelAsABareMap()
     {
@@ -197,7 +196,8 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QJsonObject>("params");
-        QTest::addColumn<QList<QByteArray>>("replies"); // to the start line and two body lines, sent until one is silent
+        QTest::addColumn<QList<QByteArray>>(
+            "replies"); // to the start line and two body lines, sent until one is silent
         const QByteArray ok = "OK\n";
         QTest::newRow("respond twice") << "respond" << QJsonObject{{"line", 1}, {"times", 2}}
                                        << QList<QByteArray>{ok, "RESPOND\n", "RESPOND\n", ok, ok};
@@ -265,7 +265,8 @@ private slots:
     void valueGivenAsHex()
     {
         // A nested map {a: 1} as a QVariant, set under "extra".
-        QVERIFY(m_peer->fault("serial", "value", {{"key", "extra"}, {"hex", "000000080000000001000000020061000000020000000001"}}));
+        QVERIFY(m_peer->fault("serial", "value",
+                              {{"key", "extra"}, {"hex", "000000080000000001000000020061000000020000000001"}}));
         const QVariantMap reply = command("state", kOkPayload);
         QCOMPARE(reply.value("extra").toMap(), (QVariantMap{{"a", 1}}));
         QCOMPARE(reply.value("ok"), QVariant(true));
@@ -294,7 +295,8 @@ private slots:
         QVERIFY(reads >= minReads);
         if (kind == "handshake_late") {
             const QJsonArray transcript = m_peer->transcript("serial");
-            QVERIFY(transcript.last().toObject().value("ms").toDouble() - transcript.at(0).toObject().value("ms").toDouble()
+            QVERIFY(transcript.last().toObject().value("ms").toDouble()
+                        - transcript.at(0).toObject().value("ms").toDouble()
                     >= 200);
         }
     }

@@ -28,7 +28,9 @@ QByteArray bare(char type)
 }
 
 const QByteArray kAccept = bare(0x12);
-const QByteArray kOffsetZero("7\t1\n\x09\0" "0", 7);
+const QByteArray kOffsetZero("7\t1\n\x09\0"
+                             "0",
+                             7);
 
 QByteArray sha256(const QByteArray& bytes)
 {
@@ -164,16 +166,23 @@ private slots:
         QTest::addColumn<bool>("atStart");
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("refuse") << "refuse" << QJsonObject{} << true << bare(0x13);
-        QTest::newRow("offset") << "offset" << QJsonObject{{"offset", 3}} << false << QByteArray("7\t1\n\x09\0" "3", 7);
+        QTest::newRow("offset") << "offset" << QJsonObject{{"offset", 3}} << false
+                                << QByteArray("7\t1\n\x09\0"
+                                              "3",
+                                              7);
         QTest::newRow("step") << "step" << QJsonObject{} << false << bare(0x0a);
         QTest::newRow("skip") << "skip" << QJsonObject{} << false << bare(0x08);
         QTest::newRow("no tab") << "no_tab" << QJsonObject{} << true << QByteArray("0123456789\n");
         QTest::newRow("zero total") << "zero_total" << QJsonObject{} << true << QByteArray("0\t0\n\x12");
         QTest::newRow("non-numeric total") << "non_numeric_total" << QJsonObject{} << true << QByteArray("x\t0\n\x12");
         QTest::newRow("payload above total") << "long_payload" << QJsonObject{} << false
-                                             << QByteArray("7\t9\n\x09\0" "0", 7);
+                                             << QByteArray("7\t9\n\x09\0"
+                                                           "0",
+                                                           7);
         QTest::newRow("negative offset") << "negative_offset" << QJsonObject{} << false
-                                         << QByteArray("8\t2\n\x09\0" "-5", 8);
+                                         << QByteArray("8\t2\n\x09\0"
+                                                       "-5",
+                                                       8);
         QTest::newRow("raw") << "raw" << QJsonObject{{"hex", "4142434445"}} << true << QByteArray("ABCDE");
     }
     void replyFaults()
@@ -194,7 +203,9 @@ private slots:
     {
         QCOMPARE(open(), kAccept);
         QVERIFY(m_peer->fault("xfer", "offset", {{"offset", 3}}));
-        QCOMPARE(announce("r.txt", 6), QByteArray("7\t1\n\x09\0" "3", 7));
+        QCOMPARE(announce("r.txt", 6), QByteArray("7\t1\n\x09\0"
+                                                  "3",
+                                                  7));
         m_socket.write(frame(0x03, "def") + bare(0x05));
         QTRY_COMPARE_WITH_TIMEOUT(files().size(), 1, kWaitMs);
         QCOMPARE(files().at(0).toObject().value("size").toInt(), 6);

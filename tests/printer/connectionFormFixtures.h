@@ -1,7 +1,7 @@
 #pragma once
 
-#include "printer/CConnectionForm.h"
 #include "app/CGlobalSettings.h"
+#include "printer/CConnectionForm.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -16,7 +16,8 @@
 
 namespace connectionFormFixtures {
 
-template <class T> T* child(QObject* parent, const char* name)
+template <class T>
+T* child(QObject* parent, const char* name)
 {
     return parent->findChild<T*>(QString::fromLatin1(name));
 }
@@ -100,10 +101,12 @@ inline void resetSettings()
     CGlobalSettings::bUsbConnected = false;
     CGlobalSettings::rpcConnectionTimeout = 6000;
     CGlobalSettings::scannedIPList.clear();
-    CGlobalSettings::remoteControlPort = CGlobalSettings::remoteControlPortP = CGlobalSettings::remoteControlPortR = 51235;
+    CGlobalSettings::remoteControlPort = CGlobalSettings::remoteControlPortP = CGlobalSettings::remoteControlPortR =
+        51235;
     CGlobalSettings::sendFilePort = CGlobalSettings::sendFilePortP = CGlobalSettings::sendFilePortR = 51234;
     CGlobalSettings::ftpPort = CGlobalSettings::ftpPortP = CGlobalSettings::ftpPortR = 21;
-    CGlobalSettings::mjpegStreamerPort = CGlobalSettings::mjpegStreamerPortP = CGlobalSettings::mjpegStreamerPortR = 8080;
+    CGlobalSettings::mjpegStreamerPort = CGlobalSettings::mjpegStreamerPortP = CGlobalSettings::mjpegStreamerPortR =
+        8080;
 }
 
 } // namespace connectionFormFixtures

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "printer/JsonCodec.h"
 #include "eventWait.h"
+#include "printer/JsonCodec.h"
 
 #include <QHostAddress>
 #include <QJsonArray>
@@ -36,8 +36,9 @@ inline QTcpSocket* connectedSocket(quint16 port)
 inline QVariantMap paramsForSize(const QString& method, const QString& id, int size)
 {
     const auto length = [&](const QString& pad) {
-        return JsonCodec::toJson(QVariantMap{{"id", id}, {"jsonrpc", "2.0"}, {"method", method},
-                                             {"params", QVariantMap{{"pad", pad}}}})
+        return JsonCodec::toJson(
+                   QVariantMap{
+                       {"id", id}, {"jsonrpc", "2.0"}, {"method", method}, {"params", QVariantMap{{"pad", pad}}}})
             .size();
     };
     return {{"pad", QString(size - length(QString()), 'x')}};

@@ -1,9 +1,9 @@
-#include "printer/CPrinterController.h"
-#include "printer/CUsbSendThread.h"
 #include "PeerProcess.h"
 #include "boxRecorder.h"
 #include "connectionFormFixtures.h"
 #include "eventWait.h"
+#include "printer/CPrinterController.h"
+#include "printer/CUsbSendThread.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -80,9 +80,11 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("login refused") << "refuse" << "Unable to connect to the machine.\nPassword isn't correct:";
+        QTest::newRow("login refused") << "refuse"
+                                       << "Unable to connect to the machine.\nPassword isn't correct:";
         QTest::newRow("login unanswered")
-            << "no_reply" << "Unable to connect to the machine.\n- Check if your machine is connected to the network";
+            << "no_reply"
+            << "Unable to connect to the machine.\n- Check if your machine is connected to the network";
     }
     void problemWarnings()
     {

@@ -1,8 +1,8 @@
-#include "printer/CScaningLanForm.h"
 #include "boxRecorder.h"
 #include "connectionFormFixtures.h"
 #include "eventWait.h"
 #include "guiTestHelpers.h"
+#include "printer/CScaningLanForm.h"
 
 #include <QSignalSpy>
 #include <QSpinBox>

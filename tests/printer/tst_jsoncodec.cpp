@@ -30,12 +30,13 @@ private slots:
         QTest::newRow("float 12") << QVariant(12.0f) << QByteArray("12.0");
         QTest::newRow("-7") << QVariant(-7) << QByteArray("-7");
         QTest::newRow("uint") << QVariant(4000000000u) << QByteArray("4000000000");
-        QTest::newRow("largest qulonglong") << QVariant(std::numeric_limits<qulonglong>::max())
-                                            << QByteArray("18446744073709551615");
+        QTest::newRow("largest qulonglong")
+            << QVariant(std::numeric_limits<qulonglong>::max()) << QByteArray("18446744073709551615");
         QTest::newRow("qlonglong") << QVariant(Q_INT64_C(-9999999999)) << QByteArray("-9999999999");
         QTest::newRow("bool") << QVariant(false) << QByteArray("false");
         QTest::newRow("escapes") << QVariant(QString("\t\"\\\b\f\n\r")) << QByteArray("\"\\t\\\"\\\\\\b\\f\\n\\r\"");
-        QTest::newRow("raw characters") << QVariant(QString::fromUtf8("\x01/\xc3\xa9")) << QByteArray("\"\x01/\xc3\xa9\"");
+        QTest::newRow("raw characters") << QVariant(QString::fromUtf8("\x01/\xc3\xa9"))
+                                        << QByteArray("\"\x01/\xc3\xa9\"");
         QTest::newRow("byte array") << QVariant(QByteArray("a\"b")) << QByteArray("\"a\\\"b\"");
         QTest::newRow("hash") << QVariant(QVariantHash{{"k", 1}}) << QByteArray("{ \"k\" : 1 }");
         QTest::newRow("char") << QVariant(QChar('A')) << QByteArray("65");
@@ -78,11 +79,10 @@ private slots:
     void readsNumbersByTheirForm()
     {
         bool success = false;
-        const QVariantList list =
-            JsonCodec::fromJson("[1, -2, 3.5, 4294967296, -9999999999, 1e3]", success).toList();
+        const QVariantList list = JsonCodec::fromJson("[1, -2, 3.5, 4294967296, -9999999999, 1e3]", success).toList();
         QVERIFY(success);
         QCOMPARE(list.size(), 6);
-        const QList<int> types{QMetaType::UInt, QMetaType::Int, QMetaType::Double,
+        const QList<int> types{QMetaType::UInt,      QMetaType::Int,      QMetaType::Double,
                                QMetaType::ULongLong, QMetaType::LongLong, QMetaType::QString};
         for (int i = 0; i < types.size(); ++i)
             QCOMPARE(list.at(i).userType(), types.at(i));

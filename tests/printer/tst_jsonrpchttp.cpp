@@ -1,5 +1,5 @@
-#include "printer/JsonRpcHttpHelper.h"
 #include "eventWait.h"
+#include "printer/JsonRpcHttpHelper.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -86,8 +86,7 @@ private slots:
         if (isJsonRpcError)
             QCOMPARE(errors.at(0).at(1), QVariant("no"));
         else
-            QCOMPARE(failures.at(0).at(0).value<QNetworkReply::NetworkError>(),
-                     QNetworkReply::InternalServerError);
+            QCOMPARE(failures.at(0).at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::InternalServerError);
     }
 
     // A body beyond the bound fails, whether its length is announced or not; one at the bound is read.
@@ -104,8 +103,8 @@ private slots:
     {
         QFETCH(int, padding);
         QFETCH(bool, delivered);
-        Responder responder("200 OK", "{ \"id\" : 3, \"jsonrpc\" : \"2.0\", \"result\" : \"" + QByteArray(padding, 'x')
-                                          + "\" }");
+        Responder responder("200 OK",
+                            "{ \"id\" : 3, \"jsonrpc\" : \"2.0\", \"result\" : \"" + QByteArray(padding, 'x') + "\" }");
         JsonRPC::HttpHelper helper;
         helper.setUrl(responder.url());
         QSignalSpy results(&helper, &JsonRPC::HttpHelper::readyResponse);

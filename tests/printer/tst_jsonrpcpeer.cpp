@@ -30,10 +30,11 @@ private slots:
         QTest::newRow("null params left out, invalid id as null")
             << "m" << QVariant() << QVariant()
             << QByteArray("{ \"id\" : null, \"jsonrpc\" : \"2.0\", \"method\" : \"m\" }");
-        QTest::newRow("list params, int id") << "m" << QVariant(QVariantList{1}) << QVariant(-3)
+        QTest::newRow("list params, int id")
+            << "m" << QVariant(QVariantList{1}) << QVariant(-3)
             << QByteArray("{ \"id\" : -3, \"jsonrpc\" : \"2.0\", \"method\" : \"m\", \"params\" : [ 1 ] }");
         QTest::newRow("double id") << "m" << QVariant() << QVariant(1.5)
-            << QByteArray("{ \"id\" : 1.5, \"jsonrpc\" : \"2.0\", \"method\" : \"m\" }");
+                                   << QByteArray("{ \"id\" : 1.5, \"jsonrpc\" : \"2.0\", \"method\" : \"m\" }");
         QTest::newRow("rpc. name") << "rpc.x" << QVariant() << QVariant(1) << QByteArray();
         QTest::newRow("string params") << "m" << QVariant("p") << QVariant(1) << QByteArray();
         QTest::newRow("uint id") << "m" << QVariant() << QVariant(7u) << QByteArray();
@@ -99,8 +100,10 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<bool>("hasId");
         QTest::addColumn<QVariant>("id");
-        QTest::newRow("negative id") << QByteArray("{\"method\":\"m\",\"params\":[1],\"id\":-7}") << true << QVariant(-7);
-        QTest::newRow("string id") << QByteArray("{\"method\":\"m\",\"params\":{},\"id\":\"7\"}") << true << QVariant("7");
+        QTest::newRow("negative id") << QByteArray("{\"method\":\"m\",\"params\":[1],\"id\":-7}") << true
+                                     << QVariant(-7);
+        QTest::newRow("string id") << QByteArray("{\"method\":\"m\",\"params\":{},\"id\":\"7\"}") << true
+                                   << QVariant("7");
         QTest::newRow("null id") << QByteArray("{\"method\":\"m\",\"params\":null,\"id\":null}") << true << QVariant();
         QTest::newRow("notification") << QByteArray("{\"method\":\"m\",\"jsonrpc\":\"1.0\"}") << false << QVariant();
     }
@@ -144,7 +147,8 @@ private slots:
         JsonRPC::Peer peer;
         QSignalSpy answers(&peer, &JsonRPC::Peer::readyResponseMessage);
         peer.reply(QVariantMap{{"result", 1}, {"id", "x"}, {"jsonrpc", "2.0"}});
-        QCOMPARE(answers.at(0).at(0).toByteArray(), QByteArray("{ \"id\" : \"x\", \"jsonrpc\" : \"2.0\", \"result\" : 1 }"));
+        QCOMPARE(answers.at(0).at(0).toByteArray(),
+                 QByteArray("{ \"id\" : \"x\", \"jsonrpc\" : \"2.0\", \"result\" : 1 }"));
         QCOMPARE(JsonRPC::Error(-32602).toJson(),
                  QByteArray("{ \"error\" : { \"code\" : -32602, \"message\" : \"Invalid method parameter(s).\" }, "
                             "\"jsonrpc\" : \"2.0\" }"));

@@ -1,7 +1,7 @@
-#include "printer/JsonRpcTcpHelper.h"
 #include "PeerProcess.h"
-#include "printerLinkFixtures.h"
+#include "printer/JsonRpcTcpHelper.h"
 #include "printer/printerLog.h"
+#include "printerLinkFixtures.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -26,7 +26,7 @@ private:
             return false;
         QSignalSpy replies(m_transport.get(), &JsonRPC::TcpHelper::readyResponse);
         return m_transport->call("echo", loginParams(), "{login}") && replies.wait(kWaitMs)
-            && replies.at(0).at(0).toMap().value("ok").toBool();
+               && replies.at(0).at(0).toMap().value("ok").toBool();
     }
 
 private slots:
@@ -106,8 +106,8 @@ private slots:
         const QByteArray answer = "{ \"error\" : { \"code\" : -32700, \"message\" : \"Invalid JSON was received by the "
                                   "server.\" }, \"jsonrpc\" : \"2.0\" }";
         QTRY_VERIFY_WITH_TIMEOUT(framesIn(m_peer->transcript("rpc")).size() == 3, kWaitMs);
-        QCOMPARE(framesIn(m_peer->transcript("rpc")).at(2), QByteArray(1, char(answer.size() >> 8))
-                                                               + char(answer.size() & 0xff) + answer);
+        QCOMPARE(framesIn(m_peer->transcript("rpc")).at(2),
+                 QByteArray(1, char(answer.size() >> 8)) + char(answer.size() & 0xff) + answer);
         QCOMPARE(errors.size(), 0);
     }
 

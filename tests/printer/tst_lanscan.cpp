@@ -1,5 +1,5 @@
-#include "printer/CScaningLanForm.h"
 #include "eventWait.h"
+#include "printer/CScaningLanForm.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -67,7 +67,8 @@ QStringList hostsOf(const QString& prefix, int skip)
     return list;
 }
 
-template <class T> T* child(QObject* parent, const char* name)
+template <class T>
+T* child(QObject* parent, const char* name)
 {
     return parent->findChild<T*>(QString::fromLatin1(name));
 }
@@ -87,8 +88,7 @@ private slots:
                                       << QStringList{"192.168.10.5", "192.168.1.7"};
         QTest::newRow("one per network") << QStringList{"10.0.0.5", "10.0.0.9", "10.0.1.9"}
                                          << QStringList{"10.0.0.5", "10.0.1.9"};
-        QTest::newRow("loopback and IPv6") << QStringList{"127.0.0.1", "fe80::1", "127.5.5.5", "::1"}
-                                           << QStringList{};
+        QTest::newRow("loopback and IPv6") << QStringList{"127.0.0.1", "fe80::1", "127.5.5.5", "::1"} << QStringList{};
     }
     void addressFilter()
     {

@@ -1,6 +1,6 @@
-#include "printer/CNetCommandSender.h"
 #include "PeerProcess.h"
 #include "eventWait.h"
+#include "printer/CNetCommandSender.h"
 #include "printerLinkFixtures.h"
 
 #include <QSignalSpy>

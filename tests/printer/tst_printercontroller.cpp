@@ -1,10 +1,10 @@
+#include "PeerProcess.h"
 #include "app/CGlobalSettings.h"
 #include "printer/CPrinterController.h"
 #include "printer/CRpcController.h"
 #include "printer/CSendFileForm.h"
 #include "printer/CUsbCommandSender.h"
 #include "printer/CUsbSendThread.h"
-#include "PeerProcess.h"
 #include "printerLinkFixtures.h"
 #include "uploadFixtures.h"
 
@@ -20,9 +20,9 @@
 #include <QTimeEdit>
 #include <QtTest>
 
+using uploadFixtures::patternBytes;
 using uploadFixtures::waitFor;
 using uploadFixtures::writeFile;
-using uploadFixtures::patternBytes;
 
 namespace {
 
@@ -37,10 +37,12 @@ public:
     Signals events;
     explicit Recorder(CPrinterController& c)
     {
-        connect(&c, &CPrinterController::ConnectionEstablished, this,
-                [this](bool wifi, bool on, const QString& text) { events.append({"link", wifi, on, text}); });
-        connect(&c, &CPrinterController::WifiConnectionProblem, this,
-                [this](int code) { events.append({"problem", code}); });
+        connect(&c, &CPrinterController::ConnectionEstablished, this, [this](bool wifi, bool on, const QString& text) {
+            events.append({"link", wifi, on, text});
+        });
+        connect(&c, &CPrinterController::WifiConnectionProblem, this, [this](int code) {
+            events.append({"problem", code});
+        });
         connect(&c, &CPrinterController::FileHadSent, this, [this] { events.append({"sent"}); });
     }
 };
@@ -146,7 +148,7 @@ private:
     {
         controller.connectToPrinter("uid", "secret", true, true);
         return waitFor([&] { return !recorder.events.isEmpty(); }, kWaitMs)
-            && recorder.events.last() == QList<QVariant>({"link", true, true, "Connected"});
+               && recorder.events.last() == QList<QVariant>({"link", true, true, "Connected"});
     }
 
     void openSerial(CPrinterController& controller, Recorder& recorder) { openSerialOn(*m_peer, controller, recorder); }
@@ -199,8 +201,7 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<Signals>("events");
         QTest::newRow("refused") << "refuse" << Signals({{"problem", 2}, {"link", true, false, "Disconnected"}});
-        QTest::newRow("error object") << "error"
-                                      << Signals({{"link", true, false, "Disconnected: Login refused"}});
+        QTest::newRow("error object") << "error" << Signals({{"link", true, false, "Disconnected: Login refused"}});
     }
     void aRefusedLoginEndsTheLinkAtOnce()
     {
@@ -240,8 +241,7 @@ private slots:
         CPrinterController controller;
         Recorder recorder(controller);
         controller.connectToPrinter("uid", "secret", false, true);
-        QCOMPARE(recorder.events,
-                 Signals({{"link", false, false, "Disconnected: Failed to autodetect serial port"}}));
+        QCOMPARE(recorder.events, Signals({{"link", false, false, "Disconnected: Failed to autodetect serial port"}}));
         QVERIFY(!controller.commandController());
         openSerial(controller, recorder);
         QVERIFY(controller.commandController());
@@ -319,7 +319,8 @@ private slots:
             if (e.toObject().value("dir") == "in"
                 && QByteArray::fromHex(e.toObject().value("hex").toString().toLatin1()).contains("\"printing\""))
                 printMs = e.toObject().value("ms").toDouble();
-        QVERIFY2(lastFrameMs >= 0 && printMs >= lastFrameMs, qPrintable(QString("%1 %2").arg(lastFrameMs).arg(printMs)));
+        QVERIFY2(lastFrameMs >= 0 && printMs >= lastFrameMs,
+                 qPrintable(QString("%1 %2").arg(lastFrameMs).arg(printMs)));
     }
 
     // Every way an upload fails: the dialog's last text tells it, the bar is
@@ -332,19 +333,28 @@ private slots:
         QTest::addColumn<int>("size");
         QTest::addColumn<QString>("text"); // the start of the dialog's last text
         const QString closed = "The remote host closed the connection";
-        QTest::newRow("refused") << false << "refuse" << "" << (32 << 20) << "Refused ";
-        QTest::newRow("printer cancels") << false << "cancel" << "" << (32 << 20) << "Canceled.";
-        QTest::newRow("closed after 1 of 3 MiB") << false << "close" << "" << (3 << 20) << closed;
-        QTest::newRow("reset after 1 of 3 MiB") << false << "reset" << "" << (3 << 20) << closed;
-        QTest::newRow("file removed") << false << "" << "removed" << (1 << 20) << "Error reading part.gcode";
-        QTest::newRow("file shrunk") << false << "pause" << "shrunk" << (8 << 20) << "Error reading part.gcode";
-        QTest::newRow("serial start refused") << true << "refuse_start" << "" << 2048
-                                              << "The printer refused the file part.gcode.";
-        QTest::newRow("serial cancel") << true << "cancel" << "" << 2048 << "Canceled.";
-        QTest::newRow("serial silence") << true << "silence" << "" << 2048
-                                        << "The printer did not answer in time: part.gcode was not sent.";
-        QTest::newRow("serial file removed") << true << "" << "removed" << 2048 << "Error reading part.gcode";
-        QTest::newRow("serial file shrunk") << true << "pace" << "shrunk" << 8192 << "Error reading part.gcode";
+        QTest::newRow("refused") << false << "refuse"
+                                 << "" << (32 << 20) << "Refused ";
+        QTest::newRow("printer cancels") << false << "cancel"
+                                         << "" << (32 << 20) << "Canceled.";
+        QTest::newRow("closed after 1 of 3 MiB") << false << "close"
+                                                 << "" << (3 << 20) << closed;
+        QTest::newRow("reset after 1 of 3 MiB") << false << "reset"
+                                                << "" << (3 << 20) << closed;
+        QTest::newRow("file removed") << false << ""
+                                      << "removed" << (1 << 20) << "Error reading part.gcode";
+        QTest::newRow("file shrunk") << false << "pause"
+                                     << "shrunk" << (8 << 20) << "Error reading part.gcode";
+        QTest::newRow("serial start refused") << true << "refuse_start"
+                                              << "" << 2048 << "The printer refused the file part.gcode.";
+        QTest::newRow("serial cancel") << true << "cancel"
+                                       << "" << 2048 << "Canceled.";
+        QTest::newRow("serial silence") << true << "silence"
+                                        << "" << 2048 << "The printer did not answer in time: part.gcode was not sent.";
+        QTest::newRow("serial file removed") << true << ""
+                                             << "removed" << 2048 << "Error reading part.gcode";
+        QTest::newRow("serial file shrunk") << true << "pace"
+                                            << "shrunk" << 8192 << "Error reading part.gcode";
     }
     void aFailedUploadStartsNoPrint()
     {
@@ -411,7 +421,8 @@ private slots:
         QCOMPARE(recorder.events.last(), QList<QVariant>({"sent"}));
         QVERIFY(waitFor([&] {
             const QList<QByteArray> lines = serialLines();
-            return std::any_of(lines.begin(), lines.end(), [](const QByteArray& l) { return l.startsWith("COMMAND:printing"); });
+            return std::any_of(lines.begin(), lines.end(),
+                               [](const QByteArray& l) { return l.startsWith("COMMAND:printing"); });
         }));
     }
 
@@ -444,10 +455,14 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("when");
-        QTest::newRow("port gone before the upload") << "unplug" << "before";
-        QTest::newRow("port gone during the upload") << "unplug" << "during";
-        QTest::newRow("port gone after the upload") << "unplug" << "after";
-        QTest::newRow("printer silent after the upload") << "late" << "after";
+        QTest::newRow("port gone before the upload") << "unplug"
+                                                     << "before";
+        QTest::newRow("port gone during the upload") << "unplug"
+                                                     << "during";
+        QTest::newRow("port gone after the upload") << "unplug"
+                                                    << "after";
+        QTest::newRow("printer silent after the upload") << "late"
+                                                         << "after";
     }
     void theUploadDialogOutlivesTheSerialLink()
     {

@@ -1,8 +1,8 @@
 // A printer that stalls, drops or lies: the GUI thread never waits on the
 // network, and the sender ends in one of its own states.
-#include "printer/CNetCommandSender.h"
 #include "PeerProcess.h"
 #include "eventWait.h"
+#include "printer/CNetCommandSender.h"
 #include "printerLinkFixtures.h"
 
 #include <QElapsedTimer>
@@ -26,9 +26,8 @@ public:
     LatenessMonitor()
     {
         m_timer.setInterval(kIntervalMs);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            m_worstMs = qMax(m_worstMs, m_clock.restart() - kIntervalMs);
-        });
+        connect(&m_timer, &QTimer::timeout, this,
+                [this] { m_worstMs = qMax(m_worstMs, m_clock.restart() - kIntervalMs); });
     }
     void start()
     {
@@ -85,8 +84,8 @@ private slots:
         QTest::newRow("duplicate id") << "reply_twice" << QJsonObject() << Ending::DuplicateDropped;
         QTest::newRow("unparsable text") << "garbage" << QJsonObject() << Ending::ReplyDropped;
         QTest::newRow("zero-length frame") << "empty_frame" << QJsonObject() << Ending::ReplyDropped;
-        QTest::newRow("length beyond the data") << "raw" << QJsonObject{{"hex", "0fff7b"}, {"stream", true}}
-                                                << Ending::SentAfterResponseTime;
+        QTest::newRow("length beyond the data")
+            << "raw" << QJsonObject{{"hex", "0fff7b"}, {"stream", true}} << Ending::SentAfterResponseTime;
         QTest::newRow("stops listening") << "stop_listening" << QJsonObject{{"seconds", 1}} << Ending::Reconnected;
     }
     void printerMisbehaves()
@@ -113,9 +112,7 @@ private slots:
         monitor.start();
         sender.sendCommand("state", QVariantMap{{"ok", true}});
         switch (ending) {
-        case Ending::DuplicateDropped:
-            QVERIFY(replies.wait(kWaitMs));
-            Q_FALLTHROUGH();
+        case Ending::DuplicateDropped: QVERIFY(replies.wait(kWaitMs)); Q_FALLTHROUGH();
         case Ending::ReplyDropped:
             // The echo's reply comes after whatever answered "state".
             sender.sendCommand("echo", loginParams());

@@ -1,9 +1,9 @@
 // Seeded random input through the codec's reader, the JSON-RPC peer and the frame reader.
+#include "eventWait.h"
 #include "printer/JsonCodec.h"
 #include "printer/JsonRpcFrameReader.h"
 #include "printer/JsonRpcPeer.h"
 #include "printer/JsonRpcTcpHelper.h"
-#include "eventWait.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -78,7 +78,8 @@ private:
 
     QByteArray longString(int pieceLimit)
     {
-        static const QList<QByteArray> pieces = {"abc", "\\n", "\\\"", "\\\\", "\\u00e9", "\\u12", "\\q", "\xc3\xa9", "\\"};
+        static const QList<QByteArray> pieces = {"abc",   "\\n", "\\\"",     "\\\\", "\\u00e9",
+                                                 "\\u12", "\\q", "\xc3\xa9", "\\"};
         QByteArray text = "\"";
         for (int n = m_random.bounded(1, pieceLimit); n > 0; --n)
             text += pieces.at(m_random.bounded(pieces.size()));

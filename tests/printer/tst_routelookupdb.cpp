@@ -147,8 +147,9 @@ private slots:
         BoxRecorder boxes;
         connectByUid("K-1");
         QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, kEventWaitMs);
-        const QRegularExpression text("^Unable to connect to the database\\. \\((\\d+)\\)\\.\\nCheck your firewall, put "
-                                      "Korvalinder Zozevod in \"allowed application\"\\.$");
+        const QRegularExpression text(
+            "^Unable to connect to the database\\. \\((\\d+)\\)\\.\\nCheck your firewall, put "
+            "Korvalinder Zozevod in \"allowed application\"\\.$");
         QVERIFY2(text.match(boxes.texts.first()).hasMatch(), qPrintable(boxes.texts.first()));
         QCOMPARE(status()->text(), QString("Unable to connect to the database"));
     }

@@ -1,7 +1,7 @@
-#include "printer/CHttpsWebservice.h"
 #include "boxRecorder.h"
 #include "connectionFormFixtures.h"
 #include "eventWait.h"
+#include "printer/CHttpsWebservice.h"
 #include "vpsWebServer.h"
 
 #include <QMutex>
@@ -111,15 +111,15 @@ private slots:
         QTest::newRow("quoted") << R"({"vps":["x","10.0.0.1","80.1.2.3","21","51235","8080","51234"]})" << kRoutes;
         QTest::newRow("bare") << "[x,10.0.0.1,80.1.2.3,21,51235,8080,51234]" << kRoutes;
         QTest::newRow("blanks") << "[ x, 10.0.0.1 , 80.1.2.3, 21 , 51235, 8080, 51234 ]" << kRoutes;
-        QTest::newRow("escaped line break") << R"(["x","10.0.0.1\n","80.1.2.3\n","21","51235","8080","51234"])"
-                                            << kRoutes;
+        QTest::newRow("escaped line break")
+            << R"(["x","10.0.0.1\n","80.1.2.3\n","21","51235","8080","51234"])" << kRoutes;
         QTest::newRow("null first") << "[null,10.0.0.1,80.1.2.3,21,51235,8080,51234]" << kRoutes;
         QTest::newRow("no number") << "[x,10.0.0.1,80.1.2.3,ftp,51235,8080,51234]"
                                    << QStringList{"80.1.2.3 5 51240 8085 51239", "80.1.2.3 0 51235 8080 51234",
                                                   "10.0.0.1 0 51235 8080 51234"};
-        QTest::newRow("port out of range") << "[x,10.0.0.1,80.1.2.3,2147483647,51235,8080,51234]"
-                                           << QStringList{"80.1.2.3 5 51240 8085 51239", "80.1.2.3 0 51235 8080 51234",
-                                                          "10.0.0.1 0 51235 8080 51234"};
+        QTest::newRow("port out of range")
+            << "[x,10.0.0.1,80.1.2.3,2147483647,51235,8080,51234]"
+            << QStringList{"80.1.2.3 5 51240 8085 51239", "80.1.2.3 0 51235 8080 51234", "10.0.0.1 0 51235 8080 51234"};
         QTest::newRow("last ports") << "[x,10.0.0.1,80.1.2.3,65530,65531,65535,1]"
                                     << QStringList{"80.1.2.3 65535 0 0 6", "80.1.2.3 65530 65531 65535 1",
                                                    "10.0.0.1 65530 65531 65535 1"};
@@ -208,7 +208,8 @@ private slots:
         BoxRecorder boxes;
         connectByUid("K-1");
         QSignalSpy progress(m_form.get(), &CConnectionForm::GettingSshPortProgress);
-        QTRY_COMPARE_WITH_TIMEOUT(status()->text(), QString("Unable to retrieve parameters from the web server"), kEventWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(status()->text(), QString("Unable to retrieve parameters from the web server"),
+                                  kEventWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(status()->text(), QString("Connecting to the database..."), kEventWaitMs);
         expectDatabaseFallback(boxes);
         QCOMPARE(status()->text(), QString("Unable to connect to the database"));
@@ -232,7 +233,8 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         connectByUid("K-1", 1500);
-        QTRY_COMPARE_WITH_TIMEOUT(status()->text(), QString("Unable to retrieve parameters from the web server"), kEventWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(status()->text(), QString("Unable to retrieve parameters from the web server"),
+                                  kEventWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(status()->text(), QString("Connecting to the database..."), kEventWaitMs);
         QVERIFY(timer.elapsed() >= 1400);
         expectDatabaseFallback(boxes);

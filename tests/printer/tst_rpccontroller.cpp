@@ -1,6 +1,6 @@
+#include "PeerProcess.h"
 #include "app/CGlobalSettings.h"
 #include "printer/CRpcController.h"
-#include "PeerProcess.h"
 #include "printerLinkFixtures.h"
 
 #include <QSignalSpy>
@@ -56,10 +56,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        PeerProcess::startShared(m_peer, {"--rpc", "0"});
-    }
+    void initTestCase() { PeerProcess::startShared(m_peer, {"--rpc", "0"}); }
     void init()
     {
         CGlobalSettings::rpcConnectionTimeout = kConnectionTimeoutMs;
@@ -420,8 +417,10 @@ private slots:
 
         // An entry with the largest index there is ends the listing.
         QSignalSpy files(&c, &CRpcController::ResponseGetFilesList);
-        c.responseCommand("get_file_name", QVariantMap{{"ok", true}, {"file_location", 1},
-                                                       {"cur_file_index", INT_MAX}, {"total_files", INT_MAX},
+        c.responseCommand("get_file_name", QVariantMap{{"ok", true},
+                                                       {"file_location", 1},
+                                                       {"cur_file_index", INT_MAX},
+                                                       {"total_files", INT_MAX},
                                                        {"file_name", "a.gcode"}});
         QCOMPARE(files.size(), 1);
         QCOMPARE(files.first(), (QList<QVariant>{true, 1, QStringList{"a.gcode"}}));
@@ -429,8 +428,11 @@ private slots:
         // A printer that always has one more entry: the listing ends, failed, at the cap.
         c.requestGetFilesList(1, QString());
         for (int i = 0; i <= CRpcController::kMaxListing && files.size() == 1; ++i)
-            c.responseCommand("get_file_name", QVariantMap{{"ok", true}, {"file_location", 1}, {"cur_file_index", 0},
-                                                           {"total_files", 2}, {"file_name", "b.gcode"}});
+            c.responseCommand("get_file_name", QVariantMap{{"ok", true},
+                                                           {"file_location", 1},
+                                                           {"cur_file_index", 0},
+                                                           {"total_files", 2},
+                                                           {"file_name", "b.gcode"}});
         QCOMPARE(files.size(), 2);
         QCOMPARE(files.last().at(0).toBool(), false);
         QCOMPARE(files.last().at(2).toStringList().size(), CRpcController::kMaxListing);
@@ -446,8 +448,8 @@ private slots:
         connect(&c, &CRpcController::ResponseStateStr, [&](QString s) { order << "text " + s; });
         connect(&c, &CRpcController::ResponseHeating, [&](bool h) { order << QString("heating %1").arg(h); });
         connect(&c, &CRpcController::ResponseDashboardState, [&] { order << "dashboard"; });
-        const QVariantMap reply{{"ok", true}, {"programm", "a.gcode"}, {"state", 5}, {"state_str", "Printing"},
-                                {"heating", true}};
+        const QVariantMap reply{
+            {"ok", true}, {"programm", "a.gcode"}, {"state", 5}, {"state_str", "Printing"}, {"heating", true}};
         c.responseCommand("dashboard_state", reply);
         QVariantMap next = reply;
         next.insert("programm", "b.gcode");

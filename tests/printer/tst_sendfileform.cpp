@@ -1,9 +1,9 @@
-#include "printer/CNetSendFileForm.h"
-#include "printer/CUsbSendFileForm.h"
-#include "printer/CSendThread.h"
-#include "printer/CUsbSendThread.h"
 #include "PeerProcess.h"
 #include "eventWait.h"
+#include "printer/CNetSendFileForm.h"
+#include "printer/CSendThread.h"
+#include "printer/CUsbSendFileForm.h"
+#include "printer/CUsbSendThread.h"
 #include "uploadFixtures.h"
 
 #include <QCheckBox>
@@ -43,9 +43,7 @@ public:
     LatenessProbe()
     {
         m_clock.start();
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            worstMs = qMax(worstMs, m_clock.restart());
-        });
+        connect(&m_timer, &QTimer::timeout, this, [this] { worstMs = qMax(worstMs, m_clock.restart()); });
         m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.start(10);
     }
@@ -118,10 +116,12 @@ private slots:
         QCOMPARE(label->text(), QString());
         button(form.get(), "pushButtonSend")->click();
         QVERIFY(waitFor([&] { return status(form.get()) == "Paused "; }));
-        QVERIFY2(waitFor([&] { return label->text() == "0.0 b/s"; }), qPrintable(label->text() + "/" + status(form.get())));
+        QVERIFY2(waitFor([&] { return label->text() == "0.0 b/s"; }),
+                 qPrintable(label->text() + "/" + status(form.get())));
         form->uploadBytes(1536);
         QVERIFY(waitFor([&] { return label->text() == "1.5 Kb/s"; }));
-        QVERIFY2(waitFor([&] { return label->text() == "0.0 b/s"; }), qPrintable(label->text() + "/" + status(form.get())));
+        QVERIFY2(waitFor([&] { return label->text() == "0.0 b/s"; }),
+                 qPrintable(label->text() + "/" + status(form.get())));
         button(form.get(), "pushButtonCancel")->click();
         QVERIFY(waitFor([&] { return status(form.get()) == "Canceled."; }));
         QCOMPARE(label->text(), QString());
@@ -257,8 +257,10 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("text");
-        QTest::newRow("closed mid-file") << "close" << "The remote host closed the connection";
-        QTest::newRow("protocol error") << "no_tab" << "Protocol error ";
+        QTest::newRow("closed mid-file") << "close"
+                                         << "The remote host closed the connection";
+        QTest::newRow("protocol error") << "no_tab"
+                                        << "Protocol error ";
     }
     void aFailedUploadEndsInAFailedState()
     {

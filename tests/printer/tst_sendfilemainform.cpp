@@ -51,12 +51,18 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("label");
-        QTest::newRow("forward slashes") << "C:/jobs/part.gcode" << "<b>part.gcode</b>";
-        QTest::newRow("backslashes") << "C:\\jobs\\part.gcode" << "<b>part.gcode</b>";
-        QTest::newRow("both") << "/home/u\\x/part.gcode" << "<b>part.gcode</b>";
-        QTest::newRow("only a leading slash") << "/part.gcode" << "<b>/part.gcode</b>";
-        QTest::newRow("no separator") << "part.gcode" << "<b>part.gcode</b>";
-        QTest::newRow("empty") << "" << "Current Parts";
+        QTest::newRow("forward slashes") << "C:/jobs/part.gcode"
+                                         << "<b>part.gcode</b>";
+        QTest::newRow("backslashes") << "C:\\jobs\\part.gcode"
+                                     << "<b>part.gcode</b>";
+        QTest::newRow("both") << "/home/u\\x/part.gcode"
+                              << "<b>part.gcode</b>";
+        QTest::newRow("only a leading slash") << "/part.gcode"
+                                              << "<b>/part.gcode</b>";
+        QTest::newRow("no separator") << "part.gcode"
+                                      << "<b>part.gcode</b>";
+        QTest::newRow("empty") << ""
+                               << "Current Parts";
     }
     void labelShowsTheNameAfterItsFolder()
     {

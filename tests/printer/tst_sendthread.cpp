@@ -1,5 +1,5 @@
-#include "printer/CSendThread.h"
 #include "PeerProcess.h"
+#include "printer/CSendThread.h"
 #include "printer/TransferFrame.h"
 #include "uploadFixtures.h"
 
@@ -92,7 +92,9 @@ private slots:
         QTest::addColumn<int>("frames");
         QTest::addColumn<bool>("error");
         QTest::addColumn<int>("left");
-        const QByteArray offset("7\t1\n\x09\0" "5", 7);
+        const QByteArray offset("7\t1\n\x09\0"
+                                "5",
+                                7);
         QTest::newRow("two in one read") << bare(0x12) + offset << 2 << false << 0;
         QTest::newRow("cut short") << bare(0x12) + offset.left(4) << 1 << false << 4;
         QTest::newRow("six-byte empty") << QByteArray("6\t0\n\x0a\0", 6) << 1 << false << 0;
@@ -103,8 +105,14 @@ private slots:
         QTest::newRow("negative total") << QByteArray("-5\t0\n\x12", 6) << 0 << true << 0;
         QTest::newRow("not a number") << QByteArray("x\t0\n\x12", 5) << 0 << true << 0;
         QTest::newRow("huge total") << QByteArray("99999999\t0\n\x12") << 0 << true << 0;
-        QTest::newRow("payload beyond total") << QByteArray("7\t9\n\x09\0" "0", 7) << 0 << true << 0;
-        QTest::newRow("payload short of total") << QByteArray("8\t1\n\x09\0" "00", 8) << 0 << true << 0;
+        QTest::newRow("payload beyond total") << QByteArray("7\t9\n\x09\0"
+                                                            "0",
+                                                            7)
+                                              << 0 << true << 0;
+        QTest::newRow("payload short of total") << QByteArray("8\t1\n\x09\0"
+                                                              "00",
+                                                              8)
+                                                << 0 << true << 0;
         QTest::newRow("no newline") << QByteArray("6\t0\x12xx", 6) << 0 << true << 0;
     }
     void readsReplyFrames()
@@ -157,7 +165,9 @@ private slots:
         for (const Frame& f : in.mid(14))
             if (f.type != 0x03 && f.type != 0x04 && f.type != 0x07)
                 walk += f.type + (f.payload.isEmpty() ? QByteArray() : ':' + f.payload) + ' ';
-        QCOMPARE(walk, QByteArray("\x0b:tree \x06:A.txt \x05 \x0b:b \x06:inner.txt \x05 \x0c \x0b:onlyhidden \x0c \x0c \x10 "));
+        QCOMPARE(
+            walk,
+            QByteArray("\x0b:tree \x06:A.txt \x05 \x0b:b \x06:inner.txt \x05 \x0c \x0b:onlyhidden \x0c \x0c \x10 "));
 
         const QMap<QString, QString> files = peerFiles(*m_peer);
         QCOMPARE(files.value("empty.gcode"), sha256({}));
@@ -229,15 +239,24 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("outcome");
         const int failed = int(Upload::Outcome::Failed);
-        QTest::newRow("refused") << "refuse" << "Refused " << failed;
-        QTest::newRow("printer cancels") << "cancel" << "Canceled " << int(Upload::Outcome::Cancelled);
-        QTest::newRow("done early") << "done_early" << "" << failed;
-        QTest::newRow("closed mid-file") << "close" << "The remote host closed the connection" << failed;
-        QTest::newRow("no tab") << "no_tab" << "Protocol error " << failed;
-        QTest::newRow("zero total") << "zero_total" << "Protocol error " << failed;
-        QTest::newRow("total not a number") << "non_numeric_total" << "Protocol error " << failed;
-        QTest::newRow("payload beyond total") << "long_payload" << "Protocol error " << failed;
-        QTest::newRow("negative offset") << "negative_offset" << "Protocol error " << failed;
+        QTest::newRow("refused") << "refuse"
+                                 << "Refused " << failed;
+        QTest::newRow("printer cancels") << "cancel"
+                                         << "Canceled " << int(Upload::Outcome::Cancelled);
+        QTest::newRow("done early") << "done_early"
+                                    << "" << failed;
+        QTest::newRow("closed mid-file") << "close"
+                                         << "The remote host closed the connection" << failed;
+        QTest::newRow("no tab") << "no_tab"
+                                << "Protocol error " << failed;
+        QTest::newRow("zero total") << "zero_total"
+                                    << "Protocol error " << failed;
+        QTest::newRow("total not a number") << "non_numeric_total"
+                                            << "Protocol error " << failed;
+        QTest::newRow("payload beyond total") << "long_payload"
+                                              << "Protocol error " << failed;
+        QTest::newRow("negative offset") << "negative_offset"
+                                         << "Protocol error " << failed;
     }
     void failuresAreNeverDone()
     {
@@ -345,12 +364,14 @@ private slots:
         QVERIFY(waitFor([&] { return !run.progress.isEmpty(); }));
         // Wait until the writes stall.
         qint64 last = -1;
-        QVERIFY(waitFor([&] {
-            const bool still = run.bytes == last;
-            last = run.bytes;
-            QTest::qWait(150);
-            return still;
-        }, 20000));
+        QVERIFY(waitFor(
+            [&] {
+                const bool still = run.bytes == last;
+                last = run.bytes;
+                QTest::qWait(150);
+                return still;
+            },
+            20000));
         QElapsedTimer clock;
         clock.start();
         run.close();

@@ -32,7 +32,8 @@ public:
     explicit Replies(quint32 seed) : m_random(seed)
     {
         m_golden = stream([](QDataStream& out) {
-            out << QVariantMap{{"ok", true}, {"state", 5}, {"t1", 25.5f}, {"name", "a.gcode"}, {"raw", QByteArray("x")}};
+            out << QVariantMap{
+                {"ok", true}, {"state", 5}, {"t1", 25.5f}, {"name", "a.gcode"}, {"raw", QByteArray("x")}};
         });
     }
 
@@ -87,9 +88,10 @@ private:
         switch (m_random.bounded(3)) {
         case 0: return stream([&](QDataStream& out) { out << big; });
         case 1: return stream([&](QDataStream& out) { out << quint32(1) << big; });
-        default: return stream([&](QDataStream& out) {
-            out << quint32(1) << QString("k") << quint32(QMetaType::QByteArray) << qint8(0) << big;
-        });
+        default:
+            return stream([&](QDataStream& out) {
+                out << quint32(1) << QString("k") << quint32(QMetaType::QByteArray) << qint8(0) << big;
+            });
         }
     }
     QByteArray typedValue(quint32 type)
@@ -97,13 +99,12 @@ private:
         return stream([&](QDataStream& out) {
                    out << quint32(1) << QString("k") << (type == 1100 ? quint32(QMetaType::User) : type) << qint8(0);
                })
-            + randomBytes(m_random.bounded(64));
+               + randomBytes(m_random.bounded(64));
     }
     QByteArray nested(int depth)
     {
-        static const QByteArray level = stream([](QDataStream& out) {
-            out << quint32(1) << QString("m") << quint32(QMetaType::QVariantMap) << qint8(0);
-        });
+        static const QByteArray level = stream(
+            [](QDataStream& out) { out << quint32(1) << QString("m") << quint32(QMetaType::QVariantMap) << qint8(0); });
         return level.repeated(depth) + stream([](QDataStream& out) { out << quint32(0); });
     }
 

@@ -1,5 +1,5 @@
-#include "printer/CUsbSendThread.h"
 #include "PeerProcess.h"
+#include "printer/CUsbSendThread.h"
 #include "uploadFixtures.h"
 
 #include <QElapsedTimer>
@@ -37,7 +37,10 @@ public:
         });
         connect(&worker, &CUsbSendThread::FinishSendingFile, this, [this] { finished = ended; });
     }
-    bool waitFinished(int ms = kWaitMs) { return waitFor([this] { return finished; }, ms); }
+    bool waitFinished(int ms = kWaitMs)
+    {
+        return waitFor([this] { return finished; }, ms);
+    }
 };
 
 // A printer played by the test on its own pseudo-terminal: each line the
@@ -122,7 +125,8 @@ private:
     }
     static int count(const QList<QByteArray>& lines, const QByteArray& prefix)
     {
-        return int(std::count_if(lines.begin(), lines.end(), [&](const QByteArray& l) { return l.startsWith(prefix); }));
+        return int(
+            std::count_if(lines.begin(), lines.end(), [&](const QByteArray& l) { return l.startsWith(prefix); }));
     }
 
 private slots:
@@ -171,7 +175,7 @@ private slots:
         QCOMPARE(run.outcome, Upload::Outcome::Done);
         const QList<QByteArray> lines = peerLines();
         QCOMPARE(lines.mid(1, 3), QList<QByteArray>({"FILE_BODY:4D00310030003500:119", "FILE_BODY::0",
-                                                    CUsbSendThread::textBodyLine("G28").chopped(1)}));
+                                                     CUsbSendThread::textBodyLine("G28").chopped(1)}));
         QCOMPARE(run.progress.last(), 100);
     }
 

@@ -1,7 +1,7 @@
+#include "PeerProcess.h"
 #include "printer/CRpcController.h"
 #include "printer/CUsbCommandSender.h"
 #include "printer/CUsbSendThread.h"
-#include "PeerProcess.h"
 
 #include <QDataStream>
 #include <QElapsedTimer>
@@ -138,8 +138,9 @@ private slots:
         QFile regular(dir.filePath("regular"));
         QVERIFY(regular.open(QIODevice::WriteOnly));
         regular.close();
-        CUsbSendThread::setPortProvider(
-            [&] { return QStringList{dir.filePath("missing"), regular.fileName(), tty()}; });
+        CUsbSendThread::setPortProvider([&] {
+            return QStringList{dir.filePath("missing"), regular.fileName(), tty()};
+        });
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Loopback only: serial port .*/regular refused"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Loopback only: serial port .*/missing refused"));
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^ERROR:Could not open port"));
@@ -259,11 +260,13 @@ private slots:
         QVERIFY(m_peer->fault("serial", fault, {{"ms", kLateMs}, {"bytes", 2048}, {"piece", 256}, {"every", 2}}));
         const auto repliesSent = [this] {
             const QJsonArray t = m_peer->transcript("serial");
-            return std::count_if(t.begin(), t.end(), [](const QJsonValue& e) { return e.toObject().value("dir") == "out"; });
+            return std::count_if(t.begin(), t.end(),
+                                 [](const QJsonValue& e) { return e.toObject().value("dir") == "out"; });
         };
         const auto before = repliesSent();
         const auto late = ask(sender, "state", QVariantMap());
-        QVERIFY(late.second.toString().contains(QRegularExpression("^ERROR:Wait read response timeout \\d\\d:\\d\\d:\\d\\d$")));
+        QVERIFY(late.second.toString().contains(
+            QRegularExpression("^ERROR:Wait read response timeout \\d\\d:\\d\\d:\\d\\d$")));
         QVERIFY(m_peer->set({{"state", 4}}));
         // The next command goes once the late reply has come, or while its pieces come in.
         QVERIFY2(QTest::qWaitFor([&] { return repliesSent() > before; }, kWaitMs), "the late reply never came");
@@ -281,8 +284,8 @@ private slots:
         QTest::addColumn<int>("lostAt");          // the request after which the link is lost; 0: never
         QTest::newRow("one late reply") << QStringList{"late", "ok"} << 0;
         QTest::newRow("an answer between misses") << QStringList{"none", "none", "ok", "none", "none", "ok"} << 0;
-        QTest::newRow("no answer over several requests") << QStringList{"none", "none", "none"}
-                                                         << CUsbCommandSender::kMissedRepliesForLoss;
+        QTest::newRow("no answer over several requests")
+            << QStringList{"none", "none", "none"} << CUsbCommandSender::kMissedRepliesForLoss;
         QTest::newRow("port gone") << QStringList{"unplug"} << 1;
     }
     void linkLostOnlyWhenGone()
@@ -385,8 +388,10 @@ private slots:
     {
         QTest::addColumn<QString>("port");
         QTest::addColumn<QString>("text");
-        QTest::newRow("no port") << "" << "Error: port not open";
-        QTest::newRow("port does not open") << "/dev/pts/999999" << "Failed to connect.";
+        QTest::newRow("no port") << ""
+                                 << "Error: port not open";
+        QTest::newRow("port does not open") << "/dev/pts/999999"
+                                            << "Failed to connect.";
     }
     void commandThatCannotRun()
     {
@@ -446,25 +451,27 @@ private slots:
         QTest::addColumn<QString>("method");
         QTest::addColumn<QVariant>("outcome");
         const QByteArray ok = bareMapHex({{"ok", true}, {"n", 5}});
-        QTest::newRow("good") << "COMMAND:state:" + ok + ":\n" << "state" << QVariant(QVariantMap{{"ok", true}, {"n", 5}});
-        QTest::newRow("lower-case hex") << "COMMAND:state:" + ok.toLower() + ":" << "state"
-                                        << QVariant(QVariantMap{{"ok", true}, {"n", 5}});
-        QTest::newRow("leading CR LF") << "\r\nCOMMAND:state:" + ok + ":\n" << "state"
-                                       << QVariant(QVariantMap{{"ok", true}, {"n", 5}});
+        QTest::newRow("good") << "COMMAND:state:" + ok + ":\n"
+                              << "state" << QVariant(QVariantMap{{"ok", true}, {"n", 5}});
+        QTest::newRow("lower-case hex") << "COMMAND:state:" + ok.toLower() + ":"
+                                        << "state" << QVariant(QVariantMap{{"ok", true}, {"n", 5}});
+        QTest::newRow("leading CR LF") << "\r\nCOMMAND:state:" + ok + ":\n"
+                                       << "state" << QVariant(QVariantMap{{"ok", true}, {"n", 5}});
         QTest::newRow("zero byte ends the text") << "COMMAND:state:" + ok + ":\n" + QByteArray(1, '\0') + "x"
                                                  << "state" << QVariant(QVariantMap{{"ok", true}, {"n", 5}});
-        QTest::newRow("bad hex") << "COMMAND:state:" + ok.left(4) + "G" + ok.mid(5) + ":\n" << "state"
-                                 << QVariant("Unable parse respond");
-        QTest::newRow("odd hex") << "COMMAND:state:" + ok + "0:\n" << "state" << QVariant("Unable parse respond");
-        QTest::newRow("trailing byte") << "COMMAND:state:" + ok + "00:\n" << "state"
-                                       << QVariant("Unable parse respond");
-        QTest::newRow("truncated map") << "COMMAND:state:" + ok.left(ok.size() - 2) + ":\n" << "state"
-                                       << QVariant("Unable parse respond");
-        QTest::newRow("picture") << "COMMAND:state:" + pictureMapHex() + ":\n" << "state"
-                                 << QVariant("Unable parse respond");
+        QTest::newRow("bad hex") << "COMMAND:state:" + ok.left(4) + "G" + ok.mid(5) + ":\n"
+                                 << "state" << QVariant("Unable parse respond");
+        QTest::newRow("odd hex") << "COMMAND:state:" + ok + "0:\n"
+                                 << "state" << QVariant("Unable parse respond");
+        QTest::newRow("trailing byte") << "COMMAND:state:" + ok + "00:\n"
+                                       << "state" << QVariant("Unable parse respond");
+        QTest::newRow("truncated map") << "COMMAND:state:" + ok.left(ok.size() - 2) + ":\n"
+                                       << "state" << QVariant("Unable parse respond");
+        QTest::newRow("picture") << "COMMAND:state:" + pictureMapHex() + ":\n"
+                                 << "state" << QVariant("Unable parse respond");
         QTest::newRow("error, four fields") << QByteArray("ERROR:reboot:Busy:\n") << "reboot" << QVariant("Busy");
-        QTest::newRow("error, three fields") << QByteArray("ERROR:state:Busy\n") << "state"
-                                             << QVariant("Wrong response");
+        QTest::newRow("error, three fields")
+            << QByteArray("ERROR:state:Busy\n") << "state" << QVariant("Wrong response");
         QTest::newRow("neither") << QByteArray("OK\n") << "state" << QVariant("Unable parse respond");
     }
     void replyParsing()

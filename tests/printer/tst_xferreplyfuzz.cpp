@@ -23,8 +23,8 @@ public:
         case 4: return "-" + QByteArray::number(m_random.bounded(1, 100)) + "\t0\n\x12";
         case 5: {
             const int length = m_random.bounded(1, 50);
-            return QByteArray::number(length + 4) + '\t' + QByteArray::number(length + m_random.bounded(1, 9)) + "\n\x09"
-                + '\0' + randomBytes(length);
+            return QByteArray::number(length + 4) + '\t' + QByteArray::number(length + m_random.bounded(1, 9))
+                   + "\n\x09" + '\0' + randomBytes(length);
         }
         case 6: return goodFrames() + randomBytes(m_random.bounded(10, 40)).replace('\t', 'x');
         default: return goodFrames();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "printer/CSendThread.h"
 #include "PeerProcess.h"
+#include "printer/CSendThread.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -71,7 +71,8 @@ inline QMap<QString, qint64> peerFileSizes(PeerProcess& peer)
 }
 
 // One received frame: its type and payload.
-struct Frame {
+struct Frame
+{
     char type = 0;
     QByteArray payload;
 };
@@ -84,7 +85,8 @@ inline QList<Frame> framesFrom(const QJsonArray& transcript, const QString& dir 
             continue;
         // In bench mode the peer keeps only each frame's header.
         const QJsonObject o = entry.toObject();
-        const QByteArray bytes = QByteArray::fromHex((o.contains("hex") ? o.value("hex") : o.value("head")).toString().toLatin1());
+        const QByteArray bytes =
+            QByteArray::fromHex((o.contains("hex") ? o.value("hex") : o.value("head")).toString().toLatin1());
         const int newline = bytes.indexOf('\n');
         if (newline < 0 || newline + 1 >= bytes.size())
             continue;
@@ -142,14 +144,18 @@ public:
         }
     }
 
-    bool waitFinished(int ms = kWaitMs) { return waitFor([this] { return finished; }, ms); }
+    bool waitFinished(int ms = kWaitMs)
+    {
+        return waitFor([this] { return finished; }, ms);
+    }
     bool hasText(const QString& text) const { return texts.contains(text); }
     void call(void (CSendThread::*slot)()) { QMetaObject::invokeMethod(thread.get(), slot, Qt::QueuedConnection); }
     void control(uchar code)
     {
         if (code == 0x1a)
             thread->requestAbort();
-        QMetaObject::invokeMethod(thread.get(), [t = thread.get(), code] { t->ResPauCan(code); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            thread.get(), [t = thread.get(), code] { t->ResPauCan(code); }, Qt::QueuedConnection);
     }
     void close()
     {

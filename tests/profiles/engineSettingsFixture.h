@@ -1,7 +1,7 @@
 #pragma once
 
-#include "profiles/CProfile.h"
 #include "preferenceRecord.h"
+#include "profiles/CProfile.h"
 
 #include <QStringList>
 
@@ -163,10 +163,20 @@ inline void fillEngineFixture(CProfile* p)
     e1.InfillOverlap = 10;
 
     preferenceSettings& pref = p->m_PreferenceSettings;
-    setMachine(pref, {0, 225, 203, 220, 1, true, {28.5f, 32.5f, 34.25f, 37.5f}, 28.0f, QStringLiteral("PLA-1240"),
-                      QStringLiteral("PLA-25"), QStringLiteral("PLA-0.5")});
+    setMachine(pref, {0,
+                      225,
+                      203,
+                      220,
+                      1,
+                      true,
+                      {28.5f, 32.5f, 34.25f, 37.5f},
+                      28.0f,
+                      QStringLiteral("PLA-1240"),
+                      QStringLiteral("PLA-25"),
+                      QStringLiteral("PLA-0.5")});
     setExtruderOffsets(pref, {0.0f, 18.5f, -3.25f}, {0.5f, -2.25f, 0.0f});
 
-    p->m_lStartGCode = QStringList{QStringLiteral("S1 {layer_height}\r\n"), QStringLiteral("S2 {print_temperature_2}\r\n")};
+    p->m_lStartGCode =
+        QStringList{QStringLiteral("S1 {layer_height}\r\n"), QStringLiteral("S2 {print_temperature_2}\r\n")};
     p->m_lEndGCode = QStringList{QStringLiteral("E1 {travel_speed}"), QStringLiteral("E2 {filament_diameter_2}")};
 }

@@ -1,7 +1,7 @@
 #include "app/CGlobalSettings.h"
-#include "profiles/CProfile.h"
 #include "commaLocaleRun.h"
 #include "engineSettingsFixture.h"
+#include "profiles/CProfile.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -45,21 +45,26 @@ QStringList keysOf(const QStringList& args)
 }
 
 const QStringList kMaterial0 = {
-    "material_diameter=1.75", "material_flow=100", "material_standby_temperature=175",
-    "material_print_temperature_layer_0=0", "material_print_temperature=210",
+    "material_diameter=1.75",           "material_flow=100",
+    "material_standby_temperature=175", "material_print_temperature_layer_0=0",
+    "material_print_temperature=210",
 };
 const QStringList kMaterial1 = {
-    "material_diameter=2.85", "material_flow=95", "material_standby_temperature=190",
-    "material_print_temperature_layer_0=0", "material_print_temperature=230",
+    "material_diameter=2.85",           "material_flow=95",
+    "material_standby_temperature=190", "material_print_temperature_layer_0=0",
+    "material_print_temperature=230",
 };
 const QStringList kPrimeTower = {
-    "ooze_shield_enabled=0", "prime_tower_enable=1", "prime_tower_size=20", "prime_tower_min_volume=10.5",
-    "prime_tower_position_x=180", "prime_tower_position_y=170", "prime_tower_flow=99",
-    "prime_tower_line_width=0.45",
+    "ooze_shield_enabled=0",      "prime_tower_enable=1",       "prime_tower_size=20", "prime_tower_min_volume=10.5",
+    "prime_tower_position_x=180", "prime_tower_position_y=170", "prime_tower_flow=99", "prime_tower_line_width=0.45",
 };
 const QStringList kMeshFix = {
-    "coasting_enable=0", "meshfix_union_all=1", "meshfix_union_all_remove_holes=0",
-    "meshfix_keep_open_polygons=0", "meshfix_extensive_stitching=1", "magic_spiralize=0",
+    "coasting_enable=0",
+    "meshfix_union_all=1",
+    "meshfix_union_all_remove_holes=0",
+    "meshfix_keep_open_polygons=0",
+    "meshfix_extensive_stitching=1",
+    "magic_spiralize=0",
     "multiple_mesh_overlap=0.15",
 };
 
@@ -81,9 +86,9 @@ QStringList machinePart(int extruders, const QString& start, const QString& end)
 
 QStringList layerPart(const QString& firstLayer)
 {
-    return QStringList{"layer_height=0.2",      "layer_height_0=" + firstLayer, "top_bottom_thickness=0.8",
-                       "line_width=0.42",       "xy_offset_layer_0=-0.15",      "infill_line_width=0.4",
-                       "skirt_brim_line_width=0.4", "support_line_width=0.4",   "wall_line_count=3"};
+    return QStringList{"layer_height=0.2",          "layer_height_0=" + firstLayer, "top_bottom_thickness=0.8",
+                       "line_width=0.42",           "xy_offset_layer_0=-0.15",      "infill_line_width=0.4",
+                       "skirt_brim_line_width=0.4", "support_line_width=0.4",       "wall_line_count=3"};
 }
 
 const QStringList kExtruder0 = {
@@ -180,12 +185,10 @@ void tst_engineargs::globalList_data()
         << Tweak([](CProfile*) {}) << 2
         << engineArgs(machinePart(1, "S1 0.2\r\n", "E1 9000") + layerPart("0.3")
                       + QStringList{"adhesion_extruder_nr=0", "adhesion_type=skirt", "skirt_gap=3.5",
-                                    "skirt_line_count=2", "skirt_brim_minimal_length=150",
-                                    "retraction_combing=noskin", "support_enable=1", "support_extruder_nr=0",
-                                    "support_extruder_nr_layer_0=0", "support_angle=60",
-                                    "support_type=everywhere", "support_line_distance=2",
-                                    "support_xy_distance=0.7", "support_z_distance=0.15",
-                                    "support_pattern=zigzag"}
+                                    "skirt_line_count=2", "skirt_brim_minimal_length=150", "retraction_combing=noskin",
+                                    "support_enable=1", "support_extruder_nr=0", "support_extruder_nr_layer_0=0",
+                                    "support_angle=60", "support_type=everywhere", "support_line_distance=2",
+                                    "support_xy_distance=0.7", "support_z_distance=0.15", "support_pattern=zigzag"}
                       + kMeshFix + kMaterial0);
 
     // Raft on extruder 1 (third byte), support on extruder 1; the raft's
@@ -243,13 +246,11 @@ void tst_engineargs::globalList_data()
            })
         << 3
         << engineArgs(kPrimeTower + layerPart("0.4")
-                      + QStringList{"adhesion_extruder_nr=1", "adhesion_type=brim", "skirt_gap=0",
-                                    "brim_line_count=14", "skirt_brim_minimal_length=140",
-                                    "retraction_combing=noskin", "support_enable=0", "support_extruder_nr=0",
-                                    "support_extruder_nr_layer_0=0", "support_angle=60",
-                                    "support_type=everywhere", "support_line_distance=2",
-                                    "support_xy_distance=0.7", "support_z_distance=0.15",
-                                    "support_pattern=zigzag"}
+                      + QStringList{"adhesion_extruder_nr=1", "adhesion_type=brim", "skirt_gap=0", "brim_line_count=14",
+                                    "skirt_brim_minimal_length=140", "retraction_combing=noskin", "support_enable=0",
+                                    "support_extruder_nr=0", "support_extruder_nr_layer_0=0", "support_angle=60",
+                                    "support_type=everywhere", "support_line_distance=2", "support_xy_distance=0.7",
+                                    "support_z_distance=0.15", "support_pattern=zigzag"}
                       + kMeshFix + QStringList{"-e1"} + kMaterial1);
 
     QTest::newRow("two extruders, extruder 1 disabled")
@@ -261,8 +262,8 @@ void tst_engineargs::globalList_data()
         << 3
         << engineArgs(kPrimeTower + layerPart("0.3")
                       + QStringList{"adhesion_extruder_nr=0", "adhesion_type=skirt", "skirt_gap=3.5",
-                                    "skirt_line_count=2", "skirt_brim_minimal_length=150",
-                                    "retraction_combing=noskin", "support_enable=false"}
+                                    "skirt_line_count=2", "skirt_brim_minimal_length=150", "retraction_combing=noskin",
+                                    "support_enable=false"}
                       + kMeshFix + QStringList{"-e0"} + kMaterial0);
 }
 
@@ -307,14 +308,13 @@ void tst_engineargs::globalPairs_data()
     QTest::addColumn<QStringList>("absentKeys");
 
     QTest::newRow("layer height 0, adaptive off")
-        << Tweak([](CProfile* p) { p->getBaseSettings(0)->LayerHeight = 0; })
-        << QStringList{"layer_height=0.001"} << QStringList{"adaptive_layer_height_variation"};
-    QTest::newRow("layer height 0, adaptive on")
-        << Tweak([](CProfile* p) {
-               p->getBaseSettings(0)->LayerHeight = 0;
-               p->getExpertSettings(0)->AdaptiveLayerHeightEnabled = true;
-           })
-        << QStringList{"layer_height=0.05", "adaptive_layer_height_variation=0.3"} << QStringList{};
+        << Tweak([](CProfile* p) { p->getBaseSettings(0)->LayerHeight = 0; }) << QStringList{"layer_height=0.001"}
+        << QStringList{"adaptive_layer_height_variation"};
+    QTest::newRow("layer height 0, adaptive on") << Tweak([](CProfile* p) {
+        p->getBaseSettings(0)->LayerHeight = 0;
+        p->getExpertSettings(0)->AdaptiveLayerHeightEnabled = true;
+    }) << QStringList{"layer_height=0.05", "adaptive_layer_height_variation=0.3"}
+                                                 << QStringList{};
     QTest::newRow("adaptive, lower resolution below layer height")
         << Tweak([](CProfile* p) {
                p->getExpertSettings(0)->AdaptiveLayerHeightEnabled = true;
@@ -327,20 +327,16 @@ void tst_engineargs::globalPairs_data()
     QTest::newRow("adaptive, lower resolution above layer height")
         << Tweak([](CProfile* p) { p->getExpertSettings(0)->AdaptiveLayerHeightEnabled = true; })
         << QStringList{"adaptive_layer_height_variation=0.1", "layer_height=0.2"} << QStringList{};
-    QTest::newRow("adaptive, lower resolution equal to layer height")
-        << Tweak([](CProfile* p) {
-               p->getExpertSettings(0)->AdaptiveLayerHeightEnabled = true;
-               p->getExpertSettings(0)->AdaptiveLayerLowerResolution = 0.2;
-           })
-        << QStringList{"adaptive_layer_height_variation=0.01", "layer_height=0.2"} << QStringList{};
-    QTest::newRow("brim without top/bottom thickness")
-        << Tweak([](CProfile* p) {
-               p->getBaseSettings(0)->platformAdhesionType = 1;
-               p->getBaseSettings(0)->BottomTopThickness = 0;
-           })
-        << QStringList{"layer_height_0=0.2", "top_bottom_thickness=0", "adhesion_type=brim",
-                       "brim_line_count=12"}
-        << QStringList{"skirt_line_count"};
+    QTest::newRow("adaptive, lower resolution equal to layer height") << Tweak([](CProfile* p) {
+        p->getExpertSettings(0)->AdaptiveLayerHeightEnabled = true;
+        p->getExpertSettings(0)->AdaptiveLayerLowerResolution = 0.2;
+    }) << QStringList{"adaptive_layer_height_variation=0.01", "layer_height=0.2"}
+                                                                      << QStringList{};
+    QTest::newRow("brim without top/bottom thickness") << Tweak([](CProfile* p) {
+        p->getBaseSettings(0)->platformAdhesionType = 1;
+        p->getBaseSettings(0)->BottomTopThickness = 0;
+    }) << QStringList{"layer_height_0=0.2", "top_bottom_thickness=0", "adhesion_type=brim", "brim_line_count=12"}
+                                                       << QStringList{"skirt_line_count"};
     QTest::newRow("brim adds 0.1 to the first layer")
         << Tweak([](CProfile* p) { p->getBaseSettings(0)->platformAdhesionType = 1; })
         << QStringList{"layer_height_0=0.4"} << QStringList{};
@@ -348,26 +344,22 @@ void tst_engineargs::globalPairs_data()
         << Tweak([](CProfile* p) { p->getBaseSettings(0)->platformAdhesionType = 2; })
         << QStringList{"adhesion_extruder_nr=0", "raft_margin=5", "support_extruder_nr=0"}
         << QStringList{"ooze_shield_enabled", "prime_tower_enable"};
-    QTest::newRow("adhesion extruder byte out of range")
-        << Tweak([](CProfile* p) {
-               p->m_PreferenceSettings.ExtruderCount = 2;
-               p->getExpertSettings(0)->AdhesionExtruderNr = 0x07;
-           })
-        << QStringList{"adhesion_extruder_nr=0", "skirt_gap=3.5"} << QStringList{};
-    QTest::newRow("support extruder out of range")
-        << Tweak([](CProfile* p) {
-               p->m_PreferenceSettings.ExtruderCount = 2;
-               p->getExpertSettings(0)->SupportExtruderNr = 2;
-           })
-        << QStringList{"support_extruder_nr=0", "support_type=everywhere"} << QStringList{};
-    QTest::newRow("support off")
-        << Tweak([](CProfile* p) { p->getBaseSettings(0)->supportType = 0; })
-        << QStringList{"support_enable=false"}
-        << QStringList{"support_extruder_nr", "support_angle", "support_type", "support_line_distance",
-                       "support_pattern"};
-    QTest::newRow("support fill amount 0")
-        << Tweak([](CProfile* p) { p->getExpertSettings(0)->MaterialAmount = 0; })
-        << QStringList{"support_line_distance=-1"} << QStringList{};
+    QTest::newRow("adhesion extruder byte out of range") << Tweak([](CProfile* p) {
+        p->m_PreferenceSettings.ExtruderCount = 2;
+        p->getExpertSettings(0)->AdhesionExtruderNr = 0x07;
+    }) << QStringList{"adhesion_extruder_nr=0", "skirt_gap=3.5"}
+                                                         << QStringList{};
+    QTest::newRow("support extruder out of range") << Tweak([](CProfile* p) {
+        p->m_PreferenceSettings.ExtruderCount = 2;
+        p->getExpertSettings(0)->SupportExtruderNr = 2;
+    }) << QStringList{"support_extruder_nr=0", "support_type=everywhere"}
+                                                   << QStringList{};
+    QTest::newRow("support off") << Tweak([](CProfile* p) { p->getBaseSettings(0)->supportType = 0; })
+                                 << QStringList{"support_enable=false"}
+                                 << QStringList{"support_extruder_nr", "support_angle", "support_type",
+                                                "support_line_distance", "support_pattern"};
+    QTest::newRow("support fill amount 0") << Tweak([](CProfile* p) { p->getExpertSettings(0)->MaterialAmount = 0; })
+                                           << QStringList{"support_line_distance=-1"} << QStringList{};
     QTest::newRow("option indices outside their lists")
         << Tweak([](CProfile* p) {
                p->getBaseSettings(0)->platformAdhesionType = 7;
@@ -377,44 +369,37 @@ void tst_engineargs::globalPairs_data()
            })
         << QStringList{"skirt_gap=3.5", "support_enable=1"}
         << QStringList{"adhesion_type", "retraction_combing", "support_type", "support_pattern"};
-    QTest::newRow("coasting on")
-        << Tweak([](CProfile* p) { p->getExpertSettings(0)->CoastingEnable = true; })
-        << QStringList{"coasting_enable=1", "coasting_volume=0.064", "coasting_min_volume=0.8",
-                       "coasting_speed=90"}
-        << QStringList{};
-    QTest::newRow("prime tower off")
-        << Tweak([](CProfile* p) {
-               p->m_PreferenceSettings.ExtruderCount = 2;
-               p->getExpertSettings(0)->PrimeTowerEnable = false;
-           })
-        << QStringList{"prime_tower_enable=0"}
-        << QStringList{"prime_tower_size", "prime_tower_min_volume", "prime_tower_position_x",
-                       "prime_tower_position_y", "prime_tower_flow", "prime_tower_line_width"};
-    QTest::newRow("empty start list")
-        << Tweak([](CProfile* p) { p->m_lStartGCode.clear(); }) << QStringList{}
-        << QStringList{"machine_start_gcode", "machine_end_gcode"};
-    QTest::newRow("extruder count 0")
-        << Tweak([](CProfile* p) { p->m_PreferenceSettings.ExtruderCount = 0; })
-        << QStringList{"machine_extruder_count=0"} << QStringList{"machine_start_gcode", "machine_end_gcode"};
-    QTest::newRow("start list shorter than the extruder count")
-        << Tweak([](CProfile* p) {
-               p->m_PreferenceSettings.ExtruderCount = 2;
-               p->m_lStartGCode.removeLast();
-           })
-        << QStringList{"machine_start_gcode=S1 0.2\r\n", "machine_end_gcode=E1 9000"} << QStringList{};
-    QTest::newRow("end list shorter than the start list")
-        << Tweak([](CProfile* p) {
-               p->m_PreferenceSettings.ExtruderCount = 2;
-               p->m_lEndGCode.removeLast();
-           })
-        << QStringList{"machine_start_gcode=S2 230\r\n"} << QStringList{"machine_end_gcode"};
-    QTest::newRow("start code with prefix lines and markers")
-        << Tweak([](CProfile* p) {
-               p->getBaseSettings(0)->AutoLevel = true;
-               p->m_PreferenceSettings.E_Step = 93;
-               p->m_lStartGCode[0] = QStringLiteral(";Print time: {print_time}\r\n");
-           })
-        << QStringList{"machine_start_gcode=G29.9\nM92 E93\n;Print time: #P_TIME#\r\n"} << QStringList{};
+    QTest::newRow("coasting on") << Tweak([](CProfile* p) {
+        p->getExpertSettings(0)->CoastingEnable = true;
+    }) << QStringList{"coasting_enable=1", "coasting_volume=0.064", "coasting_min_volume=0.8", "coasting_speed=90"}
+                                 << QStringList{};
+    QTest::newRow("prime tower off") << Tweak([](CProfile* p) {
+        p->m_PreferenceSettings.ExtruderCount = 2;
+        p->getExpertSettings(0)->PrimeTowerEnable = false;
+    }) << QStringList{"prime_tower_enable=0"}
+                                     << QStringList{"prime_tower_size",       "prime_tower_min_volume",
+                                                    "prime_tower_position_x", "prime_tower_position_y",
+                                                    "prime_tower_flow",       "prime_tower_line_width"};
+    QTest::newRow("empty start list") << Tweak([](CProfile* p) { p->m_lStartGCode.clear(); }) << QStringList{}
+                                      << QStringList{"machine_start_gcode", "machine_end_gcode"};
+    QTest::newRow("extruder count 0") << Tweak([](CProfile* p) { p->m_PreferenceSettings.ExtruderCount = 0; })
+                                      << QStringList{"machine_extruder_count=0"}
+                                      << QStringList{"machine_start_gcode", "machine_end_gcode"};
+    QTest::newRow("start list shorter than the extruder count") << Tweak([](CProfile* p) {
+        p->m_PreferenceSettings.ExtruderCount = 2;
+        p->m_lStartGCode.removeLast();
+    }) << QStringList{"machine_start_gcode=S1 0.2\r\n", "machine_end_gcode=E1 9000"}
+                                                                << QStringList{};
+    QTest::newRow("end list shorter than the start list") << Tweak([](CProfile* p) {
+        p->m_PreferenceSettings.ExtruderCount = 2;
+        p->m_lEndGCode.removeLast();
+    }) << QStringList{"machine_start_gcode=S2 230\r\n"} << QStringList{"machine_end_gcode"};
+    QTest::newRow("start code with prefix lines and markers") << Tweak([](CProfile* p) {
+        p->getBaseSettings(0)->AutoLevel = true;
+        p->m_PreferenceSettings.E_Step = 93;
+        p->m_lStartGCode[0] = QStringLiteral(";Print time: {print_time}\r\n");
+    }) << QStringList{"machine_start_gcode=G29.9\nM92 E93\n;Print time: #P_TIME#\r\n"}
+                                                              << QStringList{};
 }
 
 void tst_engineargs::globalPairs()
@@ -459,22 +444,21 @@ void tst_engineargs::extruderListTweaks_data()
     QTest::addColumn<Tweak>("tweak");
     QTest::addColumn<QStringList>("present");
     QTest::addColumn<QStringList>("absentKeys");
-    QTest::newRow("fan on layer below 1")
-        << Tweak([](CProfile* p) { p->getExpertSettings(0)->FanOnLayerNumber = -3; })
-        << QStringList{"cool_fan_full_layer=1"} << QStringList{};
+    QTest::newRow("fan on layer below 1") << Tweak([](CProfile* p) { p->getExpertSettings(0)->FanOnLayerNumber = -3; })
+                                          << QStringList{"cool_fan_full_layer=1"} << QStringList{};
     QTest::newRow("cooling fan value stored as it is")
         << Tweak([](CProfile* p) { p->getAdvancedSettings(0)->EnableCoolingFan = 2; })
         << QStringList{"cool_fan_enabled=2", "cool_fan_speed=70"} << QStringList{};
-    QTest::newRow("fan off")
-        << Tweak([](CProfile* p) { p->getAdvancedSettings(0)->EnableCoolingFan = 0; })
-        << QStringList{"cool_fan_enabled=0", "cool_fan_speed=0", "cool_fan_speed_min=0", "cool_fan_speed_max=0"}
-        << QStringList{};
-    QTest::newRow("retraction off")
-        << Tweak([](CProfile* p) { p->getBaseSettings(0)->enableRetraction = 0; })
-        << QStringList{"retraction_enable=false"}
-        << QStringList{"retraction_amount", "retraction_retract_speed", "retraction_extrusion_window",
-                       "retraction_hop", "retract_at_layer_change", "switch_extruder_retraction_amount",
-                       "switch_extruder_prime_speed"};
+    QTest::newRow("fan off") << Tweak([](CProfile* p) {
+        p->getAdvancedSettings(0)->EnableCoolingFan = 0;
+    }) << QStringList{"cool_fan_enabled=0", "cool_fan_speed=0", "cool_fan_speed_min=0", "cool_fan_speed_max=0"}
+                             << QStringList{};
+    QTest::newRow("retraction off") << Tweak([](CProfile* p) { p->getBaseSettings(0)->enableRetraction = 0; })
+                                    << QStringList{"retraction_enable=false"}
+                                    << QStringList{"retraction_amount",           "retraction_retract_speed",
+                                                   "retraction_extrusion_window", "retraction_hop",
+                                                   "retract_at_layer_change",     "switch_extruder_retraction_amount",
+                                                   "switch_extruder_prime_speed"};
     QTest::newRow("retraction at layer change")
         << Tweak([](CProfile* p) { p->getExpertSettings(0)->RetractAtLayerChange = true; })
         << QStringList{"retract_at_layer_change=1"} << QStringList{};
@@ -528,13 +512,13 @@ void tst_engineargs::meshList_data()
     QTest::newRow("fill 20%, bottom solid layers off")
         << Tweak([](CProfile*) {}) << 0
         << engineArgs(extruder0
-                      + QStringList{"bottom_layers=0", "top_layers=5", "infill_overlap=15",
-                                    "infill_pattern=triangles", "infill_line_distance=2"});
-    QTest::newRow("fill 100%")
-        << Tweak([](CProfile*) {}) << 1
-        << engineArgs(extruder1
-                      + QStringList{"infill_overlap=10", "infill_pattern=cubic", "infill_line_distance=0.4",
-                                    "bottom_layers=10000", "top_layers=10000"});
+                      + QStringList{"bottom_layers=0", "top_layers=5", "infill_overlap=15", "infill_pattern=triangles",
+                                    "infill_line_distance=2"});
+    QTest::newRow("fill 100%") << Tweak([](CProfile*) {}) << 1
+                               << engineArgs(extruder1
+                                             + QStringList{"infill_overlap=10", "infill_pattern=cubic",
+                                                           "infill_line_distance=0.4", "bottom_layers=10000",
+                                                           "top_layers=10000"});
     QTest::newRow("fill 0%, both solid layers on")
         << Tweak([](CProfile* p) {
                p->getBaseSettings(0)->FillDensity = 0;
@@ -542,8 +526,8 @@ void tst_engineargs::meshList_data()
            })
         << 0
         << engineArgs(extruder0
-                      + QStringList{"bottom_layers=5", "top_layers=5", "infill_overlap=15",
-                                    "infill_pattern=triangles", "infill_line_distance=-1"});
+                      + QStringList{"bottom_layers=5", "top_layers=5", "infill_overlap=15", "infill_pattern=triangles",
+                                    "infill_line_distance=-1"});
     QTest::newRow("fill 40%, infill index outside the list, own wall width")
         << Tweak([](CProfile* p) {
                p->getBaseSettings(1)->FillDensity = 40;
@@ -554,8 +538,7 @@ void tst_engineargs::meshList_data()
            })
         << 1
         << engineArgs(extruder1
-                      + QStringList{"bottom_layers=0", "top_layers=0", "infill_overlap=10",
-                                    "infill_line_distance=1"});
+                      + QStringList{"bottom_layers=0", "top_layers=0", "infill_overlap=10", "infill_line_distance=1"});
 }
 
 void tst_engineargs::meshList()

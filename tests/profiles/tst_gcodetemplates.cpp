@@ -1,7 +1,7 @@
 #include "app/CGlobalSettings.h"
-#include "profiles/CProfile.h"
 #include "commaLocaleRun.h"
 #include "engineSettingsFixture.h"
+#include "profiles/CProfile.h"
 #include "profiles/profileLoader.h"
 
 #include <QDateTime>
@@ -194,23 +194,35 @@ void tst_gcodetemplates::fillOrder_data()
     QTest::addColumn<QString>("costKg");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("every occurrence") << "PLA-1240" << "PLA-25"
+    QTest::newRow("every occurrence") << "PLA-1240"
+                                      << "PLA-25"
                                       << "{layer_height}|{print_temperature_2}|{layer_height}"
                                       << "0.2|230|0.2";
     QTest::newRow("print temperatures beside the bare name")
-        << "PLA-1240" << "PLA-25" << "{print_temperature} {print_temperature_1} {print_temperature_2}"
+        << "PLA-1240"
+        << "PLA-25"
+        << "{print_temperature} {print_temperature_1} {print_temperature_2}"
         << "{print_temperature} 210 230";
-    QTest::newRow("later entry fills inserted text")
-        << "{filament_cost_kg}" << "PLA-25" << "{filament_physical_density}" << "PLA-25";
-    QTest::newRow("earlier entry does not") << "PLA-1240" << "{filament_physical_density}"
-                                            << "{filament_cost_kg}" << "{filament_physical_density}";
-    QTest::newRow("own placeholder inserted once")
-        << "{filament_physical_density}" << "PLA-25" << "{filament_physical_density}"
-        << "{filament_physical_density}";
-    QTest::newRow("earlier group not filled again")
-        << "{layer_height} {extruder_offset_x_2}" << "PLA-25" << "{filament_physical_density}"
-        << "{layer_height} 18.5";
-    QTest::newRow("braces around a placeholder") << "PLA-1240" << "PLA-25" << "{{layer_height}}" << "{0.2}";
+    QTest::newRow("later entry fills inserted text") << "{filament_cost_kg}"
+                                                     << "PLA-25"
+                                                     << "{filament_physical_density}"
+                                                     << "PLA-25";
+    QTest::newRow("earlier entry does not") << "PLA-1240"
+                                            << "{filament_physical_density}"
+                                            << "{filament_cost_kg}"
+                                            << "{filament_physical_density}";
+    QTest::newRow("own placeholder inserted once") << "{filament_physical_density}"
+                                                   << "PLA-25"
+                                                   << "{filament_physical_density}"
+                                                   << "{filament_physical_density}";
+    QTest::newRow("earlier group not filled again") << "{layer_height} {extruder_offset_x_2}"
+                                                    << "PLA-25"
+                                                    << "{filament_physical_density}"
+                                                    << "{layer_height} 18.5";
+    QTest::newRow("braces around a placeholder") << "PLA-1240"
+                                                 << "PLA-25"
+                                                 << "{{layer_height}}"
+                                                 << "{0.2}";
 }
 
 void tst_gcodetemplates::fillOrder()
@@ -238,24 +250,25 @@ void tst_gcodetemplates::numberForms_data()
         << Tweak([](CProfile* p) { p->getBaseSettings(0)->LayerHeight = 0.00001; }) << "{layer_height}"
         << "1e-05";
     QTest::newRow("trailing zeros dropped")
-        << Tweak([](CProfile* p) { p->getBaseSettings(0)->LayerHeight = 0.1; }) << "{layer_height}" << "0.1";
+        << Tweak([](CProfile* p) { p->getBaseSettings(0)->LayerHeight = 0.1; }) << "{layer_height}"
+        << "0.1";
     QTest::newRow("x60 result in six digits")
-        << Tweak([](CProfile* p) { p->getBaseSettings(0)->PrintSpeed = 33.3333; }) << "{print_speed}" << "2000";
+        << Tweak([](CProfile* p) { p->getBaseSettings(0)->PrintSpeed = 33.3333; }) << "{print_speed}"
+        << "2000";
     QTest::newRow("travel speed per minute, infill speed per second")
-        << Tweak([](CProfile* p) { p->getAdvancedSettings(0)->InfillSpeed = 150; })
-        << "{travel_speed} {infill_speed}" << "9000 150";
+        << Tweak([](CProfile* p) { p->getAdvancedSettings(0)->InfillSpeed = 150; }) << "{travel_speed} {infill_speed}"
+        << "9000 150";
     QTest::newRow("integer speed per minute does not overflow")
         << Tweak([](CProfile* p) { p->getExpertSettings(0)->MinimumSpeed = INT_MAX; }) << "{cool_min_feedrate}"
         << "128849018820";
     QTest::newRow("float preference widened")
         << Tweak([](CProfile* p) { p->m_PreferenceSettings.HeadSizeXmin = 0.1f; }) << "{extruder_head_size_min_x}"
         << "0.1";
-    QTest::newRow("flags")
-        << Tweak([](CProfile* p) {
-               p->m_PreferenceSettings.HeatedBed = false;
-               p->getExpertSettings(0)->SpiralizeOuterContour = true;
-           })
-        << "{has_heated_bed}{spiralize}" << "01";
+    QTest::newRow("flags") << Tweak([](CProfile* p) {
+        p->m_PreferenceSettings.HeatedBed = false;
+        p->getExpertSettings(0)->SpiralizeOuterContour = true;
+    }) << "{has_heated_bed}{spiralize}"
+                           << "01";
 }
 
 void tst_gcodetemplates::numberForms()
@@ -301,12 +314,18 @@ void tst_gcodetemplates::startPrefix_data()
     QTest::addColumn<int>("eStep");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("nothing") << false << false << 0 << "" << "";
-    QTest::newRow("template only") << false << false << 0 << "G28\r\n" << "G28\r\n";
-    QTest::newRow("all three lines") << true << true << 93 << "T0\r\nG28\r\n" << "G29.9\nM81.1\nM92 E93\nT0\r\nG28\r\n";
-    QTest::newRow("auto level only") << true << false << 0 << "X" << "G29.9\nX";
-    QTest::newRow("shutdown only, negative steps") << false << true << -5 << "X" << "M81.1\nX";
-    QTest::newRow("steps, then filled") << false << false << 400 << "{steps_per_e}" << "M92 E400\n400";
+    QTest::newRow("nothing") << false << false << 0 << ""
+                             << "";
+    QTest::newRow("template only") << false << false << 0 << "G28\r\n"
+                                   << "G28\r\n";
+    QTest::newRow("all three lines") << true << true << 93 << "T0\r\nG28\r\n"
+                                     << "G29.9\nM81.1\nM92 E93\nT0\r\nG28\r\n";
+    QTest::newRow("auto level only") << true << false << 0 << "X"
+                                     << "G29.9\nX";
+    QTest::newRow("shutdown only, negative steps") << false << true << -5 << "X"
+                                                   << "M81.1\nX";
+    QTest::newRow("steps, then filled") << false << false << 400 << "{steps_per_e}"
+                                        << "M92 E400\n400";
 }
 
 void tst_gcodetemplates::startPrefix()
@@ -354,11 +373,10 @@ void tst_gcodetemplates::defaultTemplates()
     QCOMPARE(code.count(QStringLiteral("#F_AMNT#m #F_WGHT#g")), 1);
     QVERIFY(!code.contains(QLatin1Char('{')));
     const QStringList lines = code.split(QRegularExpression(QStringLiteral("\\r?\\n")));
-    for (const QString& line : {QStringLiteral(";Basic settings: Layer height: 0.2 Walls: 1.2 Fill: 20"),
-                                QStringLiteral(";Print time: #P_TIME#"),
-                                QStringLiteral(";Filament used: #F_AMNT#m #F_WGHT#g"),
-                                QStringLiteral(";Filament cost: none"),
-                                QStringLiteral("G1 Z15.0 F9000 ;move the platform down 15mm"), move})
+    for (const QString& line :
+         {QStringLiteral(";Basic settings: Layer height: 0.2 Walls: 1.2 Fill: 20"),
+          QStringLiteral(";Print time: #P_TIME#"), QStringLiteral(";Filament used: #F_AMNT#m #F_WGHT#g"),
+          QStringLiteral(";Filament cost: none"), QStringLiteral("G1 Z15.0 F9000 ;move the platform down 15mm"), move})
         QVERIFY2(lines.contains(line), qPrintable(line));
 
     const QString endCode = profile.fillPlaceholders(end[index]);

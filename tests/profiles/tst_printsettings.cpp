@@ -36,7 +36,8 @@ QString typeName(FieldKind kind)
     return QString();
 }
 
-template<class R> bool findField(const QString& name, FieldInfo* found)
+template <class R>
+bool findField(const QString& name, FieldInfo* found)
 {
     bool ok = false;
     R record;
@@ -51,7 +52,8 @@ template<class R> bool findField(const QString& name, FieldInfo* found)
     return ok;
 }
 
-template<class R> double fieldValue(const R& record, const QString& name)
+template <class R>
+double fieldValue(const R& record, const QString& name)
 {
     double value = NAN;
     settingsFields<R>::forEach(
@@ -64,11 +66,11 @@ template<class R> double fieldValue(const R& record, const QString& name)
 }
 
 // Every field holds a value no limit record uses (flags hold true).
-template<class R> void fillSentinel(R* record)
+template <class R>
+void fillSentinel(R* record)
 {
     settingsFields<R>::forEach(
-        [](const FieldInfo&, auto& field) { field = static_cast<std::decay_t<decltype(field)>>(kSentinel); },
-        *record);
+        [](const FieldInfo&, auto& field) { field = static_cast<std::decay_t<decltype(field)>>(kSentinel); }, *record);
 }
 
 void presetRecord(int preset, baseSettings* r)
@@ -110,7 +112,8 @@ void limitRecords(supportSettings* min, supportSettings* max)
     defaultProfileLoader().getSupportSettingsLimits(min, max, &def);
 }
 
-template<class R> void checkField()
+template <class R>
+void checkField()
 {
     QFETCH(QString, field);
     QFETCH(QString, type);

@@ -44,7 +44,8 @@ namespace {
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 
 // Gives every field of a record its own value.
-template<class R> void fillDistinct(R* record, int seed)
+template <class R>
+void fillDistinct(R* record, int seed)
 {
     int i = seed;
     settingsFields<R>::forEach(
@@ -61,11 +62,11 @@ template<class R> void fillDistinct(R* record, int seed)
         *record);
 }
 
-template<class R> int differingFields(const R& a, const R& b)
+template <class R>
+int differingFields(const R& a, const R& b)
 {
     int count = 0;
-    settingsFields<R>::forEach([&count](const FieldInfo&, const auto& x, const auto& y) { count += !(x == y); },
-                               a, b);
+    settingsFields<R>::forEach([&count](const FieldInfo&, const auto& x, const auto& y) { count += !(x == y); }, a, b);
     return count;
 }
 
@@ -209,17 +210,26 @@ void tst_profile::materialTextParsing_data()
     QTest::addColumn<QString>("costM");
     // name:density:costKg:costM, in key order
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("names split at the last dash")
-        << "PA-CF-1190; PLA-1240" << "" << "" << QStringList{"PA-CF:1190:0:0", "PLA:1240:0:0"};
-    QTest::newRow("costs merge by name")
-        << "PLA-1240; ABS-1040" << "ABS-30; PLA-25" << "PLA-0.5"
-        << QStringList{"ABS:1040:30:0", "PLA:1240:25:0.5"};
+    QTest::newRow("names split at the last dash") << "PA-CF-1190; PLA-1240"
+                                                  << ""
+                                                  << "" << QStringList{"PA-CF:1190:0:0", "PLA:1240:0:0"};
+    QTest::newRow("costs merge by name") << "PLA-1240; ABS-1040"
+                                         << "ABS-30; PLA-25"
+                                         << "PLA-0.5" << QStringList{"ABS:1040:30:0", "PLA:1240:25:0.5"};
     QTest::newRow("cost of a material without density")
-        << "PLA-1240" << "PETG-40" << "PVA-2" << QStringList{"PETG:0:40:0", "PLA:1240:0:0", "PVA:0:0:2"};
+        << "PLA-1240"
+        << "PETG-40"
+        << "PVA-2" << QStringList{"PETG:0:40:0", "PLA:1240:0:0", "PVA:0:0:2"};
     QTest::newRow("parts without a dash are ignored, bad numbers give 0")
-        << "PLA; ABS-x; PC-1200" << "" << "" << QStringList{"ABS:0:0:0", "PC:1200:0:0"};
-    QTest::newRow("repeated name keeps the last") << "PLA-1; PLA-2" << "" << "" << QStringList{"PLA:2:0:0"};
-    QTest::newRow("all empty") << "" << "" << "" << QStringList{};
+        << "PLA; ABS-x; PC-1200"
+        << ""
+        << "" << QStringList{"ABS:0:0:0", "PC:1200:0:0"};
+    QTest::newRow("repeated name keeps the last") << "PLA-1; PLA-2"
+                                                  << ""
+                                                  << "" << QStringList{"PLA:2:0:0"};
+    QTest::newRow("all empty") << ""
+                               << ""
+                               << "" << QStringList{};
 }
 
 void tst_profile::materialTextParsing()

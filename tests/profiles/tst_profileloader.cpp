@@ -1,7 +1,7 @@
+#include "profileTestFiles.h"
 #include "profiles/defaultProfileLoader.h"
 #include "profiles/profileLoader.h"
 #include "profiles/profileOptionLists.h"
-#include "profileTestFiles.h"
 
 #include <QPointer>
 #include <QtTest>
@@ -31,10 +31,9 @@ void tst_profileLoader::init()
     using L = profileOptionLists;
     for (QString* list :
          {&L::supportTypes, &L::supportTypesEngine, &L::platformAdhesionTypes, &L::platformAdhesionTypesEngine,
-          &L::sectionalShapes, &L::combingTypes, &L::combingTypesEngine, &L::structureTypes,
-          &L::structureTypesEngine, &L::infillTypes, &L::infillTypesEngine, &L::materialsEngine, &L::materialNames,
-          &L::materialPrintTemperatures, &L::materialBedTemperatures, &L::materialCostsPerKg,
-          &L::materialCostsPerMetre, &L::materialDensities})
+          &L::sectionalShapes, &L::combingTypes, &L::combingTypesEngine, &L::structureTypes, &L::structureTypesEngine,
+          &L::infillTypes, &L::infillTypesEngine, &L::materialsEngine, &L::materialNames, &L::materialPrintTemperatures,
+          &L::materialBedTemperatures, &L::materialCostsPerKg, &L::materialCostsPerMetre, &L::materialDensities})
         list->clear();
 }
 
@@ -220,7 +219,8 @@ void tst_profileLoader::presetsWithMaterialFiles_data()
 }
 
 // Names of the fields of got that differ from want.
-template<class Record> QStringList differingFields(const Record& got, const Record& want)
+template <class Record>
+QStringList differingFields(const Record& got, const Record& want)
 {
     QStringList names;
     settingsFields<Record>::forEach(

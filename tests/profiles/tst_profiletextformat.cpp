@@ -28,13 +28,15 @@ private slots:
 
 namespace {
 
-template<class R> QStringList keyLines(const R& record)
+template <class R>
+QStringList keyLines(const R& record)
 {
     return writtenSection(record, QStringLiteral("X")).split(QLatin1Char('\n')).mid(1, settingsFields<R>::count);
 }
 
 // Fills every field with a value of its own that differs from the presets.
-template<class R> void fillDistinct(R* record)
+template <class R>
+void fillDistinct(R* record)
 {
     int i = 0;
     settingsFields<R>::forEach(
@@ -52,7 +54,8 @@ template<class R> void fillDistinct(R* record)
 }
 
 // Doubles come back with six significant digits.
-template<class R> void roundToText(R* record)
+template <class R>
+void roundToText(R* record)
 {
     settingsFields<R>::forEach(
         [](const FieldInfo&, auto& field) {
@@ -62,8 +65,8 @@ template<class R> void roundToText(R* record)
         *record);
 }
 
-template<class R> void checkRoundTrip(bool (*write)(QTextStream*, const R*, const QString&),
-                                      bool (*read)(QTextStream*, R*))
+template <class R>
+void checkRoundTrip(bool (*write)(QTextStream*, const R*, const QString&), bool (*read)(QTextStream*, R*))
 {
     R written;
     fillDistinct(&written);
@@ -81,12 +84,22 @@ template<class R> void checkRoundTrip(bool (*write)(QTextStream*, const R*, cons
     QVERIFY(!differs(written, read1));
 }
 
-bool readBase(QTextStream* s, baseSettings* r) { return readBaseSettings(s, r, false); }
-bool readAdvanced(QTextStream* s, advancedSettings* r) { return readAdvancedSettings(s, r, false); }
-bool readExpert(QTextStream* s, expertSettings* r) { return readExpertSettings(s, r, false); }
+bool readBase(QTextStream* s, baseSettings* r)
+{
+    return readBaseSettings(s, r, false);
+}
+bool readAdvanced(QTextStream* s, advancedSettings* r)
+{
+    return readAdvancedSettings(s, r, false);
+}
+bool readExpert(QTextStream* s, expertSettings* r)
+{
+    return readExpertSettings(s, r, false);
+}
 
 // Preset 1 (the default for the support record).
-template<class R> R presetRecord()
+template <class R>
+R presetRecord()
 {
     R record;
     profileLoaderStruct s;
@@ -106,7 +119,8 @@ template<class R> R presetRecord()
 }
 
 // The first keyCount key lines of a section, then an end line.
-template<class R> QString sectionText(int keyCount)
+template <class R>
+QString sectionText(int keyCount)
 {
     return keyLines(presetRecord<R>()).mid(0, keyCount).join(QLatin1Char('\n')) + QStringLiteral("\nEND_X\n");
 }
@@ -245,17 +259,28 @@ void tst_profileTextFormat::valueConversion_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("field");
     QTest::addColumn<double>("value");
-    QTest::newRow("not a number") << "$RetractionHop: abc" << "RetractionHop" << 0.0;
-    QTest::newRow("int from fraction") << "$LineCount: 1.5" << "LineCount" << 0.0;
-    QTest::newRow("negative int") << "$WallExtruderNr: -1" << "WallExtruderNr" << -1.0;
-    QTest::newRow("bool from int") << "$CoolHeadLift: 2" << "CoolHeadLift" << 1.0;
-    QTest::newRow("bool from fraction") << "$CoolHeadLift: 0.5" << "CoolHeadLift" << 0.0;
-    QTest::newRow("spiralize from fraction") << "$SpiralizeOuterContour: 0.5" << "SpiralizeOuterContour" << 1.0;
-    QTest::newRow("follow surface zero") << "$OnlyFollowMeshSurface: 0.0" << "OnlyFollowMeshSurface" << 0.0;
-    QTest::newRow("surface layers truncated") << "$SurfaceLayers: 2.7" << "SurfaceLayers" << 2.0;
-    QTest::newRow("surface layers huge") << "$SurfaceLayers: 1e30" << "SurfaceLayers" << double(INT_MAX);
-    QTest::newRow("blanks around") << "  $Airgap:  0.25 " << "Airgap" << 0.25;
-    QTest::newRow("exponent") << "$PrimeTowerSize: 1.5e+02" << "PrimeTowerSize" << 150.0;
+    QTest::newRow("not a number") << "$RetractionHop: abc"
+                                  << "RetractionHop" << 0.0;
+    QTest::newRow("int from fraction") << "$LineCount: 1.5"
+                                       << "LineCount" << 0.0;
+    QTest::newRow("negative int") << "$WallExtruderNr: -1"
+                                  << "WallExtruderNr" << -1.0;
+    QTest::newRow("bool from int") << "$CoolHeadLift: 2"
+                                   << "CoolHeadLift" << 1.0;
+    QTest::newRow("bool from fraction") << "$CoolHeadLift: 0.5"
+                                        << "CoolHeadLift" << 0.0;
+    QTest::newRow("spiralize from fraction") << "$SpiralizeOuterContour: 0.5"
+                                             << "SpiralizeOuterContour" << 1.0;
+    QTest::newRow("follow surface zero") << "$OnlyFollowMeshSurface: 0.0"
+                                         << "OnlyFollowMeshSurface" << 0.0;
+    QTest::newRow("surface layers truncated") << "$SurfaceLayers: 2.7"
+                                              << "SurfaceLayers" << 2.0;
+    QTest::newRow("surface layers huge") << "$SurfaceLayers: 1e30"
+                                         << "SurfaceLayers" << double(INT_MAX);
+    QTest::newRow("blanks around") << "  $Airgap:  0.25 "
+                                   << "Airgap" << 0.25;
+    QTest::newRow("exponent") << "$PrimeTowerSize: 1.5e+02"
+                              << "PrimeTowerSize" << 150.0;
 }
 
 void tst_profileTextFormat::valueConversion()
@@ -309,12 +334,18 @@ void tst_profileTextFormat::gcodeBlocks_data()
 {
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("read");
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("crlf") << "G21\r\nG90" << "G21\nG90";
-    QTest::newRow("crlf at end") << "M84\r\n" << "M84\n";
-    QTest::newRow("lf at end") << "G28\nM84\n" << "G28\nM84\n";
-    QTest::newRow("end marker inside a line") << "M400\n;END_OF_PRINT\nEND_\nM84" << "M400\n;END_OF_PRINT\nEND_\nM84";
-    QTest::newRow("other block end") << "G1\nEND_START_GCODE_1\nG2" << "G1\nEND_START_GCODE_1\nG2";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("crlf") << "G21\r\nG90"
+                          << "G21\nG90";
+    QTest::newRow("crlf at end") << "M84\r\n"
+                                 << "M84\n";
+    QTest::newRow("lf at end") << "G28\nM84\n"
+                               << "G28\nM84\n";
+    QTest::newRow("end marker inside a line") << "M400\n;END_OF_PRINT\nEND_\nM84"
+                                              << "M400\n;END_OF_PRINT\nEND_\nM84";
+    QTest::newRow("other block end") << "G1\nEND_START_GCODE_1\nG2"
+                                     << "G1\nEND_START_GCODE_1\nG2";
 }
 
 void tst_profileTextFormat::gcodeBlocks()
@@ -351,7 +382,8 @@ void tst_profileTextFormat::gcodeListBlockCount()
 {
     QString text;
     QTextStream out(&text);
-    writeGCodeList(&out, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, QStringLiteral("START_GCODE"));
+    writeGCodeList(&out, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
+                   QStringLiteral("START_GCODE"));
     out.flush();
     QVERIFY(text.startsWith(QStringLiteral("START_GCODE_0\na\nEND_START_GCODE_0\n\nSTART_GCODE_1\n")));
 

@@ -28,7 +28,8 @@ private slots:
 
 namespace {
 
-template<class T> T* child(QWidget* dialog, const char* name)
+template <class T>
+T* child(QWidget* dialog, const char* name)
 {
     T* widget = dialog->findChild<T*>(QLatin1String(name));
     if (!widget)

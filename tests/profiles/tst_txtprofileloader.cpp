@@ -1,6 +1,6 @@
+#include "profileTestFiles.h"
 #include "profiles/profileLoader.h"
 #include "profiles/profileOptionLists.h"
-#include "profileTestFiles.h"
 #include "profiles/txtProfileLoader.h"
 
 #include <QtTest>
@@ -224,7 +224,8 @@ void tst_txtProfileLoader::loadClampsToLimits()
     QCOMPARE(loaded.support.HeadHeight, 1.0);
     QCOMPARE(loaded.support.BaseDiameter, 10.0);
 
-    folder.write(kDefProfile, withValue(profileFolder::fixture(kDefProfile), "BASE_SETTINGS_DEF_0_0", "LayerHeight", "0"));
+    folder.write(kDefProfile,
+                 withValue(profileFolder::fixture(kDefProfile), "BASE_SETTINGS_DEF_0_0", "LayerHeight", "0"));
     QVERIFY(txtProfileLoader().loadPresetSettings(0, loaded.records(0)));
     QCOMPARE(loaded.base[0].LayerHeight, 0.01);
 }
@@ -240,10 +241,12 @@ void tst_txtProfileLoader::saveWritesWholeFileAndLoadsBack()
     QCOMPARE(front.m_sSettingsName, QString());
 
     const QByteArray file = folder.read(QStringLiteral("_@b$M_Mine"));
-    const QList<QByteArray> order = {"BASE_SETTINGS_DEF_0_0\n", "ADVANCED_SETTINGS_DEF_0_0\n", "EXPERT_SETTINGS_DEF_0_0\n",
-                                     "SUPPORT_SETTINGS_DEF_0\n", "START_GCODE_0\n",  "START_GCODE_1\n",
-                                     "FINISH_GCODE_0\n",         "FINISH_GCODE_1\n", "BASE_SETTINGS_DEF_0_1\n",
-                                     "ADVANCED_SETTINGS_DEF_0_1\n", "EXPERT_SETTINGS_DEF_0_1\n"};
+    const QList<QByteArray> order = {"BASE_SETTINGS_DEF_0_0\n",   "ADVANCED_SETTINGS_DEF_0_0\n",
+                                     "EXPERT_SETTINGS_DEF_0_0\n", "SUPPORT_SETTINGS_DEF_0\n",
+                                     "START_GCODE_0\n",           "START_GCODE_1\n",
+                                     "FINISH_GCODE_0\n",          "FINISH_GCODE_1\n",
+                                     "BASE_SETTINGS_DEF_0_1\n",   "ADVANCED_SETTINGS_DEF_0_1\n",
+                                     "EXPERT_SETTINGS_DEF_0_1\n"};
     QVERIFY(file.startsWith(order.first()));
     int at = 0;
     for (const QByteArray& name : order) {
@@ -488,8 +491,8 @@ void tst_txtProfileLoader::checkSettingsFile()
     liveSettings live;
     fillDistinct(&live);
     QVERIFY(profileLoader().saveSettingsFile(folder.path(QStringLiteral("job")), live.bundle(0), live.bundle(1)));
-    const QByteArray file = cut.isEmpty() ? folder.read(QStringLiteral("job"))
-                                          : withoutSection(folder.read(QStringLiteral("job")), cut);
+    const QByteArray file =
+        cut.isEmpty() ? folder.read(QStringLiteral("job")) : withoutSection(folder.read(QStringLiteral("job")), cut);
     folder.write(QStringLiteral("job"), file);
     const QStringList before = folder.files();
 
@@ -568,8 +571,9 @@ void tst_txtProfileLoader::valuesOutOfLimits()
 void tst_txtProfileLoader::materialFile()
 {
     profileFolder folder;
-    QByteArray text = "BASE_SETTINGS_DEF_0_0\n$PrintingTemperature: 231\n$LayerHeight: 0.1\nEND_BASE_SETTINGS_DEF_0_0\n\n"
-                      "ADVANCED_SETTINGS_DEF_0_0\n$RetractionDistance: 4\nEND_ADVANCED_SETTINGS_DEF_0_0\n\n";
+    QByteArray text =
+        "BASE_SETTINGS_DEF_0_0\n$PrintingTemperature: 231\n$LayerHeight: 0.1\nEND_BASE_SETTINGS_DEF_0_0\n\n"
+        "ADVANCED_SETTINGS_DEF_0_0\n$RetractionDistance: 4\nEND_ADVANCED_SETTINGS_DEF_0_0\n\n";
     folder.write(QStringLiteral("materials/Mine"), text);
     liveSettings live;
     profileLoaderStruct b = live.records(0);
@@ -600,10 +604,12 @@ void tst_txtProfileLoader::materialFileTakesChangedValues_data()
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<double>("expected");
     // Over preset 2: LayerHeight 0.3, PrintingTemperature 225, InsetxSpeed 40, BrimLineAmount 30.
-    QTest::newRow("layer height of preset 0") << QByteArray("BASE") << QByteArray("LayerHeight") << QByteArray("0.1") << 0.3;
-    QTest::newRow("layer height written alike") << QByteArray("BASE") << QByteArray("LayerHeight")
-                                                << QByteArray("0.1000000001") << 0.3;
-    QTest::newRow("layer height of its own") << QByteArray("BASE") << QByteArray("LayerHeight") << QByteArray("0.25") << 0.25;
+    QTest::newRow("layer height of preset 0")
+        << QByteArray("BASE") << QByteArray("LayerHeight") << QByteArray("0.1") << 0.3;
+    QTest::newRow("layer height written alike")
+        << QByteArray("BASE") << QByteArray("LayerHeight") << QByteArray("0.1000000001") << 0.3;
+    QTest::newRow("layer height of its own")
+        << QByteArray("BASE") << QByteArray("LayerHeight") << QByteArray("0.25") << 0.25;
     QTest::newRow("print temperature of preset 0")
         << QByteArray("BASE") << QByteArray("PrintingTemperature") << QByteArray("215") << 215.0;
     QTest::newRow("material") << QByteArray("BASE") << QByteArray("Material") << QByteArray("3") << 3.0;
@@ -611,8 +617,10 @@ void tst_txtProfileLoader::materialFileTakesChangedValues_data()
         << QByteArray("ADVANCED") << QByteArray("InsetxSpeed") << QByteArray("30") << 40.0;
     QTest::newRow("retraction distance of its own")
         << QByteArray("ADVANCED") << QByteArray("RetractionDistance") << QByteArray("4") << 4.0;
-    QTest::newRow("brim lines of preset 0") << QByteArray("EXPERT") << QByteArray("BrimLineAmount") << QByteArray("20") << 30.0;
-    QTest::newRow("brim lines of its own") << QByteArray("EXPERT") << QByteArray("BrimLineAmount") << QByteArray("25") << 25.0;
+    QTest::newRow("brim lines of preset 0")
+        << QByteArray("EXPERT") << QByteArray("BrimLineAmount") << QByteArray("20") << 30.0;
+    QTest::newRow("brim lines of its own")
+        << QByteArray("EXPERT") << QByteArray("BrimLineAmount") << QByteArray("25") << 25.0;
     QTest::newRow("filament diameter of its own")
         << QByteArray("EXPERT") << QByteArray("FilamentDiameter") << QByteArray("2.85") << 2.85;
     QTest::newRow("spiralize of its own")

@@ -1,16 +1,16 @@
 #include "app/CGlobalSettings.h"
+#include "app/preferenceLoader.h"
+#include "fileSizeLimit.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileWatcher.h"
 #include "profiles/defaultProfileLoader.h"
-#include "fileSizeLimit.h"
-#include "app/preferenceLoader.h"
 #include "profiles/profileLoader.h"
 #include "profiles/settingsCopy.h"
 #include "profiles/txtProfileLoader.h"
 
 #include <QDir>
-#include <QSignalSpy>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
@@ -85,34 +85,37 @@ struct SignalLog
     QList<QStringList> fillLists;
     QList<double> defaultSupportRods; // min, max per emission
     supportSettings* supportTarget = nullptr;
-    QList<QVariant> values;           // the argument of each value signal
+    QList<QVariant> values; // the argument of each value signal
     QString profileName;
 
     explicit SignalLog(CProfileWatcher* w)
     {
         const auto direct = Qt::DirectConnection;
-        QObject::connect(w, &CProfileWatcher::setSupportSettings, w,
-                         [this](supportSettings* s, bool* ok) {
-                             order << "setSupportSettings";
-                             supportTarget = s;
-                             values << QVariant(ok == nullptr);
-                         },
-                         direct);
-        QObject::connect(w, &CProfileWatcher::fillList, w,
-                         [this](ListType type, QStringList* list, int ind) {
-                             order << "fillList";
-                             fillTypes << int(type);
-                             fillLists << *list;
-                             values << ind;
-                         },
-                         direct);
-        QObject::connect(w, &CProfileWatcher::setDefaultSupport, w,
-                         [this](supportSettings* min, supportSettings* max, supportSettings* s) {
-                             order << "setDefaultSupport";
-                             defaultSupportRods << min->RodDiameter << max->RodDiameter;
-                             supportTarget = s;
-                         },
-                         direct);
+        QObject::connect(
+            w, &CProfileWatcher::setSupportSettings, w,
+            [this](supportSettings* s, bool* ok) {
+                order << "setSupportSettings";
+                supportTarget = s;
+                values << QVariant(ok == nullptr);
+            },
+            direct);
+        QObject::connect(
+            w, &CProfileWatcher::fillList, w,
+            [this](ListType type, QStringList* list, int ind) {
+                order << "fillList";
+                fillTypes << int(type);
+                fillLists << *list;
+                values << ind;
+            },
+            direct);
+        QObject::connect(
+            w, &CProfileWatcher::setDefaultSupport, w,
+            [this](supportSettings* min, supportSettings* max, supportSettings* s) {
+                order << "setDefaultSupport";
+                defaultSupportRods << min->RodDiameter << max->RodDiameter;
+                supportTarget = s;
+            },
+            direct);
         QObject::connect(w, &CProfileWatcher::setGCode, w, [this](QStringList start, QStringList end) {
             order << "setGCode";
             values << start.size() + end.size();
@@ -134,7 +137,6 @@ struct SignalLog
         QObject::connect(w, &CProfileWatcher::setDefaultExpert, w, [this] { order << "setDefaultExpert"; });
         QObject::connect(w, &CProfileWatcher::enableRetraction, w, [this] { order << "enableRetraction"; });
     }
-
 };
 
 void setSupportDefaults(supportSettings* s)
@@ -161,8 +163,14 @@ void tst_watcher::writeSettingsFile(const QString& path, double layer0, double l
     CProfile source;
     profileLoaderStruct bundles[2];
     for (int e = 0; e < 2; ++e) {
-        bundles[e] = {source.getBaseSettings(e), source.getAdvancedSettings(e), source.getExpertSettings(e),
-                      &source.m_SupportSettings, &source.m_lStartGCode, &source.m_lEndGCode, e, 0};
+        bundles[e] = {source.getBaseSettings(e),
+                      source.getAdvancedSettings(e),
+                      source.getExpertSettings(e),
+                      &source.m_SupportSettings,
+                      &source.m_lStartGCode,
+                      &source.m_lEndGCode,
+                      e,
+                      0};
         defaultProfileLoader().getPresetSettings(1, &bundles[e]);
     }
     source.getBaseSettings(0)->LayerHeight = layer0;
@@ -218,12 +226,14 @@ void tst_watcher::startUp_data()
     QTest::addColumn<double>("layer0");
     QTest::addColumn<double>("layer1");
     QTest::addColumn<QString>("shownName");
-    QTest::newRow("first start, preset 0")
-        << "@$@$%_0" << "@$@$%_0" << false << 0.1 << 0.1 << kPreset0Name;
-    QTest::newRow("preset 2") << "@$@$%_2" << "@$@$%" << false << 0.3 << 0.3 << kPreset2Name;
-    QTest::newRow("unknown preset falls back to preset 0")
-        << "@$@$%_7" << "@$@$%" << false << 0.1 << 0.1 << kPreset0Name;
-    QTest::newRow("saved settings") << "mine" << "mine" << true << 0.15 << 0.25 << "mine";
+    QTest::newRow("first start, preset 0") << "@$@$%_0"
+                                           << "@$@$%_0" << false << 0.1 << 0.1 << kPreset0Name;
+    QTest::newRow("preset 2") << "@$@$%_2"
+                              << "@$@$%" << false << 0.3 << 0.3 << kPreset2Name;
+    QTest::newRow("unknown preset falls back to preset 0") << "@$@$%_7"
+                                                           << "@$@$%" << false << 0.1 << 0.1 << kPreset0Name;
+    QTest::newRow("saved settings") << "mine"
+                                    << "mine" << true << 0.15 << 0.25 << "mine";
 }
 
 void tst_watcher::startUp()
@@ -484,8 +494,7 @@ void tst_watcher::settings2CarriesSupportAndGCode()
     base.LayerHeight = 0.3;
     log.order.clear();
     QList<QStringList> gcodes;
-    connect(m_watcher.get(), &CProfileWatcher::setGCode, this,
-            [&](QStringList s, QStringList e) { gcodes << s << e; });
+    connect(m_watcher.get(), &CProfileWatcher::setGCode, this, [&](QStringList s, QStringList e) { gcodes << s << e; });
     m_watcher->setSettings2({&bundle});
     QCOMPARE(m_stack->count(), 2);
     QCOMPARE(log.order, (QStringList{"updateGUI", "setSupportSettings", "setGCode", "updateScene"}));
@@ -531,8 +540,8 @@ void tst_watcher::preferenceChangeAndUndo()
     QVERIFY(m_watcher->setPreferenceSettings(&prefs, &materials));
     QCOMPARE(m_stack->count(), 1);
     QCOMPARE(m_stack->text(0), QStringLiteral("Change preference settings"));
-    QCOMPARE(log.order, (QStringList{"updateGUI", "setExtruderCount", "enableHeatedBed", "updateScene",
-                                     "updateScene"}));
+    QCOMPARE(log.order,
+             (QStringList{"updateGUI", "setExtruderCount", "enableHeatedBed", "updateScene", "updateScene"}));
     QCOMPARE(m_profile->m_PreferenceSettings.MachineWidth, 300);
 
     log.order.clear();
@@ -601,7 +610,8 @@ const QMap<QString, Edit>& preferenceEdits()
         {"UsingDotDecimalMark", [](preferenceSettings& p) { p.UsingDotDecimalMark = !p.UsingDotDecimalMark; }},
         {"DistanceBetweenPartsX", [](preferenceSettings& p) { p.DistanceBetweenPartsX += 1; }},
         {"DistanceBetweenPartsY", [](preferenceSettings& p) { p.DistanceBetweenPartsY += 1; }},
-        {"DrawRectangleForAllParts", [](preferenceSettings& p) { p.DrawRectangleForAllParts = !p.DrawRectangleForAllParts; }},
+        {"DrawRectangleForAllParts",
+         [](preferenceSettings& p) { p.DrawRectangleForAllParts = !p.DrawRectangleForAllParts; }},
         {"DebugMode", [](preferenceSettings& p) { p.DebugMode = !p.DebugMode; }},
         {"LayerViewAnimation", [](preferenceSettings& p) { p.LayerViewAnimation = !p.LayerViewAnimation; }},
     };

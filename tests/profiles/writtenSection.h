@@ -8,7 +8,8 @@
 #include <type_traits>
 
 // The section the record's writer produces under sectionName.
-template<class R> QString writtenSection(const R& record, const QString& sectionName)
+template <class R>
+QString writtenSection(const R& record, const QString& sectionName)
 {
     QString text;
     QTextStream s(&text);

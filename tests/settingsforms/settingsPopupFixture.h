@@ -2,8 +2,8 @@
 
 #include "app/CGlobalSettings.h"
 #include "commaLocaleRun.h"
-#include "profiles/profileLoader.h"
 #include "profileTestFiles.h"
+#include "profiles/profileLoader.h"
 #include "profiles/settingsCopy.h"
 #include "settingsPopupTestHelpers.h"
 
@@ -24,12 +24,14 @@
 // a data folder with the first-start profile files and three saved
 // settings, a workspace and the pop-up on it; loading and showing the
 // records of the pop-up's extruders; the checks both pop-ups pass alike.
-template<class Popup, int Extruders> class settingsPopupFixture : public QObject
+template <class Popup, int Extruders>
+class settingsPopupFixture : public QObject
 {
 protected:
     using Edit = std::function<void(liveSettings&)>;
 
-    template<class T> T* child(const char* name) const
+    template <class T>
+    T* child(const char* name) const
     {
         T* w = m_popup->template findChild<T*>(QString::fromLatin1(name));
         if (!w)

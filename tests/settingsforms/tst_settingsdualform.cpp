@@ -1,7 +1,7 @@
 #include "profiles/CProfile.h"
 #include "profiles/CProfileWatcher.h"
-#include "settingsforms/CSettingsDualForm.h"
 #include "settingsPopupFixture.h"
+#include "settingsforms/CSettingsDualForm.h"
 #include "ui_SettingsFormDual.h"
 
 #include <QButtonGroup>
@@ -125,7 +125,9 @@ void tst_settingsdualform::formStartState()
     const QStringList hundredths = {"doubleSpinBoxAdaptiveLayerHigherResolution",
                                     "doubleSpinBoxAdaptiveLayerLowerResolution"};
     for (QDoubleSpinBox* box : w.findChildren<QDoubleSpinBox*>()) {
-        const double start = tenths.contains(box->objectName()) ? 0.1 : hundredths.contains(box->objectName()) ? 0.01 : 0;
+        const double start = tenths.contains(box->objectName())       ? 0.1
+                             : hundredths.contains(box->objectName()) ? 0.01
+                                                                      : 0;
         QVERIFY2(box->value() == start && box->minimum() == start, qPrintable(box->objectName()));
     }
     for (QSpinBox* box : w.findChildren<QSpinBox*>())
@@ -136,11 +138,15 @@ void tst_settingsdualform::formStartState()
         QCOMPARE(readOut->text(), QStringLiteral("0%"));
 
     // Number formats before the pop-up sets its ranges.
-    const QList<QPair<QDoubleSpinBox*, int>> decimals = {
-        {ui.doubleSpinBoxHeatbed, 1}, {ui.doubleSpinBoxTemperatureL, 1}, {ui.doubleSpinBoxTemperatureR, 1},
-        {ui.doubleSpinBoxRetractionDistance, 1}, {ui.doubleSpinBoxBottomTopThickness, 0},
-        {ui.doubleSpinBoxAdaptiveLayerHeightThreshold, 0}, {ui.doubleSpinBoxPrimeTowerSize, 0},
-        {ui.doubleSpinBoxPrimeTowerXpos, 0}, {ui.doubleSpinBoxPrimeTowerYpos, 0}};
+    const QList<QPair<QDoubleSpinBox*, int>> decimals = {{ui.doubleSpinBoxHeatbed, 1},
+                                                         {ui.doubleSpinBoxTemperatureL, 1},
+                                                         {ui.doubleSpinBoxTemperatureR, 1},
+                                                         {ui.doubleSpinBoxRetractionDistance, 1},
+                                                         {ui.doubleSpinBoxBottomTopThickness, 0},
+                                                         {ui.doubleSpinBoxAdaptiveLayerHeightThreshold, 0},
+                                                         {ui.doubleSpinBoxPrimeTowerSize, 0},
+                                                         {ui.doubleSpinBoxPrimeTowerXpos, 0},
+                                                         {ui.doubleSpinBoxPrimeTowerYpos, 0}};
     for (const auto& d : decimals)
         QVERIFY2(d.first->decimals() == d.second, qPrintable(d.first->objectName()));
 
@@ -169,9 +175,12 @@ void tst_settingsdualform::formRadioGroups()
     Ui::SettingsFormDual ui;
     ui.setupUi(&w);
     const QList<QPair<QRadioButton*, QRadioButton*>> pairs = {
-        {ui.radioButtonInfillL, ui.radioButtonInfillR}, {ui.radioButtonSpeedL, ui.radioButtonSpeedR},
-        {ui.radioButtonRetractionL, ui.radioButtonRetractionR}, {ui.radioButtonInfillAdL, ui.radioButtonInfillAdR},
-        {ui.radioButtonOozeL, ui.radioButtonOozeR}, {ui.radioButtonPrintCoolingL, ui.radioButtonPrintCoolingR}};
+        {ui.radioButtonInfillL, ui.radioButtonInfillR},
+        {ui.radioButtonSpeedL, ui.radioButtonSpeedR},
+        {ui.radioButtonRetractionL, ui.radioButtonRetractionR},
+        {ui.radioButtonInfillAdL, ui.radioButtonInfillAdR},
+        {ui.radioButtonOozeL, ui.radioButtonOozeR},
+        {ui.radioButtonPrintCoolingL, ui.radioButtonPrintCoolingR}};
     QSet<QButtonGroup*> groups;
     for (const auto& pair : pairs) {
         QButtonGroup* group = pair.first->group();
@@ -255,17 +264,18 @@ void tst_settingsdualform::groupStoresAndShows_data()
     QTest::addColumn<QString>("group");
     QTest::addColumn<QString>("control");
     QTest::addColumn<Field>("field");
-    QTest::newRow("speed") << "Speed" << "spinBoxTravelSpeed"
+    QTest::newRow("speed") << "Speed"
+                           << "spinBoxTravelSpeed"
                            << Field([](liveSettings& l, int e) -> double& { return l.advanced[e].TravelSpeed; });
-    QTest::newRow("retraction") << "Retraction" << "spinBoxRetractionSpeed"
-                                << Field([](liveSettings& l, int e) -> double& {
+    QTest::newRow("retraction") << "Retraction"
+                                << "spinBoxRetractionSpeed" << Field([](liveSettings& l, int e) -> double& {
                                        return l.advanced[e].RetractionSpeed;
                                    });
-    QTest::newRow("cooling") << "PrintCooling" << "spinBoxMinimalCoolingTime"
-                             << Field([](liveSettings& l, int e) -> double& {
-                                    return l.advanced[e].MinimalLayerTime;
-                                });
-    QTest::newRow("infill") << "Infill" << "spinBoxInfil"
+    QTest::newRow("cooling") << "PrintCooling"
+                             << "spinBoxMinimalCoolingTime"
+                             << Field([](liveSettings& l, int e) -> double& { return l.advanced[e].MinimalLayerTime; });
+    QTest::newRow("infill") << "Infill"
+                            << "spinBoxInfil"
                             << Field([](liveSettings& l, int e) -> double& { return l.base[e].FillDensity; });
 }
 
@@ -342,8 +352,9 @@ void tst_settingsdualform::filamentSwitch()
     liveSettings live;
     loadPreset(live, 0);
     show(live);
-    const QStringList dual = {"radioButtonInfillL", "radioButtonInfillAdR", "radioButtonSpeedL",
-                              "radioButtonRetractionR", "radioButtonPrintCoolingL", "label_51", "checkBoxPrimeTower"};
+    const QStringList dual = {"radioButtonInfillL",     "radioButtonInfillAdR",     "radioButtonSpeedL",
+                              "radioButtonRetractionR", "radioButtonPrintCoolingL", "label_51",
+                              "checkBoxPrimeTower"};
     for (const QString& name : dual)
         QVERIFY2(!child<QWidget>(qPrintable(name))->isHidden(), qPrintable(name));
     QVERIFY(child<QWidget>("radioButtonOozeL")->isHidden() && child<QWidget>("radioButtonOozeR")->isHidden());

@@ -1,6 +1,6 @@
-#include "settingsforms/CSettingsForm2.h"
 #include "guiTestHelpers.h"
 #include "settingsPopupFixture.h"
+#include "settingsforms/CSettingsForm2.h"
 #include "ui_SettingsForm2.h"
 
 #include <QCheckBox>
@@ -82,17 +82,16 @@ void tst_settingsform2::formCaptions()
     QWidget w;
     Ui::SettingsForm2 ui;
     ui.setupUi(&w);
-    const QList<QPair<QLabel*, QString>> captions = {
-        {ui.label_24, "Shell thicness"},
-        {ui.label_48, "Retractation"},
-        {ui.label_45, "Top/Bottom layer speed (mm/s)"},
-        {ui.label_47, "Outer shell speed (mm/s)"},
-        {ui.label_50, "Speed(mm/s)"},
-        {ui.label_7, "Angle : "},
-        {ui.label_9, "Fan speed : "},
-        {ui.labelNozTemperature, QString::fromUtf8("Printing temp. (°C)")},
-        {ui.labelFanSpeed_1, "0%"},
-        {ui.label_33, "(mm)"}};
+    const QList<QPair<QLabel*, QString>> captions = {{ui.label_24, "Shell thicness"},
+                                                     {ui.label_48, "Retractation"},
+                                                     {ui.label_45, "Top/Bottom layer speed (mm/s)"},
+                                                     {ui.label_47, "Outer shell speed (mm/s)"},
+                                                     {ui.label_50, "Speed(mm/s)"},
+                                                     {ui.label_7, "Angle : "},
+                                                     {ui.label_9, "Fan speed : "},
+                                                     {ui.labelNozTemperature, QString::fromUtf8("Printing temp. (°C)")},
+                                                     {ui.labelFanSpeed_1, "0%"},
+                                                     {ui.label_33, "(mm)"}};
     for (const auto& caption : captions)
         QCOMPARE(caption.first->text(), caption.second);
     QCOMPARE(w.windowTitle(), QStringLiteral("SettingsForm"));
@@ -167,20 +166,55 @@ void tst_settingsform2::formFocusChain()
     QWidget w;
     Ui::SettingsForm2 ui;
     ui.setupUi(&w);
-    const QStringList expected = {
-        "comboBoxSettings", "checkBoxPrintPartsOneByOne", "checkBoxAutoLevel", "comboBoxFilamentType",
-        "doubleSpinBoxTemperature", "comboBoxTableSurface", "comboBoxLayerThickness", "doubleSpinBoxHeatbed",
-        "comboBoxInfill", "toolButton25", "toolButton100", "toolButton50", "toolButton75", "toolButton10",
-        "checkBoxRaft", "comboBoxSupportType", "spinBoxAngle", "checkBoxSupport", "checkBoxShutdown",
-        "horizontalSliderFanSpeed", "checkBoxFanEnable",
-        "doubleSpinBoxLayerThickness", "doubleSpinBoxInicialLayerThickness", "doubleSpinBoxShellThickness",
-        "doubleSpinBoxNozzleSize", "spinBoxBottomLayerSpeed", "spinBoxTravelSpeed", "spinBoxInnerShelSpeed",
-        "spinBoxTopLayerSpeed", "spinBoxOuterShellSpeed", "spinBoxInfillSpeed", "checkBoxRetraction",
-        "spinBoxRetractionSpeed", "doubleSpinBoxRetractionDistance", "checkBoxHollow", "spinBoxInfil",
-        "doubleSpinBoxBottomTopThickness", "checkBoxAdaptiveLayer", "doubleSpinBoxAdaptiveLayerHigherResolution",
-        "doubleSpinBoxAdaptiveLayerHeightThreshold", "doubleSpinBoxAdaptiveLayerLowerResolution",
-        "checkBoxFanEnable_2", "spinBoxStartCoolingLayer", "spinBoxMinimalCoolingTime", "horizontalSliderFanSpeed_2",
-        "checkBoxLiftHead", "pushButtonPrint", "pushButtonSettings", "pushButtonSave"};
+    const QStringList expected = {"comboBoxSettings",
+                                  "checkBoxPrintPartsOneByOne",
+                                  "checkBoxAutoLevel",
+                                  "comboBoxFilamentType",
+                                  "doubleSpinBoxTemperature",
+                                  "comboBoxTableSurface",
+                                  "comboBoxLayerThickness",
+                                  "doubleSpinBoxHeatbed",
+                                  "comboBoxInfill",
+                                  "toolButton25",
+                                  "toolButton100",
+                                  "toolButton50",
+                                  "toolButton75",
+                                  "toolButton10",
+                                  "checkBoxRaft",
+                                  "comboBoxSupportType",
+                                  "spinBoxAngle",
+                                  "checkBoxSupport",
+                                  "checkBoxShutdown",
+                                  "horizontalSliderFanSpeed",
+                                  "checkBoxFanEnable",
+                                  "doubleSpinBoxLayerThickness",
+                                  "doubleSpinBoxInicialLayerThickness",
+                                  "doubleSpinBoxShellThickness",
+                                  "doubleSpinBoxNozzleSize",
+                                  "spinBoxBottomLayerSpeed",
+                                  "spinBoxTravelSpeed",
+                                  "spinBoxInnerShelSpeed",
+                                  "spinBoxTopLayerSpeed",
+                                  "spinBoxOuterShellSpeed",
+                                  "spinBoxInfillSpeed",
+                                  "checkBoxRetraction",
+                                  "spinBoxRetractionSpeed",
+                                  "doubleSpinBoxRetractionDistance",
+                                  "checkBoxHollow",
+                                  "spinBoxInfil",
+                                  "doubleSpinBoxBottomTopThickness",
+                                  "checkBoxAdaptiveLayer",
+                                  "doubleSpinBoxAdaptiveLayerHigherResolution",
+                                  "doubleSpinBoxAdaptiveLayerHeightThreshold",
+                                  "doubleSpinBoxAdaptiveLayerLowerResolution",
+                                  "checkBoxFanEnable_2",
+                                  "spinBoxStartCoolingLayer",
+                                  "spinBoxMinimalCoolingTime",
+                                  "horizontalSliderFanSpeed_2",
+                                  "checkBoxLiftHead",
+                                  "pushButtonPrint",
+                                  "pushButtonSettings",
+                                  "pushButtonSave"};
     QStringList chain;
     for (QWidget* next = w.nextInFocusChain(); next != &w; next = next->nextInFocusChain()) {
         if (next->focusPolicy() & Qt::TabFocus && expected.contains(next->objectName()))

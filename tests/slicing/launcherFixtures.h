@@ -25,12 +25,12 @@ const inline QString kGlobal = QStringLiteral(
     "layer_height=0.2 layer_height_0=0.3 top_bottom_thickness=0.8 line_width=0.4 infill_line_width=0.4 "
     "skirt_brim_line_width=0.4 support_line_width=0.4 wall_line_count=2 adhesion_extruder_nr=0 "
     "adhesion_type=skirt skirt_gap=3 skirt_line_count=1 support_enable=false");
-const inline QString kMaterial = QStringLiteral(
-    "material_diameter=1.75 material_flow=100 material_standby_temperature=175 "
-    "material_print_temperature_layer_0=0 material_print_temperature=%1");
-const inline QString kExtruder = QStringLiteral(
-    "speed_layer_0=20 speed_print=50 speed_infill=60 speed_topbottom=30 speed_wall_0=30 speed_wall_x=40 "
-    "speed_travel=150 retraction_enable=true retraction_amount=4");
+const inline QString kMaterial =
+    QStringLiteral("material_diameter=1.75 material_flow=100 material_standby_temperature=175 "
+                   "material_print_temperature_layer_0=0 material_print_temperature=%1");
+const inline QString kExtruder =
+    QStringLiteral("speed_layer_0=20 speed_print=50 speed_infill=60 speed_topbottom=30 speed_wall_0=30 speed_wall_x=40 "
+                   "speed_travel=150 retraction_enable=true retraction_amount=4");
 const inline QString kMesh = QStringLiteral(
     "extruder_nr=%1 wall_extruder_nr=%1 roofing_extruder_nr=%1 top_bottom_extruder_nr=%1 infill_extruder_nr=%1 "
     "bottom_layers=%2 top_layers=4 infill_overlap=15 infill_pattern=grid infill_line_distance=4");
@@ -40,16 +40,17 @@ inline QStringList cubeArguments(const QString& definitions, const QString& gcod
                                  int bottomLayers = 4, const QString& extra = QString())
 {
     return QStringList{"slice", "-v", "-p", "-j", definitions + "/Korvalinder_Plus.def.json", "-o", gcode}
-           << engineSettings("machine_extruder_count=1 " + kGlobal + " " + kMaterial.arg(210) + " " + extra)
-           << "-e0" << engineSettings(kExtruder) << "-e0" << "-l" << model
-           << engineSettings(kMesh.arg(0).arg(bottomLayers));
+           << engineSettings("machine_extruder_count=1 " + kGlobal + " " + kMaterial.arg(210) + " " + extra) << "-e0"
+           << engineSettings(kExtruder) << "-e0"
+           << "-l" << model << engineSettings(kMesh.arg(0).arg(bottomLayers));
 }
 
 // Copies the engine's generic definitions and the printer definitions into
 // one folder, the way the program's data folder holds them.
 inline bool copyEngineDefinitions(const QString& folder)
 {
-    const QStringList sources = {QStringLiteral(KORV_ENGINE_DEFINITIONS_DIR), QStringLiteral(KORV_PRINTER_DEFINITIONS_DIR)};
+    const QStringList sources = {QStringLiteral(KORV_ENGINE_DEFINITIONS_DIR),
+                                 QStringLiteral(KORV_PRINTER_DEFINITIONS_DIR)};
     for (const QString& source : sources) {
         const QStringList files = QDir(source).entryList({QStringLiteral("*.def.json")}, QDir::Files);
         for (const QString& f : files) {

@@ -16,9 +16,9 @@ struct TestRsaKey
 {
     std::shared_ptr<EVP_PKEY> key;
     int bytes = 0;
-    QString privatePem;  // PKCS#8, not enciphered
-    QString spkiPem;     // "BEGIN PUBLIC KEY"
-    QString pkcs1Pem;    // "BEGIN RSA PUBLIC KEY"
+    QString privatePem; // PKCS#8, not enciphered
+    QString spkiPem;    // "BEGIN PUBLIC KEY"
+    QString pkcs1Pem;   // "BEGIN RSA PUBLIC KEY"
 
     static TestRsaKey generate(int bits)
     {
@@ -50,12 +50,11 @@ struct TestRsaKey
         EVP_PKEY_CTX* ctx = EVP_PKEY_CTX_new_from_pkey(nullptr, key.get(), nullptr);
         QByteArray plain(bytes, '\0');
         size_t length = size_t(plain.size());
-        const bool ok = ctx && EVP_PKEY_decrypt_init(ctx) > 0
-                        && EVP_PKEY_CTX_set_rsa_padding(ctx, RSA_PKCS1_PADDING) > 0
-                        && EVP_PKEY_decrypt(ctx, reinterpret_cast<unsigned char*>(plain.data()), &length,
-                                            reinterpret_cast<const unsigned char*>(cipher.constData()),
-                                            size_t(cipher.size()))
-                               > 0;
+        const bool ok =
+            ctx && EVP_PKEY_decrypt_init(ctx) > 0 && EVP_PKEY_CTX_set_rsa_padding(ctx, RSA_PKCS1_PADDING) > 0
+            && EVP_PKEY_decrypt(ctx, reinterpret_cast<unsigned char*>(plain.data()), &length,
+                                reinterpret_cast<const unsigned char*>(cipher.constData()), size_t(cipher.size()))
+                   > 0;
         EVP_PKEY_CTX_free(ctx);
         return ok ? plain.left(int(length)) : QByteArray();
     }

@@ -51,8 +51,7 @@ if [ -f "$d/hang" ]; then echo $$ > "$d/run.pid"; exec sleep 30; fi
 exit $(cat "$d/exitcode" 2>/dev/null || echo 0)
 )");
         script.close();
-        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                              QFileDevice::ExeOwner);
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         CGlobalSettings::appDir = m_app.path();
     }
 
@@ -72,10 +71,7 @@ exit $(cat "$d/exitcode" 2>/dev/null || echo 0)
     }
 
     int runs() const { return read("runs.txt").count('\n'); }
-    QStringList lastArguments() const
-    {
-        return QString::fromUtf8(read("args.txt")).split('\n', Qt::SkipEmptyParts);
-    }
+    QStringList lastArguments() const { return QString::fromUtf8(read("args.txt")).split('\n', Qt::SkipEmptyParts); }
     pid_t pid(const QString& name) const { return pid_t(read(name).trimmed().toInt()); }
 
 private:
@@ -83,8 +79,8 @@ private:
 };
 
 // An object of two boxes, the second printed with extruder 1, standing at the plate centre.
-inline CPrintableObject* makeTwoPartObject(const glm::vec3& lo0, const glm::vec3& hi0,
-                                           const glm::vec3& lo1, const glm::vec3& hi1)
+inline CPrintableObject* makeTwoPartObject(const glm::vec3& lo0, const glm::vec3& hi0, const glm::vec3& lo1,
+                                           const glm::vec3& hi1)
 {
     auto* obj = new CPrintableObject(QString());
     fillBox(obj->getLastMesh(), lo0, hi0);

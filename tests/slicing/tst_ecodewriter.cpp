@@ -1,25 +1,25 @@
 // Before any libcrypto header: the test replaces the random method.
 #define OPENSSL_SUPPRESS_DEPRECATED
 
-#include "model/CPrintableObject.h"
 #include "crypto/Rc4Key.h"
-#include "model/StlCipher.h"
-#include "model/StlLoader.h"
-#include "fileSizeLimit.h"
-#include "gcodeFileFixtures.h"
 #include "crypto/hexText.h"
-#include "model/mesh.h"
-#include "profiles/profileLoader.h"
 #include "crypto/rc4.h"
 #include "ecodeDecoder.h"
+#include "fileSizeLimit.h"
+#include "gcodeFileFixtures.h"
+#include "model/CPrintableObject.h"
+#include "model/StlCipher.h"
+#include "model/StlLoader.h"
+#include "model/mesh.h"
+#include "profiles/profileLoader.h"
 #include "rsaTestKeys.h"
 
 #include <QBuffer>
 #include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QTranslator>
 #include <QtConcurrent>
 #include <QtEndian>
-#include <QTranslator>
 #include <QtTest>
 
 #include <openssl/rand.h>
@@ -39,47 +39,43 @@ public:
     }
 };
 
-
 const QString kTime = QStringLiteral("2 hours 1 minute");
 const QString kFilament = QStringLiteral("3.1 meter 9 gram");
-const QStringList kSource = {
-    ";Generated with the engine",
-    ";FLAVOR:Marlin",
-    ";TIME:6666",
-    ";Filament used: 0m",
-    ";Layer height: 0.1",
-    ";Print time: #P_TIME#",
-    ";Filament used: #F_AMNT#m #F_WGHT#g",
-    ";Generated again",
-    "",
-    "M117 Gr\u00fc\u00dfe \u00b0",
-    ";LAYER:0",
-    "G0 F9000 X1 Y1 Z0.3",
-    ";LAYER:0",
-    "G0 F9000 X2 Y2 Z0.3",
-    "G1 X3 Y3 E1"};
+const QStringList kSource = {";Generated with the engine",
+                             ";FLAVOR:Marlin",
+                             ";TIME:6666",
+                             ";Filament used: 0m",
+                             ";Layer height: 0.1",
+                             ";Print time: #P_TIME#",
+                             ";Filament used: #F_AMNT#m #F_WGHT#g",
+                             ";Generated again",
+                             "",
+                             "M117 Gr\u00fc\u00dfe \u00b0",
+                             ";LAYER:0",
+                             "G0 F9000 X1 Y1 Z0.3",
+                             ";LAYER:0",
+                             "G0 F9000 X2 Y2 Z0.3",
+                             "G1 X3 Y3 E1"};
 
 // The head of the user's G-code file: the engine's placeholder lines go.
-const QStringList kExpectedBody = {
-    ";Print time: " + kTime,
-    ";Filament used: " + kFilament,
-    ";Generated again",
-    "",
-    "M117 Gr\u00fc\u00dfe \u00b0",
-    ";LAYER:0",
-    "G0 F9000 X1 Y1 Z0.3",
-    ";LAYER:0",
-    "G0 F9000 X2 Y2",
-    "G0 Z0.3",
-    "G1 X3 Y3 E1"};
+const QStringList kExpectedBody = {";Print time: " + kTime,
+                                   ";Filament used: " + kFilament,
+                                   ";Generated again",
+                                   "",
+                                   "M117 Gr\u00fc\u00dfe \u00b0",
+                                   ";LAYER:0",
+                                   "G0 F9000 X1 Y1 Z0.3",
+                                   ";LAYER:0",
+                                   "G0 F9000 X2 Y2",
+                                   "G0 Z0.3",
+                                   "G1 X3 Y3 E1"};
 
 // Replaces libcrypto's random generator while it exists: it fails, or
 // gives only bytes of 255, which make key characters of code 128.
 class ScriptedRandom
 {
 public:
-    explicit ScriptedRandom(bool fail)
-        : m_old(RAND_get_rand_method())
+    explicit ScriptedRandom(bool fail) : m_old(RAND_get_rand_method())
     {
         RAND_set_rand_method(fail ? &s_failing : &s_highest);
     }
@@ -92,10 +88,10 @@ private:
         std::memset(buffer, 0xff, size_t(length));
         return 1;
     }
-    static inline RAND_METHOD s_failing = {nullptr, &ScriptedRandom::fail, nullptr, nullptr, &ScriptedRandom::fail,
-                                           nullptr};
-    static inline RAND_METHOD s_highest = {nullptr, &ScriptedRandom::highest, nullptr, nullptr,
-                                           &ScriptedRandom::highest, nullptr};
+    static inline RAND_METHOD s_failing = {nullptr, &ScriptedRandom::fail, nullptr,
+                                           nullptr, &ScriptedRandom::fail, nullptr};
+    static inline RAND_METHOD s_highest = {nullptr, &ScriptedRandom::highest, nullptr,
+                                           nullptr, &ScriptedRandom::highest, nullptr};
     const RAND_METHOD* m_old;
 };
 
@@ -265,15 +261,14 @@ void tst_ecodewriter::failures_data()
     QTest::addColumn<QString>("reason");
     const QStringList pems = {m_keys[0].spkiPem, m_keys[1].spkiPem};
     const QString notKeys = "Not a printer key file.";
-    QTest::newRow("other header") << keyFile(pems, "7:2", "\n", "KORVALINDER_KEX_") << "Wrong key file header"
-                                  << false << notKeys;
+    QTest::newRow("other header") << keyFile(pems, "7:2", "\n", "KORVALINDER_KEX_") << "Wrong key file header" << false
+                                  << notKeys;
     QTest::newRow("plain header") << QByteArray("KORVALINDER_KEY_\n7:1\n") + hexOf(pems.first().toLatin1()).toLatin1()
                                   << "Wrong key file header" << false << notKeys;
     QTest::newRow("empty key file") << QByteArray() << "Wrong key file header" << false << notKeys;
     QTest::newRow("count without colon") << keyFile(pems, "7") << "Wrong key count" << false << notKeys;
-    QTest::newRow("second key unusable") << keyFile({pems.first(), "no key"}, "7:2")
-                                         << "Unable encrypt RC4 password" << false
-                                         << "A printer key cannot be used.";
+    QTest::newRow("second key unusable") << keyFile({pems.first(), "no key"}, "7:2") << "Unable encrypt RC4 password"
+                                         << false << "A printer key cannot be used.";
     QTest::newRow("no random key") << keyFile(pems, "7:2") << "RC4: Failed to create random key" << true
                                    << "No random key could be made.";
 }
@@ -303,8 +298,7 @@ void tst_ecodewriter::failures()
     QVERIFY(!ok);
     QCOMPARE(failure.reason, "profileLoader|" + reason);
     QCOMPARE(readBytes(path("out.ecode")), QByteArray("old content\n"));
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
-             (QStringList{"out.ecode", "printers.pkey", "temp.gcode"}));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), (QStringList{"out.ecode", "printers.pkey", "temp.gcode"}));
     QCOMPARE(rc4GetKey(), QStringLiteral("an STL password"));
 }
 
@@ -322,8 +316,7 @@ void tst_ecodewriter::writeErrorKeepsOldFile()
     }
     QVERIFY(!ok);
     QCOMPARE(readBytes(path("out.ecode")), QByteArray("old content\n"));
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
-             (QStringList{"out.ecode", "printers.pkey", "temp.gcode"}));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), (QStringList{"out.ecode", "printers.pkey", "temp.gcode"}));
 }
 
 void tst_ecodewriter::processKeyLeftAlone()
@@ -409,12 +402,29 @@ namespace {
 
 // The engine's head with its placeholder lines and bounds, a start code with
 // markers, and two object groups.
-const QStringList kEngineOutput = {
-    ";FLAVOR:Marlin", ";TIME:6666", ";Filament used: 0m", ";Layer height: 0.2", ";MINX:2.14748e+06",
-    ";MAXX:-2.14748e+06", "", ";Generated with the engine", ";Print time: #P_TIME#",
-    ";Filament used: #F_AMNT#m #F_WGHT#g", ";Filament cost: none", "G28", "M82", ";LAYER_COUNT:1", ";LAYER:0",
-    ";TYPE:SKIRT", "G0 F9000 X10 Y10 Z0.3", "G1 X20 Y10 E1", ";LAYER:0", "G0 F9000 X30 Y30 Z0.3",
-    "G1 X40 Y35 E2", "M104 S0", "M84"};
+const QStringList kEngineOutput = {";FLAVOR:Marlin",
+                                   ";TIME:6666",
+                                   ";Filament used: 0m",
+                                   ";Layer height: 0.2",
+                                   ";MINX:2.14748e+06",
+                                   ";MAXX:-2.14748e+06",
+                                   "",
+                                   ";Generated with the engine",
+                                   ";Print time: #P_TIME#",
+                                   ";Filament used: #F_AMNT#m #F_WGHT#g",
+                                   ";Filament cost: none",
+                                   "G28",
+                                   "M82",
+                                   ";LAYER_COUNT:1",
+                                   ";LAYER:0",
+                                   ";TYPE:SKIRT",
+                                   "G0 F9000 X10 Y10 Z0.3",
+                                   "G1 X20 Y10 E1",
+                                   ";LAYER:0",
+                                   "G0 F9000 X30 Y30 Z0.3",
+                                   "G1 X40 Y35 E2",
+                                   "M104 S0",
+                                   "M84"};
 
 QStringList messages;
 

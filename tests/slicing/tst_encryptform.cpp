@@ -1,6 +1,6 @@
-#include "slicing/CEncryptGcodeForm.h"
 #include "app/CGlobalSettings.h"
 #include "ecodeDecoder.h"
+#include "slicing/CEncryptGcodeForm.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -95,7 +95,8 @@ void tst_encryptform::defaults_data()
     QTest::addColumn<bool>("saveEnabled");
     QTest::newRow("recent key file") << "plate" << QStringList{"keys/gone.pkey", "keys/a.pkey"} << "ecode/plate.ecode"
                                      << "keys/a.pkey" << true;
-    QTest::newRow("no name") << "" << QStringList{"keys/a.pkey"} << "" << "keys/a.pkey" << false;
+    QTest::newRow("no name") << "" << QStringList{"keys/a.pkey"} << ""
+                             << "keys/a.pkey" << false;
     QTest::newRow("no recent key file exists") << "plate" << QStringList{"keys/gone.pkey"} << "ecode/plate.ecode"
                                                << "keys" << false;
     QTest::newRow("recent folder") << "plate" << QStringList{"ecode", "keys/a.pkey"} << "ecode/plate.ecode"
@@ -127,13 +128,20 @@ void tst_encryptform::saveEnabling_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("output");
     QTest::addColumn<bool>("enabled");
-    QTest::newRow("new file in an existing folder") << true << "keys/a.pkey" << "ecode/new.ecode" << true;
-    QTest::newRow("existing output file") << true << "keys/a.pkey" << "keys/a.pkey" << true;
-    QTest::newRow("no engine output") << false << "keys/a.pkey" << "ecode/new.ecode" << false;
-    QTest::newRow("missing key file") << true << "keys/b.pkey" << "ecode/new.ecode" << false;
-    QTest::newRow("key is a folder") << true << "keys" << "ecode/new.ecode" << false;
-    QTest::newRow("no output") << true << "keys/a.pkey" << "" << false;
-    QTest::newRow("output is a folder") << true << "keys/a.pkey" << "ecode" << false;
+    QTest::newRow("new file in an existing folder") << true << "keys/a.pkey"
+                                                    << "ecode/new.ecode" << true;
+    QTest::newRow("existing output file") << true << "keys/a.pkey"
+                                          << "keys/a.pkey" << true;
+    QTest::newRow("no engine output") << false << "keys/a.pkey"
+                                      << "ecode/new.ecode" << false;
+    QTest::newRow("missing key file") << true << "keys/b.pkey"
+                                      << "ecode/new.ecode" << false;
+    QTest::newRow("key is a folder") << true << "keys"
+                                     << "ecode/new.ecode" << false;
+    QTest::newRow("no output") << true << "keys/a.pkey"
+                               << "" << false;
+    QTest::newRow("output is a folder") << true << "keys/a.pkey"
+                                        << "ecode" << false;
 }
 
 void tst_encryptform::saveEnabling()

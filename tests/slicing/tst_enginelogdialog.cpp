@@ -14,8 +14,7 @@ class MarkingTranslator : public QTranslator
 {
 public:
     bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* sourceText, const char* = nullptr,
-                      int = -1) const override
+    QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
     {
         if (qstrcmp(context, "engineLogDialog") != 0)
             return QString();
@@ -51,8 +50,7 @@ void tst_enginelogdialog::showsLogReadOnly()
     CEngineLogDialog dialog(false, text);
     QCOMPARE(dialog.size(), QSize(413, 328));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Engine log..."));
-    QCOMPARE(dialog.findChild<QLabel*>("label")->text(),
-             QStringLiteral("The slicing engine reported the following"));
+    QCOMPARE(dialog.findChild<QLabel*>("label")->text(), QStringLiteral("The slicing engine reported the following"));
     auto* edit = dialog.findChild<QPlainTextEdit*>("plainTextEdit");
     QVERIFY(edit->isReadOnly());
     QCOMPARE(edit->toPlainText(), QString(text).replace("\r\n", "\n"));
@@ -106,8 +104,7 @@ void tst_enginelogdialog::retranslatesOnLanguageChange()
     QVERIFY(QCoreApplication::installTranslator(&translator));
     QCoreApplication::sendPostedEvents();
     QCOMPARE(dialog.windowTitle(), QStringLiteral("<Engine log...>"));
-    QCOMPARE(dialog.findChild<QLabel*>("label")->text(),
-             QStringLiteral("<The slicing engine reported the following>"));
+    QCOMPARE(dialog.findChild<QLabel*>("label")->text(), QStringLiteral("<The slicing engine reported the following>"));
     QCOMPARE(dialog.findChild<QPushButton*>("pushButtonOk")->text(), QStringLiteral("<Ok>"));
     QCOMPARE(dialog.findChild<QPlainTextEdit*>("plainTextEdit")->toPlainText(), QStringLiteral("log text"));
     QCoreApplication::removeTranslator(&translator);

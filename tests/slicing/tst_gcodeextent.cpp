@@ -1,11 +1,11 @@
+#include "eventWait.h"
+#include "gcodeFileFixtures.h"
+#include "profiles/profileLoader.h"
 #include "slicing/launcher/FileStamp.h"
 #include "slicing/launcher/GCodeCheck.h"
 #include "slicing/launcher/GCodeExtent.h"
 #include "slicing/launcher/GCodeExtentFollower.h"
 #include "slicing/launcher/GCodeExtentRecord.h"
-#include "eventWait.h"
-#include "gcodeFileFixtures.h"
-#include "profiles/profileLoader.h"
 
 #include <QtTest>
 
@@ -46,7 +46,8 @@ const QStringList kBoundLines = {";MINX:0", ";MINY:0", ";MINZ:0", ";MAXX:0", ";M
 QByteArray printed(float shift)
 {
     QStringList text = kBoundLines;
-    text << "M82" << "G0 X100 Y100 Z5";
+    text << "M82"
+         << "G0 X100 Y100 Z5";
     for (int i = 0; i < 40; ++i)
         text << QStringLiteral("G1 X%1 Y%2 Z0.3 E%3").arg(10 + i * shift).arg(20 - i).arg(i + 1);
     return lines(text);
@@ -76,27 +77,25 @@ void tst_gcodeextent::linesAsOneByOne_data()
     // own does, the lines that only the long way can read included.
     QTest::addColumn<QByteArray>("text");
     const auto lines = [](const QStringList& list) { return list.join(QLatin1Char('\n')).toUtf8() + '\n'; };
-    QTest::newRow("plain moves")
-        << lines({"G0 F9000 X10 Y20 Z0.3", "G1 X1 Y2 E0.5", "G1 X-1.25 Y3 E1", "G1 E-2", "G1 X5 Y5 E3 ;wall",
-                  "G0  X7   Y8 ", "G1 X9 Y9 E4;", "G1", "G1 ;", "G1 ", "G0 Z5", "G1 X1 Y1 E5 E4.5"});
+    QTest::newRow("plain moves") << lines({"G0 F9000 X10 Y20 Z0.3", "G1 X1 Y2 E0.5", "G1 X-1.25 Y3 E1", "G1 E-2",
+                                           "G1 X5 Y5 E3 ;wall", "G0  X7   Y8 ", "G1 X9 Y9 E4;", "G1", "G1 ;", "G1 ",
+                                           "G0 Z5", "G1 X1 Y1 E5 E4.5"});
     QTest::newRow("blanks other than spaces")
-        << lines({"G1 X1 Y1 Z1 E1", "G1\tX2 Y2 E2", "G1 X3\tY3 E3", "G1 X4 Y4 E4\r", " G1 X5 Y5 E5",
-                  "G1 X6 Y6 E6 \r", "G1 F1200\r", "G1 X7 Y7 E7\x0b"});
+        << lines({"G1 X1 Y1 Z1 E1", "G1\tX2 Y2 E2", "G1 X3\tY3 E3", "G1 X4 Y4 E4\r", " G1 X5 Y5 E5", "G1 X6 Y6 E6 \r",
+                  "G1 F1200\r", "G1 X7 Y7 E7\x0b"});
     QTest::newRow("numbers the long way")
         << lines({"G1 X1 Y1 Z1 E1", "G1 X1e2 Y2 E2", "G1 X12. Y3 E3", "G1 X.5 Y4 E4", "G1 X+5 Y5 E5",
                   "G1 X1234567890123456 Y6 E6", "G1 X123456789012345 Y7 E7", "G1 X1.23456789012345 Y8 E8",
                   "G1 X- Y9 E9", "G1 X1.2.3 Y10 E10", "G1 X5Y6 E11", "G1 Xnan Y12 E12", "G1 X20 Y20 E13",
                   "G1 Xinf Y13 E14", "G1 X-0 Y-0.0 E15", "G1 X Y14 E16"});
-    QTest::newRow("text outside ASCII")
-        << lines({"G1 X1 Y1 Z1 E1", "G1 X2 Y2 E2 ;\u00fcber", "G1 X3\u00a0Y3 E3", "G1 X\u00fc Y4 E4",
-                  "G1 F\u00fc X5 Y5 E5", "\u00fcG1 X6 Y6 E6"});
-    QTest::newRow("modes and resets")
-        << lines({"M83", "G1 X1 Y1 Z0.2 E0.5", "G1 X2 Y2 E-0.5", "G1 X3 Y3 E0", "M82", "G92 E0",
-                  "G1 X4 Y4 E0.1", "G1 X5 Y5 E0.05", "G10 X99 Y99 E9", "G11", "G1 X6 Y6 E1", "G92 E0 X0",
-                  "G1 X-3 Y-3 E0.5", "G0 X50 Y50", "M83 ", "G1 X51 Y51 E1"});
+    QTest::newRow("text outside ASCII") << lines({"G1 X1 Y1 Z1 E1", "G1 X2 Y2 E2 ;\u00fcber", "G1 X3\u00a0Y3 E3",
+                                                  "G1 X\u00fc Y4 E4", "G1 F\u00fc X5 Y5 E5", "\u00fcG1 X6 Y6 E6"});
+    QTest::newRow("modes and resets") << lines({"M83", "G1 X1 Y1 Z0.2 E0.5", "G1 X2 Y2 E-0.5", "G1 X3 Y3 E0", "M82",
+                                                "G92 E0", "G1 X4 Y4 E0.1", "G1 X5 Y5 E0.05", "G10 X99 Y99 E9", "G11",
+                                                "G1 X6 Y6 E1", "G92 E0 X0", "G1 X-3 Y-3 E0.5", "G0 X50 Y50", "M83 ",
+                                                "G1 X51 Y51 E1"});
     QTest::newRow("extrusions that round alike")
-        << lines({"G1 X1 Y1 Z1 E1234.56789", "G1 X2 Y2 E1234.5679", "G1 X-3 Y-3 E1234.56791",
-                  "G1 X4 Y4 E1234.568"});
+        << lines({"G1 X1 Y1 Z1 E1234.56789", "G1 X2 Y2 E1234.5679", "G1 X-3 Y-3 E1234.56791", "G1 X4 Y4 E1234.568"});
     QTest::newRow("comments and empty lines")
         << lines({";FLAVOR:Marlin", "", ";G1 X100 Y100 E100", "G1 X1 Y1 Z1 E1", "", "", ";", "G1 X2 Y2 E2"});
     QTest::newRow("last line without line end") << QByteArray("G1 X1 Y1 Z1 E1\nG1 X-5 Y9 E2");
@@ -156,7 +155,8 @@ void tst_gcodeextent::chunksAsOnePass_data()
         moves << (i % 10 == 0 ? QStringLiteral("G0 X%1 Y%1 Z%2").arg(i).arg(0.3 + i / 10) : move);
         // Each layer lower, and a NaN the first bound after a chunk's state
         // is known.
-        nan << QStringLiteral("G0 X0 Y0 Z%1").arg((60 - i) / 10.0) << QStringLiteral("G1 X%1 Y1 E%2").arg(i).arg(2 * i + 1)
+        nan << QStringLiteral("G0 X0 Y0 Z%1").arg((60 - i) / 10.0)
+            << QStringLiteral("G1 X%1 Y1 E%2").arg(i).arg(2 * i + 1)
             << QStringLiteral("G1 X2 Y2 Znan E%1").arg(2 * i + 2);
     }
     QTest::newRow("relative extrusion") << lines(relative);
@@ -175,7 +175,8 @@ void tst_gcodeextent::chunksAsOnePass()
     for (const int threads : {1, 2, 3, 8}) {
         for (const qint64 least : {1, 7, 40, 1000}) {
             const std::optional<GCodeExtent> chunked = GCodeExtent::read(path, threads, least);
-            QVERIFY2(chunked && *chunked == whole, qPrintable(QStringLiteral("%1 threads, %2 bytes").arg(threads).arg(least)));
+            QVERIFY2(chunked && *chunked == whole,
+                     qPrintable(QStringLiteral("%1 threads, %2 bytes").arg(threads).arg(least)));
         }
     }
     // Taken on from a line start, after the bytes before it were read.
@@ -197,9 +198,20 @@ void tst_gcodeextent::plainNumbersAsTheFullConversion()
     // of it; with an exponent behind it, the word takes the full conversion.
     // Halfway between two floats, or so near it that a product with 1e-13
     // would round to the other float.
-    QList<QByteArray> numbers = {"16777217", "16777219", "-16777217", "33554433", "0.0206144368276",
-                                 "0.3547333329916", "-0.7071473300457", "0.9153992831707", "0.1", "1677721.7",
-                                 "0", "-0", "999999999999999", "0.000000000000001"};
+    QList<QByteArray> numbers = {"16777217",
+                                 "16777219",
+                                 "-16777217",
+                                 "33554433",
+                                 "0.0206144368276",
+                                 "0.3547333329916",
+                                 "-0.7071473300457",
+                                 "0.9153992831707",
+                                 "0.1",
+                                 "1677721.7",
+                                 "0",
+                                 "-0",
+                                 "999999999999999",
+                                 "0.000000000000001"};
     QRandomGenerator random(63);
     for (int i = 0; i < 100000; ++i) {
         const int digits = 1 + int(random.bounded(15));
@@ -255,26 +267,20 @@ void tst_gcodeextent::keptExtent_data()
     };
     QTest::newRow("kept and right") << Change([](const QString&, const QString&) {}) << true;
     QTest::newRow("missing") << Change([](const QString&, const QString& record) { QFile::remove(record); }) << false;
-    QTest::newRow("stale: the G-code rewritten, same size")
-        << Change([](const QString& gcode, const QString&) {
-               QVERIFY(writeBytes(gcode, printed(0.5f).replace("Z0.3", "Z0.4")));
-           })
-        << false;
-    QTest::newRow("stale: the G-code replaced by a copy")
-        << Change([](const QString& gcode, const QString&) {
-               QVERIFY(QFile::copy(gcode, gcode + ".copy"));
-               QVERIFY(QFile::remove(gcode));
-               QVERIFY(QFile::rename(gcode + ".copy", gcode));
-           })
-        << false;
-    QTest::newRow("damaged: a digit of the extent changed")
-        << editRecord([](QByteArray* bytes) {
-               QList<QByteArray> fields = bytes->split(' ');
-               QByteArray& extent = fields[fields.size() - 2];
-               extent[0] = extent[0] == '1' ? '2' : '1';
-               *bytes = fields.join(' ');
-           })
-        << false;
+    QTest::newRow("stale: the G-code rewritten, same size") << Change([](const QString& gcode, const QString&) {
+        QVERIFY(writeBytes(gcode, printed(0.5f).replace("Z0.3", "Z0.4")));
+    }) << false;
+    QTest::newRow("stale: the G-code replaced by a copy") << Change([](const QString& gcode, const QString&) {
+        QVERIFY(QFile::copy(gcode, gcode + ".copy"));
+        QVERIFY(QFile::remove(gcode));
+        QVERIFY(QFile::rename(gcode + ".copy", gcode));
+    }) << false;
+    QTest::newRow("damaged: a digit of the extent changed") << editRecord([](QByteArray* bytes) {
+        QList<QByteArray> fields = bytes->split(' ');
+        QByteArray& extent = fields[fields.size() - 2];
+        extent[0] = extent[0] == '1' ? '2' : '1';
+        *bytes = fields.join(' ');
+    }) << false;
     QTest::newRow("damaged: cut short") << editRecord([](QByteArray* bytes) { bytes->chop(5); }) << false;
     QTest::newRow("damaged: empty") << editRecord([](QByteArray* bytes) { bytes->clear(); }) << false;
     QTest::newRow("damaged: more after it") << editRecord([](QByteArray* bytes) { bytes->append("x\n"); }) << false;
@@ -317,8 +323,9 @@ void tst_gcodeextent::keptExtentIsUsed()
     GCodeExtent otherExtent;
     otherExtent.addLines(other.constData(), other.constData() + other.size());
     QVERIFY(GCodeExtentRecord::write(gcode, FileStamp::of(gcode), QFileInfo(gcode).size(), otherExtent));
-    QVERIFY(saved(gcode, dir.filePath(QStringLiteral("out.gcode")))
-                .startsWith(lines({";MINX:-4.00", ";MINY:2.00", ";MINZ:3.00", ";MAXX:1.00", ";MAXY:5.00", ";MAXZ:3.00"})));
+    QVERIFY(
+        saved(gcode, dir.filePath(QStringLiteral("out.gcode")))
+            .startsWith(lines({";MINX:-4.00", ";MINY:2.00", ";MINZ:3.00", ";MAXX:1.00", ";MAXY:5.00", ";MAXZ:3.00"})));
     // A stamp that is not settled keeps nothing.
     FileStamp unsettled = FileStamp::of(gcode);
     unsettled.settled = false;

@@ -84,25 +84,24 @@ void tst_gcodewriter::copy_data()
                   "M117 #F_AMNT#m #F_WGHT#g and #F_AMNT#m #F_WGHT#g", "M117 #F_AMNT#m #F_WGHT#g"})
         << lines({"M117 " + kTime + " / " + kTime, "M117 #P_TIME#", "M117 #F_AMNT# #F_WGHT#",
                   "M117 " + kFilament + " and " + kFilament, "M117 #F_AMNT#m #F_WGHT#g"});
-    QTest::newRow("one group unchanged")
-        << lines({";LAYER:0", "G0 F9000 X100 Y50 Z0.3", "G1 X1 Y1 E1", ";LAYER:1", "G0 X5 Y5 Z0.6"})
-        << lines({";LAYER:0", "G0 F9000 X100 Y50 Z0.3", "G1 X1 Y1 E1", ";LAYER:1", "G0 X5 Y5 Z0.6"});
+    QTest::newRow("one group unchanged") << lines(
+        {";LAYER:0", "G0 F9000 X100 Y50 Z0.3", "G1 X1 Y1 E1", ";LAYER:1",
+         "G0 X5 Y5 Z0.6"}) << lines({";LAYER:0", "G0 F9000 X100 Y50 Z0.3", "G1 X1 Y1 E1", ";LAYER:1", "G0 X5 Y5 Z0.6"});
     QTest::newRow("later groups split at Z")
-        << lines({";LAYER:0", "G0 F9000 X100 Y50 Z0.3", ";LAYER:0", ";TYPE:SKIRT", "G1 X1 E1",
-                  "G0 F9000 X10 Y20 Z0.3", "G0 X11 Y21 Z0.3", ";LAYER:0", "G0 F3600 X1 Y2 Z0.2"})
-        << lines({";LAYER:0", "G0 F9000 X100 Y50 Z0.3", ";LAYER:0", ";TYPE:SKIRT", "G1 X1 E1",
-                  "G0 F9000 X10 Y20", "G0 Z0.3", "G0 X11 Y21 Z0.3", ";LAYER:0", "G0 F3600 X1 Y2", "G0 Z0.2"});
-    QTest::newRow("travel without Z is not split")
-        << lines({";LAYER:0", ";LAYER:0", "G0 X1 Y2", "G0 X3 Y4 Z5"})
-        << lines({";LAYER:0", ";LAYER:0", "G0 X1 Y2", "G0 X3 Y4 Z5"});
-    const QStringList sentinels = {";MINX:2.14748e+06", ";MINY:2.14748e+06", ";MINZ:2.14748e+06",
+        << lines({";LAYER:0", "G0 F9000 X100 Y50 Z0.3", ";LAYER:0", ";TYPE:SKIRT", "G1 X1 E1", "G0 F9000 X10 Y20 Z0.3",
+                  "G0 X11 Y21 Z0.3", ";LAYER:0", "G0 F3600 X1 Y2 Z0.2"})
+        << lines({";LAYER:0", "G0 F9000 X100 Y50 Z0.3", ";LAYER:0", ";TYPE:SKIRT", "G1 X1 E1", "G0 F9000 X10 Y20",
+                  "G0 Z0.3", "G0 X11 Y21 Z0.3", ";LAYER:0", "G0 F3600 X1 Y2", "G0 Z0.2"});
+    QTest::newRow("travel without Z is not split") << lines({";LAYER:0", ";LAYER:0", "G0 X1 Y2", "G0 X3 Y4 Z5"})
+                                                   << lines({";LAYER:0", ";LAYER:0", "G0 X1 Y2", "G0 X3 Y4 Z5"});
+    const QStringList sentinels = {";MINX:2.14748e+06",  ";MINY:2.14748e+06",  ";MINZ:2.14748e+06",
                                    ";MAXX:-2.14748e+06", ";MAXY:-2.14748e+06", ";MAXZ:-2.14748e+06"};
-    const QStringList moves = {"M82", "G0 X100 Y100 Z5", "G1 X20 Y30 Z0.3 E1", "G1 X40.5 Y35 E2", "G1 X60 Y80 E1.5",
-                               "G92 E0", "G1 X45 Y50 Z0.6 E0.5", "G0 X200 Y200 Z10"};
+    const QStringList moves = {
+        "M82",    "G0 X100 Y100 Z5",      "G1 X20 Y30 Z0.3 E1", "G1 X40.5 Y35 E2", "G1 X60 Y80 E1.5",
+        "G92 E0", "G1 X45 Y50 Z0.6 E0.5", "G0 X200 Y200 Z10"};
     QTest::newRow("head bounds hold the printed extent")
         << lines(sentinels + moves)
-        << lines(QStringList{";MINX:20.00", ";MINY:30.00", ";MINZ:0.30", ";MAXX:100.00", ";MAXY:100.00",
-                             ";MAXZ:0.60"}
+        << lines(QStringList{";MINX:20.00", ";MINY:30.00", ";MINZ:0.30", ";MAXX:100.00", ";MAXY:100.00", ";MAXZ:0.60"}
                  + moves);
     const QStringList numbers = {"G0 X5 Y5 Z0.3", "G1 X0.5 Y10 E1", "G1  X12.345678901234567 Y-0.25 E2 ;",
                                  "G1 X-1 Y-1 E1"};

@@ -3,10 +3,10 @@
 #include "slicerFixtures.h"
 
 #include "app/CGlobalSettings.h"
-#include "profiles/CProfile.h"
-#include "slicing/CSlicer.h"
-#include "profiles/profileLoader.h"
 #include "model/scene.h"
+#include "profiles/CProfile.h"
+#include "profiles/profileLoader.h"
+#include "slicing/CSlicer.h"
 
 #include <QFutureWatcher>
 #include <QSignalSpy>
@@ -141,8 +141,8 @@ void tst_gcodewriter_engine::userFileFromEngineOutput()
     QVERIFY(!time.isEmpty() && !filament.isEmpty());
     QCOMPARE(countContaining(user, QStringLiteral(";Print time: ") + time), 1);
     QCOMPARE(countContaining(user, QStringLiteral(";Filament used: ") + filament), 1);
-    for (const char* gone : {";FLAVOR:", ";TIME:6666", ";Layer height:", "#P_TIME#", "#F_AMNT#m #F_WGHT#g",
-                             ";Filament cost: none"})
+    for (const char* gone :
+         {";FLAVOR:", ";TIME:6666", ";Layer height:", "#P_TIME#", "#F_AMNT#m #F_WGHT#g", ";Filament cost: none"})
         QCOMPARE(countContaining(user, QString::fromLatin1(gone)), 0);
     // The header and the unknown cost go, everything else stays, in order.
     QVERIFY2(engine.size() - user.size() >= 5 && engine.size() - user.size() <= 6,

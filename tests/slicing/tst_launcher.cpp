@@ -3,13 +3,16 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sys/stat.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <sys/stat.h>
 #include <thread>
 
+#include "eventWait.h"
+#include "fileSizeLimit.h"
+#include "launcherFixtures.h"
 #include "slicing/launcher/EngineArguments.h"
 #include "slicing/launcher/EngineDefinitions.h"
 #include "slicing/launcher/EngineDefinitionsCache.h"
@@ -17,9 +20,6 @@
 #include "slicing/launcher/GCodeCheck.h"
 #include "slicing/launcher/SettingFormula.h"
 #include "slicing/launcher/StlShift.h"
-#include "eventWait.h"
-#include "fileSizeLimit.h"
-#include "launcherFixtures.h"
 
 namespace {
 
@@ -49,8 +49,8 @@ QString valueIn(const QStringList& args, const QString& scope, const QString& ke
 
 bool sameDefinitions(const EngineDefinitions& a, const EngineDefinitions& b)
 {
-    if (a.settings.size() != b.settings.size() || a.defaults != b.defaults
-        || a.machineOverrides != b.machineOverrides || a.extruderKeys != b.extruderKeys)
+    if (a.settings.size() != b.settings.size() || a.defaults != b.defaults || a.machineOverrides != b.machineOverrides
+        || a.extruderKeys != b.extruderKeys)
         return false;
     for (auto it = a.settings.begin(); it != a.settings.end(); ++it) {
         const auto found = b.settings.find(it.key());
@@ -140,8 +140,8 @@ private slots:
             << "fdmprinter.def.json" << QByteArray("[0,0,1]]\"") << QByteArray("[0,0,2]]\"") << false;
         QTest::newRow("parent replaced, same size and time")
             << "fdmprinter.def.json replaced" << QByteArray("[0,0,1]]\"") << QByteArray("[0,0,2]]\"") << false;
-        QTest::newRow("printer file written unchanged") << "Korvalinder_Dual.def.json" << QByteArray("{")
-                                                        << QByteArray("{") << true;
+        QTest::newRow("printer file written unchanged")
+            << "Korvalinder_Dual.def.json" << QByteArray("{") << QByteArray("{") << true;
         QTest::newRow("cache byte flipped") << "cache" << QByteArray() << QByteArray("flip") << false;
         QTest::newRow("cache cut short") << "cache" << QByteArray() << QByteArray("cut") << false;
     }
@@ -170,11 +170,15 @@ private slots:
                     (*bytes)[bytes->size() / 2] = char((*bytes)[bytes->size() / 2] ^ 1);
             });
         else if (edited.endsWith(" replaced"))
-            replaceKeepingTimes(dir.path() + "/" + edited.section(' ', 0, 0),
-                                [&](QByteArray* bytes) { QVERIFY(bytes->contains(from)); bytes->replace(from, to); });
+            replaceKeepingTimes(dir.path() + "/" + edited.section(' ', 0, 0), [&](QByteArray* bytes) {
+                QVERIFY(bytes->contains(from));
+                bytes->replace(from, to);
+            });
         else if (!edited.isEmpty())
-            rewrite(dir.path() + "/" + edited,
-                    [&](QByteArray* bytes) { QVERIFY(bytes->contains(from)); bytes->replace(from, to); });
+            rewrite(dir.path() + "/" + edited, [&](QByteArray* bytes) {
+                QVERIFY(bytes->contains(from));
+                bytes->replace(from, to);
+            });
         EngineDefinitions cached;
         bool staleStamps = false;
         QCOMPARE(EngineDefinitionsCache::read(cache, &cached, &staleStamps), taken);
@@ -259,40 +263,113 @@ private slots:
         const QString mesh = "extruder_nr=0 bottom_layers=0 top_layers=4 infill_overlap=15 infill_pattern=grid";
 
         // Extruder-defined settings given globally reach every extruder.
-        QTest::newRow("diameter copied") << base << speeds << "" << mesh << "-e0" << "material_diameter" << "1.75";
-        QTest::newRow("nozzle copied") << base << speeds << "" << mesh << "-e0" << "machine_nozzle_size" << "0.4";
-        QTest::newRow("diameter copied to e1") << base << "" << "speed_print=40" << mesh << "-e1" << "material_diameter" << "1.75";
-        QTest::newRow("own diameter kept") << base << "material_diameter=2.85" << "" << mesh << "-e0" << "material_diameter" << "2.85";
-        QTest::newRow("temperature not copied") << base << speeds << "" << mesh << "-e0" << "material_print_temperature" << "";
+        QTest::newRow("diameter copied") << base << speeds << "" << mesh << "-e0"
+                                         << "material_diameter"
+                                         << "1.75";
+        QTest::newRow("nozzle copied") << base << speeds << "" << mesh << "-e0"
+                                       << "machine_nozzle_size"
+                                       << "0.4";
+        QTest::newRow("diameter copied to e1") << base << ""
+                                               << "speed_print=40" << mesh << "-e1"
+                                               << "material_diameter"
+                                               << "1.75";
+        QTest::newRow("own diameter kept") << base << "material_diameter=2.85"
+                                           << "" << mesh << "-e0"
+                                           << "material_diameter"
+                                           << "2.85";
+        QTest::newRow("temperature not copied") << base << speeds << "" << mesh << "-e0"
+                                                << "material_print_temperature"
+                                                << "";
         // Children of line_width, material_flow and support_extruder_nr.
-        QTest::newRow("wall_line_width") << base << speeds << "" << mesh << "" << "wall_line_width" << "0.42";
-        QTest::newRow("wall_line_width_0") << base << speeds << "" << mesh << "" << "wall_line_width_0" << "0.42";
-        QTest::newRow("skin_line_width") << base << speeds << "" << mesh << "" << "skin_line_width" << "0.42";
-        QTest::newRow("wall_material_flow") << QString(base).replace("material_flow=100", "material_flow=95") << speeds << "" << mesh << "" << "wall_material_flow" << "95";
-        QTest::newRow("support_infill_extruder_nr") << base + " support_extruder_nr=1" << speeds << "" << mesh << "" << "support_infill_extruder_nr" << "1";
-        QTest::newRow("support_interface_extruder_nr") << base + " support_extruder_nr=1" << speeds << "" << mesh << "" << "support_interface_extruder_nr" << "1";
+        QTest::newRow("wall_line_width") << base << speeds << "" << mesh << ""
+                                         << "wall_line_width"
+                                         << "0.42";
+        QTest::newRow("wall_line_width_0") << base << speeds << "" << mesh << ""
+                                           << "wall_line_width_0"
+                                           << "0.42";
+        QTest::newRow("skin_line_width") << base << speeds << "" << mesh << ""
+                                         << "skin_line_width"
+                                         << "0.42";
+        QTest::newRow("wall_material_flow")
+            << QString(base).replace("material_flow=100", "material_flow=95") << speeds << "" << mesh << ""
+            << "wall_material_flow"
+            << "95";
+        QTest::newRow("support_infill_extruder_nr") << base + " support_extruder_nr=1" << speeds << "" << mesh << ""
+                                                    << "support_infill_extruder_nr"
+                                                    << "1";
+        QTest::newRow("support_interface_extruder_nr") << base + " support_extruder_nr=1" << speeds << "" << mesh << ""
+                                                       << "support_interface_extruder_nr"
+                                                       << "1";
         // Evaluated, not copied: 0.5 * (0.4 + 0.42) * 15 / 100.
-        QTest::newRow("infill_overlap_mm") << base << speeds << "" << mesh << "m.stl" << "infill_overlap_mm" << "0.0615";
-        QTest::newRow("infill_overlap_mm concentric") << base << speeds << "" << QString(mesh).replace("grid", "concentric") << "m.stl" << "infill_overlap_mm" << "0";
-        QTest::newRow("initial_bottom_layers") << base << speeds << "" << mesh << "m.stl" << "initial_bottom_layers" << "0";
-        QTest::newRow("speed_print_layer_0") << base << speeds << "" << mesh << "-e0" << "speed_print_layer_0" << "20";
-        QTest::newRow("speed_travel_layer_0") << base << speeds << "" << mesh << "-e0" << "speed_travel_layer_0" << "60";
-        QTest::newRow("speed_support") << base << speeds << "" << mesh << "-e0" << "speed_support" << "50";
-        QTest::newRow("speed_prime_tower") << base << speeds << "" << mesh << "-e0" << "speed_prime_tower" << "50";
-        QTest::newRow("speed_support_interface") << base << speeds << "" << mesh << "-e0" << "speed_support_interface" << "33.33333333";
-        QTest::newRow("speed_roofing") << base << speeds << "" << mesh << "-e0" << "speed_roofing" << "35";
-        QTest::newRow("skirt_brim_speed") << base << speeds << "" << mesh << "-e0" << "skirt_brim_speed" << "20";
-        QTest::newRow("given value kept") << base << speeds + " speed_print_layer_0=25" << "" << mesh << "-e0" << "speed_print_layer_0" << "25";
-        QTest::newRow("support_top_distance") << base + " support_z_distance=0.15 support_type=everywhere" << speeds << "" << mesh << "" << "support_top_distance" << "0.15";
-        QTest::newRow("support_bottom_distance everywhere") << base + " support_z_distance=0.15 support_type=everywhere" << speeds << "" << mesh << "" << "support_bottom_distance" << "0.15";
-        QTest::newRow("support_bottom_distance buildplate") << base + " support_z_distance=0.15 support_type=buildplate" << speeds << "" << mesh << "" << "support_bottom_distance" << "0";
-        QTest::newRow("initial temperature per extruder") << "machine_nozzle_size=0.4" << "material_print_temperature=225" << "material_print_temperature=245" << mesh << "-e1" << "material_initial_print_temperature" << "235";
-        QTest::newRow("final temperature per extruder") << "machine_nozzle_size=0.4" << "material_print_temperature=225" << "material_print_temperature=245" << mesh << "-e0" << "material_final_print_temperature" << "210";
+        QTest::newRow("infill_overlap_mm") << base << speeds << "" << mesh << "m.stl"
+                                           << "infill_overlap_mm"
+                                           << "0.0615";
+        QTest::newRow("infill_overlap_mm concentric")
+            << base << speeds << "" << QString(mesh).replace("grid", "concentric") << "m.stl"
+            << "infill_overlap_mm"
+            << "0";
+        QTest::newRow("initial_bottom_layers") << base << speeds << "" << mesh << "m.stl"
+                                               << "initial_bottom_layers"
+                                               << "0";
+        QTest::newRow("speed_print_layer_0") << base << speeds << "" << mesh << "-e0"
+                                             << "speed_print_layer_0"
+                                             << "20";
+        QTest::newRow("speed_travel_layer_0") << base << speeds << "" << mesh << "-e0"
+                                              << "speed_travel_layer_0"
+                                              << "60";
+        QTest::newRow("speed_support") << base << speeds << "" << mesh << "-e0"
+                                       << "speed_support"
+                                       << "50";
+        QTest::newRow("speed_prime_tower") << base << speeds << "" << mesh << "-e0"
+                                           << "speed_prime_tower"
+                                           << "50";
+        QTest::newRow("speed_support_interface") << base << speeds << "" << mesh << "-e0"
+                                                 << "speed_support_interface"
+                                                 << "33.33333333";
+        QTest::newRow("speed_roofing") << base << speeds << "" << mesh << "-e0"
+                                       << "speed_roofing"
+                                       << "35";
+        QTest::newRow("skirt_brim_speed") << base << speeds << "" << mesh << "-e0"
+                                          << "skirt_brim_speed"
+                                          << "20";
+        QTest::newRow("given value kept") << base << speeds + " speed_print_layer_0=25"
+                                          << "" << mesh << "-e0"
+                                          << "speed_print_layer_0"
+                                          << "25";
+        QTest::newRow("support_top_distance")
+            << base + " support_z_distance=0.15 support_type=everywhere" << speeds << "" << mesh << ""
+            << "support_top_distance"
+            << "0.15";
+        QTest::newRow("support_bottom_distance everywhere")
+            << base + " support_z_distance=0.15 support_type=everywhere" << speeds << "" << mesh << ""
+            << "support_bottom_distance"
+            << "0.15";
+        QTest::newRow("support_bottom_distance buildplate")
+            << base + " support_z_distance=0.15 support_type=buildplate" << speeds << "" << mesh << ""
+            << "support_bottom_distance"
+            << "0";
+        QTest::newRow("initial temperature per extruder") << "machine_nozzle_size=0.4"
+                                                          << "material_print_temperature=225"
+                                                          << "material_print_temperature=245" << mesh << "-e1"
+                                                          << "material_initial_print_temperature"
+                                                          << "235";
+        QTest::newRow("final temperature per extruder") << "machine_nozzle_size=0.4"
+                                                        << "material_print_temperature=225"
+                                                        << "material_print_temperature=245" << mesh << "-e0"
+                                                        << "material_final_print_temperature"
+                                                        << "210";
         // Values and pairs the engine cannot take.
-        QTest::newRow("concentric_3d") << base << speeds << "" << QString(mesh).replace("grid", "concentric_3d") << "m.stl" << "infill_pattern" << "concentric";
-        QTest::newRow("support_type none") << base + " support_type=none" << speeds << "" << mesh << "" << "support_type" << "";
+        QTest::newRow("concentric_3d") << base << speeds << "" << QString(mesh).replace("grid", "concentric_3d")
+                                       << "m.stl"
+                                       << "infill_pattern"
+                                       << "concentric";
+        QTest::newRow("support_type none") << base + " support_type=none" << speeds << "" << mesh << ""
+                                           << "support_type"
+                                           << "";
         // A printer file's own value stands.
-        QTest::newRow("machine override") << base + " machine_height=220" << speeds << "" << mesh << "" << "gantry_height" << "";
+        QTest::newRow("machine override") << base + " machine_height=220" << speeds << "" << mesh << ""
+                                          << "gantry_height"
+                                          << "";
     }
 
     void adaptation()
@@ -309,7 +386,9 @@ private slots:
         args << engineSettings(global) << "-e0" << engineSettings(e0);
         if (!e1.isEmpty())
             args << "-e1" << engineSettings(e1);
-        args << "-e0" << "-l" << "m.stl" << engineSettings(mesh);
+        args << "-e0"
+             << "-l"
+             << "m.stl" << engineSettings(mesh);
         const EngineRun run = adaptEngineArguments(args, m_dual);
         QCOMPARE(valueIn(run.arguments, scope, key), expected.isEmpty() ? QString() : expected);
         // Nothing the driver gave is lost or reordered.
@@ -336,7 +415,8 @@ private slots:
         for (int g = 0; g < 3; ++g) {
             if (g > 0)
                 args << "--next" << engineSettings("layer_height=0.2");
-            args << "-e0" << "-l" << QString("t_%1_0.stl").arg(g) << "-l" << QString("t_%1_0s.stl").arg(g);
+            args << "-e0"
+                 << "-l" << QString("t_%1_0.stl").arg(g) << "-l" << QString("t_%1_0s.stl").arg(g);
         }
         const EngineRun run = adaptEngineArguments(args, m_single);
         QCOMPARE(run.modelCopies.size(), 4);
@@ -357,8 +437,11 @@ private slots:
     void gcodeExpectation()
     {
         QStringList args = {"slice", "-j", m_dir.path() + "/Korvalinder.def.json"};
-        args << "-s" << "machine_end_gcode=;End\r\nM104 S0   ;off\r\n\r\nG1 F{travel_speed} Z5\r\n  M84\r\n"
-             << "-e0" << "-l" << "m.stl";
+        args << "-s"
+             << "machine_end_gcode=;End\r\nM104 S0   ;off\r\n\r\nG1 F{travel_speed} Z5\r\n  M84\r\n"
+             << "-e0"
+             << "-l"
+             << "m.stl";
         GCodeExpectation expected;
         expected.setEndGCode(adaptEngineArguments(args, m_single).endGCode);
         QCOMPARE(expected.endLines, (QList<QByteArray>{";End", "M104 S0   ;off", "M84"}));
@@ -378,8 +461,10 @@ private slots:
         QTest::newRow("whole") << head + two + end << QByteArray();
         QTest::newRow("whole, settings after the close") << head + two + end + ";SETTING_3 {\"a\"}\n" << QByteArray();
         QTest::newRow("two groups with rafts and filler layers")
-            << head + ";LAYER_COUNT:1\n;LAYER:-3\n;LAYER:-2\n;LAYER:-1\n;LAYER:0\n;LAYER_COUNT:1\n;LAYER:-3\n"
-                      ";LAYER:-2\n;LAYER:-1\n;LAYER:0\n" + end
+            << head
+                   + ";LAYER_COUNT:1\n;LAYER:-3\n;LAYER:-2\n;LAYER:-1\n;LAYER:0\n;LAYER_COUNT:1\n;LAYER:-3\n"
+                     ";LAYER:-2\n;LAYER:-1\n;LAYER:0\n"
+                   + end
             << QByteArray();
         QTest::newRow("empty layers left out")
             << head + ";LAYER_COUNT:75\n;LAYER:0\n;LAYER:1\n;LAYER:50\n;LAYER:72\n" + end << QByteArray();
@@ -389,16 +474,18 @@ private slots:
             << head + ";LAYER_COUNT:3\n" + two.mid(15) + "G1 X3"
             << QByteArray("the end G-code is missing; the engine's closing lines are missing");
         QTest::newRow("cut in the end G-code")
-            << head + two + end.left(40) << QByteArray("the end G-code is missing; the engine's closing lines are missing");
+            << head + two + end.left(40)
+            << QByteArray("the end G-code is missing; the engine's closing lines are missing");
         QTest::newRow("end G-code before the last layer")
             << head + ";LAYER_COUNT:3\n;LAYER:0\nM104 S0 ;off\nG28 X0\n;LAYER:1\n;LAYER:2\n;End of Gcode\n"
             << QByteArray("the end G-code is missing");
-        QTest::newRow("no head")
-            << QByteArray("M107\nG0 X0 Y0 Z5\n") + two + end << QByteArray("it does not begin with the G-code head");
+        QTest::newRow("no head") << QByteArray("M107\nG0 X0 Y0 Z5\n") + two + end
+                                 << QByteArray("it does not begin with the G-code head");
         QTest::newRow("no layers") << head + ";LAYER_COUNT:0\n" + end << QByteArray("it holds no layers");
         QTest::newRow("random bytes") << QByteArray("\x8f\x01;LAYER\xff\n;LAYER_COUNT\n\0\0", 22)
-                                      << QByteArray("it does not begin with the G-code head; it holds no layers; "
-                                                    "the end G-code is missing; the engine's closing lines are missing");
+                                      << QByteArray(
+                                             "it does not begin with the G-code head; it holds no layers; "
+                                             "the end G-code is missing; the engine's closing lines are missing");
         QTest::newRow("empty") << QByteArray()
                                << QByteArray("it does not begin with the G-code head; it holds no layers; "
                                              "the end G-code is missing; the engine's closing lines are missing");
@@ -431,8 +518,8 @@ private slots:
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             const QByteArray filler(65536 - head.size() - cut, 'x');
-            file.write(head + filler + "\n;LAYER_COUNT:1234567\n;LAYER:-1\n" + QByteArray(1 << 17, 'y')
-                       + "\n;LAYER:0\n" + "M104 S0\n;End of Gcode\n");
+            file.write(head + filler + "\n;LAYER_COUNT:1234567\n;LAYER:-1\n" + QByteArray(1 << 17, 'y') + "\n;LAYER:0\n"
+                       + "M104 S0\n;End of Gcode\n");
             file.close();
             const WrittenGCode written = readWrittenGCode(path, expected.tailBytes());
             QVERIFY2(written.layers == 2, qPrintable(QString("%1: %2").arg(cut).arg(written.layers)));
@@ -448,24 +535,32 @@ private slots:
         QTest::addColumn<QStringList>("in");
         QTest::addColumn<QStringList>("out");
         QTest::newRow("print time and filament")
-            << -1 << QStringList{"Print time (s): 1574", "Print time (hr|min|s): 0h 26m 14s", "Filament (mm^3): 5916", "Filament2: 17"}
+            << -1
+            << QStringList{"Print time (s): 1574", "Print time (hr|min|s): 0h 26m 14s", "Filament (mm^3): 5916",
+                           "Filament2: 17"}
             << QStringList{"Print time: 1574", "Print time (hr|min|s): 0h 26m 14s", "Filament: 5916", "Filament2: 17"};
         QTest::newRow("progress kept, stage summaries renamed")
             << -1 << QStringList{"Progress:inset+skin:1:1 \t0.276473%", "Progress: inset+skin accomplished in 0.016s"}
             << QStringList{"Progress:inset+skin:1:1 \t0.276473%", "Stage inset+skin accomplished in 0.016s"};
         QTest::newRow("settings dump with continuation lines")
-            << -1
-            << QStringList{"Loaded from disk in 0.004s", "[WARNING]  -s machine_start_gcode=\"G28", "M117 Printing...",
-                           "G1 Z5\" -s line_width=\"0.42\"", "Progress: start accomplished in 0.000s", "Starting slice..."}
+            << -1 << QStringList{"Loaded from disk in 0.004s",
+                                 "[WARNING]  -s machine_start_gcode=\"G28",
+                                 "M117 Printing...",
+                                 "G1 Z5\" -s line_width=\"0.42\"",
+                                 "Progress: start accomplished in 0.000s",
+                                 "Starting slice..."}
             << QStringList{"Loaded from disk in 0.004s", "Stage start accomplished in 0.000s", "Starting slice..."};
         QTest::newRow("layer counts, nothing written")
             << -1 << QStringList{"Layer count: 100", "Layer count: 20"} << QStringList{"Layer count: 120"};
         QTest::newRow("layers written replace the counts")
             << 123 << QStringList{"Layer count: 100", "Progress:export:1:1 \t1%", "Layer count: 20"}
             << QStringList{"Progress:export:1:1 \t1%", "Layer count: 123"};
-        QTest::newRow("no layer count reported") << 12 << QStringList{"Print time (s): 9"} << QStringList{"Print time: 9"};
+        QTest::newRow("no layer count reported")
+            << 12 << QStringList{"Print time (s): 9"} << QStringList{"Print time: 9"};
         QTest::newRow("last total time at the end")
-            << 5 << QStringList{"Total time elapsed  0.60s.", "Layer count: 6", "Total time elapsed  0.54s.", "Print time (s): 9"}
+            << 5
+            << QStringList{"Total time elapsed  0.60s.", "Layer count: 6", "Total time elapsed  0.54s.",
+                           "Print time (s): 9"}
             << QStringList{"Print time: 9", "Layer count: 5", "Total time elapsed  0.54s."};
         QTest::newRow("header lines untouched")
             << -1 << QStringList{";TIME:6666", ";FLAVOR:Marlin", "", "Gcode header after slicing:"}
@@ -474,9 +569,11 @@ private slots:
         const int cap = EngineLogFilter::kMaxLineBytes;
         QTest::newRow("lines past the cap cut")
             << -1 << QStringList{QString(cap + 10, 'A'), "Print time (s): 9", QString(cap + 5, 'B')}
-            << QStringList{QString(cap, 'A'),
-                           QString("Vidazedeviv: An engine line longer than %1 bytes was cut; the rest of it was dropped").arg(cap),
-                           "Print time: 9", QString(cap, 'B')};
+            << QStringList{
+                   QString(cap, 'A'),
+                   QString("Vidazedeviv: An engine line longer than %1 bytes was cut; the rest of it was dropped")
+                       .arg(cap),
+                   "Print time: 9", QString(cap, 'B')};
         QTest::newRow("counts beyond the int range")
             << -1 << QStringList{"Layer count: 2147483647", "Layer count: 2147483647"}
             << QStringList{"Layer count: 2147483647"};
@@ -530,7 +627,15 @@ private slots:
     void pipedModels()
     {
         QStringList args = {"slice", "-j", m_dir.path() + "/Korvalinder.def.json", "-o", "out.gcode"};
-        args << "-e0" << "-l" << "q_0_0.bin" << "--next" << "-e0" << "-l" << "q_1_0.bin" << "-l" << "q_1_0s.stl";
+        args << "-e0"
+             << "-l"
+             << "q_0_0.bin"
+             << "--next"
+             << "-e0"
+             << "-l"
+             << "q_1_0.bin"
+             << "-l"
+             << "q_1_0s.stl";
         const EngineRun run = adaptEngineArguments(args, m_single);
         QCOMPARE(run.modelCopies.size(), 2);
         QCOMPARE(run.modelCopies[0].copy, QStringLiteral("q_0_0_shifted.stl"));
@@ -578,7 +683,8 @@ private slots:
         QVERIFY(shortStream.open(QIODevice::WriteOnly));
         shortStream.write(stream.left(stream.size() - 1));
         shortStream.close();
-        const ModelCopyOutcome shortCopy = writeModelCopy(shortStream.fileName(), m_dir.path() + "/short_copy.stl", 0, 0);
+        const ModelCopyOutcome shortCopy =
+            writeModelCopy(shortStream.fileName(), m_dir.path() + "/short_copy.stl", 0, 0);
         QCOMPARE(shortCopy.failure, QByteArray("it holds no whole model"));
         QVERIFY(!shortCopy.inCopy);
         QCOMPARE(writeModelCopy(m_dir.path() + "/absent.bin", m_dir.path() + "/absent.stl", 0, 0, 0).failure,
@@ -607,8 +713,8 @@ private slots:
         float* v = reinterpret_cast<float*>(stream.data() + 4);
         for (quint32 i = 0; i < 9 * facets; ++i)
             v[i] = float(i % 1000);
-        const QByteArray served = extraBytes < 0 ? stream.left(stream.size() - 1)
-                                                 : stream + QByteArray(extraBytes, '\1');
+        const QByteArray served =
+            extraBytes < 0 ? stream.left(stream.size() - 1) : stream + QByteArray(extraBytes, '\1');
         const QString pipe = m_dir.path() + "/many_0_0.bin";
         QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
         std::thread server([&pipe, &served] {
@@ -671,7 +777,8 @@ private slots:
         truncated.close();
         QVERIFY(!writeModelCopy(truncated.fileName(), m_dir.path() + "/short_shifted.stl", 1, 1).made());
         QVERIFY(!QFile::exists(m_dir.path() + "/short_shifted.stl"));
-        const ModelCopyOutcome none = writeModelCopy(m_dir.path() + "/none.stl", m_dir.path() + "/none_shifted.stl", 1, 1);
+        const ModelCopyOutcome none =
+            writeModelCopy(m_dir.path() + "/none.stl", m_dir.path() + "/none_shifted.stl", 1, 1);
         QCOMPARE(none.failure, QByteArray(std::strerror(ENOENT)));
         QVERIFY(!none.inCopy);
     }
@@ -683,8 +790,8 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<qint64>("sizeLimit");
         QTest::addColumn<QByteArray>("failure");
-        QTest::newRow("folder below a file") << "box.stl/copy.stl" << qint64(RLIM_INFINITY)
-                                             << QByteArray(std::strerror(ENOTDIR));
+        QTest::newRow("folder below a file")
+            << "box.stl/copy.stl" << qint64(RLIM_INFINITY) << QByteArray(std::strerror(ENOTDIR));
         QTest::newRow("full disk") << "full_copy.stl" << qint64(200) << QByteArray(std::strerror(EFBIG));
     }
     void modelCopyNotWritten()

@@ -13,13 +13,14 @@
 #include <csignal>
 #include <cstring>
 
-#include "slicing/launcher/LauncherReport.h"
 #include "eventWait.h"
 #include "launcherFixtures.h"
+#include "slicing/launcher/LauncherReport.h"
 
 namespace {
 
-struct Outcome {
+struct Outcome
+{
     int exitCode = -1;
     QProcess::ExitStatus status = QProcess::CrashExit;
     QStringList errorLines;
@@ -290,10 +291,10 @@ private slots:
         QVERIFY(writeBoxStl(model("left.stl"), -5, 0, 10, 10));
         const QStringList args = head("Korvalinder_Dual.def.json")
                                  << engineSettings("machine_extruder_count=2 " + kGlobal) << "-e0"
-                                 << engineSettings(kMaterial.arg(225)) << "-e1" << engineSettings(kMaterial.arg(245)) << "-e0"
-                                 << engineSettings(kExtruder) << "-e1" << engineSettings(kExtruder) << "-e0" << "-l"
-                                 << model("left.stl") << engineSettings(kMesh.arg(0).arg(4)) << "-e1" << "-l"
-                                 << model("temp_f_0_1.stl") << engineSettings(kMesh.arg(1).arg(4));
+                                 << engineSettings(kMaterial.arg(225)) << "-e1" << engineSettings(kMaterial.arg(245))
+                                 << "-e0" << engineSettings(kExtruder) << "-e1" << engineSettings(kExtruder) << "-e0"
+                                 << "-l" << model("left.stl") << engineSettings(kMesh.arg(0).arg(4)) << "-e1"
+                                 << "-l" << model("temp_f_0_1.stl") << engineSettings(kMesh.arg(1).arg(4));
         const Outcome o = run(args);
         QCOMPARE(o.exitCode, 0);
         QVERIFY(valueOf(o.errorLines, "Filament") > 0);
@@ -326,7 +327,8 @@ private slots:
             QVERIFY(writeBoxStl(name, xs[g], 0, 10, 5));
             if (g > 0)
                 args << "--next" << engineSettings(kGlobal + " " + kMaterial.arg(210));
-            args << "-e0" << engineSettings(kExtruder) << "-e0" << "-l" << name << engineSettings(kMesh.arg(0).arg(4));
+            args << "-e0" << engineSettings(kExtruder) << "-e0"
+                 << "-l" << name << engineSettings(kMesh.arg(0).arg(4));
         }
         const Outcome o = run(args);
         QCOMPARE(o.exitCode, 0);
@@ -334,9 +336,10 @@ private slots:
         const QList<QRectF> walls = outerWalls(o.gcode, 10);
         QCOMPARE(walls.size(), 3);
         for (int g = 0; g < 3; ++g) {
-            QVERIFY2(std::fabs(walls[g].center().x() - (112.5 + xs[g])) < 0.05
-                         && std::fabs(walls[g].center().y() - 110) < 0.05,
-                     qPrintable(QString("group %1 at %2 %3").arg(g).arg(walls[g].center().x()).arg(walls[g].center().y())));
+            QVERIFY2(
+                std::fabs(walls[g].center().x() - (112.5 + xs[g])) < 0.05
+                    && std::fabs(walls[g].center().y() - 110) < 0.05,
+                qPrintable(QString("group %1 at %2 %3").arg(g).arg(walls[g].center().x()).arg(walls[g].center().y())));
             QVERIFY(QRectF(0, 0, 225, 220).contains(walls[g]));
         }
         QCOMPARE(o.errorLines.filter(QRegularExpression("^Total time elapsed")).size(), 1);
@@ -377,13 +380,13 @@ private slots:
         for (int g = 0; g < 2; ++g) {
             if (g > 0)
                 args << "--next" << engineSettings(kGlobal);
-            args << "-e0" << engineSettings(kExtruder) << "-e0" << "-l" << full.path() + QString("/t_%1_0.stl").arg(g)
-                 << engineSettings(kMesh.arg(0).arg(4));
+            args << "-e0" << engineSettings(kExtruder) << "-e0"
+                 << "-l" << full.path() + QString("/t_%1_0.stl").arg(g) << engineSettings(kMesh.arg(0).arg(4));
         }
-        const QString script = QStringLiteral(
-            "d=$1; shift; mount -t tmpfs -o size=64k none \"$d\" || exit 99; "
-            "cp \"$1\" \"$d/t_0_0.stl\" && cp \"$2\" \"$d/t_1_0.stl\" || exit 98; shift 2; "
-            "dd if=/dev/zero of=\"$d/filler\" bs=1k 2>/dev/null; exec \"$@\"");
+        const QString script =
+            QStringLiteral("d=$1; shift; mount -t tmpfs -o size=64k none \"$d\" || exit 99; "
+                           "cp \"$1\" \"$d/t_0_0.stl\" && cp \"$2\" \"$d/t_1_0.stl\" || exit 98; shift 2; "
+                           "dd if=/dev/zero of=\"$d/filler\" bs=1k 2>/dev/null; exec \"$@\"");
         const Outcome o = run(QStringList{"-Urm", "sh", "-c", script, "sh", full.path(), model("first.stl"),
                                           model("second.stl"), QStringLiteral(KORV_LAUNCHER)}
                                   << args,
@@ -476,7 +479,11 @@ private slots:
         const QStringList args = cubeArguments(defs, dir.path() + "/temp.gcode", model("temp_f_0_0.stl"));
         const QString printer = args[args.indexOf("-j") + 1];
 
-        struct Row { const char* name; QString from, to, expected; };
+        struct Row
+        {
+            const char* name;
+            QString from, to, expected;
+        };
         const Row rows[] = {{"as loaded", QString(), QString(), "speed_travel_layer_0=60"},
                             {"formula edited while waiting", "speed_layer_0 * speed_travel / speed_print",
                              "speed_layer_0 * speed_travel / speed_print / 2", "speed_travel_layer_0=30"}};
@@ -526,9 +533,9 @@ private slots:
         QStringList args = singleCube(4, "layer_height=0.01 layer_height_0=0.01");
         args.replaceInStrings("temp_f_0_0.stl", "slower.stl");
         QProcess parent;
-        parent.start(QStringLiteral("sh"), QStringList{"-c", "\"$0\" \"$@\" 2>/dev/null & echo $!; wait",
-                                                       QStringLiteral(KORV_LAUNCHER)}
-                                               + args);
+        parent.start(QStringLiteral("sh"),
+                     QStringList{"-c", "\"$0\" \"$@\" 2>/dev/null & echo $!; wait", QStringLiteral(KORV_LAUNCHER)}
+                         + args);
         QVERIFY(parent.waitForReadyRead(20000));
         const qint64 launcher = parent.readLine().trimmed().toLongLong();
         QVERIFY(launcher > 0);

@@ -1,11 +1,11 @@
 #include "app/CGlobalSettings.h"
-#include "slicing/CNamedPipeServer.h"
+#include "eventWait.h"
 #include "model/CPrintableObject.h"
-#include "profiles/CProfile.h"
 #include "model/CSupportObject.h"
 #include "model/StlCipher.h"
-#include "eventWait.h"
 #include "model/mesh.h"
+#include "profiles/CProfile.h"
+#include "slicing/CNamedPipeServer.h"
 #include "slicing/meshHandover.h"
 
 #include <QBuffer>
@@ -59,8 +59,7 @@ void addRods(CPrintableObject* obj, int count)
 
 QByteArray vertexBytes(const mesh* m)
 {
-    return QByteArray(reinterpret_cast<const char*>(m->getTransformedVertices().constData()),
-                      m->getVertexCount() * 12);
+    return QByteArray(reinterpret_cast<const char*>(m->getTransformedVertices().constData()), m->getVertexCount() * 12);
 }
 
 QByteArray countBytes(quint32 n)
@@ -212,8 +211,7 @@ void tst_meshhandover::fileMatchesStream()
     auto obj = makeObject();
     addRods(obj.get(), 2);
     const QString file = path("temp_f_0_0.stl");
-    QVERIFY(supports ? saveSupportsForEngine(obj.get(), file, false)
-                     : saveMeshesForEngine(obj.get(), 1, file, false));
+    QVERIFY(supports ? saveSupportsForEngine(obj.get(), file, false) : saveMeshesForEngine(obj.get(), 1, file, false));
     const EngineMeshSet set = supports ? engineSupportsOf(*obj) : engineMeshesOf(*obj, 1);
     QCOMPARE(stlAsStream(readFile(file)), streamOf(set));
 }

@@ -41,8 +41,7 @@ class TestThread
 public:
     explicit TestThread(std::function<void(TestThread&)> body)
         : m_stop(::eventfd(0, EFD_CLOEXEC)), m_creator(::gettid()), m_thread([this, body] { body(*this); })
-    {
-    }
+    {}
     ~TestThread()
     {
         end();
@@ -103,8 +102,7 @@ public:
 
     Reader(const QString& path, Arrival arrival = Arrival::Now, qint64 limit = -1, Reading reading = Reading::Reads)
         : m_thread([=](TestThread& thread) { run(thread, path, arrival, limit, reading); })
-    {
-    }
+    {}
     QByteArray bytes()
     {
         m_thread.join();
@@ -259,9 +257,8 @@ void tst_namedpipeserver::createFails()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     CNamedPipeServer server;
-    QTest::ignoreMessage(QtDebugMsg,
-                         QRegularExpression("^Make named pipe failed \\( \"" + QRegularExpression::escape(name)
-                                            + "\" \\)\\. Error: \\d+$"));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Make named pipe failed \\( \""
+                                                        + QRegularExpression::escape(name) + "\" \\)\\. Error: \\d+$"));
     QVERIFY(!server.create(name));
     QVERIFY(!server.connectClient(10));
     // A failed create removes nothing that was there.

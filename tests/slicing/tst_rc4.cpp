@@ -56,13 +56,11 @@ void tst_rc4::vectors_data()
     QTest::newRow("RFC 6229 40-bit") << QByteArray::fromHex("0102030405") << QByteArray(32, '\0')
                                      << QByteArray::fromHex("b2396305f03dc027ccc3524a0a1118a8"
                                                             "6982944f18fc82d589c403a47a0d0919");
-    QTest::newRow("RFC 6229 128-bit") << QByteArray::fromHex("0102030405060708090a0b0c0d0e0f10")
-                                      << QByteArray(16, '\0')
+    QTest::newRow("RFC 6229 128-bit") << QByteArray::fromHex("0102030405060708090a0b0c0d0e0f10") << QByteArray(16, '\0')
                                       << QByteArray::fromHex("9ac7cc9a609d1ef7b2932899cde41b97");
     QTest::newRow("Key/Plaintext") << QByteArray("Key") << QByteArray("Plaintext")
                                    << QByteArray::fromHex("BBF316E8D940AF0AD3");
-    QTest::newRow("Wiki/pedia") << QByteArray("Wiki") << QByteArray("pedia")
-                                << QByteArray::fromHex("1021BF0420");
+    QTest::newRow("Wiki/pedia") << QByteArray("Wiki") << QByteArray("pedia") << QByteArray::fromHex("1021BF0420");
 }
 
 void tst_rc4::vectors()
@@ -110,9 +108,10 @@ void tst_rc4::keyCharactersAreLatin1()
 {
     // One byte per character; characters beyond Latin-1 become "?".
     const QString latin = QString::fromUtf8("\xc3\xa9t\xc3\xa9 ab!");
-    QCOMPARE(Rc4Key::fromText(latin).keystream(8),
-             Rc4Key::fromBytes(QByteArray("\xe9t\xe9 ab")).keystream(8));
-    QCOMPARE(Rc4Key::fromText(QString::fromUtf8("\xe2\x82\xac" "abcde!")).keystream(8),
+    QCOMPARE(Rc4Key::fromText(latin).keystream(8), Rc4Key::fromBytes(QByteArray("\xe9t\xe9 ab")).keystream(8));
+    QCOMPARE(Rc4Key::fromText(QString::fromUtf8("\xe2\x82\xac"
+                                                "abcde!"))
+                 .keystream(8),
              Rc4Key::fromBytes("?abcde").keystream(8));
 }
 
@@ -229,8 +228,7 @@ void tst_rc4::toHex_data()
     QTest::addColumn<QString>("hex");
     QTest::newRow("0 and 171") << QByteArray("\x00\xab", 2) << QStringLiteral("00AB");
     QTest::newRow("none") << QByteArray() << QString();
-    QTest::newRow("all digits") << QByteArray::fromHex("0123456789abcdef")
-                                << QStringLiteral("0123456789ABCDEF");
+    QTest::newRow("all digits") << QByteArray::fromHex("0123456789abcdef") << QStringLiteral("0123456789ABCDEF");
 }
 
 void tst_rc4::toHex()

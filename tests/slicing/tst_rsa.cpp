@@ -1,6 +1,6 @@
 #include "crypto/hexText.h"
-#include "slicing/rsaCrypt.h"
 #include "rsaTestKeys.h"
+#include "slicing/rsaCrypt.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -191,8 +191,8 @@ void tst_rsa::generatedPairRoundTrip()
     EVP_PKEY_free(pub);
 
     bool ok = false;
-    const QString cipher = rsaPublicEncrypt(QStringLiteral("KORVALINDER_PASS_1.0:abcdefghijklmno"),
-                                            QString::fromLatin1(publicPem), &ok);
+    const QString cipher =
+        rsaPublicEncrypt(QStringLiteral("KORVALINDER_PASS_1.0:abcdefghijklmno"), QString::fromLatin1(publicPem), &ok);
     QVERIFY(ok);
     QCOMPARE(cipher.size(), 256);
     QCOMPARE(rsaPrivateDecrypt(cipher, QString::fromLatin1(privatePem), &ok),

@@ -2,10 +2,10 @@
 
 #include "eventWait.h"
 
-#include "profiles/CProfile.h"
-#include "slicing/CSlicer.h"
-#include "profiles/profileLoader.h"
 #include "model/scene.h"
+#include "profiles/CProfile.h"
+#include "profiles/profileLoader.h"
+#include "slicing/CSlicer.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -168,12 +168,10 @@ void tst_slicer::progress_data()
     QTest::addColumn<int>("logEntries");
 
     QTest::newRow("fraction") << "Progress:inset:1:20\t0.5%\n" << QList<int>{50} << 0;
-    QTest::newRow("run in the middle")
-        << "x\nProgress:a:1:2\t0.1%\nProgress:a:1:2\t0.2%\nProgress:a:1:2\t0.3%\ny\n"
-        << QList<int>{30} << 0;
-    QTest::newRow("first line kept")
-        << "Progress:a:1:2\t0.1%\nProgress:a:1:2\t0.2%\nProgress:a:1:2\t0.3%\n"
-        << QList<int>{10, 30} << 0;
+    QTest::newRow("run in the middle") << "x\nProgress:a:1:2\t0.1%\nProgress:a:1:2\t0.2%\nProgress:a:1:2\t0.3%\ny\n"
+                                       << QList<int>{30} << 0;
+    QTest::newRow("first line kept") << "Progress:a:1:2\t0.1%\nProgress:a:1:2\t0.2%\nProgress:a:1:2\t0.3%\n"
+                                     << QList<int>{10, 30} << 0;
     QTest::newRow("three fields") << "Progress:a:1\n" << QList<int>{0} << 1;
     QTest::newRow("no tab") << "Progress:a:1:20\n" << QList<int>{0} << 0;
     QTest::newRow("not a number") << "Progress:a:1:2\tx%\n" << QList<int>{0} << 0;
@@ -202,17 +200,24 @@ void tst_slicer::figures_data()
     QTest::addColumn<float>("volume1");
     QTest::addColumn<float>("volume2");
 
-    QTest::newRow("print time") << "Print time: 1000\n" << "20 minutes" << 0.0f << 0.0f;
-    QTest::newRow("truncated") << "Print time: 2879.9\n" << "59 minutes" << 0.0f << 0.0f;
-    QTest::newRow("print time hours") << "Print time: 2880\n" << "1 hour 0 minutes" << 0.0f << 0.0f;
-    QTest::newRow("parenthesis") << "Print time (s): 9000\n" << "0 minutes" << 0.0f << 0.0f;
-    QTest::newRow("no colon") << "Print time\nFilament\nFilament2\n" << "0 minutes" << 0.0f << 0.0f;
-    QTest::newRow("filaments") << "Filament: 1234\nFilament2: 500\n" << "0 minutes" << 1.234f
-                               << 0.5f;
-    QTest::newRow("huge print time") << "Print time: 1e30\n" << "596523 hours 14 minutes" << 0.0f
-                                     << 0.0f;
-    QTest::newRow("not a number") << "Filament: lots\n" << "0 minutes" << 0.0f << 0.0f;
-    QTest::newRow("other name") << "Filament3: 77\n" << "0 minutes" << 0.0f << 0.0f;
+    QTest::newRow("print time") << "Print time: 1000\n"
+                                << "20 minutes" << 0.0f << 0.0f;
+    QTest::newRow("truncated") << "Print time: 2879.9\n"
+                               << "59 minutes" << 0.0f << 0.0f;
+    QTest::newRow("print time hours") << "Print time: 2880\n"
+                                      << "1 hour 0 minutes" << 0.0f << 0.0f;
+    QTest::newRow("parenthesis") << "Print time (s): 9000\n"
+                                 << "0 minutes" << 0.0f << 0.0f;
+    QTest::newRow("no colon") << "Print time\nFilament\nFilament2\n"
+                              << "0 minutes" << 0.0f << 0.0f;
+    QTest::newRow("filaments") << "Filament: 1234\nFilament2: 500\n"
+                               << "0 minutes" << 1.234f << 0.5f;
+    QTest::newRow("huge print time") << "Print time: 1e30\n"
+                                     << "596523 hours 14 minutes" << 0.0f << 0.0f;
+    QTest::newRow("not a number") << "Filament: lots\n"
+                                  << "0 minutes" << 0.0f << 0.0f;
+    QTest::newRow("other name") << "Filament3: 77\n"
+                                << "0 minutes" << 0.0f << 0.0f;
 }
 
 void tst_slicer::figures()
@@ -233,14 +238,13 @@ void tst_slicer::logAndStageTexts()
 {
     CSlicer* slicer = makeSlicer();
     QSignalSpy status(slicer, &CSlicer::SetStatusMessage);
-    slicer->parseErrorOutput("Loading before the banner...\nVidazedeviv: Cannot write m.stl\n" + QString::fromLatin1(kBanner) +
-                             "ok\nStarting inset+skin... now\nWaiting...\nPrint time (s): 3\n"
-                             "Print time: 7\nLayer count: 2\n");
-    QCOMPARE(slicer->getEngineLog(),
-             (QStringList{"Vidazedeviv: Cannot write m.stl", "Starting inset+skin... now", "Waiting...", "Print time (s): 3",
-                          "Layer count: 2"}));
-    QCOMPARE(textValues(status),
-             (QStringList{"Loading...", "Starting inset+skin...", "Waiting..."}));
+    slicer->parseErrorOutput("Loading before the banner...\nVidazedeviv: Cannot write m.stl\n"
+                             + QString::fromLatin1(kBanner)
+                             + "ok\nStarting inset+skin... now\nWaiting...\nPrint time (s): 3\n"
+                               "Print time: 7\nLayer count: 2\n");
+    QCOMPARE(slicer->getEngineLog(), (QStringList{"Vidazedeviv: Cannot write m.stl", "Starting inset+skin... now",
+                                                  "Waiting...", "Print time (s): 3", "Layer count: 2"}));
+    QCOMPARE(textValues(status), (QStringList{"Loading...", "Starting inset+skin...", "Waiting..."}));
 }
 
 // Text builders
@@ -252,9 +256,15 @@ void tst_slicer::timeTexts_data()
     QTest::addColumn<QString>("header");
 
     // The engine's figure times 1.25 gives 3599, 3600 and 7260 seconds.
-    QTest::newRow("3599 s") << "2879.25" << "59 min" << "59 minutes";
-    QTest::newRow("3600 s") << "2880" << "1 hr 0 min" << "1 hour 0 minutes";
-    QTest::newRow("7260 s") << "5808" << "2 hr 1 min" << "2 hours 1 minutes";
+    QTest::newRow("3599 s") << "2879.25"
+                            << "59 min"
+                            << "59 minutes";
+    QTest::newRow("3600 s") << "2880"
+                            << "1 hr 0 min"
+                            << "1 hour 0 minutes";
+    QTest::newRow("7260 s") << "5808"
+                            << "2 hr 1 min"
+                            << "2 hours 1 minutes";
 }
 
 void tst_slicer::timeTexts()
@@ -305,8 +315,8 @@ void tst_slicer::probe_data()
     QTest::addColumn<bool>("told");
     QTest::newRow("ends without a word") << QByteArray() << false << false << false;
     QTest::newRow("another program") << QByteArray("CuraEngine 4.13 banner\n") << false << false << false;
-    QTest::newRow("the launcher, a zero byte after") << QByteArray("Vidazedeviv 1.0\0tail", 20) << false << true
-                                                     << false;
+    QTest::newRow("the launcher, a zero byte after")
+        << QByteArray("Vidazedeviv 1.0\0tail", 20) << false << true << false;
     QTest::newRow("a zero byte first") << QByteArray("\0Vidazedeviv", 12) << false << false << false;
     QTest::newRow("the launcher, then it hangs") << QByteArray("Vidazedeviv\n") << true << true << false;
     QTest::newRow("silent, it hangs") << QByteArray() << true << false << true;
@@ -442,9 +452,10 @@ void tst_slicer::emptyPlate()
 void tst_slicer::successfulRun()
 {
     setMaterial(1240.0, 0.0, 0.0);
-    m_engine->set("stderr.txt", kBanner + "Layer count: 12\nPrint time: 800\nFilament: 1000\n"
-                                          "Filament2: 500\nStarting export...\n"
-                                          "Total time elapsed 12.34s\n\n");
+    m_engine->set("stderr.txt", kBanner
+                                    + "Layer count: 12\nPrint time: 800\nFilament: 1000\n"
+                                      "Filament2: 500\nStarting export...\n"
+                                      "Total time elapsed 12.34s\n\n");
     m_scene->addObject(makePlacedBox(0, 0, 20), true);
     CSlicer* slicer = makeSlicer();
     QSignalSpy done(slicer, &CSlicer::SliceDone);
@@ -481,8 +492,7 @@ void tst_slicer::figuresResetAtEachLaunch()
     // The next run reports one extruder only; the unfinished line is gone too.
     m_engine->set("stderr.txt", "nt: 40\nFilament: 2000\n");
     QVERIFY(runOnce(slicer, &done));
-    QCOMPARE(info.last().at(0).toString(),
-             QString("Printing time: 0 min\t \nFilament Info: 0.83 m 2.48 g"));
+    QCOMPARE(info.last().at(0).toString(), QString("Printing time: 0 min\t \nFilament Info: 0.83 m 2.48 g"));
     QCOMPARE(intValues(layers), (QList<int>{0, 0}));
 }
 
@@ -530,16 +540,16 @@ void tst_slicer::failedRun_data()
 
     QTest::newRow("exit code") << "exitcode" << QByteArray("3")
                                << "Slicing failed: the slicing engine ended with code 3" << QString();
-    QTest::newRow("crash") << "crash" << QByteArray()
-                           << "Slicing failed: the slicing engine stopped unexpectedly: signal SIGSEGV (Segmentation fault)"
-                           << QString();
+    QTest::newRow("crash")
+        << "crash" << QByteArray()
+        << "Slicing failed: the slicing engine stopped unexpectedly: signal SIGSEGV (Segmentation fault)" << QString();
     QTest::newRow("engine killed") << "exitcode" << QByteArray("137")
                                    << "Slicing failed: the slicing engine stopped unexpectedly: signal SIGKILL (Killed)"
                                    << QString();
-    QTest::newRow("no output") << "nooutput" << QByteArray()
-                               << "Slicing failed: the slicing engine wrote no G-code" << QString();
-    QTest::newRow("launcher without engine") << "exitcode" << QByteArray("127")
-                                             << "Slicing failed: the slicing engine could not be started" << QString();
+    QTest::newRow("no output") << "nooutput" << QByteArray() << "Slicing failed: the slicing engine wrote no G-code"
+                               << QString();
+    QTest::newRow("launcher without engine")
+        << "exitcode" << QByteArray("127") << "Slicing failed: the slicing engine could not be started" << QString();
     QTest::newRow("incomplete G-code")
         << "exitcode" << QByteArray("125") << "Slicing failed: the G-code is incomplete: the end G-code is missing"
         << "Vidazedeviv: G-code check: the G-code is incomplete: the end G-code is missing";
@@ -549,8 +559,8 @@ void tst_slicer::failedRun_data()
            "written: No space left on device"
         << "Vidazedeviv: Not run: the temporary folder /t is full (0 bytes free), so the model copy /t/m.stl cannot be "
            "written: No space left on device";
-    QTest::newRow("not run, without a reason") << "exitcode" << QByteArray("124")
-                                               << "Slicing failed: the slicing engine could not be started" << QString();
+    QTest::newRow("not run, without a reason")
+        << "exitcode" << QByteArray("124") << "Slicing failed: the slicing engine could not be started" << QString();
 }
 
 void tst_slicer::failedRun()
@@ -655,8 +665,7 @@ void tst_slicer::engineThatCannotStart()
     QSignalSpy started(slicer, &CSlicer::SliceStarted);
     QVERIFY(runOnce(slicer, &done));
     QCOMPARE(done.first().at(0).toBool(), false);
-    QCOMPARE(messages.last().at(0).toString(),
-             QString("Slicing failed: the slicing engine could not be started"));
+    QCOMPARE(messages.last().at(0).toString(), QString("Slicing failed: the slicing engine could not be started"));
     QCOMPARE(started.count(), 0);
     // The next request starts afresh.
     QVERIFY(runOnce(slicer, &done));

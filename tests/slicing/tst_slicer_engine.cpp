@@ -1,21 +1,21 @@
 // Runs the driver end to end: the launcher in the program folder and the real engine.
+#include "engineGCode.h"
 #include "eventWait.h"
 #include "slicerFixtures.h"
-#include "engineGCode.h"
 
 #include "app/CGlobalSettings.h"
-#include "slicing/CLauncherStandby.h"
-#include "profiles/CProfile.h"
-#include "slicing/CSlicer.h"
 #include "model/scene.h"
+#include "profiles/CProfile.h"
+#include "slicing/CLauncherStandby.h"
+#include "slicing/CSlicer.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QThread>
 #include <QStandardPaths>
+#include <QThread>
 #include <QVector3D>
 #include <QtTest>
 
@@ -56,7 +56,6 @@ bool waitForOneStandbyLauncher()
 }
 
 } // namespace
-
 
 class tst_slicer_engine : public QObject
 {
@@ -151,8 +150,8 @@ void tst_slicer_engine::cube()
              qPrintable(status.last().at(0).toString()));
     QCOMPARE(info.count(), 1);
     const QString text = info.first().at(0).toString();
-    const QRegularExpressionMatch m = QRegularExpression(
-        "^Printing time: (\\d+) min\t.* \nFilament Info: ([0-9.]+) m ").match(text);
+    const QRegularExpressionMatch m =
+        QRegularExpression("^Printing time: (\\d+) min\t.* \nFilament Info: ([0-9.]+) m ").match(text);
     QVERIFY2(m.hasMatch(), qPrintable(text));
     QVERIFY2(m.captured(1).toInt() > 0, qPrintable(text));
     QVERIFY2(m.captured(2).toDouble() > 0.0, qPrintable(text));
@@ -168,8 +167,7 @@ void tst_slicer_engine::cube()
     // Absolute E is the length of 1.75 mm filament of the reported volume.
     const double extruded = g.maxE * M_PI * 0.875 * 0.875;
     const double reported = slicer->filamentVolume(1) * 1000.0;
-    QVERIFY2(std::fabs(extruded / reported - 1.0) < 0.03,
-             qPrintable(QString("%1 %2").arg(extruded).arg(reported)));
+    QVERIFY2(std::fabs(extruded / reported - 1.0) < 0.03, qPrintable(QString("%1 %2").arg(extruded).arg(reported)));
 }
 
 void tst_slicer_engine::bottomLayers_data()
@@ -198,9 +196,8 @@ void tst_slicer_engine::twoExtrudersMerged()
     m_profile->getBaseSettings(0)->PrintingTemperature = 205;
     m_profile->getBaseSettings(1)->PrintingTemperature = 225;
     // Two 15 mm parts 10 mm apart: the left one on extruder 0.
-    m_scene->addObject(makeTwoPartObject(glm::vec3(0), glm::vec3(15, 15, 10), glm::vec3(25, 0, 0),
-                                         glm::vec3(40, 15, 10)),
-                       true);
+    m_scene->addObject(
+        makeTwoPartObject(glm::vec3(0), glm::vec3(15, 15, 10), glm::vec3(25, 0, 0), glm::vec3(40, 15, 10)), true);
     QVERIFY(slice(makeSlicer()));
 
     const GCode g = readGCode(gcodeFile());
@@ -220,8 +217,7 @@ void tst_slicer_engine::twoExtrudersMerged()
                 wall |= QRectF(m.x - 0.01, m.y - 0.01, 0.02, 0.02);
         }
         const double centre = t == 0 ? 100.0 : 125.0;
-        QVERIFY2(std::fabs(wall.center().x() - centre) < 0.2 &&
-                     std::fabs(wall.center().y() - 101.5) < 0.2,
+        QVERIFY2(std::fabs(wall.center().x() - centre) < 0.2 && std::fabs(wall.center().y() - 101.5) < 0.2,
                  qPrintable(QString("tool %1: %2 %3").arg(t).arg(wall.center().x()).arg(wall.center().y())));
     }
 }
@@ -251,8 +247,7 @@ void tst_slicer_engine::threeObjectsOneAtATime()
     for (int group = 0; group < 3; ++group) {
         const QRectF wall = outerWall(g, 5, group);
         const double centre = 112.5 + xs[order.at(group)];
-        QVERIFY2(std::fabs(wall.center().x() - centre) < 0.2 &&
-                     std::fabs(wall.center().y() - 101.5) < 0.2,
+        QVERIFY2(std::fabs(wall.center().x() - centre) < 0.2 && std::fabs(wall.center().y() - 101.5) < 0.2,
                  qPrintable(QString("group %1: %2 %3").arg(group).arg(wall.center().x()).arg(wall.center().y())));
     }
 }

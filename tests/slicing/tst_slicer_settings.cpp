@@ -1,13 +1,13 @@
 // Plates and the settings users choose, sliced by the real engine through
 // the launcher: each slice ends in a G-code that holds every object whole,
 // or in a refusal that names its cause.
-#include "slicerFixtures.h"
 #include "engineGCode.h"
+#include "slicerFixtures.h"
 
 #include "app/CGlobalSettings.h"
+#include "model/scene.h"
 #include "profiles/CProfile.h"
 #include "slicing/CSlicer.h"
-#include "model/scene.h"
 
 #include <QFile>
 #include <QMap>
@@ -28,9 +28,9 @@ const char* const kAdhesionNames[] = {"no raft", "brim", "raft"};
 const char* const kSupportNames[] = {"no support", "support everywhere", "support touching the plate"};
 const float kModelHeights[] = {15, 16, 15};
 
-const QString kRefusedOneByOne = QStringLiteral(
-    "Slicing failed: the slicing engine cannot print objects one by one with more than one extruder; "
-    "print them all at once, or all with one extruder");
+const QString kRefusedOneByOne =
+    QStringLiteral("Slicing failed: the slicing engine cannot print objects one by one with more than one extruder; "
+                   "print them all at once, or all with one extruder");
 
 // Appends the triangles of the boxes lo..hi to one mesh.
 void fillBoxes(mesh* m, const QVector<QPair<glm::vec3, glm::vec3>>& boxes)
@@ -62,7 +62,8 @@ CPrintableObject* makeModel(Model model, float x, float y)
 
 // What one print group of the G-code prints: the height its extrusions
 // span above its first model layer, and the tools that extrude.
-struct PrintedGroup {
+struct PrintedGroup
+{
     double lowestModelZ = 1e9;
     double highestZ = -1e9;
     QSet<int> tools;
@@ -169,9 +170,10 @@ void tst_slicer_settings::plates_data()
     const auto row = [](Model model, Adhesion adhesion, Support support, int options) {
         const bool two = options & TwoExtruders;
         const QByteArray name = QByteArray(kModelNames[model]) + ", " + kAdhesionNames[adhesion] + ", "
-            + kSupportNames[support] + (options & Adaptive ? ", adaptive layers" : "")
-            + (options & Spiralize ? ", spiralized" : "") + (options & OneByOne ? ", one by one" : "")
-            + (two ? ", 2 extruders" : "") + (options & BothOnTheFirst ? ", both on the first" : "");
+                                + kSupportNames[support] + (options & Adaptive ? ", adaptive layers" : "")
+                                + (options & Spiralize ? ", spiralized" : "")
+                                + (options & OneByOne ? ", one by one" : "") + (two ? ", 2 extruders" : "")
+                                + (options & BothOnTheFirst ? ", both on the first" : "");
         QTest::newRow(name.constData()) << int(model) << int(adhesion) << int(support) << bool(options & Adaptive)
                                         << bool(options & Spiralize) << bool(options & OneByOne) << (two ? 2 : 1)
                                         << (two && !(options & BothOnTheFirst) ? 1 : 0);

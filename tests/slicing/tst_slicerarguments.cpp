@@ -1,17 +1,17 @@
 #include "slicerFixtures.h"
 
-#include "slicing/CNamedPipeServer.h"
-#include "profiles/CProfile.h"
-#include "slicing/CSlicer.h"
 #include "model/CSupportObject.h"
 #include "model/scene.h"
+#include "profiles/CProfile.h"
+#include "slicing/CNamedPipeServer.h"
+#include "slicing/CSlicer.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QThreadPool>
 #include <QVector3D>
-#include <QSignalSpy>
 #include <QtTest>
 
 #include <cstring>
@@ -129,9 +129,14 @@ CSlicer* tst_slicerarguments::makeSlicer()
 
 QStringList tst_slicerarguments::head(int machine) const
 {
-    return QStringList{"slice", "-v", "-p", "-j", CGlobalSettings::getMachineDefinitionFile(machine),
-                       "-o", m_sTemp + "/temp.gcode"} +
-           m_profile->getSettingsList(2);
+    return QStringList{"slice",
+                       "-v",
+                       "-p",
+                       "-j",
+                       CGlobalSettings::getMachineDefinitionFile(machine),
+                       "-o",
+                       m_sTemp + "/temp.gcode"}
+           + m_profile->getSettingsList(2);
 }
 
 void tst_slicerarguments::oneExtruder_data()
@@ -150,10 +155,8 @@ void tst_slicerarguments::oneExtruder()
     m_profile->m_PreferenceSettings.HeatedBed = heatedBed;
     m_scene->addObject(makePlacedBox(0, 0, 20), true);
     CSlicer* slicer = makeSlicer();
-    const QStringList expected = head(machine) + QStringList{"-e0"} +
-                                 m_profile->getSettingsList(4) +
-                                 QStringList{"-e0", "-l", model("_0_0.stl")} +
-                                 m_profile->getMeshSettingsList(0);
+    const QStringList expected = head(machine) + QStringList{"-e0"} + m_profile->getSettingsList(4)
+                                 + QStringList{"-e0", "-l", model("_0_0.stl")} + m_profile->getMeshSettingsList(0);
     QCOMPARE(slicer->buildArguments(), expected);
     // Twelve facets as binary STL.
     QCOMPARE(QFileInfo(model("_0_0.stl")).size(), qint64(84 + 50 * 12));
@@ -165,11 +168,10 @@ void tst_slicerarguments::twoExtrudersMerged()
     m_profile->getBaseSettings(1)->PrintSpeed = 77;
     m_scene->addObject(makeTwoPartBox(), true);
     CSlicer* slicer = makeSlicer();
-    const QStringList expected =
-        head(2) + QStringList{"-e0"} + m_profile->getSettingsList(4) + QStringList{"-e1"} +
-        m_profile->getSettingsList(5) + QStringList{"-e0", "-l", model("_0_0.stl")} +
-        m_profile->getMeshSettingsList(0) + QStringList{"-e1", "-l", model("_0_1.stl")} +
-        m_profile->getMeshSettingsList(1);
+    const QStringList expected = head(2) + QStringList{"-e0"} + m_profile->getSettingsList(4) + QStringList{"-e1"}
+                                 + m_profile->getSettingsList(5) + QStringList{"-e0", "-l", model("_0_0.stl")}
+                                 + m_profile->getMeshSettingsList(0) + QStringList{"-e1", "-l", model("_0_1.stl")}
+                                 + m_profile->getMeshSettingsList(1);
     QCOMPARE(slicer->buildArguments(), expected);
     QVERIFY(m_profile->getSettingsList(4) != m_profile->getSettingsList(5));
 }
@@ -182,8 +184,7 @@ void tst_slicerarguments::supports_data()
 
     QTest::newRow("extruder 0") << 1 << 0 << QStringList{"temp_f_0_0.stl", "temp_f_0_0s.stl"};
     QTest::newRow("extruder 1 of one") << 1 << 1 << QStringList{"temp_f_0_0.stl"};
-    QTest::newRow("extruder 1 of two") << 2 << 1
-                                       << QStringList{"temp_f_0_0.stl", "temp_f_0_1s.stl"};
+    QTest::newRow("extruder 1 of two") << 2 << 1 << QStringList{"temp_f_0_0.stl", "temp_f_0_1s.stl"};
 }
 
 void tst_slicerarguments::supports()
@@ -202,8 +203,7 @@ void tst_slicerarguments::supports()
     const int at = args.indexOf(QRegularExpression(".*s\\.stl$"));
     if (names.size() == 2) {
         QCOMPARE(args.mid(at + 1, 4),
-                 (QStringList{"-s", "support_mesh=true", "-s",
-                              QString("extruder_nr=%1").arg(supportExtruder)}));
+                 (QStringList{"-s", "support_mesh=true", "-s", QString("extruder_nr=%1").arg(supportExtruder)}));
         const QString e = QString("-e%1").arg(supportExtruder);
         QCOMPARE(args.count(e), head(extruderCount > 1 ? 2 : 0).count(e) + 2);
     }
@@ -215,9 +215,8 @@ void tst_slicerarguments::disabledExtruderIsHandedOverButNotNamed()
     m_profile->getExpertSettings(1)->FilamentEnable = false;
     m_scene->addObject(makeTwoPartBox(), true);
     const QStringList args = makeSlicer()->buildArguments();
-    const QStringList expected = head(2) + QStringList{"-e0"} + m_profile->getSettingsList(4) +
-                                 QStringList{"-e0", "-l", model("_0_0.stl")} +
-                                 m_profile->getMeshSettingsList(0);
+    const QStringList expected = head(2) + QStringList{"-e0"} + m_profile->getSettingsList(4)
+                                 + QStringList{"-e0", "-l", model("_0_0.stl")} + m_profile->getMeshSettingsList(0);
     QCOMPARE(args, expected);
     QVERIFY(QFile::exists(model("_0_1.stl")));
 }
@@ -227,8 +226,7 @@ void tst_slicerarguments::objectsOffThePlate()
     m_scene->addObject(makePlacedBox(-40, 0, 20), true);
     m_scene->addObject(makePlacedBox(400, 0, 20), true);
     m_scene->addObject(makePlacedBox(40, 0, 20), true);
-    QCOMPARE(modelNames(makeSlicer()->buildArguments()),
-             (QStringList{"temp_f_0_0.stl", "temp_f_2_0.stl"}));
+    QCOMPARE(modelNames(makeSlicer()->buildArguments()), (QStringList{"temp_f_0_0.stl", "temp_f_2_0.stl"}));
     QVERIFY(!QFile::exists(model("_1_0.stl")));
 }
 
@@ -240,13 +238,11 @@ void tst_slicerarguments::oneAtATime_data()
     QTest::addColumn<int>("nexts"); // groups handed over, less one
 
     // Low boxes side by side: one group each, smaller left edge first.
-    QTest::newRow("three groups")
-        << QVector<QVector3D>{{60, 0, 10}, {0, 0, 10}, {-60, 0, 10}} << QList<int>{0, 1, 2, 3}
-        << QStringList{"temp_f_0_0.stl", "temp_f_1_0.stl", "temp_f_2_0.stl"} << 2;
+    QTest::newRow("three groups") << QVector<QVector3D>{{60, 0, 10}, {0, 0, 10}, {-60, 0, 10}} << QList<int>{0, 1, 2, 3}
+                                  << QStringList{"temp_f_0_0.stl", "temp_f_1_0.stl", "temp_f_2_0.stl"} << 2;
     // Two tall boxes too close for the head share a group.
-    QTest::newRow("two groups")
-        << QVector<QVector3D>{{-60, 0, 30}, {-35, 0, 30}, {60, 0, 10}} << QList<int>{0, 1, 3}
-        << QStringList{"temp_f_0_0.stl", "temp_f_1_0.stl", "temp_f_2_0.stl"} << 1;
+    QTest::newRow("two groups") << QVector<QVector3D>{{-60, 0, 30}, {-35, 0, 30}, {60, 0, 10}} << QList<int>{0, 1, 3}
+                                << QStringList{"temp_f_0_0.stl", "temp_f_1_0.stl", "temp_f_2_0.stl"} << 1;
     // The object off the plate keeps its position number; its group, the
     // first, is left out, so the engine starts the G-code with the next one.
     QTest::newRow("first group off the plate")
@@ -303,8 +299,7 @@ void tst_slicerarguments::pipeNamesWhenTheEngineReadsPipes()
         if (args.at(i) == "-l")
             names << args.at(i + 1);
     }
-    QCOMPARE(names, (QStringList{m_sTemp + "/quenda_temp_f_0_0.bin",
-                                 m_sTemp + "/quenda_temp_f_0_1.bin"}));
+    QCOMPARE(names, (QStringList{m_sTemp + "/quenda_temp_f_0_0.bin", m_sTemp + "/quenda_temp_f_0_1.bin"}));
     // Nobody reads these pipes: releasing them must not wait for a reader.
     QElapsedTimer clock;
     clock.start();
@@ -325,9 +320,8 @@ void tst_slicerarguments::legacyArguments()
     CSlicer* slicer = makeSlicer();
     const QStringList args = slicer->buildLegacyArguments();
     const QStringList expected =
-        QStringList{"-v", "-p"} + m_profile->getSettingsList(1) +
-        QStringList{"-o", m_sTemp + "/temp.gcode", "-b", m_sTemp + "/temp_f", "--", "#", "#", "-s",
-                    "autoCenter=0"};
+        QStringList{"-v", "-p"} + m_profile->getSettingsList(1)
+        + QStringList{"-o", m_sTemp + "/temp.gcode", "-b", m_sTemp + "/temp_f", "--", "#", "#", "-s", "autoCenter=0"};
     QCOMPARE(args, expected);
 
     QFile file(m_sTemp + "/temp_f");

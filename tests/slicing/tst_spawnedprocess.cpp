@@ -6,8 +6,8 @@
 #include <csignal>
 #include <cstring>
 
-#include "slicing/CSpawnedProcess.h"
 #include "eventWait.h"
+#include "slicing/CSpawnedProcess.h"
 
 class tst_spawnedprocess : public QObject
 {
@@ -30,14 +30,13 @@ void tst_spawnedprocess::endsAsTheChildEnds_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("output");
     QTest::addColumn<QByteArray>("errorOutput");
-    QTest::newRow("exit code and both channels")
-        << "printf out; printf err >&2; exit 3" << false << 3 << int(QProcess::NormalExit) << QByteArray("out")
-        << QByteArray("err");
+    QTest::newRow("exit code and both channels") << "printf out; printf err >&2; exit 3" << false << 3
+                                                 << int(QProcess::NormalExit) << QByteArray("out") << QByteArray("err");
     QTest::newRow("output written just before the end")
         << "head -c 300000 /dev/zero" << false << 0 << int(QProcess::NormalExit) << QByteArray(300000, '\0')
         << QByteArray();
-    QTest::newRow("killed by its own signal") << "kill -SEGV $$" << false << SIGSEGV << int(QProcess::CrashExit)
-                                              << QByteArray() << QByteArray();
+    QTest::newRow("killed by its own signal")
+        << "kill -SEGV $$" << false << SIGSEGV << int(QProcess::CrashExit) << QByteArray() << QByteArray();
     QTest::newRow("terminated") << "printf waits; exec sleep 1000" << true << SIGTERM << int(QProcess::CrashExit)
                                 << QByteArray("waits") << QByteArray();
 }
@@ -54,8 +53,7 @@ void tst_spawnedprocess::endsAsTheChildEnds()
     int code = -1, status = -1;
     connect(&process, &CSpawnedProcess::started, [&] { events << "started"; });
     connect(&process, &CSpawnedProcess::readyReadStandardOutput, [&] { output += process.readAllStandardOutput(); });
-    connect(&process, &CSpawnedProcess::readyReadStandardError,
-            [&] { errorOutput += process.readAllStandardError(); });
+    connect(&process, &CSpawnedProcess::readyReadStandardError, [&] { errorOutput += process.readAllStandardError(); });
     connect(&process, &CSpawnedProcess::finished, [&](int exitCode, QProcess::ExitStatus exitStatus) {
         events << "finished";
         code = exitCode;

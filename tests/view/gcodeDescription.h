@@ -16,11 +16,13 @@ inline QString describeLayers(const QVector<GCodeLayer>& layers)
             QStringList points;
             for (int i = 0; i < path.points.size(); ++i) {
                 const QVector3D& p = path.points.at(i);
-                points << QString("%1,%2,%3:%4").arg(p.x()).arg(p.y()).arg(p.z())
+                points << QString("%1,%2,%3:%4")
+                              .arg(p.x())
+                              .arg(p.y())
+                              .arg(p.z())
                               .arg(i < path.values.size() ? QString::number(path.values.at(i)) : "-");
             }
-            paths << QString("%1/%2/%3(%4)").arg(path.moveKind).arg(path.pathType).arg(path.tool)
-                         .arg(points.join(' '));
+            paths << QString("%1/%2/%3(%4)").arg(path.moveKind).arg(path.pathType).arg(path.tool).arg(points.join(' '));
         }
         lines << QString("%1[%2]").arg(layer.number).arg(paths.join(' '));
     }

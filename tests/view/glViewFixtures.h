@@ -4,8 +4,8 @@
 
 #include "../model/modelFixtures.h"
 #include "model/CPrintableObject.h"
-#include "view/GLWidget.h"
 #include "model/mesh.h"
+#include "view/GLWidget.h"
 
 #include <QMouseEvent>
 #include <QtTest>
@@ -19,7 +19,7 @@
 inline QPoint projectInView(const GLWidget* view, float x, float y, float z)
 {
     const glm::vec4 clip = glm::make_mat4(view->getProjectionMatrix()) * glm::make_mat4(view->getModelviewMatrix())
-        * glm::vec4(x, y, z, 1.0f);
+                           * glm::vec4(x, y, z, 1.0f);
     const int* vp = view->getViewport();
     return QPoint(int(std::lround(vp[0] + (clip.x / clip.w + 1) / 2 * vp[2] - 0.5)),
                   int(std::lround(vp[1] + (clip.y / clip.w + 1) / 2 * vp[3] - 0.5)));
@@ -68,44 +68,44 @@ struct ViewMouse
 class ProbeView : public GLWidget
 {
 public:
+    using GLWidget::applySplitResult;
+    using GLWidget::forgetKeptPasses;
     using GLWidget::GLWidget;
-    using GLWidget::m_fDistance;
-    using GLWidget::m_fPanX;
-    using GLWidget::m_fPanY;
-    using GLWidget::m_fRotationZ;
-    using GLWidget::m_iElevation;
+    using GLWidget::m_bBackBufferKept;
+    using GLWidget::m_bInteracting;
+    using GLWidget::m_bRectZoomMode;
     using GLWidget::m_bRotationMode;
     using GLWidget::m_bScalingMode;
     using GLWidget::m_bSupportMode;
     using GLWidget::m_bTranslationMode;
-    using GLWidget::m_bRectZoomMode;
-    using GLWidget::m_splitVertices;
-    using GLWidget::m_splitBoundaries;
+    using GLWidget::m_coarseMeshes;
+    using GLWidget::m_fDistance;
+    using GLWidget::m_fFrameBudgetNs;
+    using GLWidget::m_fLineNsPerVertex;
+    using GLWidget::m_fPanX;
+    using GLWidget::m_fPanY;
+    using GLWidget::m_fRotationZ;
+    using GLWidget::m_iCoarseFromVertices;
+    using GLWidget::m_iElevation;
     using GLWidget::m_iLastX;
     using GLWidget::m_iLastY;
-    using GLWidget::applySplitResult;
-    using GLWidget::prepareSplit;
+    using GLWidget::m_iLineStepMin;
+    using GLWidget::m_iPictureFromVertices;
     using GLWidget::m_pHoveredObject;
+    using GLWidget::m_pictureDue;
+    using GLWidget::m_platePicture;
     using GLWidget::m_pRotater;
     using GLWidget::m_pScaler;
     using GLWidget::m_selection;
     using GLWidget::m_shaderFolder;
-    using GLWidget::m_zoomRect;
-    using GLWidget::m_fLineNsPerVertex;
-    using GLWidget::m_fFrameBudgetNs;
-    using GLWidget::m_iLineStepMin;
-    using GLWidget::m_bInteracting;
-    using GLWidget::m_iPictureFromVertices;
-    using GLWidget::m_iCoarseFromVertices;
-    using GLWidget::m_coarseMeshes;
-    using GLWidget::m_bBackBufferKept;
-    using GLWidget::m_platePicture;
+    using GLWidget::m_splitBoundaries;
+    using GLWidget::m_splitVertices;
     using GLWidget::m_warmUpPicture;
-    using GLWidget::m_pictureDue;
-    using GLWidget::startPlatePicture;
-    using GLWidget::forgetKeptPasses;
+    using GLWidget::m_zoomRect;
     using GLWidget::paintGL;
+    using GLWidget::prepareSplit;
     using GLWidget::setupCamera;
+    using GLWidget::startPlatePicture;
 
     // Paints one frame into the back buffer, which stays unswapped for reading.
     void paintFrame()
@@ -127,4 +127,3 @@ public:
     }
     QPoint project(float x, float y, float z) const { return projectInView(this, x, y, z); }
 };
-

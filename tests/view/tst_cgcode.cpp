@@ -1,8 +1,8 @@
-#include "view/CGCode.h"
 #include "app/CGlobalSettings.h"
-#include "profiles/CProfile.h"
-#include "view/gcode/LayerCache.h"
 #include "gcodeDescription.h"
+#include "profiles/CProfile.h"
+#include "view/CGCode.h"
+#include "view/gcode/LayerCache.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -14,8 +14,7 @@
 #include <cmath>
 #include <limits>
 
-namespace
-{
+namespace {
 // Made once by the slicing engine from tee.stl (a 4 x 4 x 5 mm pillar under a
 // 14 x 14 x 1.6 mm slab) on the two-extruder machine with a 225 x 203 mm plate,
 // 0.2 mm layers and support everywhere, printed by extruder 1.
@@ -120,8 +119,10 @@ private slots:
                 high = QVector3D(qMax(high.x(), p.x()), qMax(high.y(), p.y()), qMax(high.z(), p.z()));
             }
         }
-        QVERIFY2(qAbs(low.x() + 6.8f) < 1e-3f && qAbs(high.x() - 6.8f) < 1e-3f, qPrintable(QString("%1 %2").arg(low.x()).arg(high.x())));
-        QVERIFY2(qAbs(low.y() + 6.8f) < 1e-3f && qAbs(high.y() - 6.8f) < 1e-3f, qPrintable(QString("%1 %2").arg(low.y()).arg(high.y())));
+        QVERIFY2(qAbs(low.x() + 6.8f) < 1e-3f && qAbs(high.x() - 6.8f) < 1e-3f,
+                 qPrintable(QString("%1 %2").arg(low.x()).arg(high.x())));
+        QVERIFY2(qAbs(low.y() + 6.8f) < 1e-3f && qAbs(high.y() - 6.8f) < 1e-3f,
+                 qPrintable(QString("%1 %2").arg(low.y()).arg(high.y())));
         QCOMPARE(low.z(), 6.7f);
         QCOMPARE(high.z(), 6.7f);
     }

@@ -1,9 +1,9 @@
 // The preview thread's runs: parse-and-cache, load-and-render and the feed's
 // handshake with a stub receiver on the GUI thread.
-#include "view/CGCode.h"
 #include "app/CGlobalSettings.h"
-#include "view/CLayerLineArray.h"
 #include "profiles/CProfile.h"
+#include "view/CGCode.h"
+#include "view/CLayerLineArray.h"
 #include "view/gcode/LayerCache.h"
 
 #include <QBuffer>
@@ -16,14 +16,13 @@
 #include <QtTest>
 
 #include <csignal>
-#include <numeric>
 #include <cstring>
 #include <functional>
+#include <numeric>
 
 #include <sys/resource.h>
 
-namespace
-{
+namespace {
 const QString engineFile = QStringLiteral(KORV_TEST_DATA_DIR "/tee_dual.gcode");
 
 QByteArray fileBytes(const QString& path)
@@ -375,7 +374,8 @@ private slots:
             ends << batch;
         QCOMPARE(ends.size(), 33);
         QCOMPARE(ends.last(), 2 * m_iEngineSegments);
-        QVERIFY(std::memcmp(receiver.store->data(), reference.lineVertices(), size_t(ends.last()) * sizeof(LineVertex)) == 0);
+        QVERIFY(std::memcmp(receiver.store->data(), reference.lineVertices(), size_t(ends.last()) * sizeof(LineVertex))
+                == 0);
     }
 
     void feedWithoutProgressMaximum()
@@ -578,10 +578,13 @@ private slots:
     void stoppedParseLeavesNoCache()
     {
         CGCode gcode(&m_profile);
-        connect(&gcode, &CGCode::SetProgress, &gcode, [&gcode](int figure) {
-            if (figure >= 30)
-                gcode.stop();
-        }, Qt::DirectConnection);
+        connect(
+            &gcode, &CGCode::SetProgress, &gcode,
+            [&gcode](int figure) {
+                if (figure >= 30)
+                    gcode.stop();
+            },
+            Qt::DirectConnection);
         QCOMPARE(runToEnd(&gcode, true, 33), (QList<QVariant>{true, false}));
         QVERIFY(!QFile::exists(cachePath()));
     }

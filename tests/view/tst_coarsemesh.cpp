@@ -1,9 +1,9 @@
 // The coarse copies the view draws while a big mesh cannot be drawn yet:
 // their shape against the mesh's, and their making on workers.
-#include "view/CoarseMesh.h"
 #include "eventWait.h"
 #include "glViewFixtures.h"
 #include "model/mesh.h"
+#include "view/CoarseMesh.h"
 
 #include <QSignalSpy>
 #include <QThreadPool>
@@ -61,9 +61,21 @@ void fillBoxes(mesh* m, int n, int layers)
         for (int j = 0; j < n; ++j)
             for (int k = 0; k < layers; ++k) {
                 const glm::vec3 lo(0.5f * i, 0.5f * j, 0.5f * k), hi = lo + glm::vec3(0.4f);
-                const auto at = [&](int c) { return glm::vec3(c & 1 ? hi.x : lo.x, c & 2 ? hi.y : lo.y, c & 4 ? hi.z : lo.z); };
-                for (const auto& f : {std::array<int, 3>{0, 2, 3}, {0, 3, 1}, {4, 5, 7}, {4, 7, 6}, {0, 1, 5}, {0, 5, 4},
-                                      {2, 6, 7}, {2, 7, 3}, {0, 4, 6}, {0, 6, 2}, {1, 3, 7}, {1, 7, 5}})
+                const auto at = [&](int c) {
+                    return glm::vec3(c & 1 ? hi.x : lo.x, c & 2 ? hi.y : lo.y, c & 4 ? hi.z : lo.z);
+                };
+                for (const auto& f : {std::array<int, 3>{0, 2, 3},
+                                      {0, 3, 1},
+                                      {4, 5, 7},
+                                      {4, 7, 6},
+                                      {0, 1, 5},
+                                      {0, 5, 4},
+                                      {2, 6, 7},
+                                      {2, 7, 3},
+                                      {0, 4, 6},
+                                      {0, 6, 2},
+                                      {1, 3, 7},
+                                      {1, 7, 5}})
                     m->addTriangle(at(f[0]), at(f[1]), at(f[2]));
             }
 }
@@ -150,7 +162,11 @@ void tst_coarsemesh::keepsTheShape()
         QVERIFY(coarseLo[a] >= lo[a] - 1e-3f && coarseHi[a] <= hi[a] + 1e-3f);
         QVERIFY2(coarseLo[a] <= lo[a] + cell[a] && coarseHi[a] >= hi[a] - cell[a],
                  qPrintable(QString("axis %1: %2 to %3 of %4 to %5")
-                                .arg(a).arg(coarseLo[a]).arg(coarseHi[a]).arg(lo[a]).arg(hi[a])));
+                                .arg(a)
+                                .arg(coarseLo[a])
+                                .arg(coarseHi[a])
+                                .arg(lo[a])
+                                .arg(hi[a])));
     }
     // The flux of the position through the faces as their normals point: three
     // times the volume of a closed shape, the height times the area of the sheet.
@@ -166,15 +182,22 @@ void tst_coarsemesh::manySmallBodiesStayFewTriangles()
     mesh m;
     fillBoxes(&m, 60, 4);
     const std::atomic<bool> stop{false};
-    const CoarseArrays coarse = CoarseArrays::of(m.getVertices().constData(), m.getVertexCount(), CoarseMeshes::kCells, stop);
+    const CoarseArrays coarse =
+        CoarseArrays::of(m.getVertices().constData(), m.getVertexCount(), CoarseMeshes::kCells, stop);
     const int count = coarse.vertices.size();
     QVERIFY2(count > 0 && count <= 3 * CoarseArrays::kMostTriangles, qPrintable(QString::number(count)));
     glm::vec3 lo, hi, coarseLo, coarseHi;
     box(m.getVertices(), m.getVertexCount(), &lo, &hi);
     box(coarse.vertices, count, &coarseLo, &coarseHi);
     for (int a = 0; a < 3; ++a)
-        QVERIFY2(coarseLo[a] >= lo[a] - 1e-3f && coarseHi[a] <= hi[a] + 1e-3f && coarseHi[a] - coarseLo[a] > (hi[a] - lo[a]) / 2,
-                 qPrintable(QString("axis %1: %2 to %3 of %4 to %5").arg(a).arg(coarseLo[a]).arg(coarseHi[a]).arg(lo[a]).arg(hi[a])));
+        QVERIFY2(coarseLo[a] >= lo[a] - 1e-3f && coarseHi[a] <= hi[a] + 1e-3f
+                     && coarseHi[a] - coarseLo[a] > (hi[a] - lo[a]) / 2,
+                 qPrintable(QString("axis %1: %2 to %3 of %4 to %5")
+                                .arg(a)
+                                .arg(coarseLo[a])
+                                .arg(coarseHi[a])
+                                .arg(lo[a])
+                                .arg(hi[a])));
 }
 
 void tst_coarsemesh::nothingToMerge()

@@ -5,8 +5,7 @@
 #include <QTextStream>
 #include <QtTest>
 
-namespace
-{
+namespace {
 // Decodes without dropping a leading byte order mark, so that the test sees
 // whether the reader dropped it.
 QString decodedAsIs(std::string_view line)
@@ -66,18 +65,15 @@ private slots:
 
         QTest::newRow("empty") << QByteArray() << QStringList{""} << QStringList{};
         QTest::newRow("one break") << QByteArray("\n") << QStringList{"", ""} << QStringList{""};
-        QTest::newRow("no final break") << QByteArray("G1\nT1") << QStringList{"G1", "T1"}
-                                        << QStringList{"G1", "T1"};
+        QTest::newRow("no final break") << QByteArray("G1\nT1") << QStringList{"G1", "T1"} << QStringList{"G1", "T1"};
         QTest::newRow("final break") << QByteArray("G1\nT1\n") << QStringList{"G1", "T1", ""}
                                      << QStringList{"G1", "T1"};
         QTest::newRow("CRLF") << QByteArray("G1\r\n\r\nT1\r") << QStringList{"G1\r", "\r", "T1\r"}
                               << QStringList{"G1", "", "T1"};
-        QTest::newRow("lone CR") << QByteArray("G1\rX\n") << QStringList{"G1\rX", ""}
-                                 << QStringList{"G1\rX"};
+        QTest::newRow("lone CR") << QByteArray("G1\rX\n") << QStringList{"G1\rX", ""} << QStringList{"G1\rX"};
         QTest::newRow("NUL") << QByteArray("G1\0X1\nT1", 8) << QStringList{"G1", "T1"}
                              << QStringList{QString::fromUtf8("G1\0X1", 5), "T1"};
-        QTest::newRow("byte order marks") << QByteArray("\xEF\xBB\xBF;A\n\xEF\xBB\xBF;B")
-                                          << QStringList{";A", ";B"}
+        QTest::newRow("byte order marks") << QByteArray("\xEF\xBB\xBF;A\n\xEF\xBB\xBF;B") << QStringList{";A", ";B"}
                                           << QStringList{";A", QChar(0xFEFF) + QString(";B")};
         QTest::newRow("long line") << QByteArray(100, 'x') + "\ny" << QStringList{QString(100, 'x'), "y"}
                                    << QStringList{QString(100, 'x'), "y"};

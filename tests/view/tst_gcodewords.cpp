@@ -6,8 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace
-{
+namespace {
 std::string_view view(const QByteArray& bytes)
 {
     return std::string_view(bytes.constData(), size_t(bytes.size()));
@@ -46,14 +45,19 @@ private:
         QVERIFY2(ok == qtOk && sameFloat(value, qtFloat),
                  qPrintable(QString("float [%1]: %2 %3, Qt %4 %5")
                                 .arg(QString::fromUtf8(text.toPercentEncoding()))
-                                .arg(ok).arg(value, 0, 'g', 9).arg(qtOk).arg(qtFloat, 0, 'g', 9)));
+                                .arg(ok)
+                                .arg(value, 0, 'g', 9)
+                                .arg(qtOk)
+                                .arg(qtFloat, 0, 'g', 9)));
 
         // The number of a word converts as the number alone.
         bool wordOk = !ok;
         const float word = GCodeWords::wordToFloat(view("X" + text), "X", &wordOk);
         QVERIFY2(wordOk == ok && sameFloat(word, value),
-                 qPrintable(QString("word [X%1]: %2 %3").arg(QString::fromUtf8(text.toPercentEncoding()))
-                                .arg(wordOk).arg(word, 0, 'g', 9)));
+                 qPrintable(QString("word [X%1]: %2 %3")
+                                .arg(QString::fromUtf8(text.toPercentEncoding()))
+                                .arg(wordOk)
+                                .arg(word, 0, 'g', 9)));
 
         const int qtInt = decoded(text).toInt(&qtOk);
         ok = !qtOk;
@@ -61,7 +65,10 @@ private:
         QVERIFY2(ok == qtOk && integer == (qtOk ? qtInt : 0),
                  qPrintable(QString("int [%1]: %2 %3, Qt %4 %5")
                                 .arg(QString::fromUtf8(text.toPercentEncoding()))
-                                .arg(ok).arg(integer).arg(qtOk).arg(qtInt)));
+                                .arg(ok)
+                                .arg(integer)
+                                .arg(qtOk)
+                                .arg(qtInt)));
 
         // A short number read while scanning a line is the same number.
         GCodeWords::ShortNumber number;
@@ -77,20 +84,91 @@ private slots:
     void conversionsMatchQt_data()
     {
         QTest::addColumn<QByteArray>("text");
-        const char* const texts[] = {
-            "0", "-0", "12", "+5", "-7", "007", "1.", ".5", "-.5e-3", "+.5", "1e5", "1E+05", "2.5e-3",
-            " 1", "1 ", "\t2\r", "2\r\n", "\v3\f", "", " ", "+", "-", ".", "-.", "e5", "1e", "1e+",
-            "++1", "--1", "+-1", "1.5.5", "1e5.5", "1,5", "1 2", "0x10", "1d5", "1f", "12a",
-            "inf", "-inf", "+inf", "INF", "nan", "NaN", "+nan", "infinity",
-            "1e39", "-1e39", "3.4028235e38", "3.40282347e38", "1e-45", "1e-46", "7e-46", "1e-400", "1e400",
-            "1.17549435e-38", "0.1", "0.2", "0.30000001192092896", "16777217", "123456789012345678901234",
-            "0.000000000000000000000000000001", "2147483647", "2147483648", "-2147483648",
-            "-2147483649", "999999999", "1000000000", "4294967296",
-            "\xC2\xA0" "5", "5\xC2\xA0", "\xE2\x80\x83" "5", "\xEF\xBB\xBF" "5", "5\xEF\xBB\xBF",
-            "\xFF" "5", "\xE2\x80"};
+        const char* const texts[] = {"0",
+                                     "-0",
+                                     "12",
+                                     "+5",
+                                     "-7",
+                                     "007",
+                                     "1.",
+                                     ".5",
+                                     "-.5e-3",
+                                     "+.5",
+                                     "1e5",
+                                     "1E+05",
+                                     "2.5e-3",
+                                     " 1",
+                                     "1 ",
+                                     "\t2\r",
+                                     "2\r\n",
+                                     "\v3\f",
+                                     "",
+                                     " ",
+                                     "+",
+                                     "-",
+                                     ".",
+                                     "-.",
+                                     "e5",
+                                     "1e",
+                                     "1e+",
+                                     "++1",
+                                     "--1",
+                                     "+-1",
+                                     "1.5.5",
+                                     "1e5.5",
+                                     "1,5",
+                                     "1 2",
+                                     "0x10",
+                                     "1d5",
+                                     "1f",
+                                     "12a",
+                                     "inf",
+                                     "-inf",
+                                     "+inf",
+                                     "INF",
+                                     "nan",
+                                     "NaN",
+                                     "+nan",
+                                     "infinity",
+                                     "1e39",
+                                     "-1e39",
+                                     "3.4028235e38",
+                                     "3.40282347e38",
+                                     "1e-45",
+                                     "1e-46",
+                                     "7e-46",
+                                     "1e-400",
+                                     "1e400",
+                                     "1.17549435e-38",
+                                     "0.1",
+                                     "0.2",
+                                     "0.30000001192092896",
+                                     "16777217",
+                                     "123456789012345678901234",
+                                     "0.000000000000000000000000000001",
+                                     "2147483647",
+                                     "2147483648",
+                                     "-2147483648",
+                                     "-2147483649",
+                                     "999999999",
+                                     "1000000000",
+                                     "4294967296",
+                                     "\xC2\xA0"
+                                     "5",
+                                     "5\xC2\xA0",
+                                     "\xE2\x80\x83"
+                                     "5",
+                                     "\xEF\xBB\xBF"
+                                     "5",
+                                     "5\xEF\xBB\xBF",
+                                     "\xFF"
+                                     "5",
+                                     "\xE2\x80"};
         for (const char* text : texts)
             QTest::newRow(QByteArray(text).toPercentEncoding().constData()) << QByteArray(text);
-        QTest::newRow("embedded NUL") << QByteArray("5\0" "1", 3);
+        QTest::newRow("embedded NUL") << QByteArray("5\0"
+                                                    "1",
+                                                    3);
     }
 
     void conversionsMatchQt()

@@ -21,10 +21,8 @@ void tst_glhelpers::extensionWord_data()
     QTest::addColumn<QByteArray>("list");
     QTest::addColumn<bool>("found");
     QTest::newRow("exact word at the end") << QByteArray("GL_ARB_a GL_EXT_framebuffer_object") << true;
-    QTest::newRow("exact word in the middle")
-        << QByteArray("GL_ARB_a GL_EXT_framebuffer_object GL_ARB_b") << true;
-    QTest::newRow("longer word only")
-        << QByteArray("GL_EXT_framebuffer_object_sRGB GL_ARB_b") << false;
+    QTest::newRow("exact word in the middle") << QByteArray("GL_ARB_a GL_EXT_framebuffer_object GL_ARB_b") << true;
+    QTest::newRow("longer word only") << QByteArray("GL_EXT_framebuffer_object_sRGB GL_ARB_b") << false;
     QTest::newRow("prefix only") << QByteArray("GL_EXT_framebuffer GL_ARB_b") << false;
     QTest::newRow("empty") << QByteArray("") << false;
 }

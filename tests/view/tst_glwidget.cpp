@@ -1,24 +1,24 @@
-#include "view/CLayerLineArray.h"
-#include "profiles/CProfile.h"
-#include "model/CSupportObject.h"
-#include "gl/CVertexBuffer.h"
-#include "view/gcode/GCodeLayer.h"
-#include "gl/GLFunctionTable.h"
-#include "view/LayerLineBuffer.h"
-#include "view/RodBatch.h"
 #include "eventWait.h"
 #include "fillPathRows.h"
+#include "gl/CVertexBuffer.h"
+#include "gl/GLFunctionTable.h"
 #include "glViewFixtures.h"
 #include "guiTestHelpers.h"
-#include "paintCounter.h"
+#include "model/CSupportObject.h"
 #include "model/scene.h"
+#include "paintCounter.h"
+#include "profiles/CProfile.h"
+#include "view/CLayerLineArray.h"
+#include "view/LayerLineBuffer.h"
+#include "view/RodBatch.h"
+#include "view/gcode/GCodeLayer.h"
 
 #include "../model/modelFixtures.h"
 
 #include <QOpenGLContext>
 #include <QScreen>
-#include <QVBoxLayout>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QWindow>
 #include <QtTest>
 
@@ -240,9 +240,13 @@ void tst_glwidget::cameraDefaultsAndPresets()
     QVERIFY(qAbs(p[5] - 1.0f / std::tan(3.1415927f / 8)) < 1e-4f);
     QVERIFY(qAbs(p[14] - (-2.0f * 4500 * 1 / (4500 - 1))) < 1e-3f);
 
-    const struct { void (GLWidget::*slot)(); float elevation, rotationY, rotationZ; } presets[] = {
-        {&GLWidget::onTopView, 0, 0, 180},   {&GLWidget::onBottomView, 0, 180, 180},
-        {&GLWidget::onRightView, 90, 0, 90}, {&GLWidget::onLeftView, 90, 0, 270},
+    const struct
+    {
+        void (GLWidget::*slot)();
+        float elevation, rotationY, rotationZ;
+    } presets[] = {
+        {&GLWidget::onTopView, 0, 0, 180},    {&GLWidget::onBottomView, 0, 180, 180},
+        {&GLWidget::onRightView, 90, 0, 90},  {&GLWidget::onLeftView, 90, 0, 270},
         {&GLWidget::onFrontView, 90, 0, 180}, {&GLWidget::onBehindView, 90, 0, 0},
         {&GLWidget::onResetView, 60, 0, 210},
     };
@@ -279,9 +283,8 @@ void tst_glwidget::programsLink()
 void tst_glwidget::brokenShaderDrawsWithoutPrograms()
 {
     QTemporaryDir dir;
-    for (const char* name : {"objectShader.vsh", "objectShader.fsh", "objectLoadShader.vsh",
-                             "objectLoadShader.fsh", "objectOverhangShader.vsh",
-                             "objectOverhangShader.fsh"})
+    for (const char* name : {"objectShader.vsh", "objectShader.fsh", "objectLoadShader.vsh", "objectLoadShader.fsh",
+                             "objectOverhangShader.vsh", "objectOverhangShader.fsh"})
         QVERIFY(QFile::copy(QStringLiteral(":/new/prefix/shaders/") + name, dir.filePath(name)));
     QFile broken(dir.filePath("objectLoadShader.fsh"));
     QVERIFY(broken.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
@@ -556,11 +559,17 @@ void tst_glwidget::keptObjectsDrawnAnewOnChange()
         std::function<bool(const QColor&)> shows;
     } changes[] = {
         {"box moved", [&] { box->setPosition(20, 0, true); }, {45, 5, 10}, isBox},
-        {"box hovered", [&] { mouse.hover(mouse.at(20, 0, 10)); }, {20, 0, 10},
+        {"box hovered",
+         [&] { mouse.hover(mouse.at(20, 0, 10)); },
+         {20, 0, 10},
          [](const QColor& c) { return c.red() == 255 && c.green() == 255 && c.blue() < 40; }},
-        {"colours changed", [&] { m_view->setModelColors(blue); }, {20, 0, 10},
+        {"colours changed",
+         [&] { m_view->setModelColors(blue); },
+         {20, 0, 10},
          [](const QColor& c) { return c.blue() > 150 && c.red() < 40; }},
-        {"box grown", [&] { box->setScale(1.5f, 1.5f, 1.0f, true); }, {60, 5, 10},
+        {"box grown",
+         [&] { box->setScale(1.5f, 1.5f, 1.0f, true); },
+         {60, 5, 10},
          [](const QColor& c) { return c.blue() > 150 && c.red() < 40; }},
     };
     for (const auto& c : changes) {
@@ -581,8 +590,8 @@ void tst_glwidget::objectOffThePlateIsGrey()
     const QColor on = pixelAt(*m_view, m_view->project(-45, 5, 10));
     const QColor off = pixelAt(*m_view, m_view->project(95, 5, 10));
     QVERIFY2(on.red() > 200 && on.blue() < 30, qPrintable(on.name()));
-    QVERIFY2(qAbs(off.red() - off.blue()) <= 3 && qAbs(off.green() - off.blue()) <= 3
-                 && off.red() > 100 && off.red() < 200,
+    QVERIFY2(qAbs(off.red() - off.blue()) <= 3 && qAbs(off.green() - off.blue()) <= 3 && off.red() > 100
+                 && off.red() < 200,
              qPrintable(off.name()));
 }
 
@@ -655,7 +664,8 @@ void tst_glwidget::exposeShowsTheLastFrame()
         QSKIP("the renderer does not keep the back buffer");
     PaintCounter paints(*m_view);
     QTRY_VERIFY_WITH_TIMEOUT(paints.paints() == 0, kEventWaitMs);
-    const QPoint points[] = {{10, 10}, {kSize / 4, kSize / 3}, {kSize / 2 - 5, kSize / 2 - 5}, {kSize - 10, kSize - 10}};
+    const QPoint points[] = {
+        {10, 10}, {kSize / 4, kSize / 3}, {kSize / 2 - 5, kSize / 2 - 5}, {kSize - 10, kSize - 10}};
     const auto shown = [this] { return m_view->screen()->grabWindow(m_view->winId()).toImage(); };
     const QImage before = shown();
     struct ExposeCount : QObject
@@ -678,7 +688,8 @@ void tst_glwidget::exposeShowsTheLastFrame()
     cover.hide();
     QTRY_VERIFY_WITH_TIMEOUT(exposes.count > 0, kEventWaitMs);
     for (const QPoint& p : points)
-        QTRY_VERIFY2(colourNear(shown().pixelColor(p), before.pixelColor(p), 2), qPrintable(QString("%1,%2").arg(p.x()).arg(p.y())));
+        QTRY_VERIFY2(colourNear(shown().pixelColor(p), before.pixelColor(p), 2),
+                     qPrintable(QString("%1,%2").arg(p.x()).arg(p.y())));
     QCOMPARE(paints.paints(), 0);
 
     m_view->resize(kSize + 20, kSize);
@@ -736,7 +747,8 @@ qint64 tst_glwidget::useRowCopy()
         return 16;
     m_view->makeCurrent();
     const bool software = QByteArray(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).contains("llvmpipe");
-    if (!software || !extensionListed(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "GL_AMD_pinned_memory"))
+    if (!software
+        || !extensionListed(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "GL_AMD_pinned_memory"))
         return -1;
     return 0;
 }
@@ -864,8 +876,8 @@ void tst_glwidget::budgetedLineFrameKeepsTheNewest()
     // A turn of the wheel (that leaves the camera where it is) budgets the
     // frames until the view has been still for the settle time.
     m_view->setSettleTime(50);
-    QWheelEvent still(QPointF(10, 10), QPointF(m_view->mapToGlobal(QPoint(10, 10))), QPoint(), QPoint(),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent still(QPointF(10, 10), QPointF(m_view->mapToGlobal(QPoint(10, 10))), QPoint(), QPoint(), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(m_view.get(), &still);
     m_view->m_fLineNsPerVertex = 50e6 / LayerLineBuffer::chunkVertices;
     m_view->paintFrame();
@@ -882,7 +894,7 @@ void tst_glwidget::fullDetailBuiltInPieces()
 {
     openPiecedLines();
     // The last one is empty plate, where the new targets were tried out.
-    const QPoint points[] = {m_view->project(-25, 0.1f, 0.2f), m_view->project(-32.5f, 0.1f, 0.2f),
+    const QPoint points[] = {m_view->project(-25, 0.1f, 0.2f),  m_view->project(-32.5f, 0.1f, 0.2f),
                              m_view->project(-32.5f, 35, 0.2f), m_view->project(25, 0.1f, 0.4f),
                              m_view->project(0, 35, 0.4f),      m_view->project(0.5f, 0, 0)};
     const QColor redLine = QColor::fromRgbF(0.75, 0, 0), lowerFill(0, 230, 230), topFill(0, 255, 255);
@@ -1213,8 +1225,8 @@ void tst_glwidget::firstPictureDrawnOnAWorker()
     QVERIFY(CVertexBuffer::drawnVertices() - before < sphereVertices);
     const QPoint centre = m_view->project(20, 0, 40);
     // A few points of the plate, then a row across the sphere's edge and its halo.
-    QVector<QPoint> points = {m_view->project(45, 20, 20), m_view->project(-60, 0, 10),
-                              m_view->project(20, -42, 20), m_view->project(80, 80, 0)};
+    QVector<QPoint> points = {m_view->project(45, 20, 20), m_view->project(-60, 0, 10), m_view->project(20, -42, 20),
+                              m_view->project(80, 80, 0)};
     for (int x = centre.x() + 20; x < std::min(centre.x() + 80, kSize); ++x)
         points << QPoint(x, centre.y());
     const auto colours = [&] {
@@ -1236,9 +1248,10 @@ void tst_glwidget::firstPictureDrawnOnAWorker()
     QVERIFY(CVertexBuffer::drawnVertices() - kept >= sphereVertices);
     const QVector<QColor> drawn = colours();
     for (int i = 0; i < points.size(); ++i)
-        QVERIFY2(colourNear(drawn[i], pictured[i], 2),
-                 qPrintable(QString("(%1, %2): %3 drawn, %4 pictured")
-                                .arg(points[i].x()).arg(points[i].y()).arg(drawn[i].name(), pictured[i].name())));
+        QVERIFY2(colourNear(drawn[i], pictured[i], 2), qPrintable(QString("(%1, %2): %3 drawn, %4 pictured")
+                                                                      .arg(points[i].x())
+                                                                      .arg(points[i].y())
+                                                                      .arg(drawn[i].name(), pictured[i].name())));
 }
 
 // A picture drawn for a camera that has moved since is drawn again, and so

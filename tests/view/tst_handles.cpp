@@ -100,7 +100,11 @@ void tst_handles::rotationSteps()
     QCOMPARE(rotater.getActiveRing(), int(RingZ));
     QVERIFY(qAbs(rotater.getPressAngle() - 10.0f) < 1e-3f);
 
-    const struct { float cursor; int emitted; } steps[] = {{14.9f, -1}, {15.05f, 35}, {16.0f, -1}, {9.5f, 25}};
+    const struct
+    {
+        float cursor;
+        int emitted;
+    } steps[] = {{14.9f, -1}, {15.05f, 35}, {16.0f, -1}, {9.5f, 25}};
     for (const auto& step : steps) {
         spy.clear();
         verticalRay(step.cursor, 15.0f, near, far);

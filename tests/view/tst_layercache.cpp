@@ -1,7 +1,7 @@
-#include "view/gcode/LayerCache.h"
-#include "view/gcode/LayerCacheThreads.h"
 #include "gcodeDescription.h"
 #include "processMemory.h"
+#include "view/gcode/LayerCache.h"
+#include "view/gcode/LayerCacheThreads.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -13,8 +13,7 @@
 #include <functional>
 #include <limits>
 
-namespace
-{
+namespace {
 GCodePath makePath(int kind, int type, int tool, QVector<QVector3D> points)
 {
     GCodePath path;
@@ -430,7 +429,9 @@ private slots:
         // Offsets in the one-layer, one-path, two-point cache.
         const int pathCount = 8, moveKind = 12, pathType = 16, height = 24, pointCount = 32;
         const int firstX = 36, valueCount = 84;
-        auto patched = [&](int at, const QByteArray& field) { return QByteArray(good).replace(at, field.size(), field); };
+        auto patched = [&](int at, const QByteArray& field) {
+            return QByteArray(good).replace(at, field.size(), field);
+        };
 
         QTest::newRow("byte after the end") << good + '\0' << true;
         QTest::newRow("layer count too high") << QByteArray(good).replace(0, 4, bigEndian32(2)) << true;

@@ -34,12 +34,12 @@ GCodeLayer layer(int number, QVector<GCodePath> paths)
 // One segment of each kind that adds nothing, and one two-segment wall.
 GCodeLayer mixedLayer(int number)
 {
-    return layer(number, {path(1, 0, {{0, 0, 0}}), path(1, 0, {{0, 0, 0}, {1, 0, 0}}, 0),
-                          path(0, 0, {{0, 0, 0}, {1, 0, 0}}),
-                          path(1, 0, {{0, 0, 0.2f}, {10, 0, 0.2f}, {10, 10, 0.2f}})});
+    return layer(number,
+                 {path(1, 0, {{0, 0, 0}}), path(1, 0, {{0, 0, 0}, {1, 0, 0}}, 0), path(0, 0, {{0, 0, 0}, {1, 0, 0}}),
+                  path(1, 0, {{0, 0, 0.2f}, {10, 0, 0.2f}, {10, 10, 0.2f}})});
 }
 
-template<typename View>
+template <typename View>
 void setToolColours(View* view)
 {
     const char* names[] = {"yellow", "red", "green", "blue", "magenta"};

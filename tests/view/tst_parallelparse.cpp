@@ -1,8 +1,8 @@
+#include "gcodeDescription.h"
+#include "serialParse.h"
 #include "view/gcode/GCodeLineReader.h"
 #include "view/gcode/GCodeParser.h"
 #include "view/gcode/ParallelParse.h"
-#include "gcodeDescription.h"
-#include "serialParse.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -14,8 +14,7 @@
 using Mode = GCodeLineReader::Mode;
 Q_DECLARE_METATYPE(Mode)
 
-namespace
-{
+namespace {
 const char* const engineFile = KORV_TEST_DATA_DIR "/tee_dual.gcode";
 
 GCodeParser::Settings testSettings()
@@ -96,8 +95,10 @@ private slots:
         const QByteArray engine = engineBytes();
         QVERIFY(engine.size() > 50000);
         for (const qint64 block : {qint64(97), qint64(4096), qint64(1) << 30}) {
-            QTest::addRow("engine output, text lines, blocks of %lld", block) << engine << Mode::TextLines << block << false;
-            QTest::addRow("engine output, split lines, blocks of %lld", block) << engine << Mode::SplitLines << block << false;
+            QTest::addRow("engine output, text lines, blocks of %lld", block)
+                << engine << Mode::TextLines << block << false;
+            QTest::addRow("engine output, split lines, blocks of %lld", block)
+                << engine << Mode::SplitLines << block << false;
         }
         // Blocks as long as the first layer end where the second layer
         // change begins; a byte shorter or longer cuts its line before and after.
@@ -107,12 +108,12 @@ private slots:
             QTest::addRow("layer change at a block's end, blocks of %lld", block)
                 << boundary << Mode::TextLines << block << false;
         QTest::newRow("no layer change") << QByteArray("G1 X1 E1\nG1 X2 E2\n") << Mode::TextLines << qint64(4) << false;
-        QTest::newRow("layer changes only") << QByteArray(";LAYER:0\n;LAYER:1\n;LAYER:2\n") << Mode::TextLines
-                                           << qint64(1) << false;
+        QTest::newRow("layer changes only")
+            << QByteArray(";LAYER:0\n;LAYER:1\n;LAYER:2\n") << Mode::TextLines << qint64(1) << false;
         QTest::newRow("drifting state") << driftingLayers() << Mode::TextLines << qint64(64) << true;
-        QTest::newRow("CRLF and a byte order mark")
-            << QByteArray("\xEF\xBB\xBF;LAYER:0\r\nG1 X1 E1\r\n;LAYER:1\r\nG1 X2 E1\r\n\xEF\xBB\xBF;LAYER:2\r\nG1 X3\r\n")
-            << Mode::TextLines << qint64(5) << false;
+        QTest::newRow("CRLF and a byte order mark") << QByteArray(
+            "\xEF\xBB\xBF;LAYER:0\r\nG1 X1 E1\r\n;LAYER:1\r\nG1 X2 E1\r\n\xEF\xBB\xBF;LAYER:2\r\nG1 X3\r\n")
+                                                    << Mode::TextLines << qint64(5) << false;
         QTest::newRow("byte order marks and NULs in split lines")
             << QByteArray(";LAYER:0\nG1 X1 E1\n\xEF\xBB\xBF;LAYER:1\nG1 X2\0 X9\n;\0LAYER:9\n;LAYER:2\nG1 X3\n", 59)
             << Mode::SplitLines << qint64(5) << false;

@@ -1,7 +1,7 @@
-#include "gl/CVertexBuffer.h"
-#include "gl/GLFunctionTable.h"
 #include "eventWait.h"
 #include "fillPathRows.h"
+#include "gl/CVertexBuffer.h"
+#include "gl/GLFunctionTable.h"
 #include "guiTestHelpers.h"
 
 #include <QOpenGLContext>

@@ -1,6 +1,6 @@
+#include "gl/CVertexBuffer.h"
 #include "model/CSplitThread.h"
 #include "model/CSupportObject.h"
-#include "gl/CVertexBuffer.h"
 #include "view/objectRotater.h"
 #include "view/objectScaler.h"
 #include "viewTestBase.h"
@@ -133,15 +133,17 @@ void tst_viewedits::reportsComeBeforeChanges()
     s.view->setCurrentObject(a);
     a->rotate(30, 'z', true);
     QString seen;
-    connect(s.view.get(), &GLWidget::ChangeModel, this,
-            [&](ChangeObject type, float, float, float, char, void*) {
-                float ax, ay, az;
-                CPrintableObject* current = s.view->getCurrentObject();
-                if (current)
-                    current->getRotation(&ax, &ay, &az);
-                seen += QStringLiteral("%1:%2:%3:%4 ").arg(type).arg(s.plate->getObjectCount())
-                            .arg(current ? current->getMeshCount() : 0).arg(current ? az : -1);
-            });
+    connect(s.view.get(), &GLWidget::ChangeModel, this, [&](ChangeObject type, float, float, float, char, void*) {
+        float ax, ay, az;
+        CPrintableObject* current = s.view->getCurrentObject();
+        if (current)
+            current->getRotation(&ax, &ay, &az);
+        seen += QStringLiteral("%1:%2:%3:%4 ")
+                    .arg(type)
+                    .arg(s.plate->getObjectCount())
+                    .arg(current ? current->getMeshCount() : 0)
+                    .arg(current ? az : -1);
+    });
     s.view->resetRotation();
     QCOMPARE(seen, QStringLiteral("5:2:1:30 "));
     seen.clear();

@@ -1,6 +1,6 @@
-#include "model/CSupportObject.h"
-#include "gl/CVertexBuffer.h"
 #include "eventWait.h"
+#include "gl/CVertexBuffer.h"
+#include "model/CSupportObject.h"
 #include "view/objectRotater.h"
 #include "viewTestBase.h"
 
@@ -200,8 +200,8 @@ void tst_viewmouse::wheelSteps()
     QFETCH(float, expected);
     m_s->open(kSize);
     view()->m_fDistance = start;
-    QWheelEvent wheel(QPointF(100, 100), view()->mapToGlobal(QPoint(100, 100)), QPoint(),
-                      QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(100, 100), view()->mapToGlobal(QPoint(100, 100)), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(view(), &wheel);
     QVERIFY(std::fabs(view()->m_fDistance - expected) < 1e-3f);
 }
@@ -213,7 +213,11 @@ void tst_viewmouse::rectangleZoom()
     view()->onZoomRect();
     view()->paintFrame();
     const float distance = view()->m_fDistance;
-    const struct { QPoint from, to; bool zooms; } cases[] = {
+    const struct
+    {
+        QPoint from, to;
+        bool zooms;
+    } cases[] = {
         {{50, 50}, {60, 59}, false},
         {{150, 150}, {50, 60}, false},
         {{50, 50}, {100, 80}, true},
@@ -291,8 +295,7 @@ void tst_viewmouse::rotationHandleDragUploadsNothing()
     send(QEvent::MouseButtonPress, at(r, 0, 5), Qt::LeftButton, Qt::LeftButton);
     for (int i = 1; i <= 100; ++i) {
         const float angle = 3.1415927f / 2 * i / 100;
-        send(QEvent::MouseMove, at(r * std::cos(angle), r * std::sin(angle), 5), Qt::NoButton,
-             Qt::LeftButton);
+        send(QEvent::MouseMove, at(r * std::cos(angle), r * std::sin(angle), 5), Qt::NoButton, Qt::LeftButton);
     }
     send(QEvent::MouseButtonRelease, at(0, r, 5), Qt::LeftButton, Qt::NoButton);
     QVERIFY(rotation.count() > 5);

@@ -2,10 +2,10 @@
 
 // A shown view on a scene with a profile, for the edit and mouse tests.
 
-#include "profiles/CProfile.h"
 #include "glViewFixtures.h"
 #include "guiTestHelpers.h"
 #include "model/scene.h"
+#include "profiles/CProfile.h"
 
 #include "../model/modelFixtures.h"
 

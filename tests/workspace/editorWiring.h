@@ -6,12 +6,12 @@
 
 #include "../model/modelFixtures.h"
 
+#include "dialogs/CStartEndGCodeForm.h"
+#include "model/scene.h"
 #include "profiles/CProfile.h"
 #include "profiles/CProfileWatcher.h"
 #include "slicing/CSlicer.h"
-#include "dialogs/CStartEndGCodeForm.h"
 #include "workspace/glWidgetContainer.h"
-#include "model/scene.h"
 
 #include <QListWidget>
 #include <QTextEdit>
@@ -34,8 +34,7 @@ struct EditorWiring
     {
         CStartEndGCodeForm* editor = workspace.getStartEndForm();
         QObject::connect(&watcher, &CProfileWatcher::setGCode, editor, &CStartEndGCodeForm::setAll);
-        QObject::connect(&watcher, &CProfileWatcher::setExtruderCount, editor,
-                         &CStartEndGCodeForm::setExtruderCount);
+        QObject::connect(&watcher, &CProfileWatcher::setExtruderCount, editor, &CStartEndGCodeForm::setExtruderCount);
         QObject::connect(editor, &CStartEndGCodeForm::GCodeChanged, &watcher, &CProfileWatcher::gcodeChanged);
         QObject::connect(&watcher, &CProfileWatcher::updateScene, &plate, &scene::profileChanged);
         QObject::connect(&plate, &scene::StartSlicer, &slicer, &CSlicer::runSlicer);

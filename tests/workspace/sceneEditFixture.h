@@ -5,12 +5,12 @@
 
 #include "app/CGlobalSettings.h"
 #include "model/CPrintableObject.h"
-#include "profiles/CProfile.h"
 #include "model/CSupportObject.h"
-#include "view/GLWidget.h"
-#include "workspace/glWidgetContainer.h"
 #include "model/mesh.h"
 #include "model/scene.h"
+#include "profiles/CProfile.h"
+#include "view/GLWidget.h"
+#include "workspace/glWidgetContainer.h"
 
 #include "../model/modelFixtures.h"
 #include "guiTestHelpers.h"
@@ -130,8 +130,8 @@ struct SceneEditFixture
     // Widget position (y down) of a plate point in the last frame.
     QPoint at(float x, float y, float z) const
     {
-        const glm::vec4 clip = glm::make_mat4(view->getProjectionMatrix())
-            * glm::make_mat4(view->getModelviewMatrix()) * glm::vec4(x, y, z, 1.0f);
+        const glm::vec4 clip = glm::make_mat4(view->getProjectionMatrix()) * glm::make_mat4(view->getModelviewMatrix())
+                               * glm::vec4(x, y, z, 1.0f);
         const int* vp = view->getViewport();
         const int gx = int(std::lround(vp[0] + (clip.x / clip.w + 1) / 2 * vp[2] - 0.5));
         const int gy = int(std::lround(vp[1] + (clip.y / clip.w + 1) / 2 * vp[3] - 0.5));
@@ -196,25 +196,26 @@ inline QStringList plateState(const scene& plate)
         o->getQuaternion(q);
         o->getScale(&sx, &sy, &sz);
         o->getSize(&w, &d, &h);
-        QString line = QString("id %1 src %2 %3 at %4,%5 turn %6,%7,%8 q %9,%10,%11,%12 scale %13,%14,%15 size %16,%17,%18")
-                           .arg(o->m_iId)
-                           .arg(o->m_iSourceId)
-                           .arg(o->m_sName)
-                           .arg(x, 0, 'f', 3)
-                           .arg(y, 0, 'f', 3)
-                           .arg(ax)
-                           .arg(ay)
-                           .arg(az)
-                           .arg(q[0], 0, 'f', 4)
-                           .arg(q[1], 0, 'f', 4)
-                           .arg(q[2], 0, 'f', 4)
-                           .arg(q[3], 0, 'f', 4)
-                           .arg(sx)
-                           .arg(sy)
-                           .arg(sz)
-                           .arg(w, 0, 'f', 2)
-                           .arg(d, 0, 'f', 2)
-                           .arg(h, 0, 'f', 2);
+        QString line =
+            QString("id %1 src %2 %3 at %4,%5 turn %6,%7,%8 q %9,%10,%11,%12 scale %13,%14,%15 size %16,%17,%18")
+                .arg(o->m_iId)
+                .arg(o->m_iSourceId)
+                .arg(o->m_sName)
+                .arg(x, 0, 'f', 3)
+                .arg(y, 0, 'f', 3)
+                .arg(ax)
+                .arg(ay)
+                .arg(az)
+                .arg(q[0], 0, 'f', 4)
+                .arg(q[1], 0, 'f', 4)
+                .arg(q[2], 0, 'f', 4)
+                .arg(q[3], 0, 'f', 4)
+                .arg(sx)
+                .arg(sy)
+                .arg(sz)
+                .arg(w, 0, 'f', 2)
+                .arg(d, 0, 'f', 2)
+                .arg(h, 0, 'f', 2);
         for (int m = 0; m < o->getMeshCount(); ++m)
             line += QString(" mesh %1/e%2").arg(o->getMesh(m)->getVertexCount()).arg(o->getExtruder(m));
         for (int r = 0; r < o->getMergedObjectCount(); ++r)

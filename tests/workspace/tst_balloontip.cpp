@@ -1,5 +1,5 @@
-#include "workspace/CBalloonTip.h"
 #include "eventWait.h"
+#include "workspace/CBalloonTip.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -124,8 +124,8 @@ void tst_balloontip::placementOnScreen()
     const int h = balloon->height();
     QCOMPARE(balloon->size(), balloon->sizeHint());
     QCOMPARE(balloon->y(), point.y() - h);
-    const int left = side == ArrowRight ? qMin(point.x() - w + 18, screen.right() - w - 2)
-                                        : qMax(point.x() - 18, screen.left() + 2);
+    const int left =
+        side == ArrowRight ? qMin(point.x() - w + 18, screen.right() - w - 2) : qMax(point.x() - 18, screen.left() + 2);
     QCOMPARE(balloon->x(), left);
     QVERIFY(screen.contains(balloon->geometry()));
 
@@ -168,18 +168,10 @@ void tst_balloontip::closing()
 
     balloon->showBalloon(QPoint(300, 300), closing == TimeOut ? 1 : 60000, true, &owner);
     switch (closing) {
-    case TimeOut:
-        QTRY_VERIFY_WITH_TIMEOUT(!balloon || !balloon->isVisible(), kEventWaitMs);
-        break;
-    case LeftClick:
-        QTest::mouseClick(balloon, Qt::LeftButton, {}, QPoint(20, 5));
-        break;
-    case RightClick:
-        QTest::mouseClick(balloon, Qt::RightButton, {}, QPoint(20, 5));
-        break;
-    case CloseButton:
-        QTest::mouseClick(balloon->findChild<QPushButton*>(), Qt::LeftButton);
-        break;
+    case TimeOut: QTRY_VERIFY_WITH_TIMEOUT(!balloon || !balloon->isVisible(), kEventWaitMs); break;
+    case LeftClick: QTest::mouseClick(balloon, Qt::LeftButton, {}, QPoint(20, 5)); break;
+    case RightClick: QTest::mouseClick(balloon, Qt::RightButton, {}, QPoint(20, 5)); break;
+    case CloseButton: QTest::mouseClick(balloon->findChild<QPushButton*>(), Qt::LeftButton); break;
     }
 
     QCOMPARE(owner, nullptr);
@@ -259,8 +251,7 @@ void tst_balloontip::titleWithoutIconSpansTwoColumns()
         grid->getItemPosition(grid->indexOf(title), &row, &column, &rowSpan, &columnSpan);
 
         QCOMPARE(QList<int>({row, column, columnSpan}), withIcon ? QList<int>({0, 1, 1}) : QList<int>({0, 0, 2}));
-        grid->getItemPosition(grid->indexOf(balloon->findChild<QPushButton*>()), &row, &column, &rowSpan,
-                              &columnSpan);
+        grid->getItemPosition(grid->indexOf(balloon->findChild<QPushButton*>()), &row, &column, &rowSpan, &columnSpan);
         QCOMPARE(QList<int>({row, column}), QList<int>({0, 2}));
         QCOMPARE(balloon->findChild<QPushButton*>()->size(), QSize(15, 15));
         balloon->close();
@@ -278,8 +269,8 @@ void tst_balloontip::longerTextFitsAgain_data()
 void tst_balloontip::longerTextFitsAgain()
 {
     QFETCH(bool, titled);
-    auto* balloon = titled ? new CBalloonTip(&m_parent, QIcon(), "Title", "Short\n\n")
-                           : new CBalloonTip(&m_parent, "Short\n\n");
+    auto* balloon =
+        titled ? new CBalloonTip(&m_parent, QIcon(), "Title", "Short\n\n") : new CBalloonTip(&m_parent, "Short\n\n");
     balloon->showBalloon(QPoint(300, 300), 0, true, nullptr);
     const int firstHeight = balloon->height();
     QString longer = "Slicing: 42 %\nPrint time: 1 h 20 min\nFilament: 3.2 m\n";

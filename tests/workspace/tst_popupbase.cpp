@@ -150,13 +150,13 @@ void tst_popupbase::background()
     const QColor window = popup.palette().color(QPalette::Window);
     const QColor border(220, 222, 223);
     if (useStyle) {
-        QVERIFY(near({1, 10}, border));     // band's left edge
+        QVERIFY(near({1, 10}, border)); // band's left edge
         QVERIFY(near({100, 2}, QColor(254, 254, 254)));
         QVERIFY(near({100, 31}, QColor(245, 245, 245)));
-        QVERIFY(near({100, 33}, border));   // band's lower edge, 33 pixels down
-        QVERIFY(near({1, 80}, border));     // body's border
+        QVERIFY(near({100, 33}, border)); // band's lower edge, 33 pixels down
+        QVERIFY(near({1, 80}, border));   // body's border
         QVERIFY(near({100, 80}, QColor(241, 241, 241)));
-        QVERIFY(near({0, 80}, window));     // outside the border
+        QVERIFY(near({0, 80}, window)); // outside the border
     } else {
         const QColor light = popup.palette().color(QPalette::Light);
         QVERIFY(near({1, 10}, light));

@@ -3,15 +3,15 @@
 #include "../slicing/slicerFixtures.h"
 #include "eventWait.h"
 
-#include "view/CGCode.h"
 #include "app/CGlobalSettings.h"
-#include "view/CLayerLineArray.h"
-#include "profiles/CProfile.h"
-#include "slicing/CSlicer.h"
-#include "view/GLWidget.h"
-#include "workspace/glWidgetContainer.h"
 #include "guiTestHelpers.h"
 #include "model/scene.h"
+#include "profiles/CProfile.h"
+#include "slicing/CSlicer.h"
+#include "view/CGCode.h"
+#include "view/CLayerLineArray.h"
+#include "view/GLWidget.h"
+#include "workspace/glWidgetContainer.h"
 
 #include <QAction>
 #include <QFile>
@@ -113,7 +113,8 @@ private slots:
                     texts << arguments.at(0).toString();
             return texts;
         };
-        QTRY_COMPARE_WITH_TIMEOUT(doneTexts(), QStringList({"Rendering layers done.", "Preparing layers for rendering done"}), kEventWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            doneTexts(), QStringList({"Rendering layers done.", "Preparing layers for rendering done"}), kEventWaitMs);
 
         QSlider* slider = workspace.findChild<QSlider*>();
         QVERIFY(slider && slider->maximum() > 2);

@@ -1,11 +1,11 @@
 // The scene edits' undo steps: the workspace's dispatch of the view's
 // reports and the commands it pushes, on a stack of the test's own.
+#include "eventWait.h"
 #include "gl/CVertexBuffer.h"
+#include "guiTestHelpers.h"
 #include "model/MeshLoader.h"
 #include "model/StlCipher.h"
 #include "model/StlLoader.h"
-#include "eventWait.h"
-#include "guiTestHelpers.h"
 #include "popups/rotateModelForm.h"
 #include "popups/scaleModelForm.h"
 #include "sceneEditFixture.h"
@@ -26,8 +26,7 @@ QVector<const void*> storage(const CPrintableObject* obj)
     QVector<const void*> data;
     for (int i = 0; i < obj->getMeshCount(); ++i) {
         const mesh* m = obj->getMesh(i);
-        data << m->getVertices().constData() << m->getTransformedVertices().constData()
-             << m->getNormals().constData();
+        data << m->getVertices().constData() << m->getTransformedVertices().constData() << m->getNormals().constData();
     }
     return data;
 }
@@ -204,8 +203,7 @@ void tst_sceneedits::changeTexts_data()
     QTest::newRow("scaling") << int(Scale) << 2.0f << 2.0f << 'a' << "scaling factor";
     QTest::newRow("rotation about x") << int(Rotate) << 45.0f << 0.0f << 'x'
                                       << "rotation of part.stl by 45 degrees around x";
-    QTest::newRow("scaling along Y") << int(Scale) << 0.0f << 1.5f << 'Y'
-                                     << "scaling of part.stl by 1.5 along Y";
+    QTest::newRow("scaling along Y") << int(Scale) << 0.0f << 1.5f << 'Y' << "scaling of part.stl by 1.5 along Y";
     QTest::newRow("reset rotation") << int(ResetRotation) << 0.0f << 0.0f << '\0' << "reset rotation";
 }
 
@@ -714,9 +712,7 @@ void tst_sceneedits::randomEditsUndoAndRedoClean()
             continue;
         }
         switch (edit) {
-        case 0:
-            f.move(obj, float(random.bounded(-80, 80)), float(random.bounded(-60, 60)));
-            break;
+        case 0: f.move(obj, float(random.bounded(-80, 80)), float(random.bounded(-60, 60))); break;
         case 1: {
             f.view->setCurrentObject(obj);
             f.view->setRotationMode(true);
@@ -766,9 +762,7 @@ void tst_sceneedits::randomEditsUndoAndRedoClean()
             f.view->setCurrentObject(obj);
             f.view->splitModel();
             break;
-        case 9:
-            f.addRod(obj, float(random.bounded(-3, 3)), float(random.bounded(-3, 3)), 6);
-            break;
+        case 9: f.addRod(obj, float(random.bounded(-3, 3)), float(random.bounded(-3, 3)), 6); break;
         case 10:
             if (obj->hasSupports()) {
                 CSupportObject* rod = obj->getSupport(random.bounded(obj->getSupportCount()));
@@ -780,12 +774,8 @@ void tst_sceneedits::randomEditsUndoAndRedoClean()
             }
             break;
         case 11:
-        case 12:
-            f.stack.undo();
-            break;
-        default:
-            f.stack.redo();
-            break;
+        case 12: f.stack.undo(); break;
+        default: f.stack.redo(); break;
         }
     }
     f.stack.setIndex(f.stack.count());
@@ -945,17 +935,20 @@ void tst_sceneedits::editsThatChangeNothingLeaveTheStack()
         {"Shift-click on another object", [&] { f.click(overA, Qt::LeftButton, Qt::ShiftModifier); }},
         {"Shift-click on the current object", [&] { f.click(overB, Qt::LeftButton, Qt::ShiftModifier); }},
         {"click on the plate", [&] { f.click(f.at(0, 80, 0)); }},
-        {"rotation tool opened and closed", [&] {
+        {"rotation tool opened and closed",
+         [&] {
              f.workspace->onRotateModel();
              f.click(overB);
              f.workspace->onRotateModel();
          }},
-        {"scaling tool opened and closed", [&] {
+        {"scaling tool opened and closed",
+         [&] {
              f.workspace->onScaleModel();
              f.click(overA);
              f.workspace->onScaleModel();
          }},
-        {"Tab with the rotation tool open", [&] {
+        {"Tab with the rotation tool open",
+         [&] {
              f.workspace->onRotateModel();
              QTest::keyClick(f.workspace.get(), Qt::Key_Tab);
              f.workspace->onRotateModel();

@@ -1,11 +1,11 @@
 // The two-extruder quick settings pop-up run from the workspace's Settings
 // action, its result handed to the profile watcher as one undo step.
 #include "app/CGlobalSettings.h"
-#include "profiles/CProfileWatcher.h"
-#include "settingsforms/CSettingsDualForm.h"
-#include "profiles/profileLoader.h"
 #include "profileSnapshot.h"
+#include "profiles/CProfileWatcher.h"
+#include "profiles/profileLoader.h"
 #include "settingsPopupTestHelpers.h"
+#include "settingsforms/CSettingsDualForm.h"
 #include "workspaceFixture.h"
 
 #include <QComboBox>
@@ -58,8 +58,14 @@ void tst_settingsduallaunch::init()
     profile.m_PreferenceSettings.ExtruderCount = 2;
     profile.m_PreferenceSettings.HeatedBed = true;
     for (int e : {0, 1}) {
-        profileLoaderStruct records{profile.getBaseSettings(e), profile.getAdvancedSettings(e),
-                                    profile.getExpertSettings(e), nullptr, nullptr, nullptr, e, -1};
+        profileLoaderStruct records{profile.getBaseSettings(e),
+                                    profile.getAdvancedSettings(e),
+                                    profile.getExpertSettings(e),
+                                    nullptr,
+                                    nullptr,
+                                    nullptr,
+                                    e,
+                                    -1};
         QVERIFY(profileLoader().loadPreset(0, records));
     }
     profile.setProfileName(QStringLiteral("@$@$%_0"));

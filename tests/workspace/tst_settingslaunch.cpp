@@ -2,11 +2,11 @@
 // copies of the profile and its result handed on, and the start/end G-code
 // editor's toggle.
 #include "app/CGlobalSettings.h"
+#include "dialogs/CStartEndGCodeForm.h"
+#include "profileTestFiles.h"
 #include "profiles/CProfileWatcher.h"
 #include "settingsforms/CSettingsDualForm.h"
 #include "settingsforms/CSettingsForm2.h"
-#include "dialogs/CStartEndGCodeForm.h"
-#include "profileTestFiles.h"
 #include "workspaceFixture.h"
 
 #include <QComboBox>
@@ -27,25 +27,28 @@ struct Receiver
 
 void listen(glWidgetContainer* ws, CProfile* profile, Receiver* r)
 {
-    QObject::connect(ws, &glWidgetContainer::Setting2Changed, ws, [=](QVector<profileLoaderStruct*> bundles) {
-        r->events << "Setting2Changed";
-        r->copies = bundles.size() == 2;
-        r->oneByOne = !bundles.isEmpty() && bundles.at(0)->pBaseSettings->PrintPartsOneByOne;
-        r->equalValues = bundles.size() == 2;
-        for (int e = 0; e < bundles.size(); ++e) {
-            const profileLoaderStruct* b = bundles.at(e);
-            r->extruders << b->iExtruder;
-            r->materials << b->iMaterial;
-            r->copies = r->copies && b->pBaseSettings != profile->getBaseSettings(e)
-                && b->pAdvancedSettings != profile->getAdvancedSettings(e)
-                && b->pExpertSettings != profile->getExpertSettings(e)
-                && b->pSupportSettings != &profile->m_SupportSettings && b->pStartGCode != &profile->m_lStartGCode
-                && b->pEndGCode != &profile->m_lEndGCode;
-            r->equalValues = r->equalValues && b->pBaseSettings->Material == profile->getBaseSettings(e)->Material
-                && b->pSupportSettings->RodDiameter == profile->m_SupportSettings.RodDiameter
-                && *b->pStartGCode == profile->m_lStartGCode && *b->pEndGCode == profile->m_lEndGCode;
-        }
-    }, Qt::DirectConnection);
+    QObject::connect(
+        ws, &glWidgetContainer::Setting2Changed, ws,
+        [=](QVector<profileLoaderStruct*> bundles) {
+            r->events << "Setting2Changed";
+            r->copies = bundles.size() == 2;
+            r->oneByOne = !bundles.isEmpty() && bundles.at(0)->pBaseSettings->PrintPartsOneByOne;
+            r->equalValues = bundles.size() == 2;
+            for (int e = 0; e < bundles.size(); ++e) {
+                const profileLoaderStruct* b = bundles.at(e);
+                r->extruders << b->iExtruder;
+                r->materials << b->iMaterial;
+                r->copies = r->copies && b->pBaseSettings != profile->getBaseSettings(e)
+                            && b->pAdvancedSettings != profile->getAdvancedSettings(e)
+                            && b->pExpertSettings != profile->getExpertSettings(e)
+                            && b->pSupportSettings != &profile->m_SupportSettings
+                            && b->pStartGCode != &profile->m_lStartGCode && b->pEndGCode != &profile->m_lEndGCode;
+                r->equalValues = r->equalValues && b->pBaseSettings->Material == profile->getBaseSettings(e)->Material
+                                 && b->pSupportSettings->RodDiameter == profile->m_SupportSettings.RodDiameter
+                                 && *b->pStartGCode == profile->m_lStartGCode && *b->pEndGCode == profile->m_lEndGCode;
+            }
+        },
+        Qt::DirectConnection);
     QObject::connect(ws, &glWidgetContainer::SaveSettings, ws,
                      [=](QString name) { r->events << "SaveSettings " + name; });
     QObject::connect(ws, &glWidgetContainer::SetSettingsName, ws,
@@ -151,13 +154,12 @@ private slots:
         ToolsWorkspace& ws = *s.ws;
         Receiver r;
         listen(&ws, &s.profile, &r);
-        answerNextModalDialog(QDialog::Accepted,
-                              [&](QDialog* dialog) { QCOMPARE(dialog, ws.m_pSettingsDualForm); });
+        answerNextModalDialog(QDialog::Accepted, [&](QDialog* dialog) { QCOMPARE(dialog, ws.m_pSettingsDualForm); });
         ws.m_pSettingsAction->trigger();
         QVERIFY(!ws.m_pSettingsAction->isChecked());
         // The pop-up names the entry the controls match.
-        QCOMPARE(r.events, QStringList({"Setting2Changed",
-                                        "SetSettingsName " + ws.m_pSettingsDualForm->getSettingsName()}));
+        QCOMPARE(r.events,
+                 QStringList({"Setting2Changed", "SetSettingsName " + ws.m_pSettingsDualForm->getSettingsName()}));
         QVERIFY(r.copies && r.equalValues);
         // Both slots, from the pop-up.
         QCOMPARE(CGlobalSettings::getLastMaterial(0), ws.m_pSettingsDualForm->getFilamentType(0));

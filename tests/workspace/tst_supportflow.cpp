@@ -1,12 +1,12 @@
 // The support tool of the workspace with the real support generators: the
 // mode, the preparation's progress, rods for all overhangs as one undo step
 // and the slicing runs around them.
-#include "workspace/CBalloonTip.h"
-#include "popups/CSupportForm.h"
-#include "model/CSupportHelper.h"
-#include "model/CSupportObject.h"
 #include "balloonMessage.h"
 #include "eventWait.h"
+#include "model/CSupportHelper.h"
+#include "model/CSupportObject.h"
+#include "popups/CSupportForm.h"
+#include "workspace/CBalloonTip.h"
 #include "workspaceFixture.h"
 
 #include <QPushButton>
@@ -126,8 +126,7 @@ private slots:
         QCOMPARE(ws.m_supportProgress.values(), QList<int>({0, 0}));
         QSignalSpy progress(&ws, &glWidgetContainer::SetProgress);
         const uint idA = uint(a->m_iId), idB = uint(b->m_iId);
-        const QVector<QPair<uint, int>> reports{{idA, 50}, {idB, 1}, {idB, 2}, {idA + idB, 90}, {idA, 100},
-                                                {idB, 100}};
+        const QVector<QPair<uint, int>> reports{{idA, 50}, {idB, 1}, {idB, 2}, {idA + idB, 90}, {idA, 100}, {idB, 100}};
         for (const auto& report : reports)
             ws.supportProgress(report.first, report.second);
         QList<int> figures;

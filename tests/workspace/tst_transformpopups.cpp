@@ -344,8 +344,10 @@ void tst_transformpopups::numberLocale_data()
     QTest::addColumn<QString>("numberLocale");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("interface language's mark") << "de" << "12,5";
-    QTest::newRow("dot by default") << "" << "12.5";
+    QTest::newRow("interface language's mark") << "de"
+                                               << "12,5";
+    QTest::newRow("dot by default") << ""
+                                    << "12.5";
 }
 
 void tst_transformpopups::numberLocale()

@@ -296,8 +296,8 @@ void tst_transformsettling::rotationAndPositionSettleOnce()
     translateModelForm translate(kPlateX, kPlateY, kPlateZ, nullptr);
     rotate.setObjectSize(6.7, 20, 5.3);
     translate.setObjectSize(6.7, 20, 5.3);
-    const std::pair<modelTransform*, const char*> fields[] = {
-        {&rotate, "spinBoxRotateY"}, {&translate, "doubleSpinBoxYmm"}};
+    const std::pair<modelTransform*, const char*> fields[] = {{&rotate, "spinBoxRotateY"},
+                                                              {&translate, "doubleSpinBoxYmm"}};
     for (auto [popup, name] : fields) {
         const bool rotation = popup == &rotate;
         ChangeCounter counter(popup);

@@ -1,16 +1,16 @@
 #include "app/CGlobalSettings.h"
-#include "popups/CMultiplyForm.h"
-#include "settingsforms/CSettingsDualForm.h"
-#include "settingsforms/CSettingsForm2.h"
 #include "dialogs/CStartEndGCodeForm.h"
-#include "popups/CSupportForm.h"
-#include "view/GLWidget.h"
 #include "eventWait.h"
-#include "workspace/glWidgetContainer.h"
 #include "guiTestHelpers.h"
+#include "popups/CMultiplyForm.h"
+#include "popups/CSupportForm.h"
 #include "popups/rotateModelForm.h"
 #include "popups/scaleModelForm.h"
 #include "popups/translateModelForm.h"
+#include "settingsforms/CSettingsDualForm.h"
+#include "settingsforms/CSettingsForm2.h"
+#include "view/GLWidget.h"
+#include "workspace/glWidgetContainer.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -57,7 +57,7 @@ public:
 
     QList<CPopupFormBase*> popups() const
     {
-        return {m_pRotateForm,   m_pTranslateForm, m_pScaleForm,     m_pSupportForm,
+        return {m_pRotateForm,   m_pTranslateForm,    m_pScaleForm,    m_pSupportForm,
                 m_pSettingsForm, m_pSettingsDualForm, m_pStartEndForm, m_pMultiplyForm};
     }
     // The six pop-ups that follow their bars, with their anchor and fraction.
@@ -70,9 +70,9 @@ public:
     };
     QList<Anchored> anchoredPopups() const
     {
-        return {{m_pRotateForm, m_pToolsBar, 2, 7},       {m_pTranslateForm, m_pToolsBar, 1, 7},
-                {m_pScaleForm, m_pToolsBar, 1, 7},        {m_pSupportForm, m_pToolsBar, 5, 7},
-                {m_pStartEndForm, m_pSettingsBar, 2, 3},  {m_pMultiplyForm, m_pToolsBar, 3, 7}};
+        return {{m_pRotateForm, m_pToolsBar, 2, 7},      {m_pTranslateForm, m_pToolsBar, 1, 7},
+                {m_pScaleForm, m_pToolsBar, 1, 7},       {m_pSupportForm, m_pToolsBar, 5, 7},
+                {m_pStartEndForm, m_pSettingsBar, 2, 3}, {m_pMultiplyForm, m_pToolsBar, 3, 7}};
     }
 
     const int constructionOffset;
@@ -252,8 +252,7 @@ void tst_workspace::barOrder()
 
     QCOMPARE(barEntries(workspace.m_pToolsBar),
              QStringList({"label Tools", "Scale", "rotation", "Multiply", "Split", "Support", "Delete", "slider"}));
-    QCOMPARE(barEntries(workspace.m_pSettingsBar),
-             QStringList({"label Settings", "Settings", "Start/End G-Code"}));
+    QCOMPARE(barEntries(workspace.m_pSettingsBar), QStringList({"label Settings", "Settings", "Start/End G-Code"}));
     QStringList camera{"|", "button View mode", "|"};
     for (const char* view : {"Isometric view", "Front view", "Right view", "Left view", "Top view", "Bottom view",
                              "Behind view", "Zoom +", "Zoom -", "Zoom"})
@@ -344,8 +343,10 @@ void tst_workspace::resizeMovesToolPopups()
 
     QTRY_COMPARE_WITH_TIMEOUT(workspace.size(), QSize(1000, 800), kEventWaitMs);
     for (const ProbeWorkspace::Anchored& a : workspace.anchoredPopups())
-        QTRY_COMPARE_WITH_TIMEOUT(a.popup->pos(), anchoredPosition(&workspace, a.bar, a.numerator, a.denominator,
-                                                      workspace.constructionOffset), kEventWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            a.popup->pos(),
+            anchoredPosition(&workspace, a.bar, a.numerator, a.denominator, workspace.constructionOffset),
+            kEventWaitMs);
     QVERIFY(workspace.m_pRotateForm->pos().x() > 180);
     QCOMPARE(workspace.m_pSettingsForm->pos(), settingsAt);
     QCOMPARE(workspace.m_pSettingsDualForm->pos(), dualAt);

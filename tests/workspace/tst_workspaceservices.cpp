@@ -4,37 +4,37 @@
 #include "../view/glViewFixtures.h"
 #include "eventWait.h"
 
-#include "workspace/CBalloonTip.h"
-#include "view/CGCode.h"
 #include "app/CGlobalSettings.h"
-#include "view/CLayerLineArray.h"
+#include "balloonMessage.h"
+#include "dialogs/CStartEndGCodeForm.h"
+#include "guiTestHelpers.h"
+#include "model/scene.h"
 #include "popups/CMultiplyForm.h"
+#include "popups/CSupportForm.h"
+#include "popups/rotateModelForm.h"
+#include "popups/scaleModelForm.h"
+#include "popups/translateModelForm.h"
 #include "profiles/CProfile.h"
 #include "settingsforms/CSettingsDualForm.h"
 #include "settingsforms/CSettingsForm2.h"
-#include "dialogs/CStartEndGCodeForm.h"
-#include "popups/CSupportForm.h"
+#include "view/CGCode.h"
+#include "view/CLayerLineArray.h"
 #include "view/GLWidget.h"
-#include "balloonMessage.h"
+#include "workspace/CBalloonTip.h"
 #include "workspace/glWidgetContainer.h"
-#include "guiTestHelpers.h"
-#include "popups/rotateModelForm.h"
-#include "popups/scaleModelForm.h"
-#include "model/scene.h"
-#include "popups/translateModelForm.h"
 
 #include <QAction>
 #include <QDoubleSpinBox>
-#include <QPushButton>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
+#include <QScreen>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QToolBar>
-#include <QScreen>
 #include <QtTest>
 
 #include <memory>
@@ -210,9 +210,9 @@ private slots:
         QCOMPARE(ws.m_pLayerSlider->value(), 40);
 
         const QList<QPair<QString, QString>> names{{"C:\\models\\cube.stl", "cube.stl\n"},
-                                                  {"/home/a\\b\\cube.stl", "a\\b\\cube.stl\n"},
-                                                  {"cube.stl", "cube.stl\n"},
-                                                  {"", "\n"}};
+                                                   {"/home/a\\b\\cube.stl", "a\\b\\cube.stl\n"},
+                                                   {"cube.stl", "cube.stl\n"},
+                                                   {"", "\n"}};
         for (const auto& name : names) {
             ws.showFileName(name.first);
             QCOMPARE(ws.m_pFileNameLabel->text(), name.second);
@@ -234,7 +234,7 @@ private slots:
 
         ws.setActionsEnabled(false);
         for (const QString text : {"Translation", "Scale", "rotation", "Multiply", "Split", "Delete", "Clear platform",
-                                    "Support", "Merge", "Unmerge", "Settings", "Start/End G-Code"})
+                                   "Support", "Merge", "Unmerge", "Settings", "Start/End G-Code"})
             QVERIFY2(!ws.action(text)->isEnabled(), qPrintable(text));
         QVERIFY(ws.action("Arrange models")->isEnabled());
         // Unlocked with an empty plate: only the actions that need no object.
@@ -331,8 +331,9 @@ private slots:
         CGlobalSettings::setFormRect(1, saved);
         const QRect desktop = QGuiApplication::primaryScreen()->availableVirtualGeometry();
         const QRect placed = m_workspace->m_pRotateForm->geometry();
-        QVERIFY2(desktop.contains(placed), qPrintable(QString("%1,%2 %3x%4").arg(placed.x()).arg(placed.y())
-                                                          .arg(placed.width()).arg(placed.height())));
+        QVERIFY2(desktop.contains(placed),
+                 qPrintable(
+                     QString("%1,%2 %3x%4").arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())));
     }
 
     // A failed slice shows no success text: the driver's failure text stands,
@@ -421,7 +422,8 @@ private slots:
                     found << text;
             return found;
         };
-        QTRY_COMPARE_WITH_TIMEOUT(doneTexts(), QStringList({"Rendering layers done.", "Preparing layers for rendering done"}), kEventWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            doneTexts(), QStringList({"Rendering layers done.", "Preparing layers for rendering done"}), kEventWaitMs);
 
         // Leaving and coming back reads the cache.
         ws.action("Normal")->trigger();
@@ -448,7 +450,8 @@ private slots:
         for (const QString& text : texts(status))
             QVERIFY2(!text.contains("done"), qPrintable(text));
 
-        QVERIFY(writeFile(gcodePath(), ";LAYER:0\n;TYPE:FILL\nG1 X10 Y10 E1\nG1 X20 Y10 E2\n;LAYER:1\nG1 X20 Y20 E3\n"));
+        QVERIFY(
+            writeFile(gcodePath(), ";LAYER:0\n;TYPE:FILL\nG1 X10 Y10 E1\nG1 X20 Y10 E2\n;LAYER:1\nG1 X20 Y20 E3\n"));
         ws.sliceDone(true);
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 3, kEventWaitMs);
         QCOMPARE(ws.lines()->getWriteCursor(), 2 * 3);
@@ -502,7 +505,8 @@ private slots:
                     done << text;
             return done;
         };
-        QTRY_COMPARE_WITH_TIMEOUT(doneTexts(), QStringList({"Rendering layers done.", "Preparing layers for rendering done"}), kEventWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            doneTexts(), QStringList({"Rendering layers done.", "Preparing layers for rendering done"}), kEventWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(ws.getGCode()->isFinished(), kEventWaitMs);
         QVERIFY(announced.isEmpty());
         QCOMPARE(done.count(), 2);
@@ -569,7 +573,8 @@ private slots:
         for (const QString& text : texts(status))
             QVERIFY2(!text.contains("done"), qPrintable(text));
 
-        QVERIFY(writeFile(gcodePath(), ";LAYER:0\n;TYPE:FILL\nG1 X10 Y10 E1\nG1 X20 Y10 E2\n;LAYER:1\nG1 X20 Y20 E3\n"));
+        QVERIFY(
+            writeFile(gcodePath(), ";LAYER:0\n;TYPE:FILL\nG1 X10 Y10 E1\nG1 X20 Y10 E2\n;LAYER:1\nG1 X20 Y20 E3\n"));
         ws.setLayerCount(2);
         ws.sliceDone(true);
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 3, 60000);
@@ -708,7 +713,8 @@ private slots:
         CGCode* gcode = ws.getGCode();
         gcode->setWaitTimes(60000, 1);
         QSemaphore ended;
-        connect(gcode, &CGCode::RunDone, gcode, [&ended] { ended.release(); }, Qt::DirectConnection);
+        connect(
+            gcode, &CGCode::RunDone, gcode, [&ended] { ended.release(); }, Qt::DirectConnection);
         // Once the views are allocated, the GUI thread is busy until the run has ended.
         connect(gcode, &CGCode::SetPathCount, &ws, [&ended] {
             if (ended.tryAcquire(1, 20000))

@@ -102,7 +102,9 @@ private slots:
             ws.m_pRotateAction->trigger();
         ws.m_pRotateForm->setRotation(float(from), axis);
         QSignalSpy popupEdits(ws.m_pRotateForm, &rotateModelForm::SetValue);
-        QAction* action = axis == 'x' ? ws.m_pRotate90XAction : axis == 'y' ? ws.m_pRotate90YAction : ws.m_pRotate90ZAction;
+        QAction* action = axis == 'x'   ? ws.m_pRotate90XAction
+                          : axis == 'y' ? ws.m_pRotate90YAction
+                                        : ws.m_pRotate90ZAction;
         action->trigger();
 
         QCOMPARE(ws.m_pRotateForm->rotationValue(axis), to);
@@ -149,8 +151,8 @@ private slots:
             return int(QMessageBox::No);
         };
         QAction* action = tool == "rotation" ? ws.m_pRotateAction
-            : tool == "Scale"                ? ws.m_pScaleAction
-            : tool == "90"                   ? ws.m_pRotate90ZAction
+                          : tool == "Scale"  ? ws.m_pScaleAction
+                          : tool == "90"     ? ws.m_pRotate90ZAction
                                              : ws.m_pMergeAction;
         action->trigger();
         glWidgetContainer::s_runQuestion = previous;
@@ -159,7 +161,8 @@ private slots:
         QCOMPARE(translateOpenAtQuestion, !closedFirst);
         QCOMPARE(ws.m_pTranslateAction->isChecked(), !closedFirst);
         QCOMPARE(ws.m_pTranslateForm->isVisible(), !closedFirst);
-        for (CPopupFormBase* popup : {static_cast<CPopupFormBase*>(ws.m_pRotateForm), static_cast<CPopupFormBase*>(ws.m_pScaleForm)})
+        for (CPopupFormBase* popup :
+             {static_cast<CPopupFormBase*>(ws.m_pRotateForm), static_cast<CPopupFormBase*>(ws.m_pScaleForm)})
             QVERIFY(!popup->isVisible());
         QVERIFY(!ws.m_pRotateAction->isChecked() && !ws.m_pScaleAction->isChecked());
         // The objects as they were.
@@ -266,12 +269,10 @@ private slots:
         const QStringList object{"Scale", "rotation", "Multiply", "Split", "Delete"};
         const QStringList plate{"Clear platform", "Arrange models"};
         QTest::newRow("empty plate") << 0 << false << false << false << QStringList();
-        QTest::newRow("empty space") << 2 << false << false << false
-                                     << QStringList{"Arrange models", "Clear platform"};
+        QTest::newRow("empty space") << 2 << false << false << false << QStringList{"Arrange models", "Clear platform"};
         QTest::newRow("object") << 2 << true << false << false << object + plate;
         QTest::newRow("object, merge") << 2 << true << true << false << object + QStringList{"Merge"} + plate;
-        QTest::newRow("object, both") << 2 << true << true << true
-                                      << object + QStringList{"Merge", "Unmerge"} + plate;
+        QTest::newRow("object, both") << 2 << true << true << true << object + QStringList{"Merge", "Unmerge"} + plate;
     }
 
     void contextMenu()

@@ -3,11 +3,11 @@
 // A shown workspace on a plate of small boxes, with a profile and an undo
 // stack of its own.
 
+#include "guiTestHelpers.h"
+#include "model/scene.h"
 #include "profiles/CProfile.h"
 #include "view/GLWidget.h"
 #include "workspace/glWidgetContainer.h"
-#include "guiTestHelpers.h"
-#include "model/scene.h"
 
 #include "../model/modelFixtures.h"
 
@@ -24,8 +24,8 @@ public:
 
     using glWidgetContainer::m_bResliceAfterSupport;
     using glWidgetContainer::m_bSlicing;
-    using glWidgetContainer::m_pClearPlatformAction;
     using glWidgetContainer::m_pArrangeAction;
+    using glWidgetContainer::m_pClearPlatformAction;
     using glWidgetContainer::m_pDeleteAction;
     using glWidgetContainer::m_pFileNameLabel;
     using glWidgetContainer::m_pMergeAction;

@@ -33,8 +33,8 @@ struct Record
 
 bool isBareName(const QString& name)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
 }
 
 // Why the reader would not give a record back as it was; empty when it would.
@@ -54,8 +54,7 @@ QString refusal(const Record& record, bool isFile)
 // the format cannot give back.
 bool appendFiles(const QDir& dir, QList<Record>* records, WriteFailure* failure)
 {
-    const QFileInfoList files =
-        dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted);
+    const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted);
     for (const QFileInfo& file : files) {
         Record record{file.filePath(), file.fileName().toUtf8(), file.size()};
         const QString reason = refusal(record, true);
@@ -70,7 +69,8 @@ bool appendFiles(const QDir& dir, QList<Record>* records, WriteFailure* failure)
 
 } // namespace
 
-CProjectContainer::CProjectContainer(QObject* parent) : QObject(parent) {}
+CProjectContainer::CProjectContainer(QObject* parent) : QObject(parent)
+{}
 
 QByteArray CProjectContainer::header()
 {

@@ -73,8 +73,9 @@ bool read(const QByteArray& bytes, const QString& filesFolder, QStringList* mesh
             return false;
         const QString file = line.left(extruderColon);
         // The mesh loader takes only entries that name an STL file.
-        if (!isInside(file) || !file.contains(QLatin1String("stl")) ||
-            !isCount(line.mid(extruderColon + 1, flagColon - extruderColon - 1)) || !isCount(line.mid(flagColon + 1)))
+        if (!isInside(file) || !file.contains(QLatin1String("stl"))
+            || !isCount(line.mid(extruderColon + 1, flagColon - extruderColon - 1))
+            || !isCount(line.mid(flagColon + 1)))
             return false;
         entries << folder + line;
     }

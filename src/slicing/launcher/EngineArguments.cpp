@@ -12,7 +12,8 @@ namespace {
 
 const QString kSet = QStringLiteral("-s");
 
-struct Scope {
+struct Scope
+{
     int parent = -1;
     QHash<QString, QString> given;
     QSet<QString> derived;
@@ -43,7 +44,7 @@ private:
     double number(const QString& key);
 
     const EngineDefinitions& m_defs;
-    QList<Scope> m_scopes;          // 0 is the global scope
+    QList<Scope> m_scopes;           // 0 is the global scope
     QHash<int, int> m_extruderScope; // extruder number -> scope
     QStringList m_out;
 };
@@ -64,8 +65,7 @@ EngineRun Adapter::run(const QStringList& arguments)
     QList<int> order;
     for (int s = 0; s < m_scopes.size(); ++s)
         order.append(s);
-    std::sort(order.begin(), order.end(),
-              [this](int a, int b) { return m_scopes[a].insertAt > m_scopes[b].insertAt; });
+    std::sort(order.begin(), order.end(), [this](int a, int b) { return m_scopes[a].insertAt > m_scopes[b].insertAt; });
     for (int s : order) {
         const Scope& scope = m_scopes[s];
         for (int i = scope.additions.size() - 1; i >= 0; --i)
@@ -305,7 +305,8 @@ bool Adapter::format(const QString& key, const FormulaValue& value, QString* tex
         *text = value.truth() ? QStringLiteral("true") : QStringLiteral("false");
         return true;
     }
-    if (type == QLatin1String("int") || type == QLatin1String("extruder") || type == QLatin1String("optional_extruder")) {
+    if (type == QLatin1String("int") || type == QLatin1String("extruder")
+        || type == QLatin1String("optional_extruder")) {
         *text = QString::number(std::llround(value.number));
         return true;
     }

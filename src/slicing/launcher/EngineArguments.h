@@ -9,13 +9,15 @@ struct EngineDefinitions;
 // A model the engine gets as a binary STL copy: one the driver serves through
 // a pipe (a ".bin" name), or one of an earlier one-at-a-time group, moved by
 // the plate-centre offset (the engine offsets only the last group).
-struct ModelCopy {
+struct ModelCopy
+{
     QString source;
     QString copy;
     bool shifted = false;
 };
 
-struct EngineRun {
+struct EngineRun
+{
     QStringList arguments;
     QList<ModelCopy> modelCopies;
     double shiftX = 0;

@@ -14,11 +14,13 @@
 // the keys a printer file overrides and the keys the extruder definitions
 // define (the engine takes those from the extruder, never from the global
 // settings).
-struct EngineDefinitions {
-    struct Setting {
+struct EngineDefinitions
+{
+    struct Setting
+    {
         QString type;
-        QString formula;       // the definition's "value", empty when it has none
-        QStringList names;     // setting names the formula mentions
+        QString formula;   // the definition's "value", empty when it has none
+        QStringList names; // setting names the formula mentions
     };
     QHash<QString, Setting> settings;
     QHash<QString, QJsonValue> defaults;
@@ -26,7 +28,8 @@ struct EngineDefinitions {
     QSet<QString> extruderKeys;
     // Every file looked for, found or not, with the checksum of the bytes
     // taken from it and its stamp from before they were read.
-    struct Source {
+    struct Source
+    {
         QString path;
         bool found = false;
         quint64 hash = 0;

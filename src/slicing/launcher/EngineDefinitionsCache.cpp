@@ -73,7 +73,8 @@ bool contentHash(const QString& path, quint64* hash, FileStamp* stamp)
     for (;;) {
         // Filled whole but at the end, so that every block but the last holds whole words.
         qint64 filled = 0;
-        for (qint64 n; filled < qint64(sizeof block) && (n = file.read(block + filled, qint64(sizeof block) - filled)) > 0;)
+        for (qint64 n;
+             filled < qint64(sizeof block) && (n = file.read(block + filled, qint64(sizeof block) - filled)) > 0;)
             filled += n;
         size += filled;
         if (filled < qint64(sizeof block)) {

@@ -29,7 +29,7 @@ private:
     void noteCut(QList<QByteArray>* out);
 
     int m_reportedLayers = 0;
-    QByteArray m_pending; // the start of a line
+    QByteArray m_pending;   // the start of a line
     bool m_cutting = false; // the rest of a cut line is dropped
     bool m_cutNoted = false;
     bool m_layerCountSeen = false;

@@ -53,7 +53,7 @@ qint64 FileStamp::clockTick()
 bool FileStamp::sameAs(const FileStamp& other) const
 {
     return found == other.found && device == other.device && inode == other.inode && size == other.size
-        && modifiedNs == other.modifiedNs && changedNs == other.changedNs;
+           && modifiedNs == other.modifiedNs && changedNs == other.changedNs;
 }
 
 bool FileStamp::changedBefore(qint64 tickNs) const

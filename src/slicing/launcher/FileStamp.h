@@ -7,7 +7,8 @@
 // a replacement or a removal changes it, except a write within the clock
 // tick of the file's last change: only a stamp whose times lie before the
 // tick it was taken in ("settled") stands for the file's content.
-struct FileStamp {
+struct FileStamp
+{
     bool found = false;
     bool settled = false;
     quint64 device = 0;

@@ -136,8 +136,8 @@ QByteArray incompleteCause(const WrittenGCode& gcode, const GCodeExpectation& ex
 
     // After the last layer: the end G-code's lines in order, then the closing line.
     const QByteArray& tail = gcode.tail;
-    const int lastLayer = tail.startsWith(";LAYER:") ? std::max(0, tail.lastIndexOf("\n;LAYER:"))
-                                                     : tail.lastIndexOf("\n;LAYER:");
+    const int lastLayer =
+        tail.startsWith(";LAYER:") ? std::max(0, tail.lastIndexOf("\n;LAYER:")) : tail.lastIndexOf("\n;LAYER:");
     QList<QByteArray> lines = trimmedLines(lastLayer < 0 ? tail : tail.mid(lastLayer));
     while (!lines.isEmpty() && lines.constLast().startsWith(kSettingsLine))
         lines.removeLast();

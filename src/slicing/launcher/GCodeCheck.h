@@ -6,10 +6,11 @@
 
 // What one read of the engine's G-code file finds: the layers it writes (raft
 // layers and every print group's included), its first line and its last bytes.
-struct WrittenGCode {
-    int layers = -1;        // ";LAYER:" lines; -1 when the file cannot be read
-    QByteArray firstLine;   // at most kFirstLineBytes
-    QByteArray tail;        // the file's last bytes, starting at a line start when it can
+struct WrittenGCode
+{
+    int layers = -1;             // ";LAYER:" lines; -1 when the file cannot be read
+    QByteArray firstLine;        // at most kFirstLineBytes
+    QByteArray tail;             // the file's last bytes, starting at a line start when it can
     bool tailAfterLayer = false; // the last ";LAYER:" line lies before the tail
 
     static constexpr int kFirstLineBytes = 256;
@@ -21,7 +22,8 @@ WrittenGCode readWrittenGCode(const QString& gcodePath, int tailBytes);
 // What a whole G-code of a run holds after its layers. Its layer count tells
 // nothing: the engine leaves out layers it finds empty (a pointed top, a gap
 // below a part) and, with adaptive layers, announces more than it writes.
-struct GCodeExpectation {
+struct GCodeExpectation
+{
     QList<QByteArray> endLines; // the end G-code's lines that the engine writes as they are
 
     // The end G-code as the driver hands it over: its lines without

@@ -25,7 +25,8 @@ constexpr int kMostDigits = 15; // their integer is exact in a double
 
 float fromDecimal(qint64 mantissa, int fraction, bool negative)
 {
-    static const double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static const double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     // Exact integers divided once.
     const double d = double(mantissa) / kTens[qMax(fraction, 0)];
     return float(negative ? -d : d);
@@ -239,7 +240,7 @@ bool GCodeExtent::stateKnown() const
 bool GCodeExtent::sameState(const GCodeExtent& other) const
 {
     return std::memcmp(m_pos, other.m_pos, sizeof m_pos) == 0 && std::memcmp(&m_fE, &other.m_fE, sizeof m_fE) == 0
-        && m_bRelativeE == other.m_bRelativeE;
+           && m_bRelativeE == other.m_bRelativeE;
 }
 
 GCodeExtent GCodeExtent::stateOnly() const
@@ -285,9 +286,11 @@ void GCodeExtent::moveTo(float x, float y, float z, bool extrudes)
 bool GCodeExtent::operator==(const GCodeExtent& other) const
 {
     // Bit for bit, so that two NaN read alike compare equal.
-    const auto same = [](const float* a, const float* b, int n) { return std::memcmp(a, b, sizeof(float) * size_t(n)) == 0; };
+    const auto same = [](const float* a, const float* b, int n) {
+        return std::memcmp(a, b, sizeof(float) * size_t(n)) == 0;
+    };
     return same(m_pos, other.m_pos, 3) && same(&m_fE, &other.m_fE, 1) && m_bRelativeE == other.m_bRelativeE
-        && m_bEmpty == other.m_bEmpty && same(m_min, other.m_min, 3) && same(m_max, other.m_max, 3);
+           && m_bEmpty == other.m_bEmpty && same(m_min, other.m_min, 3) && same(m_max, other.m_max, 3);
 }
 
 namespace {
@@ -298,7 +301,7 @@ constexpr int kStateBytes = kFloatBytes + 2;
 
 } // namespace
 
-template<typename Extent, typename Visit>
+template <typename Extent, typename Visit>
 void GCodeExtent::visitFloats(Extent& extent, Visit visit)
 {
     visit(extent.m_pos, 3);

@@ -66,7 +66,7 @@ private:
     void moveTo(float x, float y, float z, bool extrudes);
     void widen(float x, float y, float z);
     // Each float member with its count, in a fixed order.
-    template<typename Extent, typename Visit>
+    template <typename Extent, typename Visit>
     static void visitFloats(Extent& extent, Visit visit);
 
     float m_pos[3] = {0, 0, 0};
@@ -83,10 +83,7 @@ class WholeLines
 {
 public:
     using Take = std::function<void(const char* begin, const char* end)>;
-    explicit WholeLines(Take take)
-        : m_take(std::move(take))
-    {
-    }
+    explicit WholeLines(Take take) : m_take(std::move(take)) {}
     void add(const char* begin, const char* end);
     // The last line, when it lacks its "\n".
     void finish();

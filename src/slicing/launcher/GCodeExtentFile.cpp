@@ -1,5 +1,5 @@
-#include "slicing/launcher/GCodeExtent.h"
 #include "app/processCores.h"
+#include "slicing/launcher/GCodeExtent.h"
 
 #include <QFile>
 
@@ -78,7 +78,7 @@ struct GCodeExtent::Chunk
     bool ok = true;
     qint64 known = -1; // where its state became known; -1: nowhere
     GCodeExtent state; // the state it assumed there
-    GCodeExtent rest; // from there to its end
+    GCodeExtent rest;  // from there to its end
 };
 
 void GCodeExtent::readChunk(int fd, Chunk* chunk)

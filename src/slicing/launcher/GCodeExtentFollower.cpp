@@ -35,9 +35,7 @@ FileStamp settledStamp(int fd)
 } // namespace
 
 GCodeExtentFollower::GCodeExtentFollower(const QString& gcodePath, int pauseMs)
-    : m_sPath(gcodePath)
-    , m_iPauseMs(pauseMs)
-    , m_block(new char[kBlockBytes])
+    : m_sPath(gcodePath), m_iPauseMs(pauseMs), m_block(new char[kBlockBytes])
 {
     restart();
     m_thread = std::thread(&GCodeExtentFollower::follow, this);
@@ -74,7 +72,8 @@ void GCodeExtentFollower::follow()
         if (ended && !more)
             return;
         if (!more)
-            m_changed.wait_for(lock, std::chrono::milliseconds(m_iPauseMs), [this] { return m_bStop || m_bWriterEnded; });
+            m_changed.wait_for(lock, std::chrono::milliseconds(m_iPauseMs),
+                               [this] { return m_bStop || m_bWriterEnded; });
     }
 }
 

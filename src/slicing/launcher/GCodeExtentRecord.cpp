@@ -26,8 +26,8 @@ QByteArray checkOf(const QByteArray& text)
 QByteArray bodyOf(const FileStamp& stamp, qint64 bytesRead, const GCodeExtent& extent)
 {
     return kMark + ' ' + QByteArray::number(stamp.device) + ' ' + QByteArray::number(stamp.inode) + ' '
-        + QByteArray::number(stamp.size) + ' ' + QByteArray::number(stamp.modifiedNs) + ' '
-        + QByteArray::number(stamp.changedNs) + ' ' + QByteArray::number(bytesRead) + ' ' + extent.toBytes().toHex();
+           + QByteArray::number(stamp.size) + ' ' + QByteArray::number(stamp.modifiedNs) + ' '
+           + QByteArray::number(stamp.changedNs) + ' ' + QByteArray::number(bytesRead) + ' ' + extent.toBytes().toHex();
 }
 
 } // namespace

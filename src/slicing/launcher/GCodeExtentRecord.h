@@ -16,7 +16,8 @@
 namespace GCodeExtentRecord {
 
 // An extent kept for a file: that of its first bytesRead bytes.
-struct Kept {
+struct Kept
+{
     GCodeExtent extent;
     qint64 bytesRead = 0;
     qint64 fileBytes = 0;

@@ -7,7 +7,8 @@
 
 namespace {
 
-struct Token {
+struct Token
+{
     enum Kind { End, Number, Text, Name, Op } kind = End;
     QString text;
     double number = 0;
@@ -62,8 +63,8 @@ bool tokenize(const QString& s, QList<Token>* tokens)
             tokens->append(t);
             i = j;
         } else {
-            static const char* const ops[] = {"**", "//", "==", "!=", "<=", ">=", "+", "-", "*", "/",
-                                              "%",  "<",  ">",  "(",  ")",  ",", "[", "]"};
+            static const char* const ops[] = {"**", "//", "==", "!=", "<=", ">=", "+", "-", "*",
+                                              "/",  "%",  "<",  ">",  "(",  ")",  ",", "[", "]"};
             bool found = false;
             for (const char* op : ops) {
                 const QLatin1String o(op);
@@ -98,8 +99,7 @@ public:
     Evaluator(const QList<Token>& tokens, const SettingFormula::Lookup& lookup,
               const SettingFormula::ExtruderLookup& extruderLookup)
         : m_tokens(tokens), m_lookup(lookup), m_extruderLookup(extruderLookup)
-    {
-    }
+    {}
 
     bool run(FormulaValue* result)
     {

@@ -4,13 +4,25 @@
 #include <functional>
 
 // A value of a setting formula: a number (booleans are 0 and 1) or a text.
-struct FormulaValue {
+struct FormulaValue
+{
     bool isText = false;
     double number = 0;
     QString text;
 
-    static FormulaValue fromNumber(double v) { FormulaValue r; r.number = v; return r; }
-    static FormulaValue fromText(const QString& t) { FormulaValue r; r.isText = true; r.text = t; return r; }
+    static FormulaValue fromNumber(double v)
+    {
+        FormulaValue r;
+        r.number = v;
+        return r;
+    }
+    static FormulaValue fromText(const QString& t)
+    {
+        FormulaValue r;
+        r.isText = true;
+        r.text = t;
+        return r;
+    }
     bool truth() const { return isText ? !text.isEmpty() : number != 0; }
 };
 

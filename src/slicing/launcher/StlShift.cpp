@@ -170,8 +170,9 @@ ModelCopyOutcome writeModelCopy(const QString& source, const QString& target, do
         if (in < 0)
             return {strerror(errno)};
         fcntl(in, F_SETPIPE_SZ, kPipeBytes);
-        outcome = out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ? copyStream(in, &out, dx, dy)
-                                                                         : ModelCopyOutcome{out.errorString().toLocal8Bit(), true};
+        outcome = out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+                      ? copyStream(in, &out, dx, dy)
+                      : ModelCopyOutcome{out.errorString().toLocal8Bit(), true};
         ::close(in);
     } else {
         outcome = copyFile(source, &out, dx, dy);

@@ -8,8 +8,9 @@ constexpr int kPipeWaitMs = 30000;
 
 // Why a model copy was not made: the source could not be read, or the copy
 // not written.
-struct ModelCopyOutcome {
-    QByteArray failure; // the system's words; empty when the copy was made
+struct ModelCopyOutcome
+{
+    QByteArray failure;  // the system's words; empty when the copy was made
     bool inCopy = false; // the copy failed, not the source
     bool made() const { return failure.isEmpty(); }
 };

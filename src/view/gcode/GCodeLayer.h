@@ -21,7 +21,7 @@ struct GCodePath
     bool operator==(const GCodePath& other) const
     {
         return moveKind == other.moveKind && pathType == other.pathType && tool == other.tool
-            && layerHeight == other.layerHeight && points == other.points && values == other.values;
+               && layerHeight == other.layerHeight && points == other.points && values == other.values;
     }
 };
 Q_DECLARE_TYPEINFO(GCodePath, Q_MOVABLE_TYPE);
@@ -32,9 +32,6 @@ struct GCodeLayer
     int number = 0;
     QVector<GCodePath> paths;
 
-    bool operator==(const GCodeLayer& other) const
-    {
-        return number == other.number && paths == other.paths;
-    }
+    bool operator==(const GCodeLayer& other) const { return number == other.number && paths == other.paths; }
 };
 Q_DECLARE_TYPEINFO(GCodeLayer, Q_MOVABLE_TYPE);

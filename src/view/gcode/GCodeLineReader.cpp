@@ -5,8 +5,7 @@
 #include <cstring>
 #include <utility>
 
-namespace
-{
+namespace {
 bool startsWithByteOrderMark(const char* begin, const char* end)
 {
     return end - begin >= 3 && begin[0] == '\xEF' && begin[1] == '\xBB' && begin[2] == '\xBF';
@@ -15,8 +14,7 @@ bool startsWithByteOrderMark(const char* begin, const char* end)
 
 GCodeLineReader::GCodeLineReader(QIODevice* device, Mode mode, int blockSize)
     : m_pDevice(device), m_mode(mode), m_buffer(bufferSize(device, blockSize))
-{
-}
+{}
 
 size_t GCodeLineReader::bufferSize(QIODevice* device, int blockSize)
 {

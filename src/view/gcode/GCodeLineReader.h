@@ -32,8 +32,7 @@ public:
     // The line the reader gives for the bytes from a line's start up to its
     // "\n" or the end of the text; first: the first line read. Without
     // mayHaveNul the bytes are known to hold no NUL.
-    static std::string_view lineText(const char* begin, const char* end, Mode mode, bool first,
-                                     bool mayHaveNul = true);
+    static std::string_view lineText(const char* begin, const char* end, Mode mode, bool first, bool mayHaveNul = true);
 
 private:
     static size_t bufferSize(QIODevice* device, int blockSize);

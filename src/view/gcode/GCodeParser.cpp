@@ -7,8 +7,7 @@
 #include <cstring>
 #include <utility>
 
-namespace
-{
+namespace {
 // The words the parser reads.
 enum Word { WordT, WordG, WordM, WordS, WordX, WordY, WordZ, WordE, WordCount };
 constexpr const char* wordKeys[WordCount] = {"T", "G", "M", "S", "X", "Y", "Z", "E"};
@@ -89,8 +88,7 @@ struct GCodeParser::LineWords
     }
 };
 
-namespace
-{
+namespace {
 bool contains(std::string_view line, std::string_view text)
 {
     return line.find(text) != std::string_view::npos;
@@ -102,7 +100,7 @@ bool startsWith(std::string_view line, std::string_view text)
 }
 
 // A copy with no spare room, taken in one block.
-template<typename T>
+template <typename T>
 QVector<T> exactCopy(const std::vector<T>& from)
 {
     static_assert(!QTypeInfo<T>::isComplex, "copied as bytes");
@@ -149,8 +147,8 @@ bool GCodeParser::isLayerChange(std::string_view line)
 void GCodeParser::parseComment(std::string_view line)
 {
     // Later matches override earlier ones.
-    static const std::pair<const char*, int> types[] = {
-        {"WALL-OUTER", 1}, {"WALL-INNER", 2}, {"FILL", 3}, {"SUPPORT", 4}, {"SKIRT", 5}, {"SKIN", 1}};
+    static const std::pair<const char*, int> types[] = {{"WALL-OUTER", 1}, {"WALL-INNER", 2}, {"FILL", 3},
+                                                        {"SUPPORT", 4},    {"SKIRT", 5},      {"SKIN", 1}};
     for (const auto& type : types)
         if (contains(line, type.first))
             m_iPathType = type.second;
@@ -202,24 +200,12 @@ void GCodeParser::runGCode(int code, const LineWords& words)
 {
     switch (code) {
     case 0:
-    case 1:
-        move(words);
-        break;
-    case 20:
-        m_fUnitScale = 25.4f;
-        break;
-    case 21:
-        m_fUnitScale = 1.0f;
-        break;
-    case 28:
-        m_position = QVector3D();
-        break;
-    case 90:
-        m_bAbsolute = true;
-        break;
-    case 91:
-        m_bAbsolute = false;
-        break;
+    case 1: move(words); break;
+    case 20: m_fUnitScale = 25.4f; break;
+    case 21: m_fUnitScale = 1.0f; break;
+    case 28: m_position = QVector3D(); break;
+    case 90: m_bAbsolute = true; break;
+    case 91: m_bAbsolute = false; break;
     case 92: {
         bool ok = false;
         const float x = words.floatWord(WordX, &ok);
@@ -233,8 +219,7 @@ void GCodeParser::runGCode(int code, const LineWords& words)
             m_fOffsetZ = m_position.z() - z;
         break;
     }
-    default:
-        qDebug() << "Unknown G code:" << code;
+    default: qDebug() << "Unknown G code:" << code;
     }
 }
 
@@ -360,10 +345,10 @@ bool GCodeParser::LayerStart::sameAs(const LayerStart& other) const
 {
     const auto same = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; };
     return same(position.x(), other.position.x()) && same(position.y(), other.position.y())
-        && same(position.z(), other.position.z()) && same(value, other.value) && moveKind == other.moveKind
-        && pathType == other.pathType && tool == other.tool && same(offsetX, other.offsetX)
-        && same(offsetY, other.offsetY) && same(offsetZ, other.offsetZ) && absolute == other.absolute
-        && same(unitScale, other.unitScale) && same(flow, other.flow);
+           && same(position.z(), other.position.z()) && same(value, other.value) && moveKind == other.moveKind
+           && pathType == other.pathType && tool == other.tool && same(offsetX, other.offsetX)
+           && same(offsetY, other.offsetY) && same(offsetZ, other.offsetZ) && absolute == other.absolute
+           && same(unitScale, other.unitScale) && same(flow, other.flow);
 }
 
 void GCodeParser::handOn(GCodeLayer&& layer)

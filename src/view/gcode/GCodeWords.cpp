@@ -7,8 +7,7 @@
 #include <limits>
 #include <string>
 
-namespace
-{
+namespace {
 bool isAsciiSpace(char c)
 {
     return c == ' ' || (c >= '\t' && c <= '\r');
@@ -119,8 +118,7 @@ float slowToFloat(std::string_view text, bool* ok)
     if (result.ec != std::errc() || result.ptr != number.data() + number.size())
         return qtToFloat(text, ok);
     // Out of float range, or flushed to zero: Qt decides what that gives.
-    if (!(std::fabs(value) <= double(std::numeric_limits<float>::max()))
-        || (value != 0.0 && float(value) == 0.0f))
+    if (!(std::fabs(value) <= double(std::numeric_limits<float>::max())) || (value != 0.0 && float(value) == 0.0f))
         return qtToFloat(text, ok);
     *ok = true;
     return float(value);
@@ -165,8 +163,7 @@ bool lastPartWithKey(std::string_view line, std::string_view key, std::string_vi
 
 } // namespace
 
-namespace GCodeWords
-{
+namespace GCodeWords {
 const char* scanShortNumber(const char* p, const char* end, ShortNumber* number)
 {
     const bool negative = p != end && *p == '-';

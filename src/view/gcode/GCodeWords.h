@@ -11,8 +11,7 @@
 // leading "+" accepted, out-of-range values failing; unlike Qt, "inf" and
 // "nan" fail, as no G-code word holds them. On failure ok is false and the
 // result is 0.
-namespace GCodeWords
-{
+namespace GCodeWords {
 int toInt(std::string_view text, bool* ok);
 float toFloat(std::string_view text, bool* ok);
 

@@ -11,8 +11,7 @@
 #include <cstring>
 #include <limits>
 
-namespace
-{
+namespace {
 constexpr size_t blockSize = 1 << 20;
 // A writer's first block; it doubles at each flush up to a whole block.
 constexpr size_t firstWriteBlock = 64 << 10;
@@ -421,8 +420,7 @@ bool countLayer(BlockReader* in, qint64* segmentCount)
 }
 } // namespace
 
-namespace LayerCache
-{
+namespace LayerCache {
 struct Writer::Private
 {
     Private(QIODevice* device, quint64 byteLimit) : out(device), device(device), byteLimit(byteLimit) {}
@@ -480,7 +478,8 @@ struct Reader::Private
     int left = 0;
 };
 
-Reader::Reader(QIODevice* device) : d(new Private(device)) {}
+Reader::Reader(QIODevice* device) : d(new Private(device))
+{}
 
 Reader::~Reader() = default;
 

@@ -20,8 +20,7 @@ class QIODevice;
 //   bytes as little-endian 64-bit words (a last half word zero-extended),
 //   s0 the sum of the words at even positions and s1 of those at odd ones,
 //   v = s0 * 0x9E3779B97F4A7C15 + s1 in 64 bits, and the sum lo(v) ^ hi(v).
-namespace LayerCache
-{
+namespace LayerCache {
 // False when the device does not take every byte.
 bool write(QIODevice* device, const QVector<GCodeLayer>& layers);
 

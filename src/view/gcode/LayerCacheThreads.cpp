@@ -8,8 +8,7 @@
 
 #include <unistd.h>
 
-namespace LayerCache
-{
+namespace LayerCache {
 WriterThread::WriterThread(QIODevice* device, quint64 byteLimit, const std::atomic<bool>& stop, size_t queueBytes,
                            int encoders)
     : m_writer(device, byteLimit),
@@ -137,7 +136,8 @@ void WriterThread::write()
     }
 }
 
-ReaderThread::ReaderThread(QIODevice* device, size_t queueBytes) : m_reader(device), m_queue(queueBytes) {}
+ReaderThread::ReaderThread(QIODevice* device, size_t queueBytes) : m_reader(device), m_queue(queueBytes)
+{}
 
 ReaderThread::ReaderThread(QFileDevice* file, std::vector<qint64> recordBounds, Prepare prepare, size_t queueBytes,
                            int decoders)
@@ -147,8 +147,7 @@ ReaderThread::ReaderThread(QFileDevice* file, std::vector<qint64> recordBounds, 
       m_bounds(std::move(recordBounds)),
       m_prepare(std::move(prepare)),
       m_iDecoders(std::max(1, decoders))
-{
-}
+{}
 
 ReaderThread::~ReaderThread()
 {

@@ -14,8 +14,7 @@
 #include <thread>
 #include <vector>
 
-namespace LayerCache
-{
+namespace LayerCache {
 // Room of the queues between a cache's thread and the one it works for.
 constexpr size_t threadQueueBytes = 2 << 20;
 

@@ -57,6 +57,6 @@ size_t LayerQueue::bytesOf(const GCodeLayer& layer)
     size_t bytes = sizeof(GCodeLayer);
     for (const GCodePath& path : layer.paths)
         bytes += sizeof(GCodePath) + size_t(path.points.size()) * sizeof(QVector3D)
-            + size_t(path.values.size()) * sizeof(float);
+                 + size_t(path.values.size()) * sizeof(float);
     return bytes;
 }

@@ -1,7 +1,7 @@
 #include "view/gcode/ParallelParse.h"
 
-#include "view/gcode/ByteBuffer.h"
 #include "app/processCores.h"
+#include "view/gcode/ByteBuffer.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -13,8 +13,7 @@
 
 #include <unistd.h>
 
-namespace
-{
+namespace {
 using Mode = GCodeLineReader::Mode;
 
 // Bytes read at a time.
@@ -142,8 +141,7 @@ class ParallelParse::Run
 public:
     Run(const ParallelParse& owner, int fd, qint64 to, const std::atomic<bool>& stop)
         : m_owner(owner), m_fd(fd), m_to(to), m_stop(stop)
-    {
-    }
+    {}
 
     ~Run()
     {
@@ -231,7 +229,10 @@ public:
     }
 
 private:
-    bool stopping() const { return m_stop.load(std::memory_order_relaxed) || m_bCancel.load(std::memory_order_relaxed); }
+    bool stopping() const
+    {
+        return m_stop.load(std::memory_order_relaxed) || m_bCancel.load(std::memory_order_relaxed);
+    }
 
     void work()
     {
@@ -240,7 +241,8 @@ private:
             int k = 0;
             {
                 std::unique_lock<std::mutex> lock(m_mutex);
-                m_changed.wait(lock, [&] { return m_bCancel || m_iNext >= m_iBlocks || m_iNext < m_iTaken + m_iAhead; });
+                m_changed.wait(lock,
+                               [&] { return m_bCancel || m_iNext >= m_iBlocks || m_iNext < m_iTaken + m_iAhead; });
                 if (m_bCancel || m_iNext >= m_iBlocks)
                     return;
                 k = m_iNext++;
@@ -449,9 +451,11 @@ int ParallelParse::defaultThreads()
 
 ParallelParse::ParallelParse(const GCodeParser::Settings& settings, GCodeLineReader::Mode mode, int threads,
                              qint64 blockBytes)
-    : m_settings(settings), m_mode(mode), m_iThreads(std::max(1, threads)), m_iBlockBytes(std::max<qint64>(1, blockBytes))
-{
-}
+    : m_settings(settings),
+      m_mode(mode),
+      m_iThreads(std::max(1, threads)),
+      m_iBlockBytes(std::max<qint64>(1, blockBytes))
+{}
 
 ParallelParse::Result ParallelParse::run(int fd, qint64 from, qint64 to, const std::atomic<bool>& stop,
                                          const GCodeParser::LayerSink& sink)
