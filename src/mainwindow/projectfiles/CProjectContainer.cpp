@@ -75,7 +75,7 @@ CProjectContainer::CProjectContainer(QObject* parent) : QObject(parent)
 QByteArray CProjectContainer::header()
 {
     QByteArray bytes = QByteArray(kMagic) + '\n' + "version_2.0" + '\n' + '\0';
-    return bytes + QByteArray(kHeaderSize - bytes.size(), '\n');
+    return bytes + QByteArray(int(kHeaderSize - bytes.size()), '\n');
 }
 
 QString CProjectContainer::decodeName(const QByteArray& bytes)
