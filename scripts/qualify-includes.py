@@ -31,10 +31,11 @@ def qualified(name, including, known):
     target = known.get(os.path.basename(name))
     if target is None:
         return None
-    # A path written relative to the including file names what it names.
+    # A path that reaches another file of that name from the including file
+    # names that one; a stale one (the header has moved) names the header.
     if "/" in name:
         here = os.path.normpath(os.path.join(os.path.dirname(including), name))
-        if os.path.relpath(here, SRC) != target:
+        if os.path.exists(here) and os.path.relpath(here, SRC) != target:
             return None
     return target
 
