@@ -18,6 +18,7 @@
 #include "profiles/CProfile.h"
 #include "requireGL.h"
 #include "view/CLayerLineArray.h"
+#include "view/ViewMode.h"
 #include "view/ZeroArray.h"
 #include "view/gcode/GCodeLayer.h"
 
@@ -180,7 +181,7 @@ struct SmallParts : Plate
 // hover: the cursor rests on the plate's middle, so the pick passes draw and
 // read; kept: the camera stands still, so kept passes may serve the frames.
 template <typename P>
-void plateFrame(benchmark::State& state, int mode, bool current, bool hover = false, bool kept = false)
+void plateFrame(benchmark::State& state, ViewMode mode, bool current, bool hover = false, bool kept = false)
 {
     P& p = workload<P>(typeid(P).name());
     p.view->setViewMode(mode);
@@ -199,29 +200,29 @@ void plateFrame(benchmark::State& state, int mode, bool current, bool hover = fa
         ->UseManualTime()                                                                                              \
         ->Iterations(5)
 #define PLATE_BENCHMARKS(P)                                                                                            \
-    void P##Frame(benchmark::State& state, int mode, bool current)                                                     \
+    void P##Frame(benchmark::State& state, ViewMode mode, bool current)                                                \
     {                                                                                                                  \
         plateFrame<P>(state, mode, current);                                                                           \
     }                                                                                                                  \
-    PLATE_BENCHMARK(P, normal, 0, false);                                                                              \
-    PLATE_BENCHMARK(P, overhang, 1, false);                                                                            \
-    PLATE_BENCHMARK(P, transparent, 2, false);                                                                         \
-    PLATE_BENCHMARK(P, xray, 3, false);                                                                                \
-    PLATE_BENCHMARK(P, current, 0, true);                                                                              \
+    PLATE_BENCHMARK(P, normal, ViewNormal, false);                                                                     \
+    PLATE_BENCHMARK(P, overhang, ViewOverhang, false);                                                                 \
+    PLATE_BENCHMARK(P, transparent, ViewTransparent, false);                                                           \
+    PLATE_BENCHMARK(P, xray, ViewXRay, false);                                                                         \
+    PLATE_BENCHMARK(P, current, ViewNormal, true);                                                                     \
     void P##HoverFrame(benchmark::State& state)                                                                        \
     {                                                                                                                  \
-        plateFrame<P>(state, 0, false, true);                                                                          \
+        plateFrame<P>(state, ViewNormal, false, true);                                                                 \
     }                                                                                                                  \
     BENCHMARK(P##HoverFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);                           \
-    void P##KeptFrame(benchmark::State& state, int mode, bool current)                                                 \
+    void P##KeptFrame(benchmark::State& state, ViewMode mode, bool current)                                            \
     {                                                                                                                  \
         plateFrame<P>(state, mode, current, false, true);                                                              \
     }                                                                                                                  \
-    BENCHMARK_CAPTURE(P##KeptFrame, P##_normal_kept, 0, false)                                                         \
+    BENCHMARK_CAPTURE(P##KeptFrame, P##_normal_kept, ViewNormal, false)                                                \
         ->Unit(benchmark::kMillisecond)                                                                                \
         ->UseManualTime()                                                                                              \
         ->Iterations(5);                                                                                               \
-    BENCHMARK_CAPTURE(P##KeptFrame, P##_current_kept, 0, true)                                                         \
+    BENCHMARK_CAPTURE(P##KeptFrame, P##_current_kept, ViewNormal, true)                                                \
         ->Unit(benchmark::kMillisecond)                                                                                \
         ->UseManualTime()                                                                                              \
         ->Iterations(5)
@@ -240,7 +241,7 @@ void BM_LargeCurrentFrame(benchmark::State& state)
 {
     LargeModel& p = workload<LargeModel>("LargeModel");
     CPrintableObject* obj = p.plate.getObject(0);
-    p.view->setViewMode(0);
+    p.view->setViewMode(ViewNormal);
     pairedRuns(
         state,
         [&] {
@@ -464,7 +465,7 @@ struct Lines : Workload
     Lines()
     {
         view = openView(&plate, &profile);
-        view->setViewMode(5);
+        view->setViewMode(ViewLayerLines);
         const QVector<GCodeLayer> layers = makeLayers(kSegments, 500);
         CLayerLineArray* lines = view->getLineView();
         lines->allocate(int(kSegments), layers.size());

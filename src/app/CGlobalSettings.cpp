@@ -40,6 +40,7 @@ constexpr int kMaxConnectionTimeout = 30000;
 // Entries a recent-file list keeps.
 constexpr int kMaxRecentFiles = 5;
 
+// The machine definitions first, in the order of their types.
 const char* const kDefinitionFiles[] = {
     "Korvalinder.def.json",
     "Korvalinder_Plus.def.json",
@@ -357,7 +358,8 @@ bool CGlobalSettings::extractResource(const QString& name, const QString& folder
 
 QString CGlobalSettings::getMachineDefinitionFile(int type)
 {
-    const QString name = type >= 0 && type <= 2 ? QString::fromLatin1(kDefinitionFiles[type]) : QString();
+    const QString name =
+        type >= MachineSingle && type <= MachineDual ? QString::fromLatin1(kDefinitionFiles[type]) : QString();
     // The temporary folder holds them only when the data folder failed to.
     const auto unpacked = [&name] {
         for (const QString& base : {tempDir, dataDir}) {

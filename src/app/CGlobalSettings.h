@@ -34,7 +34,11 @@ public:
     static void extractResources();
     // One definition into the folder; false, leaving no file, when it cannot be written.
     static bool extractResource(const QString& name, const QString& folder);
+    // The printers' own machine definitions: one extruder, one extruder with
+    // a heated bed, two extruders.
+    enum MachineDefinition { MachineSingle = 0, MachinePlus = 1, MachineDual = 2 };
     // The definition where it was unpacked; unpacked again when it is missing.
+    // Another type names the folder alone.
     static QString getMachineDefinitionFile(int type);
     static void removeTempFiles();
     static QString getProjectsDir();

@@ -135,12 +135,12 @@ void checkSelector(QRadioButton* selectorL, QRadioButton* selectorR, int view)
     selectorR->setChecked(view == 2);
 }
 
-// The view of a page whose extruder is one byte of the adhesion word.
-int adhesionView(bool dual, int adhesionExtruders, int byte)
+// The view of a page whose extruder is the adhesion word's byte of that type.
+int adhesionView(bool dual, int adhesionExtruders, PlatformAdhesion type)
 {
     if (!dual)
         return 0;
-    return ((static_cast<quint32>(adhesionExtruders) >> (8 * byte)) & 0xFFu) == 1 ? 2 : 1;
+    return ((static_cast<quint32>(adhesionExtruders) >> (8 * type)) & 0xFFu) == 1 ? 2 : 1;
 }
 
 } // namespace
@@ -218,16 +218,16 @@ void CExpertSettingsForm::setAll(int extruderCount, const expertSettings* min, c
     checkSelector(ui->radioButton_Infill_L, ui->radioButton_Infill_R, view);
     selectInfillExtruder(view);
 
-    const int skirtView = adhesionView(dual, left->AdhesionExtruderNr, 0);
+    const int skirtView = adhesionView(dual, left->AdhesionExtruderNr, AdhesionSkirt);
     checkSelector(ui->radioButton_Skirt_L, ui->radioButton_Skirt_R, skirtView);
     selectSkirtExtruder(skirtView);
     const int supportView = dual ? (left->SupportExtruderNr == 1 ? 2 : 1) : 0;
     checkSelector(ui->radioButton_Support_L, ui->radioButton_Support_R, supportView);
     selectSupportExtruder(supportView);
-    const int brimView = adhesionView(dual, left->AdhesionExtruderNr, 1);
+    const int brimView = adhesionView(dual, left->AdhesionExtruderNr, AdhesionBrim);
     checkSelector(ui->radioButton_Brim_L, ui->radioButton_Brim_R, brimView);
     selectBrimExtruder(brimView);
-    const int raftView = adhesionView(dual, left->AdhesionExtruderNr, 2);
+    const int raftView = adhesionView(dual, left->AdhesionExtruderNr, AdhesionRaft);
     checkSelector(ui->radioButton_Raft_L, ui->radioButton_Raft_R, raftView);
     selectRaftExtruder(raftView);
 

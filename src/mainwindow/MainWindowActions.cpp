@@ -237,9 +237,9 @@ void MainWindow::addRecentFile(QString path, bool isProject)
 
 float MainWindow::plateMargin(const baseSettings& base, const expertSettings& expert)
 {
-    if (base.platformAdhesionType == 2)
+    if (base.platformAdhesionType == AdhesionRaft)
         return static_cast<float>(expert.ExtraMargin);
-    if (base.platformAdhesionType == 1)
+    if (base.platformAdhesionType == AdhesionBrim)
         return static_cast<float>(expert.BrimLineAmount * base.ShellThickness);
     return static_cast<float>(static_cast<float>(expert.LineCount * base.ShellThickness) + expert.StartDistance);
 }

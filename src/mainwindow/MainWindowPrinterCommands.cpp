@@ -114,14 +114,14 @@ void MainWindow::runSendDialog(int fileType, const QString& fileName)
 {
     auto* dialog = new CSendFileMainForm(m_pProfile->m_PreferenceSettings.UsingStyle, fileType, fileName, nullptr);
     // Without parts or a G-code of them, "Current Parts" would name nothing.
-    if (fileType == 0 && fileName.isEmpty() && !QFileInfo(tempGCodeFile()).isFile())
+    if (fileType == CSendFileMainForm::GCodeFile && fileName.isEmpty() && !QFileInfo(tempGCodeFile()).isFile())
         dialog->browseOnly();
     prepareDialog(dialog);
     CPrinterController* printer = m_pPrinterController;
     QList<QMetaObject::Connection> links = {
         connect(dialog, &CSendFileMainForm::SendFileToPrinter, printer, &CPrinterController::sendFileToPrinter),
     };
-    if (fileType == 0)
+    if (fileType == CSendFileMainForm::GCodeFile)
         links << connect(printer, &CPrinterController::FileHadSent, dialog, &QDialog::accept);
     dialog->exec();
     for (const QMetaObject::Connection& link : links)
@@ -136,7 +136,7 @@ void MainWindow::runSendDialog(int fileType, const QString& fileName)
 // The prepared copy goes when the chooser closes, sent or not.
 void MainWindow::onOpenSendingFileDialog()
 {
-    runSendDialog(0, m_sSendFileName);
+    runSendDialog(CSendFileMainForm::GCodeFile, m_sSendFileName);
     if (!m_sSendFileName.isEmpty() && QFileInfo::exists(m_sSendFileName))
         QFile::remove(m_sSendFileName);
     m_sSendFileName.clear();
@@ -146,7 +146,7 @@ void MainWindow::onInstallDefaultMarlin()
 {
     if (m_bBusy)
         return;
-    runSendDialog(1, QString());
+    runSendDialog(CSendFileMainForm::FirmwareFile, QString());
 }
 
 void MainWindow::onShowVideo()

@@ -37,11 +37,11 @@ CSendFileMainForm::CSendFileMainForm(bool bUseStyle, int fileType, const QString
         m_sFilePath = CGlobalSettings::tempDir + QStringLiteral("/temp.gcode");
     else
         ui->labelCurrentFile->setText(QStringLiteral("<b>%1</b>").arg(shownName(fileName)));
-    if (fileType == 1) {
+    if (fileType == FirmwareFile) {
         ui->labelLegend->setText(tr("Firmware File:"));
         ui->checkBox->setChecked(true);
         ui->checkBox->hide();
-    } else if (fileType == 0) {
+    } else if (fileType == GCodeFile) {
         ui->labelLegend->setText(tr("G-Code File:"));
         m_bGCode = true;
     }

@@ -16,7 +16,10 @@ class CSendFileMainForm : public QDialog
 {
     Q_OBJECT
 public:
-    // fileType: 0 G-code, 1 firmware, other none. An empty fileName means
+    // The file types the dialog sends, as its callers pass them.
+    enum FileType { GCodeFile = 0, FirmwareFile = 1 };
+
+    // fileType: a FileType, any other value neither. An empty fileName means
     // the temporary folder's "temp.gcode".
     CSendFileMainForm(bool bUseStyle, int fileType, const QString& fileName, QWidget* parent = nullptr);
     ~CSendFileMainForm() override;

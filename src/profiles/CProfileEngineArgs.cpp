@@ -48,7 +48,7 @@ QStringList CProfile::getGlobalSettingsList(bool withMachine)
     // disabled extruder.
     int a = 0;
     if (dual) {
-        const int shift = t == 1 ? 8 : t == 2 ? 16 : 0;
+        const int shift = t == AdhesionBrim ? 8 : t == AdhesionRaft ? 16 : 0;
         a = static_cast<int>((static_cast<unsigned int>(exp0.AdhesionExtruderNr) >> shift) & 0xffu);
     }
     if (a >= expertCount)
@@ -163,7 +163,7 @@ QStringList CProfile::getGlobalSettingsList(bool withMachine)
     args.option(QStringLiteral("retraction_combing"), loader.getCombingType(exp0.RetractionCombing, true));
 
     // Support.
-    if (base0.supportType == 0) {
+    if (base0.supportType == kNoSupport) {
         args.literal(QStringLiteral("support_enable=false"));
     } else {
         args.flag(QStringLiteral("support_enable"), expS.FilamentEnable);

@@ -234,22 +234,22 @@ void CProfileWatcher::notifyChanged(int kind, int extruder)
 {
     Q_UNUSED(extruder)
     switch (kind) {
-    case 3:
+    case PreferencesChanged:
         emit updateGUI();
         emit setExtruderCount(m_pPreferenceSettings->ExtruderCount);
         emit enableHeatedBed(m_pPreferenceSettings->HeatedBed);
         emit updateScene();
         break;
-    case 4:
-    case 5:
-    case 6:
+    case SupportChanged:
+    case SettingsDeleted:
+    case SupportAndGCodeChanged:
         emit updateGUI();
         emit setSupportSettings(m_pSupportSettings, nullptr);
-        if (kind == 6)
+        if (kind == SupportAndGCodeChanged)
             emit setGCode(*m_pStartGCode, *m_pEndGCode);
         break;
-    case 7: emit updateScene(); break;
-    case 8: emit updateGUI(); break;
+    case PrintSettingsChanged: emit updateScene(); break;
+    case UnslicedPreferencesChanged: emit updateGUI(); break;
     default: break;
     }
 }

@@ -48,10 +48,18 @@ public:
     bool setPreferenceSettings(preferenceSettings* newPrefs, QMap<QString, materialProperties>* newMaterials);
     // The settings name; for a built-in preset ("@$@$%_2") the preset's own name.
     QString getDisplayName();
-    // Called by the undo commands after they changed the profile:
-    // 3 preferences, 4 support, 5 deleted settings, 6 support and G-code,
-    // 7 print settings (the plate is sliced again), 8 preferences that
-    // reach neither the plate nor the engine (language, looks, input).
+    // What an undo command changed in the profile.
+    enum ChangeKind {
+        PreferencesChanged = 3,
+        SupportChanged = 4,
+        SettingsDeleted = 5,
+        SupportAndGCodeChanged = 6,
+        PrintSettingsChanged = 7, // the plate is sliced again
+        // Preferences that reach neither the plate nor the engine (language, looks, input).
+        UnslicedPreferencesChanged = 8
+    };
+    // Called by the undo commands after they changed the profile; kind is a
+    // ChangeKind, any other does nothing.
     void notifyChanged(int kind, int extruder);
     // Whether preferences that reach the plate's arrangement, the engine or
     // the G-code's texts differ.

@@ -62,6 +62,13 @@ struct baseSettings
     KORV_BASE_SETTINGS_FIELDS(KORV_DECLARE_FIELD)
 };
 
+// baseSettings::platformAdhesionType: the entries of the platform-adhesion list.
+enum PlatformAdhesion : int { AdhesionSkirt = 0, AdhesionBrim = 1, AdhesionRaft = 2 };
+
+// baseSettings::supportType without support; any other value is 1 + an entry
+// of the support-type list past its "None".
+constexpr int kNoSupport = 0;
+
 struct advancedSettings
 {
     KORV_ADVANCED_SETTINGS_FIELDS(KORV_DECLARE_FIELD)

@@ -56,10 +56,10 @@ void CChangeSettings::apply(const expertSettings* expert, const baseSettings* ba
         copySupportSettings(&profile->m_SupportSettings, &shared.support);
         profile->m_lStartGCode = shared.start;
         profile->m_lEndGCode = shared.end;
-        m_pWatcher->notifyChanged(6, -1);
+        m_pWatcher->notifyChanged(CProfileWatcher::SupportAndGCodeChanged, -1);
     }
     // Every step, undone or done again, changes what the plate is sliced with.
-    m_pWatcher->notifyChanged(7, -1);
+    m_pWatcher->notifyChanged(CProfileWatcher::PrintSettingsChanged, -1);
 }
 
 void CChangeSettings::redo()
@@ -89,7 +89,7 @@ void CChangeExpertSettings::apply(const expertSettings* records)
 {
     for (int i = 0; i < m_iCount; ++i)
         copyExpertSettings(m_pWatcher->profile()->getExpertSettings(i), &records[i]);
-    m_pWatcher->notifyChanged(7, -1);
+    m_pWatcher->notifyChanged(CProfileWatcher::PrintSettingsChanged, -1);
 }
 
 void CChangeExpertSettings::redo()
@@ -132,7 +132,7 @@ void CChangeSupportSettings::updateText()
 void CChangeSupportSettings::apply(const supportSettings* values)
 {
     copySupportSettings(&m_pWatcher->profile()->m_SupportSettings, values);
-    m_pWatcher->notifyChanged(4, -1);
+    m_pWatcher->notifyChanged(CProfileWatcher::SupportChanged, -1);
 }
 
 void CChangeSupportSettings::redo()
@@ -183,7 +183,8 @@ void CChangePreferenceSettings::apply(const preferenceSettings* settings,
     const bool sliced = CProfileWatcher::slicedPreferencesDiffer(profile->m_PreferenceSettings, *settings);
     copyPreferenceSettings(&profile->m_PreferenceSettings, settings);
     copyMaterialMap(&profile->m_mMaterials, materials);
-    m_pWatcher->notifyChanged(sliced ? 3 : 8, -1);
+    m_pWatcher->notifyChanged(
+        sliced ? CProfileWatcher::PreferencesChanged : CProfileWatcher::UnslicedPreferencesChanged, -1);
 }
 
 void CChangePreferenceSettings::redo()
@@ -211,11 +212,11 @@ void CDeleteSettings::redo()
         return;
     }
     profileLoader().deleteUserSettings(m_lNames);
-    m_pWatcher->notifyChanged(5, 0);
+    m_pWatcher->notifyChanged(CProfileWatcher::SettingsDeleted, 0);
 }
 
 void CDeleteSettings::undo()
 {
     profileLoader().restoreUserSettings(m_lNames);
-    m_pWatcher->notifyChanged(5, 0);
+    m_pWatcher->notifyChanged(CProfileWatcher::SettingsDeleted, 0);
 }

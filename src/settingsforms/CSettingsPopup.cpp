@@ -385,7 +385,7 @@ bool CSettingsPopup::rowFieldsMatch(const ValueRows& rows, const profileLoaderSt
 
 bool CSettingsPopup::supportMatches(const profileLoaderStruct& bundle) const
 {
-    return m_controls.support->isChecked() == (bundle.pBaseSettings->supportType != 0);
+    return m_controls.support->isChecked() == (bundle.pBaseSettings->supportType != kNoSupport);
 }
 
 bool CSettingsPopup::adaptiveLowerMatches(const profileLoaderStruct& bundle) const
@@ -399,21 +399,24 @@ bool CSettingsPopup::adaptiveLowerMatches(const profileLoaderStruct& bundle) con
 void CSettingsPopup::showAdhesionAndSupport(const profileLoaderStruct& bundle, bool withChoices)
 {
     const baseSettings& base = *bundle.pBaseSettings;
+    // The table surface's rows are the first two adhesion types.
     if (withChoices)
-        m_controls.tableSurface->setCurrentIndex(base.platformAdhesionType == 1 ? 1 : 0);
-    m_controls.raft->setChecked(base.platformAdhesionType == 2);
-    m_controls.support->setChecked(base.supportType != 0);
-    if (withChoices && base.supportType == 0)
+        m_controls.tableSurface->setCurrentIndex(base.platformAdhesionType == AdhesionBrim ? AdhesionBrim
+                                                                                           : AdhesionSkirt);
+    m_controls.raft->setChecked(base.platformAdhesionType == AdhesionRaft);
+    m_controls.support->setChecked(base.supportType != kNoSupport);
+    if (withChoices && base.supportType == kNoSupport)
         m_controls.supportType->setCurrentIndex(0);
-    else if (withChoices && base.supportType >= 1 && base.supportType <= m_controls.supportType->count())
+    else if (withChoices && base.supportType > kNoSupport && base.supportType <= m_controls.supportType->count())
         m_controls.supportType->setCurrentIndex(base.supportType - 1);
 }
 
 void CSettingsPopup::commitAdhesionAndSupport(const profileLoaderStruct& bundle) const
 {
     baseSettings& base = *bundle.pBaseSettings;
-    base.platformAdhesionType = m_controls.raft->isChecked() ? 2 : qMax(0, m_controls.tableSurface->currentIndex());
-    base.supportType = m_controls.support->isChecked() ? m_controls.supportType->currentIndex() + 1 : 0;
+    base.platformAdhesionType =
+        m_controls.raft->isChecked() ? AdhesionRaft : qMax(int(AdhesionSkirt), m_controls.tableSurface->currentIndex());
+    base.supportType = m_controls.support->isChecked() ? m_controls.supportType->currentIndex() + 1 : kNoSupport;
 }
 
 void CSettingsPopup::showInfillType(const profileLoaderStruct& bundle)

@@ -92,7 +92,7 @@ QVector<int> CSlicer::appendGroupBlock(QStringList* args, const QVector<QStringL
 
 QSet<int> CSlicer::engineSupportExtruders()
 {
-    if (m_pProfile->getBaseSettings(0)->supportType == 0)
+    if (m_pProfile->getBaseSettings(0)->supportType == kNoSupport)
         return {};
     const int k = qMax(supportExtruder(), 0);
     return m_pProfile->getExpertSettings(k)->FilamentEnable ? QSet<int>{k} : QSet<int>{};
@@ -101,7 +101,9 @@ QSet<int> CSlicer::engineSupportExtruders()
 QString CSlicer::machineDefinitionFile() const
 {
     const preferenceSettings& prefs = m_pProfile->m_PreferenceSettings;
-    return CGlobalSettings::getMachineDefinitionFile(prefs.ExtruderCount > 1 ? 2 : (prefs.HeatedBed ? 1 : 0));
+    return CGlobalSettings::getMachineDefinitionFile(
+        prefs.ExtruderCount > 1 ? CGlobalSettings::MachineDual
+                                : (prefs.HeatedBed ? CGlobalSettings::MachinePlus : CGlobalSettings::MachineSingle));
 }
 
 QStringList CSlicer::buildArguments()

@@ -359,7 +359,7 @@ void GLWidget::paintEvent(QPaintEvent*)
         const qint64 start = view->m_frameClock.nsecsElapsed();
         ~FrameCost()
         {
-            if (view->m_iViewMode != 5)
+            if (view->m_viewMode != ViewLayerLines)
                 return;
             view->m_fFrameRestNs = double(view->m_frameClock.nsecsElapsed() - start - view->m_iLineNs);
         }

@@ -16,6 +16,7 @@
 #include "view/PlatePicture.h"
 #include "view/RodBatch.h"
 #include "view/SilhouetteOutline.h"
+#include "view/ViewMode.h"
 
 #include <glm/vec3.hpp>
 
@@ -58,9 +59,8 @@ public:
         m_fPlatformHeight = z;
     }
     void setProfile(CProfile* profile);
-    // 0 normal, 1 overhang, 2 transparent, 3 x-ray, 4 layer meshes, 5 layer lines.
-    void setViewMode(int mode) { m_iViewMode = mode; }
-    int getViewMode() const { return m_iViewMode; }
+    void setViewMode(ViewMode mode) { m_viewMode = mode; }
+    ViewMode getViewMode() const { return m_viewMode; }
     void setModelColors(const QColor* colours);
     void updateSupportRodModel();
     // Shows the layers up to layer; countOnly changes only the drawn counts.
@@ -115,7 +115,7 @@ public:
     {
         return m_frameClock.nsecsElapsed() - m_iLastFrameEndNs >= factor * m_iLastFrameNs;
     }
-    int getSupportControlType() const { return m_iSupportControlType; }
+    SupportControl getSupportControlType() const { return m_supportControl; }
     CPrintableObject* getHoveredObject() const { return m_pHoveredObject; }
     CSupportObject* getHoveredRod() const { return m_pHoveredRod; }
     // Position x, position y and half the height of the current object; zeros without one.
@@ -393,7 +393,7 @@ protected:
     CTopLayerMesh* m_pTopLayerMesh = nullptr;
     CTopLayerMesh* m_pSecondTopLayerMesh = nullptr;
     CLayerLineArray* m_pLineView = nullptr;
-    int m_iViewMode = 0;
+    ViewMode m_viewMode = ViewNormal;
     bool m_bRotationMode = false;
     bool m_bTranslationMode = false;
     bool m_bScalingMode = false;
@@ -401,7 +401,7 @@ protected:
     bool m_bEditedInTool = false;
     bool m_bSupportMode = false;
     bool m_bRectZoomMode = false;
-    int m_iSupportControlType = 0;
+    SupportControl m_supportControl = SupportNoTool;
     CProfile* m_pProfile = nullptr;
     float m_fPlatformWidth = 225.0f;
     float m_fPlatformDepth = 203.0f;

@@ -157,7 +157,7 @@ void GLWidget::setScalingMode(bool on)
 
 void GLWidget::setSupportMode(bool on)
 {
-    m_iSupportControlType = 0;
+    m_supportControl = SupportNoTool;
     m_bTranslationMode = m_bScalingMode = m_bRotationMode = false;
     m_bSupportMode = on;
 }
@@ -534,8 +534,8 @@ void GLWidget::setSupportControl(int type)
     if (!m_pScene)
         return;
     qDebug() << "setSupportControl" << type;
-    m_iSupportControlType = type;
-    if (type == 2) {
+    m_supportControl = supportControlFromSignal(type);
+    if (m_supportControl == SupportAllOverhangs) {
         QVector<CPrintableObject*> targets = m_selection;
         if (m_pCurrentObject)
             targets.append(m_pCurrentObject);
@@ -544,7 +544,7 @@ void GLWidget::setSupportControl(int type)
             obj->computeSupports(m_pProfile);
             emit ChangeSupport(true, nullptr, nullptr);
         }
-    } else if (type == 4) {
+    } else if (m_supportControl == SupportRemoveAll) {
         emit ChangeSupport(false, nullptr, nullptr);
         for (CPrintableObject* obj : qAsConst(m_selection))
             obj->removeAllSupports();
@@ -556,7 +556,7 @@ void GLWidget::setSupportControl(int type)
     }
     // The rods under the cursor are gone.
     m_pHoveredRod = m_pPressedRod = nullptr;
-    m_iSupportControlType = 0;
+    m_supportControl = SupportNoTool;
     updateGL();
 }
 

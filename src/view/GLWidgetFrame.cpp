@@ -159,7 +159,7 @@ void GLWidget::paintGL()
     if (!m_lineBuffer.isCurrentFor(m_pLineView))
         m_lineBuffer.release();
     // The picture's targets stay for the next data while the view shows layer lines.
-    if (m_iViewMode != 5)
+    if (m_viewMode != ViewLayerLines)
         m_lineImage.release();
     setupCamera(false);
     prepareNewBuffers();
@@ -170,8 +170,8 @@ void GLWidget::paintGL()
         m_pScaler->pick();
     glEnable(GL_STENCIL_TEST);
     setupCamera(true);
-    const bool layerMode = m_iViewMode == 4 || m_iViewMode == 5;
-    if (m_iViewMode == 4) {
+    const bool layerMode = isLayerViewMode(m_viewMode);
+    if (m_viewMode == ViewLayerMeshes) {
         glPushMatrix();
         if (m_bShadersReady)
             m_pObjectProgram->bind();
@@ -179,7 +179,7 @@ void GLWidget::paintGL()
         if (m_bShadersReady)
             m_pObjectProgram->release();
         glPopMatrix();
-    } else if (m_iViewMode == 5) {
+    } else if (m_viewMode == ViewLayerLines) {
         glPushMatrix();
         drawLayerLines();
         glPopMatrix();
@@ -304,7 +304,7 @@ bool GLWidget::isInsidePlatform(CPrintableObject* obj) const
 
 void GLWidget::drawRodPreview()
 {
-    if (!m_pRodPreview || !m_bRodPointFound || m_iSupportControlType != 1)
+    if (!m_pRodPreview || !m_bRodPointFound || m_supportControl != SupportAddRod)
         return;
     glPushMatrix();
     glEnable(GL_BLEND);

@@ -48,7 +48,7 @@ void GLWidget::setSettleTime(int ms)
 
 void GLWidget::noteInteraction()
 {
-    if (m_iViewMode != 5)
+    if (m_viewMode != ViewLayerLines)
         return;
     m_bInteracting = true;
     m_pSettleTimer->start();
@@ -189,7 +189,7 @@ void GLWidget::drawLineDetailPiece(double budgetNs)
 
 void GLWidget::buildLineDetail()
 {
-    if (m_iViewMode != 5 || m_bDrawingBudgeted || m_bInteracting || !m_lineImage.hasPreview()
+    if (m_viewMode != ViewLayerLines || m_bDrawingBudgeted || m_bInteracting || !m_lineImage.hasPreview()
         || m_lineImage.isComplete())
         return;
     ContextGuard guard(context()->contextHandle());

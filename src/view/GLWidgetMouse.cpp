@@ -85,7 +85,7 @@ DrawStamp GLWidget::pickStamp() const
     stamp.addCamera(m_modelview, m_projection, m_viewport);
     stamp.add(m_iLastX);
     stamp.add(m_iLastY);
-    stamp.add(m_iViewMode);
+    stamp.add(m_viewMode);
     stamp.add(m_pScene);
     for (int i = 0; m_pScene && i < m_pScene->getObjectCount(); ++i)
         addDrawnObject(&stamp, m_pScene->getObject(i));
@@ -104,7 +104,7 @@ void GLWidget::pickObject()
     glScissor(std::max(x, 0), std::max(y, 0), 1, 1);
     glClearColor(1, 1, 1, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    const bool layerMode = m_iViewMode == 4 || m_iViewMode == 5;
+    const bool layerMode = isLayerViewMode(m_viewMode);
     if (m_pScene && !layerMode && inside) {
         for (int i = 0; i < m_pScene->getObjectCount(); ++i) {
             CPrintableObject* obj = m_pScene->getObject(i);
@@ -145,7 +145,7 @@ void GLWidget::pickSupport()
     m_pHoveredRod = nullptr;
     m_pSupportTarget = m_pHoveredObject;
     int x, y;
-    if (!m_pScene || m_iViewMode > 3 || !pickPixel(&x, &y))
+    if (!m_pScene || isLayerViewMode(m_viewMode) || !pickPixel(&x, &y))
         return;
     glDisable(GL_DITHER);
     glEnable(GL_SCISSOR_TEST);
@@ -256,7 +256,7 @@ void GLWidget::editSupport(int phase)
         updateGL();
         return;
     }
-    if (m_iSupportControlType == 3) {
+    if (m_supportControl == SupportRemoveRod) {
         // A click beside the rods removes nothing.
         if (!m_pHoveredRod)
             return;
@@ -264,7 +264,7 @@ void GLWidget::editSupport(int phase)
         if (m_pSupportTarget)
             m_pSupportTarget->removeSupport(m_pHoveredRod);
         m_pHoveredRod = m_pPressedRod = nullptr;
-    } else if (m_iSupportControlType == 1) {
+    } else if (m_supportControl == SupportAddRod) {
         const int y = m_viewport[3] - m_iLastY;
         const float depth = depthAt(m_iLastX, y);
         float p[3] = {0, 0, 0};

@@ -78,9 +78,9 @@ void GLWidget::drawObjectPass()
     glStencilOp(GL_INCR, GL_INCR, GL_INCR);
     QGLShaderProgram* program = nullptr;
     if (m_bShadersReady) {
-        program = m_iViewMode == 1 ? m_pOverhangProgram : m_pObjectProgram;
+        program = m_viewMode == ViewOverhang ? m_pOverhangProgram : m_pObjectProgram;
         program->bind();
-        if (m_iViewMode == 1 && m_pProfile)
+        if (m_viewMode == ViewOverhang && m_pProfile)
             program->setUniformValue("cosAngle", cosOfSupportAngle(m_pProfile));
     }
     if (m_pScene) {
@@ -103,7 +103,7 @@ void GLWidget::drawObjectPass()
     // The counts show in their own colours, without the program's lighting.
     if (program)
         program->release();
-    if (m_iViewMode == 3)
+    if (m_viewMode == ViewXRay)
         drawXRayCounts();
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_BLEND);
@@ -113,14 +113,15 @@ bool GLWidget::isObjectLayerKeepable() const
 {
     // Opaque objects only: the rods drawn over them after all objects show
     // as they would drawn after each one.
-    return (m_iViewMode == 0 || m_iViewMode == 1) && !(m_pCurrentObject && m_pCurrentObject->getSelectedMesh() >= 0);
+    return (m_viewMode == ViewNormal || m_viewMode == ViewOverhang)
+           && !(m_pCurrentObject && m_pCurrentObject->getSelectedMesh() >= 0);
 }
 
 DrawStamp GLWidget::objectLayerStamp(bool dueDrawn) const
 {
     DrawStamp stamp;
     stamp.addCamera(m_modelview, m_projection, m_viewport);
-    stamp.add(m_iViewMode);
+    stamp.add(m_viewMode);
     stamp.add(m_bShadersReady);
     stamp.add(m_pProfile ? m_pProfile->getSupportAngle() : 0.0f);
     for (const QColor& c : m_modelColors)
@@ -257,7 +258,7 @@ bool GLWidget::plateScene(PlatePicture::Scene* scene)
     scene->size = QSize(m_viewport[2], m_viewport[3]);
     std::copy(m_projection, m_projection + 16, scene->projection);
     std::copy(m_modelview, m_modelview + 16, scene->camera);
-    scene->overhang = m_iViewMode == 1;
+    scene->overhang = m_viewMode == ViewOverhang;
     scene->cosAngle = cosOfSupportAngle(m_pProfile);
     scene->shaderFolder = m_shaderFolder;
     for (int i = 0; i < m_pScene->getObjectCount(); ++i) {
@@ -428,7 +429,7 @@ void GLWidget::drawKeptObjects(QGLShaderProgram* program)
     glStencilMask(kObjectBit);
     for (int i = 0; i < m_pScene->getObjectCount(); ++i) {
         CPrintableObject* obj = m_pScene->getObject(i);
-        if (m_iViewMode == 1 && program)
+        if (m_viewMode == ViewOverhang && program)
             setOverhangUniforms(obj);
         drawPassRods(obj, passBrightness(obj, brightnessOf(obj)));
     }
@@ -448,7 +449,7 @@ void GLWidget::drawPassObject(CPrintableObject* obj, QGLShaderProgram* program, 
 {
     float b = brightnessOf(obj);
     if (obj == m_pCurrentObject || !m_pCurrentObject) {
-        if (m_iViewMode == 2) {
+        if (m_viewMode == ViewTransparent) {
             glColor4f(0, 0, 0, 0);
             drawObject(obj, 0);
             drawPassRods(obj, 0);
@@ -456,13 +457,13 @@ void GLWidget::drawPassObject(CPrintableObject* obj, QGLShaderProgram* program, 
             glBlendFunc(GL_ONE, GL_ONE);
             glDisable(GL_DEPTH_TEST);
             b *= 0.5f;
-        } else if (m_iViewMode == 3) {
+        } else if (m_viewMode == ViewXRay) {
             glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
             glStencilOp(GL_INCR, GL_INCR, GL_INCR);
             glEnable(GL_STENCIL_TEST);
         }
     }
-    if (m_iViewMode == 1 && program)
+    if (m_viewMode == ViewOverhang && program)
         setOverhangUniforms(obj);
     b = passBrightness(obj, b);
     drawObject(obj, b);
@@ -478,7 +479,8 @@ void GLWidget::drawPassRods(CPrintableObject* obj, float brightness)
     // In runs: the hovered rod alone and brighter; rods gone since the batch
     // was built are left out.
     const int n = rods->rodCount();
-    const int hovered = brightness != 0 && m_iSupportControlType == 3 ? rods->rods().indexOf(m_pHoveredRod) : -1;
+    const int hovered =
+        brightness != 0 && m_supportControl == SupportRemoveRod ? rods->rods().indexOf(m_pHoveredRod) : -1;
     const QVector<bool> there = rods->stillThere(obj);
     int first = 0;
     for (int k = 0; k < n; ++k) {

@@ -97,9 +97,10 @@ void GLWidget::warmUpStep()
 
 bool GLWidget::drawWarmUpPass()
 {
-    const bool idle = m_pScene && m_pScene->getObjectCount() == 0 && (m_iViewMode == 0 || m_iViewMode == 1)
-                      && !m_bRotationMode && !m_bScalingMode && !m_bSupportMode && !m_bRectZoomMode
-                      && m_pictureDue.isEmpty() && m_pictureShown.isEmpty() && !m_platePicture.isStarted();
+    const bool idle = m_pScene && m_pScene->getObjectCount() == 0
+                      && (m_viewMode == ViewNormal || m_viewMode == ViewOverhang) && !m_bRotationMode && !m_bScalingMode
+                      && !m_bSupportMode && !m_bRectZoomMode && m_pictureDue.isEmpty() && m_pictureShown.isEmpty()
+                      && !m_platePicture.isStarted();
     if (!idle || !isValid() || !m_bShadersReady)
         return false;
     makeCurrent();
@@ -116,14 +117,14 @@ bool GLWidget::drawWarmUpPass()
     CPrintableObject* current = std::exchange(m_pCurrentObject, obj);
     CPrintableObject* hovered = std::exchange(m_pHoveredObject, nullptr);
     const QVector<CPrintableObject*> selection = std::exchange(m_selection, {});
-    const int mode = std::exchange(m_iViewMode, 0);
+    const ViewMode mode = std::exchange(m_viewMode, ViewNormal);
     drawWarmUpPass(obj);
     glFinish();
     m_pScene = plate;
     m_pCurrentObject = current;
     m_pHoveredObject = hovered;
     m_selection = selection;
-    m_iViewMode = mode;
+    m_viewMode = mode;
     // None of its passes may serve the view's own frames.
     forgetKeptPasses();
     m_bFrameInBackBuffer = false;

@@ -3,6 +3,7 @@
 #include "model/CPrintableObject.h"
 #include "model/CSupportObject.h"
 #include "view/ChangeObject.h"
+#include "view/ViewMode.h"
 
 #include <QByteArray>
 #include <QList>
@@ -192,7 +193,7 @@ protected:
 
     void closeActiveTool();
     // Closes the transform tool when open, opens it otherwise.
-    void toggleTransformTool(bool& mode, QAction* action, CPopupFormBase* popup, void (GLWidget::*setViewMode)(bool),
+    void toggleTransformTool(bool& mode, QAction* action, CPopupFormBase* popup, void (GLWidget::*setToolMode)(bool),
                              const char* closingLine, bool asksAboutSupports);
     void closeSettingsPopups();
     // The objects the support tool works on: the current one, then the selection.
@@ -297,8 +298,7 @@ protected:
     // ended yet; whether the view holds every layer it fed then.
     bool m_bCacheRunEnding = false;
     bool m_bCacheRunFedLines = false;
-    // 0 normal, 1 overhang, 2 transparent, 3 x-ray, 4 layer meshes, 5 layer lines.
-    int m_iViewMode = 0;
+    ViewMode m_viewMode = ViewNormal;
     bool m_bTranslateMode = false;
     bool m_bRotateMode = false;
     bool m_bScaleMode = false;

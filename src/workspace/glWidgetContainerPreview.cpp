@@ -8,7 +8,7 @@
 #include "view/CLayerMesh.h"
 #include "view/CTopLayerMesh.h"
 #include "view/GLWidget.h"
-#include "workspace/ViewMode.h"
+#include "view/ViewMode.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -43,7 +43,7 @@ void glWidgetContainer::prepareLayerViewData(bool bStart)
         emit StartRenderingLayer();
         m_bCacheRunCurrent = true;
         // The line view showing is fed as the G-code is parsed.
-        m_pGCode->startRun(true, m_pLayerSlider->maximum(), m_iViewMode == ViewLayerLines);
+        m_pGCode->startRun(true, m_pLayerSlider->maximum(), m_viewMode == ViewLayerLines);
     } else {
         emit StopRenderingLayer(false);
         m_pGCode->stop();
@@ -62,7 +62,7 @@ void glWidgetContainer::updateLayerView(bool bStart)
         clearLayerViews();
     }
     // An empty plate has no tool paths, whatever the layer cache still holds.
-    if (!isLayerViewMode(m_iViewMode) || m_bSlicing || !bStart || !hasObjects())
+    if (!isLayerViewMode(m_viewMode) || m_bSlicing || !bStart || !hasObjects())
         return;
     emit StartRenderingLayer();
     m_bFeeding = false;
@@ -89,7 +89,7 @@ void glWidgetContainer::onViewMode()
         icon = "x-ray.png";
     }
     m_pGLWidget->setViewMode(mode);
-    m_iViewMode = mode;
+    m_viewMode = mode;
     m_pViewModeButton->setIcon(QIcon(":/new/prefix/Images/" + icon));
     const bool layerMode = mode == ViewLayerLines;
     for (int i = 0; i < m_toolActions.size(); ++i)
@@ -100,7 +100,7 @@ void glWidgetContainer::onViewMode()
 
 void glWidgetContainer::setPathCount(int iPathCount, int iLayerCount)
 {
-    if (m_iViewMode == ViewLayerLines) {
+    if (m_viewMode == ViewLayerLines) {
         CLayerLineArray* lines = m_pGLWidget->getLineView();
         lines->allocate(iPathCount, iLayerCount);
         if (lines->hasFailed()) {
@@ -108,7 +108,7 @@ void glWidgetContainer::setPathCount(int iPathCount, int iLayerCount)
             return;
         }
         m_pGCode->setLineStore(lines->store());
-    } else if (m_iViewMode == ViewLayerMeshes) {
+    } else if (m_viewMode == ViewLayerMeshes) {
         for (CLayerBase* view :
              std::initializer_list<CLayerBase*>{m_pGLWidget->getLayerMeshView(), m_pGLWidget->getTopLayerView(),
                                                 m_pGLWidget->getSecondTopLayerView()}) {
@@ -129,7 +129,7 @@ void glWidgetContainer::setPathCount(int iPathCount, int iLayerCount)
 
 void glWidgetContainer::reserveLinesWhileCaching(int iSegmentBound, int iLayerCount)
 {
-    if (m_iViewMode == ViewLayerLines && m_bCacheRunCurrent) {
+    if (m_viewMode == ViewLayerLines && m_bCacheRunCurrent) {
         CLayerLineArray* lines = m_pGLWidget->getLineView();
         lines->allocate(iSegmentBound, iLayerCount, true);
         if (lines->hasFailed()) {
@@ -147,7 +147,7 @@ void glWidgetContainer::reserveLinesWhileCaching(int iSegmentBound, int iLayerCo
 bool glWidgetContainer::linesFedWhileCaching() const
 {
     const CLayerLineArray* lines = m_pGLWidget->getLineView();
-    return m_bLinesWhileCaching && m_iViewMode == ViewLayerLines && lines->store()
+    return m_bLinesWhileCaching && m_viewMode == ViewLayerLines && lines->store()
            && lines->getLayerEndCount() == lines->getLayerCount();
 }
 
@@ -161,7 +161,7 @@ void glWidgetContainer::receiveGCodeLayer(QSharedPointer<GCodeLayer> pLayer)
 void glWidgetContainer::receiveLineLayers(QSharedPointer<LayerLineStore> store, QVector<int> layerEnds)
 {
     CLayerLineArray* lines = m_pGLWidget->getLineView();
-    if (!m_bFeeding || m_iViewMode != ViewLayerLines || store != lines->store())
+    if (!m_bFeeding || m_viewMode != ViewLayerLines || store != lines->store())
         return;
     const int before = lines->getLayerEndCount();
     lines->takeWrittenLayers(layerEnds);
@@ -179,7 +179,7 @@ void glWidgetContainer::receiveLineLayers(QSharedPointer<LayerLineStore> store, 
 void glWidgetContainer::addGCodeLayer(GCodeLayer* pLayer)
 {
     const bool animate = m_pProfile && m_pProfile->m_PreferenceSettings.LayerViewAnimation;
-    if (m_iViewMode == ViewLayerLines) {
+    if (m_viewMode == ViewLayerLines) {
         CLayerLineArray* lines = m_pGLWidget->getLineView();
         lines->addGCodeLayer(pLayer);
         m_pGLWidget->layerLinesAdded();
@@ -188,7 +188,7 @@ void glWidgetContainer::addGCodeLayer(GCodeLayer* pLayer)
         const int step = int(lines->getLayerCount() / 100.0);
         if (step >= 1 && pLayer->number % step == 0 && animate && m_pGLWidget->isRepaintDue(4))
             m_pGLWidget->update();
-    } else if (m_iViewMode == ViewLayerMeshes) {
+    } else if (m_viewMode == ViewLayerMeshes) {
         m_pGLWidget->getLayerMeshView()->addGCodeLayer(pLayer);
         m_pGLWidget->getTopLayerView()->addGCodeLayer(pLayer);
         CTopLayerMesh* first = m_pGLWidget->getSecondTopLayerView();
@@ -248,7 +248,7 @@ void glWidgetContainer::previewRunDone(bool bParseAndCache, bool bCompleted)
 
 void glWidgetContainer::renderingLayerDone()
 {
-    const QString message = m_iViewMode == ViewLayerMeshes || (m_iViewMode == ViewLayerLines && m_bSlicing)
+    const QString message = m_viewMode == ViewLayerMeshes || (m_viewMode == ViewLayerLines && m_bSlicing)
                                 ? tr("Rendering layers done.")
                                 : tr("Preparing layers for rendering done");
     emit SetStatusMessage(message);
@@ -257,7 +257,7 @@ void glWidgetContainer::renderingLayerDone()
         m_bSlicing = false;
         // Fed as they were parsed, the layers' feed ends next, with its frame.
         m_bCacheRunFedLines = linesFedWhileCaching();
-        if (isLayerViewMode(m_iViewMode) && !m_bCacheRunFedLines)
+        if (isLayerViewMode(m_viewMode) && !m_bCacheRunFedLines)
             updateLayerView(true);
     }
     emit StopRenderingLayer(true);
@@ -289,7 +289,7 @@ bool glWidgetContainer::hasObjects() const
 void glWidgetContainer::clearLayerViews()
 {
     m_bLinesWhileCaching = false;
-    if (m_iViewMode == ViewLayerMeshes) {
+    if (m_viewMode == ViewLayerMeshes) {
         m_pGLWidget->getLayerMeshView()->clear();
         m_pGLWidget->getTopLayerView()->clear();
         m_pGLWidget->getSecondTopLayerView()->clear();

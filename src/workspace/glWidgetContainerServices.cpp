@@ -13,8 +13,8 @@
 #include "settingsforms/CSettingsForm2.h"
 #include "view/CGCode.h"
 #include "view/GLWidget.h"
+#include "view/ViewMode.h"
 #include "workspace/CBalloonTip.h"
-#include "workspace/ViewMode.h"
 
 #include <QAction>
 #include <QEvent>
@@ -237,13 +237,13 @@ void glWidgetContainer::sliceStart()
         m_pGCode->stop();
         // The lines' memory is kept from the views cleared below and filled
         // ahead while the engine writes.
-        if (m_iViewMode == ViewLayerLines)
+        if (m_viewMode == ViewLayerLines)
             m_pGCode->startWarming();
     }
     m_bFeeding = false;
     m_bCacheRunCurrent = false;
     showMessage(tr("Slicing..."), -1);
-    if (isLayerViewMode(m_iViewMode))
+    if (isLayerViewMode(m_viewMode))
         clearLayerViews();
 }
 
@@ -252,7 +252,7 @@ void glWidgetContainer::sliceDone(bool bOk)
     // The G-code of a plate emptied since is no preview of it.
     bOk = bOk && hasObjects();
     if (m_pGCode)
-        m_pGCode->stopWarming(bOk && m_iViewMode == ViewLayerLines);
+        m_pGCode->stopWarming(bOk && m_viewMode == ViewLayerLines);
     prepareLayerViewData(bOk);
     if (bOk) {
         updateLayerView(bOk);

@@ -90,7 +90,7 @@ void glWidgetContainer::onSupport()
 
 void glWidgetContainer::setSupportControl(int type)
 {
-    if (type != 2)
+    if (supportControlFromSignal(type) != SupportAllOverhangs)
         return;
     if (m_bSlicing) {
         emit AbortSlice();

@@ -31,14 +31,14 @@ void glWidgetContainer::closeActiveTool()
 }
 
 void glWidgetContainer::toggleTransformTool(bool& mode, QAction* action, CPopupFormBase* popup,
-                                            void (GLWidget::*setViewMode)(bool), const char* closingLine,
+                                            void (GLWidget::*setToolMode)(bool), const char* closingLine,
                                             bool asksAboutSupports)
 {
     // Opening or closing a tool is no edit: only a slice it asks for, when the
     // placement moves something, outdates the figures.
-    const auto setViewModeKeepingFigures = [&](bool on) {
+    const auto setToolModeKeepingFigures = [&](bool on) {
         m_bTogglingTool = true;
-        (m_pGLWidget->*setViewMode)(on);
+        (m_pGLWidget->*setToolMode)(on);
         m_bTogglingTool = false;
     };
     if (mode) {
@@ -46,7 +46,7 @@ void glWidgetContainer::toggleTransformTool(bool& mode, QAction* action, CPopupF
         action->setChecked(false);
         popup->hide();
         mode = false;
-        setViewModeKeepingFigures(false);
+        setToolModeKeepingFigures(false);
         m_pGLWidget->update();
         return;
     }
@@ -59,7 +59,7 @@ void glWidgetContainer::toggleTransformTool(bool& mode, QAction* action, CPopupF
     popup->show();
     action->setChecked(true);
     mode = true;
-    setViewModeKeepingFigures(true);
+    setToolModeKeepingFigures(true);
     m_pGLWidget->update();
 }
 

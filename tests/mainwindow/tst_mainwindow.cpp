@@ -1497,7 +1497,7 @@ void tst_mainwindow::undoStackHoldsOnlyChanges()
         }
         case 6: // "remove all rods" of the current object: a step only when it had rods
             ViewUser::drag(view, over(obj), over(obj), Qt::NoModifier);
-            view->setSupportControl(4);
+            view->setSupportControl(SupportRemoveAll);
             break;
         case 7: // the rotation tool opened, the object switched, the tool closed
             ViewUser::drag(view, over(obj), over(obj), Qt::NoModifier);

@@ -11,6 +11,7 @@
 #include "view/CLayerLineArray.h"
 #include "view/LayerLineBuffer.h"
 #include "view/RodBatch.h"
+#include "view/ViewMode.h"
 #include "view/gcode/GCodeLayer.h"
 
 #include "../model/modelFixtures.h"
@@ -28,6 +29,8 @@
 #include <functional>
 #include <limits>
 #include <memory>
+
+Q_DECLARE_METATYPE(ViewMode)
 
 namespace {
 
@@ -203,7 +206,7 @@ void tst_glwidget::openTopView(CPrintableObject* current)
 void tst_glwidget::openPiecedLines()
 {
     openView();
-    m_view->setViewMode(5);
+    m_view->setViewMode(ViewLayerLines);
     m_view->onTopView();
     // The line width a frame leaves behind is the one every later frame draws with.
     m_view->paintFrame();
@@ -313,7 +316,7 @@ void tst_glwidget::xrayCountsEvenAndOdd()
     sheet->setPosition(40, 0, true);
     add(sheet);
     openView();
-    m_view->setViewMode(3);
+    m_view->setViewMode(ViewXRay);
     m_view->onTopView();
     m_view->paintFrame();
     COMPARE_PIXEL(pixelAt(*m_view, m_view->project(-45, 5, 5)), QColor::fromRgbF(0.2, 0.2, 0.4), 3);
@@ -436,7 +439,7 @@ void tst_glwidget::hoveredRodBrighterAndRemovedByClick()
     CPrintableObject* box = add(makePlacedBox(0, 0, 100));
     openTopView(box);
     m_view->setSupportMode(true);
-    m_view->setSupportControl(3);
+    m_view->setSupportControl(SupportRemoveRod);
     m_profile->m_SupportSettings.RodDiameter = 4;
     CSupportObject* left = box->addSupport(glm::vec4(40, -15, 30, 0), m_profile.get());
     CSupportObject* right = box->addSupport(glm::vec4(40, 15, 30, 0), m_profile.get());
@@ -603,7 +606,7 @@ void tst_glwidget::overhangOnUndersideAboveThePlate()
     m_profile->getExpertSettings(0)->SupportAngle = 60;
     add(makeSphereObject(0, 0, 50, 48));
     openView();
-    m_view->setViewMode(1);
+    m_view->setViewMode(ViewOverhang);
     m_view->onBottomView();
     m_view->paintFrame();
     // Seen through the half-transparent plate grid: marked red turns pink.
@@ -638,7 +641,7 @@ void tst_glwidget::captionInLayerModes()
 {
     add(makePlacedBox(0, 0, 60));
     openView();
-    for (int mode : {4, 5}) {
+    for (ViewMode mode : {ViewLayerMeshes, ViewLayerLines}) {
         m_view->setViewMode(mode);
         m_view->onTopView();
         m_view->paintFrame();
@@ -764,7 +767,7 @@ void tst_glwidget::lineViewColoursAndUploads()
     const qint64 bytesPerVertex = useRowCopy();
     if (bytesPerVertex < 0)
         QSKIP("GL reads no buffer data in place here");
-    m_view->setViewMode(5);
+    m_view->setViewMode(ViewLayerLines);
     m_view->onTopView();
     CLayerLineArray* lines = m_view->getLineView();
     const int count = 121;
@@ -803,7 +806,7 @@ void tst_glwidget::lineViewAcrossBufferPieces()
     const qint64 bytesPerVertex = useRowCopy();
     if (bytesPerVertex < 0)
         QSKIP("GL reads no buffer data in place here");
-    m_view->setViewMode(5);
+    m_view->setViewMode(ViewLayerLines);
     m_view->onTopView();
     CLayerLineArray* lines = m_view->getLineView();
     // Far off the plate, ending 10 segments before the first piece does.
@@ -840,7 +843,7 @@ void tst_glwidget::lineViewAcrossBufferPieces()
 void tst_glwidget::budgetedLineFrameKeepsTheNewest()
 {
     openView();
-    m_view->setViewMode(5);
+    m_view->setViewMode(ViewLayerLines);
     m_view->onTopView();
     CLayerLineArray* lines = m_view->getLineView();
     const int count = 121;
@@ -995,7 +998,7 @@ void tst_glwidget::fullDetailStartsAgainOnChange()
 void tst_glwidget::repaintDueAfterFrameTimes()
 {
     openView();
-    m_view->setViewMode(5);
+    m_view->setViewMode(ViewLayerLines);
     m_view->paintFrame();
     QVERIFY(!m_view->isRepaintDue(1000000));
     QTRY_VERIFY_WITH_TIMEOUT(m_view->isRepaintDue(4), kEventWaitMs);
@@ -1194,9 +1197,9 @@ CPrintableObject* tst_glwidget::showPicturedSphere()
 
 void tst_glwidget::firstPictureDrawnOnAWorker_data()
 {
-    QTest::addColumn<int>("viewMode");
-    QTest::newRow("normal") << 0;
-    QTest::newRow("overhang") << 1;
+    QTest::addColumn<ViewMode>("viewMode");
+    QTest::newRow("normal") << ViewNormal;
+    QTest::newRow("overhang") << ViewOverhang;
 }
 
 // The first frames of a big new mesh leave it out while a worker draws the
@@ -1204,7 +1207,7 @@ void tst_glwidget::firstPictureDrawnOnAWorker_data()
 // drawing does, and later frames keep it.
 void tst_glwidget::firstPictureDrawnOnAWorker()
 {
-    QFETCH(int, viewMode);
+    QFETCH(ViewMode, viewMode);
     m_profile->getExpertSettings(0)->SupportAngle = 60;
     add(makePlacedBox(-60, 0, 20));
     CPrintableObject* sphere = add(makeSphereObject(20, 0, 40, 48));
@@ -1212,7 +1215,7 @@ void tst_glwidget::firstPictureDrawnOnAWorker()
     openLoadingView(sphere, sphereVertices);
     m_view->setViewMode(viewMode);
     // From below the overhang marks show.
-    if (viewMode == 1)
+    if (viewMode == ViewOverhang)
         m_view->onBottomView();
     else
         m_view->onTopView();

@@ -251,7 +251,7 @@ void tst_viewmouse::picksIdsAndNothingInLayerModes()
     send(QEvent::MouseMove, QPoint(kSize + 20, 100), Qt::NoButton, Qt::NoButton);
     view()->paintFrame();
     QCOMPARE(view()->getHoveredObject(), nullptr);
-    view()->setViewMode(4);
+    view()->setViewMode(ViewLayerMeshes);
     hover(at(0, 0, 10));
     QCOMPARE(view()->getHoveredObject(), nullptr);
     click(at(0, 0, 10), Qt::LeftButton);
@@ -313,7 +313,7 @@ void tst_viewmouse::rodAddedWhereTheCursorShows()
     view()->onBottomView();
     view()->setCurrentObject(table);
     view()->setSupportMode(true);
-    view()->setSupportControl(1);
+    view()->setSupportControl(SupportAddRod);
     // The support tool prepares the overhangs when it opens.
     QSignalSpy prepared(table, &CPrintableObject::supportOperationDone);
     table->createSupportHelpers(true);

@@ -9,6 +9,7 @@
 #include "popups/rotateModelForm.h"
 #include "popups/scaleModelForm.h"
 #include "sceneEditFixture.h"
+#include "view/ViewMode.h"
 
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+
+Q_DECLARE_METATYPE(SupportControl)
 
 namespace {
 
@@ -616,7 +619,7 @@ void tst_sceneedits::removeAllRodsTakesCurrentOnly()
     f.stack.clear();
     const QStringList rods = plateState(f.plate);
     f.view->setCurrentObject(objects.at(1));
-    f.view->setSupportControl(4);
+    f.view->setSupportControl(SupportRemoveAll);
     QCOMPARE(stackTexts(f.stack), QStringList({"remove support"}));
     QCOMPARE(objects.at(1)->getSupportCount(), 0);
     f.stack.undo();
@@ -770,7 +773,7 @@ void tst_sceneedits::randomEditsUndoAndRedoClean()
                 obj->removeSupport(rod);
             } else {
                 f.view->setCurrentObject(obj);
-                f.view->setSupportControl(4);
+                f.view->setSupportControl(SupportRemoveAll);
             }
             break;
         case 11:
@@ -789,28 +792,30 @@ void tst_sceneedits::randomEditsUndoAndRedoClean()
     QCOMPARE(stackTexts(f.stack), texts);
 }
 
-// Rod clicks in "Add Rod" (1) and "Remove Rod" (3) mode on a table with two
+// Rod clicks in "Add Rod" and "Remove Rod" mode on a table with two
 // rods, seen from below to add and from the front to remove (the rods' open
 // ends show nothing): only a left click that adds or removes a rod is a step.
 void tst_sceneedits::rodClicks_data()
 {
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<SupportControl>("mode");
     QTest::addColumn<float>("x"); // relative to the table's position
     QTest::addColumn<float>("z"); // 10 on a rod's axis
     QTest::addColumn<int>("button");
     QTest::addColumn<int>("rods");
-    QTest::newRow("add, beside the table") << 1 << 80.0f << 0.0f << int(Qt::LeftButton) << 2;
-    QTest::newRow("add, under the top") << 1 << 0.0f << 20.0f << int(Qt::LeftButton) << 3;
-    QTest::newRow("add, right-button turn over the top") << 1 << 0.0f << 20.0f << int(Qt::RightButton) << 2;
-    QTest::newRow("add, middle-button turn over the top") << 1 << 0.0f << 20.0f << int(Qt::MiddleButton) << 2;
-    QTest::newRow("remove, beside the rods") << 3 << 0.0f << 20.0f << int(Qt::LeftButton) << 2;
-    QTest::newRow("remove, on a rod") << 3 << 10.0f << 10.0f << int(Qt::LeftButton) << 1;
-    QTest::newRow("remove, right-button turn over a rod") << 3 << 10.0f << 10.0f << int(Qt::RightButton) << 2;
+    QTest::newRow("add, beside the table") << SupportAddRod << 80.0f << 0.0f << int(Qt::LeftButton) << 2;
+    QTest::newRow("add, under the top") << SupportAddRod << 0.0f << 20.0f << int(Qt::LeftButton) << 3;
+    QTest::newRow("add, right-button turn over the top") << SupportAddRod << 0.0f << 20.0f << int(Qt::RightButton) << 2;
+    QTest::newRow("add, middle-button turn over the top")
+        << SupportAddRod << 0.0f << 20.0f << int(Qt::MiddleButton) << 2;
+    QTest::newRow("remove, beside the rods") << SupportRemoveRod << 0.0f << 20.0f << int(Qt::LeftButton) << 2;
+    QTest::newRow("remove, on a rod") << SupportRemoveRod << 10.0f << 10.0f << int(Qt::LeftButton) << 1;
+    QTest::newRow("remove, right-button turn over a rod")
+        << SupportRemoveRod << 10.0f << 10.0f << int(Qt::RightButton) << 2;
 }
 
 void tst_sceneedits::rodClicks()
 {
-    QFETCH(int, mode);
+    QFETCH(SupportControl, mode);
     QFETCH(float, x);
     QFETCH(float, z);
     QFETCH(int, button);
@@ -829,7 +834,7 @@ void tst_sceneedits::rodClicks()
     for (float rodX : {10.0f, 18.0f})
         QVERIFY(table->addSupport(glm::vec4(float(at.x()) + rodX, float(at.y()), 20, 0), &f.profile));
     const QStringList before = rodSet(table);
-    mode == 1 ? f.view->onBottomView() : f.view->onFrontView();
+    mode == SupportAddRod ? f.view->onBottomView() : f.view->onFrontView();
     f.view->setCurrentObject(table);
     f.view->setSupportMode(true);
     f.view->setSupportControl(mode);

@@ -122,7 +122,7 @@ private slots:
 
         // Rods for all overhangs start the figure again from 0.
         QSignalSpy shown(&ws, &glWidgetContainer::ShowProgress);
-        ws.setSupportControl(2);
+        ws.setSupportControl(SupportAllOverhangs);
         QCOMPARE(ws.m_supportProgress.values(), QList<int>({0, 0}));
         QSignalSpy progress(&ws, &glWidgetContainer::SetProgress);
         const uint idA = uint(a->m_iId), idB = uint(b->m_iId);
