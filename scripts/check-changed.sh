@@ -15,9 +15,15 @@ if ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     echo "not a git checkout: no changed files to check"
     exit 0
 fi
-# Against the commit before the last; a first commit against the empty tree.
-base=$(git rev-parse -q --verify HEAD~1 || git hash-object -t tree /dev/null)
-mapfile -t files < <(git diff --name-only --diff-filter=d "$base" -- "${paths[@]}")
+# Against the commit before the last. Without it (a first commit, or a
+# shallow clone) every file's layout is checked, and clang-tidy is left out:
+# nothing tells what changed.
+if base=$(git rev-parse -q --verify HEAD~1); then
+    mapfile -t files < <(git diff --name-only --diff-filter=d "$base" -- "${paths[@]}")
+else
+    base=
+    mapfile -t files < <(git ls-files -- "${paths[@]}")
+fi
 if [ ${#files[@]} -eq 0 ]; then
     echo "no changed C++ files"
     exit 0
@@ -31,7 +37,7 @@ fi
 
 sources=()
 for file in "${files[@]}"; do
-    [[ "$file" == *.cpp ]] || continue
+    [[ -n "$base" && "$file" == *.cpp ]] || continue
     # A file new since the base, or one with more than its layout changed.
     if git cat-file -e "$base:$file" 2>/dev/null &&
         cmp -s <(git show "$base:$file" | "$format" --assume-filename="$file") <("$format" "$file"); then
