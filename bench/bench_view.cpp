@@ -49,7 +49,7 @@ public:
     using GLWidget::m_pObjectProgram;
 
     // A step of a turn about the plate's vertical axis.
-    void turn() { m_fRotationZ = std::fmod(m_fRotationZ + 0.5f, 360.0f); }
+    void turn() { probe().setRotationZ(std::fmod(probe().rotationZ() + 0.5f, 360.0f)); }
 
     void frame()
     {
@@ -62,7 +62,7 @@ public:
     void bareFrame(scene* plate)
     {
         makeCurrent();
-        setupCamera(true);
+        probe().setupCamera(true);
         m_pObjectProgram->bind();
         for (int i = 0; i < plate->getObjectCount(); ++i) {
             CPrintableObject* obj = plate->getObject(i);
@@ -496,7 +496,7 @@ struct Lines : Workload
     void bareFrame()
     {
         view->makeCurrent();
-        view->setupCamera(true);
+        view->probe().setupCamera(true);
         glEnableClientState(GL_VERTEX_ARRAY);
         glEnableClientState(GL_COLOR_ARRAY);
         glFunctions.glBindBuffer(GL_ARRAY_BUFFER, bareBuffer);

@@ -130,7 +130,7 @@ void GLWidget::setScene(scene* pScene)
         return;
     }
     connect(pScene, &scene::objectLeaving, this, &GLWidget::objectLeaving);
-    pScene->getPlatformSize(&m_fPlatformWidth, &m_fPlatformDepth, &m_fPlatformHeight);
+    pScene->getPlatformSize(&m_plate.width, &m_plate.depth, &m_plate.height);
 }
 
 void GLWidget::setProfile(CProfile* profile)
@@ -247,17 +247,10 @@ void GLWidget::resizeGL(int w, int h)
     glClearStencil(0);
     glClearDepth(1);
     glMatrixMode(GL_PROJECTION);
-    loadProjection(w, h);
+    ViewCamera::loadProjection(w, h, m_plate);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-}
-
-void GLWidget::loadProjection(int w, int h)
-{
-    glLoadIdentity();
-    setPerspective(45, h > 0 ? double(w) / h : 1.0, 1,
-                   20 * std::max(m_fPlatformWidth, m_fPlatformDepth));
 }
 
 void GLWidget::setupCamera(bool withBackground)
@@ -266,29 +259,20 @@ void GLWidget::setupCamera(bool withBackground)
     resizeGL(w, h);
     if (withBackground)
         drawBackdrop(w, h);
-    glTranslatef(0, 0, -m_fDistance);
-    glRotatef(-float(m_iElevation), 1, 0, 0);
-    glRotatef(m_fRotationY, 0, 1, 0);
-    glRotatef(m_fRotationZ, 0, 0, 1);
-    glTranslatef(-m_fPanX, -m_fPanY, 0);
-    glGetIntegerv(GL_VIEWPORT, m_viewport);
-    glGetFloatv(GL_MODELVIEW_MATRIX, m_modelview);
-    glGetFloatv(GL_PROJECTION_MATRIX, m_projection);
+    m_camera.look();
 }
 
 // ---- camera
 
 void GLWidget::setCameraPreset(int elevation, float rotationY, float rotationZ)
 {
-    m_iElevation = elevation;
-    m_fRotationY = rotationY;
-    m_fRotationZ = rotationZ;
+    m_camera.setTurn(elevation, rotationY, rotationZ);
     update();
 }
 
 void GLWidget::onResetView()
 {
-    m_fPanX = m_fPanY = 0.0f;
+    m_camera.resetPan();
     setCameraPreset(60, 0, 210);
 }
 
@@ -301,9 +285,7 @@ void GLWidget::onBehindView() { setCameraPreset(90, 0, 0); }
 
 void GLWidget::zoomBy(float factor)
 {
-    m_fDistance *= factor;
-    const float largest = 3 * std::max({m_fPlatformWidth, m_fPlatformDepth, m_fPlatformHeight});
-    m_fDistance = std::clamp(m_fDistance, 1.0f, largest);
+    m_camera.setDistance(m_camera.distance() * factor, 1.0f, m_plate);
     update();
 }
 

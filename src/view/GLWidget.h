@@ -16,6 +16,7 @@
 #include "PlatePicture.h"
 #include "RodBatch.h"
 #include "SilhouetteOutline.h"
+#include "ViewCamera.h"
 
 #include <glm/vec3.hpp>
 
@@ -45,18 +46,15 @@ struct VertexArrays;
 class GLWidget : public QGLWidget
 {
     Q_OBJECT
+    friend class GLWidgetProbe;
+
 public:
     explicit GLWidget(QWidget* parent = nullptr);
     ~GLWidget() override;
 
     void setScene(scene* pScene);
     // The build volume in mm.
-    void setPlatformSize(float x, float y, float z)
-    {
-        m_fPlatformWidth = x;
-        m_fPlatformDepth = y;
-        m_fPlatformHeight = z;
-    }
+    void setPlatformSize(float x, float y, float z) { m_plate = {x, y, z}; }
     void setProfile(CProfile* profile);
     // 0 normal, 1 overhang, 2 transparent, 3 x-ray, 4 layer meshes, 5 layer lines.
     void setViewMode(int mode) { m_iViewMode = mode; }
@@ -145,9 +143,9 @@ public:
     // layer is a worker's picture of it.
     bool showsMesh(const mesh* m) const;
     // The matrices and viewport of the last camera set-up (column-major).
-    const float* getModelviewMatrix() const { return m_modelview; }
-    const float* getProjectionMatrix() const { return m_projection; }
-    const int* getViewport() const { return m_viewport; }
+    const float* getModelviewMatrix() const { return m_camera.modelview(); }
+    const float* getProjectionMatrix() const { return m_camera.projection(); }
+    const int* getViewport() const { return m_camera.viewport(); }
 
     bool isInsidePlatform(CPrintableObject* obj) const;
     void drawObject(CPrintableObject* obj, float brightness);
@@ -211,18 +209,12 @@ protected:
     bool pickPixel(int* x, int* y) const;
     // Scissors the passes to the pick pixel; objects whose box misses it are skipped.
     bool boxCoversPixel(CPrintableObject* obj, int x, int y) const;
-    // Whether the window box of the plate-space box lo-hi covers the pixel.
-    bool boxCoversPixel(const glm::vec3& lo, const glm::vec3& hi, int x, int y) const;
     // Where the object's rods stand: their model-space vertices plus this.
     static glm::vec3 rodBase(CPrintableObject* obj);
     unsigned int readPickId(int x, int y) const;
     // The objects' depth at a window pixel (y from the bottom), drawn anew for this read.
     float depthAt(int x, int y);
-    void getScreenRay(int x, int y, float nearPoint[3], float farPoint[3]) const;
-    // Where the cursor ray of (x, y) meets the plate plane z = 0.
-    glm::vec3 platePoint(int x, int y) const;
     void panView(int x, int y, bool invert);
-    float getPlateSpan(int x1, int y1, int x2, int y2) const;
     void editSupport(int phase);
     void editSupportIfActive(int phase);
     void updateRodPreview(int x, int y);
@@ -257,8 +249,6 @@ protected:
 
     bool loadShaders();
     void deleteShaders();
-    // Identity, then the view's perspective for a window of w x h.
-    void loadProjection(int w, int h);
     void setupCamera(bool withBackground);
     void setCameraPreset(int elevation, float rotationY, float rotationZ);
     void zoomBy(float factor);
@@ -403,18 +393,8 @@ protected:
     bool m_bRectZoomMode = false;
     int m_iSupportControlType = 0;
     CProfile* m_pProfile = nullptr;
-    float m_fPlatformWidth = 225.0f;
-    float m_fPlatformDepth = 203.0f;
-    float m_fPlatformHeight = 220.0f;
-    float m_fRotationZ = 210.0f;
-    float m_fRotationY = 0.0f;
-    int m_iElevation = 60;
-    float m_fDistance = 297.68161f;
-    float m_fPanX = 0.0f;
-    float m_fPanY = 0.0f;
-    int m_viewport[4] = {0, 0, 0, 0};
-    float m_modelview[16] = {};
-    float m_projection[16] = {};
+    PlateSize m_plate;
+    ViewCamera m_camera;
     CPrintableObject* m_pHoveredObject = nullptr;
     CPrintableObject* m_pCurrentObject = nullptr;
     CPrintableObject* m_pMergePartner = nullptr;

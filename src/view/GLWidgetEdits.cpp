@@ -287,7 +287,7 @@ void GLWidget::toMax()
 {
     if (!m_pCurrentObject)
         return;
-    m_pCurrentObject->scaleToMax(glm::vec3(m_fPlatformWidth, m_fPlatformDepth, m_fPlatformHeight));
+    m_pCurrentObject->scaleToMax(glm::vec3(m_plate.width, m_plate.depth, m_plate.height));
     float c[3], sx, sy, sz;
     objectCenter(m_pCurrentObject, c);
     m_pCurrentObject->getSize(&sx, &sy, &sz);

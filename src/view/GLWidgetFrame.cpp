@@ -300,9 +300,9 @@ bool GLWidget::isInsidePlatform(CPrintableObject* obj) const
     float x, y, sx, sy, sz;
     obj->getPosition(&x, &y);
     obj->getSize(&sx, &sy, &sz);
-    const float w = m_fPlatformWidth / 2, d = m_fPlatformDepth / 2;
+    const float w = m_plate.width / 2, d = m_plate.depth / 2;
     return !(x - sx / 2 < -w || x + sx / 2 > w || y - sy / 2 < -d || y + sy / 2 > d
-             || sz > m_fPlatformHeight);
+             || sz > m_plate.height);
 }
 
 void GLWidget::drawRodPreview()
@@ -327,7 +327,7 @@ void GLWidget::drawRodPreview()
 
 void GLWidget::drawPlatform()
 {
-    const float W = m_fPlatformWidth, D = m_fPlatformDepth, H = m_fPlatformHeight;
+    const float W = m_plate.width, D = m_plate.depth, H = m_plate.height;
     glPushMatrix();
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_BLEND);
@@ -451,8 +451,9 @@ void GLWidget::drawFootprints()
 
 QRect GLWidget::selectionArea() const
 {
-    const QRect window(m_viewport[0], m_viewport[1], m_viewport[2], m_viewport[3]);
-    const glm::mat4 mvp = glm::make_mat4(m_projection) * glm::make_mat4(m_modelview);
+    const int* viewport = m_camera.viewport();
+    const QRect window(viewport[0], viewport[1], viewport[2], viewport[3]);
+    const glm::mat4 mvp = glm::make_mat4(m_camera.projection()) * glm::make_mat4(m_camera.modelview());
     float lo[2] = {1e30f, 1e30f}, hi[2] = {-1e30f, -1e30f};
     QVector<CPrintableObject*> objects = m_selection;
     objects.append(m_pCurrentObject);
@@ -466,7 +467,7 @@ QRect GLWidget::selectionArea() const
             if (clip.w <= 0.0f)
                 return window;
             for (int k = 0; k < 2; ++k) {
-                const float w = m_viewport[k] + (clip[k] / clip.w + 1) / 2 * m_viewport[k + 2];
+                const float w = viewport[k] + (clip[k] / clip.w + 1) / 2 * viewport[k + 2];
                 lo[k] = std::min(lo[k], w);
                 hi[k] = std::max(hi[k], w);
             }
@@ -493,7 +494,7 @@ void GLWidget::forgetKeptPasses()
 DrawStamp GLWidget::selectionStamp() const
 {
     DrawStamp stamp;
-    stamp.addCamera(m_modelview, m_projection, m_viewport);
+    m_camera.stamp(&stamp);
     addDrawnObject(&stamp, m_pCurrentObject);
     for (CPrintableObject* obj : m_selection)
         if (obj != m_pCurrentObject)
@@ -544,7 +545,7 @@ void GLWidget::drawSelectionOutline()
     };
     // The mask of an unchanged selection seen by an unchanged camera is kept;
     // else it comes from the objects' stencil where that marks the selection.
-    const QSize size(m_viewport[2], m_viewport[3]);
+    const QSize size = m_camera.viewportSize();
     bool painted = m_bShadersReady && selectionStamp().matches(m_outlineStamp) && m_outline.paint(halo);
     if (!painted && m_bShadersReady && m_bSelectionInStencil
         && m_outline.maskFromStencil(context(), size, selectionArea(), m_objectLayer.depthStencil(), kSelectedBit)) {
@@ -631,14 +632,12 @@ void GLWidget::drawAxes()
     glViewport(4 * w / 5, 0, w / 5, h / 5);
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
-    loadProjection(w, h);
+    ViewCamera::loadProjection(w, h, m_plate);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadIdentity();
     glTranslatef(0, 0, -1.5f);
-    glRotatef(-float(m_iElevation), 1, 0, 0);
-    glRotatef(m_fRotationY, 0, 1, 0);
-    glRotatef(m_fRotationZ, 0, 0, 1);
+    m_camera.turn();
     glLineWidth(2);
     const QFont font("helvetica", 8, 75, true);
     const struct { float r, g, b; float x, y, z; const char* label; } axes[3] = {

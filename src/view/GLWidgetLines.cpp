@@ -112,7 +112,7 @@ void GLWidget::drawLayerLines()
     // The picture's GL objects are made as the view enters the mode, before
     // there are lines to draw: their making takes a while.
     if (m_bShadersReady && m_lineImage.prepareProgram(context()))
-        m_lineImage.prepareTargets(QSize(m_viewport[2], m_viewport[3]));
+        m_lineImage.prepareTargets(m_camera.viewportSize());
     const int visible = m_pLineView->getVisibleVertexCount();
     if (visible == 0)
         return;
@@ -149,9 +149,9 @@ bool GLWidget::drawLineImage(int count)
     if (!m_bShadersReady || m_lineImage.hasFailed() || m_bDrawingBudgeted || m_bInteracting)
         return false;
     LayerLineImage::Scene scene;
-    scene.size = QSize(m_viewport[2], m_viewport[3]);
-    std::copy(m_modelview, m_modelview + 16, scene.camera.begin());
-    std::copy(m_projection, m_projection + 16, scene.camera.begin() + 16);
+    scene.size = m_camera.viewportSize();
+    std::copy(m_camera.modelview(), m_camera.modelview() + 16, scene.camera.begin());
+    std::copy(m_camera.projection(), m_camera.projection() + 16, scene.camera.begin() + 16);
     scene.generation = m_pLineView->getGeneration();
     scene.vertices = std::min(count, m_lineBuffer.getUploadedCount());
     // What fits half a frame, or a buffer object's worth, is drawn directly,

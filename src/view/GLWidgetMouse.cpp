@@ -14,11 +14,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
-#include <glm/gtc/type_ptr.hpp>
-#include <glm/mat4x4.hpp>
-
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -35,10 +31,10 @@ void pickColour(unsigned id)
 
 bool GLWidget::pickPixel(int* x, int* y) const
 {
-    const int h = m_viewport[3];
+    const int h = m_camera.viewport()[3];
     *x = m_iLastX;
     *y = h - m_iLastY;
-    return m_iLastX >= 0 && *x < m_viewport[2] && *y >= 0 && *y < h;
+    return m_iLastX >= 0 && *x < m_camera.viewport()[2] && *y >= 0 && *y < h;
 }
 
 bool GLWidget::boxCoversPixel(CPrintableObject* obj, int x, int y) const
@@ -48,27 +44,8 @@ bool GLWidget::boxCoversPixel(CPrintableObject* obj, int x, int y) const
     obj->getSize(&sx, &sy, &sz);
     // Rods stand inside the footprint; the margin covers their radius.
     const float m = 2.0f;
-    return boxCoversPixel(glm::vec3(px - sx / 2 - m, py - sy / 2 - m, -m),
+    return m_camera.boxCoversPixel(glm::vec3(px - sx / 2 - m, py - sy / 2 - m, -m),
                           glm::vec3(px + sx / 2 + m, py + sy / 2 + m, sz + m), x, y);
-}
-
-bool GLWidget::boxCoversPixel(const glm::vec3& box0, const glm::vec3& box1, int x, int y) const
-{
-    const glm::mat4 mvp = glm::make_mat4(m_projection) * glm::make_mat4(m_modelview);
-    float lo[2] = {1e30f, 1e30f}, hi[2] = {-1e30f, -1e30f};
-    for (int c = 0; c < 8; ++c) {
-        const glm::vec4 clip =
-            mvp * glm::vec4(c & 1 ? box1.x : box0.x, c & 2 ? box1.y : box0.y, c & 4 ? box1.z : box0.z, 1.0f);
-        if (clip.w <= 0.0f)
-            return true;
-        const float wx = m_viewport[0] + (clip.x / clip.w + 1) / 2 * m_viewport[2];
-        const float wy = m_viewport[1] + (clip.y / clip.w + 1) / 2 * m_viewport[3];
-        lo[0] = std::min(lo[0], wx);
-        lo[1] = std::min(lo[1], wy);
-        hi[0] = std::max(hi[0], wx);
-        hi[1] = std::max(hi[1], wy);
-    }
-    return x + 1 >= lo[0] && x <= hi[0] && y + 1 >= lo[1] && y <= hi[1];
 }
 
 unsigned int GLWidget::readPickId(int x, int y) const
@@ -82,7 +59,7 @@ unsigned int GLWidget::readPickId(int x, int y) const
 DrawStamp GLWidget::pickStamp() const
 {
     DrawStamp stamp;
-    stamp.addCamera(m_modelview, m_projection, m_viewport);
+    m_camera.stamp(&stamp);
     stamp.add(m_iLastX);
     stamp.add(m_iLastY);
     stamp.add(m_iViewMode);
@@ -166,7 +143,7 @@ void GLWidget::pickSupport()
                 continue;
             glm::vec3 lo, hi;
             rods->box(j, &lo, &hi);
-            if (!boxCoversPixel(base + lo, base + hi, x, y))
+            if (!m_camera.boxCoversPixel(base + lo, base + hi, x, y))
                 continue;
             if (!drawn)
                 glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -211,34 +188,11 @@ float GLWidget::depthAt(int x, int y)
 
 // ---- plate geometry
 
-void GLWidget::getScreenRay(int x, int y, float nearPoint[3], float farPoint[3]) const
-{
-    const float wy = float(m_viewport[1] + m_viewport[3] - y);
-    unProject(float(x), wy, -1, m_modelview, m_projection, m_viewport, nearPoint);
-    unProject(float(x), wy, 1, m_modelview, m_projection, m_viewport, farPoint);
-}
-
-glm::vec3 GLWidget::platePoint(int x, int y) const
-{
-    float n[3] = {0, 0, 0}, f[3] = {0, 0, 0};
-    getScreenRay(x, y, n, f);
-    const glm::vec3 a(n[0], n[1], n[2]), b(f[0], f[1], f[2]);
-    const float t = a.z / (b.z - a.z);
-    return a - t * (b - a);
-}
-
 void GLWidget::panView(int x, int y, bool invert)
 {
     const float s = invert ? -1.0f : 1.0f;
-    const glm::vec3 d = platePoint(m_iLastX, m_iLastY) - platePoint(x, y);
-    m_fPanX += s * d.x;
-    m_fPanY += s * d.y;
-}
-
-float GLWidget::getPlateSpan(int x1, int y1, int x2, int y2) const
-{
-    const glm::vec3 v = platePoint(x2, y2) - platePoint(x1, y1);
-    return std::max(std::fabs(std::trunc(v.x)), std::fabs(std::trunc(v.y)));
+    const glm::vec3 d = m_camera.platePoint(m_iLastX, m_iLastY) - m_camera.platePoint(x, y);
+    m_camera.panBy(s * d.x, s * d.y);
 }
 
 int GLWidget::actionMask(int buttons, Qt::KeyboardModifiers modifiers) const
@@ -266,10 +220,10 @@ void GLWidget::editSupport(int phase)
             m_pSupportTarget->removeSupport(m_pHoveredRod);
         m_pHoveredRod = m_pPressedRod = nullptr;
     } else if (m_iSupportControlType == 1) {
-        const int y = m_viewport[3] - m_iLastY;
+        const int y = m_camera.viewport()[3] - m_iLastY;
         const float depth = depthAt(m_iLastX, y);
         float p[3] = {0, 0, 0};
-        unProject(float(m_iLastX), float(y), depth, m_modelview, m_projection, m_viewport, p);
+        m_camera.unproject(float(m_iLastX), float(y), depth, p);
         CSupportObject* rod = m_pSupportTarget->addSupportAt(p[0], p[1], p[2], m_pProfile);
         emit ChangeSupport(true, m_pSupportTarget, rod);
         if (m_pScene)
@@ -287,10 +241,10 @@ void GLWidget::updateRodPreview(int x, int y)
 {
     if (!m_pSupportTarget || !m_pRodPreview)
         return;
-    const int wy = m_viewport[3] - y;
+    const int wy = m_camera.viewport()[3] - y;
     const float depth = depthAt(x, wy);
     float p[3] = {0, 0, 0};
-    unProject(float(x), float(wy), depth, m_modelview, m_projection, m_viewport, p);
+    m_camera.unproject(float(x), float(wy), depth, p);
     glm::vec4 hit;
     m_bRodPointFound = m_pSupportTarget->findSupportPoint(p[0], p[1], p[2], &hit);
     if (m_bRodPointFound)
@@ -333,7 +287,7 @@ void GLWidget::mousePressEvent(QMouseEvent* event)
         emit ChangeModel(Rotate, ax, ay, az, 'a', q);
         if (m_pCurrentObject) {
             float n[3], f[3], c[3];
-            getScreenRay(m_iLastX, m_iLastY, n, f);
+            m_camera.screenRay(m_iLastX, m_iLastY, n, f);
             getCurrentObjectCenter(&c[0], &c[1], &c[2]);
             m_pRotater->setCenter(c);
             m_pRotater->setAngles(int(ax), int(ay), int(az));
@@ -342,7 +296,7 @@ void GLWidget::mousePressEvent(QMouseEvent* event)
     }
     if (m_bScalingMode && m_pCurrentObject && (mask & 32) && !m_bEditLocked) {
         float n[3], f[3], sx, sy, sz;
-        getScreenRay(m_iLastX, m_iLastY, n, f);
+        m_camera.screenRay(m_iLastX, m_iLastY, n, f);
         m_pCurrentObject->getScale(&sx, &sy, &sz);
         emit ChangeModel(ChangeObject::Scale, sx, sy, sz, 'a', nullptr);
         // The drag goes on from the factors the object shows.
@@ -381,9 +335,8 @@ void GLWidget::mouseMoveEvent(QMouseEvent* event)
         done = true;
     }
     if (!done && (mask & 2)) {
-        m_iElevation += m_iLastY - y;
+        m_camera.turnBy(m_iLastY - y, float(x - m_iLastX));
         m_bRightButtonPressed = false;
-        m_fRotationZ += float(x - m_iLastX);
         m_iLastX = x;
         m_iLastY = y;
         m_bViewMoved = true;
@@ -393,7 +346,7 @@ void GLWidget::mouseMoveEvent(QMouseEvent* event)
     if (!done) {
         float n[3], f[3], c[3];
         if (m_bRotationMode && m_pCurrentObject) {
-            getScreenRay(m_iLastX, m_iLastY, n, f);
+            m_camera.screenRay(m_iLastX, m_iLastY, n, f);
             getCurrentObjectCenter(&c[0], &c[1], &c[2]);
             m_pRotater->setCenter(c);
             if (mask & 16) {
@@ -404,19 +357,19 @@ void GLWidget::mouseMoveEvent(QMouseEvent* event)
                 update();
             }
         } else if (m_bScalingMode && m_pCurrentObject) {
-            getScreenRay(m_iLastX, m_iLastY, n, f);
+            m_camera.screenRay(m_iLastX, m_iLastY, n, f);
             if (mask & 32) {
                 m_pScaler->drag(n, f);
                 updateGL();
             } else {
-                m_pScaler->setHoverPoint(m_iLastX, m_viewport[3] - m_iLastY);
+                m_pScaler->setHoverPoint(m_iLastX, m_camera.viewport()[3] - m_iLastY);
                 update();
             }
         } else if (!m_bRotationMode && !m_bScalingMode && (mask & (8 | 128)) && m_pCurrentObject
                    && m_pCurrentObject == m_pPressedObject && !m_bSupportMode) {
             if (!m_bTranslationMode)
                 m_bObjectDragged = true;
-            const glm::vec3 d = platePoint(x, y) - platePoint(m_iLastX, m_iLastY);
+            const glm::vec3 d = m_camera.platePoint(x, y) - m_camera.platePoint(m_iLastX, m_iLastY);
             float px, py;
             m_pCurrentObject->getPosition(&px, &py);
             px += d.x;
@@ -468,7 +421,7 @@ void GLWidget::mouseReleaseEvent(QMouseEvent* event)
         m_bObjectDragged = false;
         float px, py;
         m_pCurrentObject->getPosition(&px, &py);
-        const glm::vec3 d = platePoint(rx, ry) - platePoint(m_iLastX, m_iLastY);
+        const glm::vec3 d = m_camera.platePoint(rx, ry) - m_camera.platePoint(m_iLastX, m_iLastY);
         px += d.x;
         py += d.y;
         bool drop = mask & 8;
@@ -545,10 +498,9 @@ void GLWidget::zoomToRectangle()
         return;
     m_iLastX = x1 + (x2 - x1) / 2;
     m_iLastY = y1 + (y2 - y1) / 2;
-    panView(m_viewport[2] / 2, m_viewport[3] / 2, false);
-    const float span = x2 - x1 > y2 - y1 ? getPlateSpan(x1, y1, x2, y1) : getPlateSpan(x1, y1, x1, y2);
-    const float largest = 3 * std::max({m_fPlatformWidth, m_fPlatformDepth, m_fPlatformHeight});
-    m_fDistance = std::clamp(span / 0.4142135751758648f, 1.0f, largest);
+    panView(m_camera.viewport()[2] / 2, m_camera.viewport()[3] / 2, false);
+    const float span = x2 - x1 > y2 - y1 ? m_camera.plateSpan(x1, y1, x2, y1) : m_camera.plateSpan(x1, y1, x1, y2);
+    m_camera.setDistance(span / 0.4142135751758648f, 1.0f, m_plate);
 }
 
 void GLWidget::wheelEvent(QWheelEvent* event)
@@ -556,7 +508,6 @@ void GLWidget::wheelEvent(QWheelEvent* event)
     noteInteraction();
     const int d = event->angleDelta().y();
     const float factor = d >= 4 ? 0.96f : d < -4 ? 1.04f : 1.0f - float(d) / 100.0f;
-    const float largest = 3 * std::max({m_fPlatformWidth, m_fPlatformDepth, m_fPlatformHeight});
-    m_fDistance = std::clamp(m_fDistance * factor, 10.0f, largest);
+    m_camera.setDistance(m_camera.distance() * factor, 10.0f, m_plate);
     update();
 }

@@ -119,15 +119,15 @@ bool GLWidget::isObjectLayerKeepable() const
 DrawStamp GLWidget::objectLayerStamp(bool dueDrawn) const
 {
     DrawStamp stamp;
-    stamp.addCamera(m_modelview, m_projection, m_viewport);
+    m_camera.stamp(&stamp);
     stamp.add(m_iViewMode);
     stamp.add(m_bShadersReady);
     stamp.add(m_pProfile ? m_pProfile->getSupportAngle() : 0.0f);
     for (const QColor& c : m_modelColors)
         stamp.add(c.rgba());
-    stamp.add(m_fPlatformWidth);
-    stamp.add(m_fPlatformDepth);
-    stamp.add(m_fPlatformHeight);
+    stamp.add(m_plate.width);
+    stamp.add(m_plate.depth);
+    stamp.add(m_plate.height);
     // Meshes of a picture count as drawn whether or not their fills have
     // ended; those due are told apart by their own mark.
     const auto shown = [this](const mesh* m) { return m_pictureShown.contains(m) || m_pictureDue.contains(m); };
@@ -254,9 +254,9 @@ void GLWidget::pictureNewMeshes()
 
 bool GLWidget::plateScene(PlatePicture::Scene* scene)
 {
-    scene->size = QSize(m_viewport[2], m_viewport[3]);
-    std::copy(m_projection, m_projection + 16, scene->projection);
-    std::copy(m_modelview, m_modelview + 16, scene->camera);
+    scene->size = m_camera.viewportSize();
+    std::copy(m_camera.projection(), m_camera.projection() + 16, scene->projection);
+    std::copy(m_camera.modelview(), m_camera.modelview() + 16, scene->camera);
     scene->overhang = m_iViewMode == 1;
     scene->cosAngle = cosOfSupportAngle(m_pProfile);
     scene->shaderFolder = m_shaderFolder;
@@ -399,7 +399,7 @@ void GLWidget::updatePlatePicture()
 
 void GLWidget::drawKeptObjects(QGLShaderProgram* program)
 {
-    const QSize size(m_viewport[2], m_viewport[3]);
+    const QSize size = m_camera.viewportSize();
     // Each object sets its bits whatever was drawn before it: the halo needs
     // no count, and the selected objects' bit is their outline's mask.
     glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);

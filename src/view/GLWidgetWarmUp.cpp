@@ -166,7 +166,7 @@ void GLWidget::drawWarmUpPass(CPrintableObject* obj)
         break;
     case kHaloMaskPass:
         beginOutlineState();
-        m_outline.maskFromStencil(context(), QSize(m_viewport[2], m_viewport[3]), selectionArea(),
+        m_outline.maskFromStencil(context(), m_camera.viewportSize(), selectionArea(),
                                   m_objectLayer.depthStencil(), kSelectedBit);
         endOutlineState();
         break;

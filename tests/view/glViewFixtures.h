@@ -5,6 +5,7 @@
 #include "../model/modelFixtures.h"
 #include "CPrintableObject.h"
 #include "GLWidget.h"
+#include "GLWidgetProbe.h"
 #include "mesh.h"
 
 #include <QMouseEvent>
@@ -69,11 +70,6 @@ class ProbeView : public GLWidget
 {
 public:
     using GLWidget::GLWidget;
-    using GLWidget::m_fDistance;
-    using GLWidget::m_fPanX;
-    using GLWidget::m_fPanY;
-    using GLWidget::m_fRotationZ;
-    using GLWidget::m_iElevation;
     using GLWidget::m_bRotationMode;
     using GLWidget::m_bScalingMode;
     using GLWidget::m_bSupportMode;
@@ -105,7 +101,6 @@ public:
     using GLWidget::startPlatePicture;
     using GLWidget::forgetKeptPasses;
     using GLWidget::paintGL;
-    using GLWidget::setupCamera;
 
     // Paints one frame into the back buffer, which stays unswapped for reading.
     void paintFrame()
@@ -126,5 +121,6 @@ public:
         return 0;
     }
     QPoint project(float x, float y, float z) const { return projectInView(this, x, y, z); }
+    GLWidgetProbe probe() { return GLWidgetProbe(this); }
 };
 

@@ -194,7 +194,7 @@ void tst_glwidget::openTopView(CPrintableObject* current)
     openView();
     m_view->setCurrentObject(current);
     m_view->onTopView();
-    m_view->m_fDistance = 150;
+    m_view->probe().setDistance(150);
 }
 
 // The layer lines from the top over three buffer objects. Layer 1: red
@@ -365,8 +365,8 @@ void tst_glwidget::outlineKeptUntilSomethingMoves()
         // Seen from above, a box's sides face the centre: its halo lies on the other side.
         {"other selected", [&] { m_view->setCurrentObject(other); }, {-50, 11, 10}, {41, 5, 10}},
         {"box selected", [&] { m_view->setCurrentObject(box); }, {41, 5, 10}, {-50, 11, 10}},
-        {"camera zoomed", [&] { m_view->m_fDistance = 120; }, {41, 5, 10}, {44, 5, 10}},
-        {"camera panned", [&] { m_view->m_fPanX = 5; }, {41, 5, 10}, {44, 5, 10}},
+        {"camera zoomed", [&] { m_view->probe().setDistance(120); }, {41, 5, 10}, {44, 5, 10}},
+        {"camera panned", [&] { m_view->probe().setPanX(5); }, {41, 5, 10}, {44, 5, 10}},
         // A diamond about (10, 0): beside an edge, and where a corner of the square was.
         {"box turned", [&] { box->rotate(45, 'z', true); }, {31.8f, 21.6f, 10}, {38, 28, 10}},
     };
@@ -966,7 +966,7 @@ void tst_glwidget::fullDetailStartsAgainOnChange()
     COMPARE_PIXEL(pixelAt(*m_view, stripe), redLine, 4);
     COMPARE_PIXEL(pixelAt(*m_view, top), topFill, 4);
     if (camera)
-        m_view->m_fPanX = 30;
+        m_view->probe().setPanX(30);
     else
         m_view->setCurrentLayer(0, true);
     m_view->paintFrame();
@@ -1084,7 +1084,7 @@ void tst_glwidget::newMeshPicturedBeforeItsFrame()
     QVERIFY(!m_view->showsMesh(m));
     const QPoint first = m_view->project(0, 0, 40);
     if (cameraMoved)
-        m_view->m_fPanX = 50;
+        m_view->probe().setPanX(50);
     m_view->paintFrame();
     if (cameraMoved) {
         QVERIFY(!m_view->m_platePicture.isStarted()); // another starts on a later turn
@@ -1204,7 +1204,7 @@ void tst_glwidget::firstPictureDrawnOnAWorker()
         m_view->onBottomView();
     else
         m_view->onTopView();
-    m_view->m_fDistance = 200;
+    m_view->probe().setDistance(200);
     m_view->setCurrentObject(sphere);
     const qint64 before = CVertexBuffer::drawnVertices();
     m_view->show();
@@ -1256,7 +1256,7 @@ void tst_glwidget::stalePictureNeverShown()
     QTRY_VERIFY_WITH_TIMEOUT(m_view->m_platePicture.isStarted(), kEventWaitMs);
     for (float pan : {50.0f, -50.0f}) {
         const QPoint before = m_view->project(0, 0, 40);
-        m_view->m_fPanX = pan;
+        m_view->probe().setPanX(pan);
         m_view->paintFrame();
         QTRY_VERIFY_WITH_TIMEOUT((m_view->paintFrame(), m_view->showsMesh(sphere->getMesh(0))), kEventWaitMs);
         QVERIFY(sphereAt(m_view->project(0, 0, 40)));
@@ -1427,8 +1427,8 @@ void tst_glwidget::loadingMeshShownInEveryFrameOfAMove()
     frame();
     QVERIFY(sphereAt());
     for (int step = 0; step < 8; ++step) {
-        m_view->m_fRotationZ += 20;
-        m_view->m_iElevation = 8 * step;
+        m_view->probe().setRotationZ(m_view->probe().rotationZ() + 20);
+        m_view->probe().setElevation(8 * step);
         frame();
         QVERIFY2(sphereAt(), qPrintable(QString("turn %1").arg(step)));
     }

@@ -1,0 +1,30 @@
+#pragma once
+
+// The one way tests and benchmarks reach the 3D view's own state: what only
+// its events or its frames set, read and set through its parts.
+
+#include "GLWidget.h"
+
+class GLWidgetProbe
+{
+public:
+    explicit GLWidgetProbe(GLWidget* view) : m_view(view) {}
+
+    // Camera.
+    float distance() const { return camera().m_fDistance; }
+    void setDistance(float distance) { camera().m_fDistance = distance; }
+    float panX() const { return camera().m_fPanX; }
+    float panY() const { return camera().m_fPanY; }
+    void setPanX(float x) { camera().m_fPanX = x; }
+    int elevation() const { return camera().m_iElevation; }
+    void setElevation(int elevation) { camera().m_iElevation = elevation; }
+    float rotationZ() const { return camera().m_fRotationZ; }
+    void setRotationZ(float rotation) { camera().m_fRotationZ = rotation; }
+    // The camera set up for a frame, with or without its backdrop.
+    void setupCamera(bool withBackground) { m_view->setupCamera(withBackground); }
+
+private:
+    ViewCamera& camera() const { return m_view->m_camera; }
+
+    GLWidget* m_view;
+};
