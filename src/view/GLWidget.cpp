@@ -102,7 +102,7 @@ GLWidget::~GLWidget()
     m_platePicture.cancel();
     m_objectLayer.release();
     m_rodBatches.clear();
-    delete m_pWarmUpPlate;
+    m_warmUp.finish(); // its plate's buffers while the context is current
     delete m_pLayerMesh;
     delete m_pTopLayerMesh;
     delete m_pSecondTopLayerMesh;
@@ -168,8 +168,7 @@ float GLWidget::getCurrentObjectRadius() const
 void GLWidget::initializeGL()
 {
     m_bGLInitialized = true;
-    m_bBackBufferKept = rendersInSoftware();
-    m_bFrameInBackBuffer = false;
+    m_keptFrame.setUp(rendersInSoftware());
     glDrawBuffer(GL_BACK);
     qglClearColor(palette().brush(backgroundRole()).color());
     m_bShadersReady = loadShaders();
@@ -232,7 +231,7 @@ void GLWidget::deleteShaders()
 void GLWidget::resizeGL(int w, int h)
 {
     // It clears the buffers: called outside a frame, the last one is gone.
-    m_bFrameInBackBuffer = false;
+    m_keptFrame.lose();
     glViewport(0, 0, w, h);
     glLoadIdentity();
     const GLfloat light[4] = {0.2f, 0.2f, 1.0f, 1.0f};
@@ -321,7 +320,7 @@ void GLWidget::paintEvent(QPaintEvent*)
     m_iLineNs = 0;
     // The renderer may size its buffers anew only at the swap: a frame at a
     // new size may be drawn into buffers of the old one.
-    const bool sizeSettled = size() == m_frameSize;
+    const bool sizeSettled = m_keptFrame.isAt(size());
     makeCurrent();
     if (!m_bGLInitialized)
         glInit();
@@ -349,8 +348,7 @@ void GLWidget::paintEvent(QPaintEvent*)
     }
     // Shown by the swap, the frame stays in the back buffer. Nothing of one
     // drawn at a new size is trusted; the next frame draws at that size.
-    m_bFrameInBackBuffer = autoBufferSwap() && sizeSettled;
-    m_frameSize = size();
+    m_keptFrame.painted(autoBufferSwap() && sizeSettled, size());
     if (!sizeSettled) {
         forgetKeptPasses();
         update();
@@ -377,8 +375,8 @@ bool GLWidget::eventFilter(QObject* watched, QEvent* event)
 bool GLWidget::showLastFrame()
 {
     QWindow* window = windowHandle();
-    if (!m_bBackBufferKept || !m_bFrameInBackBuffer || size() != m_frameSize || !isValid() || !window
-        || !window->isExposed() || !testAttribute(Qt::WA_Mapped))
+    if (!m_keptFrame.canShowAgain(size()) || !isValid() || !window || !window->isExposed()
+        || !testAttribute(Qt::WA_Mapped))
         return false;
     makeCurrent();
     swapBuffers();

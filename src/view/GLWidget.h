@@ -10,6 +10,7 @@
 #include "ChangeObject.h"
 #include "CoarseMesh.h"
 #include "DrawStamp.h"
+#include "KeptFrame.h"
 #include "KeptLayer.h"
 #include "LayerLineBuffer.h"
 #include "LayerLineImage.h"
@@ -17,6 +18,7 @@
 #include "RodBatch.h"
 #include "SilhouetteOutline.h"
 #include "ViewCamera.h"
+#include "ViewWarmUp.h"
 
 #include <glm/vec3.hpp>
 
@@ -138,7 +140,7 @@ public:
     // the view's own, never shown, one pass per event-loop turn: software
     // GL makes its code for each on first use.
     void warmUp();
-    bool isWarmedUp() const { return m_iWarmUpStep == kWarmUpDone; }
+    bool isWarmedUp() const { return m_warmUp.isDone(); }
     // Frames show the object's mesh: its upload has ended, or the kept
     // layer is a worker's picture of it.
     bool showsMesh(const mesh* m) const;
@@ -487,16 +489,6 @@ protected:
     // marked in its stencil.
     bool m_bSelectionInStencil = false;
     bool m_bGLInitialized = false;
-    // The warm-up: not asked for, asked for, the next pass, or done.
-    static constexpr int kNoWarmUp = -1;
-    static constexpr int kWarmUpAsked = -3;
-    static constexpr int kWarmUpDone = -2;
-    int m_iWarmUpStep = kNoWarmUp;
-    scene* m_pWarmUpPlate = nullptr;
-    PlatePicture m_warmUpPicture;
-    // The renderer keeps the back buffer when it shows a frame, and the
-    // last frame is there whole, for a window of that size.
-    bool m_bBackBufferKept = false;
-    bool m_bFrameInBackBuffer = false;
-    QSize m_frameSize;
+    ViewWarmUp m_warmUp;
+    KeptFrame m_keptFrame;
 };

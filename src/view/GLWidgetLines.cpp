@@ -195,7 +195,7 @@ void GLWidget::buildLineDetail()
     ContextGuard guard(context()->contextHandle());
     if (!guard.isValid())
         return;
-    m_bFrameInBackBuffer = false; // an expose meanwhile draws a frame
+    m_keptFrame.lose(); // an expose meanwhile draws a frame
     // Lines released, added or cut to other layers since the last frame: the
     // next one starts the picture again.
     const LayerLineImage::Scene& scene = m_lineImage.scene();

@@ -234,7 +234,7 @@ void GLWidget::pictureNewMeshes()
 {
     // The camera is the last frame's, which the next one sets up again.
     if (!m_pScene || !isValid() || !isVisible() || !m_bShadersReady || !isObjectLayerKeepable()
-        || size() != m_frameSize)
+        || !m_keptFrame.isAt(size()))
         return;
     bool added = false;
     for (int i = 0; i < m_pScene->getObjectCount(); ++i) {

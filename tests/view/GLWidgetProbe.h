@@ -23,6 +23,10 @@ public:
     // The camera set up for a frame, with or without its backdrop.
     void setupCamera(bool withBackground) { m_view->setupCamera(withBackground); }
 
+    // Warm-up and kept frames.
+    bool isWarmUpPictureStarted() const { return m_view->m_warmUp.m_picture.isStarted(); }
+    bool isBackBufferKept() const { return m_view->m_keptFrame.m_bBackBufferKept; }
+
 private:
     ViewCamera& camera() const { return m_view->m_camera; }
 

@@ -94,9 +94,7 @@ public:
     using GLWidget::m_iPictureFromVertices;
     using GLWidget::m_iCoarseFromVertices;
     using GLWidget::m_coarseMeshes;
-    using GLWidget::m_bBackBufferKept;
     using GLWidget::m_platePicture;
-    using GLWidget::m_warmUpPicture;
     using GLWidget::m_pictureDue;
     using GLWidget::startPlatePicture;
     using GLWidget::forgetKeptPasses;

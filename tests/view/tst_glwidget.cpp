@@ -651,7 +651,7 @@ void tst_glwidget::exposeShowsTheLastFrame()
 {
     openView();
     m_view->repaint();
-    if (!m_view->m_bBackBufferKept)
+    if (!m_view->probe().isBackBufferKept())
         QSKIP("the renderer does not keep the back buffer");
     PaintCounter paints(*m_view);
     QTRY_VERIFY_WITH_TIMEOUT(paints.paints() == 0, kEventWaitMs);
@@ -1381,14 +1381,14 @@ void tst_glwidget::modelDuringWarmUpPictureShown()
     m_view->warmUp();
     m_view->show();
     QVERIFY(waitExposed(m_view.get()));
-    QTRY_VERIFY_WITH_TIMEOUT(m_view->m_warmUpPicture.isStarted(), kEventWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_view->probe().isWarmUpPictureStarted(), kEventWaitMs);
     CPrintableObject* sphere = makeSphereObject(0, 0, 40, 300);
     m_view->uploadInBackground(sphere);
     add(sphere);
     QTRY_VERIFY_WITH_TIMEOUT((m_view->paintFrame(), m_view->showsMesh(sphere->getMesh(0))), kEventWaitMs);
     const QColor c = pixelAt(*m_view, m_view->project(0, 0, 40));
     QVERIFY2(c.red() > 200 && c.blue() < 40, qPrintable(c.name()));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_view->m_warmUpPicture.isStarted(), kEventWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_view->probe().isWarmUpPictureStarted(), kEventWaitMs);
     QVERIFY(m_view->isWarmedUp());
 }
 
