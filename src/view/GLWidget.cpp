@@ -61,17 +61,6 @@ GLWidget::GLWidget(QWidget* parent) : QGLWidget(pickableFormat(), parent, nullpt
     setAttribute(Qt::WA_MouseTracking);
     m_pRepaintTimer = new QTimer(this);
     connect(m_pRepaintTimer, &QTimer::timeout, this, &GLWidget::updateGL);
-    m_pSettleTimer = new QTimer(this);
-    m_pSettleTimer->setSingleShot(true);
-    m_pSettleTimer->setInterval(300);
-    connect(m_pSettleTimer, &QTimer::timeout, this, [this] {
-        m_bInteracting = false;
-        update();
-    });
-    m_pLineDetailTimer = new QTimer(this);
-    m_pLineDetailTimer->setSingleShot(true);
-    m_pLineDetailTimer->setInterval(0);
-    connect(m_pLineDetailTimer, &QTimer::timeout, this, &GLWidget::buildLineDetail);
     m_pPictureStartTimer = new QTimer(this);
     m_pPictureStartTimer->setSingleShot(true);
     m_pPictureStartTimer->setInterval(0);
@@ -79,7 +68,6 @@ GLWidget::GLWidget(QWidget* parent) : QGLWidget(pickableFormat(), parent, nullpt
     m_pLayerMesh = new CLayerMesh;
     m_pTopLayerMesh = new CTopLayerMesh;
     m_pSecondTopLayerMesh = new CTopLayerMesh;
-    m_pLineView = new CLayerLineArray;
     const char* names[5] = {"yellow", "red", "green", "blue", "magenta"};
     for (int i = 0; i < 5; ++i) {
         m_modelColors[i].setNamedColor(names[i]);
@@ -88,7 +76,7 @@ GLWidget::GLWidget(QWidget* parent) : QGLWidget(pickableFormat(), parent, nullpt
             m_pLayerMesh->setColor(i, colour);
             m_pSecondTopLayerMesh->setColor(i, colour);
             m_pTopLayerMesh->setColor(i, colour);
-            m_pLineView->setColor(i, colour);
+            m_lines.lines()->setColor(i, colour);
         }
     }
 }
@@ -97,7 +85,7 @@ GLWidget::~GLWidget()
 {
     makeCurrent();
     deleteShaders();
-    releaseLineBuffer();
+    m_lines.release();
     m_outline.release();
     m_platePicture.cancel();
     m_objectLayer.release();
@@ -106,7 +94,6 @@ GLWidget::~GLWidget()
     delete m_pLayerMesh;
     delete m_pTopLayerMesh;
     delete m_pSecondTopLayerMesh;
-    delete m_pLineView;
     delete m_pRodPreview;
     // The handles are children: the scaler's buffer goes while the context still lives.
     delete m_pScaler;
@@ -313,11 +300,10 @@ void GLWidget::paintEvent(QPaintEvent*)
         {
             if (view->m_iViewMode != 5)
                 return;
-            view->m_fFrameRestNs = double(view->m_frameClock.nsecsElapsed() - start - view->m_iLineNs);
+            view->m_lines.endPaint(view->m_frameClock.nsecsElapsed() - start);
         }
     } frameCost{this};
-    m_iLineVerticesDrawn = 0;
-    m_iLineNs = 0;
+    m_lines.beginPaint();
     // The renderer may size its buffers anew only at the swap: a frame at a
     // new size may be drawn into buffers of the old one.
     const bool sizeSettled = m_keptFrame.isAt(size());

@@ -12,8 +12,7 @@
 #include "DrawStamp.h"
 #include "KeptFrame.h"
 #include "KeptLayer.h"
-#include "LayerLineBuffer.h"
-#include "LayerLineImage.h"
+#include "LayerLineDrawing.h"
 #include "PlatePicture.h"
 #include "RodBatch.h"
 #include "SilhouetteOutline.h"
@@ -67,19 +66,19 @@ public:
     void setCurrentLayer(int layer, bool countOnly);
     // Hands the line view's newly added layer to the GPU; the feed calls it
     // after every layer it adds.
-    void layerLinesAdded();
+    void layerLinesAdded() { m_lines.linesAdded(); }
     // While on (a feed is running), a frame draws no more layer lines than
     // fit its time budget, an even share of them and always the newest;
     // turned off, the frames after draw them all: in one frame when they
     // fit it, else into an offscreen picture a piece a frame.
-    void setDrawingBudgeted(bool on);
+    void setDrawingBudgeted(bool on) { m_lines.setBudgeted(on); }
     // Layer lines are drawn within the frame budget too while the user moves
     // the view, and in full once the view has been still this long.
-    void setSettleTime(int ms);
+    void setSettleTime(int ms) { m_lines.setSettleTime(ms); }
     // Whether the last frame showed fewer layer lines than are visible: a
     // budgeted frame, or one of those that build the full detail when it
     // does not fit one frame; these go on by themselves until it is done.
-    bool isLineDetailPending() const { return m_bLineDetailPending; }
+    bool isLineDetailPending() const { return m_lines.isDetailPending(); }
     void updateObjectBuffers();
     // The object's meshes go up to the GPU on a worker thread from the next
     // frame on, instead of all in the frame that first draws them; each is
@@ -98,7 +97,7 @@ public:
     CLayerMesh* getLayerMeshView() const { return m_pLayerMesh; }
     CTopLayerMesh* getTopLayerView() const { return m_pTopLayerMesh; }
     CTopLayerMesh* getSecondTopLayerView() const { return m_pSecondTopLayerMesh; }
-    CLayerLineArray* getLineView() const { return m_pLineView; }
+    CLayerLineArray* getLineView() const { return m_lines.lines(); }
 
     CPrintableObject* getCurrentObject() const { return m_pCurrentObject; }
     CPrintableObject* getMergePartner() const { return m_pMergePartner; }
@@ -303,26 +302,7 @@ protected:
     bool isSelected(CPrintableObject* obj) const { return obj == m_pCurrentObject || m_selection.contains(obj); }
     void drawXRayCounts();
     void drawLayerMeshes();
-    void drawLayerLines();
-    // The full detail of count line vertices from the offscreen picture, a
-    // piece more each frame; false when it is drawn directly instead (it
-    // fits the frame, or the picture cannot be had).
-    bool drawLineImage(int count);
-    // What a line vertex costs to draw, as last seen.
-    double lineNsPerVertex() const;
-    // The line vertices a frame may draw besides its other parts.
-    int lineBudget() const;
-    // Draws count vertices from first, waits for GL and counts them and
-    // their time to this frame's; the vertices drawn.
-    int drawLineStep(int first, int count);
-    // Draws the ranges in order, step by step, until line time budgetNs is
-    // spent; the vertices drawn.
-    int drawLineRanges(const std::vector<LayerLineBuffer::Range>& ranges, double budgetNs);
-    // The next piece of the full picture, drawn in buffer order.
-    void drawLineDetailPiece(double budgetNs);
-    // Between frames, while the view is still: the next piece of the full
-    // picture, with all of a frame's time for lines; a frame to show it once
-    // it is complete.
+    // Between frames, while the view shows layer lines: the next piece of their full picture.
     void buildLineDetail();
     void drawPlatform();
     void drawRodPreview();
@@ -364,7 +344,6 @@ protected:
     void refreshMeshBuffer(mesh* m, bool plateSpace);
     void refreshObjectBuffers(CPrintableObject* obj);
     void setOverhangUniforms(CPrintableObject* obj);
-    void releaseLineBuffer();
     // The user moves the view: budgeted layer-line frames until it settles.
     void noteInteraction();
     // Starts the warm-up asked for once a frame has set GL up.
@@ -384,7 +363,6 @@ protected:
     CLayerMesh* m_pLayerMesh = nullptr;
     CTopLayerMesh* m_pTopLayerMesh = nullptr;
     CTopLayerMesh* m_pSecondTopLayerMesh = nullptr;
-    CLayerLineArray* m_pLineView = nullptr;
     int m_iViewMode = 0;
     bool m_bRotationMode = false;
     bool m_bTranslationMode = false;
@@ -424,23 +402,8 @@ protected:
     QElapsedTimer m_frameClock;
     qint64 m_iLastFrameEndNs = 0;
     qint64 m_iLastFrameNs = 0;
-    bool m_bDrawingBudgeted = false;
-    bool m_bInteracting = false;
-    QTimer* m_pSettleTimer = nullptr;
-    QTimer* m_pLineDetailTimer = nullptr;
+    LayerLineDrawing m_lines{this, m_frameClock, [this] { buildLineDetail(); }};
     QTimer* m_pPictureStartTimer = nullptr;
-    // What a frame drawing layer lines may take, whatever else it draws.
-    double m_fFrameBudgetNs = 50e6;
-    // What a layer-line vertex cost in the last step of lines drawn, and
-    // what the last layer-line frame spent besides its lines: picks,
-    // backdrop, picture copy, platform, caption and the swap.
-    double m_fLineNsPerVertex = 0;
-    double m_fFrameRestNs = 0;
-    // This frame's lines and the time they took, GL's work included.
-    qint64 m_iLineVerticesDrawn = 0;
-    qint64 m_iLineNs = 0;
-    // The fewest line vertices a frame draws, whatever its budget.
-    int m_iLineStepMin = 2048;
     bool m_bObjectMovedByMouse = false;
     QVector<CPrintableObject*> m_selection;
     int m_iLastX = -1;
@@ -455,11 +418,6 @@ protected:
     QVector<glm::vec3> m_splitVertices;
     QVector<int> m_splitBoundaries;
 
-    LayerLineBuffer m_lineBuffer;
-    LayerLineImage m_lineImage;
-    bool m_bLineDetailPending = false;
-    // The last frame drew fewer of all the layer lines than it meant to.
-    bool m_bLineDrawCut = false;
     SilhouetteOutline m_outline;
     // Those of the outline's kept mask and of the last pick.
     DrawStamp m_outlineStamp;

@@ -155,13 +155,11 @@ void GLWidget::paintGL()
             view->m_iLastFrameNs = view->m_iLastFrameEndNs - start;
         }
     } frameTimer{this};
-    m_bLineDetailPending = false;
     // The GPU copy of line-view arrays released or reserved anew goes at once.
-    if (!m_lineBuffer.isCurrentFor(m_pLineView))
-        m_lineBuffer.release();
+    m_lines.beginFrame();
     // The picture's targets stay for the next data while the view shows layer lines.
     if (m_iViewMode != 5)
-        m_lineImage.release();
+        m_lines.releaseImage();
     setupCamera(false);
     prepareNewBuffers();
     pickObject();
@@ -182,7 +180,7 @@ void GLWidget::paintGL()
         glPopMatrix();
     } else if (m_iViewMode == 5) {
         glPushMatrix();
-        drawLayerLines();
+        m_lines.draw(m_bShadersReady, m_camera);
         glPopMatrix();
     } else {
         drawObjectPass();
@@ -607,7 +605,7 @@ void GLWidget::drawLayerMeshes()
 
 void GLWidget::setCurrentLayer(int layer, bool countOnly)
 {
-    m_pLineView->setVisibleLayer(layer);
+    m_lines.lines()->setVisibleLayer(layer);
     for (CLayerMesh* view : {static_cast<CLayerMesh*>(m_pLayerMesh),
                              static_cast<CLayerMesh*>(m_pTopLayerMesh)}) {
         CVertexBuffer* buffer = view->getVertexBuffer();
@@ -624,6 +622,20 @@ void GLWidget::setCurrentLayer(int layer, bool countOnly)
         }
     }
     update();
+}
+
+void GLWidget::noteInteraction()
+{
+    if (m_iViewMode != 5)
+        return;
+    m_lines.noteInteraction();
+}
+
+void GLWidget::buildLineDetail()
+{
+    if (m_iViewMode != 5)
+        return;
+    m_lines.buildDetail(&m_keptFrame);
 }
 
 void GLWidget::drawAxes()

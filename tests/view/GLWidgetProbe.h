@@ -27,6 +27,12 @@ public:
     bool isWarmUpPictureStarted() const { return m_view->m_warmUp.m_picture.isStarted(); }
     bool isBackBufferKept() const { return m_view->m_keptFrame.m_bBackBufferKept; }
 
+    // Layer-line drawing.
+    void setLineNsPerVertex(double ns) { m_view->m_lines.m_fLineNsPerVertex = ns; }
+    void setFrameBudgetNs(double ns) { m_view->m_lines.m_fFrameBudgetNs = ns; }
+    void setLineStepMin(int vertices) { m_view->m_lines.m_iLineStepMin = vertices; }
+    bool isInteracting() const { return m_view->m_lines.m_bInteracting; }
+
 private:
     ViewCamera& camera() const { return m_view->m_camera; }
 

@@ -87,10 +87,6 @@ public:
     using GLWidget::m_selection;
     using GLWidget::m_shaderFolder;
     using GLWidget::m_zoomRect;
-    using GLWidget::m_fLineNsPerVertex;
-    using GLWidget::m_fFrameBudgetNs;
-    using GLWidget::m_iLineStepMin;
-    using GLWidget::m_bInteracting;
     using GLWidget::m_iPictureFromVertices;
     using GLWidget::m_iCoarseFromVertices;
     using GLWidget::m_coarseMeshes;

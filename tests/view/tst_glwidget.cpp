@@ -852,7 +852,7 @@ void tst_glwidget::budgetedLineFrameKeepsTheNewest()
     const QColor redLine = QColor::fromRgbF(0.75, 0, 0), fillLine(0, 255, 255);
     m_view->setDrawingBudgeted(true);
     // One piece's worth of time per frame.
-    m_view->m_fLineNsPerVertex = 50e6 / LayerLineBuffer::chunkVertices;
+    m_view->probe().setLineNsPerVertex(50e6 / LayerLineBuffer::chunkVertices);
     m_view->paintFrame();
     COMPARE_PIXEL(pixelAt(*m_view, m_view->project(25, 0.1f, 0.4f)), fillLine, 4);
     QVERIFY(!colourNear(pixelAt(*m_view, m_view->project(-25, 0.1f, 0.2f)), redLine, 40));
@@ -867,10 +867,10 @@ void tst_glwidget::budgetedLineFrameKeepsTheNewest()
     QWheelEvent still(QPointF(10, 10), QPointF(m_view->mapToGlobal(QPoint(10, 10))), QPoint(), QPoint(),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(m_view.get(), &still);
-    m_view->m_fLineNsPerVertex = 50e6 / LayerLineBuffer::chunkVertices;
+    m_view->probe().setLineNsPerVertex(50e6 / LayerLineBuffer::chunkVertices);
     m_view->paintFrame();
     QVERIFY(!colourNear(pixelAt(*m_view, m_view->project(-25, 0.1f, 0.2f)), redLine, 40));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_view->m_bInteracting, kEventWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_view->probe().isInteracting(), kEventWaitMs);
     QVERIFY(m_view->paintDetailed());
     COMPARE_PIXEL(pixelAt(*m_view, m_view->project(-25, 0.1f, 0.2f)), redLine, 4);
 }
@@ -887,8 +887,8 @@ void tst_glwidget::fullDetailBuiltInPieces()
                              m_view->project(0, 35, 0.4f),      m_view->project(0.5f, 0, 0)};
     const QColor redLine = QColor::fromRgbF(0.75, 0, 0), lowerFill(0, 230, 230), topFill(0, 255, 255);
     // A frame budget that holds every line: the direct drawing.
-    m_view->m_fLineNsPerVertex = 1;
-    m_view->m_fFrameBudgetNs = 1e15;
+    m_view->probe().setLineNsPerVertex(1);
+    m_view->probe().setFrameBudgetNs(1e15);
     QCOMPARE(m_view->paintDetailed(), 1);
     QColor direct[6];
     for (int i = 0; i < 6; ++i)
@@ -900,8 +900,8 @@ void tst_glwidget::fullDetailBuiltInPieces()
 
     // One buffer object a frame: the newest as the budgeted frames show it,
     // then the three in order.
-    m_view->m_fFrameBudgetNs = 1;
-    m_view->m_iLineStepMin = LayerLineBuffer::chunkVertices;
+    m_view->probe().setFrameBudgetNs(1);
+    m_view->probe().setLineStepMin(LayerLineBuffer::chunkVertices);
     m_view->paintFrame();
     QVERIFY(m_view->isLineDetailPending());
     COMPARE_PIXEL(pixelAt(*m_view, points[3]), topFill, 4);
@@ -924,16 +924,16 @@ void tst_glwidget::fullDetailBuiltBetweenFrames()
     openPiecedLines();
     const QPoint points[] = {m_view->project(-25, 0.1f, 0.2f), m_view->project(-32.5f, 0.1f, 0.2f),
                              m_view->project(-32.5f, 35, 0.2f), m_view->project(25, 0.1f, 0.4f)};
-    m_view->m_fLineNsPerVertex = 1;
-    m_view->m_fFrameBudgetNs = 1e15;
+    m_view->probe().setLineNsPerVertex(1);
+    m_view->probe().setFrameBudgetNs(1e15);
     QCOMPARE(m_view->paintDetailed(), 1);
     QColor direct[4];
     for (int i = 0; i < 4; ++i)
         direct[i] = pixelAt(*m_view, points[i]);
 
     // One buffer object a step: three steps after the preview's frame.
-    m_view->m_fFrameBudgetNs = 1;
-    m_view->m_iLineStepMin = LayerLineBuffer::chunkVertices;
+    m_view->probe().setFrameBudgetNs(1);
+    m_view->probe().setLineStepMin(LayerLineBuffer::chunkVertices);
     m_view->paintFrame();
     QVERIFY(m_view->isLineDetailPending());
     PaintCounter paints(*m_view);
@@ -958,8 +958,8 @@ void tst_glwidget::fullDetailStartsAgainOnChange()
 {
     QFETCH(bool, camera);
     openPiecedLines();
-    m_view->m_fFrameBudgetNs = 1;
-    m_view->m_iLineStepMin = LayerLineBuffer::chunkVertices;
+    m_view->probe().setFrameBudgetNs(1);
+    m_view->probe().setLineStepMin(LayerLineBuffer::chunkVertices);
     QVERIFY(m_view->paintDetailed() > 1);
     const QColor redLine = QColor::fromRgbF(0.75, 0, 0), topFill(0, 255, 255);
     const QPoint stripe = m_view->project(-25, 0.1f, 0.2f), top = m_view->project(25, 0.1f, 0.4f);
