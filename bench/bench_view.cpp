@@ -185,11 +185,10 @@ void plateFrame(benchmark::State& state, int mode, bool current, bool hover = fa
     P& p = workload<P>(typeid(P).name());
     p.view->setViewMode(mode);
     p.view->setCurrentObject(current ? p.plate.getObject(0) : nullptr);
-    p.view->m_iLastX = hover ? kWidth / 2 : -1;
-    p.view->m_iLastY = hover ? kHeight / 2 : -1;
+    p.view->probe().moveCursor(hover ? kWidth / 2 : -1, hover ? kHeight / 2 : -1);
     pairedRuns(state, [&] { p.view->bareFrame(&p.plate); }, [&] { p.view->frame(); },
                kept ? std::function<void()>() : [&] { p.view->turn(); });
-    p.view->m_iLastX = p.view->m_iLastY = -1;
+    p.view->probe().moveCursor(-1, -1);
 }
 
 #define PLATE_BENCHMARK(P, name, mode, current)                                                    \
@@ -333,8 +332,7 @@ struct RodPlate : Plate
 void BM_SupportModeFrame(benchmark::State& state)
 {
     RodPlate& p = workload<RodPlate>("rods");
-    p.view->m_iLastX = kWidth / 2;
-    p.view->m_iLastY = kHeight / 2;
+    p.view->probe().moveCursor(kWidth / 2, kHeight / 2);
     pairedRuns(state,
                [&] {
                    p.view->setSupportMode(false);

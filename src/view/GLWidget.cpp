@@ -112,8 +112,8 @@ void GLWidget::setScene(scene* pScene)
     m_rodBatches.clear();
     if (!pScene) {
         m_selection.clear();
-        m_pHoveredObject = m_pCurrentObject = m_pPressedObject = m_pMergePartner = m_pSupportTarget = nullptr;
-        m_pHoveredRod = m_pPressedRod = nullptr;
+        m_pCurrentObject = m_pMergePartner = nullptr;
+        m_pointer.clear();
         return;
     }
     connect(pScene, &scene::objectLeaving, this, &GLWidget::objectLeaving);
@@ -280,8 +280,8 @@ void GLWidget::onZoomMinus() { zoomBy(1.1f); }
 
 void GLWidget::onZoomRect()
 {
-    m_bRectZoomMode = !m_bRectZoomMode;
-    setCursor(m_bRectZoomMode ? Qt::CrossCursor : Qt::ArrowCursor);
+    m_zoom.toggle();
+    setCursor(m_zoom.isOn() ? Qt::CrossCursor : Qt::ArrowCursor);
     update();
 }
 
@@ -310,7 +310,7 @@ void GLWidget::paintEvent(QPaintEvent*)
     makeCurrent();
     if (!m_bGLInitialized)
         glInit();
-    if (m_bRectZoomMode) {
+    if (m_zoom.isOn()) {
         paintGL();
         QPainter painter(this);
         painter.save();
@@ -319,7 +319,7 @@ void GLWidget::paintEvent(QPaintEvent*)
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(QBrush(Qt::black, Qt::SolidPattern), 2.0, Qt::DashLine, Qt::SquareCap,
                             Qt::BevelJoin));
-        painter.drawRect(m_zoomRect);
+        painter.drawRect(m_zoom.rect());
         painter.restore();
         painter.end();
     } else {

@@ -17,7 +17,9 @@
 #include "RodBatch.h"
 #include "SilhouetteOutline.h"
 #include "ViewCamera.h"
+#include "ViewPointer.h"
 #include "ViewWarmUp.h"
+#include "ZoomRectangle.h"
 
 #include <glm/vec3.hpp>
 
@@ -115,8 +117,8 @@ public:
         return m_frameClock.nsecsElapsed() - m_iLastFrameEndNs >= factor * m_iLastFrameNs;
     }
     int getSupportControlType() const { return m_iSupportControlType; }
-    CPrintableObject* getHoveredObject() const { return m_pHoveredObject; }
-    CSupportObject* getHoveredRod() const { return m_pHoveredRod; }
+    CPrintableObject* getHoveredObject() const { return m_pointer.hoveredObject(); }
+    CSupportObject* getHoveredRod() const { return m_pointer.hoveredRod(); }
     // Position x, position y and half the height of the current object; zeros without one.
     void getCurrentObjectCenter(float* x, float* y, float* z) const;
 
@@ -205,9 +207,6 @@ protected:
     // Picking passes of the frame: one pixel under the last cursor position.
     void pickObject();
     void pickSupport();
-    // The pixel the picks read (y from the bottom); false when the cursor is
-    // outside the window or no mouse event came yet.
-    bool pickPixel(int* x, int* y) const;
     // Scissors the passes to the pick pixel; objects whose box misses it are skipped.
     bool boxCoversPixel(CPrintableObject* obj, int x, int y) const;
     // Where the object's rods stand: their model-space vertices plus this.
@@ -370,15 +369,12 @@ protected:
     // A value was typed or dragged in since the transform tool opened.
     bool m_bEditedInTool = false;
     bool m_bSupportMode = false;
-    bool m_bRectZoomMode = false;
     int m_iSupportControlType = 0;
     CProfile* m_pProfile = nullptr;
     PlateSize m_plate;
     ViewCamera m_camera;
-    CPrintableObject* m_pHoveredObject = nullptr;
     CPrintableObject* m_pCurrentObject = nullptr;
     CPrintableObject* m_pMergePartner = nullptr;
-    CSupportObject* m_pHoveredRod = nullptr;
     CSupportRodPreview* m_pRodPreview = nullptr;
     bool m_bRodPointFound = false;
     QGLShaderProgram* m_pObjectProgram = nullptr;
@@ -397,7 +393,6 @@ protected:
     objectRotater* m_pRotater = nullptr;
     QTimer* m_pRepaintTimer = nullptr;
     QColor m_modelColors[5];
-    QRect m_zoomRect;
     bool m_bEditLocked = false;
     QElapsedTimer m_frameClock;
     qint64 m_iLastFrameEndNs = 0;
@@ -406,23 +401,15 @@ protected:
     QTimer* m_pPictureStartTimer = nullptr;
     bool m_bObjectMovedByMouse = false;
     QVector<CPrintableObject*> m_selection;
-    int m_iLastX = -1;
-    int m_iLastY = -1;
-    CPrintableObject* m_pPressedObject = nullptr;
-    CSupportObject* m_pPressedRod = nullptr;
-    CPrintableObject* m_pSupportTarget = nullptr;
-    bool m_bRightButtonPressed = false;
-    bool m_bViewMoved = false;
-    bool m_bObjectDragged = false;
+    ViewPointer m_pointer;
+    ZoomRectangle m_zoom;
     uint m_iMultiplyCounter = 0;
     QVector<glm::vec3> m_splitVertices;
     QVector<int> m_splitBoundaries;
 
     SilhouetteOutline m_outline;
-    // Those of the outline's kept mask and of the last pick.
+    // That of the outline's kept mask.
     DrawStamp m_outlineStamp;
-    DrawStamp m_pickStamp;
-    DrawStamp m_rodPickStamp;
     // Rods built aside and copied to the GPU ask for a frame.
     RodBatches m_rodBatches{this, [this] { update(); }};
     // Stencil bits of a kept object layer: any object, and a selected one.

@@ -483,8 +483,7 @@ QRect GLWidget::selectionArea() const
 void GLWidget::forgetKeptPasses()
 {
     m_outlineStamp.clear();
-    m_pickStamp.clear();
-    m_rodPickStamp.clear();
+    m_pointer.forgetPicks();
     m_objectLayerStamp.clear();
     m_platePicture.cancel();
 }

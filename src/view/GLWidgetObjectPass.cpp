@@ -55,9 +55,9 @@ std::array<float, 4> outsideColour(float b)
 
 float GLWidget::brightnessOf(CPrintableObject* obj) const
 {
-    if (obj == m_pHoveredObject)
+    if (obj == m_pointer.hoveredObject())
         return 1.2f;
-    if (obj == m_pCurrentObject || (!m_pHoveredObject && !m_pCurrentObject))
+    if (obj == m_pCurrentObject || (!m_pointer.hoveredObject() && !m_pCurrentObject))
         return 1.0f;
     return 0.8f;
 }
@@ -477,7 +477,7 @@ void GLWidget::drawPassRods(CPrintableObject* obj, float brightness)
     // In runs: the hovered rod alone and brighter; rods gone since the batch
     // was built are left out.
     const int n = rods->rodCount();
-    const int hovered = brightness != 0 && m_iSupportControlType == 3 ? rods->rods().indexOf(m_pHoveredRod) : -1;
+    const int hovered = brightness != 0 && m_iSupportControlType == 3 ? rods->rods().indexOf(m_pointer.hoveredRod()) : -1;
     const QVector<bool> there = rods->stillThere(obj);
     int first = 0;
     for (int k = 0; k < n; ++k) {

@@ -45,7 +45,7 @@ void GLWidget::warmUpStep()
 bool GLWidget::drawWarmUpPass()
 {
     const bool idle = m_pScene && m_pScene->getObjectCount() == 0 && (m_iViewMode == 0 || m_iViewMode == 1)
-        && !m_bRotationMode && !m_bScalingMode && !m_bSupportMode && !m_bRectZoomMode && m_pictureDue.isEmpty()
+        && !m_bRotationMode && !m_bScalingMode && !m_bSupportMode && !m_zoom.isOn() && m_pictureDue.isEmpty()
         && m_pictureShown.isEmpty() && !m_platePicture.isStarted();
     if (!idle || !isValid() || !m_bShadersReady)
         return false;
@@ -55,14 +55,15 @@ bool GLWidget::drawWarmUpPass()
     // The view's own state for this pass only: no event comes between.
     scene* plate = std::exchange(m_pScene, warmUpPlate);
     CPrintableObject* current = std::exchange(m_pCurrentObject, obj);
-    CPrintableObject* hovered = std::exchange(m_pHoveredObject, nullptr);
+    CPrintableObject* hovered = m_pointer.hoveredObject();
+    m_pointer.setHoveredObject(nullptr);
     const QVector<CPrintableObject*> selection = std::exchange(m_selection, {});
     const int mode = std::exchange(m_iViewMode, 0);
     drawWarmUpPass(obj);
     glFinish();
     m_pScene = plate;
     m_pCurrentObject = current;
-    m_pHoveredObject = hovered;
+    m_pointer.setHoveredObject(hovered);
     m_selection = selection;
     m_iViewMode = mode;
     // None of its passes may serve the view's own frames.

@@ -33,6 +33,12 @@ public:
     void setLineStepMin(int vertices) { m_view->m_lines.m_iLineStepMin = vertices; }
     bool isInteracting() const { return m_view->m_lines.m_bInteracting; }
 
+    // Picking and mouse.
+    void moveCursor(int x, int y) { m_view->m_pointer.moveTo(x, y); }
+    void setHoveredObject(CPrintableObject* obj) { m_view->m_pointer.setHoveredObject(obj); }
+    QRect zoomRect() const { return m_view->m_zoom.rect(); }
+    void setZoomRect(const QRect& rect) { m_view->m_zoom.m_rect = rect; }
+
 private:
     ViewCamera& camera() const { return m_view->m_camera; }
 

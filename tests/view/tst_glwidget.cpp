@@ -710,7 +710,7 @@ void tst_glwidget::newSizeShownWhole()
 void tst_glwidget::zoomRectangleDrawn()
 {
     openView();
-    m_view->m_zoomRect = QRect(40, 40, 100, 80);
+    m_view->probe().setZoomRect(QRect(40, 40, 100, 80));
     m_view->onZoomRect();
     m_view->paintFrame();
     // The dashed pen starts with a dash at the corner; y counts from the top in the rectangle.

@@ -47,9 +47,9 @@ CPrintableObject* mergedPair(ViewSetup& s)
     CPrintableObject* part = s.add(makePlacedBox(30, 0, 10));
     s.mergeLikeTheCommand();
     s.view->setCurrentObject(part);
-    s.view->m_pHoveredObject = nullptr;
+    s.view->probe().setHoveredObject(nullptr);
     s.view->m_selection = {target};
-    s.view->m_pHoveredObject = target;
+    s.view->probe().setHoveredObject(target);
     s.view->mergeModels();
     return target;
 }
@@ -433,7 +433,7 @@ void tst_viewedits::mergeModelsPartnerRules()
         QSignalSpy reports(s.view.get(), &GLWidget::ChangeModel);
         s.view->setCurrentObject(a);
         s.view->m_selection = {b, c};
-        s.view->m_pHoveredObject = overSelected ? b : nullptr;
+        s.view->probe().setHoveredObject(overSelected ? b : nullptr);
         s.view->mergeModels();
         CPrintableObject* partner = overSelected ? b : a;
         QCOMPARE(s.view->getCurrentObject(), partner);
@@ -484,7 +484,7 @@ void tst_viewedits::editSequencesWithSelection()
     s.view->setCurrentObject(b);
     s.view->multiplyModel(2);
     s.view->m_selection = {c, two};
-    s.view->m_pHoveredObject = c;
+    s.view->probe().setHoveredObject(c);
     s.view->mergeModels();
     QCOMPARE(s.view->getCurrentObject(), c);
     s.view->m_selection = {b};
@@ -508,7 +508,7 @@ void tst_viewedits::objectsLeavingThePlateLeaveTheView()
     s.open();
     s.view->setCurrentObject(b);
     s.view->m_selection = {a, c};
-    s.view->m_pHoveredObject = a;
+    s.view->probe().setHoveredObject(a);
     // An undo of an added object, a reorder that drops one, and a clear.
     s.plate->removeObject(a, false);
     QCOMPARE(s.view->m_selection, QVector<CPrintableObject*>({c}));

@@ -220,7 +220,7 @@ void tst_viewmouse::rectangleZoom()
     };
     for (const auto& c : cases) {
         drag(c.from, c.to, Qt::LeftButton);
-        QCOMPARE(view()->m_zoomRect, QRect(0, 0, 0, 0));
+        QCOMPARE(view()->probe().zoomRect(), QRect(0, 0, 0, 0));
         QCOMPARE(view()->probe().distance() != distance, c.zooms);
     }
     // A rectangle a quarter of the window wide: the distance halves.
