@@ -46,7 +46,6 @@ class BenchView : public ProbeView
 {
 public:
     using ProbeView::ProbeView;
-    using GLWidget::m_pObjectProgram;
 
     // A step of a turn about the plate's vertical axis.
     void turn() { probe().setRotationZ(std::fmod(probe().rotationZ() + 0.5f, 360.0f)); }
@@ -54,7 +53,7 @@ public:
     void frame()
     {
         makeCurrent();
-        paintGL();
+        probe().paintGL();
         glFinish();
     }
 
@@ -63,7 +62,7 @@ public:
     {
         makeCurrent();
         probe().setupCamera(true);
-        m_pObjectProgram->bind();
+        probe().objectProgram()->bind();
         for (int i = 0; i < plate->getObjectCount(); ++i) {
             CPrintableObject* obj = plate->getObject(i);
             float x, y, cx, cy, lowest, m[16];
@@ -77,7 +76,7 @@ public:
             obj->getMesh(0)->getVertexBuffer()->draw(GL_TRIANGLES);
             glPopMatrix();
         }
-        m_pObjectProgram->release();
+        probe().objectProgram()->release();
         glFinish();
     }
 };

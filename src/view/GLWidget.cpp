@@ -87,7 +87,7 @@ GLWidget::~GLWidget()
     deleteShaders();
     m_lines.release();
     m_outline.release();
-    m_platePicture.cancel();
+    m_pictures.picture().cancel();
     m_objectLayer.release();
     m_rodBatches.clear();
     m_warmUp.finish(); // its plate's buffers while the context is current
@@ -106,8 +106,7 @@ void GLWidget::setScene(scene* pScene)
         disconnect(m_pScene, &scene::objectLeaving, this, &GLWidget::objectLeaving);
     m_pScene = pScene;
     forgetKeptPasses();
-    m_pictureDue.clear();
-    m_pictureShown.clear();
+    m_pictures.clear();
     m_coarseMeshes.clear();
     m_rodBatches.clear();
     if (!pScene) {

@@ -11,9 +11,9 @@
 #include "CoarseMesh.h"
 #include "DrawStamp.h"
 #include "KeptFrame.h"
-#include "KeptLayer.h"
 #include "LayerLineDrawing.h"
-#include "PlatePicture.h"
+#include "MeshPictures.h"
+#include "ObjectLayer.h"
 #include "RodBatch.h"
 #include "SilhouetteOutline.h"
 #include "ViewCamera.h"
@@ -263,8 +263,6 @@ protected:
     // Starts the fills of new buffers, but a big one's first picture comes
     // due before its fill; ends the uploads of filled ones.
     void prepareNewBuffers();
-    // A mesh whose first draw, not begun, goes to a worker's picture.
-    bool takesPicture(const mesh* m) const;
     // How drawObject draws a mesh now: in full, from what stands in for it
     // while it cannot be drawn itself yet, or not at all.
     enum class MeshDrawing : char { Nothing, StandIn, Full };
@@ -412,27 +410,12 @@ protected:
     DrawStamp m_outlineStamp;
     // Rods built aside and copied to the GPU ask for a frame.
     RodBatches m_rodBatches{this, [this] { update(); }};
-    // Stencil bits of a kept object layer: any object, and a selected one.
-    static constexpr GLuint kObjectBit = 1;
-    static constexpr GLuint kSelectedBit = 2;
-    // The plate with the objects (without their rods) of an earlier frame.
-    KeptLayer m_objectLayer;
-    DrawStamp m_objectLayerStamp;
-    // Meshes whose first picture a worker draws: no frame draws them until
-    // that picture is the kept layer.
-    PlatePicture m_platePicture;
-    QSet<const mesh*> m_pictureDue;
-    // Meshes not yet drawable that the kept layer shows from a worker's picture.
-    QSet<const mesh*> m_pictureShown;
-    // First draws of at least this many vertices go to a worker's picture.
-    int m_iPictureFromVertices = 200000;
+    ObjectLayer m_objectLayer;
+    MeshPictures m_pictures;
     // Meshes of at least this many vertices are drawn from a coarse copy
     // until they can be drawn themselves; smaller ones from their arrays.
     int m_iCoarseFromVertices = 200000;
     CoarseMeshes m_coarseMeshes{this, [this] { update(); }};
-    // This frame's objects came through the kept layer, the selected ones
-    // marked in its stencil.
-    bool m_bSelectionInStencil = false;
     bool m_bGLInitialized = false;
     ViewWarmUp m_warmUp;
     KeptFrame m_keptFrame;

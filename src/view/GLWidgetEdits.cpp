@@ -308,8 +308,7 @@ void GLWidget::objectLeaving(CPrintableObject* obj)
     // A later object may take its address.
     forgetKeptPasses();
     for (int i = 0; i < obj->getMeshCount(); ++i) {
-        m_pictureDue.remove(obj->getMesh(i));
-        m_pictureShown.remove(obj->getMesh(i));
+        m_pictures.forget(obj->getMesh(i));
         m_coarseMeshes.forget(obj->getMesh(i));
     }
     m_rodBatches.forget(obj);

@@ -234,7 +234,7 @@ void GLWidget::drawObject(CPrintableObject* obj, float brightness)
     for (int i = 0; i < obj->getMeshCount(); ++i) {
         mesh* part = obj->getMesh(i);
         // A mesh due in a worker's picture waits for it, its buffer unfilled.
-        CVertexBuffer* buffer = m_pictureDue.contains(part) ? nullptr : meshBuffer(part, false);
+        CVertexBuffer* buffer = m_pictures.isDue(part) ? nullptr : meshBuffer(part, false);
         StoredArrays standInArrays;
         std::shared_ptr<const void> held;
         if (!buffer || buffer->isUploadPending()) {
@@ -484,8 +484,8 @@ void GLWidget::forgetKeptPasses()
 {
     m_outlineStamp.clear();
     m_pointer.forgetPicks();
-    m_objectLayerStamp.clear();
-    m_platePicture.cancel();
+    m_objectLayer.forget();
+    m_pictures.picture().cancel();
 }
 
 DrawStamp GLWidget::selectionStamp() const
@@ -544,8 +544,8 @@ void GLWidget::drawSelectionOutline()
     // else it comes from the objects' stencil where that marks the selection.
     const QSize size = m_camera.viewportSize();
     bool painted = m_bShadersReady && selectionStamp().matches(m_outlineStamp) && m_outline.paint(halo);
-    if (!painted && m_bShadersReady && m_bSelectionInStencil
-        && m_outline.maskFromStencil(context(), size, selectionArea(), m_objectLayer.depthStencil(), kSelectedBit)) {
+    if (!painted && m_bShadersReady && m_objectLayer.isSelectionInStencil()
+        && m_outline.maskFromStencil(context(), size, selectionArea(), m_objectLayer.depthStencil(), ObjectLayer::kSelectedBit)) {
         painted = m_outline.paint(halo);
         m_outlineStamp = selectionStamp();
     }

@@ -45,8 +45,8 @@ void GLWidget::warmUpStep()
 bool GLWidget::drawWarmUpPass()
 {
     const bool idle = m_pScene && m_pScene->getObjectCount() == 0 && (m_iViewMode == 0 || m_iViewMode == 1)
-        && !m_bRotationMode && !m_bScalingMode && !m_bSupportMode && !m_zoom.isOn() && m_pictureDue.isEmpty()
-        && m_pictureShown.isEmpty() && !m_platePicture.isStarted();
+        && !m_bRotationMode && !m_bScalingMode && !m_bSupportMode && !m_zoom.isOn() && !m_pictures.hasDue()
+        && !m_pictures.hasShown() && !m_pictures.picture().isStarted();
     if (!idle || !isValid() || !m_bShadersReady)
         return false;
     makeCurrent();
@@ -83,11 +83,11 @@ void GLWidget::drawWarmUpPass(CPrintableObject* obj)
         break;
     case ViewWarmUp::kObjectDraw:
         // As the object pass draws it before keeping the layer.
-        drawMarkedObject(obj, kSelectedBit);
+        drawMarkedObject(obj, ObjectLayer::kSelectedBit);
         break;
     case ViewWarmUp::kUnselectedObjectDraw:
         glEnable(GL_DEPTH_TEST);
-        drawMarkedObject(obj, kObjectBit);
+        drawMarkedObject(obj, ObjectLayer::kObjectBit);
         break;
     case ViewWarmUp::kObjectPass:
         glEnable(GL_STENCIL_TEST);
@@ -109,7 +109,7 @@ void GLWidget::drawWarmUpPass(CPrintableObject* obj)
     case ViewWarmUp::kHaloMaskPass:
         beginOutlineState();
         m_outline.maskFromStencil(context(), m_camera.viewportSize(), selectionArea(),
-                                  m_objectLayer.depthStencil(), kSelectedBit);
+                                  m_objectLayer.depthStencil(), ObjectLayer::kSelectedBit);
         endOutlineState();
         break;
     case ViewWarmUp::kFootprintEdgePass:
@@ -157,7 +157,7 @@ void GLWidget::startWarmUpPicture(CPrintableObject* obj)
     scene.items.front().arrays = copiedArrays(obj->getMesh(0), &scene);
     // Once more with the other stencil mark: a plate has selected and unselected parts.
     PlatePicture::Item other = scene.items.front();
-    other.stencilBit = scene.items.front().stencilBit == kObjectBit ? kSelectedBit : kObjectBit;
+    other.stencilBit = scene.items.front().stencilBit == ObjectLayer::kObjectBit ? ObjectLayer::kSelectedBit : ObjectLayer::kObjectBit;
     scene.items.push_back(other);
     if (!picture.start(QOpenGLContext::currentContext(), std::move(scene), DrawStamp()))
         return;

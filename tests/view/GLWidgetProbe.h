@@ -39,6 +39,21 @@ public:
     QRect zoomRect() const { return m_view->m_zoom.rect(); }
     void setZoomRect(const QRect& rect) { m_view->m_zoom.m_rect = rect; }
 
+    // Object passes and the worker's picture.
+    void setPictureFromVertices(int vertices) { m_view->m_pictures.m_iFromVertices = vertices; }
+    void setCoarseFromVertices(int vertices) { m_view->m_iCoarseFromVertices = vertices; }
+    bool isPlatePictureStarted() const { return m_view->m_pictures.m_picture.isStarted(); }
+    bool isPlatePictureDone() const { return m_view->m_pictures.m_picture.isDone(); }
+    bool hasPictureDue() const { return m_view->m_pictures.hasDue(); }
+    bool isCoarseCopyMade(const mesh* m) const { return m_view->m_coarseMeshes.made(m) != nullptr; }
+    void startPlatePicture() { m_view->startPlatePicture(); }
+    // The next frame draws every pass anew.
+    void forgetKeptPasses() { m_view->forgetKeptPasses(); }
+    void setShaderFolder(const QString& folder) { m_view->m_shaderFolder = folder; }
+    QGLShaderProgram* objectProgram() const { return m_view->m_pObjectProgram; }
+    // One frame drawn into the current buffer, without the paint around it.
+    void paintGL() { m_view->paintGL(); }
+
 private:
     ViewCamera& camera() const { return m_view->m_camera; }
 

@@ -81,15 +81,6 @@ public:
     using GLWidget::m_pRotater;
     using GLWidget::m_pScaler;
     using GLWidget::m_selection;
-    using GLWidget::m_shaderFolder;
-    using GLWidget::m_iPictureFromVertices;
-    using GLWidget::m_iCoarseFromVertices;
-    using GLWidget::m_coarseMeshes;
-    using GLWidget::m_platePicture;
-    using GLWidget::m_pictureDue;
-    using GLWidget::startPlatePicture;
-    using GLWidget::forgetKeptPasses;
-    using GLWidget::paintGL;
 
     // Paints one frame into the back buffer, which stays unswapped for reading.
     void paintFrame()

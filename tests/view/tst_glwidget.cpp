@@ -181,7 +181,7 @@ void tst_glwidget::openView(const QString& shaderFolder)
 {
     m_view.reset(new ProbeView);
     if (!shaderFolder.isEmpty())
-        m_view->m_shaderFolder = shaderFolder;
+        m_view->probe().setShaderFolder(shaderFolder);
     m_view->setScene(m_scene.get());
     m_view->setProfile(m_profile.get());
     m_view->resize(kSize, kSize);
@@ -1074,23 +1074,23 @@ void tst_glwidget::newMeshPicturedBeforeItsFrame()
     openView();
     m_view->onTopView();
     m_view->paintFrame();
-    m_view->m_iPictureFromVertices = 1;
+    m_view->probe().setPictureFromVertices(1);
     CPrintableObject* sphere = add(makeSphereObject(0, 0, 40, 300));
     const mesh* m = sphere->getMesh(0);
     m_view->uploadInBackground(sphere);
     m_view->setCurrentObject(sphere);
     m_view->pictureNewMeshes();
-    QVERIFY(m_view->m_platePicture.isStarted());
+    QVERIFY(m_view->probe().isPlatePictureStarted());
     QVERIFY(!m_view->showsMesh(m));
     const QPoint first = m_view->project(0, 0, 40);
     if (cameraMoved)
         m_view->probe().setPanX(50);
     m_view->paintFrame();
     if (cameraMoved) {
-        QVERIFY(!m_view->m_platePicture.isStarted()); // another starts on a later turn
+        QVERIFY(!m_view->probe().isPlatePictureStarted()); // another starts on a later turn
     } else {
-        QVERIFY(m_view->m_platePicture.isStarted() || m_view->showsMesh(m));
-        QTRY_VERIFY_WITH_TIMEOUT(!m_view->m_platePicture.isStarted() || m_view->m_platePicture.isDone(), kEventWaitMs);
+        QVERIFY(m_view->probe().isPlatePictureStarted() || m_view->showsMesh(m));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_view->probe().isPlatePictureStarted() || m_view->probe().isPlatePictureDone(), kEventWaitMs);
         m_view->paintFrame();
         QVERIFY(m_view->showsMesh(m));
     }
@@ -1164,7 +1164,7 @@ void tst_glwidget::quickFillDrawnByTheNextFrame()
 void tst_glwidget::openLoadingView(CPrintableObject* obj, int pictureFrom)
 {
     m_view.reset(new ProbeView);
-    m_view->m_iPictureFromVertices = pictureFrom;
+    m_view->probe().setPictureFromVertices(pictureFrom);
     m_view->uploadInBackground(obj);
     m_view->setScene(m_scene.get());
     m_view->setProfile(m_profile.get());
@@ -1230,8 +1230,8 @@ void tst_glwidget::firstPictureDrawnOnAWorker()
     m_view->paintFrame();
     QCOMPARE(CVertexBuffer::drawnVertices(), kept);
     // The same frame drawn by the view itself.
-    m_view->m_iPictureFromVertices = std::numeric_limits<int>::max();
-    m_view->forgetKeptPasses();
+    m_view->probe().setPictureFromVertices(std::numeric_limits<int>::max());
+    m_view->probe().forgetKeptPasses();
     m_view->paintFrame();
     QVERIFY(CVertexBuffer::drawnVertices() - kept >= sphereVertices);
     const QVector<QColor> drawn = colours();
@@ -1253,7 +1253,7 @@ void tst_glwidget::stalePictureNeverShown()
     };
     m_view->paintFrame();
     // Started on the turn after the frame.
-    QTRY_VERIFY_WITH_TIMEOUT(m_view->m_platePicture.isStarted(), kEventWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_view->probe().isPlatePictureStarted(), kEventWaitMs);
     for (float pan : {50.0f, -50.0f}) {
         const QPoint before = m_view->project(0, 0, 40);
         m_view->probe().setPanX(pan);
@@ -1273,7 +1273,7 @@ void tst_glwidget::hiddenViewStartsNoPicture()
     m_view->paintFrame();
     m_view->hide();
     QCoreApplication::processEvents();
-    QVERIFY(!m_view->m_platePicture.isStarted());
+    QVERIFY(!m_view->probe().isPlatePictureStarted());
     m_view->show();
     QVERIFY(waitExposed(m_view.get()));
     QTRY_VERIFY_WITH_TIMEOUT((m_view->paintFrame(), m_view->showsMesh(sphere->getMesh(0))), kEventWaitMs);
@@ -1289,12 +1289,12 @@ void tst_glwidget::failedPictureLeavesTheMeshToTheView()
     QVERIFY(waitExposed(m_view.get()));
     m_view->paintFrame();
     // Started on the turn after the frame.
-    QTRY_VERIFY_WITH_TIMEOUT(m_view->m_platePicture.isStarted(), kEventWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_view->probe().isPlatePictureStarted(), kEventWaitMs);
     // The picture under way is drawn again, now without its programs.
-    m_view->m_shaderFolder = QStringLiteral("/nonexistent/");
-    m_view->forgetKeptPasses();
+    m_view->probe().setShaderFolder(QStringLiteral("/nonexistent/"));
+    m_view->probe().forgetKeptPasses();
     QTRY_VERIFY_WITH_TIMEOUT((m_view->paintFrame(), m_view->showsMesh(sphere->getMesh(0))), kEventWaitMs);
-    QVERIFY(!m_view->m_platePicture.isStarted());
+    QVERIFY(!m_view->probe().isPlatePictureStarted());
     const QColor c = pixelAt(*m_view, m_view->project(0, 0, 40));
     QVERIFY2(c.red() > 200 && c.blue() < 40, qPrintable(c.name()));
 }
@@ -1315,13 +1315,13 @@ void tst_glwidget::pictureStoppedByItsObjectOrView()
     QVERIFY(waitExposed(m_view.get()));
     m_view->paintFrame();
     // Started on the turn after the frame.
-    QTRY_VERIFY_WITH_TIMEOUT(m_view->m_platePicture.isStarted(), kEventWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_view->probe().isPlatePictureStarted(), kEventWaitMs);
     if (closeView) {
         m_view.reset();
         return;
     }
     m_scene->removeObject(sphere, false);
-    QVERIFY(!m_view->m_platePicture.isStarted());
+    QVERIFY(!m_view->probe().isPlatePictureStarted());
     m_view->paintFrame();
     const QColor c = pixelAt(*m_view, m_view->project(0, 0, 0));
     QVERIFY2(!(c.red() > 200 && c.blue() < 40), qPrintable(c.name()));
@@ -1345,25 +1345,25 @@ void tst_glwidget::picturedMeshFilledAfterItsFrame()
     const mesh* m = sphere->getMesh(0);
     const CVertexBuffer* buffer = m->getVertexBuffer();
     m_view->paintFrame();
-    QTRY_VERIFY_WITH_TIMEOUT(m_view->m_platePicture.isStarted(), kEventWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_view->probe().isPlatePictureStarted(), kEventWaitMs);
     // Frames without the event loop, until one takes the picture over.
     const auto frame = [this] {
         m_view->makeCurrent();
-        m_view->paintGL();
+        m_view->probe().paintGL();
     };
     while (!m_view->showsMesh(m))
         frame();
     QVERIFY(!buffer->isFilling());
     if (frameFirst) {
         frame();
-        QVERIFY(m_view->m_pictureDue.isEmpty());
-        QVERIFY(!m_view->m_platePicture.isStarted());
+        QVERIFY(!m_view->probe().hasPictureDue());
+        QVERIFY(!m_view->probe().isPlatePictureStarted());
         QVERIFY(buffer->isFilling());
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(buffer->isFilling() || !buffer->isUploadPending(), kEventWaitMs);
     }
     QTRY_VERIFY_WITH_TIMEOUT((m_view->paintFrame(), !buffer->isUploadPending()), kEventWaitMs);
-    QVERIFY(!m_view->m_platePicture.isStarted());
+    QVERIFY(!m_view->probe().isPlatePictureStarted());
     const QColor c = pixelAt(*m_view, m_view->project(0, 0, 40));
     QVERIFY2(c.red() > 200 && c.blue() < 40, qPrintable(c.name()));
 }
@@ -1373,7 +1373,7 @@ void tst_glwidget::picturedMeshFilledAfterItsFrame()
 void tst_glwidget::modelDuringWarmUpPictureShown()
 {
     m_view.reset(new ProbeView);
-    m_view->m_iPictureFromVertices = 1;
+    m_view->probe().setPictureFromVertices(1);
     m_view->setScene(m_scene.get());
     m_view->setProfile(m_profile.get());
     m_view->resize(kSize, kSize);
@@ -1399,8 +1399,8 @@ void tst_glwidget::modelDuringWarmUpPictureShown()
 void tst_glwidget::loadingMeshShownInEveryFrameOfAMove()
 {
     m_view.reset(new ProbeView);
-    m_view->m_iPictureFromVertices = 1;
-    m_view->m_iCoarseFromVertices = 1;
+    m_view->probe().setPictureFromVertices(1);
+    m_view->probe().setCoarseFromVertices(1);
     m_view->setScene(m_scene.get());
     m_view->setProfile(m_profile.get());
     m_view->resize(kSize, kSize);
@@ -1410,7 +1410,7 @@ void tst_glwidget::loadingMeshShownInEveryFrameOfAMove()
     // Frames alone from here, without the event loop: no picture starts unasked.
     const auto frame = [this] {
         m_view->makeCurrent();
-        m_view->paintGL();
+        m_view->probe().paintGL();
     };
     const auto sphereAt = [this] {
         const QColor c = pixelAt(*m_view, m_view->project(0, 0, 40));
@@ -1422,7 +1422,7 @@ void tst_glwidget::loadingMeshShownInEveryFrameOfAMove()
     m_view->uploadInBackground(sphere);
     add(sphere);
     // Its coarse copy comes from a worker.
-    while (!m_view->m_coarseMeshes.made(m))
+    while (!m_view->probe().isCoarseCopyMade(m))
         frame();
     frame();
     QVERIFY(sphereAt());
@@ -1440,8 +1440,8 @@ void tst_glwidget::loadingMeshShownInEveryFrameOfAMove()
     const CVertexBuffer* buffer = m->getVertexBuffer();
     QVERIFY(buffer->isUploadPending() && !buffer->isFilling());
     // The picture for the camera as it now stands.
-    m_view->startPlatePicture();
-    QVERIFY(m_view->m_platePicture.isStarted());
+    m_view->probe().startPlatePicture();
+    QVERIFY(m_view->probe().isPlatePictureStarted());
     while (!m_view->showsMesh(m))
         frame();
     // The storage fills from the frame after the one that took the picture
