@@ -391,14 +391,14 @@ void BM_Split(benchmark::State& state)
         SplitPlate p;
         {
             QVector<glm::vec3> source;
-            prepareTimes.push_back(seconds([&] { source = p.view->prepareSplit(p.obj->getMesh(0)); }));
-            CSplitThread worker(&source, &p.view->m_splitVertices, &p.view->m_splitBoundaries);
+            prepareTimes.push_back(seconds([&] { source = p.view->probe().prepareSplit(p.obj->getMesh(0)); }));
+            CSplitThread worker(&source, p.view->probe().splitVertices(), p.view->probe().splitBoundaries());
             workerTimes.push_back(seconds([&] {
                 worker.start();
                 worker.wait();
             }));
         }
-        viewTimes.push_back(seconds([&] { p.view->applySplitResult(p.obj); }));
+        viewTimes.push_back(seconds([&] { p.view->probe().applySplitResult(p.obj); }));
         state.SetIterationTime(viewTimes.back());
         ratios.push_back(viewTimes.back() / workerTimes.back());
         state.counters["parts"] = double(p.plate.getObjectCount());

@@ -198,7 +198,7 @@ public slots:
     void setSupportControl(int type);
     void supportDone();
 
-protected:
+private:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

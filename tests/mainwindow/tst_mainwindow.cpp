@@ -8,6 +8,7 @@
 #include "CProfileWatcher.h"
 #include "CSupportObject.h"
 #include "GLWidget.h"
+#include "../view/GLWidgetProbe.h"
 #include "ecodeDecoder.h"
 #include "eventWait.h"
 #include "fileSizeLimit.h"
@@ -1350,11 +1351,11 @@ void tst_mainwindow::closingDuringLoadAndWithObjects()
 namespace {
 
 // The 3D view of the window, driven as a user's mouse does.
-struct ViewUser : GLWidget
+struct ViewUser
 {
     static void paintFrame(GLWidget* v)
     {
-        (v->*(&ViewUser::setAutoBufferSwap))(false);
+        GLWidgetProbe(v).setAutoBufferSwap(false);
         v->repaint();
         v->makeCurrent();
     }

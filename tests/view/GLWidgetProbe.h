@@ -4,6 +4,8 @@
 // its events or its frames set, read and set through its parts.
 
 #include "GLWidget.h"
+#include "objectRotater.h"
+#include "objectScaler.h"
 
 class GLWidgetProbe
 {
@@ -53,6 +55,25 @@ public:
     QGLShaderProgram* objectProgram() const { return m_view->m_pObjectProgram; }
     // One frame drawn into the current buffer, without the paint around it.
     void paintGL() { m_view->paintGL(); }
+
+    // Edits and their tools.
+    bool isRotationMode() const { return m_view->m_bRotationMode; }
+    bool isScalingMode() const { return m_view->m_bScalingMode; }
+    bool isSupportMode() const { return m_view->m_bSupportMode; }
+    bool isTranslationMode() const { return m_view->m_bTranslationMode; }
+    const QVector<CPrintableObject*>& selection() const { return m_view->m_selection; }
+    void setSelection(const QVector<CPrintableObject*>& objects) { m_view->m_selection = objects; }
+    void addToSelection(CPrintableObject* obj) { m_view->m_selection.append(obj); }
+    void setMergePartner(CPrintableObject* obj) { m_view->m_pMergePartner = obj; }
+    objectRotater* rotater() const { return m_view->m_pRotater; }
+    objectScaler* scaler() const { return m_view->m_pScaler; }
+    // The split's steps apart: the source prepared, the worker's output, its parts applied.
+    QVector<glm::vec3> prepareSplit(const mesh* first) { return m_view->prepareSplit(first); }
+    QVector<glm::vec3>* splitVertices() { return &m_view->m_splitVertices; }
+    QVector<int>* splitBoundaries() { return &m_view->m_splitBoundaries; }
+    void applySplitResult(CPrintableObject* obj) { m_view->applySplitResult(obj); }
+    // Off: frames stay in the back buffer, unswapped, for reading.
+    void setAutoBufferSwap(bool on) { m_view->setAutoBufferSwap(on); }
 
 private:
     ViewCamera& camera() const { return m_view->m_camera; }

@@ -65,22 +65,11 @@ struct ViewMouse
     }
 };
 
-// A GLWidget whose state a test may set directly.
+// A GLWidget painted frame by frame for tests, its state reached through its probe.
 class ProbeView : public GLWidget
 {
 public:
     using GLWidget::GLWidget;
-    using GLWidget::m_bRotationMode;
-    using GLWidget::m_bScalingMode;
-    using GLWidget::m_bSupportMode;
-    using GLWidget::m_bTranslationMode;
-    using GLWidget::m_splitVertices;
-    using GLWidget::m_splitBoundaries;
-    using GLWidget::applySplitResult;
-    using GLWidget::prepareSplit;
-    using GLWidget::m_pRotater;
-    using GLWidget::m_pScaler;
-    using GLWidget::m_selection;
 
     // Paints one frame into the back buffer, which stays unswapped for reading.
     void paintFrame()

@@ -168,15 +168,15 @@ void tst_viewmouse::shiftClickSelection()
     const QPoint pa = at(-60, 0, 30), pb = at(0, 0, 30), pc = at(60, 0, 30);
     click(pb, Qt::LeftButton, Qt::ShiftModifier);
     click(pc, Qt::LeftButton, Qt::ShiftModifier);
-    QCOMPARE(view()->m_selection, QVector<CPrintableObject*>({b, c}));
+    QCOMPARE(view()->probe().selection(), QVector<CPrintableObject*>({b, c}));
     click(pb, Qt::LeftButton, Qt::ShiftModifier);
-    QCOMPARE(view()->m_selection, QVector<CPrintableObject*>({c}));
+    QCOMPARE(view()->probe().selection(), QVector<CPrintableObject*>({c}));
     click(pa, Qt::LeftButton, Qt::ShiftModifier);
     QCOMPARE(view()->getCurrentObject(), c);
-    QVERIFY(view()->m_selection.isEmpty());
+    QVERIFY(view()->probe().selection().isEmpty());
     click(pb, Qt::LeftButton, Qt::ShiftModifier);
     click(QPoint(5, 5), Qt::LeftButton);
-    QVERIFY(view()->m_selection.isEmpty());
+    QVERIFY(view()->probe().selection().isEmpty());
 }
 
 void tst_viewmouse::wheelSteps_data()
@@ -344,7 +344,7 @@ void tst_viewmouse::frameAfterSelectingAndTurning()
     click(at(50, 0, 20), Qt::LeftButton);
     QCOMPARE(view()->getCurrentObject(), b);
     view()->setRotationMode(true);
-    emit view()->m_pRotater->SetValue(30, 'z');
+    emit view()->probe().rotater()->SetValue(30, 'z');
     send(QEvent::MouseButtonRelease, QPoint(1, 1), Qt::LeftButton, Qt::NoButton);
     hover(QPoint(1, 1));
     const QImage frame = view()->grabFrameBuffer();

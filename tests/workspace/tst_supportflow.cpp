@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(aborts.count(), slicing ? 1 : 0);
         QVERIFY(!ws.m_bSlicing);
         QVERIFY(ws.m_pSupportAction->isChecked() && ws.m_pSupportForm->isVisible());
-        QVERIFY(s.viewMode(&ViewModes::m_bSupportMode));
+        QVERIFY(s.viewMode(&GLWidgetProbe::isSupportMode));
         QCOMPARE(shown.count(), 1);
         QCOMPARE(balloonMessage(ws.getInfoBalloon()), "Preparing overhanging areas...");
 
@@ -115,7 +115,7 @@ private slots:
         s.open();
         ToolsWorkspace& ws = *s.ws;
         s.view()->setCurrentObject(a);
-        (s.view()->*(&ViewModes::m_selection)).append(b);
+        GLWidgetProbe(s.view()).addToSelection(b);
         ws.m_pSupportAction->trigger();
         auto* supportAll = ws.m_pSupportForm->findChild<QPushButton*>("pushButtonSupportAll");
         QTRY_VERIFY_WITH_TIMEOUT(supportAll->isEnabled(), kEventWaitMs); // both prepared
@@ -161,7 +161,7 @@ private slots:
         s.open();
         ToolsWorkspace& ws = *s.ws;
         s.view()->setCurrentObject(boxes[0]);
-        (s.view()->*(&ViewModes::m_selection)) << boxes[1] << boxes[2];
+        GLWidgetProbe(s.view()).setSelection({boxes[1], boxes[2]});
         ws.m_pSupportAction->trigger();
         auto* supportAll = ws.m_pSupportForm->findChild<QPushButton*>("pushButtonSupportAll");
         QVERIFY(!supportAll->isEnabled());

@@ -675,12 +675,7 @@ private slots:
         GLWidget* view = ws.getGLWidget();
         view->onTopView();
         // Frames stay in the back buffer, unswapped, for reading.
-        struct SwapControl : GLWidget
-        {
-            using QGLWidget::setAutoBufferSwap;
-        };
-        const auto setAutoBufferSwap = &SwapControl::setAutoBufferSwap;
-        (view->*setAutoBufferSwap)(false);
+        GLWidgetProbe(view).setAutoBufferSwap(false);
         const auto pixel = [view](float x, float y, float z) {
             view->repaint();
             view->makeCurrent();
@@ -697,7 +692,7 @@ private slots:
         QVERIFY(!colourNear(pixel(25, 0.1f, 0.4f), fill, 40));
         ws.m_pLayerSlider->setValue(1);
         COMPARE_PIXEL(pixel(25, 0.1f, 0.4f), fill, 4);
-        (view->*setAutoBufferSwap)(true);
+        GLWidgetProbe(view).setAutoBufferSwap(true);
     }
 
     // A view slower than the feed's wait ends the preview stopped: the user

@@ -56,21 +56,21 @@ private slots:
         ws.m_pRotateAction->trigger();
         QVERIFY(ws.m_pRotateForm->isVisible());
         QVERIFY(ws.m_pRotateAction->isChecked());
-        QVERIFY(s.viewMode(&ViewModes::m_bRotationMode));
+        QVERIFY(s.viewMode(&GLWidgetProbe::isRotationMode));
 
         ws.m_pScaleAction->trigger();
         QVERIFY(!ws.m_pRotateForm->isVisible());
         QVERIFY(!ws.m_pRotateAction->isChecked());
-        QVERIFY(!s.viewMode(&ViewModes::m_bRotationMode));
+        QVERIFY(!s.viewMode(&GLWidgetProbe::isRotationMode));
         QVERIFY(ws.m_pScaleForm->isVisible());
         QVERIFY(ws.m_pScaleAction->isChecked());
-        QVERIFY(s.viewMode(&ViewModes::m_bScalingMode));
+        QVERIFY(s.viewMode(&GLWidgetProbe::isScalingMode));
 
         // The pop-up's own close request closes it like the action.
         emit ws.m_pScaleForm->CloseForm();
         QVERIFY(!ws.m_pScaleForm->isVisible());
         QVERIFY(!ws.m_pScaleAction->isChecked());
-        QVERIFY(!s.viewMode(&ViewModes::m_bScalingMode));
+        QVERIFY(!s.viewMode(&GLWidgetProbe::isScalingMode));
     }
 
     void rotateBy90_data()
@@ -138,7 +138,7 @@ private slots:
         s.open();
         ToolsWorkspace& ws = *s.ws;
         s.view()->setCurrentObject(box);
-        (s.view()->*(&ViewModes::m_selection)).append(other);
+        GLWidgetProbe(s.view()).addToSelection(other);
         ws.m_pTranslateAction->trigger();
         int questions = 0;
         bool translateOpenAtQuestion = false;

@@ -5,6 +5,7 @@
 
 #include "CProfile.h"
 #include "GLWidget.h"
+#include "../view/GLWidgetProbe.h"
 #include "glWidgetContainer.h"
 #include "guiTestHelpers.h"
 #include "scene.h"
@@ -53,16 +54,6 @@ public:
     using glWidgetContainer::toolActionsOfObject;
 };
 
-// The view's tool modes, read through the view's own members.
-struct ViewModes : GLWidget
-{
-    using GLWidget::m_bRotationMode;
-    using GLWidget::m_bScalingMode;
-    using GLWidget::m_bSupportMode;
-    using GLWidget::m_bTranslationMode;
-    using GLWidget::m_selection;
-};
-
 struct WorkspaceSetup
 {
     std::unique_ptr<scene> plate{new scene};
@@ -99,5 +90,5 @@ struct WorkspaceSetup
         QVERIFY(waitExposed(ws.get()));
     }
     GLWidget* view() const { return ws->getGLWidget(); }
-    bool viewMode(bool GLWidget::*mode) const { return view()->*mode; }
+    bool viewMode(bool (GLWidgetProbe::*mode)() const) const { return (GLWidgetProbe(view()).*mode)(); }
 };
