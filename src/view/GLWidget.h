@@ -4,7 +4,6 @@
 #include <QElapsedTimer>
 #include <QGLWidget>
 #include <QRect>
-#include <QSet>
 #include <QVector>
 
 #include "ChangeObject.h"
