@@ -46,16 +46,15 @@ const int kWidth = 1280, kHeight = 1024;
 class BenchView : public ProbeView
 {
 public:
-    using GLWidget::m_pObjectProgram;
     using ProbeView::ProbeView;
 
     // A step of a turn about the plate's vertical axis.
-    void turn() { m_fRotationZ = std::fmod(m_fRotationZ + 0.5f, 360.0f); }
+    void turn() { probe().setRotationZ(std::fmod(probe().rotationZ() + 0.5f, 360.0f)); }
 
     void frame()
     {
         makeCurrent();
-        paintGL();
+        probe().paintGL();
         glFinish();
     }
 
@@ -63,8 +62,8 @@ public:
     void bareFrame(scene* plate)
     {
         makeCurrent();
-        setupCamera(true);
-        m_pObjectProgram->bind();
+        probe().setupCamera(true);
+        probe().objectProgram()->bind();
         for (int i = 0; i < plate->getObjectCount(); ++i) {
             CPrintableObject* obj = plate->getObject(i);
             float x, y, cx, cy, lowest, m[16];
@@ -78,7 +77,7 @@ public:
             obj->getMesh(0)->getVertexBuffer()->draw(GL_TRIANGLES);
             glPopMatrix();
         }
-        m_pObjectProgram->release();
+        probe().objectProgram()->release();
         glFinish();
     }
 };
@@ -186,12 +185,11 @@ void plateFrame(benchmark::State& state, ViewMode mode, bool current, bool hover
     P& p = workload<P>(typeid(P).name());
     p.view->setViewMode(mode);
     p.view->setCurrentObject(current ? p.plate.getObject(0) : nullptr);
-    p.view->m_iLastX = hover ? kWidth / 2 : -1;
-    p.view->m_iLastY = hover ? kHeight / 2 : -1;
+    p.view->probe().moveCursor(hover ? kWidth / 2 : -1, hover ? kHeight / 2 : -1);
     pairedRuns(
         state, [&] { p.view->bareFrame(&p.plate); }, [&] { p.view->frame(); },
         kept ? std::function<void()>() : [&] { p.view->turn(); });
-    p.view->m_iLastX = p.view->m_iLastY = -1;
+    p.view->probe().moveCursor(-1, -1);
 }
 
 #define PLATE_BENCHMARK(P, name, mode, current)                                                                        \
@@ -337,8 +335,7 @@ struct RodPlate : Plate
 void BM_SupportModeFrame(benchmark::State& state)
 {
     RodPlate& p = workload<RodPlate>("rods");
-    p.view->m_iLastX = kWidth / 2;
-    p.view->m_iLastY = kHeight / 2;
+    p.view->probe().moveCursor(kWidth / 2, kHeight / 2);
     pairedRuns(
         state,
         [&] {
@@ -399,14 +396,14 @@ void BM_Split(benchmark::State& state)
         SplitPlate p;
         {
             QVector<glm::vec3> source;
-            prepareTimes.push_back(seconds([&] { source = p.view->prepareSplit(p.obj->getMesh(0)); }));
-            CSplitThread worker(&source, &p.view->m_splitVertices, &p.view->m_splitBoundaries);
+            prepareTimes.push_back(seconds([&] { source = p.view->probe().prepareSplit(p.obj->getMesh(0)); }));
+            CSplitThread worker(&source, p.view->probe().splitVertices(), p.view->probe().splitBoundaries());
             workerTimes.push_back(seconds([&] {
                 worker.start();
                 worker.wait();
             }));
         }
-        viewTimes.push_back(seconds([&] { p.view->applySplitResult(p.obj); }));
+        viewTimes.push_back(seconds([&] { p.view->probe().applySplitResult(p.obj); }));
         state.SetIterationTime(viewTimes.back());
         ratios.push_back(viewTimes.back() / workerTimes.back());
         state.counters["parts"] = double(p.plate.getObjectCount());
@@ -501,7 +498,7 @@ struct Lines : Workload
     void bareFrame()
     {
         view->makeCurrent();
-        view->setupCamera(true);
+        view->probe().setupCamera(true);
         glEnableClientState(GL_VERTEX_ARRAY);
         glEnableClientState(GL_COLOR_ARRAY);
         glFunctions.glBindBuffer(GL_ARRAY_BUFFER, bareBuffer);

@@ -61,17 +61,6 @@ GLWidget::GLWidget(QWidget* parent) : QGLWidget(pickableFormat(), parent, nullpt
     setAttribute(Qt::WA_MouseTracking);
     m_pRepaintTimer = new QTimer(this);
     connect(m_pRepaintTimer, &QTimer::timeout, this, &GLWidget::updateGL);
-    m_pSettleTimer = new QTimer(this);
-    m_pSettleTimer->setSingleShot(true);
-    m_pSettleTimer->setInterval(300);
-    connect(m_pSettleTimer, &QTimer::timeout, this, [this] {
-        m_bInteracting = false;
-        update();
-    });
-    m_pLineDetailTimer = new QTimer(this);
-    m_pLineDetailTimer->setSingleShot(true);
-    m_pLineDetailTimer->setInterval(0);
-    connect(m_pLineDetailTimer, &QTimer::timeout, this, &GLWidget::buildLineDetail);
     m_pPictureStartTimer = new QTimer(this);
     m_pPictureStartTimer->setSingleShot(true);
     m_pPictureStartTimer->setInterval(0);
@@ -79,7 +68,6 @@ GLWidget::GLWidget(QWidget* parent) : QGLWidget(pickableFormat(), parent, nullpt
     m_pLayerMesh = new CLayerMesh;
     m_pTopLayerMesh = new CTopLayerMesh;
     m_pSecondTopLayerMesh = new CTopLayerMesh;
-    m_pLineView = new CLayerLineArray;
     const char* names[5] = {"yellow", "red", "green", "blue", "magenta"};
     for (int i = 0; i < 5; ++i) {
         m_modelColors[i].setNamedColor(names[i]);
@@ -88,7 +76,7 @@ GLWidget::GLWidget(QWidget* parent) : QGLWidget(pickableFormat(), parent, nullpt
             m_pLayerMesh->setColor(i, colour);
             m_pSecondTopLayerMesh->setColor(i, colour);
             m_pTopLayerMesh->setColor(i, colour);
-            m_pLineView->setColor(i, colour);
+            m_lines.lines()->setColor(i, colour);
         }
     }
 }
@@ -97,16 +85,15 @@ GLWidget::~GLWidget()
 {
     makeCurrent();
     deleteShaders();
-    releaseLineBuffer();
+    m_lines.release();
     m_outline.release();
-    m_platePicture.cancel();
+    m_pictures.picture().cancel();
     m_objectLayer.release();
     m_rodBatches.clear();
-    delete m_pWarmUpPlate;
+    m_warmUp.finish(); // its plate's buffers while the context is current
     delete m_pLayerMesh;
     delete m_pTopLayerMesh;
     delete m_pSecondTopLayerMesh;
-    delete m_pLineView;
     delete m_pRodPreview;
     // The handles are children: the scaler's buffer goes while the context still lives.
     delete m_pScaler;
@@ -119,18 +106,17 @@ void GLWidget::setScene(scene* pScene)
         disconnect(m_pScene, &scene::objectLeaving, this, &GLWidget::objectLeaving);
     m_pScene = pScene;
     forgetKeptPasses();
-    m_pictureDue.clear();
-    m_pictureShown.clear();
+    m_pictures.clear();
     m_coarseMeshes.clear();
     m_rodBatches.clear();
     if (!pScene) {
         m_selection.clear();
-        m_pHoveredObject = m_pCurrentObject = m_pPressedObject = m_pMergePartner = m_pSupportTarget = nullptr;
-        m_pHoveredRod = m_pPressedRod = nullptr;
+        m_pCurrentObject = m_pMergePartner = nullptr;
+        m_pointer.clear();
         return;
     }
     connect(pScene, &scene::objectLeaving, this, &GLWidget::objectLeaving);
-    pScene->getPlatformSize(&m_fPlatformWidth, &m_fPlatformDepth, &m_fPlatformHeight);
+    pScene->getPlatformSize(&m_plate.width, &m_plate.depth, &m_plate.height);
 }
 
 void GLWidget::setProfile(CProfile* profile)
@@ -168,8 +154,7 @@ float GLWidget::getCurrentObjectRadius() const
 void GLWidget::initializeGL()
 {
     m_bGLInitialized = true;
-    m_bBackBufferKept = rendersInSoftware();
-    m_bFrameInBackBuffer = false;
+    m_keptFrame.setUp(rendersInSoftware());
     glDrawBuffer(GL_BACK);
     qglClearColor(palette().brush(backgroundRole()).color());
     m_bShadersReady = loadShaders();
@@ -238,7 +223,7 @@ void GLWidget::deleteShaders()
 void GLWidget::resizeGL(int w, int h)
 {
     // It clears the buffers: called outside a frame, the last one is gone.
-    m_bFrameInBackBuffer = false;
+    m_keptFrame.lose();
     glViewport(0, 0, w, h);
     glLoadIdentity();
     const GLfloat light[4] = {0.2f, 0.2f, 1.0f, 1.0f};
@@ -253,16 +238,10 @@ void GLWidget::resizeGL(int w, int h)
     glClearStencil(0);
     glClearDepth(1);
     glMatrixMode(GL_PROJECTION);
-    loadProjection(w, h);
+    ViewCamera::loadProjection(w, h, m_plate);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-}
-
-void GLWidget::loadProjection(int w, int h)
-{
-    glLoadIdentity();
-    setPerspective(45, h > 0 ? double(w) / h : 1.0, 1, 20 * std::max(m_fPlatformWidth, m_fPlatformDepth));
 }
 
 void GLWidget::setupCamera(bool withBackground)
@@ -271,29 +250,20 @@ void GLWidget::setupCamera(bool withBackground)
     resizeGL(w, h);
     if (withBackground)
         drawBackdrop(w, h);
-    glTranslatef(0, 0, -m_fDistance);
-    glRotatef(-float(m_iElevation), 1, 0, 0);
-    glRotatef(m_fRotationY, 0, 1, 0);
-    glRotatef(m_fRotationZ, 0, 0, 1);
-    glTranslatef(-m_fPanX, -m_fPanY, 0);
-    glGetIntegerv(GL_VIEWPORT, m_viewport);
-    glGetFloatv(GL_MODELVIEW_MATRIX, m_modelview);
-    glGetFloatv(GL_PROJECTION_MATRIX, m_projection);
+    m_camera.look();
 }
 
 // ---- camera
 
 void GLWidget::setCameraPreset(int elevation, float rotationY, float rotationZ)
 {
-    m_iElevation = elevation;
-    m_fRotationY = rotationY;
-    m_fRotationZ = rotationZ;
+    m_camera.setTurn(elevation, rotationY, rotationZ);
     update();
 }
 
 void GLWidget::onResetView()
 {
-    m_fPanX = m_fPanY = 0.0f;
+    m_camera.resetPan();
     setCameraPreset(60, 0, 210);
 }
 
@@ -324,9 +294,7 @@ void GLWidget::onBehindView()
 
 void GLWidget::zoomBy(float factor)
 {
-    m_fDistance *= factor;
-    const float largest = 3 * std::max({m_fPlatformWidth, m_fPlatformDepth, m_fPlatformHeight});
-    m_fDistance = std::clamp(m_fDistance, 1.0f, largest);
+    m_camera.setDistance(m_camera.distance() * factor, 1.0f, m_plate);
     update();
 }
 
@@ -341,8 +309,8 @@ void GLWidget::onZoomMinus()
 
 void GLWidget::onZoomRect()
 {
-    m_bRectZoomMode = !m_bRectZoomMode;
-    setCursor(m_bRectZoomMode ? Qt::CrossCursor : Qt::ArrowCursor);
+    m_zoom.toggle();
+    setCursor(m_zoom.isOn() ? Qt::CrossCursor : Qt::ArrowCursor);
     update();
 }
 
@@ -361,18 +329,17 @@ void GLWidget::paintEvent(QPaintEvent*)
         {
             if (view->m_viewMode != ViewLayerLines)
                 return;
-            view->m_fFrameRestNs = double(view->m_frameClock.nsecsElapsed() - start - view->m_iLineNs);
+            view->m_lines.endPaint(view->m_frameClock.nsecsElapsed() - start);
         }
     } frameCost{this};
-    m_iLineVerticesDrawn = 0;
-    m_iLineNs = 0;
+    m_lines.beginPaint();
     // The renderer may size its buffers anew only at the swap: a frame at a
     // new size may be drawn into buffers of the old one.
-    const bool sizeSettled = size() == m_frameSize;
+    const bool sizeSettled = m_keptFrame.isAt(size());
     makeCurrent();
     if (!m_bGLInitialized)
         glInit();
-    if (m_bRectZoomMode) {
+    if (m_zoom.isOn()) {
         paintGL();
         QPainter painter(this);
         painter.save();
@@ -380,7 +347,7 @@ void GLWidget::paintEvent(QPaintEvent*)
         painter.setBackgroundMode(Qt::TransparentMode);
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(QBrush(Qt::black, Qt::SolidPattern), 2.0, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin));
-        painter.drawRect(m_zoomRect);
+        painter.drawRect(m_zoom.rect());
         painter.restore();
         painter.end();
     } else {
@@ -395,8 +362,7 @@ void GLWidget::paintEvent(QPaintEvent*)
     }
     // Shown by the swap, the frame stays in the back buffer. Nothing of one
     // drawn at a new size is trusted; the next frame draws at that size.
-    m_bFrameInBackBuffer = autoBufferSwap() && sizeSettled;
-    m_frameSize = size();
+    m_keptFrame.painted(autoBufferSwap() && sizeSettled, size());
     if (!sizeSettled) {
         forgetKeptPasses();
         update();
@@ -423,8 +389,8 @@ bool GLWidget::eventFilter(QObject* watched, QEvent* event)
 bool GLWidget::showLastFrame()
 {
     QWindow* window = windowHandle();
-    if (!m_bBackBufferKept || !m_bFrameInBackBuffer || size() != m_frameSize || !isValid() || !window
-        || !window->isExposed() || !testAttribute(Qt::WA_Mapped))
+    if (!m_keptFrame.canShowAgain(size()) || !isValid() || !window || !window->isExposed()
+        || !testAttribute(Qt::WA_Mapped))
         return false;
     makeCurrent();
     swapBuffers();

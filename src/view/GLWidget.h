@@ -4,19 +4,22 @@
 #include <QElapsedTimer>
 #include <QGLWidget>
 #include <QRect>
-#include <QSet>
 #include <QVector>
 
 #include "view/ChangeObject.h"
 #include "view/CoarseMesh.h"
 #include "view/DrawStamp.h"
-#include "view/KeptLayer.h"
-#include "view/LayerLineBuffer.h"
-#include "view/LayerLineImage.h"
-#include "view/PlatePicture.h"
+#include "view/KeptFrame.h"
+#include "view/LayerLineDrawing.h"
+#include "view/MeshPictures.h"
+#include "view/ObjectLayer.h"
 #include "view/RodBatch.h"
 #include "view/SilhouetteOutline.h"
+#include "view/ViewCamera.h"
 #include "view/ViewMode.h"
+#include "view/ViewPointer.h"
+#include "view/ViewWarmUp.h"
+#include "view/ZoomRectangle.h"
 
 #include <glm/vec3.hpp>
 
@@ -46,18 +49,15 @@ struct VertexArrays;
 class GLWidget : public QGLWidget
 {
     Q_OBJECT
+    friend class GLWidgetProbe;
+
 public:
     explicit GLWidget(QWidget* parent = nullptr);
     ~GLWidget() override;
 
     void setScene(scene* pScene);
     // The build volume in mm.
-    void setPlatformSize(float x, float y, float z)
-    {
-        m_fPlatformWidth = x;
-        m_fPlatformDepth = y;
-        m_fPlatformHeight = z;
-    }
+    void setPlatformSize(float x, float y, float z) { m_plate = {x, y, z}; }
     void setProfile(CProfile* profile);
     void setViewMode(ViewMode mode) { m_viewMode = mode; }
     ViewMode getViewMode() const { return m_viewMode; }
@@ -67,19 +67,19 @@ public:
     void setCurrentLayer(int layer, bool countOnly);
     // Hands the line view's newly added layer to the GPU; the feed calls it
     // after every layer it adds.
-    void layerLinesAdded();
+    void layerLinesAdded() { m_lines.linesAdded(); }
     // While on (a feed is running), a frame draws no more layer lines than
     // fit its time budget, an even share of them and always the newest;
     // turned off, the frames after draw them all: in one frame when they
     // fit it, else into an offscreen picture a piece a frame.
-    void setDrawingBudgeted(bool on);
+    void setDrawingBudgeted(bool on) { m_lines.setBudgeted(on); }
     // Layer lines are drawn within the frame budget too while the user moves
     // the view, and in full once the view has been still this long.
-    void setSettleTime(int ms);
+    void setSettleTime(int ms) { m_lines.setSettleTime(ms); }
     // Whether the last frame showed fewer layer lines than are visible: a
     // budgeted frame, or one of those that build the full detail when it
     // does not fit one frame; these go on by themselves until it is done.
-    bool isLineDetailPending() const { return m_bLineDetailPending; }
+    bool isLineDetailPending() const { return m_lines.isDetailPending(); }
     void updateObjectBuffers();
     // The object's meshes go up to the GPU on a worker thread from the next
     // frame on, instead of all in the frame that first draws them; each is
@@ -98,7 +98,7 @@ public:
     CLayerMesh* getLayerMeshView() const { return m_pLayerMesh; }
     CTopLayerMesh* getTopLayerView() const { return m_pTopLayerMesh; }
     CTopLayerMesh* getSecondTopLayerView() const { return m_pSecondTopLayerMesh; }
-    CLayerLineArray* getLineView() const { return m_pLineView; }
+    CLayerLineArray* getLineView() const { return m_lines.lines(); }
 
     CPrintableObject* getCurrentObject() const { return m_pCurrentObject; }
     CPrintableObject* getMergePartner() const { return m_pMergePartner; }
@@ -116,8 +116,8 @@ public:
         return m_frameClock.nsecsElapsed() - m_iLastFrameEndNs >= factor * m_iLastFrameNs;
     }
     SupportControl getSupportControlType() const { return m_supportControl; }
-    CPrintableObject* getHoveredObject() const { return m_pHoveredObject; }
-    CSupportObject* getHoveredRod() const { return m_pHoveredRod; }
+    CPrintableObject* getHoveredObject() const { return m_pointer.hoveredObject(); }
+    CSupportObject* getHoveredRod() const { return m_pointer.hoveredRod(); }
     // Position x, position y and half the height of the current object; zeros without one.
     void getCurrentObjectCenter(float* x, float* y, float* z) const;
 
@@ -140,14 +140,14 @@ public:
     // the view's own, never shown, one pass per event-loop turn: software
     // GL makes its code for each on first use.
     void warmUp();
-    bool isWarmedUp() const { return m_iWarmUpStep == kWarmUpDone; }
+    bool isWarmedUp() const { return m_warmUp.isDone(); }
     // Frames show the object's mesh: its upload has ended, or the kept
     // layer is a worker's picture of it.
     bool showsMesh(const mesh* m) const;
     // The matrices and viewport of the last camera set-up (column-major).
-    const float* getModelviewMatrix() const { return m_modelview; }
-    const float* getProjectionMatrix() const { return m_projection; }
-    const int* getViewport() const { return m_viewport; }
+    const float* getModelviewMatrix() const { return m_camera.modelview(); }
+    const float* getProjectionMatrix() const { return m_camera.projection(); }
+    const int* getViewport() const { return m_camera.viewport(); }
 
     bool isInsidePlatform(CPrintableObject* obj) const;
     void drawObject(CPrintableObject* obj, float brightness);
@@ -197,7 +197,7 @@ public slots:
     void setSupportControl(int type);
     void supportDone();
 
-protected:
+private:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -206,23 +206,14 @@ protected:
     // Picking passes of the frame: one pixel under the last cursor position.
     void pickObject();
     void pickSupport();
-    // The pixel the picks read (y from the bottom); false when the cursor is
-    // outside the window or no mouse event came yet.
-    bool pickPixel(int* x, int* y) const;
     // Scissors the passes to the pick pixel; objects whose box misses it are skipped.
     bool boxCoversPixel(CPrintableObject* obj, int x, int y) const;
-    // Whether the window box of the plate-space box lo-hi covers the pixel.
-    bool boxCoversPixel(const glm::vec3& lo, const glm::vec3& hi, int x, int y) const;
     // Where the object's rods stand: their model-space vertices plus this.
     static glm::vec3 rodBase(CPrintableObject* obj);
     unsigned int readPickId(int x, int y) const;
     // The objects' depth at a window pixel (y from the bottom), drawn anew for this read.
     float depthAt(int x, int y);
-    void getScreenRay(int x, int y, float nearPoint[3], float farPoint[3]) const;
-    // Where the cursor ray of (x, y) meets the plate plane z = 0.
-    glm::vec3 platePoint(int x, int y) const;
     void panView(int x, int y, bool invert);
-    float getPlateSpan(int x1, int y1, int x2, int y2) const;
     void editSupport(int phase);
     void editSupportIfActive(int phase);
     void updateRodPreview(int x, int y);
@@ -257,8 +248,6 @@ protected:
 
     bool loadShaders();
     void deleteShaders();
-    // Identity, then the view's perspective for a window of w x h.
-    void loadProjection(int w, int h);
     void setupCamera(bool withBackground);
     void setCameraPreset(int elevation, float rotationY, float rotationZ);
     void zoomBy(float factor);
@@ -273,8 +262,6 @@ protected:
     // Starts the fills of new buffers, but a big one's first picture comes
     // due before its fill; ends the uploads of filled ones.
     void prepareNewBuffers();
-    // A mesh whose first draw, not begun, goes to a worker's picture.
-    bool takesPicture(const mesh* m) const;
     // How drawObject draws a mesh now: in full, from what stands in for it
     // while it cannot be drawn itself yet, or not at all.
     enum class MeshDrawing : char { Nothing, StandIn, Full };
@@ -311,26 +298,7 @@ protected:
     bool isSelected(CPrintableObject* obj) const { return obj == m_pCurrentObject || m_selection.contains(obj); }
     void drawXRayCounts();
     void drawLayerMeshes();
-    void drawLayerLines();
-    // The full detail of count line vertices from the offscreen picture, a
-    // piece more each frame; false when it is drawn directly instead (it
-    // fits the frame, or the picture cannot be had).
-    bool drawLineImage(int count);
-    // What a line vertex costs to draw, as last seen.
-    double lineNsPerVertex() const;
-    // The line vertices a frame may draw besides its other parts.
-    int lineBudget() const;
-    // Draws count vertices from first, waits for GL and counts them and
-    // their time to this frame's; the vertices drawn.
-    int drawLineStep(int first, int count);
-    // Draws the ranges in order, step by step, until line time budgetNs is
-    // spent; the vertices drawn.
-    int drawLineRanges(const std::vector<LayerLineBuffer::Range>& ranges, double budgetNs);
-    // The next piece of the full picture, drawn in buffer order.
-    void drawLineDetailPiece(double budgetNs);
-    // Between frames, while the view is still: the next piece of the full
-    // picture, with all of a frame's time for lines; a frame to show it once
-    // it is complete.
+    // Between frames, while the view shows layer lines: the next piece of their full picture.
     void buildLineDetail();
     void drawPlatform();
     void drawRodPreview();
@@ -372,7 +340,6 @@ protected:
     void refreshMeshBuffer(mesh* m, bool plateSpace);
     void refreshObjectBuffers(CPrintableObject* obj);
     void setOverhangUniforms(CPrintableObject* obj);
-    void releaseLineBuffer();
     // The user moves the view: budgeted layer-line frames until it settles.
     void noteInteraction();
     // Starts the warm-up asked for once a frame has set GL up.
@@ -392,7 +359,6 @@ protected:
     CLayerMesh* m_pLayerMesh = nullptr;
     CTopLayerMesh* m_pTopLayerMesh = nullptr;
     CTopLayerMesh* m_pSecondTopLayerMesh = nullptr;
-    CLayerLineArray* m_pLineView = nullptr;
     ViewMode m_viewMode = ViewNormal;
     bool m_bRotationMode = false;
     bool m_bTranslationMode = false;
@@ -400,25 +366,12 @@ protected:
     // A value was typed or dragged in since the transform tool opened.
     bool m_bEditedInTool = false;
     bool m_bSupportMode = false;
-    bool m_bRectZoomMode = false;
     SupportControl m_supportControl = SupportNoTool;
     CProfile* m_pProfile = nullptr;
-    float m_fPlatformWidth = 225.0f;
-    float m_fPlatformDepth = 203.0f;
-    float m_fPlatformHeight = 220.0f;
-    float m_fRotationZ = 210.0f;
-    float m_fRotationY = 0.0f;
-    int m_iElevation = 60;
-    float m_fDistance = 297.68161f;
-    float m_fPanX = 0.0f;
-    float m_fPanY = 0.0f;
-    int m_viewport[4] = {0, 0, 0, 0};
-    float m_modelview[16] = {};
-    float m_projection[16] = {};
-    CPrintableObject* m_pHoveredObject = nullptr;
+    PlateSize m_plate;
+    ViewCamera m_camera;
     CPrintableObject* m_pCurrentObject = nullptr;
     CPrintableObject* m_pMergePartner = nullptr;
-    CSupportObject* m_pHoveredRod = nullptr;
     CSupportRodPreview* m_pRodPreview = nullptr;
     bool m_bRodPointFound = false;
     QGLShaderProgram* m_pObjectProgram = nullptr;
@@ -437,86 +390,32 @@ protected:
     objectRotater* m_pRotater = nullptr;
     QTimer* m_pRepaintTimer = nullptr;
     QColor m_modelColors[5];
-    QRect m_zoomRect;
     bool m_bEditLocked = false;
     QElapsedTimer m_frameClock;
     qint64 m_iLastFrameEndNs = 0;
     qint64 m_iLastFrameNs = 0;
-    bool m_bDrawingBudgeted = false;
-    bool m_bInteracting = false;
-    QTimer* m_pSettleTimer = nullptr;
-    QTimer* m_pLineDetailTimer = nullptr;
+    LayerLineDrawing m_lines{this, m_frameClock, [this] { buildLineDetail(); }};
     QTimer* m_pPictureStartTimer = nullptr;
-    // What a frame drawing layer lines may take, whatever else it draws.
-    double m_fFrameBudgetNs = 50e6;
-    // What a layer-line vertex cost in the last step of lines drawn, and
-    // what the last layer-line frame spent besides its lines: picks,
-    // backdrop, picture copy, platform, caption and the swap.
-    double m_fLineNsPerVertex = 0;
-    double m_fFrameRestNs = 0;
-    // This frame's lines and the time they took, GL's work included.
-    qint64 m_iLineVerticesDrawn = 0;
-    qint64 m_iLineNs = 0;
-    // The fewest line vertices a frame draws, whatever its budget.
-    int m_iLineStepMin = 2048;
     bool m_bObjectMovedByMouse = false;
     QVector<CPrintableObject*> m_selection;
-    int m_iLastX = -1;
-    int m_iLastY = -1;
-    CPrintableObject* m_pPressedObject = nullptr;
-    CSupportObject* m_pPressedRod = nullptr;
-    CPrintableObject* m_pSupportTarget = nullptr;
-    bool m_bRightButtonPressed = false;
-    bool m_bViewMoved = false;
-    bool m_bObjectDragged = false;
+    ViewPointer m_pointer;
+    ZoomRectangle m_zoom;
     uint m_iMultiplyCounter = 0;
     QVector<glm::vec3> m_splitVertices;
     QVector<int> m_splitBoundaries;
 
-    LayerLineBuffer m_lineBuffer;
-    LayerLineImage m_lineImage;
-    bool m_bLineDetailPending = false;
-    // The last frame drew fewer of all the layer lines than it meant to.
-    bool m_bLineDrawCut = false;
     SilhouetteOutline m_outline;
-    // Those of the outline's kept mask and of the last pick.
+    // That of the outline's kept mask.
     DrawStamp m_outlineStamp;
-    DrawStamp m_pickStamp;
-    DrawStamp m_rodPickStamp;
     // Rods built aside and copied to the GPU ask for a frame.
     RodBatches m_rodBatches{this, [this] { update(); }};
-    // Stencil bits of a kept object layer: any object, and a selected one.
-    static constexpr GLuint kObjectBit = 1;
-    static constexpr GLuint kSelectedBit = 2;
-    // The plate with the objects (without their rods) of an earlier frame.
-    KeptLayer m_objectLayer;
-    DrawStamp m_objectLayerStamp;
-    // Meshes whose first picture a worker draws: no frame draws them until
-    // that picture is the kept layer.
-    PlatePicture m_platePicture;
-    QSet<const mesh*> m_pictureDue;
-    // Meshes not yet drawable that the kept layer shows from a worker's picture.
-    QSet<const mesh*> m_pictureShown;
-    // First draws of at least this many vertices go to a worker's picture.
-    int m_iPictureFromVertices = 200000;
+    ObjectLayer m_objectLayer;
+    MeshPictures m_pictures;
     // Meshes of at least this many vertices are drawn from a coarse copy
     // until they can be drawn themselves; smaller ones from their arrays.
     int m_iCoarseFromVertices = 200000;
     CoarseMeshes m_coarseMeshes{this, [this] { update(); }};
-    // This frame's objects came through the kept layer, the selected ones
-    // marked in its stencil.
-    bool m_bSelectionInStencil = false;
     bool m_bGLInitialized = false;
-    // The warm-up: not asked for, asked for, the next pass, or done.
-    static constexpr int kNoWarmUp = -1;
-    static constexpr int kWarmUpAsked = -3;
-    static constexpr int kWarmUpDone = -2;
-    int m_iWarmUpStep = kNoWarmUp;
-    scene* m_pWarmUpPlate = nullptr;
-    PlatePicture m_warmUpPicture;
-    // The renderer keeps the back buffer when it shows a frame, and the
-    // last frame is there whole, for a window of that size.
-    bool m_bBackBufferKept = false;
-    bool m_bFrameInBackBuffer = false;
-    QSize m_frameSize;
+    ViewWarmUp m_warmUp;
+    KeptFrame m_keptFrame;
 };

@@ -287,7 +287,7 @@ void GLWidget::toMax()
 {
     if (!m_pCurrentObject)
         return;
-    m_pCurrentObject->scaleToMax(glm::vec3(m_fPlatformWidth, m_fPlatformDepth, m_fPlatformHeight));
+    m_pCurrentObject->scaleToMax(glm::vec3(m_plate.width, m_plate.depth, m_plate.height));
     float c[3], sx, sy, sz;
     objectCenter(m_pCurrentObject, c);
     m_pCurrentObject->getSize(&sx, &sy, &sz);
@@ -308,23 +308,15 @@ void GLWidget::objectLeaving(CPrintableObject* obj)
     // A later object may take its address.
     forgetKeptPasses();
     for (int i = 0; i < obj->getMeshCount(); ++i) {
-        m_pictureDue.remove(obj->getMesh(i));
-        m_pictureShown.remove(obj->getMesh(i));
+        m_pictures.forget(obj->getMesh(i));
         m_coarseMeshes.forget(obj->getMesh(i));
     }
     m_rodBatches.forget(obj);
     m_selection.removeAll(obj);
-    for (CPrintableObject** p :
-         {&m_pHoveredObject, &m_pCurrentObject, &m_pPressedObject, &m_pMergePartner, &m_pSupportTarget})
+    for (CPrintableObject** p : {&m_pCurrentObject, &m_pMergePartner})
         if (*p == obj)
             *p = nullptr;
-    for (int i = 0; i < obj->getSupportCount(); ++i) {
-        CSupportObject* rod = obj->getSupport(i);
-        if (m_pHoveredRod == rod)
-            m_pHoveredRod = nullptr;
-        if (m_pPressedRod == rod)
-            m_pPressedRod = nullptr;
-    }
+    m_pointer.forget(obj);
 }
 
 void GLWidget::deleteModel()
@@ -338,7 +330,7 @@ void GLWidget::deleteModel()
         m_pScene->removeObject(m_pCurrentObject, false);
     }
     m_pCurrentObject = nullptr;
-    m_pHoveredObject = nullptr;
+    m_pointer.setHoveredObject(nullptr);
     update();
     emit ChangeModelIndex(-1);
     m_pScene->profileChanged();
@@ -352,7 +344,7 @@ void GLWidget::clearPlatform()
     emit ChangeModel(ClearPlatform, 0, 0, 0, 0, nullptr);
     m_pScene->clear();
     m_pCurrentObject = nullptr;
-    m_pHoveredObject = nullptr;
+    m_pointer.setHoveredObject(nullptr);
     update();
     emit ChangeModelIndex(-1);
     m_pScene->profileChanged();
@@ -367,7 +359,7 @@ void GLWidget::mergeModel(bool bFromMenu)
     emit ChangeModel(bFromMenu ? Merge : MergeReplacingLast, 0, 0, 0, 0, nullptr);
     if (m_pCurrentObject && m_pMergePartner)
         m_pScene->mergeObjects(m_pMergePartner, m_pCurrentObject);
-    m_pHoveredObject = nullptr;
+    m_pointer.setHoveredObject(nullptr);
     updateObjectBuffers();
     update();
     emit ChangeModelIndex(-1);
@@ -379,12 +371,12 @@ void GLWidget::mergeModels()
     if (!canMerge())
         return;
     m_pMergePartner = nullptr;
-    const bool hoveredSelected = m_pHoveredObject && m_selection.contains(m_pHoveredObject);
+    const bool hoveredSelected = m_pointer.hoveredObject() && m_selection.contains(m_pointer.hoveredObject());
     if (hoveredSelected) {
-        m_pMergePartner = m_pHoveredObject;
-        m_selection.removeAll(m_pHoveredObject);
+        m_pMergePartner = m_pointer.hoveredObject();
+        m_selection.removeAll(m_pointer.hoveredObject());
     }
-    if (!hoveredSelected || m_pHoveredObject == m_pCurrentObject) {
+    if (!hoveredSelected || m_pointer.hoveredObject() == m_pCurrentObject) {
         if (!m_pMergePartner)
             m_pMergePartner = m_pCurrentObject;
         if (!m_selection.isEmpty())
@@ -522,7 +514,7 @@ void GLWidget::applySplitResult(CPrintableObject* obj)
         objects.append(parts.at(i));
     }
     m_pCurrentObject = nullptr;
-    m_pHoveredObject = nullptr;
+    m_pointer.setHoveredObject(nullptr);
     update();
     emit ChangeModelIndex(-1);
     updateObjectBuffers();
@@ -555,7 +547,7 @@ void GLWidget::setSupportControl(int type)
         return;
     }
     // The rods under the cursor are gone.
-    m_pHoveredRod = m_pPressedRod = nullptr;
+    m_pointer.forgetRods();
     m_supportControl = SupportNoTool;
     updateGL();
 }

@@ -154,13 +154,11 @@ void GLWidget::paintGL()
             view->m_iLastFrameNs = view->m_iLastFrameEndNs - start;
         }
     } frameTimer{this};
-    m_bLineDetailPending = false;
     // The GPU copy of line-view arrays released or reserved anew goes at once.
-    if (!m_lineBuffer.isCurrentFor(m_pLineView))
-        m_lineBuffer.release();
+    m_lines.beginFrame();
     // The picture's targets stay for the next data while the view shows layer lines.
     if (m_viewMode != ViewLayerLines)
-        m_lineImage.release();
+        m_lines.releaseImage();
     setupCamera(false);
     prepareNewBuffers();
     pickObject();
@@ -181,7 +179,7 @@ void GLWidget::paintGL()
         glPopMatrix();
     } else if (m_viewMode == ViewLayerLines) {
         glPushMatrix();
-        drawLayerLines();
+        m_lines.draw(m_bShadersReady, m_camera);
         glPopMatrix();
     } else {
         drawObjectPass();
@@ -235,7 +233,7 @@ void GLWidget::drawObject(CPrintableObject* obj, float brightness)
     for (int i = 0; i < obj->getMeshCount(); ++i) {
         mesh* part = obj->getMesh(i);
         // A mesh due in a worker's picture waits for it, its buffer unfilled.
-        CVertexBuffer* buffer = m_pictureDue.contains(part) ? nullptr : meshBuffer(part, false);
+        CVertexBuffer* buffer = m_pictures.isDue(part) ? nullptr : meshBuffer(part, false);
         StoredArrays standInArrays;
         std::shared_ptr<const void> held;
         if (!buffer || buffer->isUploadPending()) {
@@ -298,8 +296,8 @@ bool GLWidget::isInsidePlatform(CPrintableObject* obj) const
     float x, y, sx, sy, sz;
     obj->getPosition(&x, &y);
     obj->getSize(&sx, &sy, &sz);
-    const float w = m_fPlatformWidth / 2, d = m_fPlatformDepth / 2;
-    return !(x - sx / 2 < -w || x + sx / 2 > w || y - sy / 2 < -d || y + sy / 2 > d || sz > m_fPlatformHeight);
+    const float w = m_plate.width / 2, d = m_plate.depth / 2;
+    return !(x - sx / 2 < -w || x + sx / 2 > w || y - sy / 2 < -d || y + sy / 2 > d || sz > m_plate.height);
 }
 
 void GLWidget::drawRodPreview()
@@ -324,7 +322,7 @@ void GLWidget::drawRodPreview()
 
 void GLWidget::drawPlatform()
 {
-    const float W = m_fPlatformWidth, D = m_fPlatformDepth, H = m_fPlatformHeight;
+    const float W = m_plate.width, D = m_plate.depth, H = m_plate.height;
     glPushMatrix();
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_BLEND);
@@ -448,8 +446,9 @@ void GLWidget::drawFootprints()
 
 QRect GLWidget::selectionArea() const
 {
-    const QRect window(m_viewport[0], m_viewport[1], m_viewport[2], m_viewport[3]);
-    const glm::mat4 mvp = glm::make_mat4(m_projection) * glm::make_mat4(m_modelview);
+    const int* viewport = m_camera.viewport();
+    const QRect window(viewport[0], viewport[1], viewport[2], viewport[3]);
+    const glm::mat4 mvp = glm::make_mat4(m_camera.projection()) * glm::make_mat4(m_camera.modelview());
     float lo[2] = {1e30f, 1e30f}, hi[2] = {-1e30f, -1e30f};
     QVector<CPrintableObject*> objects = m_selection;
     objects.append(m_pCurrentObject);
@@ -463,7 +462,7 @@ QRect GLWidget::selectionArea() const
             if (clip.w <= 0.0f)
                 return window;
             for (int k = 0; k < 2; ++k) {
-                const float w = m_viewport[k] + (clip[k] / clip.w + 1) / 2 * m_viewport[k + 2];
+                const float w = viewport[k] + (clip[k] / clip.w + 1) / 2 * viewport[k + 2];
                 lo[k] = std::min(lo[k], w);
                 hi[k] = std::max(hi[k], w);
             }
@@ -481,16 +480,15 @@ QRect GLWidget::selectionArea() const
 void GLWidget::forgetKeptPasses()
 {
     m_outlineStamp.clear();
-    m_pickStamp.clear();
-    m_rodPickStamp.clear();
-    m_objectLayerStamp.clear();
-    m_platePicture.cancel();
+    m_pointer.forgetPicks();
+    m_objectLayer.forget();
+    m_pictures.picture().cancel();
 }
 
 DrawStamp GLWidget::selectionStamp() const
 {
     DrawStamp stamp;
-    stamp.addCamera(m_modelview, m_projection, m_viewport);
+    m_camera.stamp(&stamp);
     addDrawnObject(&stamp, m_pCurrentObject);
     for (CPrintableObject* obj : m_selection)
         if (obj != m_pCurrentObject)
@@ -541,10 +539,11 @@ void GLWidget::drawSelectionOutline()
     };
     // The mask of an unchanged selection seen by an unchanged camera is kept;
     // else it comes from the objects' stencil where that marks the selection.
-    const QSize size(m_viewport[2], m_viewport[3]);
+    const QSize size = m_camera.viewportSize();
     bool painted = m_bShadersReady && selectionStamp().matches(m_outlineStamp) && m_outline.paint(halo);
-    if (!painted && m_bShadersReady && m_bSelectionInStencil
-        && m_outline.maskFromStencil(context(), size, selectionArea(), m_objectLayer.depthStencil(), kSelectedBit)) {
+    if (!painted && m_bShadersReady && m_objectLayer.isSelectionInStencil()
+        && m_outline.maskFromStencil(context(), size, selectionArea(), m_objectLayer.depthStencil(),
+                                     ObjectLayer::kSelectedBit)) {
         painted = m_outline.paint(halo);
         m_outlineStamp = selectionStamp();
     }
@@ -602,7 +601,7 @@ void GLWidget::drawLayerMeshes()
 
 void GLWidget::setCurrentLayer(int layer, bool countOnly)
 {
-    m_pLineView->setVisibleLayer(layer);
+    m_lines.lines()->setVisibleLayer(layer);
     for (CLayerMesh* view : {static_cast<CLayerMesh*>(m_pLayerMesh), static_cast<CLayerMesh*>(m_pTopLayerMesh)}) {
         CVertexBuffer* buffer = view->getVertexBuffer();
         if (!buffer)
@@ -620,20 +619,32 @@ void GLWidget::setCurrentLayer(int layer, bool countOnly)
     update();
 }
 
+void GLWidget::noteInteraction()
+{
+    if (m_viewMode != ViewLayerLines)
+        return;
+    m_lines.noteInteraction();
+}
+
+void GLWidget::buildLineDetail()
+{
+    if (m_viewMode != ViewLayerLines)
+        return;
+    m_lines.buildDetail(&m_keptFrame);
+}
+
 void GLWidget::drawAxes()
 {
     const int w = width(), h = height();
     glViewport(4 * w / 5, 0, w / 5, h / 5);
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
-    loadProjection(w, h);
+    ViewCamera::loadProjection(w, h, m_plate);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadIdentity();
     glTranslatef(0, 0, -1.5f);
-    glRotatef(-float(m_iElevation), 1, 0, 0);
-    glRotatef(m_fRotationY, 0, 1, 0);
-    glRotatef(m_fRotationZ, 0, 0, 1);
+    m_camera.turn();
     glLineWidth(2);
     const QFont font("helvetica", 8, 75, true);
     const struct

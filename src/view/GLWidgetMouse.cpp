@@ -14,11 +14,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
-#include <glm/gtc/type_ptr.hpp>
-#include <glm/mat4x4.hpp>
-
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -33,14 +29,6 @@ void pickColour(unsigned id)
 
 // ---- picking
 
-bool GLWidget::pickPixel(int* x, int* y) const
-{
-    const int h = m_viewport[3];
-    *x = m_iLastX;
-    *y = h - m_iLastY;
-    return m_iLastX >= 0 && *x < m_viewport[2] && *y >= 0 && *y < h;
-}
-
 bool GLWidget::boxCoversPixel(CPrintableObject* obj, int x, int y) const
 {
     float px, py, sx, sy, sz;
@@ -48,27 +36,8 @@ bool GLWidget::boxCoversPixel(CPrintableObject* obj, int x, int y) const
     obj->getSize(&sx, &sy, &sz);
     // Rods stand inside the footprint; the margin covers their radius.
     const float m = 2.0f;
-    return boxCoversPixel(glm::vec3(px - sx / 2 - m, py - sy / 2 - m, -m),
-                          glm::vec3(px + sx / 2 + m, py + sy / 2 + m, sz + m), x, y);
-}
-
-bool GLWidget::boxCoversPixel(const glm::vec3& box0, const glm::vec3& box1, int x, int y) const
-{
-    const glm::mat4 mvp = glm::make_mat4(m_projection) * glm::make_mat4(m_modelview);
-    float lo[2] = {1e30f, 1e30f}, hi[2] = {-1e30f, -1e30f};
-    for (int c = 0; c < 8; ++c) {
-        const glm::vec4 clip =
-            mvp * glm::vec4(c & 1 ? box1.x : box0.x, c & 2 ? box1.y : box0.y, c & 4 ? box1.z : box0.z, 1.0f);
-        if (clip.w <= 0.0f)
-            return true;
-        const float wx = m_viewport[0] + (clip.x / clip.w + 1) / 2 * m_viewport[2];
-        const float wy = m_viewport[1] + (clip.y / clip.w + 1) / 2 * m_viewport[3];
-        lo[0] = std::min(lo[0], wx);
-        lo[1] = std::min(lo[1], wy);
-        hi[0] = std::max(hi[0], wx);
-        hi[1] = std::max(hi[1], wy);
-    }
-    return x + 1 >= lo[0] && x <= hi[0] && y + 1 >= lo[1] && y <= hi[1];
+    return m_camera.boxCoversPixel(glm::vec3(px - sx / 2 - m, py - sy / 2 - m, -m),
+                                   glm::vec3(px + sx / 2 + m, py + sy / 2 + m, sz + m), x, y);
 }
 
 unsigned int GLWidget::readPickId(int x, int y) const
@@ -82,9 +51,8 @@ unsigned int GLWidget::readPickId(int x, int y) const
 DrawStamp GLWidget::pickStamp() const
 {
     DrawStamp stamp;
-    stamp.addCamera(m_modelview, m_projection, m_viewport);
-    stamp.add(m_iLastX);
-    stamp.add(m_iLastY);
+    m_camera.stamp(&stamp);
+    m_pointer.stamp(&stamp);
     stamp.add(m_viewMode);
     stamp.add(m_pScene);
     for (int i = 0; m_pScene && i < m_pScene->getObjectCount(); ++i)
@@ -95,10 +63,10 @@ DrawStamp GLWidget::pickStamp() const
 void GLWidget::pickObject()
 {
     // Neither the cursor, the camera nor the objects moved: the last pick stands.
-    if (pickStamp().matches(m_pickStamp))
+    if (m_pointer.objectPickStands(pickStamp()))
         return;
     int x, y;
-    const bool inside = pickPixel(&x, &y);
+    const bool inside = m_pointer.pickPixel(m_camera, &x, &y);
     glDisable(GL_DITHER);
     glEnable(GL_SCISSOR_TEST);
     glScissor(std::max(x, 0), std::max(y, 0), 1, 1);
@@ -114,19 +82,20 @@ void GLWidget::pickObject()
             drawObject(obj, 0);
         }
     }
-    if (m_iLastX >= 0 && m_pScene) {
+    if (m_pointer.x() >= 0 && m_pScene) {
         const unsigned id = inside ? readPickId(x, y) : kNoId;
-        m_pHoveredObject = !layerMode && int(id) < m_pScene->getObjectCount() ? m_pScene->getObject(int(id)) : nullptr;
+        m_pointer.setHoveredObject(!layerMode && int(id) < m_pScene->getObjectCount() ? m_pScene->getObject(int(id))
+                                                                                      : nullptr);
     }
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DITHER);
-    m_pickStamp = pickStamp();
+    m_pointer.keepObjectPick(pickStamp());
 }
 
 DrawStamp GLWidget::rodPickStamp() const
 {
     DrawStamp stamp = pickStamp();
-    stamp.add(m_pHoveredObject);
+    stamp.add(m_pointer.hoveredObject());
     for (int i = 0; m_pScene && i < m_pScene->getObjectCount(); ++i) {
         const CPrintableObject* obj = m_pScene->getObject(i);
         stamp.add(obj->supportRevision());
@@ -139,13 +108,12 @@ void GLWidget::pickSupport()
 {
     // Neither the cursor, the camera, the objects nor their rods changed: the last pick stands.
     const DrawStamp stamp = rodPickStamp();
-    if (stamp.matches(m_rodPickStamp))
+    if (m_pointer.rodPickStands(stamp))
         return;
-    m_rodPickStamp = stamp;
-    m_pHoveredRod = nullptr;
-    m_pSupportTarget = m_pHoveredObject;
+    m_pointer.keepRodPick(stamp);
+    m_pointer.setHoveredRod(nullptr, m_pointer.hoveredObject());
     int x, y;
-    if (!m_pScene || isLayerViewMode(m_viewMode) || !pickPixel(&x, &y))
+    if (!m_pScene || isLayerViewMode(m_viewMode) || !m_pointer.pickPixel(m_camera, &x, &y))
         return;
     glDisable(GL_DITHER);
     glEnable(GL_SCISSOR_TEST);
@@ -165,7 +133,7 @@ void GLWidget::pickSupport()
                 continue;
             glm::vec3 lo, hi;
             rods->box(j, &lo, &hi);
-            if (!boxCoversPixel(base + lo, base + hi, x, y))
+            if (!m_camera.boxCoversPixel(base + lo, base + hi, x, y))
                 continue;
             if (!drawn)
                 glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -177,8 +145,7 @@ void GLWidget::pickSupport()
             continue;
         const unsigned id = readPickId(x, y);
         if (int(id) < rods->rodCount()) {
-            m_pHoveredRod = obj->getSupport(obj->indexOfSupport(rods->rods().at(int(id))));
-            m_pSupportTarget = obj;
+            m_pointer.setHoveredRod(obj->getSupport(obj->indexOfSupport(rods->rods().at(int(id)))), obj);
             break;
         }
     }
@@ -210,34 +177,11 @@ float GLWidget::depthAt(int x, int y)
 
 // ---- plate geometry
 
-void GLWidget::getScreenRay(int x, int y, float nearPoint[3], float farPoint[3]) const
-{
-    const float wy = float(m_viewport[1] + m_viewport[3] - y);
-    unProject(float(x), wy, -1, m_modelview, m_projection, m_viewport, nearPoint);
-    unProject(float(x), wy, 1, m_modelview, m_projection, m_viewport, farPoint);
-}
-
-glm::vec3 GLWidget::platePoint(int x, int y) const
-{
-    float n[3] = {0, 0, 0}, f[3] = {0, 0, 0};
-    getScreenRay(x, y, n, f);
-    const glm::vec3 a(n[0], n[1], n[2]), b(f[0], f[1], f[2]);
-    const float t = a.z / (b.z - a.z);
-    return a - t * (b - a);
-}
-
 void GLWidget::panView(int x, int y, bool invert)
 {
     const float s = invert ? -1.0f : 1.0f;
-    const glm::vec3 d = platePoint(m_iLastX, m_iLastY) - platePoint(x, y);
-    m_fPanX += s * d.x;
-    m_fPanY += s * d.y;
-}
-
-float GLWidget::getPlateSpan(int x1, int y1, int x2, int y2) const
-{
-    const glm::vec3 v = platePoint(x2, y2) - platePoint(x1, y1);
-    return std::max(std::fabs(std::trunc(v.x)), std::fabs(std::trunc(v.y)));
+    const glm::vec3 d = m_camera.platePoint(m_pointer.x(), m_pointer.y()) - m_camera.platePoint(x, y);
+    m_camera.panBy(s * d.x, s * d.y);
 }
 
 int GLWidget::actionMask(int buttons, Qt::KeyboardModifiers modifiers) const
@@ -249,7 +193,7 @@ int GLWidget::actionMask(int buttons, Qt::KeyboardModifiers modifiers) const
 
 void GLWidget::editSupport(int phase)
 {
-    if (!m_pSupportTarget)
+    if (!m_pointer.supportTarget())
         return;
     if (phase == 1) {
         updateObjectBuffers();
@@ -258,19 +202,19 @@ void GLWidget::editSupport(int phase)
     }
     if (m_supportControl == SupportRemoveRod) {
         // A click beside the rods removes nothing.
-        if (!m_pHoveredRod)
+        if (!m_pointer.hoveredRod())
             return;
-        emit ChangeSupport(false, m_pSupportTarget, m_pHoveredRod);
-        if (m_pSupportTarget)
-            m_pSupportTarget->removeSupport(m_pHoveredRod);
-        m_pHoveredRod = m_pPressedRod = nullptr;
+        emit ChangeSupport(false, m_pointer.supportTarget(), m_pointer.hoveredRod());
+        if (m_pointer.supportTarget())
+            m_pointer.supportTarget()->removeSupport(m_pointer.hoveredRod());
+        m_pointer.forgetRods();
     } else if (m_supportControl == SupportAddRod) {
-        const int y = m_viewport[3] - m_iLastY;
-        const float depth = depthAt(m_iLastX, y);
+        const int y = m_camera.viewport()[3] - m_pointer.y();
+        const float depth = depthAt(m_pointer.x(), y);
         float p[3] = {0, 0, 0};
-        unProject(float(m_iLastX), float(y), depth, m_modelview, m_projection, m_viewport, p);
-        CSupportObject* rod = m_pSupportTarget->addSupportAt(p[0], p[1], p[2], m_pProfile);
-        emit ChangeSupport(true, m_pSupportTarget, rod);
+        m_camera.unproject(float(m_pointer.x()), float(y), depth, p);
+        CSupportObject* rod = m_pointer.supportTarget()->addSupportAt(p[0], p[1], p[2], m_pProfile);
+        emit ChangeSupport(true, m_pointer.supportTarget(), rod);
         if (m_pScene)
             m_pScene->placeObject(m_pCurrentObject);
     }
@@ -284,14 +228,14 @@ void GLWidget::editSupportIfActive(int phase)
 
 void GLWidget::updateRodPreview(int x, int y)
 {
-    if (!m_pSupportTarget || !m_pRodPreview)
+    if (!m_pointer.supportTarget() || !m_pRodPreview)
         return;
-    const int wy = m_viewport[3] - y;
+    const int wy = m_camera.viewport()[3] - y;
     const float depth = depthAt(x, wy);
     float p[3] = {0, 0, 0};
-    unProject(float(x), float(wy), depth, m_modelview, m_projection, m_viewport, p);
+    m_camera.unproject(float(x), float(wy), depth, p);
     glm::vec4 hit;
-    m_bRodPointFound = m_pSupportTarget->findSupportPoint(p[0], p[1], p[2], &hit);
+    m_bRodPointFound = m_pointer.supportTarget()->findSupportPoint(p[0], p[1], p[2], &hit);
     if (m_bRodPointFound)
         m_pRodPreview->setPoint(hit);
     if (m_pRodPreview->getMesh()->getVertexBuffer())
@@ -300,7 +244,7 @@ void GLWidget::updateRodPreview(int x, int y)
 
 void GLWidget::updateRodPreviewIfActive(int x, int y)
 {
-    if (m_bSupportMode && m_pSupportTarget)
+    if (m_bSupportMode && m_pointer.supportTarget())
         updateRodPreview(x, y);
 }
 
@@ -309,17 +253,15 @@ void GLWidget::updateRodPreviewIfActive(int x, int y)
 void GLWidget::mousePressEvent(QMouseEvent* event)
 {
     noteInteraction();
-    m_iLastX = qRound(event->localPos().x());
-    m_iLastY = qRound(event->localPos().y());
-    m_pPressedObject = m_pHoveredObject;
-    m_pPressedRod = m_pHoveredRod;
+    m_pointer.moveTo(qRound(event->localPos().x()), qRound(event->localPos().y()));
+    m_pointer.press();
     // Rods are edited by the left button alone: other presses start camera turns.
     if (m_bSupportMode && !m_bEditLocked && event->button() == Qt::LeftButton)
         editSupport(0);
     const int mask = actionMask(int(event->buttons()), event->modifiers());
-    m_pMergePartner = m_pHoveredObject;
-    if (m_pHoveredObject && (mask & (8 | 128)) && !m_bEditLocked && !m_bSupportMode) {
-        changeCurrentObject(m_pHoveredObject);
+    m_pMergePartner = m_pointer.hoveredObject();
+    if (m_pointer.hoveredObject() && (mask & (8 | 128)) && !m_bEditLocked && !m_bSupportMode) {
+        changeCurrentObject(m_pointer.hoveredObject());
         float x = 0, y = 0;
         if (m_pCurrentObject)
             m_pCurrentObject->getPosition(&x, &y);
@@ -332,7 +274,7 @@ void GLWidget::mousePressEvent(QMouseEvent* event)
         emit ChangeModel(Rotate, ax, ay, az, 'a', q);
         if (m_pCurrentObject) {
             float n[3], f[3], c[3];
-            getScreenRay(m_iLastX, m_iLastY, n, f);
+            m_camera.screenRay(m_pointer.x(), m_pointer.y(), n, f);
             getCurrentObjectCenter(&c[0], &c[1], &c[2]);
             m_pRotater->setCenter(c);
             m_pRotater->setAngles(int(ax), int(ay), int(az));
@@ -341,17 +283,17 @@ void GLWidget::mousePressEvent(QMouseEvent* event)
     }
     if (m_bScalingMode && m_pCurrentObject && (mask & 32) && !m_bEditLocked) {
         float n[3], f[3], sx, sy, sz;
-        getScreenRay(m_iLastX, m_iLastY, n, f);
+        m_camera.screenRay(m_pointer.x(), m_pointer.y(), n, f);
         m_pCurrentObject->getScale(&sx, &sy, &sz);
         emit ChangeModel(ChangeObject::Scale, sx, sy, sz, 'a', nullptr);
         // The drag goes on from the factors the object shows.
         m_pScaler->setScales(sx, sy, sz);
         m_pScaler->press(n, f);
     }
-    if (m_bRectZoomMode)
-        m_zoomRect = QRect(QPoint(m_iLastX, m_iLastY), QPoint(m_iLastX, m_iLastY));
+    if (m_zoom.isOn())
+        m_zoom.begin(QPoint(m_pointer.x(), m_pointer.y()));
     if (event->buttons() & Qt::RightButton)
-        m_bRightButtonPressed = true;
+        m_pointer.setRightPressOpen(true);
 }
 
 void GLWidget::mouseMoveEvent(QMouseEvent* event)
@@ -364,35 +306,33 @@ void GLWidget::mouseMoveEvent(QMouseEvent* event)
         noteInteraction();
     bool done = false;
     if ((mask & 1) && !m_bTranslationMode && !m_bRotationMode && !m_bScalingMode) {
-        if (m_bRectZoomMode && leftHeld) {
-            m_zoomRect.setBottomRight(QPoint(x, y));
+        if (m_zoom.isOn() && leftHeld) {
+            m_zoom.extendTo(QPoint(x, y));
             update();
             done = true;
-        } else if (!m_bRectZoomMode && !(m_pPressedObject && m_pPressedObject == m_pCurrentObject)) {
+        } else if (!m_zoom.isOn() && !(m_pointer.pressedObject() && m_pointer.pressedObject() == m_pCurrentObject)) {
             panView(x, y, false);
-            m_bViewMoved = true;
+            m_pointer.setViewMoved(true);
             update();
             done = true;
         }
-    } else if (leftHeld && m_bRectZoomMode) {
-        m_zoomRect.setBottomRight(QPoint(x, y));
+    } else if (leftHeld && m_zoom.isOn()) {
+        m_zoom.extendTo(QPoint(x, y));
         update();
         done = true;
     }
     if (!done && (mask & 2)) {
-        m_iElevation += m_iLastY - y;
-        m_bRightButtonPressed = false;
-        m_fRotationZ += float(x - m_iLastX);
-        m_iLastX = x;
-        m_iLastY = y;
-        m_bViewMoved = true;
+        m_camera.turnBy(m_pointer.y() - y, float(x - m_pointer.x()));
+        m_pointer.setRightPressOpen(false);
+        m_pointer.moveTo(x, y);
+        m_pointer.setViewMoved(true);
         update();
         done = true;
     }
     if (!done) {
         float n[3], f[3], c[3];
         if (m_bRotationMode && m_pCurrentObject) {
-            getScreenRay(m_iLastX, m_iLastY, n, f);
+            m_camera.screenRay(m_pointer.x(), m_pointer.y(), n, f);
             getCurrentObjectCenter(&c[0], &c[1], &c[2]);
             m_pRotater->setCenter(c);
             if (mask & 16) {
@@ -403,19 +343,19 @@ void GLWidget::mouseMoveEvent(QMouseEvent* event)
                 update();
             }
         } else if (m_bScalingMode && m_pCurrentObject) {
-            getScreenRay(m_iLastX, m_iLastY, n, f);
+            m_camera.screenRay(m_pointer.x(), m_pointer.y(), n, f);
             if (mask & 32) {
                 m_pScaler->drag(n, f);
                 updateGL();
             } else {
-                m_pScaler->setHoverPoint(m_iLastX, m_viewport[3] - m_iLastY);
+                m_pScaler->setHoverPoint(m_pointer.x(), m_camera.viewport()[3] - m_pointer.y());
                 update();
             }
         } else if (!m_bRotationMode && !m_bScalingMode && (mask & (8 | 128)) && m_pCurrentObject
-                   && m_pCurrentObject == m_pPressedObject && !m_bSupportMode) {
+                   && m_pCurrentObject == m_pointer.pressedObject() && !m_bSupportMode) {
             if (!m_bTranslationMode)
-                m_bObjectDragged = true;
-            const glm::vec3 d = platePoint(x, y) - platePoint(m_iLastX, m_iLastY);
+                m_pointer.setObjectDragged(true);
+            const glm::vec3 d = m_camera.platePoint(x, y) - m_camera.platePoint(m_pointer.x(), m_pointer.y());
             float px, py;
             m_pCurrentObject->getPosition(&px, &py);
             px += d.x;
@@ -427,9 +367,8 @@ void GLWidget::mouseMoveEvent(QMouseEvent* event)
             update();
         }
     }
-    m_iLastX = x;
-    m_iLastY = y;
-    if (m_bSupportMode && m_pSupportTarget)
+    m_pointer.moveTo(x, y);
+    if (m_bSupportMode && m_pointer.supportTarget())
         updateRodPreview(x, y);
 }
 
@@ -463,11 +402,11 @@ void GLWidget::mouseReleaseEvent(QMouseEvent* event)
             m_pScene->placeObject(m_pCurrentObject);
         }
         updateObjectBuffers();
-    } else if ((m_bTranslationMode || m_bObjectDragged) && m_pCurrentObject) {
-        m_bObjectDragged = false;
+    } else if ((m_bTranslationMode || m_pointer.hasDraggedObject()) && m_pCurrentObject) {
+        m_pointer.setObjectDragged(false);
         float px, py;
         m_pCurrentObject->getPosition(&px, &py);
-        const glm::vec3 d = platePoint(rx, ry) - platePoint(m_iLastX, m_iLastY);
+        const glm::vec3 d = m_camera.platePoint(rx, ry) - m_camera.platePoint(m_pointer.x(), m_pointer.y());
         px += d.x;
         py += d.y;
         bool drop = mask & 8;
@@ -491,32 +430,33 @@ void GLWidget::mouseReleaseEvent(QMouseEvent* event)
         updateObjectBuffers();
     }
     selectionStep(multipleSelection);
-    m_bViewMoved = false;
+    m_pointer.setViewMoved(false);
     if (m_bSupportMode)
         editSupport(1);
-    if (m_bRectZoomMode) {
+    if (m_zoom.isOn()) {
         zoomToRectangle();
-        m_zoomRect = QRect(0, 0, 0, 0);
+        m_zoom.clear();
         update();
     }
-    if (m_pCurrentObject && m_pCurrentObject == m_pHoveredObject && (event->buttons() & Qt::LeftButton)
-        && m_bRightButtonPressed) {
+    if (m_pCurrentObject && m_pCurrentObject == m_pointer.hoveredObject() && (event->buttons() & Qt::LeftButton)
+        && m_pointer.isRightPressOpen()) {
         m_pCurrentObject->selectNextMesh();
-        m_bRightButtonPressed = false;
+        m_pointer.setRightPressOpen(false);
         update();
     }
-    if (m_bRightButtonPressed) {
+    if (m_pointer.isRightPressOpen()) {
         const bool bMerge =
-            canMerge() && (m_pHoveredObject == m_pCurrentObject || m_selection.contains(m_pHoveredObject));
+            canMerge()
+            && (m_pointer.hoveredObject() == m_pCurrentObject || m_selection.contains(m_pointer.hoveredObject()));
         const bool bUnmerge = m_pCurrentObject && m_pCurrentObject->getMeshCount() > 1;
-        emit ShowContextMenu(event->globalPos(), m_pHoveredObject != nullptr, bMerge, bUnmerge);
-        m_bRightButtonPressed = false;
+        emit ShowContextMenu(event->globalPos(), m_pointer.hoveredObject() != nullptr, bMerge, bUnmerge);
+        m_pointer.setRightPressOpen(false);
     }
 }
 
 void GLWidget::selectionStep(bool multipleSelection)
 {
-    CPrintableObject* hovered = m_pHoveredObject;
+    CPrintableObject* hovered = m_pointer.hoveredObject();
     if (multipleSelection && hovered) {
         if (hovered == m_pCurrentObject) {
             if (!m_selection.isEmpty()) {
@@ -530,7 +470,7 @@ void GLWidget::selectionStep(bool multipleSelection)
             m_selection.append(hovered);
             update();
         }
-    } else if (!m_bViewMoved && !m_bRightButtonPressed) {
+    } else if (!m_pointer.hasMovedView() && !m_pointer.isRightPressOpen()) {
         m_selection.clear();
         update();
     }
@@ -538,16 +478,15 @@ void GLWidget::selectionStep(bool multipleSelection)
 
 void GLWidget::zoomToRectangle()
 {
-    const int x1 = m_zoomRect.left(), y1 = m_zoomRect.top();
-    const int x2 = m_zoomRect.right(), y2 = m_zoomRect.bottom();
+    const QRect& rect = m_zoom.rect();
+    const int x1 = rect.left(), y1 = rect.top();
+    const int x2 = rect.right(), y2 = rect.bottom();
     if (x2 - x1 <= 9 || y2 - y1 <= 9)
         return;
-    m_iLastX = x1 + (x2 - x1) / 2;
-    m_iLastY = y1 + (y2 - y1) / 2;
-    panView(m_viewport[2] / 2, m_viewport[3] / 2, false);
-    const float span = x2 - x1 > y2 - y1 ? getPlateSpan(x1, y1, x2, y1) : getPlateSpan(x1, y1, x1, y2);
-    const float largest = 3 * std::max({m_fPlatformWidth, m_fPlatformDepth, m_fPlatformHeight});
-    m_fDistance = std::clamp(span / 0.4142135751758648f, 1.0f, largest);
+    m_pointer.moveTo(x1 + (x2 - x1) / 2, y1 + (y2 - y1) / 2);
+    panView(m_camera.viewport()[2] / 2, m_camera.viewport()[3] / 2, false);
+    const float span = x2 - x1 > y2 - y1 ? m_camera.plateSpan(x1, y1, x2, y1) : m_camera.plateSpan(x1, y1, x1, y2);
+    m_camera.setDistance(span / 0.4142135751758648f, 1.0f, m_plate);
 }
 
 void GLWidget::wheelEvent(QWheelEvent* event)
@@ -555,7 +494,6 @@ void GLWidget::wheelEvent(QWheelEvent* event)
     noteInteraction();
     const int d = event->angleDelta().y();
     const float factor = d >= 4 ? 0.96f : d < -4 ? 1.04f : 1.0f - float(d) / 100.0f;
-    const float largest = 3 * std::max({m_fPlatformWidth, m_fPlatformDepth, m_fPlatformHeight});
-    m_fDistance = std::clamp(m_fDistance * factor, 10.0f, largest);
+    m_camera.setDistance(m_camera.distance() * factor, 10.0f, m_plate);
     update();
 }

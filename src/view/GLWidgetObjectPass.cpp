@@ -55,9 +55,9 @@ std::array<float, 4> outsideColour(float b)
 
 float GLWidget::brightnessOf(CPrintableObject* obj) const
 {
-    if (obj == m_pHoveredObject)
+    if (obj == m_pointer.hoveredObject())
         return 1.2f;
-    if (obj == m_pCurrentObject || (!m_pHoveredObject && !m_pCurrentObject))
+    if (obj == m_pCurrentObject || (!m_pointer.hoveredObject() && !m_pCurrentObject))
         return 1.0f;
     return 0.8f;
 }
@@ -73,7 +73,7 @@ void GLWidget::setOverhangUniforms(CPrintableObject* obj)
 
 void GLWidget::drawObjectPass()
 {
-    m_bSelectionInStencil = false;
+    m_objectLayer.beginPass();
     glStencilFunc(GL_ALWAYS, 1, 1);
     glStencilOp(GL_INCR, GL_INCR, GL_INCR);
     QGLShaderProgram* program = nullptr;
@@ -88,9 +88,8 @@ void GLWidget::drawObjectPass()
             drawKeptObjects(program);
         } else {
             // No kept layer for a picture to become: every mesh drawn here.
-            m_platePicture.cancel();
-            m_pictureDue.clear();
-            m_pictureShown.clear();
+            m_pictures.picture().cancel();
+            m_pictures.clear();
             for (int i = 0; i < m_pScene->getObjectCount(); ++i)
                 drawPassObject(m_pScene->getObject(i), program, true);
         }
@@ -120,18 +119,18 @@ bool GLWidget::isObjectLayerKeepable() const
 DrawStamp GLWidget::objectLayerStamp(bool dueDrawn) const
 {
     DrawStamp stamp;
-    stamp.addCamera(m_modelview, m_projection, m_viewport);
+    m_camera.stamp(&stamp);
     stamp.add(m_viewMode);
     stamp.add(m_bShadersReady);
     stamp.add(m_pProfile ? m_pProfile->getSupportAngle() : 0.0f);
     for (const QColor& c : m_modelColors)
         stamp.add(c.rgba());
-    stamp.add(m_fPlatformWidth);
-    stamp.add(m_fPlatformDepth);
-    stamp.add(m_fPlatformHeight);
+    stamp.add(m_plate.width);
+    stamp.add(m_plate.depth);
+    stamp.add(m_plate.height);
     // Meshes of a picture count as drawn whether or not their fills have
     // ended; those due are told apart by their own mark.
-    const auto shown = [this](const mesh* m) { return m_pictureShown.contains(m) || m_pictureDue.contains(m); };
+    const auto shown = [this](const mesh* m) { return m_pictures.isPictured(m); };
     for (int i = 0; i < m_pScene->getObjectCount(); ++i) {
         CPrintableObject* obj = m_pScene->getObject(i);
         stamp.addObject(obj, shown);
@@ -142,7 +141,7 @@ DrawStamp GLWidget::objectLayerStamp(bool dueDrawn) const
             const mesh* m = obj->getMesh(k);
             stamp.add(obj->getExtruder(k));
             // A worker's picture shows it in full.
-            const bool pictured = m_pictureShown.contains(m) || (dueDrawn && m_pictureDue.contains(m));
+            const bool pictured = m_pictures.isShown(m) || (dueDrawn && m_pictures.isDue(m));
             stamp.add(pictured ? MeshDrawing::Full : drawingOf(m));
         }
     }
@@ -153,7 +152,7 @@ GLWidget::MeshDrawing GLWidget::drawingOf(const mesh* m) const
 {
     const CVertexBuffer* buffer = m->getVertexBuffer();
     // Without a buffer, the first draw makes and fills one at once.
-    if (!m_pictureDue.contains(m) && (!buffer || !buffer->isUploadPending()))
+    if (!m_pictures.isDue(m) && (!buffer || !buffer->isUploadPending()))
         return MeshDrawing::Full;
     return m->getVertexCount() < m_iCoarseFromVertices || m_coarseMeshes.made(m) ? MeshDrawing::StandIn
                                                                                  : MeshDrawing::Nothing;
@@ -187,7 +186,7 @@ std::shared_ptr<const void> GLWidget::standIn(const mesh* m, StoredArrays* array
 bool GLWidget::showsMesh(const mesh* m) const
 {
     const CVertexBuffer* buffer = m->getVertexBuffer();
-    return !m_pictureDue.contains(m) && (m_pictureShown.contains(m) || (buffer && !buffer->isUploadPending()));
+    return !m_pictures.isDue(m) && (m_pictures.isShown(m) || (buffer && !buffer->isUploadPending()));
 }
 
 void GLWidget::prepareNewBuffers()
@@ -204,60 +203,51 @@ void GLWidget::prepareNewBuffers()
                 continue;
             if (!buffer->isFilling()) {
                 // A big mesh is filled once its picture shows, not to slow that picture.
-                if (m_pictureDue.contains(m))
+                if (m_pictures.isDue(m))
                     continue;
-                if (pictured && takesPicture(m)) {
-                    m_pictureDue.insert(m);
-                    m_platePicture.cancel(); // a picture under way lacks this mesh
+                if (pictured && m_pictures.takesPicture(m)) {
+                    m_pictures.addDue(m);
+                    m_pictures.picture().cancel(); // a picture under way lacks this mesh
                     continue;
                 }
             }
             meshBuffer(m, false);
             if (!buffer->isUploadPending()) {
                 // Drawn from its storage from now on, whatever pictures are under way.
-                m_pictureShown.remove(m);
-                m_pictureDue.remove(m);
+                m_pictures.forget(m);
                 m_coarseMeshes.forget(m);
             }
         }
     }
 }
 
-bool GLWidget::takesPicture(const mesh* m) const
-{
-    // One a picture shows already only waits for its fill.
-    const CVertexBuffer* buffer = m->getVertexBuffer();
-    return buffer && buffer->isUploadPending() && !buffer->isFilling() && !m_pictureDue.contains(m)
-           && !m_pictureShown.contains(m) && m->getVertexCount() >= m_iPictureFromVertices;
-}
-
 void GLWidget::pictureNewMeshes()
 {
     // The camera is the last frame's, which the next one sets up again.
     if (!m_pScene || !isValid() || !isVisible() || !m_bShadersReady || !isObjectLayerKeepable()
-        || size() != m_frameSize)
+        || !m_keptFrame.isAt(size()))
         return;
     bool added = false;
     for (int i = 0; i < m_pScene->getObjectCount(); ++i) {
         CPrintableObject* obj = m_pScene->getObject(i);
         for (int k = 0; k < obj->getMeshCount(); ++k) {
-            if (takesPicture(obj->getMesh(k))) {
-                m_pictureDue.insert(obj->getMesh(k));
+            if (m_pictures.takesPicture(obj->getMesh(k))) {
+                m_pictures.addDue(obj->getMesh(k));
                 added = true;
             }
         }
     }
     if (!added)
         return;
-    m_platePicture.cancel(); // one under way lacks them
+    m_pictures.picture().cancel(); // one under way lacks them
     startPlatePicture();
 }
 
 bool GLWidget::plateScene(PlatePicture::Scene* scene)
 {
-    scene->size = QSize(m_viewport[2], m_viewport[3]);
-    std::copy(m_projection, m_projection + 16, scene->projection);
-    std::copy(m_modelview, m_modelview + 16, scene->camera);
+    scene->size = m_camera.viewportSize();
+    std::copy(m_camera.projection(), m_camera.projection() + 16, scene->projection);
+    std::copy(m_camera.modelview(), m_camera.modelview() + 16, scene->camera);
     scene->overhang = m_viewMode == ViewOverhang;
     scene->cosAngle = cosOfSupportAngle(m_pProfile);
     scene->shaderFolder = m_shaderFolder;
@@ -270,10 +260,10 @@ bool GLWidget::plateScene(PlatePicture::Scene* scene)
         const float translation[3] = {base.x, base.y, -item.lowestZ};
         std::copy(translation, translation + 3, item.translation);
         obj->getModelMatrix(item.model);
-        item.stencilBit = isSelected(obj) ? kSelectedBit : kObjectBit;
+        item.stencilBit = isSelected(obj) ? ObjectLayer::kSelectedBit : ObjectLayer::kObjectBit;
         for (int k = 0; k < obj->getMeshCount(); ++k) {
             mesh* m = obj->getMesh(k);
-            const bool pictured = (m_pictureDue.contains(m) || m_pictureShown.contains(m)) && m->getVertexBuffer();
+            const bool pictured = m_pictures.isPictured(m) && m->getVertexBuffer();
             // A due mesh's fill waits for its picture.
             const CVertexBuffer* buffer = pictured ? m->getVertexBuffer() : meshBuffer(m, false);
             if (pictured && buffer->isUploadPending()) {
@@ -321,8 +311,8 @@ void GLWidget::notePicturedMeshes()
         for (int k = 0; k < obj->getMeshCount(); ++k) {
             mesh* m = obj->getMesh(k);
             const CVertexBuffer* buffer = m->getVertexBuffer();
-            if (m_pictureDue.contains(m) && buffer && buffer->isUploadPending()) {
-                m_pictureShown.insert(m);
+            if (m_pictures.isDue(m) && buffer && buffer->isUploadPending()) {
+                m_pictures.show(m);
                 shown = true;
             }
         }
@@ -342,7 +332,7 @@ void GLWidget::startPicturedFills()
         for (int k = 0; k < obj->getMeshCount(); ++k) {
             mesh* m = obj->getMesh(k);
             const CVertexBuffer* buffer = m->getVertexBuffer();
-            if (m_pictureShown.contains(m) && buffer && buffer->isUploadPending() && !buffer->isFilling())
+            if (m_pictures.isShown(m) && buffer && buffer->isUploadPending() && !buffer->isFilling())
                 meshBuffer(m, false);
         }
     }
@@ -351,82 +341,79 @@ void GLWidget::startPicturedFills()
 void GLWidget::startPlatePicture()
 {
     // A hidden view draws no frame to take it; the next frame asks again.
-    if (m_pictureDue.isEmpty() || m_platePicture.isStarted() || !m_pScene || !isValid() || !isVisible())
+    if (!m_pictures.hasDue() || m_pictures.picture().isStarted() || !m_pScene || !isValid() || !isVisible())
         return;
     makeCurrent();
     PlatePicture::Scene scene;
     if (plateScene(&scene)
-        && m_platePicture.start(QOpenGLContext::currentContext(), std::move(scene), objectLayerStamp(true))) {
-        m_platePicture.whenDone(this, [this] { update(); });
+        && m_pictures.picture().start(QOpenGLContext::currentContext(), std::move(scene), objectLayerStamp(true))) {
+        m_pictures.picture().whenDone(this, [this] { update(); });
         return;
     }
     // Left to the view's own frames, from their storage.
     for (int i = 0; i < m_pScene->getObjectCount(); ++i) {
         CPrintableObject* obj = m_pScene->getObject(i);
         for (int k = 0; k < obj->getMeshCount(); ++k)
-            if (m_pictureDue.contains(obj->getMesh(k)))
+            if (m_pictures.isDue(obj->getMesh(k)))
                 meshBuffer(obj->getMesh(k), false);
     }
-    m_pictureDue.clear();
+    m_pictures.clearDue();
     update();
 }
 
 void GLWidget::updatePlatePicture()
 {
-    if (m_pictureDue.isEmpty())
+    if (!m_pictures.hasDue())
         return;
-    if (m_platePicture.hasFailed()) {
+    if (m_pictures.picture().hasFailed()) {
         // Left to the view's own pass, which starts their fills.
-        m_platePicture.cancel();
-        m_pictureDue.clear();
+        m_pictures.picture().cancel();
+        m_pictures.clearDue();
         return;
     }
-    if (m_platePicture.isStarted()) {
-        const DrawStamp stamp = m_platePicture.stamp();
+    if (m_pictures.picture().isStarted()) {
+        const DrawStamp stamp = m_pictures.picture().stamp();
         if (!stamp.matches(objectLayerStamp(true))) {
-            m_platePicture.cancel(); // drawn again for the plate as it is now
-        } else if (m_platePicture.isDone()) {
-            if (m_platePicture.handTo(m_objectLayer)) {
-                m_objectLayerStamp = stamp;
+            m_pictures.picture().cancel(); // drawn again for the plate as it is now
+        } else if (m_pictures.picture().isDone()) {
+            if (m_objectLayer.adopt(m_pictures.picture(), stamp)) {
                 notePicturedMeshes();
             }
-            m_pictureDue.clear();
+            m_pictures.clearDue();
             return;
         }
     }
     // On the next turn: its worker would take the core from this frame.
-    if (!m_platePicture.isStarted())
+    if (!m_pictures.picture().isStarted())
         m_pPictureStartTimer->start();
 }
 
 void GLWidget::drawKeptObjects(QGLShaderProgram* program)
 {
-    const QSize size(m_viewport[2], m_viewport[3]);
+    const QSize size = m_camera.viewportSize();
     // Each object sets its bits whatever was drawn before it: the halo needs
     // no count, and the selected objects' bit is their outline's mask.
     glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
     updatePlatePicture();
-    m_bSelectionInStencil = objectLayerStamp().matches(m_objectLayerStamp) && m_objectLayer.restore(size);
-    if (!m_bSelectionInStencil && !m_pictureShown.isEmpty()) {
+    const bool restored = m_objectLayer.restore(objectLayerStamp(), size);
+    if (!restored && m_pictures.hasShown()) {
         // Meshes still filling showed only in a picture that no longer stands: they wait for another.
-        m_pictureDue.unite(m_pictureShown);
-        m_pictureShown.clear();
+        m_pictures.dueAgain();
         updatePlatePicture();
     }
-    if (!m_bSelectionInStencil) {
+    if (!restored) {
         for (int i = 0; i < m_pScene->getObjectCount(); ++i) {
             CPrintableObject* obj = m_pScene->getObject(i);
-            const GLuint bit = isSelected(obj) ? kSelectedBit : kObjectBit;
+            const GLuint bit = isSelected(obj) ? ObjectLayer::kSelectedBit : ObjectLayer::kObjectBit;
             glStencilFunc(GL_ALWAYS, GLint(bit), 255);
             glStencilMask(bit);
             drawPassObject(obj, program, false);
         }
         // Stamped after drawing: buffers may have begun or ended their uploads.
-        m_bSelectionInStencil = m_objectLayer.keep(size);
-        m_objectLayerStamp = m_bSelectionInStencil ? objectLayerStamp() : DrawStamp();
+        m_objectLayer.setStamp(m_objectLayer.keep(size) ? objectLayerStamp() : DrawStamp());
     }
-    glStencilFunc(GL_ALWAYS, GLint(kObjectBit), 255);
-    glStencilMask(kObjectBit);
+    glStencilFunc(GL_ALWAYS, GLint(ObjectLayer::kObjectBit), 255);
+    glStencilMask(ObjectLayer::kObjectBit);
     for (int i = 0; i < m_pScene->getObjectCount(); ++i) {
         CPrintableObject* obj = m_pScene->getObject(i);
         if (m_viewMode == ViewOverhang && program)
@@ -480,7 +467,7 @@ void GLWidget::drawPassRods(CPrintableObject* obj, float brightness)
     // was built are left out.
     const int n = rods->rodCount();
     const int hovered =
-        brightness != 0 && m_supportControl == SupportRemoveRod ? rods->rods().indexOf(m_pHoveredRod) : -1;
+        brightness != 0 && m_supportControl == SupportRemoveRod ? rods->rods().indexOf(m_pointer.hoveredRod()) : -1;
     const QVector<bool> there = rods->stillThere(obj);
     int first = 0;
     for (int k = 0; k < n; ++k) {

@@ -6,7 +6,6 @@
 #include "view/GLWidget.h"
 
 #include "model/CPrintableObject.h"
-#include "model/mesh.h"
 #include "model/scene.h"
 
 #include <QGLShaderProgram>
@@ -15,82 +14,30 @@
 
 #include <utility>
 
-namespace {
-
-// In order, each on a turn of its own: the worker's picture of the plate
-// (drawn while the next passes come), the object drawn by its program with
-// its stencil marks, then as the object pass draws an unselected object (a
-// plate of several parts has them), the object pass keeping that layer,
-// then restoring it,
-// the footprint of the current object, the halo's mask from the kept
-// stencil, the footprint's edges, the halo, a frame's backdrop after it;
-// then the picture again: software GL links a program for a later context
-// from its cache only once it has linked it twice.
-enum WarmUpPass {
-    kPicturePass,
-    kObjectDraw,
-    kUnselectedObjectDraw,
-    kObjectPass,
-    kObjectRestorePass,
-    kFootprintPass,
-    kHaloMaskPass,
-    kFootprintEdgePass,
-    kHaloPass,
-    kBackdropAfterHaloPass,
-    kSecondPicturePass,
-    kWarmUpPasses
-};
-
-// Between two passes: the window's own events, timers and replies come first.
-constexpr int kPassGapMs = 50;
-
-// A 20 mm cube on the plate's centre.
-CPrintableObject* makeWarmUpObject()
-{
-    auto* obj = new CPrintableObject(QStringLiteral("warm-up"));
-    mesh* m = obj->getLastMesh();
-    m->allocate(12);
-    const float s = 10.0f;
-    const glm::vec3 c[8] = {{-s, -s, -s}, {s, -s, -s}, {s, s, -s}, {-s, s, -s},
-                            {-s, -s, s},  {s, -s, s},  {s, s, s},  {-s, s, s}};
-    const int faces[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
-                              {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
-    for (const auto& f : faces)
-        m->addTriangle(c[f[0]], c[f[1]], c[f[2]]);
-    obj->prepareAfterLoad();
-    obj->setPosition(0.0f, 0.0f, true);
-    return obj;
-}
-
-} // namespace
-
 void GLWidget::warmUp()
 {
-    if (m_iWarmUpStep == kNoWarmUp)
-        m_iWarmUpStep = kWarmUpAsked;
+    m_warmUp.ask();
 }
 
 void GLWidget::startWarmUpAfterFrame()
 {
-    if (m_iWarmUpStep != kWarmUpAsked)
-        return;
-    m_iWarmUpStep = kPicturePass;
-    QTimer::singleShot(0, this, &GLWidget::warmUpStep);
+    if (m_warmUp.begin())
+        QTimer::singleShot(0, this, &GLWidget::warmUpStep);
 }
 
 void GLWidget::warmUpStep()
 {
-    if (m_iWarmUpStep < 0)
+    if (!m_warmUp.isRunning())
         return;
     if (!drawWarmUpPass()) {
         // The user was quicker: a model's own frames pay what is left.
         endWarmUp();
         return;
     }
-    if (++m_iWarmUpStep == kWarmUpPasses)
+    if (!m_warmUp.next())
         endWarmUp();
-    else if (!m_warmUpPicture.isStarted())
-        QTimer::singleShot(kPassGapMs, this, &GLWidget::warmUpStep);
+    else if (!m_warmUp.picture().isStarted())
+        QTimer::singleShot(ViewWarmUp::kPassGapMs, this, &GLWidget::warmUpStep);
     // Else the picture's end brings the next pass: on one core the two
     // would share it, and the pass would hold the window's events up longer.
 }
@@ -99,35 +46,30 @@ bool GLWidget::drawWarmUpPass()
 {
     const bool idle = m_pScene && m_pScene->getObjectCount() == 0
                       && (m_viewMode == ViewNormal || m_viewMode == ViewOverhang) && !m_bRotationMode && !m_bScalingMode
-                      && !m_bSupportMode && !m_bRectZoomMode && m_pictureDue.isEmpty() && m_pictureShown.isEmpty()
-                      && !m_platePicture.isStarted();
+                      && !m_bSupportMode && !m_zoom.isOn() && !m_pictures.hasDue() && !m_pictures.hasShown()
+                      && !m_pictures.picture().isStarted();
     if (!idle || !isValid() || !m_bShadersReady)
         return false;
     makeCurrent();
-    if (!m_pWarmUpPlate) {
-        m_pWarmUpPlate = new scene;
-        float w, d, h;
-        m_pScene->getPlatformSize(&w, &d, &h);
-        m_pWarmUpPlate->setPlatformSize(w, d, h);
-        m_pWarmUpPlate->addObject(makeWarmUpObject(), true);
-    }
-    CPrintableObject* obj = m_pWarmUpPlate->getObject(0);
+    scene* warmUpPlate = m_warmUp.plate(*m_pScene);
+    CPrintableObject* obj = warmUpPlate->getObject(0);
     // The view's own state for this pass only: no event comes between.
-    scene* plate = std::exchange(m_pScene, m_pWarmUpPlate);
+    scene* plate = std::exchange(m_pScene, warmUpPlate);
     CPrintableObject* current = std::exchange(m_pCurrentObject, obj);
-    CPrintableObject* hovered = std::exchange(m_pHoveredObject, nullptr);
+    CPrintableObject* hovered = m_pointer.hoveredObject();
+    m_pointer.setHoveredObject(nullptr);
     const QVector<CPrintableObject*> selection = std::exchange(m_selection, {});
     const ViewMode mode = std::exchange(m_viewMode, ViewNormal);
     drawWarmUpPass(obj);
     glFinish();
     m_pScene = plate;
     m_pCurrentObject = current;
-    m_pHoveredObject = hovered;
+    m_pointer.setHoveredObject(hovered);
     m_selection = selection;
     m_viewMode = mode;
     // None of its passes may serve the view's own frames.
     forgetKeptPasses();
-    m_bFrameInBackBuffer = false;
+    m_keptFrame.lose();
     return true;
 }
 
@@ -135,55 +77,56 @@ bool GLWidget::drawWarmUpPass()
 void GLWidget::drawWarmUpPass(CPrintableObject* obj)
 {
     setupCamera(false);
-    switch (m_iWarmUpStep) {
-    case kPicturePass:
-    case kSecondPicturePass: startWarmUpPicture(obj); break;
-    case kObjectDraw:
+    switch (m_warmUp.pass()) {
+    case ViewWarmUp::kPicturePass:
+    case ViewWarmUp::kSecondPicturePass: startWarmUpPicture(obj); break;
+    case ViewWarmUp::kObjectDraw:
         // As the object pass draws it before keeping the layer.
-        drawMarkedObject(obj, kSelectedBit);
+        drawMarkedObject(obj, ObjectLayer::kSelectedBit);
         break;
-    case kUnselectedObjectDraw:
+    case ViewWarmUp::kUnselectedObjectDraw:
         glEnable(GL_DEPTH_TEST);
-        drawMarkedObject(obj, kObjectBit);
+        drawMarkedObject(obj, ObjectLayer::kObjectBit);
         break;
-    case kObjectPass:
+    case ViewWarmUp::kObjectPass:
         glEnable(GL_STENCIL_TEST);
         drawObjectPass();
         break;
-    case kObjectRestorePass:
+    case ViewWarmUp::kObjectRestorePass:
         // Again from the layer it keeps, as the frame taking a picture over does.
         for (int i = 0; i < 2; ++i) {
             glEnable(GL_STENCIL_TEST);
             drawObjectPass();
         }
         break;
-    case kFootprintPass:
+    case ViewWarmUp::kFootprintPass:
         glEnable(GL_DEPTH_TEST);
         glDisable(GL_STENCIL_TEST);
         glDisable(GL_BLEND);
         drawFootprint(obj, true);
         break;
-    case kHaloMaskPass:
+    case ViewWarmUp::kHaloMaskPass:
         beginOutlineState();
-        m_outline.maskFromStencil(context(), QSize(m_viewport[2], m_viewport[3]), selectionArea(),
-                                  m_objectLayer.depthStencil(), kSelectedBit);
+        m_outline.maskFromStencil(context(), m_camera.viewportSize(), selectionArea(), m_objectLayer.depthStencil(),
+                                  ObjectLayer::kSelectedBit);
         endOutlineState();
         break;
-    case kFootprintEdgePass:
+    case ViewWarmUp::kFootprintEdgePass:
         beginOutlineState();
         drawFootprintEdges();
         endOutlineState();
         break;
-    case kHaloPass:
+    case ViewWarmUp::kHaloPass:
         beginOutlineState();
         m_outline.paint(haloColour());
         endOutlineState();
         break;
-    case kBackdropAfterHaloPass:
+    case ViewWarmUp::kBackdropAfterHaloPass:
         // As a frame begins after one that ended with a halo.
         glEnable(GL_STENCIL_TEST);
         setupCamera(true);
         break;
+    case ViewWarmUp::kWarmUpPasses: break;
     }
 }
 
@@ -204,35 +147,36 @@ void GLWidget::startWarmUpPicture(CPrintableObject* obj)
 {
     // One still under way is not waited for.
     PlatePicture::Scene scene;
-    if (m_warmUpPicture.isStarted() || !plateScene(&scene) || scene.items.size() != 1)
+    PlatePicture& picture = m_warmUp.picture();
+    if (picture.isStarted() || !plateScene(&scene) || scene.items.size() != 1)
         return;
     // From a copy, as a new mesh's first picture is drawn: the warm-up's
     // buffers may go before the picture ends.
     scene.items.front().arrays = copiedArrays(obj->getMesh(0), &scene);
     // Once more with the other stencil mark: a plate has selected and unselected parts.
     PlatePicture::Item other = scene.items.front();
-    other.stencilBit = scene.items.front().stencilBit == kObjectBit ? kSelectedBit : kObjectBit;
+    other.stencilBit =
+        scene.items.front().stencilBit == ObjectLayer::kObjectBit ? ObjectLayer::kSelectedBit : ObjectLayer::kObjectBit;
     scene.items.push_back(other);
-    if (!m_warmUpPicture.start(QOpenGLContext::currentContext(), std::move(scene), DrawStamp()))
+    if (!picture.start(QOpenGLContext::currentContext(), std::move(scene), DrawStamp()))
         return;
     // Its targets go on the next turn; their memory serves the next picture.
-    m_warmUpPicture.whenDone(this, [this] {
+    picture.whenDone(this, [this] {
         QTimer::singleShot(0, this, [this] {
-            m_warmUpPicture.cancel();
-            if (m_iWarmUpStep >= 0)
-                QTimer::singleShot(kPassGapMs, this, &GLWidget::warmUpStep);
+            m_warmUp.picture().cancel();
+            if (m_warmUp.isRunning())
+                QTimer::singleShot(ViewWarmUp::kPassGapMs, this, &GLWidget::warmUpStep);
         });
     });
 }
 
 void GLWidget::endWarmUp()
 {
-    m_iWarmUpStep = kWarmUpDone;
-    if (!m_pWarmUpPlate)
+    std::unique_ptr<scene> plate = m_warmUp.finish();
+    if (!plate)
         return;
     makeCurrent();
-    m_rodBatches.forget(m_pWarmUpPlate->getObject(0));
-    delete m_pWarmUpPlate; // its buffers with it
-    m_pWarmUpPlate = nullptr;
+    m_rodBatches.forget(plate->getObject(0));
+    plate.reset(); // its buffers with it
     forgetKeptPasses();
 }

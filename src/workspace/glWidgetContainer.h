@@ -4,6 +4,9 @@
 #include "model/CSupportObject.h"
 #include "view/ChangeObject.h"
 #include "view/ViewMode.h"
+#include "workspace/PreviewState.h"
+#include "workspace/SupportRun.h"
+#include "workspace/WorkspaceTools.h"
 
 #include <QByteArray>
 #include <QList>
@@ -58,6 +61,7 @@ struct profileLoaderStruct;
 class glWidgetContainer : public QWidget
 {
     Q_OBJECT
+    friend class WorkspaceProbe;
 
 public:
     explicit glWidgetContainer(QWidget* parent);
@@ -182,7 +186,7 @@ private slots:
     // its layer slider moves through none.
     void objectLeft();
 
-protected:
+private:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -193,8 +197,8 @@ protected:
 
     void closeActiveTool();
     // Closes the transform tool when open, opens it otherwise.
-    void toggleTransformTool(bool& mode, QAction* action, CPopupFormBase* popup, void (GLWidget::*setToolMode)(bool),
-                             const char* closingLine, bool asksAboutSupports);
+    void toggleTransformTool(WorkspaceTools::Tool tool, QAction* action, CPopupFormBase* popup,
+                             void (GLWidget::*setToolMode)(bool), const char* closingLine, bool asksAboutSupports);
     void closeSettingsPopups();
     // The objects the support tool works on: the current one, then the selection.
     QVector<CPrintableObject*> supportTargets() const;
@@ -284,26 +288,9 @@ protected:
     scene* m_pScene = nullptr;
     CProfile* m_pProfile = nullptr;
     CGCode* m_pGCode = nullptr;
-    bool m_bSlicing = false;
-    // The views are allocated for the running feed: fed layers are taken.
-    bool m_bFeeding = false;
-    // The running feed ended because the view did not take a hand-over in time.
-    bool m_bFeedTimedOut = false;
-    // The parse-and-cache run started after the latest slice request.
-    bool m_bCacheRunCurrent = false;
-    // The line view was reserved for the parse-and-cache run's feed and not
-    // cleared since.
-    bool m_bLinesWhileCaching = false;
-    // The parse-and-cache run has reported its end and its thread has not
-    // ended yet; whether the view holds every layer it fed then.
-    bool m_bCacheRunEnding = false;
-    bool m_bCacheRunFedLines = false;
+    PreviewState m_preview;
     ViewMode m_viewMode = ViewNormal;
-    bool m_bTranslateMode = false;
-    bool m_bRotateMode = false;
-    bool m_bScaleMode = false;
-    bool m_bSupportMode = false;
-    bool m_bStartEndShown = false;
+    WorkspaceTools m_tools;
     int m_iCurrentIndex = -1;
     QLabel* m_pInfoLabel = nullptr;
     std::function<bool()> m_isPlateAsSliced;
@@ -327,20 +314,9 @@ protected:
     CBalloonTip* m_pInfoBalloon = nullptr;
     // The information balloon's text while it is open.
     QString m_sMessage;
-    // A transform tool is being opened or closed: its reports are no edit.
-    bool m_bTogglingTool = false;
-    // Support preparation per object ID, in percent.
-    QMap<uint, int> m_supportProgress;
-    bool m_bResliceAfterSupport = false;
     QLabel* m_pFilamentLabelL = nullptr;
     QLabel* m_pFilamentLabelR = nullptr;
     QPushButton* m_pColorButtonL = nullptr;
     QPushButton* m_pColorButtonR = nullptr;
-    bool m_bSupportAllObjects = false;
-    // IDs of the objects whose end of the running support operation has arrived.
-    QSet<int> m_supportEnded;
-    // The step of rods for all overhangs, holding the removed rods, while
-    // the objects (by ID) place theirs.
-    std::unique_ptr<QUndoCommand> m_pSupportStep;
-    QVector<int> m_supportPlacing;
+    SupportRun m_support;
 };

@@ -18,7 +18,7 @@ void glWidgetContainer::changeModel(ChangeObject type, float x, float y, float z
     CPrintableObject* current = m_pGLWidget->getCurrentObject();
     // An edit under way outdates the figures shown, also while its pop-up holds
     // it; a click that leaves the plate as sliced keeps them.
-    if (!m_bTogglingTool && (!m_isPlateAsSliced || !m_isPlateAsSliced()))
+    if (!m_tools.isToggling() && (!m_isPlateAsSliced || !m_isPlateAsSliced()))
         setInfo(QString());
     // Clearing the plate is a step with or without a current object.
     if (!m_pUndoStack || !m_pScene || (!current && type != ClearPlatform))

@@ -27,11 +27,11 @@ void glWidgetContainer::setProfile(CProfile* profile)
     connect(m_pGCode, &CGCode::SetLineBound, this, &glWidgetContainer::reserveLinesWhileCaching);
     connect(m_pGCode, &CGCode::SetGCodeLayer, this, &glWidgetContainer::receiveGCodeLayer);
     connect(m_pGCode, &CGCode::SetLineLayers, this, &glWidgetContainer::receiveLineLayers);
-    connect(m_pGCode, &CGCode::FeedTimedOut, this, [this] { m_bFeedTimedOut = true; });
+    connect(m_pGCode, &CGCode::FeedTimedOut, this, [this] { m_preview.setFeedTimedOut(true); });
     connect(m_pGCode, &CGCode::SetProgress, this, &glWidgetContainer::setProgress);
     connect(m_pGCode, &CGCode::SetStatusMessage, this, &glWidgetContainer::setStatusMessage);
     connect(m_pGCode, &CGCode::RunDone, this, &glWidgetContainer::previewRunDone);
-    connect(m_pGCode, &QThread::finished, this, [this] { m_bCacheRunEnding = false; });
+    connect(m_pGCode, &QThread::finished, this, [this] { m_preview.setCacheRunEnding(false); });
     CPopupFormBase::s_bUseStyle = profile->m_PreferenceSettings.UsingStyle;
 }
 
@@ -41,7 +41,7 @@ void glWidgetContainer::prepareLayerViewData(bool bStart)
         return;
     if (bStart) {
         emit StartRenderingLayer();
-        m_bCacheRunCurrent = true;
+        m_preview.setCacheRunCurrent(true);
         // The line view showing is fed as the G-code is parsed.
         m_pGCode->startRun(true, m_pLayerSlider->maximum(), m_viewMode == ViewLayerLines);
     } else {
@@ -58,14 +58,14 @@ void glWidgetContainer::updateLayerView(bool bStart)
         // A parse-and-cache run goes on: its cache serves the next visit.
         m_pGCode->stopRendering();
         m_pGCode->stopWarming(false);
-        m_bFeeding = false;
+        m_preview.setFeeding(false);
         clearLayerViews();
     }
     // An empty plate has no tool paths, whatever the layer cache still holds.
-    if (!isLayerViewMode(m_viewMode) || m_bSlicing || !bStart || !hasObjects())
+    if (!isLayerViewMode(m_viewMode) || m_preview.isSlicing() || !bStart || !hasObjects())
         return;
     emit StartRenderingLayer();
-    m_bFeeding = false;
+    m_preview.setFeeding(false);
     clearLayerViews();
     m_pGCode->startRun(false, m_pLayerSlider->maximum());
 }
@@ -121,23 +121,23 @@ void glWidgetContainer::setPathCount(int iPathCount, int iLayerCount)
     } else {
         return;
     }
-    m_bFeeding = true;
-    m_bFeedTimedOut = false;
+    m_preview.setFeeding(true);
+    m_preview.setFeedTimedOut(false);
     m_pGLWidget->setDrawingBudgeted(true);
     m_pGCode->resume();
 }
 
 void glWidgetContainer::reserveLinesWhileCaching(int iSegmentBound, int iLayerCount)
 {
-    if (m_viewMode == ViewLayerLines && m_bCacheRunCurrent) {
+    if (m_viewMode == ViewLayerLines && m_preview.isCacheRunCurrent()) {
         CLayerLineArray* lines = m_pGLWidget->getLineView();
         lines->allocate(iSegmentBound, iLayerCount, true);
         if (lines->hasFailed()) {
             lines->clear();
         } else {
             m_pGCode->setLineStore(lines->store());
-            m_bLinesWhileCaching = true;
-            m_bFeeding = true;
+            m_preview.setLinesWhileCaching(true);
+            m_preview.setFeeding(true);
             m_pGLWidget->setDrawingBudgeted(true);
         }
     }
@@ -147,21 +147,21 @@ void glWidgetContainer::reserveLinesWhileCaching(int iSegmentBound, int iLayerCo
 bool glWidgetContainer::linesFedWhileCaching() const
 {
     const CLayerLineArray* lines = m_pGLWidget->getLineView();
-    return m_bLinesWhileCaching && m_viewMode == ViewLayerLines && lines->store()
+    return m_preview.hasLinesWhileCaching() && m_viewMode == ViewLayerLines && lines->store()
            && lines->getLayerEndCount() == lines->getLayerCount();
 }
 
 void glWidgetContainer::receiveGCodeLayer(QSharedPointer<GCodeLayer> pLayer)
 {
     // A layer of a feed that stopped, failed or was cleared is dropped.
-    if (m_bFeeding)
+    if (m_preview.isFeeding())
         addGCodeLayer(pLayer.data());
 }
 
 void glWidgetContainer::receiveLineLayers(QSharedPointer<LayerLineStore> store, QVector<int> layerEnds)
 {
     CLayerLineArray* lines = m_pGLWidget->getLineView();
-    if (!m_bFeeding || m_viewMode != ViewLayerLines || store != lines->store())
+    if (!m_preview.isFeeding() || m_viewMode != ViewLayerLines || store != lines->store())
         return;
     const int before = lines->getLayerEndCount();
     lines->takeWrittenLayers(layerEnds);
@@ -206,7 +206,7 @@ void glWidgetContainer::layerViewFailed(const QString& text)
 {
     m_pGCode->stop();
     m_pGCode->resume();
-    m_bFeeding = false;
+    m_preview.setFeeding(false);
     QMessageBox::warning(nullptr, tr("Warning"), text, QMessageBox::Ok);
     emit SetProgress(100);
     emit SetStatusMessage(text);
@@ -217,51 +217,51 @@ void glWidgetContainer::layerViewFailed(const QString& text)
 void glWidgetContainer::previewRunDone(bool bParseAndCache, bool bCompleted)
 {
     if (bParseAndCache) {
-        m_bCacheRunEnding = true;
-        m_bCacheRunFedLines = false;
-    } else if (m_bCacheRunEnding) {
+        m_preview.setCacheRunEnding(true);
+        m_preview.setCacheRunFedLines(false);
+    } else if (m_preview.isCacheRunEnding()) {
         // The feed's end of the parse-and-cache run: void unless the view
         // still holds its layers.
-        if (!m_bCacheRunFedLines)
+        if (!m_preview.hasCacheRunFedLines())
             return;
-        m_bCacheRunFedLines = false;
+        m_preview.setCacheRunFedLines(false);
     }
-    m_bFeeding = false;
+    m_preview.setFeeding(false);
     m_pGLWidget->setDrawingBudgeted(false);
     // A stopped run, or one that belongs to a plate sliced again since, is
     // no success.
-    const bool current = bParseAndCache ? m_bCacheRunCurrent : !m_bSlicing;
+    const bool current = bParseAndCache ? m_preview.isCacheRunCurrent() : !m_preview.isSlicing();
     if (!bCompleted || !current) {
-        if (!bParseAndCache && m_bFeedTimedOut) {
+        if (!bParseAndCache && m_preview.hasFeedTimedOut()) {
             const QString text = tr("The layer view stopped: the layers could not be shown in time.");
             emit SetStatusMessage(text);
             showMessage(text, 5000);
         }
-        m_bFeedTimedOut = false;
+        m_preview.setFeedTimedOut(false);
         emit StopRenderingLayer(false);
         return;
     }
     if (bParseAndCache)
-        m_bCacheRunCurrent = false;
+        m_preview.setCacheRunCurrent(false);
     renderingLayerDone();
 }
 
 void glWidgetContainer::renderingLayerDone()
 {
-    const QString message = m_viewMode == ViewLayerMeshes || (m_viewMode == ViewLayerLines && m_bSlicing)
+    const QString message = m_viewMode == ViewLayerMeshes || (m_viewMode == ViewLayerLines && m_preview.isSlicing())
                                 ? tr("Rendering layers done.")
                                 : tr("Preparing layers for rendering done");
     emit SetStatusMessage(message);
     emit SetProgress(100);
-    if (m_bSlicing) {
-        m_bSlicing = false;
+    if (m_preview.isSlicing()) {
+        m_preview.setSlicing(false);
         // Fed as they were parsed, the layers' feed ends next, with its frame.
-        m_bCacheRunFedLines = linesFedWhileCaching();
-        if (isLayerViewMode(m_viewMode) && !m_bCacheRunFedLines)
+        m_preview.setCacheRunFedLines(linesFedWhileCaching());
+        if (isLayerViewMode(m_viewMode) && !m_preview.hasCacheRunFedLines())
             updateLayerView(true);
     }
     emit StopRenderingLayer(true);
-    if (!m_bCacheRunFedLines)
+    if (!m_preview.hasCacheRunFedLines())
         m_pGLWidget->updateGL();
     showMessage(message, 3000);
 }
@@ -274,8 +274,8 @@ void glWidgetContainer::objectLeft()
         m_pGCode->stop();
         m_pGCode->stopWarming(false);
     }
-    m_bFeeding = false;
-    m_bCacheRunCurrent = false;
+    m_preview.setFeeding(false);
+    m_preview.setCacheRunCurrent(false);
     clearLayerViews();
     setLayerCount(0);
     m_pGLWidget->update();
@@ -288,7 +288,7 @@ bool glWidgetContainer::hasObjects() const
 
 void glWidgetContainer::clearLayerViews()
 {
-    m_bLinesWhileCaching = false;
+    m_preview.setLinesWhileCaching(false);
     if (m_viewMode == ViewLayerMeshes) {
         m_pGLWidget->getLayerMeshView()->clear();
         m_pGLWidget->getTopLayerView()->clear();

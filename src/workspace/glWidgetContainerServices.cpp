@@ -229,7 +229,7 @@ void glWidgetContainer::setStatusMessage(QString mes)
 
 void glWidgetContainer::sliceStart()
 {
-    m_bSlicing = true;
+    m_preview.setSlicing(true);
     // The figures shown belong to the plate before the change.
     setInfo(QString());
     // The run of the previous plate must not feed or cache anything more.
@@ -240,8 +240,8 @@ void glWidgetContainer::sliceStart()
         if (m_viewMode == ViewLayerLines)
             m_pGCode->startWarming();
     }
-    m_bFeeding = false;
-    m_bCacheRunCurrent = false;
+    m_preview.setFeeding(false);
+    m_preview.setCacheRunCurrent(false);
     showMessage(tr("Slicing..."), -1);
     if (isLayerViewMode(m_viewMode))
         clearLayerViews();

@@ -90,20 +90,20 @@ void glWidgetContainer::onSettings()
 
 void glWidgetContainer::onStartEndGCode()
 {
-    if (m_bStartEndShown) {
+    if (m_tools.isStartEndShown()) {
         m_pStartEndGCodeAction->setChecked(false);
         m_pStartEndForm->hide();
-        m_bStartEndShown = false;
+        m_tools.setStartEndShown(false);
         return;
     }
     closeSettingsPopups();
     m_pStartEndForm->show();
     m_pStartEndGCodeAction->setChecked(true);
-    m_bStartEndShown = true;
+    m_tools.setStartEndShown(true);
 }
 
 void glWidgetContainer::closeSettingsPopups()
 {
-    if (m_bStartEndShown)
+    if (m_tools.isStartEndShown())
         onStartEndGCode();
 }

@@ -27,12 +27,12 @@ QVector<CPrintableObject*> glWidgetContainer::supportTargets() const
 
 void glWidgetContainer::onSupport()
 {
-    if (m_bSupportMode) {
+    if (m_tools.isOpen(WorkspaceTools::Support)) {
         qDebug() << "close support dlg";
         pushSupportStep();
         m_pSupportAction->setChecked(false);
         m_pSupportForm->hide();
-        m_bSupportMode = false;
+        m_tools.setOpen(WorkspaceTools::Support, false);
         m_pGLWidget->setSupportMode(false);
         for (int i = 0; m_pScene && i < m_pScene->getObjectCount(); ++i) {
             CPrintableObject* obj = m_pScene->getObject(i);
@@ -46,21 +46,21 @@ void glWidgetContainer::onSupport()
     }
 
     closeActiveTool();
-    if (m_bSlicing) {
+    if (m_preview.isSlicing()) {
         emit AbortSlice();
-        m_bSlicing = false;
-        m_bResliceAfterSupport = true;
+        m_preview.setSlicing(false);
+        m_support.setReslicesAfter(true);
     } else {
-        m_bResliceAfterSupport = false;
+        m_support.setReslicesAfter(false);
     }
     m_pSupportForm->countDown(false);
     m_pSupportForm->show();
     m_pSupportAction->setChecked(true);
-    m_bSupportMode = true;
+    m_tools.setOpen(WorkspaceTools::Support, true);
     m_pGLWidget->setSupportMode(true);
 
     QVector<CPrintableObject*> targets;
-    if (m_bSupportAllObjects) {
+    if (m_support.isForAllObjects()) {
         for (int i = 0; m_pScene && i < m_pScene->getObjectCount(); ++i)
             targets.append(m_pScene->getObject(i));
     } else {
@@ -68,10 +68,9 @@ void glWidgetContainer::onSupport()
     }
     // The buttons stay disabled until every preparation has ended.
     m_pSupportForm->m_iPendingOperations = targets.size();
-    m_supportProgress.clear();
-    m_supportEnded.clear();
+    m_support.begin();
     for (CPrintableObject* obj : targets) {
-        m_supportProgress[uint(obj->m_iId)] = 0;
+        m_support.add(obj->m_iId);
         obj->createSupportHelpers(true);
         connect(obj, &CPrintableObject::supportOperationDone, this, &glWidgetContainer::objectSupportDone,
                 Qt::UniqueConnection);
@@ -79,7 +78,7 @@ void glWidgetContainer::onSupport()
                 Qt::UniqueConnection);
     }
     // In list order for all objects; otherwise the selection first, the current object last.
-    if (!m_bSupportAllObjects && m_pGLWidget->getCurrentObject())
+    if (!m_support.isForAllObjects() && m_pGLWidget->getCurrentObject())
         targets.append(targets.takeFirst());
     for (CPrintableObject* obj : qAsConst(targets))
         obj->startPrepareOverhang();
@@ -92,13 +91,11 @@ void glWidgetContainer::setSupportControl(int type)
 {
     if (supportControlFromSignal(type) != SupportAllOverhangs)
         return;
-    if (m_bSlicing) {
+    if (m_preview.isSlicing()) {
         emit AbortSlice();
-        m_bSlicing = false;
+        m_preview.setSlicing(false);
     }
-    for (int& progress : m_supportProgress)
-        progress = 0;
-    m_supportEnded.clear();
+    m_support.restart();
     // The view removes the rods of these objects and places new ones on the
     // prepared ones: one step records both. The buttons stay disabled until
     // each has placed its rods; the pop-up counts its own click down after this.
@@ -107,33 +104,23 @@ void glWidgetContainer::setSupportControl(int type)
     for (CPrintableObject* obj : supportTargets()) {
         if (obj->hasSupports())
             removed.append(ObjectSupportRecord::of(obj));
-        if (m_supportProgress.contains(uint(obj->m_iId)))
-            m_supportPlacing.append(obj->m_iId);
+        if (m_support.isPrepared(obj->m_iId))
+            m_support.addPlacing(obj->m_iId);
     }
-    m_pSupportStep.reset(new QUndoCommand(tr("add support")));
+    m_support.startStep(std::make_unique<QUndoCommand>(tr("add support")));
     if (!removed.isEmpty())
-        new changeDeleteSupport(this, removed, m_pSupportStep.get());
+        new changeDeleteSupport(this, removed, m_support.step());
     m_pSupportForm->setButtonsEnabled(false);
-    m_pSupportForm->m_iPendingOperations = m_supportPlacing.size() + 1;
-    m_bResliceAfterSupport = true;
+    m_pSupportForm->m_iPendingOperations = m_support.placingCount() + 1;
+    m_support.setReslicesAfter(true);
     emit ShowProgress(true);
     showMessage(tr("Adding support..."), -1);
 }
 
 void glWidgetContainer::supportProgress(uint ID, int progress)
 {
-    const auto entry = m_supportProgress.find(ID);
-    if (entry == m_supportProgress.end())
-        return;
-    const int previous = entry.value();
-    entry.value() = progress;
-    int sum = 0;
-    for (auto it = m_supportProgress.cbegin(); it != m_supportProgress.cend(); ++it)
-        if (it.key() != ID)
-            sum += it.value();
-    const int n = m_supportProgress.size();
-    const int average = (progress + sum) / n;
-    if (average == (previous + sum) / n)
+    const int average = m_support.setProgress(ID, progress);
+    if (average < 0)
         return;
     qDebug() << "Preparing overhanding mesh to add support..." << average << "%";
     emit SetProgress(average);
@@ -142,34 +129,27 @@ void glWidgetContainer::supportProgress(uint ID, int progress)
 void glWidgetContainer::objectSupportDone()
 {
     auto* obj = qobject_cast<CPrintableObject*>(sender());
-    if (!obj || m_supportEnded.contains(obj->m_iId))
+    if (!obj || !m_support.end(obj->m_iId))
         return;
-    m_supportEnded.insert(obj->m_iId);
     m_pSupportForm->supportAllDone();
-    if (m_pSupportStep) {
-        bool placed = true;
-        for (int id : qAsConst(m_supportPlacing))
-            placed = placed && m_supportEnded.contains(id);
-        if (placed)
-            pushSupportStep();
-    }
+    if (m_support.step() && m_support.isPlaced())
+        pushSupportStep();
     supportAllDone();
 }
 
 void glWidgetContainer::pushSupportStep()
 {
-    if (!m_pSupportStep)
+    if (!m_support.step())
         return;
     QVector<ObjectSupportRecord> placed;
-    for (int id : qAsConst(m_supportPlacing)) {
+    for (int id : m_support.takePlacing()) {
         const CPrintableObject* obj = m_pScene ? m_pScene->findObjectById(id) : nullptr;
         if (obj && obj->hasSupports())
             placed.append(ObjectSupportRecord::of(obj));
     }
-    m_supportPlacing.clear();
     if (!placed.isEmpty())
-        new changeAddSupport(this, placed, m_pSupportStep.get());
-    std::unique_ptr<QUndoCommand> step = std::move(m_pSupportStep);
+        new changeAddSupport(this, placed, m_support.step());
+    std::unique_ptr<QUndoCommand> step = m_support.takeStep();
     // Nothing removed and nothing placed is no step.
     if (step->childCount() > 0 && m_pUndoStack)
         m_pSteps->push(step.release());
@@ -177,12 +157,11 @@ void glWidgetContainer::pushSupportStep()
 
 void glWidgetContainer::supportAllDone()
 {
-    for (int progress : qAsConst(m_supportProgress))
-        if (progress != 100)
-            return;
+    if (!m_support.isDone())
+        return;
     closeMessage();
     emit ShowProgress(false);
-    if (m_bResliceAfterSupport)
+    if (m_support.reslicesAfter())
         m_pGLWidget->supportDone();
     m_pGLWidget->update();
 }

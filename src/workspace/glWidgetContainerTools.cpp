@@ -20,32 +20,32 @@
 
 void glWidgetContainer::closeActiveTool()
 {
-    if (m_bRotateMode)
+    if (m_tools.isOpen(WorkspaceTools::Rotate))
         onRotateModel();
-    else if (m_bTranslateMode)
+    else if (m_tools.isOpen(WorkspaceTools::Translate))
         onTranslateModel();
-    else if (m_bScaleMode)
+    else if (m_tools.isOpen(WorkspaceTools::Scale))
         onScaleModel();
-    else if (m_bSupportMode)
+    else if (m_tools.isOpen(WorkspaceTools::Support))
         onSupport();
 }
 
-void glWidgetContainer::toggleTransformTool(bool& mode, QAction* action, CPopupFormBase* popup,
+void glWidgetContainer::toggleTransformTool(WorkspaceTools::Tool tool, QAction* action, CPopupFormBase* popup,
                                             void (GLWidget::*setToolMode)(bool), const char* closingLine,
                                             bool asksAboutSupports)
 {
     // Opening or closing a tool is no edit: only a slice it asks for, when the
     // placement moves something, outdates the figures.
     const auto setToolModeKeepingFigures = [&](bool on) {
-        m_bTogglingTool = true;
+        m_tools.setToggling(true);
         (m_pGLWidget->*setToolMode)(on);
-        m_bTogglingTool = false;
+        m_tools.setToggling(false);
     };
-    if (mode) {
+    if (m_tools.isOpen(tool)) {
         qDebug() << closingLine;
         action->setChecked(false);
         popup->hide();
-        mode = false;
+        m_tools.setOpen(tool, false);
         setToolModeKeepingFigures(false);
         m_pGLWidget->update();
         return;
@@ -58,26 +58,26 @@ void glWidgetContainer::toggleTransformTool(bool& mode, QAction* action, CPopupF
     }
     popup->show();
     action->setChecked(true);
-    mode = true;
+    m_tools.setOpen(tool, true);
     setToolModeKeepingFigures(true);
     m_pGLWidget->update();
 }
 
 void glWidgetContainer::onRotateModel()
 {
-    toggleTransformTool(m_bRotateMode, m_pRotateAction, m_pRotateForm, &GLWidget::setRotationMode, "close rotation dlg",
-                        true);
+    toggleTransformTool(WorkspaceTools::Rotate, m_pRotateAction, m_pRotateForm, &GLWidget::setRotationMode,
+                        "close rotation dlg", true);
 }
 
 void glWidgetContainer::onScaleModel()
 {
-    toggleTransformTool(m_bScaleMode, m_pScaleAction, m_pScaleForm, &GLWidget::setScalingMode, "close scaling dlg",
-                        true);
+    toggleTransformTool(WorkspaceTools::Scale, m_pScaleAction, m_pScaleForm, &GLWidget::setScalingMode,
+                        "close scaling dlg", true);
 }
 
 void glWidgetContainer::onTranslateModel()
 {
-    toggleTransformTool(m_bTranslateMode, m_pTranslateAction, m_pTranslateForm, &GLWidget::setTranslationMode,
+    toggleTransformTool(WorkspaceTools::Translate, m_pTranslateAction, m_pTranslateForm, &GLWidget::setTranslationMode,
                         "close translation dlg", false);
 }
 

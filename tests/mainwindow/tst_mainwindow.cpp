@@ -1,6 +1,7 @@
 // The main window: its state after construction, wiring, menus, progress
 // bar, recent menus, machine and help commands, model and G-code files and
 // shutdown.
+#include "../view/GLWidgetProbe.h"
 #include "app/CGlobalSettings.h"
 #include "app/preferenceLoader.h"
 #include "ecodeDecoder.h"
@@ -1383,11 +1384,11 @@ void tst_mainwindow::closingDuringLoadAndWithObjects()
 namespace {
 
 // The 3D view of the window, driven as a user's mouse does.
-struct ViewUser : GLWidget
+struct ViewUser
 {
     static void paintFrame(GLWidget* v)
     {
-        (v->*(&ViewUser::setAutoBufferSwap))(false);
+        GLWidgetProbe(v).setAutoBufferSwap(false);
         v->repaint();
         v->makeCurrent();
     }

@@ -3,6 +3,7 @@
 // Scenes and a probe for tests and benchmarks of the 3D view.
 
 #include "../model/modelFixtures.h"
+#include "GLWidgetProbe.h"
 #include "model/CPrintableObject.h"
 #include "model/mesh.h"
 #include "view/GLWidget.h"
@@ -64,48 +65,11 @@ struct ViewMouse
     }
 };
 
-// A GLWidget whose state a test may set directly.
+// A GLWidget painted frame by frame for tests, its state reached through its probe.
 class ProbeView : public GLWidget
 {
 public:
-    using GLWidget::applySplitResult;
-    using GLWidget::forgetKeptPasses;
     using GLWidget::GLWidget;
-    using GLWidget::m_bBackBufferKept;
-    using GLWidget::m_bInteracting;
-    using GLWidget::m_bRectZoomMode;
-    using GLWidget::m_bRotationMode;
-    using GLWidget::m_bScalingMode;
-    using GLWidget::m_bSupportMode;
-    using GLWidget::m_bTranslationMode;
-    using GLWidget::m_coarseMeshes;
-    using GLWidget::m_fDistance;
-    using GLWidget::m_fFrameBudgetNs;
-    using GLWidget::m_fLineNsPerVertex;
-    using GLWidget::m_fPanX;
-    using GLWidget::m_fPanY;
-    using GLWidget::m_fRotationZ;
-    using GLWidget::m_iCoarseFromVertices;
-    using GLWidget::m_iElevation;
-    using GLWidget::m_iLastX;
-    using GLWidget::m_iLastY;
-    using GLWidget::m_iLineStepMin;
-    using GLWidget::m_iPictureFromVertices;
-    using GLWidget::m_pHoveredObject;
-    using GLWidget::m_pictureDue;
-    using GLWidget::m_platePicture;
-    using GLWidget::m_pRotater;
-    using GLWidget::m_pScaler;
-    using GLWidget::m_selection;
-    using GLWidget::m_shaderFolder;
-    using GLWidget::m_splitBoundaries;
-    using GLWidget::m_splitVertices;
-    using GLWidget::m_warmUpPicture;
-    using GLWidget::m_zoomRect;
-    using GLWidget::paintGL;
-    using GLWidget::prepareSplit;
-    using GLWidget::setupCamera;
-    using GLWidget::startPlatePicture;
 
     // Paints one frame into the back buffer, which stays unswapped for reading.
     void paintFrame()
@@ -126,4 +90,5 @@ public:
         return 0;
     }
     QPoint project(float x, float y, float z) const { return projectInView(this, x, y, z); }
+    GLWidgetProbe probe() { return GLWidgetProbe(this); }
 };

@@ -184,7 +184,7 @@ void tst_glwidget::openView(const QString& shaderFolder)
 {
     m_view.reset(new ProbeView);
     if (!shaderFolder.isEmpty())
-        m_view->m_shaderFolder = shaderFolder;
+        m_view->probe().setShaderFolder(shaderFolder);
     m_view->setScene(m_scene.get());
     m_view->setProfile(m_profile.get());
     m_view->resize(kSize, kSize);
@@ -197,7 +197,7 @@ void tst_glwidget::openTopView(CPrintableObject* current)
     openView();
     m_view->setCurrentObject(current);
     m_view->onTopView();
-    m_view->m_fDistance = 150;
+    m_view->probe().setDistance(150);
 }
 
 // The layer lines from the top over three buffer objects. Layer 1: red
@@ -371,8 +371,8 @@ void tst_glwidget::outlineKeptUntilSomethingMoves()
         // Seen from above, a box's sides face the centre: its halo lies on the other side.
         {"other selected", [&] { m_view->setCurrentObject(other); }, {-50, 11, 10}, {41, 5, 10}},
         {"box selected", [&] { m_view->setCurrentObject(box); }, {41, 5, 10}, {-50, 11, 10}},
-        {"camera zoomed", [&] { m_view->m_fDistance = 120; }, {41, 5, 10}, {44, 5, 10}},
-        {"camera panned", [&] { m_view->m_fPanX = 5; }, {41, 5, 10}, {44, 5, 10}},
+        {"camera zoomed", [&] { m_view->probe().setDistance(120); }, {41, 5, 10}, {44, 5, 10}},
+        {"camera panned", [&] { m_view->probe().setPanX(5); }, {41, 5, 10}, {44, 5, 10}},
         // A diamond about (10, 0): beside an edge, and where a corner of the square was.
         {"box turned", [&] { box->rotate(45, 'z', true); }, {31.8f, 21.6f, 10}, {38, 28, 10}},
     };
@@ -663,7 +663,7 @@ void tst_glwidget::exposeShowsTheLastFrame()
 {
     openView();
     m_view->repaint();
-    if (!m_view->m_bBackBufferKept)
+    if (!m_view->probe().isBackBufferKept())
         QSKIP("the renderer does not keep the back buffer");
     PaintCounter paints(*m_view);
     QTRY_VERIFY_WITH_TIMEOUT(paints.paints() == 0, kEventWaitMs);
@@ -724,7 +724,7 @@ void tst_glwidget::newSizeShownWhole()
 void tst_glwidget::zoomRectangleDrawn()
 {
     openView();
-    m_view->m_zoomRect = QRect(40, 40, 100, 80);
+    m_view->probe().setZoomRect(QRect(40, 40, 100, 80));
     m_view->onZoomRect();
     m_view->paintFrame();
     // The dashed pen starts with a dash at the corner; y counts from the top in the rectangle.
@@ -867,7 +867,7 @@ void tst_glwidget::budgetedLineFrameKeepsTheNewest()
     const QColor redLine = QColor::fromRgbF(0.75, 0, 0), fillLine(0, 255, 255);
     m_view->setDrawingBudgeted(true);
     // One piece's worth of time per frame.
-    m_view->m_fLineNsPerVertex = 50e6 / LayerLineBuffer::chunkVertices;
+    m_view->probe().setLineNsPerVertex(50e6 / LayerLineBuffer::chunkVertices);
     m_view->paintFrame();
     COMPARE_PIXEL(pixelAt(*m_view, m_view->project(25, 0.1f, 0.4f)), fillLine, 4);
     QVERIFY(!colourNear(pixelAt(*m_view, m_view->project(-25, 0.1f, 0.2f)), redLine, 40));
@@ -882,10 +882,10 @@ void tst_glwidget::budgetedLineFrameKeepsTheNewest()
     QWheelEvent still(QPointF(10, 10), QPointF(m_view->mapToGlobal(QPoint(10, 10))), QPoint(), QPoint(), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(m_view.get(), &still);
-    m_view->m_fLineNsPerVertex = 50e6 / LayerLineBuffer::chunkVertices;
+    m_view->probe().setLineNsPerVertex(50e6 / LayerLineBuffer::chunkVertices);
     m_view->paintFrame();
     QVERIFY(!colourNear(pixelAt(*m_view, m_view->project(-25, 0.1f, 0.2f)), redLine, 40));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_view->m_bInteracting, kEventWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_view->probe().isInteracting(), kEventWaitMs);
     QVERIFY(m_view->paintDetailed());
     COMPARE_PIXEL(pixelAt(*m_view, m_view->project(-25, 0.1f, 0.2f)), redLine, 4);
 }
@@ -902,8 +902,8 @@ void tst_glwidget::fullDetailBuiltInPieces()
                              m_view->project(0, 35, 0.4f),      m_view->project(0.5f, 0, 0)};
     const QColor redLine = QColor::fromRgbF(0.75, 0, 0), lowerFill(0, 230, 230), topFill(0, 255, 255);
     // A frame budget that holds every line: the direct drawing.
-    m_view->m_fLineNsPerVertex = 1;
-    m_view->m_fFrameBudgetNs = 1e15;
+    m_view->probe().setLineNsPerVertex(1);
+    m_view->probe().setFrameBudgetNs(1e15);
     QCOMPARE(m_view->paintDetailed(), 1);
     QColor direct[6];
     for (int i = 0; i < 6; ++i)
@@ -915,8 +915,8 @@ void tst_glwidget::fullDetailBuiltInPieces()
 
     // One buffer object a frame: the newest as the budgeted frames show it,
     // then the three in order.
-    m_view->m_fFrameBudgetNs = 1;
-    m_view->m_iLineStepMin = LayerLineBuffer::chunkVertices;
+    m_view->probe().setFrameBudgetNs(1);
+    m_view->probe().setLineStepMin(LayerLineBuffer::chunkVertices);
     m_view->paintFrame();
     QVERIFY(m_view->isLineDetailPending());
     COMPARE_PIXEL(pixelAt(*m_view, points[3]), topFill, 4);
@@ -939,16 +939,16 @@ void tst_glwidget::fullDetailBuiltBetweenFrames()
     openPiecedLines();
     const QPoint points[] = {m_view->project(-25, 0.1f, 0.2f), m_view->project(-32.5f, 0.1f, 0.2f),
                              m_view->project(-32.5f, 35, 0.2f), m_view->project(25, 0.1f, 0.4f)};
-    m_view->m_fLineNsPerVertex = 1;
-    m_view->m_fFrameBudgetNs = 1e15;
+    m_view->probe().setLineNsPerVertex(1);
+    m_view->probe().setFrameBudgetNs(1e15);
     QCOMPARE(m_view->paintDetailed(), 1);
     QColor direct[4];
     for (int i = 0; i < 4; ++i)
         direct[i] = pixelAt(*m_view, points[i]);
 
     // One buffer object a step: three steps after the preview's frame.
-    m_view->m_fFrameBudgetNs = 1;
-    m_view->m_iLineStepMin = LayerLineBuffer::chunkVertices;
+    m_view->probe().setFrameBudgetNs(1);
+    m_view->probe().setLineStepMin(LayerLineBuffer::chunkVertices);
     m_view->paintFrame();
     QVERIFY(m_view->isLineDetailPending());
     PaintCounter paints(*m_view);
@@ -973,15 +973,15 @@ void tst_glwidget::fullDetailStartsAgainOnChange()
 {
     QFETCH(bool, camera);
     openPiecedLines();
-    m_view->m_fFrameBudgetNs = 1;
-    m_view->m_iLineStepMin = LayerLineBuffer::chunkVertices;
+    m_view->probe().setFrameBudgetNs(1);
+    m_view->probe().setLineStepMin(LayerLineBuffer::chunkVertices);
     QVERIFY(m_view->paintDetailed() > 1);
     const QColor redLine = QColor::fromRgbF(0.75, 0, 0), topFill(0, 255, 255);
     const QPoint stripe = m_view->project(-25, 0.1f, 0.2f), top = m_view->project(25, 0.1f, 0.4f);
     COMPARE_PIXEL(pixelAt(*m_view, stripe), redLine, 4);
     COMPARE_PIXEL(pixelAt(*m_view, top), topFill, 4);
     if (camera)
-        m_view->m_fPanX = 30;
+        m_view->probe().setPanX(30);
     else
         m_view->setCurrentLayer(0, true);
     m_view->paintFrame();
@@ -1089,23 +1089,24 @@ void tst_glwidget::newMeshPicturedBeforeItsFrame()
     openView();
     m_view->onTopView();
     m_view->paintFrame();
-    m_view->m_iPictureFromVertices = 1;
+    m_view->probe().setPictureFromVertices(1);
     CPrintableObject* sphere = add(makeSphereObject(0, 0, 40, 300));
     const mesh* m = sphere->getMesh(0);
     m_view->uploadInBackground(sphere);
     m_view->setCurrentObject(sphere);
     m_view->pictureNewMeshes();
-    QVERIFY(m_view->m_platePicture.isStarted());
+    QVERIFY(m_view->probe().isPlatePictureStarted());
     QVERIFY(!m_view->showsMesh(m));
     const QPoint first = m_view->project(0, 0, 40);
     if (cameraMoved)
-        m_view->m_fPanX = 50;
+        m_view->probe().setPanX(50);
     m_view->paintFrame();
     if (cameraMoved) {
-        QVERIFY(!m_view->m_platePicture.isStarted()); // another starts on a later turn
+        QVERIFY(!m_view->probe().isPlatePictureStarted()); // another starts on a later turn
     } else {
-        QVERIFY(m_view->m_platePicture.isStarted() || m_view->showsMesh(m));
-        QTRY_VERIFY_WITH_TIMEOUT(!m_view->m_platePicture.isStarted() || m_view->m_platePicture.isDone(), kEventWaitMs);
+        QVERIFY(m_view->probe().isPlatePictureStarted() || m_view->showsMesh(m));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_view->probe().isPlatePictureStarted() || m_view->probe().isPlatePictureDone(),
+                                 kEventWaitMs);
         m_view->paintFrame();
         QVERIFY(m_view->showsMesh(m));
     }
@@ -1179,7 +1180,7 @@ void tst_glwidget::quickFillDrawnByTheNextFrame()
 void tst_glwidget::openLoadingView(CPrintableObject* obj, int pictureFrom)
 {
     m_view.reset(new ProbeView);
-    m_view->m_iPictureFromVertices = pictureFrom;
+    m_view->probe().setPictureFromVertices(pictureFrom);
     m_view->uploadInBackground(obj);
     m_view->setScene(m_scene.get());
     m_view->setProfile(m_profile.get());
@@ -1219,7 +1220,7 @@ void tst_glwidget::firstPictureDrawnOnAWorker()
         m_view->onBottomView();
     else
         m_view->onTopView();
-    m_view->m_fDistance = 200;
+    m_view->probe().setDistance(200);
     m_view->setCurrentObject(sphere);
     const qint64 before = CVertexBuffer::drawnVertices();
     m_view->show();
@@ -1245,8 +1246,8 @@ void tst_glwidget::firstPictureDrawnOnAWorker()
     m_view->paintFrame();
     QCOMPARE(CVertexBuffer::drawnVertices(), kept);
     // The same frame drawn by the view itself.
-    m_view->m_iPictureFromVertices = std::numeric_limits<int>::max();
-    m_view->forgetKeptPasses();
+    m_view->probe().setPictureFromVertices(std::numeric_limits<int>::max());
+    m_view->probe().forgetKeptPasses();
     m_view->paintFrame();
     QVERIFY(CVertexBuffer::drawnVertices() - kept >= sphereVertices);
     const QVector<QColor> drawn = colours();
@@ -1269,10 +1270,10 @@ void tst_glwidget::stalePictureNeverShown()
     };
     m_view->paintFrame();
     // Started on the turn after the frame.
-    QTRY_VERIFY_WITH_TIMEOUT(m_view->m_platePicture.isStarted(), kEventWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_view->probe().isPlatePictureStarted(), kEventWaitMs);
     for (float pan : {50.0f, -50.0f}) {
         const QPoint before = m_view->project(0, 0, 40);
-        m_view->m_fPanX = pan;
+        m_view->probe().setPanX(pan);
         m_view->paintFrame();
         QTRY_VERIFY_WITH_TIMEOUT((m_view->paintFrame(), m_view->showsMesh(sphere->getMesh(0))), kEventWaitMs);
         QVERIFY(sphereAt(m_view->project(0, 0, 40)));
@@ -1289,7 +1290,7 @@ void tst_glwidget::hiddenViewStartsNoPicture()
     m_view->paintFrame();
     m_view->hide();
     QCoreApplication::processEvents();
-    QVERIFY(!m_view->m_platePicture.isStarted());
+    QVERIFY(!m_view->probe().isPlatePictureStarted());
     m_view->show();
     QVERIFY(waitExposed(m_view.get()));
     QTRY_VERIFY_WITH_TIMEOUT((m_view->paintFrame(), m_view->showsMesh(sphere->getMesh(0))), kEventWaitMs);
@@ -1305,12 +1306,12 @@ void tst_glwidget::failedPictureLeavesTheMeshToTheView()
     QVERIFY(waitExposed(m_view.get()));
     m_view->paintFrame();
     // Started on the turn after the frame.
-    QTRY_VERIFY_WITH_TIMEOUT(m_view->m_platePicture.isStarted(), kEventWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_view->probe().isPlatePictureStarted(), kEventWaitMs);
     // The picture under way is drawn again, now without its programs.
-    m_view->m_shaderFolder = QStringLiteral("/nonexistent/");
-    m_view->forgetKeptPasses();
+    m_view->probe().setShaderFolder(QStringLiteral("/nonexistent/"));
+    m_view->probe().forgetKeptPasses();
     QTRY_VERIFY_WITH_TIMEOUT((m_view->paintFrame(), m_view->showsMesh(sphere->getMesh(0))), kEventWaitMs);
-    QVERIFY(!m_view->m_platePicture.isStarted());
+    QVERIFY(!m_view->probe().isPlatePictureStarted());
     const QColor c = pixelAt(*m_view, m_view->project(0, 0, 40));
     QVERIFY2(c.red() > 200 && c.blue() < 40, qPrintable(c.name()));
 }
@@ -1331,13 +1332,13 @@ void tst_glwidget::pictureStoppedByItsObjectOrView()
     QVERIFY(waitExposed(m_view.get()));
     m_view->paintFrame();
     // Started on the turn after the frame.
-    QTRY_VERIFY_WITH_TIMEOUT(m_view->m_platePicture.isStarted(), kEventWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_view->probe().isPlatePictureStarted(), kEventWaitMs);
     if (closeView) {
         m_view.reset();
         return;
     }
     m_scene->removeObject(sphere, false);
-    QVERIFY(!m_view->m_platePicture.isStarted());
+    QVERIFY(!m_view->probe().isPlatePictureStarted());
     m_view->paintFrame();
     const QColor c = pixelAt(*m_view, m_view->project(0, 0, 0));
     QVERIFY2(!(c.red() > 200 && c.blue() < 40), qPrintable(c.name()));
@@ -1361,25 +1362,25 @@ void tst_glwidget::picturedMeshFilledAfterItsFrame()
     const mesh* m = sphere->getMesh(0);
     const CVertexBuffer* buffer = m->getVertexBuffer();
     m_view->paintFrame();
-    QTRY_VERIFY_WITH_TIMEOUT(m_view->m_platePicture.isStarted(), kEventWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_view->probe().isPlatePictureStarted(), kEventWaitMs);
     // Frames without the event loop, until one takes the picture over.
     const auto frame = [this] {
         m_view->makeCurrent();
-        m_view->paintGL();
+        m_view->probe().paintGL();
     };
     while (!m_view->showsMesh(m))
         frame();
     QVERIFY(!buffer->isFilling());
     if (frameFirst) {
         frame();
-        QVERIFY(m_view->m_pictureDue.isEmpty());
-        QVERIFY(!m_view->m_platePicture.isStarted());
+        QVERIFY(!m_view->probe().hasPictureDue());
+        QVERIFY(!m_view->probe().isPlatePictureStarted());
         QVERIFY(buffer->isFilling());
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(buffer->isFilling() || !buffer->isUploadPending(), kEventWaitMs);
     }
     QTRY_VERIFY_WITH_TIMEOUT((m_view->paintFrame(), !buffer->isUploadPending()), kEventWaitMs);
-    QVERIFY(!m_view->m_platePicture.isStarted());
+    QVERIFY(!m_view->probe().isPlatePictureStarted());
     const QColor c = pixelAt(*m_view, m_view->project(0, 0, 40));
     QVERIFY2(c.red() > 200 && c.blue() < 40, qPrintable(c.name()));
 }
@@ -1389,7 +1390,7 @@ void tst_glwidget::picturedMeshFilledAfterItsFrame()
 void tst_glwidget::modelDuringWarmUpPictureShown()
 {
     m_view.reset(new ProbeView);
-    m_view->m_iPictureFromVertices = 1;
+    m_view->probe().setPictureFromVertices(1);
     m_view->setScene(m_scene.get());
     m_view->setProfile(m_profile.get());
     m_view->resize(kSize, kSize);
@@ -1397,14 +1398,14 @@ void tst_glwidget::modelDuringWarmUpPictureShown()
     m_view->warmUp();
     m_view->show();
     QVERIFY(waitExposed(m_view.get()));
-    QTRY_VERIFY_WITH_TIMEOUT(m_view->m_warmUpPicture.isStarted(), kEventWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_view->probe().isWarmUpPictureStarted(), kEventWaitMs);
     CPrintableObject* sphere = makeSphereObject(0, 0, 40, 300);
     m_view->uploadInBackground(sphere);
     add(sphere);
     QTRY_VERIFY_WITH_TIMEOUT((m_view->paintFrame(), m_view->showsMesh(sphere->getMesh(0))), kEventWaitMs);
     const QColor c = pixelAt(*m_view, m_view->project(0, 0, 40));
     QVERIFY2(c.red() > 200 && c.blue() < 40, qPrintable(c.name()));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_view->m_warmUpPicture.isStarted(), kEventWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_view->probe().isWarmUpPictureStarted(), kEventWaitMs);
     QVERIFY(m_view->isWarmedUp());
 }
 
@@ -1415,8 +1416,8 @@ void tst_glwidget::modelDuringWarmUpPictureShown()
 void tst_glwidget::loadingMeshShownInEveryFrameOfAMove()
 {
     m_view.reset(new ProbeView);
-    m_view->m_iPictureFromVertices = 1;
-    m_view->m_iCoarseFromVertices = 1;
+    m_view->probe().setPictureFromVertices(1);
+    m_view->probe().setCoarseFromVertices(1);
     m_view->setScene(m_scene.get());
     m_view->setProfile(m_profile.get());
     m_view->resize(kSize, kSize);
@@ -1426,7 +1427,7 @@ void tst_glwidget::loadingMeshShownInEveryFrameOfAMove()
     // Frames alone from here, without the event loop: no picture starts unasked.
     const auto frame = [this] {
         m_view->makeCurrent();
-        m_view->paintGL();
+        m_view->probe().paintGL();
     };
     const auto sphereAt = [this] {
         const QColor c = pixelAt(*m_view, m_view->project(0, 0, 40));
@@ -1438,13 +1439,13 @@ void tst_glwidget::loadingMeshShownInEveryFrameOfAMove()
     m_view->uploadInBackground(sphere);
     add(sphere);
     // Its coarse copy comes from a worker.
-    while (!m_view->m_coarseMeshes.made(m))
+    while (!m_view->probe().isCoarseCopyMade(m))
         frame();
     frame();
     QVERIFY(sphereAt());
     for (int step = 0; step < 8; ++step) {
-        m_view->m_fRotationZ += 20;
-        m_view->m_iElevation = 8 * step;
+        m_view->probe().setRotationZ(m_view->probe().rotationZ() + 20);
+        m_view->probe().setElevation(8 * step);
         frame();
         QVERIFY2(sphereAt(), qPrintable(QString("turn %1").arg(step)));
     }
@@ -1456,8 +1457,8 @@ void tst_glwidget::loadingMeshShownInEveryFrameOfAMove()
     const CVertexBuffer* buffer = m->getVertexBuffer();
     QVERIFY(buffer->isUploadPending() && !buffer->isFilling());
     // The picture for the camera as it now stands.
-    m_view->startPlatePicture();
-    QVERIFY(m_view->m_platePicture.isStarted());
+    m_view->probe().startPlatePicture();
+    QVERIFY(m_view->probe().isPlatePictureStarted());
     while (!m_view->showsMesh(m))
         frame();
     // The storage fills from the frame after the one that took the picture

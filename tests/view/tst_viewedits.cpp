@@ -47,9 +47,9 @@ CPrintableObject* mergedPair(ViewSetup& s)
     CPrintableObject* part = s.add(makePlacedBox(30, 0, 10));
     s.mergeLikeTheCommand();
     s.view->setCurrentObject(part);
-    s.view->m_pHoveredObject = nullptr;
-    s.view->m_selection = {target};
-    s.view->m_pHoveredObject = target;
+    s.view->probe().setHoveredObject(nullptr);
+    s.view->probe().setSelection({target});
+    s.view->probe().setHoveredObject(target);
     s.view->mergeModels();
     return target;
 }
@@ -93,7 +93,8 @@ void tst_viewedits::modesExclusiveAndNeedCurrentObject()
     s.view->setTranslationMode(true);
     s.view->setRotationMode(true);
     s.view->setScalingMode(true);
-    QVERIFY(s.view->m_bTranslationMode && !s.view->m_bRotationMode && !s.view->m_bScalingMode);
+    QVERIFY(s.view->probe().isTranslationMode() && !s.view->probe().isRotationMode()
+            && !s.view->probe().isScalingMode());
     QCOMPARE(reports.count(), 0);
     float x, y;
     s.view->rotateModel(30, 'z');
@@ -107,12 +108,12 @@ void tst_viewedits::modesExclusiveAndNeedCurrentObject()
     s.view->setCurrentObject(box);
     QCOMPARE(index.count(), 1);
     s.view->setRotationMode(true);
-    QVERIFY(s.view->m_bRotationMode && !s.view->m_bTranslationMode);
+    QVERIFY(s.view->probe().isRotationMode() && !s.view->probe().isTranslationMode());
     s.view->setScalingMode(true);
-    QVERIFY(s.view->m_bScalingMode && !s.view->m_bRotationMode);
+    QVERIFY(s.view->probe().isScalingMode() && !s.view->probe().isRotationMode());
     s.view->setSupportControl(SupportRemoveRod);
     s.view->setSupportMode(true);
-    QVERIFY(s.view->m_bSupportMode && !s.view->m_bScalingMode);
+    QVERIFY(s.view->probe().isSupportMode() && !s.view->probe().isScalingMode());
     QCOMPARE(s.view->getSupportControlType(), SupportNoTool);
     QCOMPARE(reports.count(), 2);
     QCOMPARE(reports.at(0).at(0).value<ChangeObject>(), Rotate);
@@ -175,7 +176,7 @@ void tst_viewedits::rotationReportOnlyFromHandle()
     const qint64 uploads = CVertexBuffer::uploadedBytes();
     s.view->rotateModel(40, 'z');
     QCOMPARE(rotation.count(), 0);
-    emit s.view->m_pRotater->SetValue(45, 'z');
+    emit s.view->probe().rotater()->SetValue(45, 'z');
     QCOMPARE(rotation.count(), 1);
     QCOMPARE(rotation.at(0).at(0).toFloat(), 45.0f);
     QCOMPARE(rotation.at(0).at(1).value<char>(), 'z');
@@ -224,7 +225,7 @@ void tst_viewedits::scaleBoxAfterSingleAxisScale()
     s.view->scaleModel(2, 'x');
     s.view->scaleModel(3, 'z');
     glm::vec3 lo(1e9f), hi(-1e9f);
-    for (const glm::vec3& v : s.view->m_pScaler->getBoxVertices()) {
+    for (const glm::vec3& v : s.view->probe().scaler()->getBoxVertices()) {
         lo = glm::min(lo, v);
         hi = glm::max(hi, v);
     }
@@ -244,7 +245,7 @@ void tst_viewedits::handleDragGoesOnFromObjectFactors()
     s.view->paintFrame();
     QSignalSpy scale(s.view.get(), &GLWidget::Scale);
     for (int round = 0; round < 2; ++round) {
-        s.view->m_pScaler->setActiveAxis(1);
+        s.view->probe().scaler()->setActiveAxis(1);
         const QPointF at(100, 100);
         QMouseEvent press(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(s.view.get(), &press);
@@ -420,7 +421,7 @@ void tst_viewedits::cancelledSplitChangesNothing()
     QCOMPARE(s.view->getCurrentObject(), both);
     QCOMPARE(both->getMesh(0)->getVertexCount(), before);
     // The worker was stopped and waited for: deleting a running thread would have aborted.
-    QCOMPARE(s.view->m_splitBoundaries, QVector<int>{0});
+    QCOMPARE(*s.view->probe().splitBoundaries(), QVector<int>{0});
 }
 
 void tst_viewedits::mergeModelsPartnerRules()
@@ -434,8 +435,8 @@ void tst_viewedits::mergeModelsPartnerRules()
         s.mergeLikeTheCommand();
         QSignalSpy reports(s.view.get(), &GLWidget::ChangeModel);
         s.view->setCurrentObject(a);
-        s.view->m_selection = {b, c};
-        s.view->m_pHoveredObject = overSelected ? b : nullptr;
+        s.view->probe().setSelection({b, c});
+        s.view->probe().setHoveredObject(overSelected ? b : nullptr);
         s.view->mergeModels();
         CPrintableObject* partner = overSelected ? b : a;
         QCOMPARE(s.view->getCurrentObject(), partner);
@@ -443,7 +444,7 @@ void tst_viewedits::mergeModelsPartnerRules()
         QCOMPARE(s.plate->getObject(0), partner);
         QCOMPARE(partner->getMeshCount(), 3);
         QCOMPARE(reports.count(), 2);
-        QVERIFY(s.view->m_selection.isEmpty());
+        QVERIFY(s.view->probe().selection().isEmpty());
     }
 }
 
@@ -455,7 +456,7 @@ void tst_viewedits::supportControlReports()
     CPrintableObject* c = s.add(makePlacedBox(60, 0, 20));
     s.open();
     s.view->setCurrentObject(a);
-    s.view->m_selection = {b, c};
+    s.view->probe().setSelection({b, c});
     QSignalSpy support(s.view.get(), &GLWidget::ChangeSupport);
     s.view->setSupportControl(SupportAddRod);
     s.view->setSupportControl(SupportRemoveRod);
@@ -485,18 +486,18 @@ void tst_viewedits::editSequencesWithSelection()
     s.view->splitModel();
     s.view->setCurrentObject(b);
     s.view->multiplyModel(2);
-    s.view->m_selection = {c, two};
-    s.view->m_pHoveredObject = c;
+    s.view->probe().setSelection({c, two});
+    s.view->probe().setHoveredObject(c);
     s.view->mergeModels();
     QCOMPARE(s.view->getCurrentObject(), c);
-    s.view->m_selection = {b};
+    s.view->probe().setSelection({b});
     s.view->deleteModel();
-    QVERIFY(s.view->m_selection.isEmpty() || s.plate->getObjectCount() > 0);
+    QVERIFY(s.view->probe().selection().isEmpty() || s.plate->getObjectCount() > 0);
     s.view->setCurrentObject(s.plate->getObject(0));
-    s.view->m_selection = {s.plate->getObject(s.plate->getObjectCount() - 1)};
+    s.view->probe().setSelection({s.plate->getObject(s.plate->getObjectCount() - 1)});
     s.view->paintFrame();
     s.view->clearPlatform();
-    QVERIFY(s.view->m_selection.isEmpty());
+    QVERIFY(s.view->probe().selection().isEmpty());
     QCOMPARE(s.view->getHoveredObject(), nullptr);
     s.view->paintFrame();
 }
@@ -509,14 +510,14 @@ void tst_viewedits::objectsLeavingThePlateLeaveTheView()
     CPrintableObject* c = s.add(makePlacedBox(60, 0, 20));
     s.open();
     s.view->setCurrentObject(b);
-    s.view->m_selection = {a, c};
-    s.view->m_pHoveredObject = a;
+    s.view->probe().setSelection({a, c});
+    s.view->probe().setHoveredObject(a);
     // An undo of an added object, a reorder that drops one, and a clear.
     s.plate->removeObject(a, false);
-    QCOMPARE(s.view->m_selection, QVector<CPrintableObject*>({c}));
+    QCOMPARE(s.view->probe().selection(), QVector<CPrintableObject*>({c}));
     QCOMPARE(s.view->getHoveredObject(), nullptr);
     s.plate->setObjectOrder({b->m_iId});
-    QVERIFY(s.view->m_selection.isEmpty());
+    QVERIFY(s.view->probe().selection().isEmpty());
     delete c;
     QCOMPARE(s.view->getCurrentObject(), b);
     s.plate->clear();

@@ -95,7 +95,7 @@ void tst_viewmouse::leftDragMovesOrPans()
     QVERIFY(std::fabs(position(a).y() - 40) < 3);
     QCOMPARE(moves.count(), 2);
     QCOMPARE(moves.at(1).at(2).toFloat(), float(position(a).y()));
-    QCOMPARE(view()->m_fPanX, 0.0f);
+    QCOMPARE(view()->probe().panX(), 0.0f);
 
     view()->paintFrame();
     drag(at(40, 0, 0), at(40, -40, 0), Qt::LeftButton);
@@ -107,7 +107,7 @@ void tst_viewmouse::leftDragMovesOrPans()
     const QPointF before = position(a);
     drag(at(0, -80, 0), at(0, -60, 0), Qt::LeftButton);
     QCOMPARE(position(a), before);
-    QVERIFY(std::fabs(view()->m_fPanY + 20) < 2);
+    QVERIFY(std::fabs(view()->probe().panY() + 20) < 2);
 }
 
 void tst_viewmouse::rightDragTurnsRightClickReports()
@@ -116,11 +116,11 @@ void tst_viewmouse::rightDragTurnsRightClickReports()
     m_s->open(kSize);
     view()->paintFrame();
     QSignalSpy menu(view(), &GLWidget::ShowContextMenu);
-    const int elevation = view()->m_iElevation;
-    const float turn = view()->m_fRotationZ;
+    const int elevation = view()->probe().elevation();
+    const float turn = view()->probe().rotationZ();
     drag(QPoint(20, 150), QPoint(32, 145), Qt::RightButton);
-    QCOMPARE(view()->m_fRotationZ, turn + 12);
-    QCOMPARE(view()->m_iElevation, elevation + 5);
+    QCOMPARE(view()->probe().rotationZ(), turn + 12);
+    QCOMPARE(view()->probe().elevation(), elevation + 5);
     QCOMPARE(menu.count(), 0);
     view()->onResetView();
     view()->paintFrame();
@@ -168,15 +168,15 @@ void tst_viewmouse::shiftClickSelection()
     const QPoint pa = at(-60, 0, 30), pb = at(0, 0, 30), pc = at(60, 0, 30);
     click(pb, Qt::LeftButton, Qt::ShiftModifier);
     click(pc, Qt::LeftButton, Qt::ShiftModifier);
-    QCOMPARE(view()->m_selection, QVector<CPrintableObject*>({b, c}));
+    QCOMPARE(view()->probe().selection(), QVector<CPrintableObject*>({b, c}));
     click(pb, Qt::LeftButton, Qt::ShiftModifier);
-    QCOMPARE(view()->m_selection, QVector<CPrintableObject*>({c}));
+    QCOMPARE(view()->probe().selection(), QVector<CPrintableObject*>({c}));
     click(pa, Qt::LeftButton, Qt::ShiftModifier);
     QCOMPARE(view()->getCurrentObject(), c);
-    QVERIFY(view()->m_selection.isEmpty());
+    QVERIFY(view()->probe().selection().isEmpty());
     click(pb, Qt::LeftButton, Qt::ShiftModifier);
     click(QPoint(5, 5), Qt::LeftButton);
-    QVERIFY(view()->m_selection.isEmpty());
+    QVERIFY(view()->probe().selection().isEmpty());
 }
 
 void tst_viewmouse::wheelSteps_data()
@@ -199,11 +199,11 @@ void tst_viewmouse::wheelSteps()
     QFETCH(int, delta);
     QFETCH(float, expected);
     m_s->open(kSize);
-    view()->m_fDistance = start;
+    view()->probe().setDistance(start);
     QWheelEvent wheel(QPointF(100, 100), view()->mapToGlobal(QPoint(100, 100)), QPoint(), QPoint(0, delta),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(view(), &wheel);
-    QVERIFY(std::fabs(view()->m_fDistance - expected) < 1e-3f);
+    QVERIFY(std::fabs(view()->probe().distance() - expected) < 1e-3f);
 }
 
 void tst_viewmouse::rectangleZoom()
@@ -212,7 +212,7 @@ void tst_viewmouse::rectangleZoom()
     view()->onTopView();
     view()->onZoomRect();
     view()->paintFrame();
-    const float distance = view()->m_fDistance;
+    const float distance = view()->probe().distance();
     const struct
     {
         QPoint from, to;
@@ -224,11 +224,11 @@ void tst_viewmouse::rectangleZoom()
     };
     for (const auto& c : cases) {
         drag(c.from, c.to, Qt::LeftButton);
-        QCOMPARE(view()->m_zoomRect, QRect(0, 0, 0, 0));
-        QCOMPARE(view()->m_fDistance != distance, c.zooms);
+        QCOMPARE(view()->probe().zoomRect(), QRect(0, 0, 0, 0));
+        QCOMPARE(view()->probe().distance() != distance, c.zooms);
     }
     // A rectangle a quarter of the window wide: the distance halves.
-    QVERIFY(view()->m_fDistance < distance * 0.6f && view()->m_fDistance > distance * 0.4f);
+    QVERIFY(view()->probe().distance() < distance * 0.6f && view()->probe().distance() > distance * 0.4f);
 }
 
 void tst_viewmouse::picksIdsAndNothingInLayerModes()
@@ -347,7 +347,7 @@ void tst_viewmouse::frameAfterSelectingAndTurning()
     click(at(50, 0, 20), Qt::LeftButton);
     QCOMPARE(view()->getCurrentObject(), b);
     view()->setRotationMode(true);
-    emit view()->m_pRotater->SetValue(30, 'z');
+    emit view()->probe().rotater()->SetValue(30, 'z');
     send(QEvent::MouseButtonRelease, QPoint(1, 1), Qt::LeftButton, Qt::NoButton);
     hover(QPoint(1, 1));
     const QImage frame = view()->grabFrameBuffer();

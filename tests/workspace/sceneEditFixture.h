@@ -3,6 +3,7 @@
 // A shown workspace on a scene with its own undo stack, for the scene edit
 // tests and benchmarks.
 
+#include "../view/GLWidgetProbe.h"
 #include "app/CGlobalSettings.h"
 #include "model/CPrintableObject.h"
 #include "model/CSupportObject.h"
@@ -25,14 +26,6 @@
 
 #include <cmath>
 #include <memory>
-
-// The view's edit state that only its own events set.
-struct ViewAccess : GLWidget
-{
-    static CPrintableObject*& mergePartner(GLWidget* v) { return v->*(&ViewAccess::m_pMergePartner); }
-    static QVector<CPrintableObject*>& selection(GLWidget* v) { return v->*(&ViewAccess::m_selection); }
-    static void bufferSwap(GLWidget* v, bool on) { (v->*(&ViewAccess::setAutoBufferSwap))(on); }
-};
 
 // Two cubes of the size, apart along x: a mesh that splits into two parts.
 inline void fillCubes(mesh* m, const QVector<glm::vec3>& corners, float size)
@@ -96,7 +89,7 @@ struct SceneEditFixture
     void merge(CPrintableObject* obj, CPrintableObject* target)
     {
         view->setCurrentObject(obj);
-        ViewAccess::mergePartner(view) = target;
+        GLWidgetProbe(view).setMergePartner(target);
         view->mergeModel(true);
     }
     // A move of obj as a drag reports it: its old place, then the new one.
@@ -123,7 +116,7 @@ struct SceneEditFixture
     // Paints a frame into the unswapped back buffer, so that the picks see the cursor.
     void paintFrame()
     {
-        ViewAccess::bufferSwap(view, false);
+        GLWidgetProbe(view).setAutoBufferSwap(false);
         view->repaint();
         view->makeCurrent();
     }

@@ -991,14 +991,14 @@ void tst_sceneedits::mergeWithItselfIsNoStepNorOffered()
 
     QTest::keyClick(f.workspace.get(), Qt::Key_Tab);
     QCOMPARE(f.view->getCurrentObject(), b);
-    QCOMPARE(ViewAccess::selection(f.view), QVector<CPrintableObject*>({b}));
+    QCOMPARE(GLWidgetProbe(f.view).selection(), QVector<CPrintableObject*>({b}));
     f.click(overB, Qt::RightButton);
     QCOMPARE(menus.count(), 2);
     QCOMPARE(menus.last().at(2).toBool(), false);
 
     const QStringList start = plateState(f.plate);
     f.workspace->onMergeDualExtrusion();
-    ViewAccess::mergePartner(f.view) = b;
+    GLWidgetProbe(f.view).setMergePartner(b);
     f.view->mergeModel(true);
     QCOMPARE(f.stack.count(), 0);
     QCOMPARE(plateState(f.plate), start);

@@ -101,10 +101,10 @@ void tst_settingsduallaunch::runSettings(int result, std::function<void(CSetting
 {
     ToolsWorkspace& ws = *m_setup->ws;
     answerNextModalDialog(result, [&](QDialog* dialog) {
-        QCOMPARE(dialog, ws.m_pSettingsDualForm);
-        prepare(ws.m_pSettingsDualForm);
+        QCOMPARE(dialog, ws.probe().settingsDualForm());
+        prepare(ws.probe().settingsDualForm());
     });
-    ws.m_pSettingsAction->trigger();
+    ws.probe().settingsAction()->trigger();
 }
 
 void tst_settingsduallaunch::browsingAndClosingChangesNothing()

@@ -113,19 +113,19 @@ private slots:
         QString material, settingsName, fileName;
         bool checkedMeanwhile = false, bedShown = !heatedBed;
         answerNextModalDialog(QDialog::Accepted, [&](QDialog* dialog) {
-            QCOMPARE(dialog, ws.m_pSettingsForm);
-            checkedMeanwhile = ws.m_pSettingsAction->isChecked();
+            QCOMPARE(dialog, ws.probe().settingsForm());
+            checkedMeanwhile = ws.probe().settingsAction()->isChecked();
             bedShown = dialog->findChild<QWidget*>("doubleSpinBoxHeatbed")->isVisibleTo(dialog);
             auto* entries = dialog->findChild<QComboBox*>("comboBoxSettings");
             entries->setCurrentIndex(custom ? entries->count() - 1 : 1);
-            material = ws.m_pSettingsForm->getFilamentType();
-            settingsName = ws.m_pSettingsForm->getSettingsName();
-            fileName = ws.m_pSettingsForm->getSettingsFileName();
+            material = ws.probe().settingsForm()->getFilamentType();
+            settingsName = ws.probe().settingsForm()->getSettingsName();
+            fileName = ws.probe().settingsForm()->getSettingsFileName();
         });
-        ws.m_pSettingsAction->trigger();
+        ws.probe().settingsAction()->trigger();
 
         QVERIFY(checkedMeanwhile);
-        QVERIFY(!ws.m_pSettingsAction->isChecked());
+        QVERIFY(!ws.probe().settingsAction()->isChecked());
         QCOMPARE(bedShown, heatedBed);
         QCOMPARE(fileName.isEmpty(), custom);
         QCOMPARE(r.events, QStringList({"Setting2Changed", "SetSettingsName " + settingsName}));
@@ -154,16 +154,17 @@ private slots:
         ToolsWorkspace& ws = *s.ws;
         Receiver r;
         listen(&ws, &s.profile, &r);
-        answerNextModalDialog(QDialog::Accepted, [&](QDialog* dialog) { QCOMPARE(dialog, ws.m_pSettingsDualForm); });
-        ws.m_pSettingsAction->trigger();
-        QVERIFY(!ws.m_pSettingsAction->isChecked());
+        answerNextModalDialog(QDialog::Accepted,
+                              [&](QDialog* dialog) { QCOMPARE(dialog, ws.probe().settingsDualForm()); });
+        ws.probe().settingsAction()->trigger();
+        QVERIFY(!ws.probe().settingsAction()->isChecked());
         // The pop-up names the entry the controls match.
-        QCOMPARE(r.events,
-                 QStringList({"Setting2Changed", "SetSettingsName " + ws.m_pSettingsDualForm->getSettingsName()}));
+        QCOMPARE(r.events, QStringList({"Setting2Changed",
+                                        "SetSettingsName " + ws.probe().settingsDualForm()->getSettingsName()}));
         QVERIFY(r.copies && r.equalValues);
         // Both slots, from the pop-up.
-        QCOMPARE(CGlobalSettings::getLastMaterial(0), ws.m_pSettingsDualForm->getFilamentType(0));
-        QCOMPARE(CGlobalSettings::getLastMaterial(1), ws.m_pSettingsDualForm->getFilamentType(1));
+        QCOMPARE(CGlobalSettings::getLastMaterial(0), ws.probe().settingsDualForm()->getFilamentType(0));
+        QCOMPARE(CGlobalSettings::getLastMaterial(1), ws.probe().settingsDualForm()->getFilamentType(1));
         QCOMPARE(CGlobalSettings::lastProfileName, "old name");
     }
 
@@ -188,8 +189,8 @@ private slots:
             if (auto* entries = dialog->findChild<QComboBox*>("comboBoxSettings"))
                 entries->setCurrentIndex(2);
         });
-        ws.m_pSettingsAction->trigger();
-        QVERIFY(!ws.m_pSettingsAction->isChecked());
+        ws.probe().settingsAction()->trigger();
+        QVERIFY(!ws.probe().settingsAction()->isChecked());
         QVERIFY(r.events.isEmpty());
         QCOMPARE(CGlobalSettings::getLastMaterial(0), "old 0");
         QCOMPARE(CGlobalSettings::lastProfileName, "old name");
@@ -213,7 +214,7 @@ private slots:
         answerNextModalDialog(QDialog::Accepted, [](QDialog* dialog) {
             dialog->findChild<QComboBox*>("comboBoxSettings")->setCurrentIndex(1);
         });
-        ws.m_pSettingsAction->trigger();
+        ws.probe().settingsAction()->trigger();
         QCOMPARE(s.stack->count(), 1);
         QVERIFY(s.profile.m_lStartGCode != QStringList({"START A\n", "START B\n"}));
         QVERIFY(s.profile.getBaseSettings(0)->PrintPartsOneByOne);
@@ -229,8 +230,8 @@ private slots:
         WorkspaceSetup& s = *m_setup;
         s.open();
         ToolsWorkspace& ws = *s.ws;
-        QAction* action = ws.m_pStartEndGCodeAction;
-        CStartEndGCodeForm* editor = ws.m_pStartEndForm;
+        QAction* action = ws.probe().startEndGCodeAction();
+        CStartEndGCodeForm* editor = ws.probe().startEndForm();
         action->trigger();
         QVERIFY(editor->isVisible() && action->isChecked());
         action->trigger();

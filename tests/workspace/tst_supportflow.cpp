@@ -88,11 +88,11 @@ private slots:
         QSignalSpy aborts(&ws, &glWidgetContainer::AbortSlice);
         QSignalSpy runs(s.plate.get(), &scene::StartSlicer);
         QSignalSpy shown(&ws, &glWidgetContainer::ShowProgress);
-        ws.m_pSupportAction->trigger();
+        ws.probe().supportAction()->trigger();
         QCOMPARE(aborts.count(), slicing ? 1 : 0);
-        QVERIFY(!ws.m_bSlicing);
-        QVERIFY(ws.m_pSupportAction->isChecked() && ws.m_pSupportForm->isVisible());
-        QVERIFY(s.viewMode(&ViewModes::m_bSupportMode));
+        QVERIFY(!ws.probe().isSlicing());
+        QVERIFY(ws.probe().supportAction()->isChecked() && ws.probe().supportForm()->isVisible());
+        QVERIFY(s.viewMode(&GLWidgetProbe::isSupportMode));
         QCOMPARE(shown.count(), 1);
         QCOMPARE(balloonMessage(ws.getInfoBalloon()), "Preparing overhanging areas...");
 
@@ -101,8 +101,8 @@ private slots:
         QVERIFY(!ws.getInfoBalloon());
         QCOMPARE(runs.count(), slicing ? 1 : 0);
 
-        ws.m_pSupportAction->trigger();
-        QVERIFY(!ws.m_pSupportAction->isChecked() && !ws.m_pSupportForm->isVisible());
+        ws.probe().supportAction()->trigger();
+        QVERIFY(!ws.probe().supportAction()->isChecked() && !ws.probe().supportForm()->isVisible());
         QCOMPARE(runs.count(), slicing ? 1 : 0);
         QCOMPARE(s.stack->count(), 0);
     }
@@ -115,15 +115,15 @@ private slots:
         s.open();
         ToolsWorkspace& ws = *s.ws;
         s.view()->setCurrentObject(a);
-        (s.view()->*(&ViewModes::m_selection)).append(b);
-        ws.m_pSupportAction->trigger();
-        auto* supportAll = ws.m_pSupportForm->findChild<QPushButton*>("pushButtonSupportAll");
+        GLWidgetProbe(s.view()).addToSelection(b);
+        ws.probe().supportAction()->trigger();
+        auto* supportAll = ws.probe().supportForm()->findChild<QPushButton*>("pushButtonSupportAll");
         QTRY_VERIFY_WITH_TIMEOUT(supportAll->isEnabled(), kEventWaitMs); // both prepared
 
         // Rods for all overhangs start the figure again from 0.
         QSignalSpy shown(&ws, &glWidgetContainer::ShowProgress);
         ws.setSupportControl(SupportAllOverhangs);
-        QCOMPARE(ws.m_supportProgress.values(), QList<int>({0, 0}));
+        QCOMPARE(ws.probe().supportProgress().values(), QList<int>({0, 0}));
         QSignalSpy progress(&ws, &glWidgetContainer::SetProgress);
         const uint idA = uint(a->m_iId), idB = uint(b->m_iId);
         const QVector<QPair<uint, int>> reports{{idA, 50}, {idB, 1}, {idB, 2}, {idA + idB, 90}, {idA, 100}, {idB, 100}};
@@ -145,8 +145,8 @@ private slots:
         s.addBox(0, 0);
         s.open();
         ToolsWorkspace& ws = *s.ws;
-        ws.m_pSupportAction->trigger();
-        QVERIFY(ws.m_supportProgress.isEmpty());
+        ws.probe().supportAction()->trigger();
+        QVERIFY(ws.probe().supportProgress().isEmpty());
         QSignalSpy progress(&ws, &glWidgetContainer::SetProgress);
         ws.supportProgress(1, 50);
         QCOMPARE(progress.count(), 0);
@@ -160,9 +160,9 @@ private slots:
         s.open();
         ToolsWorkspace& ws = *s.ws;
         s.view()->setCurrentObject(boxes[0]);
-        (s.view()->*(&ViewModes::m_selection)) << boxes[1] << boxes[2];
-        ws.m_pSupportAction->trigger();
-        auto* supportAll = ws.m_pSupportForm->findChild<QPushButton*>("pushButtonSupportAll");
+        GLWidgetProbe(s.view()).setSelection({boxes[1], boxes[2]});
+        ws.probe().supportAction()->trigger();
+        auto* supportAll = ws.probe().supportForm()->findChild<QPushButton*>("pushButtonSupportAll");
         QVERIFY(!supportAll->isEnabled());
         // An object may report its end twice: it counts once.
         emit boxes[2]->supportOperationDone();
@@ -187,12 +187,12 @@ private slots:
         table->addSupport(glm::vec4(22, 5, 20, 0), &s.profile);
         const QVector<Rod> byHand = rodsOf(table);
         QSignalSpy shown(&ws, &glWidgetContainer::ShowProgress);
-        ws.m_pSupportAction->trigger();
+        ws.probe().supportAction()->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 2, kEventWaitMs);
 
         QSignalSpy progress(&ws, &glWidgetContainer::SetProgress);
         QSignalSpy runs(s.plate.get(), &scene::StartSlicer);
-        auto* supportAll = ws.m_pSupportForm->findChild<QPushButton*>("pushButtonSupportAll");
+        auto* supportAll = ws.probe().supportForm()->findChild<QPushButton*>("pushButtonSupportAll");
         supportAll->click();
         QCOMPARE(balloonMessage(ws.getInfoBalloon()), "Adding support...");
         QVERIFY(!supportAll->isEnabled());
@@ -216,8 +216,8 @@ private slots:
         QCOMPARE(rodsOf(table), byHand);
 
         // The pop-up's close control switches the mode off.
-        ws.m_pSupportForm->closeForm();
-        QVERIFY(!ws.m_pSupportAction->isChecked() && !ws.m_pSupportForm->isVisible());
+        ws.probe().supportForm()->closeForm();
+        QVERIFY(!ws.probe().supportAction()->isChecked() && !ws.probe().supportForm()->isVisible());
         QCOMPARE(s.stack->count(), 1);
     }
 
@@ -232,13 +232,13 @@ private slots:
         table->addSupport(glm::vec4(20, 3, 20, 0), &s.profile);
         const QVector<Rod> byHand = rodsOf(table);
         QSignalSpy shown(&ws, &glWidgetContainer::ShowProgress);
-        ws.m_pSupportAction->trigger();
+        ws.probe().supportAction()->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 2, kEventWaitMs);
         {
             JobGate gate(CSupportHelper::Job::Placement);
-            ws.m_pSupportForm->findChild<QPushButton*>("pushButtonSupportAll")->click();
+            ws.probe().supportForm()->findChild<QPushButton*>("pushButtonSupportAll")->click();
             QVERIFY(rodsOf(table).isEmpty());
-            ws.m_pSupportAction->trigger();
+            ws.probe().supportAction()->trigger();
         }
         QCOMPARE(s.stack->count(), 1);
         s.stack->undo();

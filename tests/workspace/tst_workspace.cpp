@@ -1,3 +1,4 @@
+#include "WorkspaceProbe.h"
 #include "app/CGlobalSettings.h"
 #include "dialogs/CStartEndGCodeForm.h"
 #include "eventWait.h"
@@ -27,38 +28,17 @@
 
 namespace {
 
-// The workspace with its parts in reach of the tests.
+// The workspace with its parts in reach of the tests through its probe.
 class ProbeWorkspace : public glWidgetContainer
 {
 public:
-    ProbeWorkspace() : glWidgetContainer(nullptr), constructionOffset(widestSideToolBar()) {}
+    ProbeWorkspace() : glWidgetContainer(nullptr), constructionOffset(probe().widestSideToolBar()) {}
 
-    using glWidgetContainer::m_pCameraBar;
-    using glWidgetContainer::m_pColorButtonL;
-    using glWidgetContainer::m_pColorButtonR;
-    using glWidgetContainer::m_pFilamentLabelL;
-    using glWidgetContainer::m_pFilamentLabelR;
-    using glWidgetContainer::m_pGcodeBar;
-    using glWidgetContainer::m_pModelBar;
-    using glWidgetContainer::m_pMultiplyForm;
-    using glWidgetContainer::m_pRotateForm;
-    using glWidgetContainer::m_pScaleForm;
-    using glWidgetContainer::m_pSettingsBar;
-    using glWidgetContainer::m_pSettingsDualForm;
-    using glWidgetContainer::m_pSettingsForm;
-    using glWidgetContainer::m_pStartEndForm;
-    using glWidgetContainer::m_pSupportForm;
-    using glWidgetContainer::m_pToolsBar;
-    using glWidgetContainer::m_pTranslateForm;
-    using glWidgetContainer::m_pVideoBar;
-    using glWidgetContainer::m_pViewModeMenu;
-    using glWidgetContainer::m_toolActions;
-    using glWidgetContainer::widestSideToolBar;
-
-    QList<CPopupFormBase*> popups() const
+    WorkspaceProbe probe() { return WorkspaceProbe(this); }
+    QList<CPopupFormBase*> popups()
     {
-        return {m_pRotateForm,   m_pTranslateForm,    m_pScaleForm,    m_pSupportForm,
-                m_pSettingsForm, m_pSettingsDualForm, m_pStartEndForm, m_pMultiplyForm};
+        return {probe().rotateForm(),   probe().translateForm(),    probe().scaleForm(),    probe().supportForm(),
+                probe().settingsForm(), probe().settingsDualForm(), probe().startEndForm(), probe().multiplyForm()};
     }
     // The six pop-ups that follow their bars, with their anchor and fraction.
     struct Anchored
@@ -68,11 +48,12 @@ public:
         int numerator;
         int denominator;
     };
-    QList<Anchored> anchoredPopups() const
+    QList<Anchored> anchoredPopups()
     {
-        return {{m_pRotateForm, m_pToolsBar, 2, 7},      {m_pTranslateForm, m_pToolsBar, 1, 7},
-                {m_pScaleForm, m_pToolsBar, 1, 7},       {m_pSupportForm, m_pToolsBar, 5, 7},
-                {m_pStartEndForm, m_pSettingsBar, 2, 3}, {m_pMultiplyForm, m_pToolsBar, 3, 7}};
+        return {
+            {probe().rotateForm(), probe().toolsBar(), 2, 7},      {probe().translateForm(), probe().toolsBar(), 1, 7},
+            {probe().scaleForm(), probe().toolsBar(), 1, 7},       {probe().supportForm(), probe().toolsBar(), 5, 7},
+            {probe().startEndForm(), probe().settingsBar(), 2, 3}, {probe().multiplyForm(), probe().toolsBar(), 3, 7}};
     }
 
     const int constructionOffset;
@@ -223,7 +204,7 @@ void tst_workspace::actions()
     QFETCH(QString, icon);
     QFETCH(bool, checkable);
     QFETCH(QString, bar);
-    const ProbeWorkspace& workspace = *m_workspace;
+    ProbeWorkspace& workspace = *m_workspace;
 
     QAction* action = actionNamed(&workspace, text);
     QVERIFY(action);
@@ -234,10 +215,10 @@ void tst_workspace::actions()
     else
         QVERIFY(sameIcon(action->icon(), icon));
 
-    const QMap<QString, QWidget*> owners{{"Settings", workspace.m_pSettingsBar},
-                                         {"Tools", workspace.m_pToolsBar},
-                                         {"camera", workspace.m_pCameraBar},
-                                         {"view mode", workspace.m_pViewModeMenu}};
+    const QMap<QString, QWidget*> owners{{"Settings", workspace.probe().settingsBar()},
+                                         {"Tools", workspace.probe().toolsBar()},
+                                         {"camera", workspace.probe().cameraBar()},
+                                         {"view mode", workspace.probe().viewModeMenu()}};
     const QList<QWidget*> expected = bar.isEmpty() ? QList<QWidget*>() : QList<QWidget*>{owners[bar]};
     QList<QWidget*> holders; // leaving out the buttons that the bars made for it
     for (QWidget* widget : action->associatedWidgets())
@@ -248,26 +229,27 @@ void tst_workspace::actions()
 
 void tst_workspace::barOrder()
 {
-    const ProbeWorkspace& workspace = *m_workspace;
+    ProbeWorkspace& workspace = *m_workspace;
 
-    QCOMPARE(barEntries(workspace.m_pToolsBar),
+    QCOMPARE(barEntries(workspace.probe().toolsBar()),
              QStringList({"label Tools", "Scale", "rotation", "Multiply", "Split", "Support", "Delete", "slider"}));
-    QCOMPARE(barEntries(workspace.m_pSettingsBar), QStringList({"label Settings", "Settings", "Start/End G-Code"}));
+    QCOMPARE(barEntries(workspace.probe().settingsBar()),
+             QStringList({"label Settings", "Settings", "Start/End G-Code"}));
     QStringList camera{"|", "button View mode", "|"};
     for (const char* view : {"Isometric view", "Front view", "Right view", "Left view", "Top view", "Bottom view",
                              "Behind view", "Zoom +", "Zoom -", "Zoom"})
         camera << view << "|";
-    QCOMPARE(barEntries(workspace.m_pCameraBar), camera);
+    QCOMPARE(barEntries(workspace.probe().cameraBar()), camera);
 
     QStringList tools;
-    for (QAction* action : workspace.m_toolActions)
+    for (QAction* action : workspace.probe().toolActions())
         tools << action->text();
     QCOMPARE(tools.mid(0, 8),
              QStringList({"Scale", "rotation", "Multiply", "Split", "Support", "Delete", "Merge", "Unmerge"}));
-    QCOMPARE(workspace.m_toolActions.size(), 9);
-    QCOMPARE(workspace.m_toolActions.last(), workspace.m_pToolsBar->actions().last());
-    QVERIFY(!workspace.m_toolActions.last()->isVisible());
-    QCOMPARE(workspace.m_pViewModeMenu->parent(), nullptr);
+    QCOMPARE(workspace.probe().toolActions().size(), 9);
+    QCOMPARE(workspace.probe().toolActions().last(), workspace.probe().toolsBar()->actions().last());
+    QVERIFY(!workspace.probe().toolActions().last()->isVisible());
+    QCOMPARE(workspace.probe().viewModeMenu()->parent(), nullptr);
 }
 
 void tst_workspace::labelsAndColourButtons()
@@ -275,20 +257,20 @@ void tst_workspace::labelsAndColourButtons()
     ProbeWorkspace workspace;
     workspace.show();
     QVERIFY(waitExposed(&workspace));
-    QCOMPARE(workspace.m_pToolsBar->iconSize(), QSize(24, 24));
+    QCOMPARE(workspace.probe().toolsBar()->iconSize(), QSize(24, 24));
 
-    QCOMPARE(barLabel(workspace.m_pSettingsBar)->height(), 36);
-    QCOMPARE(barLabel(workspace.m_pToolsBar)->height(), 36);
-    for (QToolBar* bar : {workspace.m_pModelBar, workspace.m_pGcodeBar, workspace.m_pVideoBar})
+    QCOMPARE(barLabel(workspace.probe().settingsBar())->height(), 36);
+    QCOMPARE(barLabel(workspace.probe().toolsBar())->height(), 36);
+    for (QToolBar* bar : {workspace.probe().modelBar(), workspace.probe().gcodeBar(), workspace.probe().videoBar()})
         QCOMPARE(barLabel(bar)->height(), 24);
-    QCOMPARE(barLabel(workspace.m_pModelBar)->alignment(), Qt::AlignCenter);
+    QCOMPARE(barLabel(workspace.probe().modelBar())->alignment(), Qt::AlignCenter);
 
-    for (QPushButton* button : {workspace.m_pColorButtonL, workspace.m_pColorButtonR}) {
+    for (QPushButton* button : {workspace.probe().colorButtonL(), workspace.probe().colorButtonR()}) {
         QCOMPARE(button->size(), QSize(28, 28));
         QVERIFY(!button->isVisible());
     }
-    QVERIFY(!workspace.m_pFilamentLabelL->isVisible());
-    QVERIFY(!workspace.m_pFilamentLabelR->isVisible());
+    QVERIFY(!workspace.probe().filamentLabelL()->isVisible());
+    QVERIFY(!workspace.probe().filamentLabelR()->isVisible());
 }
 
 void tst_workspace::savedRectangles_data()
@@ -335,9 +317,9 @@ void tst_workspace::resizeMovesToolPopups()
     QVERIFY(waitExposed(&workspace));
     for (CPopupFormBase* popup : workspace.popups())
         popup->show();
-    const QPoint settingsAt = workspace.m_pSettingsForm->pos();
-    const QPoint dualAt = workspace.m_pSettingsDualForm->pos();
-    QVERIFY(workspace.widestSideToolBar() != workspace.constructionOffset);
+    const QPoint settingsAt = workspace.probe().settingsForm()->pos();
+    const QPoint dualAt = workspace.probe().settingsDualForm()->pos();
+    QVERIFY(workspace.probe().widestSideToolBar() != workspace.constructionOffset);
 
     workspace.setGeometry(180, 150, 1000, 800);
 
@@ -347,9 +329,9 @@ void tst_workspace::resizeMovesToolPopups()
             a.popup->pos(),
             anchoredPosition(&workspace, a.bar, a.numerator, a.denominator, workspace.constructionOffset),
             kEventWaitMs);
-    QVERIFY(workspace.m_pRotateForm->pos().x() > 180);
-    QCOMPARE(workspace.m_pSettingsForm->pos(), settingsAt);
-    QCOMPARE(workspace.m_pSettingsDualForm->pos(), dualAt);
+    QVERIFY(workspace.probe().rotateForm()->pos().x() > 180);
+    QCOMPARE(workspace.probe().settingsForm()->pos(), settingsAt);
+    QCOMPARE(workspace.probe().settingsDualForm()->pos(), dualAt);
 }
 
 void tst_workspace::offsetTakesWidestBarAfterDelay()
@@ -357,7 +339,7 @@ void tst_workspace::offsetTakesWidestBarAfterDelay()
     ProbeWorkspace workspace;
     workspace.show();
     QVERIFY(waitExposed(&workspace));
-    const int widest = workspace.widestSideToolBar();
+    const int widest = workspace.probe().widestSideToolBar();
     QVERIFY(widest != workspace.constructionOffset);
     auto placedFor = [&](int offset) {
         emit workspace.UpdatePopupsPos();
@@ -368,10 +350,10 @@ void tst_workspace::offsetTakesWidestBarAfterDelay()
     };
 
     QTRY_VERIFY_WITH_TIMEOUT(placedFor(widest), kEventWaitMs);
-    for (CPopupFormBase* popup : {static_cast<CPopupFormBase*>(workspace.m_pSettingsForm),
-                                  static_cast<CPopupFormBase*>(workspace.m_pSettingsDualForm)}) {
+    for (CPopupFormBase* popup : {static_cast<CPopupFormBase*>(workspace.probe().settingsForm()),
+                                  static_cast<CPopupFormBase*>(workspace.probe().settingsDualForm())}) {
         popup->updateWindowPos();
-        QCOMPARE(popup->pos(), anchoredPosition(&workspace, workspace.m_pSettingsBar, 1, 3, widest));
+        QCOMPARE(popup->pos(), anchoredPosition(&workspace, workspace.probe().settingsBar(), 1, 3, widest));
     }
 }
 
@@ -380,7 +362,7 @@ void tst_workspace::destroyedWithEveryPopupShown()
     auto* workspace = new ProbeWorkspace;
     workspace->show();
     QVERIFY(waitExposed(workspace));
-    QList<QPointer<QObject>> parts{workspace->m_pViewModeMenu, workspace->getGLWidget()};
+    QList<QPointer<QObject>> parts{workspace->probe().viewModeMenu(), workspace->getGLWidget()};
     for (CPopupFormBase* popup : workspace->popups()) {
         popup->show();
         parts << popup;

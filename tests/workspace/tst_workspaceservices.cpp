@@ -4,6 +4,7 @@
 #include "../view/glViewFixtures.h"
 #include "eventWait.h"
 
+#include "WorkspaceProbe.h"
 #include "app/CGlobalSettings.h"
 #include "balloonMessage.h"
 #include "dialogs/CStartEndGCodeForm.h"
@@ -48,20 +49,7 @@ class ProbeWorkspace : public glWidgetContainer
 public:
     ProbeWorkspace() : glWidgetContainer(nullptr) {}
 
-    using glWidgetContainer::m_pColorButtonL;
-    using glWidgetContainer::m_pColorButtonR;
-    using glWidgetContainer::m_pFileNameLabel;
-    using glWidgetContainer::m_pLayerSlider;
-    using glWidgetContainer::m_pMultiplyForm;
-    using glWidgetContainer::m_pRotateForm;
-    using glWidgetContainer::m_pScaleForm;
-    using glWidgetContainer::m_pSettingsDualForm;
-    using glWidgetContainer::m_pSettingsForm;
-    using glWidgetContainer::m_pStartEndForm;
-    using glWidgetContainer::m_pSupportForm;
-    using glWidgetContainer::m_pTranslateForm;
-    using glWidgetContainer::m_toolActions;
-    using glWidgetContainer::showFileName;
+    WorkspaceProbe probe() { return WorkspaceProbe(this); }
 
     QList<QToolBar*> bars() const { return findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly); }
     int barActionCount() const
@@ -202,20 +190,20 @@ private slots:
     {
         ProbeWorkspace& ws = *m_workspace;
         ws.setLayerCount(0);
-        QCOMPARE(ws.m_pLayerSlider->minimum(), 0);
-        QCOMPARE(ws.m_pLayerSlider->maximum(), 0);
-        QCOMPARE(ws.m_pLayerSlider->value(), 0);
+        QCOMPARE(ws.probe().layerSlider()->minimum(), 0);
+        QCOMPARE(ws.probe().layerSlider()->maximum(), 0);
+        QCOMPARE(ws.probe().layerSlider()->value(), 0);
         ws.setLayerCount(40);
-        QCOMPARE(ws.m_pLayerSlider->maximum(), 40);
-        QCOMPARE(ws.m_pLayerSlider->value(), 40);
+        QCOMPARE(ws.probe().layerSlider()->maximum(), 40);
+        QCOMPARE(ws.probe().layerSlider()->value(), 40);
 
         const QList<QPair<QString, QString>> names{{"C:\\models\\cube.stl", "cube.stl\n"},
                                                    {"/home/a\\b\\cube.stl", "a\\b\\cube.stl\n"},
                                                    {"cube.stl", "cube.stl\n"},
                                                    {"", "\n"}};
         for (const auto& name : names) {
-            ws.showFileName(name.first);
-            QCOMPARE(ws.m_pFileNameLabel->text(), name.second);
+            ws.probe().showFileName(name.first);
+            QCOMPARE(ws.probe().fileNameLabel()->text(), name.second);
         }
     }
 
@@ -266,10 +254,10 @@ private slots:
         QCOMPARE(view->getSelectedObjectCount(), 2);
         QCOMPARE(a->getSelectedMesh(), -1);
 
-        ws.m_pColorButtonR->click();
+        ws.probe().colorButtonR()->click();
         for (CPrintableObject* object : {a, b, c})
             QCOMPARE(object->getExtruder(0), 1);
-        ws.m_pColorButtonL->click();
+        ws.probe().colorButtonL()->click();
         for (CPrintableObject* object : {a, b, c})
             QCOMPARE(object->getExtruder(0), 0);
 
@@ -297,8 +285,8 @@ private slots:
         QVERIFY(!ws.getGLWidget()->isInsidePlatform(far));
         ws.setPlatformSize(400, 300, 250);
         QVERIFY(ws.getGLWidget()->isInsidePlatform(far));
-        ws.m_pScaleForm->setRanges();
-        QCOMPARE(ws.m_pScaleForm->findChild<QDoubleSpinBox*>("doubleSpinBoxZmm")->maximum(), 500.0);
+        ws.probe().scaleForm()->setRanges();
+        QCOMPARE(ws.probe().scaleForm()->findChild<QDoubleSpinBox*>("doubleSpinBoxZmm")->maximum(), 500.0);
         m_workspace.reset();
     }
 
@@ -306,18 +294,18 @@ private slots:
     void savedPopupRectangles()
     {
         ProbeWorkspace& ws = *m_workspace;
-        ws.m_pSettingsForm->setGeometry(10, 10, 300, 200);
-        ws.m_pSettingsDualForm->setGeometry(40, 40, 300, 200);
+        ws.probe().settingsForm()->setGeometry(10, 10, 300, 200);
+        ws.probe().settingsDualForm()->setGeometry(40, 40, 300, 200);
         for (int count : {1, 2}) {
             m_profile.m_PreferenceSettings.ExtruderCount = count;
             ws.savePopupsGeometry();
             QCOMPARE(CGlobalSettings::getFormRect(4),
-                     count == 2 ? ws.m_pSettingsDualForm->geometry() : ws.m_pSettingsForm->geometry());
+                     count == 2 ? ws.probe().settingsDualForm()->geometry() : ws.probe().settingsForm()->geometry());
         }
         m_profile.m_PreferenceSettings.ExtruderCount = 1;
-        QCOMPARE(CGlobalSettings::getFormRect(1), ws.m_pRotateForm->geometry());
-        QCOMPARE(CGlobalSettings::getFormRect(8), ws.m_pMultiplyForm->geometry());
-        QCOMPARE(CGlobalSettings::getFormRect(7), ws.m_pStartEndForm->geometry());
+        QCOMPARE(CGlobalSettings::getFormRect(1), ws.probe().rotateForm()->geometry());
+        QCOMPARE(CGlobalSettings::getFormRect(8), ws.probe().multiplyForm()->geometry());
+        QCOMPARE(CGlobalSettings::getFormRect(7), ws.probe().startEndForm()->geometry());
     }
 
     // A saved rectangle beyond the screens, as a damaged or foreign settings
@@ -330,7 +318,7 @@ private slots:
         m_workspace = std::make_unique<ProbeWorkspace>();
         CGlobalSettings::setFormRect(1, saved);
         const QRect desktop = QGuiApplication::primaryScreen()->availableVirtualGeometry();
-        const QRect placed = m_workspace->m_pRotateForm->geometry();
+        const QRect placed = m_workspace->probe().rotateForm()->geometry();
         QVERIFY2(desktop.contains(placed),
                  qPrintable(
                      QString("%1,%2 %3x%4").arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())));
@@ -366,21 +354,21 @@ private slots:
         QSignalSpy status(&ws, &glWidgetContainer::SetStatusMessage);
         QSignalSpy stop(&ws, &glWidgetContainer::StopRenderingLayer);
         ws.action("Layers")->trigger();
-        QVERIFY(!ws.m_toolActions.first()->isVisible());
-        QVERIFY(ws.m_toolActions.last()->isVisible());
+        QVERIFY(!ws.probe().toolActions().first()->isVisible());
+        QVERIFY(ws.probe().toolActions().last()->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(stop.count(), 1, kEventWaitMs);
         QCOMPARE(stop.first().at(0).toBool(), true);
         QCOMPARE(ws.lines()->getWriteCursor(), 2 * segments);
         QVERIFY(texts(status).contains("Rendering layers..."));
         QCOMPARE(texts(status).last(), QString("Preparing layers for rendering done"));
 
-        ws.m_pLayerSlider->setValue(5);
+        ws.probe().layerSlider()->setValue(5);
         const int shown = ws.lines()->getVisibleVertexCount();
         QVERIFY(shown > 0 && shown < 2 * segments);
 
         ws.action("Normal")->trigger();
         QCOMPARE(ws.lines()->getVertexCount(), 0);
-        QVERIFY(ws.m_toolActions.first()->isVisible());
+        QVERIFY(ws.probe().toolActions().first()->isVisible());
     }
 
     // Layers, Normal, Layers at once: the second visit waits for the first
@@ -680,12 +668,7 @@ private slots:
         GLWidget* view = ws.getGLWidget();
         view->onTopView();
         // Frames stay in the back buffer, unswapped, for reading.
-        struct SwapControl : GLWidget
-        {
-            using QGLWidget::setAutoBufferSwap;
-        };
-        const auto setAutoBufferSwap = &SwapControl::setAutoBufferSwap;
-        (view->*setAutoBufferSwap)(false);
+        GLWidgetProbe(view).setAutoBufferSwap(false);
         const auto pixel = [view](float x, float y, float z) {
             view->repaint();
             view->makeCurrent();
@@ -696,13 +679,13 @@ private slots:
         // Yellow at value 0.5 + 0.5 / 2 on layer 1 of 2; the fill on the top layer at full value.
         COMPARE_PIXEL(pixel(-25, 0.1f, 0.2f), wall, 4);
         COMPARE_PIXEL(pixel(25, 0.1f, 0.4f), fill, 4);
-        ws.m_pLayerSlider->setValue(1);
-        ws.m_pLayerSlider->setValue(0);
+        ws.probe().layerSlider()->setValue(1);
+        ws.probe().layerSlider()->setValue(0);
         COMPARE_PIXEL(pixel(-25, 0.1f, 0.2f), wall, 4);
         QVERIFY(!colourNear(pixel(25, 0.1f, 0.4f), fill, 40));
-        ws.m_pLayerSlider->setValue(1);
+        ws.probe().layerSlider()->setValue(1);
         COMPARE_PIXEL(pixel(25, 0.1f, 0.4f), fill, 4);
-        (view->*setAutoBufferSwap)(true);
+        GLWidgetProbe(view).setAutoBufferSwap(true);
     }
 
     // A view slower than the feed's wait ends the preview stopped: the user

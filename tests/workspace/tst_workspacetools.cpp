@@ -53,24 +53,24 @@ private slots:
         s.open();
         ToolsWorkspace& ws = *s.ws;
         s.view()->setCurrentObject(box);
-        ws.m_pRotateAction->trigger();
-        QVERIFY(ws.m_pRotateForm->isVisible());
-        QVERIFY(ws.m_pRotateAction->isChecked());
-        QVERIFY(s.viewMode(&ViewModes::m_bRotationMode));
+        ws.probe().rotateAction()->trigger();
+        QVERIFY(ws.probe().rotateForm()->isVisible());
+        QVERIFY(ws.probe().rotateAction()->isChecked());
+        QVERIFY(s.viewMode(&GLWidgetProbe::isRotationMode));
 
-        ws.m_pScaleAction->trigger();
-        QVERIFY(!ws.m_pRotateForm->isVisible());
-        QVERIFY(!ws.m_pRotateAction->isChecked());
-        QVERIFY(!s.viewMode(&ViewModes::m_bRotationMode));
-        QVERIFY(ws.m_pScaleForm->isVisible());
-        QVERIFY(ws.m_pScaleAction->isChecked());
-        QVERIFY(s.viewMode(&ViewModes::m_bScalingMode));
+        ws.probe().scaleAction()->trigger();
+        QVERIFY(!ws.probe().rotateForm()->isVisible());
+        QVERIFY(!ws.probe().rotateAction()->isChecked());
+        QVERIFY(!s.viewMode(&GLWidgetProbe::isRotationMode));
+        QVERIFY(ws.probe().scaleForm()->isVisible());
+        QVERIFY(ws.probe().scaleAction()->isChecked());
+        QVERIFY(s.viewMode(&GLWidgetProbe::isScalingMode));
 
         // The pop-up's own close request closes it like the action.
-        emit ws.m_pScaleForm->CloseForm();
-        QVERIFY(!ws.m_pScaleForm->isVisible());
-        QVERIFY(!ws.m_pScaleAction->isChecked());
-        QVERIFY(!s.viewMode(&ViewModes::m_bScalingMode));
+        emit ws.probe().scaleForm()->CloseForm();
+        QVERIFY(!ws.probe().scaleForm()->isVisible());
+        QVERIFY(!ws.probe().scaleAction()->isChecked());
+        QVERIFY(!s.viewMode(&GLWidgetProbe::isScalingMode));
     }
 
     void rotateBy90_data()
@@ -99,18 +99,18 @@ private slots:
         ToolsWorkspace& ws = *s.ws;
         s.view()->setCurrentObject(box);
         if (popupOpen)
-            ws.m_pRotateAction->trigger();
-        ws.m_pRotateForm->setRotation(float(from), axis);
-        QSignalSpy popupEdits(ws.m_pRotateForm, &rotateModelForm::SetValue);
-        QAction* action = axis == 'x'   ? ws.m_pRotate90XAction
-                          : axis == 'y' ? ws.m_pRotate90YAction
-                                        : ws.m_pRotate90ZAction;
+            ws.probe().rotateAction()->trigger();
+        ws.probe().rotateForm()->setRotation(float(from), axis);
+        QSignalSpy popupEdits(ws.probe().rotateForm(), &rotateModelForm::SetValue);
+        QAction* action = axis == 'x'   ? ws.probe().rotate90XAction()
+                          : axis == 'y' ? ws.probe().rotate90YAction()
+                                        : ws.probe().rotate90ZAction();
         action->trigger();
 
-        QCOMPARE(ws.m_pRotateForm->rotationValue(axis), to);
+        QCOMPARE(ws.probe().rotateForm()->rotationValue(axis), to);
         QCOMPARE(popupEdits.count(), 0);
-        QVERIFY(!ws.m_pRotateForm->isVisible());
-        QVERIFY(!ws.m_pRotateAction->isChecked());
+        QVERIFY(!ws.probe().rotateForm()->isVisible());
+        QVERIFY(!ws.probe().rotateAction()->isChecked());
         float angles[3];
         box->getRotation(&angles[0], &angles[1], &angles[2]);
         if (axis != 'y') // the object keeps its Y angle negated
@@ -140,38 +140,38 @@ private slots:
         s.open();
         ToolsWorkspace& ws = *s.ws;
         s.view()->setCurrentObject(box);
-        (s.view()->*(&ViewModes::m_selection)).append(other);
-        ws.m_pTranslateAction->trigger();
+        GLWidgetProbe(s.view()).addToSelection(other);
+        ws.probe().translateAction()->trigger();
         int questions = 0;
         bool translateOpenAtQuestion = false;
         const auto previous = glWidgetContainer::s_runQuestion;
         glWidgetContainer::s_runQuestion = [&](QMessageBox&) {
             ++questions;
-            translateOpenAtQuestion = ws.m_pTranslateAction->isChecked();
+            translateOpenAtQuestion = ws.probe().translateAction()->isChecked();
             return int(QMessageBox::No);
         };
-        QAction* action = tool == "rotation" ? ws.m_pRotateAction
-                          : tool == "Scale"  ? ws.m_pScaleAction
-                          : tool == "90"     ? ws.m_pRotate90ZAction
-                                             : ws.m_pMergeAction;
+        QAction* action = tool == "rotation" ? ws.probe().rotateAction()
+                          : tool == "Scale"  ? ws.probe().scaleAction()
+                          : tool == "90"     ? ws.probe().rotate90ZAction()
+                                             : ws.probe().mergeAction();
         action->trigger();
         glWidgetContainer::s_runQuestion = previous;
 
         QCOMPARE(questions, 1);
         QCOMPARE(translateOpenAtQuestion, !closedFirst);
-        QCOMPARE(ws.m_pTranslateAction->isChecked(), !closedFirst);
-        QCOMPARE(ws.m_pTranslateForm->isVisible(), !closedFirst);
-        for (CPopupFormBase* popup :
-             {static_cast<CPopupFormBase*>(ws.m_pRotateForm), static_cast<CPopupFormBase*>(ws.m_pScaleForm)})
+        QCOMPARE(ws.probe().translateAction()->isChecked(), !closedFirst);
+        QCOMPARE(ws.probe().translateForm()->isVisible(), !closedFirst);
+        for (CPopupFormBase* popup : {static_cast<CPopupFormBase*>(ws.probe().rotateForm()),
+                                      static_cast<CPopupFormBase*>(ws.probe().scaleForm())})
             QVERIFY(!popup->isVisible());
-        QVERIFY(!ws.m_pRotateAction->isChecked() && !ws.m_pScaleAction->isChecked());
+        QVERIFY(!ws.probe().rotateAction()->isChecked() && !ws.probe().scaleAction()->isChecked());
         // The objects as they were.
         QCOMPARE(s.plate->getObjectCount(), 2);
         QCOMPARE(box->getSupportCount(), 1);
         float ax, ay, az;
         box->getRotation(&ax, &ay, &az);
         QCOMPARE(az, 0.0f);
-        QCOMPARE(ws.m_pRotateForm->rotationValue('z'), 0);
+        QCOMPARE(ws.probe().rotateForm()->rotationValue('z'), 0);
         QCOMPARE(s.stack->count(), 0);
     }
 
@@ -192,7 +192,7 @@ private slots:
         s.open();
         ToolsWorkspace& ws = *s.ws;
         s.view()->setCurrentObject(box);
-        ws.m_pMultiplyForm->setCopies(7);
+        ws.probe().multiplyForm()->setCopies(7);
         int shownCopies = 0;
         answerNextModalDialog(result, [&](QDialog* dialog) {
             auto* form = qobject_cast<CMultiplyForm*>(dialog);
@@ -200,7 +200,7 @@ private slots:
             shownCopies = form->copies();
             form->setCopies(3);
         });
-        ws.m_pMultiplyAction->trigger();
+        ws.probe().multiplyAction()->trigger();
         QCOMPARE(shownCopies, 1);
         QCOMPARE(s.plate->getObjectCount(), objects);
     }
@@ -214,12 +214,12 @@ private slots:
         s.open();
         ToolsWorkspace& ws = *s.ws;
         s.view()->setCurrentObject(a);
-        ws.m_pDeleteAction->trigger();
+        ws.probe().deleteAction()->trigger();
         QCOMPARE(s.plate->getObjectCount(), 2);
         QCOMPARE(s.view()->getCurrentObject(), c);
         s.view()->setCurrentObject(b);
-        ws.m_pDeleteAction->trigger();
-        ws.m_pDeleteAction->trigger();
+        ws.probe().deleteAction()->trigger();
+        ws.probe().deleteAction()->trigger();
         QCOMPARE(s.plate->getObjectCount(), 0);
         QVERIFY(!s.view()->getCurrentObject());
     }
@@ -292,8 +292,8 @@ private slots:
         QCOMPARE(menuTexts([&] { ws.showContextMenu(point, full, merge, unmerge); }), texts);
         QCOMPARE(ws.findChildren<QMenu*>(), menus);
         // The actions stay the workspace's.
-        QCOMPARE(ws.m_pMergeAction->parent(), &ws);
-        QVERIFY(ws.m_pArrangeAction->isEnabled());
+        QCOMPARE(ws.probe().mergeAction()->parent(), &ws);
+        QVERIFY(ws.probe().arrangeAction()->isEnabled());
     }
 
     void currentObjectTracking_data()
@@ -316,15 +316,15 @@ private slots:
         s.view()->setCurrentObject(s.plate->getObject(0));
         for (QAction* action : ws.toolActionsOfObject())
             QVERIFY(action->isEnabled());
-        QCOMPARE(ws.m_pFileNameLabel->text(), "box0.stl\n");
+        QCOMPARE(ws.probe().fileNameLabel()->text(), "box0.stl\n");
 
         ws.modelIndexChanged(-1);
         QCOMPARE(ws.toolActionsOfObject().size(), 11);
         for (QAction* action : ws.toolActionsOfObject())
             QVERIFY(!action->isEnabled());
-        for (QAction* untouched : {ws.m_pMergeAction, ws.m_pUnmergeAction, ws.m_pSettingsAction})
+        for (QAction* untouched : {ws.probe().mergeAction(), ws.probe().unmergeAction(), ws.probe().settingsAction()})
             QVERIFY(untouched->isEnabled());
-        QCOMPARE(ws.m_pFileNameLabel->text(), label);
+        QCOMPARE(ws.probe().fileNameLabel()->text(), label);
     }
 
     void scalePopupSizes()
@@ -335,14 +335,14 @@ private slots:
         box->setScale(2, 1, 1, true);
         s.open();
         ToolsWorkspace& ws = *s.ws;
-        ws.m_pScaleForm->findChild<QCheckBox*>("checkBoxUniformScale")->setChecked(false);
-        QSignalSpy edits(ws.m_pScaleForm, &scaleModelForm::SetValue);
+        ws.probe().scaleForm()->findChild<QCheckBox*>("checkBoxUniformScale")->setChecked(false);
+        QSignalSpy edits(ws.probe().scaleForm(), &scaleModelForm::SetValue);
         s.view()->setCurrentObject(box);
-        auto mm = [&](const char* name) { return ws.m_pScaleForm->findChild<QDoubleSpinBox*>(name)->value(); };
+        auto mm = [&](const char* name) { return ws.probe().scaleForm()->findChild<QDoubleSpinBox*>(name)->value(); };
         QCOMPARE(mm("doubleSpinBoxXmm"), 24.0);
         QCOMPARE(mm("doubleSpinBoxYmm"), 24.0);
         QCOMPARE(mm("doubleSpinBoxZmm"), 36.0);
-        QCOMPARE(ws.m_pScaleForm->findChild<QDoubleSpinBox*>("doubleSpinBoxX")->value(), 2.0);
+        QCOMPARE(ws.probe().scaleForm()->findChild<QDoubleSpinBox*>("doubleSpinBoxX")->value(), 2.0);
         QCOMPARE(edits.count(), 0);
     }
 

@@ -3,6 +3,8 @@
 // A shown workspace on a plate of small boxes, with a profile and an undo
 // stack of its own.
 
+#include "../view/GLWidgetProbe.h"
+#include "WorkspaceProbe.h"
 #include "guiTestHelpers.h"
 #include "model/scene.h"
 #include "profiles/CProfile.h"
@@ -16,51 +18,13 @@
 
 #include <memory>
 
-// The workspace with its parts in reach of the tests.
+// The workspace with its parts in reach of the tests through its probe.
 class ToolsWorkspace : public glWidgetContainer
 {
 public:
     ToolsWorkspace() : glWidgetContainer(nullptr) {}
 
-    using glWidgetContainer::m_bResliceAfterSupport;
-    using glWidgetContainer::m_bSlicing;
-    using glWidgetContainer::m_pArrangeAction;
-    using glWidgetContainer::m_pClearPlatformAction;
-    using glWidgetContainer::m_pDeleteAction;
-    using glWidgetContainer::m_pFileNameLabel;
-    using glWidgetContainer::m_pMergeAction;
-    using glWidgetContainer::m_pMultiplyAction;
-    using glWidgetContainer::m_pMultiplyForm;
-    using glWidgetContainer::m_pRotate90XAction;
-    using glWidgetContainer::m_pRotate90YAction;
-    using glWidgetContainer::m_pRotate90ZAction;
-    using glWidgetContainer::m_pRotateAction;
-    using glWidgetContainer::m_pRotateForm;
-    using glWidgetContainer::m_pScaleAction;
-    using glWidgetContainer::m_pScaleForm;
-    using glWidgetContainer::m_pSettingsAction;
-    using glWidgetContainer::m_pSettingsDualForm;
-    using glWidgetContainer::m_pSettingsForm;
-    using glWidgetContainer::m_pSplitAction;
-    using glWidgetContainer::m_pStartEndForm;
-    using glWidgetContainer::m_pStartEndGCodeAction;
-    using glWidgetContainer::m_pSupportAction;
-    using glWidgetContainer::m_pSupportForm;
-    using glWidgetContainer::m_pTranslateAction;
-    using glWidgetContainer::m_pTranslateForm;
-    using glWidgetContainer::m_pUnmergeAction;
-    using glWidgetContainer::m_supportProgress;
-    using glWidgetContainer::toolActionsOfObject;
-};
-
-// The view's tool modes, read through the view's own members.
-struct ViewModes : GLWidget
-{
-    using GLWidget::m_bRotationMode;
-    using GLWidget::m_bScalingMode;
-    using GLWidget::m_bSupportMode;
-    using GLWidget::m_bTranslationMode;
-    using GLWidget::m_selection;
+    WorkspaceProbe probe() { return WorkspaceProbe(this); }
 };
 
 struct WorkspaceSetup
@@ -99,5 +63,5 @@ struct WorkspaceSetup
         QVERIFY(waitExposed(ws.get()));
     }
     GLWidget* view() const { return ws->getGLWidget(); }
-    bool viewMode(bool GLWidget::*mode) const { return view()->*mode; }
+    bool viewMode(bool (GLWidgetProbe::*mode)() const) const { return (GLWidgetProbe(view()).*mode)(); }
 };

@@ -1,11 +1,12 @@
-// The layer-line view of the 3D view: its GPU copy, and frames that draw
-// the lines within a time budget, or in full detail a piece a frame.
-#include "view/GLWidget.h"
+#include "view/LayerLineDrawing.h"
 
 #include "gl/CVertexBuffer.h"
 #include "gl/GLFunctionTable.h"
-#include "view/CLayerLineArray.h"
+#include "view/KeptFrame.h"
+#include "view/ViewCamera.h"
 
+#include <QElapsedTimer>
+#include <QGLWidget>
 #include <QTimer>
 
 #include <algorithm>
@@ -18,55 +19,78 @@ const int kLearningStep = 512;
 
 } // namespace
 
-void GLWidget::releaseLineBuffer()
+LayerLineDrawing::LayerLineDrawing(QGLWidget* view, const QElapsedTimer& clock, std::function<void()> detailDue)
+    : m_pView(view),
+      m_frameClock(clock),
+      m_pLines(std::make_unique<CLayerLineArray>()),
+      m_pSettleTimer(new QTimer(view)),
+      m_pLineDetailTimer(new QTimer(view))
 {
-    ContextGuard guard(context()->contextHandle());
+    m_pSettleTimer->setSingleShot(true);
+    m_pSettleTimer->setInterval(300);
+    QObject::connect(m_pSettleTimer, &QTimer::timeout, view, [this] {
+        m_bInteracting = false;
+        m_pView->update();
+    });
+    m_pLineDetailTimer->setSingleShot(true);
+    m_pLineDetailTimer->setInterval(0);
+    QObject::connect(m_pLineDetailTimer, &QTimer::timeout, view, std::move(detailDue));
+}
+
+void LayerLineDrawing::release()
+{
+    ContextGuard guard(m_pView->context()->contextHandle());
     if (guard.isValid()) {
         m_lineBuffer.release();
         m_lineImage.release();
     }
 }
 
-void GLWidget::layerLinesAdded()
+void LayerLineDrawing::linesAdded()
 {
-    ContextGuard guard(context()->contextHandle());
+    ContextGuard guard(m_pView->context()->contextHandle());
     if (guard.isValid() && checkGLExtensions())
-        m_lineBuffer.upload(m_pLineView);
+        m_lineBuffer.upload(m_pLines.get());
 }
 
-void GLWidget::setDrawingBudgeted(bool on)
+void LayerLineDrawing::setBudgeted(bool on)
 {
     if (m_bDrawingBudgeted && !on)
-        update();
+        m_pView->update();
     m_bDrawingBudgeted = on;
 }
 
-void GLWidget::setSettleTime(int ms)
+void LayerLineDrawing::setSettleTime(int ms)
 {
     m_pSettleTimer->setInterval(ms);
 }
 
-void GLWidget::noteInteraction()
+void LayerLineDrawing::noteInteraction()
 {
-    if (m_viewMode != ViewLayerLines)
-        return;
     m_bInteracting = true;
     m_pSettleTimer->start();
 }
 
-double GLWidget::lineNsPerVertex() const
+void LayerLineDrawing::beginFrame()
+{
+    m_bLineDetailPending = false;
+    if (!m_lineBuffer.isCurrentFor(m_pLines.get()))
+        m_lineBuffer.release();
+}
+
+double LayerLineDrawing::lineNsPerVertex() const
 {
     // Until a frame has shown what a line costs, one buffer object's worth a frame.
     return m_fLineNsPerVertex > 0 ? m_fLineNsPerVertex : m_fFrameBudgetNs / LayerLineBuffer::chunkVertices;
 }
 
-int GLWidget::lineBudget() const
+int LayerLineDrawing::lineBudget() const
 {
     const double budget = (m_fFrameBudgetNs - m_fFrameRestNs) / lineNsPerVertex();
     return std::max(int(std::clamp(budget, 0.0, double(INT_MAX))) & ~1, m_iLineStepMin);
 }
 
-int GLWidget::drawLineStep(int first, int count)
+int LayerLineDrawing::drawLineStep(int first, int count)
 {
     const qint64 start = m_frameClock.nsecsElapsed();
     const int drawn = m_lineBuffer.drawRange(first, count);
@@ -80,7 +104,7 @@ int GLWidget::drawLineStep(int first, int count)
     return drawn;
 }
 
-int GLWidget::drawLineRanges(const std::vector<LayerLineBuffer::Range>& ranges, double budgetNs)
+int LayerLineDrawing::drawLineRanges(const std::vector<LayerLineBuffer::Range>& ranges, double budgetNs)
 {
     // Each step takes half the line time left at the cost the last one
     // showed, and at most twice the vertices of the one before, so the
@@ -107,30 +131,30 @@ int GLWidget::drawLineRanges(const std::vector<LayerLineBuffer::Range>& ranges, 
     return drawn;
 }
 
-void GLWidget::drawLayerLines()
+void LayerLineDrawing::draw(bool shadersReady, const ViewCamera& camera)
 {
     // The picture's GL objects are made as the view enters the mode, before
     // there are lines to draw: their making takes a while.
-    if (m_bShadersReady && m_lineImage.prepareProgram(context()))
-        m_lineImage.prepareTargets(QSize(m_viewport[2], m_viewport[3]));
-    const int visible = m_pLineView->getVisibleVertexCount();
+    if (shadersReady && m_lineImage.prepareProgram(m_pView->context()))
+        m_lineImage.prepareTargets(camera.viewportSize());
+    const int visible = m_pLines->getVisibleVertexCount();
     if (visible == 0)
         return;
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
-    if (!m_lineBuffer.isCurrentFor(m_pLineView)) {
-        const LineVertex* vertices = m_pLineView->lineVertices();
+    if (!m_lineBuffer.isCurrentFor(m_pLines.get())) {
+        const LineVertex* vertices = m_pLines->lineVertices();
         glVertexPointer(3, GL_FLOAT, sizeof(LineVertex), vertices);
         glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(LineVertex), &vertices->rgba);
         glDrawArrays(GL_LINES, 0, visible);
-    } else if (!drawLineImage(visible)) {
+    } else if (!drawLineImage(visible, shadersReady, camera)) {
         const int count = std::min(visible, m_lineBuffer.getUploadedCount());
         const bool budgeted = m_bDrawingBudgeted || m_bInteracting;
         glFinish();
         // A buffer object's worth, or all without the picture to go on
         // with, is drawn whole; more that was to fit and did not goes on in
         // the picture in the frames after.
-        const bool whole = count <= LayerLineBuffer::chunkVertices || !m_bShadersReady || m_lineImage.hasFailed();
+        const bool whole = count <= LayerLineBuffer::chunkVertices || !shadersReady || m_lineImage.hasFailed();
         const double budgetNs = m_fFrameBudgetNs - m_fFrameRestNs;
         const int drawn = budgeted ? drawLineRanges(m_lineBuffer.share(count, lineBudget()), budgetNs)
                           : whole  ? drawLineStep(0, count)
@@ -138,21 +162,21 @@ void GLWidget::drawLayerLines()
         m_bLineDetailPending = drawn < visible;
         m_bLineDrawCut = !budgeted && drawn < count;
         if (m_bLineDrawCut)
-            update();
+            m_pView->update();
     }
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
 }
 
-bool GLWidget::drawLineImage(int count)
+bool LayerLineDrawing::drawLineImage(int count, bool shadersReady, const ViewCamera& camera)
 {
-    if (!m_bShadersReady || m_lineImage.hasFailed() || m_bDrawingBudgeted || m_bInteracting)
+    if (!shadersReady || m_lineImage.hasFailed() || m_bDrawingBudgeted || m_bInteracting)
         return false;
     LayerLineImage::Scene scene;
-    scene.size = QSize(m_viewport[2], m_viewport[3]);
-    std::copy(m_modelview, m_modelview + 16, scene.camera.begin());
-    std::copy(m_projection, m_projection + 16, scene.camera.begin() + 16);
-    scene.generation = m_pLineView->getGeneration();
+    scene.size = camera.viewportSize();
+    std::copy(camera.modelview(), camera.modelview() + 16, scene.camera.begin());
+    std::copy(camera.projection(), camera.projection() + 16, scene.camera.begin() + 16);
+    scene.generation = m_pLines->getGeneration();
     scene.vertices = std::min(count, m_lineBuffer.getUploadedCount());
     // What fits half a frame, or a buffer object's worth, is drawn directly,
     // unless the last frame had to cut it short.
@@ -180,28 +204,27 @@ bool GLWidget::drawLineImage(int count)
     return true;
 }
 
-void GLWidget::drawLineDetailPiece(double budgetNs)
+void LayerLineDrawing::drawLineDetailPiece(double budgetNs)
 {
     const int first = m_lineImage.getDrawnCount();
     m_lineImage.beginFull();
     m_lineImage.endFull(drawLineRanges({{first, m_lineImage.scene().vertices - first}}, budgetNs));
 }
 
-void GLWidget::buildLineDetail()
+void LayerLineDrawing::buildDetail(KeptFrame* keptFrame)
 {
-    if (m_viewMode != ViewLayerLines || m_bDrawingBudgeted || m_bInteracting || !m_lineImage.hasPreview()
-        || m_lineImage.isComplete())
+    if (m_bDrawingBudgeted || m_bInteracting || !m_lineImage.hasPreview() || m_lineImage.isComplete())
         return;
-    ContextGuard guard(context()->contextHandle());
+    ContextGuard guard(m_pView->context()->contextHandle());
     if (!guard.isValid())
         return;
-    m_bFrameInBackBuffer = false; // an expose meanwhile draws a frame
+    keptFrame->lose(); // an expose meanwhile draws a frame
     // Lines released, added or cut to other layers since the last frame: the
     // next one starts the picture again.
     const LayerLineImage::Scene& scene = m_lineImage.scene();
-    if (!m_lineBuffer.isCurrentFor(m_pLineView) || scene.generation != m_pLineView->getGeneration()
-        || scene.vertices != std::min(m_pLineView->getVisibleVertexCount(), m_lineBuffer.getUploadedCount())) {
-        update();
+    if (!m_lineBuffer.isCurrentFor(m_pLines.get()) || scene.generation != m_pLines->getGeneration()
+        || scene.vertices != std::min(m_pLines->getVisibleVertexCount(), m_lineBuffer.getUploadedCount())) {
+        m_pView->update();
         return;
     }
     // The picture's camera, and the state the frames draw the lines in:
@@ -230,7 +253,7 @@ void GLWidget::buildLineDetail()
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);
     if (m_lineImage.isComplete())
-        update();
+        m_pView->update();
     else
         m_pLineDetailTimer->start();
 }
