@@ -11,7 +11,7 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SRC = os.path.join(ROOT, "src")
 TREES = ["src", "tests", "bench", "fuzz"]
-INCLUDE = re.compile(r'^(\s*#\s*include\s+)"([^"]+)"(.*)$')
+INCLUDE = re.compile(r'^(\s*#\s*include\s+")([^"]+)(".*)$')
 FORM_HEADER = re.compile(r"^(\s*<header>)([^<]+)(</header>.*)$")
 
 
@@ -50,7 +50,7 @@ def rewrite(path, pattern, known):
             continue
         target = qualified(m.group(2), path, known)
         if target and target != m.group(2):
-            lines[i] = f'{m.group(1)}"{target}"{m.group(3)}' if pattern is INCLUDE else m.group(1) + target + m.group(3)
+            lines[i] = m.group(1) + target + m.group(3)
             changed = True
     if changed:
         with open(path, "w", encoding="utf-8") as f:
@@ -66,8 +66,6 @@ def main():
             for name in files:
                 if name.endswith((".h", ".cpp")):
                     count += rewrite(os.path.join(folder, name), INCLUDE, known)
-                elif name.endswith(".ui"):
-                    count += rewrite(os.path.join(folder, name), FORM_HEADER, known)
     for folder, _, files in os.walk(os.path.join(ROOT, "forms")):
         for name in files:
             if name.endswith(".ui"):

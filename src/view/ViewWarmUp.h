@@ -18,11 +18,10 @@ public:
     // (drawn while the next passes come), the object drawn by its program with
     // its stencil marks, then as the object pass draws an unselected object (a
     // plate of several parts has them), the object pass keeping that layer,
-    // then restoring it,
-    // the footprint of the current object, the halo's mask from the kept
-    // stencil, the footprint's edges, the halo, a frame's backdrop after it;
-    // then the picture again: software GL links a program for a later context
-    // from its cache only once it has linked it twice.
+    // then restoring it, the footprint of the current object, the halo's mask
+    // from the kept stencil, the footprint's edges, the halo, a frame's
+    // backdrop after it; then the picture again: software GL links a program
+    // for a later context from its cache only once it has linked it twice.
     enum Pass {
         kPicturePass,
         kObjectDraw,
