@@ -116,8 +116,9 @@ QStringList CProfile::getGlobalSettingsList(bool withMachine)
     } else {
         args.literal(QStringLiteral("layer_height=0.001"));
     }
-    args.decimal(QStringLiteral("layer_height_0"),
-                 base0.BottomTopThickness > 0 ? adv0.InitialLayerThickness + (t == 1 ? 0.1 : 0.0) : base0.LayerHeight);
+    args.decimal(QStringLiteral("layer_height_0"), base0.BottomTopThickness > 0
+                                                       ? adv0.InitialLayerThickness + (t == AdhesionBrim ? 0.1 : 0.0)
+                                                       : base0.LayerHeight);
     args.decimal(QStringLiteral("top_bottom_thickness"), base0.BottomTopThickness);
     args.decimal(QStringLiteral("line_width"), exp0.LineWidth);
     args.decimal(QStringLiteral("xy_offset_layer_0"), exp0.InitialLayerHorisontalExpansion);
@@ -129,11 +130,11 @@ QStringList CProfile::getGlobalSettingsList(bool withMachine)
     // Adhesion.
     args.integer(QStringLiteral("adhesion_extruder_nr"), a);
     args.option(QStringLiteral("adhesion_type"), loader.getPlatformAdhesionType(t, true));
-    if (t == 1) {
+    if (t == AdhesionBrim) {
         args.literal(QStringLiteral("skirt_gap=0"));
         args.integer(QStringLiteral("brim_line_count"), expA.BrimLineAmount);
         args.decimal(QStringLiteral("skirt_brim_minimal_length"), expA.MinLength);
-    } else if (t == 2) {
+    } else if (t == AdhesionRaft) {
         args.literal(QStringLiteral("skirt_gap=0"));
         args.literal(QStringLiteral("skirt_line_count=0"));
         args.decimal(QStringLiteral("raft_margin"), expA.ExtraMargin);
