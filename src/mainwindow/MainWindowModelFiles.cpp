@@ -116,7 +116,7 @@ void MainWindow::loadModelFinished()
     CPrintableObject* obj = m_pMeshLoader->getObject();
     const QString file = m_pMeshLoader->getCurrentFile();
     const QString reason = m_pMeshLoader->errorText();
-    const QString supportRefusal = m_pMeshLoader->supportRefusal();
+    QStringList warnings(m_pMeshLoader->supportRefusal());
     delete m_pMeshLoader;
     m_pMeshLoader = nullptr;
     if (!m_future.result()) {
@@ -128,8 +128,13 @@ void MainWindow::loadModelFinished()
         return;
     }
 
+    warnings << MeshLoader::refuseDistantRods(obj, file);
     workspace()->prepareAddingObject();
     m_pScene->addObject(obj, false);
+    if (m_pScene->getObjectCount() > 1 && !m_pScene->isInsidePlatform(obj))
+        warnings << tr("There is no room for %1 beside the models on the plate: it stands beside the plate and is "
+                       "left out of the slice.")
+                        .arg(QFileInfo(file).fileName());
     workspace()->changeObjectCount(LoadFile, 0, obj);
     GLWidget* view = workspace()->getGLWidget();
     view->updateObjectBuffers();
@@ -138,8 +143,9 @@ void MainWindow::loadModelFinished()
     view->setCurrentObject(obj);
     view->pictureNewMeshes();
     view->updateGL();
-    if (!supportRefusal.isEmpty())
-        workspace()->showWarning(supportRefusal);
+    warnings.removeAll(QString());
+    if (!warnings.isEmpty())
+        workspace()->showWarning(warnings.join(QLatin1Char('\n')));
     // The settings store is written on a turn of its own: a frame and input
     // come between (a queued call would run with the frame's request, in
     // one pass). The slot stays busy until then.

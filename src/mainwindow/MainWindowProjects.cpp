@@ -473,16 +473,24 @@ void MainWindow::finishOpening()
     m_pProfileWatcher->LoadPredefinedSettings(m_sOpeningProfile, &keptProfile);
     statusBar()->showMessage(tr("Profile: %1 loaded").arg(QFileInfo(m_sOpeningProfile).baseName()), 2000);
 
-    // Parts join the object before them; each finished object is one add step.
+    // Parts join the object before them; each finished object is one add
+    // step. Its rods, from the file of its first part, are judged whole.
     CPrintableObject* current = nullptr;
+    QString currentFile;
+    QStringList refusals;
+    const auto addStep = [&] {
+        refusals << MeshLoader::refuseDistantRods(current, currentFile);
+        workspace()->changeObjectCount(LoadFile, 0, current);
+    };
     QSet<const CPrintableObject*> merged;
     for (const OpenedPart& part : qAsConst(m_openedParts)) {
         CPrintableObject* obj = part.obj;
         if (!part.merge || !current) {
             if (current)
-                workspace()->changeObjectCount(LoadFile, 0, current);
+                addStep();
             workspace()->prepareAddingObject();
             current = obj;
+            currentFile = part.file;
         }
         m_pScene->addObject(obj, true); // placed by its load
         if (obj != current) {
@@ -495,7 +503,10 @@ void MainWindow::finishOpening()
         }
     }
     if (current)
-        workspace()->changeObjectCount(LoadFile, 0, current);
+        addStep();
+    refusals.removeAll(QString());
+    if (!refusals.isEmpty())
+        workspace()->showWarning(refusals.join(QLatin1Char('\n')));
     // A merge moves its parts' meshes: their copies are made again.
     std::vector<CoarseCopy> coarse;
     for (const OpenedPart& part : qAsConst(m_openedParts)) {

@@ -783,7 +783,33 @@ RodFault checkRod(const glm::vec2& position, float top, float bottom, const supp
     return {};
 }
 
+// A rod's axis stands under its object: one farther outside the footprint
+// than the footprint's larger side, or than this for a small object, was
+// made for another model.
+const float kMinRodReach = 10.0f;
+
 } // namespace
+
+QString CPrintableObject::distantRodReason() const
+{
+    const float reach = std::max({kMinRodReach, m_boxMax.x - m_boxMin.x, m_boxMax.y - m_boxMin.y});
+    for (int r = 0; r < m_supports.count(); ++r) {
+        float position[2];
+        m_supports.at(r)->getPosition(position);
+        for (int axis = 0; axis < 2; ++axis) {
+            const float lo = m_boxMin[axis], hi = m_boxMax[axis];
+            if (position[axis] < lo - reach || position[axis] > hi + reach)
+                return tr("the value %1 of %2 of rod %3 lies more than %4 mm outside the object (%5 to %6 mm)")
+                    .arg(double(position[axis]))
+                    .arg(QLatin1String(axis == 0 ? "x" : "y"))
+                    .arg(r + 1)
+                    .arg(double(reach))
+                    .arg(double(lo))
+                    .arg(double(hi));
+        }
+    }
+    return QString();
+}
 
 glm::vec2 CPrintableObject::supportBase() const
 {

@@ -118,6 +118,9 @@ public:
     // receives the reason for the user.
     bool saveSupports(const QString& fileName) const;
     bool loadSupports(const QString& fileName, float machineHeight, QString* refusal = nullptr);
+    // Why the rods cannot be this object's, for the user: the first rod
+    // whose axis stands far outside the footprint; empty when none does.
+    QString distantRodReason() const;
 
     // Support generation: defined with the support generator.
     void createSupportHelpers(bool create);

@@ -29,6 +29,12 @@ void CSupportObject::getPosition(float out[2]) const
     out[1] = m_position[1];
 }
 
+void CSupportObject::getPlatePosition(float out[2]) const
+{
+    out[0] = m_position[0] + m_objectPosition[0];
+    out[1] = m_position[1] + m_objectPosition[1];
+}
+
 void CSupportObject::setObjectPosition(float x, float y, bool update)
 {
     if (!update)

@@ -20,6 +20,8 @@ public:
     mesh* getMesh() const { return m_pMesh; }
     // The rod axis relative to the object position.
     void getPosition(float out[2]) const;
+    // The rod axis on the plate.
+    void getPlatePosition(float out[2]) const;
     float getTopZ() const { return m_fTopZ; }
     float getBottomZ() const { return m_fBottomZ; }
     // The rod's own copy of the settings it was made with.

@@ -101,8 +101,22 @@ bool MeshLoader::loadStl(CPrintableObject* obj, QString file)
     m_sSupportRefusal.clear();
     QString refusal;
     if (obj && !supports.isEmpty() && !obj->loadSupports(supports, m_fMachineHeight, &refusal) && !refusal.isEmpty())
-        m_sSupportRefusal = tr("The supports in %1 were not loaded: %2.").arg(QFileInfo(supports).fileName(), refusal);
+        m_sSupportRefusal = refusalText(supports, refusal);
     return ok;
+}
+
+QString MeshLoader::refusalText(const QString& supportFile, const QString& reason)
+{
+    return tr("The supports in %1 were not loaded: %2.").arg(QFileInfo(supportFile).fileName(), reason);
+}
+
+QString MeshLoader::refuseDistantRods(CPrintableObject* obj, const QString& modelFile)
+{
+    const QString reason = obj ? obj->distantRodReason() : QString();
+    if (reason.isEmpty())
+        return QString();
+    obj->removeAllSupports();
+    return refusalText(supportFileName(modelFile), reason);
 }
 
 QString MeshLoader::getNextFile() const

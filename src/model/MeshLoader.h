@@ -53,12 +53,17 @@ public:
     // The file name with everything after its last "." replaced by "sup";
     // "" when the file name has no ".".
     static QString supportFileName(const QString& modelFile);
+    // For obj whole, loaded from modelFile: when a rod of its ".sup" file
+    // stands far from it, the file's rods are taken off again; returns why,
+    // for the user, or "".
+    static QString refuseDistantRods(CPrintableObject* obj, const QString& modelFile);
 
 signals:
     void progress(int val);
 
 private:
     void queueEntry(const QString& entry);
+    static QString refusalText(const QString& supportFile, const QString& reason);
 
     QStringList m_readExtensions{QStringLiteral("stl")};
     QStringList m_writeExtensions{QStringLiteral("stl")};

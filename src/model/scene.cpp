@@ -2,6 +2,7 @@
 
 #include "app/CGlobalSettings.h"
 #include "model/CPrintableObject.h"
+#include "model/CSupportObject.h"
 #include "model/mesh.h"
 #include "model/packerLimits.h"
 
@@ -90,8 +91,26 @@ CPrintableObject* scene::findObjectById(int id) const
 void scene::addObject(CPrintableObject* obj, bool noArrange)
 {
     m_objects.append(obj);
-    if (!noArrange)
+    if (noArrange)
+        return;
+    if (m_objects.count() < 2 || !packOnPlate(m_objects).isEmpty()) {
         arrangeModels();
+        return;
+    }
+    // Those on the plate with obj, the others where they stand; else obj
+    // is the one left off.
+    QList<CPrintableObject*> onPlate;
+    for (CPrintableObject* o : qAsConst(m_objects)) {
+        if (o != obj && isInsidePlatform(o))
+            onPlate.append(o);
+    }
+    onPlate.append(obj);
+    const QVector<QPointF> centres = packOnPlate(onPlate);
+    if (centres.isEmpty())
+        putBesidePlate(obj);
+    else
+        moveTo(onPlate, centres);
+    emit StartSlicer();
 }
 
 void scene::removeObject(CPrintableObject* obj, bool keep)
@@ -237,9 +256,29 @@ bool scene::isInsidePlatform(CPrintableObject* obj) const
     if (!obj)
         return false;
     const Footprint f = footprintOf(obj);
-    return -m_fPlatformX / 2.0f <= f.x - f.w / 2.0f && f.x + f.w / 2.0f <= m_fPlatformX / 2.0f
-           && -m_fPlatformY / 2.0f <= f.y - f.d / 2.0f && f.y + f.d / 2.0f <= m_fPlatformY / 2.0f
-           && f.h <= m_fPlatformZ;
+    return footprintInside(f.x, f.y, f.w, f.d, f.h);
+}
+
+bool scene::footprintInside(float x, float y, float w, float d, float h) const
+{
+    return -m_fPlatformX / 2.0f <= x - w / 2.0f && x + w / 2.0f <= m_fPlatformX / 2.0f
+           && -m_fPlatformY / 2.0f <= y - d / 2.0f && y + d / 2.0f <= m_fPlatformY / 2.0f && h <= m_fPlatformZ;
+}
+
+int scene::rodOutsidePlatform(CPrintableObject* obj) const
+{
+    for (int r = 0; obj && r < obj->getSupportCount(); ++r) {
+        const mesh* m = obj->getSupport(r)->getMesh();
+        if (!m || m->processedCount() == 0)
+            continue;
+        glm::vec3 lo = m->getTransformedVertices().at(0);
+        glm::vec3 hi = lo;
+        m->extendBox(&lo, &hi);
+        if (lo.x < -m_fPlatformX / 2.0f || hi.x > m_fPlatformX / 2.0f || lo.y < -m_fPlatformY / 2.0f
+            || hi.y > m_fPlatformY / 2.0f || hi.z > m_fPlatformZ)
+            return r;
+    }
+    return -1;
 }
 
 bool scene::fitsPlatform(CPrintableObject* obj) const

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointF>
 #include <QString>
 #include <QVector>
 
@@ -26,7 +27,9 @@ public:
     int getObjectCount() const { return m_objects.count(); }
     CPrintableObject* getObject(int i) const;
     CPrintableObject* findObjectById(int id) const;
-    // The scene owns obj from now on.
+    // The scene owns obj from now on. Unless noArrange, the plate is
+    // arranged with obj; when obj finds no room there, the plate stays as it
+    // was and obj stands beside it.
     void addObject(CPrintableObject* obj, bool noArrange);
     // Deletes obj unless keep.
     void removeObject(CPrintableObject* obj, bool keep);
@@ -44,6 +47,9 @@ public:
     void setDrawRectangleForAllParts(bool on) { m_bDrawRectangleForAllParts = on; }
 
     bool isInsidePlatform(CPrintableObject* obj) const;
+    // The first of obj's rods that stands off the plate or reaches above the
+    // build volume; -1 when there is none.
+    int rodOutsidePlatform(CPrintableObject* obj) const;
     // Whether the object's size fits the build volume, wherever it stands.
     bool fitsPlatform(CPrintableObject* obj) const;
     bool isOverlapping(CPrintableObject* a, CPrintableObject* b) const;
@@ -66,6 +72,10 @@ public:
     // inside the platform only, which are those its G-code holds.
     QString getObjectsName(bool* single, bool baseName, bool insideOnly = false) const;
 
+    // Packs every object onto the plate, the group centred. When they do not
+    // all fit, as many as fit are packed, those on the plate first, and the
+    // rest stand beside the plate; a plate that would keep fewer objects on it
+    // than it has stays as it is.
     void arrangeModels();
     // Defined with the moved-object placement and the one-by-one grouping.
     // With onlyOnChange the slice is asked for only when the plate moved.
@@ -91,6 +101,16 @@ private:
     void placeAmongOthers(CPrintableObject* obj);
     float gapX() const;
     float gapY() const;
+    bool footprintInside(float x, float y, float w, float d, float h) const;
+    // Where the packer puts objects, the group centred on the plate; empty
+    // when one of them would not stand inside the plate.
+    QVector<QPointF> packOnPlate(const QList<CPrintableObject*>& objects) const;
+    // The objects that the packing takes onto the plate, those on it first;
+    // centres receives their places.
+    QList<CPrintableObject*> mostOnPlate(QVector<QPointF>* centres) const;
+    void moveTo(const QList<CPrintableObject*>& objects, const QVector<QPointF>& centres);
+    // Stands obj beside the plate, right of every object.
+    void putBesidePlate(CPrintableObject* obj);
 
     float m_fPlatformX = 225.0f;
     float m_fPlatformY = 203.0f;

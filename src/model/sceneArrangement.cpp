@@ -8,7 +8,10 @@
 #include "model/CPrintableObject.h"
 #include "model/oneByOneGroups.h"
 
+#include <QRectF>
 #include <QVector>
+
+#include <algorithm>
 
 void scene::arrangeModels()
 {
@@ -19,11 +22,33 @@ void scene::arrangeModels()
             emit StartSlicer();
         return;
     }
+    QVector<QPointF> centres = packOnPlate(m_objects);
+    if (!centres.isEmpty()) {
+        moveTo(m_objects, centres);
+    } else {
+        const QList<CPrintableObject*> kept = mostOnPlate(&centres);
+        int onPlate = 0;
+        for (CPrintableObject* obj : qAsConst(m_objects))
+            onPlate += isInsidePlatform(obj);
+        if (!kept.isEmpty() && kept.size() >= onPlate) {
+            moveTo(kept, centres);
+            for (CPrintableObject* obj : qAsConst(m_objects)) {
+                if (!kept.contains(obj))
+                    putBesidePlate(obj);
+            }
+        }
+    }
+    emit StartSlicer();
+}
+
+QVector<QPointF> scene::packOnPlate(const QList<CPrintableObject*>& objects) const
+{
+    const int n = objects.count();
     QVector<int> index(n);
     QVector<float> widths(n), depths(n), heights(n);
     for (int i = 0; i < n; ++i) {
         float sx, sy, sz;
-        m_objects.at(i)->getSize(&sx, &sy, &sz);
+        objects.at(i)->getSize(&sx, &sy, &sz);
         index[i] = i;
         widths[i] = sx + gapX() + 2.0f;
         depths[i] = sy + gapY() + 2.0f;
@@ -37,12 +62,73 @@ void scene::arrangeModels()
         packer.arrange();
     // The centre offsets are the same for every rectangle; centring the
     // group below takes them out.
-    for (int obj = packer.firstPlaced(); obj >= 0; obj = packer.nextPlaced()) {
-        const QPointF p = packer.currentCentre(nullptr, false);
-        m_objects.at(obj)->setPosition(float(p.x()), float(p.y()), true);
+    QVector<QPointF> centres(n);
+    int placed = 0;
+    for (int i = packer.firstPlaced(); i >= 0; i = packer.nextPlaced(), ++placed)
+        centres[i] = packer.currentCentre(nullptr, false);
+    if (placed != n)
+        return {};
+    QRectF group;
+    for (int i = 0; i < n; ++i) {
+        float sx, sy, sz;
+        objects.at(i)->getSize(&sx, &sy, &sz);
+        const QRectF footprint(centres.at(i).x() - sx / 2.0f, centres.at(i).y() - sy / 2.0f, sx, sy);
+        group = i == 0 ? footprint : group.united(footprint);
     }
-    centerObjects();
-    emit StartSlicer();
+    const QPointF shift = group.center();
+    for (int i = 0; i < n; ++i) {
+        float sx, sy, sz;
+        objects.at(i)->getSize(&sx, &sy, &sz);
+        centres[i] -= shift;
+        if (!footprintInside(float(centres.at(i).x()), float(centres.at(i).y()), sx, sy, sz))
+            return {};
+    }
+    return centres;
+}
+
+QList<CPrintableObject*> scene::mostOnPlate(QVector<QPointF>* centres) const
+{
+    QList<CPrintableObject*> order;
+    for (CPrintableObject* obj : m_objects) {
+        if (isInsidePlatform(obj))
+            order.append(obj);
+    }
+    for (CPrintableObject* obj : m_objects) {
+        if (!order.contains(obj))
+            order.append(obj);
+    }
+    QList<CPrintableObject*> kept;
+    centres->clear();
+    for (CPrintableObject* obj : qAsConst(order)) {
+        kept.append(obj);
+        const QVector<QPointF> packed = packOnPlate(kept);
+        if (packed.isEmpty())
+            kept.removeLast();
+        else
+            *centres = packed;
+    }
+    return kept;
+}
+
+void scene::moveTo(const QList<CPrintableObject*>& objects, const QVector<QPointF>& centres)
+{
+    for (int i = 0; i < objects.count() && i < centres.count(); ++i)
+        objects.at(i)->setPosition(float(centres.at(i).x()), float(centres.at(i).y()), true);
+}
+
+void scene::putBesidePlate(CPrintableObject* obj)
+{
+    float right = m_fPlatformX / 2.0f;
+    for (const CPrintableObject* other : qAsConst(m_objects)) {
+        float x = 0, y = 0, sx = 0, sy = 0, sz = 0;
+        other->getPosition(&x, &y);
+        other->getSize(&sx, &sy, &sz);
+        if (other != obj)
+            right = std::max(right, x + sx / 2.0f);
+    }
+    float sx = 0, sy = 0, sz = 0;
+    obj->getSize(&sx, &sy, &sz);
+    obj->setPosition(right + gapX() + 2.0f + sx / 2.0f, 0.0f, true);
 }
 
 void scene::placeObject(CPrintableObject* obj, bool onlyOnChange)

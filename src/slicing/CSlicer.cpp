@@ -2,6 +2,7 @@
 
 #include "app/CGlobalSettings.h"
 #include "model/CPrintableObject.h"
+#include "model/CSupportObject.h"
 #include "model/plateFingerprint.h"
 #include "model/scene.h"
 #include "profiles/CProfile.h"
@@ -195,10 +196,13 @@ void CSlicer::launchSlicer()
     EngineMeshNames::take(); // hand-overs that no run took
     const QStringList arguments = buildArguments();
     m_meshNames = EngineMeshNames::take();
-    // No model reaches the engine (an empty job is no slice), or the engine
-    // would leave parts of the print out.
+    // No model reaches the engine (an empty job is no slice), a rod would
+    // print off the plate, or the engine would leave parts of the print out.
+    const bool anyModel = arguments.contains(QStringLiteral("-l"));
+    const QString rods = anyModel ? rodsOutsideReason() : QString();
     const QString refusal =
-        !arguments.contains(QStringLiteral("-l")) ? noModelReason()
+        !anyModel ? noModelReason()
+        : !rods.isEmpty() ? rods
         : m_bGroupsOnManyExtruders
             ? tr("Slicing failed: the slicing engine cannot print objects one by one with more than one extruder; "
                  "print them all at once, or all with one extruder")
@@ -373,23 +377,63 @@ QString CSlicer::launcherReason(const char* label, const QString& fallback) cons
 
 // Text builders
 
+namespace {
+
+QString millimetres(float v)
+{
+    return QString::number(double(v), 'f', 1);
+}
+
+} // namespace
+
 // Why no model reached the engine: the first one too large for the build
-// volume, else no model on an extruder in use.
+// volume, else those off the plate when none is on it, else no model on an
+// extruder in use.
 QString CSlicer::noModelReason() const
 {
-    const auto mm = [](float v) { return QString::number(double(v), 'f', 1); };
+    float px = 0, py = 0, pz = 0;
+    m_pScene->getPlatformSize(&px, &py, &pz);
+    QStringList off;
+    for (int i = 0; i < m_pScene->getObjectCount(); ++i) {
+        CPrintableObject* obj = m_pScene->getObject(i);
+        if (m_pScene->isInsidePlatform(obj))
+            continue;
+        const QString name = QFileInfo(obj->m_sName).fileName();
+        if (m_pScene->fitsPlatform(obj)) {
+            off << name;
+            continue;
+        }
+        float x = 0, y = 0, z = 0;
+        obj->getSize(&x, &y, &z);
+        return tr("Slicing failed: %1 (%2 x %3 x %4 mm) does not fit the build volume (%5 x %6 x %7 mm)")
+            .arg(name, millimetres(x), millimetres(y), millimetres(z), millimetres(px), millimetres(py),
+                 millimetres(pz));
+    }
+    if (!off.isEmpty() && off.size() == m_pScene->getObjectCount())
+        return tr("Slicing failed: no model is on the plate (off the plate: %1)").arg(off.join(QStringLiteral(", ")));
+    return tr("Slicing failed: no model is on an extruder in use");
+}
+
+// The first rod of a model on the plate that stands outside the build
+// volume, named; empty when there is none.
+QString CSlicer::rodsOutsideReason() const
+{
     float px = 0, py = 0, pz = 0;
     m_pScene->getPlatformSize(&px, &py, &pz);
     for (int i = 0; i < m_pScene->getObjectCount(); ++i) {
         CPrintableObject* obj = m_pScene->getObject(i);
-        if (m_pScene->fitsPlatform(obj))
+        const int r = m_pScene->isInsidePlatform(obj) ? m_pScene->rodOutsidePlatform(obj) : -1;
+        if (r < 0)
             continue;
-        float x = 0, y = 0, z = 0;
-        obj->getSize(&x, &y, &z);
-        return tr("Slicing failed: %1 (%2 x %3 x %4 mm) does not fit the build volume (%5 x %6 x %7 mm)")
-            .arg(QFileInfo(obj->m_sName).fileName(), mm(x), mm(y), mm(z), mm(px), mm(py), mm(pz));
+        const CSupportObject* rod = obj->getSupport(r);
+        float at[2];
+        rod->getPlatePosition(at);
+        return tr("Slicing failed: rod %1 of %2 (at %3, %4 mm, %5 mm high) stands outside the build volume "
+                  "(%6 x %7 x %8 mm)")
+            .arg(QString::number(r + 1), QFileInfo(obj->m_sName).fileName(), millimetres(at[0]), millimetres(at[1]),
+                 millimetres(rod->getTopZ()), millimetres(px), millimetres(py), millimetres(pz));
     }
-    return tr("Slicing failed: no model is on an extruder in use");
+    return QString();
 }
 
 int CSlicer::filamentFigure(int extruder) const

@@ -133,6 +133,7 @@ private:
     static QString signalName(int signal);
     QString launcherReason(const char* label, const QString& fallback) const;
     QString noModelReason() const;
+    QString rodsOutsideReason() const;
     int filamentFigure(int extruder) const;
     QString modelName(int object, int extruder, bool support) const;
     // The "-l" entries of obj on extruder k.

@@ -35,6 +35,7 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QVector3D>
 #include <QtTest>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -112,6 +113,10 @@ private slots:
     void objectToolsNeedAnObject();
     void refusedSupportFileKeepsTheModel_data();
     void refusedSupportFileKeepsTheModel();
+    void distantRodsAreRefused_data();
+    void distantRodsAreRefused();
+    void secondCopyWithoutRoomIsLeftOff_data();
+    void secondCopyWithoutRoomIsLeftOff();
     void passwordPrompt_data();
     void passwordPrompt();
     void saveAsNames_data();
@@ -978,6 +983,76 @@ void tst_mainwindow::refusedSupportFileKeepsTheModel()
         shown += label->text() + ' ';
     QCOMPARE(shown.simplified(),
              "Warning! The supports in lid.sup were not loaded: " + refusal + " is outside its limits.");
+}
+
+void tst_mainwindow::distantRodsAreRefused_data()
+{
+    QTest::addColumn<float>("x"); // of the rod, relative to the 20 mm cube
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("at the edge of the cube") << 10.0f << QString();
+    QTest::newRow("within the reach") << 29.0f << QString();
+    QTest::newRow("150 mm away") << 150.0f
+                                 << "the value 150 of x of rod 1 lies more than 20 mm outside the object (-10 to 10 mm)";
+}
+
+// A ".sup" file that belongs to another model (an old one beside a smaller
+// model of the same name): its rods are not loaded, and the warning names
+// the file, the rod and the field.
+void tst_mainwindow::distantRodsAreRefused()
+{
+    QFETCH(float, x);
+    QFETCH(QString, refusal);
+    QVERIFY(QFile::copy(m_cube, path("lid.stl")));
+    QByteArray rod(44, '\0');
+    const float fields[] = {x, 0, 8, 0, 0, 5, 1, 1, 1, 2, 5};
+    std::memcpy(rod.data(), fields, sizeof fields);
+    const qint32 count = 1;
+    QVERIFY(
+        writeFile(path("lid.sup"), QByteArray(8, '\0') + QByteArray(reinterpret_cast<const char*>(&count), 4) + rod));
+    loadThroughMenu({path("lid.stl")});
+    QCOMPARE(a.plate()->getObjectCount(), 1);
+    QCOMPARE(a.plate()->getObject(0)->getSupportCount(), refusal.isEmpty() ? 1 : 0);
+    QCOMPARE(a.warnings().size(), refusal.isEmpty() ? 0 : 1);
+    if (refusal.isEmpty())
+        return;
+    QString shown;
+    for (const QLabel* label : a.warnings().first()->findChildren<QLabel*>())
+        shown += label->text() + ' ';
+    QCOMPARE(shown.simplified(), "Warning! The supports in lid.sup were not loaded: " + refusal + ".");
+}
+
+void tst_mainwindow::secondCopyWithoutRoomIsLeftOff_data()
+{
+    QTest::addColumn<QVector3D>("size");
+    QTest::newRow("104 x 111 x 5") << QVector3D(104, 111, 5);
+    QTest::newRow("143 x 141 x 5") << QVector3D(143, 141, 5);
+}
+
+// The same model loaded twice where two do not fit: the first stays where
+// it stood, the second stands beside the plate, and the user is told.
+void tst_mainwindow::secondCopyWithoutRoomIsLeftOff()
+{
+    QFETCH(QVector3D, size);
+    QVERIFY(writeFile(path("A.stl"), binaryStlOf(boxFacets(0, 0, 0, size.x(), size.y(), size.z()))));
+    loadThroughMenu({path("A.stl")});
+    CPrintableObject* first = a.plate()->getObject(0);
+    QVERIFY(a.plate()->isInsidePlatform(first));
+    float x = 0, y = 0;
+    first->getPosition(&x, &y);
+    loadThroughMenu({path("A.stl")});
+    QCOMPARE(a.plate()->getObjectCount(), 2);
+    float nowX = 0, nowY = 0;
+    first->getPosition(&nowX, &nowY);
+    QCOMPARE(QPointF(nowX, nowY), QPointF(x, y));
+    QVERIFY(!a.plate()->isInsidePlatform(a.plate()->getObject(1)));
+    QCOMPARE(a.warnings().size(), 1);
+    QString shown;
+    for (const QLabel* label : a.warnings().first()->findChildren<QLabel*>())
+        shown += label->text() + ' ';
+    QCOMPARE(shown.simplified(), QString("Warning! There is no room for A.stl beside the models on the plate: it "
+                                         "stands beside the plate and is left out of the slice."));
+    auto* notice = m_window->findChild<QLabel*>("labelLeftOut");
+    QCOMPARE(notice->text(), QString("Not on the plate, left out of the slice: A.stl"));
 }
 
 // No object tool works on an empty plate, also after a failed load; they

@@ -81,6 +81,7 @@ private slots:
     void failedOpeningChangesNothing_data();
     void failedOpeningChangesNothing();
     void refusedSupportsToldInOrder();
+    void rodsAreJudgedWithTheWholeObject();
     void failedSaveKeepsTheOldProject_data();
     void failedSaveKeepsTheOldProject();
     void dotNamesOpenAgain();
@@ -402,6 +403,45 @@ void tst_projects::refusedSupportsToldInOrder()
         told << shown.section(" were not loaded", 0, 0).section(' ', -1);
     }
     QCOMPARE(told, QStringList({"large.sup", "bar.sup"}));
+}
+
+// A rod under the second part of a merged object, far from the first part
+// whose file carries the rods, comes back; a rod far from its object,
+// written into the project, is refused and named.
+void tst_projects::rodsAreJudgedWithTheWholeObject()
+{
+    QVERIFY(writeFile(path("far.stl"), binaryStlOf(boxFacets(100, 0, 0, 130, 8, 5))));
+    loadModels({path("cube.stl"), path("far.stl")});
+    CPrintableObject* obj = a.plate()->getObject(0);
+    a.plate()->mergeObjects(obj, a.plate()->getObject(1));
+    a.plate()->removeObject(a.plate()->getObject(1), true);
+    obj->setPosition(0, 0, true);
+    // The parts span x 0..130 and y 0..20 of their files: the far part's
+    // middle is 50 mm right of the object's and 6 mm nearer.
+    QVERIFY(obj->addSupport(glm::vec4(50, -6, 5, 0), a.profile()));
+    const QStringList plate = describe(a.plate());
+    saveAs(path("job.kvpro"));
+    open(path("job.kvpro"));
+    QCOMPARE(describe(a.plate()), plate);
+    QCOMPARE(a.warnings().size(), 0);
+
+    QByteArray rod(44, '\0');
+    const float fields[] = {250, 0, 8, 0, 0, 5, 1, 1, 1, 2, 5};
+    std::memcpy(rod.data(), fields, sizeof fields);
+    const qint32 count = 1;
+    rewrite(path("job.kvpro"), path("far.kvpro"), [&](const QDir& work) {
+        QVERIFY(writeFile(work.filePath("files/cube.sup"),
+                          QByteArray(8, '\0') + QByteArray(reinterpret_cast<const char*>(&count), 4) + rod));
+    });
+    open(path("far.kvpro"));
+    QCOMPARE(a.plate()->getObjectCount(), 1);
+    QCOMPARE(a.plate()->getObject(0)->getSupportCount(), 0);
+    QCOMPARE(a.warnings().size(), 1);
+    QString shown;
+    for (const QLabel* label : a.warnings().first()->findChildren<QLabel*>())
+        shown += label->text() + ' ';
+    QCOMPARE(shown.simplified(), QString("Warning! The supports in cube.sup were not loaded: the value 250 of x of rod "
+                                         "1 lies more than 130 mm outside the object (-65 to 65 mm)."));
 }
 
 void tst_projects::failedSaveKeepsTheOldProject_data()

@@ -5,6 +5,7 @@
 #include "modelFixtures.h"
 
 #include <QRandomGenerator>
+#include <QVector3D>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -47,6 +48,9 @@ private slots:
     void arrangeRow();
     void arrangeOneByOneUsesClearance();
     void arrangeRandomPlates();
+    void secondCopyWithoutRoom_data();
+    void secondCopyWithoutRoom();
+    void arrangeKeepsWhatFits();
     void placeObject();
     void placeObjectSmallPlates();
     void oneByOneGroups();
@@ -112,6 +116,69 @@ void tst_arrangescene::arrangeRandomPlates()
                          qPrintable(QStringLiteral("round %1: %2 and %3").arg(round).arg(a).arg(b)));
         }
     }
+}
+
+void tst_arrangescene::secondCopyWithoutRoom_data()
+{
+    QTest::addColumn<bool>("oneByOne");
+    QTest::addColumn<QVector3D>("size");
+    QTest::newRow("104 x 111 x 5") << true << QVector3D(104, 111, 5);
+    QTest::newRow("110 x 110") << true << QVector3D(110, 110, 10);
+    QTest::newRow("188 x 88") << true << QVector3D(188, 88, 10);
+    QTest::newRow("100 x 100 x 100") << true << QVector3D(100, 100, 100);
+    QTest::newRow("143 x 141") << true << QVector3D(143, 141, 10);
+    QTest::newRow("143 x 141, all at once") << false << QVector3D(143, 141, 10);
+}
+
+// A model loaded beside one it cannot stand next to: the first stays where
+// it stood on the plate, the second stands beside the plate, clear of it;
+// arranging then changes neither.
+void tst_arrangescene::secondCopyWithoutRoom()
+{
+    QFETCH(bool, oneByOne);
+    QFETCH(QVector3D, size);
+    scene s;
+    s.setOneByOne(oneByOne);
+    s.updatePackerLimits();
+    CPrintableObject* first = box(0, 0, size.x(), size.y(), size.z());
+    s.addObject(first, false);
+    QVERIFY(s.isInsidePlatform(first));
+    const glm::vec2 stood = position(first);
+    CPrintableObject* second = box(0, 0, size.x(), size.y(), size.z());
+    QSignalSpy slice(&s, &scene::StartSlicer);
+    s.addObject(second, false);
+    QCOMPARE(slice.count(), 1);
+    QVERIFY(s.isInsidePlatform(first));
+    COMPARE_POS(first, stood.x, stood.y);
+    QVERIFY(!s.isInsidePlatform(second));
+    QVERIFY(!s.isOverlapping(first, second));
+    const glm::vec2 beside = position(second);
+    QVERIFY(beside.x - size.x() / 2 > 225 / 2.0f);
+
+    s.arrangeModels();
+    COMPARE_POS(first, stood.x, stood.y);
+    COMPARE_POS(second, beside.x, beside.y);
+}
+
+// Arranging a plate whose objects do not all fit: those on the plate stay on
+// it, as many others as there is room for join them, the rest stand beside.
+void tst_arrangescene::arrangeKeepsWhatFits()
+{
+    scene s;
+    s.setOneByOne(false);
+    s.updatePackerLimits();
+    CPrintableObject* large = box(-50, 0, 120, 150);
+    CPrintableObject* offLarge = box(300, 0, 120, 150);
+    CPrintableObject* offSmall = box(-300, 0, 30, 30);
+    for (CPrintableObject* obj : {offLarge, large, offSmall})
+        s.addObject(obj, true);
+    s.arrangeModels();
+    QVERIFY(s.isInsidePlatform(large));
+    QVERIFY(s.isInsidePlatform(offSmall));
+    QVERIFY(!s.isInsidePlatform(offLarge));
+    QVERIFY(!s.isOverlapping(large, offSmall));
+    for (CPrintableObject* obj : {large, offSmall})
+        QVERIFY(!s.isOverlapping(obj, offLarge));
 }
 
 void tst_arrangescene::placeObject()

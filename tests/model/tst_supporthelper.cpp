@@ -2,12 +2,15 @@
 #include "model/CPrintableObject.h"
 #include "model/CSupportHelper.h"
 #include "model/CSupportObject.h"
+#include "model/MeshLoader.h"
+#include "model/StlLoader.h"
 #include "model/mesh.h"
 #include "modelFixtures.h"
 #include "profiles/CProfile.h"
 #include "stlFixtures.h"
 
 #include <QtConcurrent>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <glm/common.hpp>
@@ -22,6 +25,7 @@
 
 Q_DECLARE_METATYPE(glm::vec3)
 Q_DECLARE_METATYPE(QVector<glm::vec3>)
+Q_DECLARE_METATYPE(QVector<QVector<glm::vec3>>)
 Q_DECLARE_METATYPE(QVector<float>)
 Q_DECLARE_METATYPE(CSupportHelper::Job)
 
@@ -207,6 +211,8 @@ private slots:
     void droppedGeneratorOutlivesItsMesh();
     void failingJobs_data();
     void failingJobs();
+    void generatedRodsReloadWithTheirModel_data();
+    void generatedRodsReloadWithTheirModel();
 };
 
 void tst_SupportHelper::withoutVertices()
@@ -649,6 +655,68 @@ void tst_SupportHelper::failingJobs()
         dropHelpers(obj.get());
         CSupportHelper::setJobHook({});
     }
+}
+
+
+void tst_SupportHelper::generatedRodsReloadWithTheirModel_data()
+{
+    QTest::addColumn<QVector<Triangles>>("meshes");
+    QTest::addColumn<float>("turn"); // about z, before the rods are made
+    QTest::addColumn<QPointF>("at");
+    const Triangles table = box({0, 0, 0}, {10, 20, 20}) + box({0, 0, 20}, {50, 20, 25});
+    QTest::newRow("a table") << QVector<Triangles>{table} << 0.0f << QPointF(0, 0);
+    QTest::newRow("a table turned and moved") << QVector<Triangles>{table} << 37.0f << QPointF(60, -50);
+    QTest::newRow("a plate held high at a corner")
+        << QVector<Triangles>{finePlate({0, 0}, {80, 80}, 30, 16) + box({0, 0, 0}, {5, 5, 30})} << 0.0f
+        << QPointF(-40, 30);
+    QTest::newRow("two parts, the overhang on the second")
+        << QVector<Triangles>{box({0, 0, 0}, {10, 10, 10}), box({60, 0, 15}, {90, 30, 18})} << 0.0f
+        << QPointF(10, 10);
+}
+
+// What the generator and a pick under an overhang make, saved as a project
+// saves them (the plate's mesh and the ".sup" file) and read back: every rod
+// comes back, none judged far from its model.
+void tst_SupportHelper::generatedRodsReloadWithTheirModel()
+{
+    QFETCH(QVector<Triangles>, meshes);
+    QFETCH(float, turn);
+    QFETCH(QPointF, at);
+    std::unique_ptr<CPrintableObject> obj(makeObject(meshes));
+    obj->rotate(turn, 'z', true);
+    obj->setPosition(float(at.x()), float(at.y()), true);
+    CProfile profile;
+    profile.m_SupportSettings.DistanceBetweenRod = 3;
+    profile.m_SupportSettings.RodDiameter = 10; // the thickest rod stands out farthest
+    QSignalSpy done(obj.get(), &CPrintableObject::supportOperationDone);
+    obj->createSupportHelpers(true);
+    obj->startPrepareOverhang();
+    QTRY_VERIFY_WITH_TIMEOUT(done.count() > 0, kEventWaitMs);
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    done.clear();
+    obj->computeSupports(&profile);
+    QVERIFY(done.wait(kEventWaitMs));
+    const int generated = obj->getSupportCount();
+    QVERIFY(generated > 0);
+    // By hand, under the outermost generated rod.
+    float outer[2];
+    obj->getSupport(generated - 1)->getPlatePosition(outer);
+    QVERIFY(obj->addSupportAt(outer[0], outer[1], obj->getSupport(generated - 1)->getTopZ() - 0.1f, &profile));
+    dropHelpers(obj.get());
+
+    QTemporaryDir dir;
+    const QString model = dir.filePath("part.stl");
+    QVERIFY(saveObjectAsStl(obj.get(), model, false, -1));
+    QVERIFY(obj->saveSupports(dir.filePath("part.sup")));
+    auto* back = new CPrintableObject(model);
+    std::unique_ptr<CPrintableObject> owned(back);
+    MeshLoader loader;
+    loader.setMachineHeight(200);
+    QVERIFY(loader.load(back, model, "stl"));
+    QCOMPARE(loader.supportRefusal(), QString());
+    QCOMPARE(MeshLoader::refuseDistantRods(back, model), QString());
+    QCOMPARE(back->getSupportCount(), generated + 1);
 }
 
 QTEST_GUILESS_MAIN(tst_SupportHelper)

@@ -64,6 +64,8 @@ private slots:
     void supFileRoundTrip();
     void damagedSupFile_data();
     void damagedSupFile();
+    void distantRods_data();
+    void distantRods();
     void preview();
 
 private:
@@ -414,6 +416,38 @@ void tst_supports::damagedSupFile()
     refusal.clear();
     QVERIFY(!obj->loadSupports(m_dir.filePath(QStringLiteral("missing.sup")), kMachineHeight, &refusal));
     QVERIFY(refusal.isEmpty());
+}
+
+void tst_supports::distantRods_data()
+{
+    QTest::addColumn<float>("size"); // of the box standing at (40, -30)
+    QTest::addColumn<QPointF>("rod"); // relative to the object
+    QTest::addColumn<QString>("reason");
+    // A footprint reaches out by its larger side, and by 10 mm at least.
+    QTest::newRow("under the object") << 20.0f << QPointF(3, -9) << QString();
+    QTest::newRow("at the reach") << 20.0f << QPointF(30, -30) << QString();
+    QTest::newRow("past the reach in x")
+        << 20.0f << QPointF(31, 0) << "the value 31 of x of rod 2 lies more than 20 mm outside the object (-10 to 10 mm)";
+    QTest::newRow("150 mm away in y") << 20.0f << QPointF(0, -150)
+                                      << "the value -150 of y of rod 2 lies more than 20 mm outside the object "
+                                         "(-10 to 10 mm)";
+    QTest::newRow("a small object's least reach") << 2.0f << QPointF(-11, 11) << QString();
+    QTest::newRow("past it") << 2.0f << QPointF(12, 0)
+                             << "the value 12 of x of rod 2 lies more than 10 mm outside the object (-1 to 1 mm)";
+}
+
+// A rod's axis stands under its object: one far outside the footprint came
+// with another model.
+void tst_supports::distantRods()
+{
+    QFETCH(float, size);
+    QFETCH(QPointF, rod);
+    QFETCH(QString, reason);
+    std::unique_ptr<CPrintableObject> obj(makePlacedBox(40, -30, size));
+    const float base[2] = {40, -30};
+    obj->addSupports(base, {glm::vec2(0, 0), glm::vec2(float(rod.x()), float(rod.y()))}, {8, 8}, {0, 0},
+                     {rodSettings(), rodSettings()}, nullptr);
+    QCOMPARE(obj->distantRodReason(), reason);
 }
 
 void tst_supports::preview()

@@ -78,6 +78,8 @@ private slots:
     void noModelOnAnExtruderInUse_data();
     void noModelOnAnExtruderInUse();
     void oversizedModelIsNamed();
+    void refusedBeforeTheEngine_data();
+    void refusedBeforeTheEngine();
     void oneByOneOnManyExtruders_data();
     void oneByOneOnManyExtruders();
     void handOverServerOnLoopbackOnly();
@@ -688,6 +690,59 @@ void tst_slicer::oversizedModelIsNamed()
              QString("Slicing failed: wall.stl (240.0 x 240.0 x 30.0 mm) does not fit the build volume "
                      "(225.0 x 203.0 x 220.0 mm)"));
     QCOMPARE(info.last().at(0).toString(), QString());
+}
+
+void tst_slicer::refusedBeforeTheEngine_data()
+{
+    QTest::addColumn<QList<QPointF>>("objects"); // 20 mm boxes, a.stl, b.stl, ...
+    QTest::addColumn<QPointF>("rod");            // of a.stl, relative to it
+    QTest::addColumn<float>("top");              // 0: no rod
+    QTest::addColumn<QString>("reason");         // "": the engine runs
+    const QString volume = " stands outside the build volume (225.0 x 203.0 x 220.0 mm)";
+    QTest::newRow("a rod on the plate") << QList<QPointF>{{0, 0}} << QPointF(5, 0) << 8.0f << QString();
+    QTest::newRow("a rod 150 mm from its object")
+        << QList<QPointF>{{0, 0}} << QPointF(150, 0) << 8.0f
+        << "Slicing failed: rod 1 of a.stl (at 150.0, 0.0 mm, 8.0 mm high)" + volume;
+    QTest::newRow("a rod over the edge of the plate")
+        << QList<QPointF>{{95, -90}} << QPointF(0, -12) << 8.0f
+        << "Slicing failed: rod 1 of a.stl (at 95.0, -102.0 mm, 8.0 mm high)" + volume;
+    QTest::newRow("a rod above the build volume")
+        << QList<QPointF>{{0, 0}} << QPointF(5, 0) << 300.0f
+        << "Slicing failed: rod 1 of a.stl (at 5.0, 0.0 mm, 300.0 mm high)" + volume;
+    QTest::newRow("every object off the plate")
+        << QList<QPointF>{{300, 0}, {0, -200}} << QPointF() << 0.0f
+        << "Slicing failed: no model is on the plate (off the plate: a.stl, b.stl)";
+    QTest::newRow("the rod's object off the plate") << QList<QPointF>{{300, 0}} << QPointF(150, 0) << 8.0f
+                                                    << "Slicing failed: no model is on the plate (off the plate: a.stl)";
+}
+
+// What cannot be printed is refused before the engine runs, with the
+// model, and the rod, named.
+void tst_slicer::refusedBeforeTheEngine()
+{
+    QFETCH(QList<QPointF>, objects);
+    QFETCH(QPointF, rod);
+    QFETCH(float, top);
+    QFETCH(QString, reason);
+    m_engine->set("stderr.txt", "Print time: 8\n");
+    for (int i = 0; i < objects.size(); ++i) {
+        CPrintableObject* obj = makePlacedBox(float(objects.at(i).x()), float(objects.at(i).y()), 20);
+        obj->m_sName = QString("/models/%1.stl").arg(QChar('a' + i));
+        m_scene->addObject(obj, true);
+    }
+    if (top > 0) {
+        const float base[2] = {float(objects.first().x()), float(objects.first().y())};
+        m_scene->getObject(0)->addSupports(base, {glm::vec2(float(rod.x()), float(rod.y()))}, {top}, {top - 8},
+                                           {m_profile->m_SupportSettings}, nullptr);
+    }
+    CSlicer* slicer = makeSlicer();
+    QSignalSpy done(slicer, &CSlicer::SliceDone);
+    QSignalSpy messages(slicer, &CSlicer::SetStatusMessage);
+    QVERIFY(runOnce(slicer, &done));
+    QCOMPARE(done.first().at(0).toBool(), reason.isEmpty());
+    if (!reason.isEmpty())
+        QCOMPARE(messages.last().at(0).toString(), reason);
+    QCOMPARE(m_engine->runs(), reason.isEmpty() ? 1 : 0);
 }
 
 void tst_slicer::noModelOnAnExtruderInUse_data()

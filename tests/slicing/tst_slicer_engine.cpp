@@ -67,6 +67,7 @@ private slots:
     void cleanup();
 
     void cube();
+    void rodUnderAnOverhang();
     void bottomLayers_data();
     void bottomLayers();
     void twoExtrudersMerged();
@@ -168,6 +169,25 @@ void tst_slicer_engine::cube()
     const double extruded = g.maxE * M_PI * 0.875 * 0.875;
     const double reported = slicer->filamentVolume(1) * 1000.0;
     QVERIFY2(std::fabs(extruded / reported - 1.0) < 0.03, qPrintable(QString("%1 %2").arg(extruded).arg(reported)));
+}
+
+// A rod on the plate is printed where it stands, as support, and the print
+// stays on the plate.
+void tst_slicer_engine::rodUnderAnOverhang()
+{
+    CPrintableObject* table = makeTable(); // the top reaches from x -25 to 25 at 20 mm
+    m_scene->addObject(table, true);
+    m_profile->m_SupportSettings.RodDiameter = 4;
+    QVERIFY(table->addSupport(glm::vec4(15, 0, 20, 0), m_profile.get()));
+    QVERIFY(m_scene->rodOutsidePlatform(table) < 0);
+    QVERIFY(slice(makeSlicer()));
+    const GCode g = readGCode(gcodeFile());
+    bool rod = false;
+    for (const Extrusion& m : g.moves) {
+        QVERIFY2(m.x >= 0 && m.x <= 225 && m.y >= 0 && m.y <= 203, qPrintable(QString("%1 %2").arg(m.x).arg(m.y)));
+        rod = rod || (m.layer == 20 && std::fabs(m.x - 127.5) < 2 && std::fabs(m.y - 101.5) < 2);
+    }
+    QVERIFY(rod);
 }
 
 void tst_slicer_engine::bottomLayers_data()
