@@ -634,6 +634,11 @@ Sie können sich in etwa 2-3 Minuten wieder verbinden.</translation>
         <source>the value %1 of %2 of rod %3 is outside its limits</source>
         <translation>der Wert %1 von %2 des Stabs %3 liegt außerhalb seiner Grenzen</translation>
     </message>
+    <message>
+        <location filename="../../src/model/CPrintableObject.cpp" line="802"/>
+        <source>the value %1 of %2 of rod %3 lies more than %4 mm outside the object (%5 to %6 mm)</source>
+        <translation>der Wert %1 von %2 des Stabs %3 liegt mehr als %4 mm außerhalb des Objekts (%5 bis %6 mm)</translation>
+    </message>
 </context>
 <context>
     <name>CPrinterController</name>
@@ -1074,6 +1079,16 @@ Filament: %3</translation>
     <message>
         <source>the slicing engine could not be started</source>
         <translation>die Slicing-Engine konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="413"/>
+        <source>Slicing failed: no model is on the plate (off the plate: %1)</source>
+        <translation>Slicen fehlgeschlagen: kein Modell steht auf der Druckplatte (außerhalb der Druckplatte: %1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="433"/>
+        <source>Slicing failed: rod %1 of %2 (at %3, %4 mm, %5 mm high) stands outside the build volume (%6 x %7 x %8 mm)</source>
+        <translation>Slicen fehlgeschlagen: Stab %1 von %2 (bei %3, %4 mm, %5 mm hoch) steht außerhalb des Bauraums (%6 x %7 x %8 mm)</translation>
     </message>
 </context>
 <context>
@@ -2345,6 +2360,11 @@ Möchten Sie sie vor dem Beenden speichern?</translation>
         <location filename="../../src/mainwindow/MainWindowPrinterCommands.cpp" line="133"/>
         <source>Unable to save the connection settings.</source>
         <translation>Die Verbindungseinstellungen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="135"/>
+        <source>There is no room for %1 beside the models on the plate: it stands beside the plate and is left out of the slice.</source>
+        <translation>Neben den Modellen auf der Druckplatte ist kein Platz für %1: Es steht neben der Druckplatte und wird beim Slicen ausgelassen.</translation>
     </message>
 </context>
 <context>

@@ -634,6 +634,11 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
         <source>the value %1 of %2 of rod %3 is outside its limits</source>
         <translation>el valor %1 de %2 de la varilla %3 está fuera de sus límites</translation>
     </message>
+    <message>
+        <location filename="../../src/model/CPrintableObject.cpp" line="802"/>
+        <source>the value %1 of %2 of rod %3 lies more than %4 mm outside the object (%5 to %6 mm)</source>
+        <translation>el valor %1 de %2 de la varilla %3 está a más de %4 mm fuera del objeto (%5 a %6 mm)</translation>
+    </message>
 </context>
 <context>
     <name>CPrinterController</name>
@@ -1074,6 +1079,16 @@ Filamento: %3</translation>
     <message>
         <source>the slicing engine could not be started</source>
         <translation>no se pudo iniciar el motor de laminado</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="413"/>
+        <source>Slicing failed: no model is on the plate (off the plate: %1)</source>
+        <translation>Error de laminado: ningún modelo está en la placa (fuera de la placa: %1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="433"/>
+        <source>Slicing failed: rod %1 of %2 (at %3, %4 mm, %5 mm high) stands outside the build volume (%6 x %7 x %8 mm)</source>
+        <translation>Error de laminado: la varilla %1 de %2 (en %3, %4 mm, de %5 mm de alto) está fuera del volumen de impresión (%6 x %7 x %8 mm)</translation>
     </message>
 </context>
 <context>
@@ -2345,6 +2360,11 @@ Do you want to save them before quitting?</source>
         <location filename="../../src/mainwindow/MainWindowPrinterCommands.cpp" line="133"/>
         <source>Unable to save the connection settings.</source>
         <translation>No se pudieron guardar los ajustes de conexión.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="135"/>
+        <source>There is no room for %1 beside the models on the plate: it stands beside the plate and is left out of the slice.</source>
+        <translation>No hay sitio para %1 junto a los modelos de la placa: queda al lado de la placa y se excluye del laminado.</translation>
     </message>
 </context>
 <context>

@@ -634,6 +634,11 @@ Vous pourrez vous reconnecter dans 2-3 minutes environ.</translation>
         <source>the value %1 of %2 of rod %3 is outside its limits</source>
         <translation>la valeur %1 de %2 de la tige %3 est hors de ses limites</translation>
     </message>
+    <message>
+        <location filename="../../src/model/CPrintableObject.cpp" line="802"/>
+        <source>the value %1 of %2 of rod %3 lies more than %4 mm outside the object (%5 to %6 mm)</source>
+        <translation>la valeur %1 de %2 de la tige %3 se trouve à plus de %4 mm hors de l&apos;objet (%5 à %6 mm)</translation>
+    </message>
 </context>
 <context>
     <name>CPrinterController</name>
@@ -1074,6 +1079,16 @@ Filament : %3</translation>
     <message>
         <source>the slicing engine could not be started</source>
         <translation>le moteur de découpage n&apos;a pas pu démarrer</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="413"/>
+        <source>Slicing failed: no model is on the plate (off the plate: %1)</source>
+        <translation>Échec du découpage : aucun modèle n&apos;est sur le plateau (hors du plateau : %1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="433"/>
+        <source>Slicing failed: rod %1 of %2 (at %3, %4 mm, %5 mm high) stands outside the build volume (%6 x %7 x %8 mm)</source>
+        <translation>Échec du découpage : la tige %1 de %2 (à %3, %4 mm, haute de %5 mm) se trouve hors du volume d&apos;impression (%6 x %7 x %8 mm)</translation>
     </message>
 </context>
 <context>
@@ -2345,6 +2360,11 @@ Voulez-vous les enregistrer avant de quitter ?</translation>
         <location filename="../../src/mainwindow/MainWindowPrinterCommands.cpp" line="133"/>
         <source>Unable to save the connection settings.</source>
         <translation>Impossible d&apos;enregistrer les paramètres de connexion.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="135"/>
+        <source>There is no room for %1 beside the models on the plate: it stands beside the plate and is left out of the slice.</source>
+        <translation>Il n&apos;y a pas de place pour %1 à côté des modèles sur le plateau : il est placé à côté du plateau et exclu du découpage.</translation>
     </message>
 </context>
 <context>

@@ -634,6 +634,11 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
         <source>the value %1 of %2 of rod %3 is outside its limits</source>
         <translation>il valore %1 di %2 dell&apos;asta %3 è fuori dai suoi limiti</translation>
     </message>
+    <message>
+        <location filename="../../src/model/CPrintableObject.cpp" line="802"/>
+        <source>the value %1 of %2 of rod %3 lies more than %4 mm outside the object (%5 to %6 mm)</source>
+        <translation>il valore %1 di %2 dell&apos;asta %3 è oltre %4 mm fuori dall&apos;oggetto (da %5 a %6 mm)</translation>
+    </message>
 </context>
 <context>
     <name>CPrinterController</name>
@@ -1074,6 +1079,16 @@ Filamento: %3</translation>
     <message>
         <source>the slicing engine could not be started</source>
         <translation>impossibile avviare il motore di slicing</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="413"/>
+        <source>Slicing failed: no model is on the plate (off the plate: %1)</source>
+        <translation>Slicing non riuscito: nessun modello è sul piatto (fuori dal piatto: %1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="433"/>
+        <source>Slicing failed: rod %1 of %2 (at %3, %4 mm, %5 mm high) stands outside the build volume (%6 x %7 x %8 mm)</source>
+        <translation>Slicing non riuscito: l&apos;asta %1 di %2 (a %3, %4 mm, alta %5 mm) è fuori dal volume di stampa (%6 x %7 x %8 mm)</translation>
     </message>
 </context>
 <context>
@@ -2345,6 +2360,11 @@ Salvarle prima di uscire?</translation>
         <location filename="../../src/mainwindow/MainWindowPrinterCommands.cpp" line="133"/>
         <source>Unable to save the connection settings.</source>
         <translation>Impossibile salvare le impostazioni di connessione.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="135"/>
+        <source>There is no room for %1 beside the models on the plate: it stands beside the plate and is left out of the slice.</source>
+        <translation>Non c&apos;è spazio per %1 accanto ai modelli sul piatto: resta accanto al piatto ed è escluso dallo slicing.</translation>
     </message>
 </context>
 <context>

@@ -634,6 +634,11 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <source>the value %1 of %2 of rod %3 is outside its limits</source>
         <translation>ロッド %3 の %2 の値 %1 が範囲外です</translation>
     </message>
+    <message>
+        <location filename="../../src/model/CPrintableObject.cpp" line="802"/>
+        <source>the value %1 of %2 of rod %3 lies more than %4 mm outside the object (%5 to %6 mm)</source>
+        <translation>ロッド %3 の %2 の値 %1 がオブジェクト (%5 ～ %6 mm) から %4 mm 以上外れています</translation>
+    </message>
 </context>
 <context>
     <name>CPrinterController</name>
@@ -1074,6 +1079,16 @@ Filament Info: %3</source>
     <message>
         <source>the slicing engine could not be started</source>
         <translation>スライスエンジンを起動できません</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="413"/>
+        <source>Slicing failed: no model is on the plate (off the plate: %1)</source>
+        <translation>スライス失敗: ビルドプレート上にモデルがありません (ビルドプレート外: %1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="433"/>
+        <source>Slicing failed: rod %1 of %2 (at %3, %4 mm, %5 mm high) stands outside the build volume (%6 x %7 x %8 mm)</source>
+        <translation>スライス失敗: %2 のロッド %1 (位置 %3, %4 mm、高さ %5 mm) が造形範囲 (%6 x %7 x %8 mm) の外にあります</translation>
     </message>
 </context>
 <context>
@@ -2345,6 +2360,11 @@ Do you want to save them before quitting?</source>
         <location filename="../../src/mainwindow/MainWindowPrinterCommands.cpp" line="133"/>
         <source>Unable to save the connection settings.</source>
         <translation>接続設定を保存できません。</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="135"/>
+        <source>There is no room for %1 beside the models on the plate: it stands beside the plate and is left out of the slice.</source>
+        <translation>ビルドプレート上のモデルの横に %1 を置く場所がありません: ビルドプレートの横に置かれ、スライスから除外されます。</translation>
     </message>
 </context>
 <context>

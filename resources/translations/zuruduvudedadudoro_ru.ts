@@ -634,6 +634,11 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <source>the value %1 of %2 of rod %3 is outside its limits</source>
         <translation>значение %1 поля %2 стержня %3 вне допустимых пределов</translation>
     </message>
+    <message>
+        <location filename="../../src/model/CPrintableObject.cpp" line="802"/>
+        <source>the value %1 of %2 of rod %3 lies more than %4 mm outside the object (%5 to %6 mm)</source>
+        <translation>значение %1 поля %2 стержня %3 лежит более чем на %4 мм за пределами объекта (от %5 до %6 мм)</translation>
+    </message>
 </context>
 <context>
     <name>CPrinterController</name>
@@ -1074,6 +1079,16 @@ Filament Info: %3</source>
     <message>
         <source>the slicing engine could not be started</source>
         <translation>не удалось запустить движок слайсинга</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="413"/>
+        <source>Slicing failed: no model is on the plate (off the plate: %1)</source>
+        <translation>Ошибка слайсинга: на столе нет ни одной модели (вне стола: %1)</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="433"/>
+        <source>Slicing failed: rod %1 of %2 (at %3, %4 mm, %5 mm high) stands outside the build volume (%6 x %7 x %8 mm)</source>
+        <translation>Ошибка слайсинга: стержень %1 модели %2 (в точке %3, %4 мм, высотой %5 мм) выходит за область печати (%6 x %7 x %8 мм)</translation>
     </message>
 </context>
 <context>
@@ -2345,6 +2360,11 @@ Do you want to save them before quitting?</source>
         <location filename="../../src/mainwindow/MainWindowPrinterCommands.cpp" line="133"/>
         <source>Unable to save the connection settings.</source>
         <translation>Не удалось сохранить настройки подключения.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="135"/>
+        <source>There is no room for %1 beside the models on the plate: it stands beside the plate and is left out of the slice.</source>
+        <translation>Рядом с моделями на столе нет места для %1: модель стоит рядом со столом и не участвует в слайсинге.</translation>
     </message>
 </context>
 <context>

@@ -201,7 +201,7 @@ void CSlicer::launchSlicer()
     const bool anyModel = arguments.contains(QStringLiteral("-l"));
     const QString rods = anyModel ? rodsOutsideReason() : QString();
     const QString refusal =
-        !anyModel ? noModelReason()
+        !anyModel         ? noModelReason()
         : !rods.isEmpty() ? rods
         : m_bGroupsOnManyExtruders
             ? tr("Slicing failed: the slicing engine cannot print objects one by one with more than one extruder; "

@@ -991,8 +991,8 @@ void tst_mainwindow::distantRodsAreRefused_data()
     QTest::addColumn<QString>("refusal");
     QTest::newRow("at the edge of the cube") << 10.0f << QString();
     QTest::newRow("within the reach") << 29.0f << QString();
-    QTest::newRow("150 mm away") << 150.0f
-                                 << "the value 150 of x of rod 1 lies more than 20 mm outside the object (-10 to 10 mm)";
+    QTest::newRow("150 mm away")
+        << 150.0f << "the value 150 of x of rod 1 lies more than 20 mm outside the object (-10 to 10 mm)";
 }
 
 // A ".sup" file that belongs to another model (an old one beside a smaller

@@ -5,9 +5,9 @@
 #include "modelFixtures.h"
 
 #include <QRandomGenerator>
-#include <QVector3D>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QVector3D>
 #include <QtTest>
 
 #include <glm/vec2.hpp>

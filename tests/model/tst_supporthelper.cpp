@@ -7,10 +7,11 @@
 #include "model/mesh.h"
 #include "modelFixtures.h"
 #include "profiles/CProfile.h"
+#include "profiles/defaultProfileLoader.h"
 #include "stlFixtures.h"
 
-#include <QtConcurrent>
 #include <QTemporaryDir>
+#include <QtConcurrent>
 #include <QtTest>
 
 #include <glm/common.hpp>
@@ -657,7 +658,6 @@ void tst_SupportHelper::failingJobs()
     }
 }
 
-
 void tst_SupportHelper::generatedRodsReloadWithTheirModel_data()
 {
     QTest::addColumn<QVector<Triangles>>("meshes");
@@ -670,8 +670,7 @@ void tst_SupportHelper::generatedRodsReloadWithTheirModel_data()
         << QVector<Triangles>{finePlate({0, 0}, {80, 80}, 30, 16) + box({0, 0, 0}, {5, 5, 30})} << 0.0f
         << QPointF(-40, 30);
     QTest::newRow("two parts, the overhang on the second")
-        << QVector<Triangles>{box({0, 0, 0}, {10, 10, 10}), box({60, 0, 15}, {90, 30, 18})} << 0.0f
-        << QPointF(10, 10);
+        << QVector<Triangles>{box({0, 0, 0}, {10, 10, 10}), box({60, 0, 15}, {90, 30, 18})} << 0.0f << QPointF(10, 10);
 }
 
 // What the generator and a pick under an overhang make, saved as a project
@@ -686,8 +685,10 @@ void tst_SupportHelper::generatedRodsReloadWithTheirModel()
     obj->rotate(turn, 'z', true);
     obj->setPosition(float(at.x()), float(at.y()), true);
     CProfile profile;
+    supportSettings least, most;
+    defaultProfileLoader().getSupportSettingsLimits(&least, &most, &profile.m_SupportSettings);
     profile.m_SupportSettings.DistanceBetweenRod = 3;
-    profile.m_SupportSettings.RodDiameter = 10; // the thickest rod stands out farthest
+    profile.m_SupportSettings.RodDiameter = most.RodDiameter; // the thickest stands out farthest
     QSignalSpy done(obj.get(), &CPrintableObject::supportOperationDone);
     obj->createSupportHelpers(true);
     obj->startPrepareOverhang();

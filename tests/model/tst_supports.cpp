@@ -420,14 +420,15 @@ void tst_supports::damagedSupFile()
 
 void tst_supports::distantRods_data()
 {
-    QTest::addColumn<float>("size"); // of the box standing at (40, -30)
+    QTest::addColumn<float>("size");  // of the box standing at (40, -30)
     QTest::addColumn<QPointF>("rod"); // relative to the object
     QTest::addColumn<QString>("reason");
     // A footprint reaches out by its larger side, and by 10 mm at least.
     QTest::newRow("under the object") << 20.0f << QPointF(3, -9) << QString();
     QTest::newRow("at the reach") << 20.0f << QPointF(30, -30) << QString();
     QTest::newRow("past the reach in x")
-        << 20.0f << QPointF(31, 0) << "the value 31 of x of rod 2 lies more than 20 mm outside the object (-10 to 10 mm)";
+        << 20.0f << QPointF(31, 0)
+        << "the value 31 of x of rod 2 lies more than 20 mm outside the object (-10 to 10 mm)";
     QTest::newRow("150 mm away in y") << 20.0f << QPointF(0, -150)
                                       << "the value -150 of y of rod 2 lies more than 20 mm outside the object "
                                          "(-10 to 10 mm)";

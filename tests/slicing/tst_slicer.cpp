@@ -712,8 +712,9 @@ void tst_slicer::refusedBeforeTheEngine_data()
     QTest::newRow("every object off the plate")
         << QList<QPointF>{{300, 0}, {0, -200}} << QPointF() << 0.0f
         << "Slicing failed: no model is on the plate (off the plate: a.stl, b.stl)";
-    QTest::newRow("the rod's object off the plate") << QList<QPointF>{{300, 0}} << QPointF(150, 0) << 8.0f
-                                                    << "Slicing failed: no model is on the plate (off the plate: a.stl)";
+    QTest::newRow("the rod's object off the plate")
+        << QList<QPointF>{{300, 0}} << QPointF(150, 0) << 8.0f
+        << "Slicing failed: no model is on the plate (off the plate: a.stl)";
 }
 
 // What cannot be printed is refused before the engine runs, with the
