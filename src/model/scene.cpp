@@ -93,23 +93,27 @@ void scene::addObject(CPrintableObject* obj, bool noArrange)
     m_objects.append(obj);
     if (noArrange)
         return;
-    if (m_objects.count() < 2 || !packOnPlate(m_objects).isEmpty()) {
+    if (m_objects.count() < 2) {
         arrangeModels();
         return;
     }
-    // Those on the plate with obj, the others where they stand; else obj
-    // is the one left off.
-    QList<CPrintableObject*> onPlate;
-    for (CPrintableObject* o : qAsConst(m_objects)) {
-        if (o != obj && isInsidePlatform(o))
-            onPlate.append(o);
+    QList<CPrintableObject*> packed = m_objects;
+    QVector<QPointF> centres = packOnPlate(packed);
+    if (centres.isEmpty()) {
+        // Those on the plate with obj, the others where they stand; else
+        // obj is the one left off.
+        packed.clear();
+        for (CPrintableObject* o : qAsConst(m_objects)) {
+            if (o != obj && isInsidePlatform(o))
+                packed.append(o);
+        }
+        packed.append(obj);
+        centres = packOnPlate(packed);
     }
-    onPlate.append(obj);
-    const QVector<QPointF> centres = packOnPlate(onPlate);
     if (centres.isEmpty())
         putBesidePlate(obj);
     else
-        moveTo(onPlate, centres);
+        moveTo(packed, centres);
     emit StartSlicer();
 }
 

@@ -89,11 +89,11 @@ QVector<QPointF> scene::packOnPlate(const QList<CPrintableObject*>& objects) con
 QList<CPrintableObject*> scene::mostOnPlate(QVector<QPointF>* centres) const
 {
     QList<CPrintableObject*> order;
-    for (CPrintableObject* obj : m_objects) {
+    for (CPrintableObject* obj : qAsConst(m_objects)) {
         if (isInsidePlatform(obj))
             order.append(obj);
     }
-    for (CPrintableObject* obj : m_objects) {
+    for (CPrintableObject* obj : qAsConst(m_objects)) {
         if (!order.contains(obj))
             order.append(obj);
     }
@@ -120,11 +120,12 @@ void scene::putBesidePlate(CPrintableObject* obj)
 {
     float right = m_fPlatformX / 2.0f;
     for (const CPrintableObject* other : qAsConst(m_objects)) {
+        if (other == obj)
+            continue;
         float x = 0, y = 0, sx = 0, sy = 0, sz = 0;
         other->getPosition(&x, &y);
         other->getSize(&sx, &sy, &sz);
-        if (other != obj)
-            right = std::max(right, x + sx / 2.0f);
+        right = std::max(right, x + sx / 2.0f);
     }
     float sx = 0, sy = 0, sz = 0;
     obj->getSize(&sx, &sy, &sz);
