@@ -246,6 +246,7 @@ private:
     // preferences and the last settings. Returns the writes that failed.
     QList<WriteFailure> saveOnQuit();
     void restoreWindowSettings();
+    void readWindowSettings();
 
     // Queues the models or opens the first project; a project waits for no
     // running job. Returns whether the files were taken.
