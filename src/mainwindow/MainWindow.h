@@ -198,7 +198,7 @@ private:
     void recordLoadedModel(const QString& file);
 
     // Model saves: the dialog with its extension rule, then the job.
-    QString askModelFileName();
+    QString askModelFileName(const QString& caption);
     // remember: update the last model folder and the recent list.
     void saveModelTo(const QString& name, bool remember);
 
