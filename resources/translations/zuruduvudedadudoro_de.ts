@@ -2172,6 +2172,11 @@ bitte geben Sie das Passwort ein:</translation>
         <translation>Datei speichern</translation>
     </message>
     <message>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="255"/>
+        <source>Save encrypted model file</source>
+        <translation>Verschlüsselte Modelldatei speichern</translation>
+    </message>
+    <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="188"/>
         <source>Model: %1 saved</source>
         <translation>Modell: %1 gespeichert</translation>

@@ -2172,6 +2172,11 @@ introduzca la contraseña:</translation>
         <translation>Guardar un archivo</translation>
     </message>
     <message>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="255"/>
+        <source>Save encrypted model file</source>
+        <translation>Guardar el archivo de modelo cifrado</translation>
+    </message>
+    <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="188"/>
         <source>Model: %1 saved</source>
         <translation>Modelo: %1 guardado</translation>

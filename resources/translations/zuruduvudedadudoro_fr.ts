@@ -2172,6 +2172,11 @@ veuillez saisir le mot de passe :</translation>
         <translation>Enregistrer un fichier</translation>
     </message>
     <message>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="255"/>
+        <source>Save encrypted model file</source>
+        <translation>Enregistrer le fichier de modèle chiffré</translation>
+    </message>
+    <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="188"/>
         <source>Model: %1 saved</source>
         <translation>Modèle : %1 enregistré</translation>

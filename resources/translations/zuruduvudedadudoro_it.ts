@@ -2172,6 +2172,11 @@ inserire la password:</translation>
         <translation>Salva un file</translation>
     </message>
     <message>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="255"/>
+        <source>Save encrypted model file</source>
+        <translation>Salva il file del modello cifrato</translation>
+    </message>
+    <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="188"/>
         <source>Model: %1 saved</source>
         <translation>Modello: %1 salvato</translation>

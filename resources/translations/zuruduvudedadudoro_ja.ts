@@ -2172,6 +2172,11 @@ please enter the password:</source>
         <translation>ファイルを保存</translation>
     </message>
     <message>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="255"/>
+        <source>Save encrypted model file</source>
+        <translation>暗号化モデルファイルを保存</translation>
+    </message>
+    <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="188"/>
         <source>Model: %1 saved</source>
         <translation>モデル: %1 を保存しました</translation>

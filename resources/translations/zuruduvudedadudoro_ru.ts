@@ -2172,6 +2172,11 @@ please enter the password:</source>
         <translation>Сохранить файл</translation>
     </message>
     <message>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="255"/>
+        <source>Save encrypted model file</source>
+        <translation>Сохранить зашифрованный файл модели</translation>
+    </message>
+    <message>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="188"/>
         <source>Model: %1 saved</source>
         <translation>Модель: %1 сохранена</translation>

@@ -41,7 +41,9 @@ void CStartEndGCodeForm::setupForm()
     policy.setVerticalStretch(0);
     policy.setHeightForWidth(textEditStartEndGCode->sizePolicy().hasHeightForWidth());
     textEditStartEndGCode->setSizePolicy(policy);
-    textEditStartEndGCode->setLineWrapMode(QTextEdit::NoWrap);
+    // Long lines wrap at the pop-up's edge, also within a word: every line shows whole.
+    textEditStartEndGCode->setLineWrapMode(QTextEdit::WidgetWidth);
+    textEditStartEndGCode->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     textEditStartEndGCode->setReadOnly(false);
     textEditStartEndGCode->setOverwriteMode(false);
     textEditStartEndGCode->setAcceptRichText(false);

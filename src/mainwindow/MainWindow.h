@@ -198,7 +198,7 @@ private:
     void recordLoadedModel(const QString& file);
 
     // Model saves: the dialog with its extension rule, then the job.
-    QString askModelFileName();
+    QString askModelFileName(const QString& caption);
     // remember: update the last model folder and the recent list.
     void saveModelTo(const QString& name, bool remember);
 
@@ -246,6 +246,7 @@ private:
     // preferences and the last settings. Returns the writes that failed.
     QList<WriteFailure> saveOnQuit();
     void restoreWindowSettings();
+    void readWindowSettings();
 
     // Queues the models or opens the first project; a project waits for no
     // running job. Returns whether the files were taken.

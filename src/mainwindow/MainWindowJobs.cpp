@@ -2,10 +2,10 @@
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
 
+#include "app/CFileDialog.h"
 #include "profiles/profileLoader.h"
 #include "slicing/CSlicer.h"
 
-#include <QFileDialog>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QThreadPool>
@@ -24,22 +24,21 @@ QString MainWindow::saveFileName(const QString& caption, const QString& path, co
 {
     if (s_saveFileDialog)
         return s_saveFileDialog(this, caption, path, filter);
-    return QFileDialog::getSaveFileName(this, caption, path, filter, nullptr);
+    return CFileDialog::saveFileName(this, caption, path, filter);
 }
 
 QStringList MainWindow::openFileNames(const QString& caption, const QString& path, const QString& filter)
 {
     if (s_openFilesDialog)
         return s_openFilesDialog(this, caption, path, filter);
-    QString selected;
-    return QFileDialog::getOpenFileNames(this, caption, path, filter, &selected);
+    return CFileDialog::openFileNames(this, caption, path, filter);
 }
 
 QString MainWindow::openFileName(const QString& caption, const QString& path, const QString& filter)
 {
     if (s_openFilesDialog)
         return s_openFilesDialog(this, caption, path, filter).value(0);
-    return QFileDialog::getOpenFileName(this, caption, path, filter, nullptr);
+    return CFileDialog::openFileName(this, caption, path, filter);
 }
 
 // A job touches only what it is handed; everything else waits for endSlot.

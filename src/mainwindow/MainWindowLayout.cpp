@@ -7,6 +7,7 @@
 #include "app/CGlobalSettings.h"
 #include "app/InstanceTempDir.h"
 #include "app/TextFiles.h"
+#include "app/screenArea.h"
 #include "mainwindow/projectfiles/WindowLayoutFile.h"
 
 #include <QCoreApplication>
@@ -34,7 +35,16 @@ bool MainWindow::saveWindowSettings(WriteFailure* failure)
     return false;
 }
 
+// The window, restored or of the form's size, is kept on the screen it
+// opens on: a layout of a larger screen or a damaged one is bounded.
 void MainWindow::restoreWindowSettings()
+{
+    const QSize formSize = size();
+    readWindowSettings();
+    setGeometry(fittedToArea(geometry(), availableAreaAt(geometry()), formSize));
+}
+
+void MainWindow::readWindowSettings()
 {
     QFile file(windowSettingsPath());
     if (!file.open(QIODevice::ReadOnly)) {

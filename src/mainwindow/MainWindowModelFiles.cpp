@@ -161,10 +161,10 @@ void MainWindow::recordLoadedModel(const QString& file)
     endJob();
 }
 
-QString MainWindow::askModelFileName()
+QString MainWindow::askModelFileName(const QString& caption)
 {
     const MeshLoader filters;
-    QString name = saveFileName(tr("Save a file"), CGlobalSettings::getLastDir(0), filters.getSaveFilter());
+    QString name = saveFileName(caption, CGlobalSettings::getLastDir(0), filters.getSaveFilter());
     if (!name.isEmpty() && !name.contains(QLatin1String(".stl")))
         name += QLatin1String(".stl");
     return name;
@@ -219,7 +219,7 @@ void MainWindow::onSaveAsModelFile()
 {
     if (m_pScene->getObjectCount() == 0 || m_bBusy)
         return;
-    const QString name = askModelFileName();
+    const QString name = askModelFileName(tr("Save a file"));
     if (!name.isEmpty())
         saveModelTo(name, true);
 }
@@ -258,7 +258,7 @@ void MainWindow::onEncryptModelFile()
 {
     if (m_pScene->getObjectCount() == 0 || m_bBusy)
         return;
-    const QString name = askModelFileName();
+    const QString name = askModelFileName(tr("Save encrypted model file"));
     if (name.isEmpty())
         return;
     bool accepted = false;

@@ -1,6 +1,7 @@
 #include "popups/CPopupFormBase.h"
 
 #include "app/CGlobalSettings.h"
+#include "app/screenArea.h"
 
 #include <QIcon>
 #include <QLinearGradient>
@@ -116,7 +117,9 @@ void CPopupFormBase::updateWindowPos()
     case 3: point.ry() += 12; break;
     default: break;
     }
-    move(point);
+    // Next to the anchor as far as the screen lets it: the whole pop-up stays on it.
+    const QRect placed(point, size());
+    setGeometry(fittedToArea(placed, availableAreaAt(placed), size()));
 }
 
 void CPopupFormBase::show()

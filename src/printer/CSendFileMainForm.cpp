@@ -1,12 +1,12 @@
 #include "printer/CSendFileMainForm.h"
 
+#include "app/CFileDialog.h"
 #include "app/CGlobalSettings.h"
 #include "profiles/predefinedDialogStyle.h"
 #include "ui_sendFileMainForm.h"
 
 #include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -83,7 +83,8 @@ void CSendFileMainForm::onBrowseFile()
 
 void CSendFileMainForm::onOpenFile()
 {
-    ui->lineEditOpenFile->setText(s_fileDialog ? s_fileDialog(this) : QFileDialog::getOpenFileName(this));
+    ui->lineEditOpenFile->setText(s_fileDialog ? s_fileDialog(this)
+                                               : CFileDialog::openFileName(this, QString(), QString(), QString()));
 }
 
 void CSendFileMainForm::onSendFile()

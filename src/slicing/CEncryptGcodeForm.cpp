@@ -1,12 +1,12 @@
 #include "slicing/CEncryptGcodeForm.h"
 
+#include "app/CFileDialog.h"
 #include "app/CGlobalSettings.h"
 #include "profiles/predefinedDialogStyle.h"
 #include "slicing/PrinterKeyFile.h"
 #include "ui_encryptDialog.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -25,8 +25,8 @@ QString askForFile(const CEncryptGcodeForm::FileDialog& replacement, bool save, 
 {
     if (replacement)
         return replacement(parent, caption, path, filter);
-    return save ? QFileDialog::getSaveFileName(parent, caption, path, filter)
-                : QFileDialog::getOpenFileName(parent, caption, path, filter);
+    return save ? CFileDialog::saveFileName(parent, caption, path, filter)
+                : CFileDialog::openFileName(parent, caption, path, filter);
 }
 
 QString temporaryGCodeFile()

@@ -1,6 +1,7 @@
 #include "workspace/glWidgetContainer.h"
 
 #include "app/CGlobalSettings.h"
+#include "app/screenArea.h"
 #include "dialogs/CStartEndGCodeForm.h"
 #include "popups/CMultiplyForm.h"
 #include "popups/CSupportForm.h"
@@ -370,10 +371,7 @@ void glWidgetContainer::placePopup(CPopupFormBase* popup, const QRect& saved)
 {
     if (saved.left() != 0 && saved.top() != 0) {
         const QRect desktop = QGuiApplication::primaryScreen()->availableVirtualGeometry();
-        QRect rect(saved.topLeft(), saved.size().boundedTo(desktop.size()));
-        rect.moveLeft(qBound(desktop.left(), rect.left(), desktop.right() + 1 - rect.width()));
-        rect.moveTop(qBound(desktop.top(), rect.top(), desktop.bottom() + 1 - rect.height()));
-        popup->setFormGeometry(rect);
+        popup->setFormGeometry(fittedToArea(saved, desktop, popup->size()));
         return;
     }
     const QRect screen = QGuiApplication::primaryScreen()->geometry();

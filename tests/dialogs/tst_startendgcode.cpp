@@ -138,6 +138,8 @@ private slots:
     void asBuilt();
     void captions_data();
     void captions();
+    void longLinesShownWhole_data();
+    void longLinesShownWhole();
     void extruderCountAndTyping();
     void countWithoutPairHidesAll();
     void reloadKeepsExtruderCount();
@@ -156,13 +158,41 @@ void tst_startendgcode::asBuilt()
     Editor editor;
     QCOMPARE(editor.form.objectName(), QString("startEndGCodeForm"));
     QCOMPARE(editor.form.windowTitle(), QString("Start/End G-Code"));
-    QCOMPARE(editor.edit()->lineWrapMode(), QTextEdit::NoWrap);
     QVERIFY(!editor.edit()->acceptRichText());
     QVERIFY(editor.edit()->document()->findChild<CSyntaxHighlighter*>());
     auto* splitter = editor.form.findChild<QSplitter*>("splitter");
     QCOMPARE(splitter->orientation(), Qt::Vertical);
     QCOMPARE(splitter->widget(0), editor.edit());
     QCOMPARE(splitter->widget(1), editor.list());
+}
+
+void tst_startendgcode::longLinesShownWhole_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::newRow("long comment")
+        << ";Basic settings: Layer height: {layer_height} Walls: {wall_thickness} Fill: {fill_density} "
+           "Speed: {print_speed} Support: {support} Adhesion: {adhesion}";
+    QTest::newRow("one long word") << "M117" + QString(" ") + QString("X").repeated(200);
+}
+
+// Every character of a line longer than the pop-up is shown inside the editor.
+void tst_startendgcode::longLinesShownWhole()
+{
+    QFETCH(QString, line);
+    Editor editor;
+    editor.form.setAll({"G28\n" + line + "\nG1 Z5\n"}, {"M104 S0\n"});
+    QVERIFY(QTest::qWaitForWindowExposed(&editor.form));
+    QTextEdit* edit = editor.edit();
+    QVERIFY(edit->fontMetrics().horizontalAdvance(line) > edit->viewport()->width());
+
+    QTextCursor cursor(edit->document()->findBlockByNumber(1));
+    for (int i = 0; i <= line.size(); ++i) {
+        cursor.setPosition(cursor.block().position() + i);
+        const QRect shown = edit->cursorRect(cursor);
+        QVERIFY2(
+            shown.left() >= 0 && shown.right() <= edit->viewport()->width(),
+            qPrintable(QString("character %1 at x %2 of %3").arg(i).arg(shown.left()).arg(edit->viewport()->width())));
+    }
 }
 
 void tst_startendgcode::captions_data()

@@ -134,6 +134,7 @@ void tst_languages::windows_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QChar>("mark");
     QTest::addColumn<QStringList>("texts"); // those of kShownTexts
+    QTest::addColumn<QString>("encryptModelTitle");
     QTest::newRow("de") << "de" << QChar(',')
                         << QStringList{"Neu",
                                        "Bearbeiten",
@@ -152,7 +153,8 @@ void tst_languages::windows_data()
                                        "Alle Überhänge stützen",
                                        "Kopien",
                                        "VORHEIZEN",
-                                       "RESTZEIT"};
+                                       "RESTZEIT"}
+                        << "Verschlüsselte Modelldatei speichern";
     QTest::newRow("fr") << "fr" << QChar(',')
                         << QStringList{"Nouveau",
                                        "Édition",
@@ -171,7 +173,8 @@ void tst_languages::windows_data()
                                        "Supporter tous les surplombs",
                                        "Copies",
                                        "PRÉCHAUFFE",
-                                       "TEMPS RESTANT"};
+                                       "TEMPS RESTANT"}
+                        << "Enregistrer le fichier de modèle chiffré";
     QTest::newRow("es") << "es" << QChar(',')
                         << QStringList{"Nuevo",
                                        "Edición",
@@ -190,7 +193,8 @@ void tst_languages::windows_data()
                                        "Soportar todos los voladizos",
                                        "Copias",
                                        "PRECALENTAR",
-                                       "TIEMPO RESTANTE"};
+                                       "TIEMPO RESTANTE"}
+                        << "Guardar el archivo de modelo cifrado";
     QTest::newRow("it") << "it" << QChar(',')
                         << QStringList{"Nuovo",
                                        "Modifica",
@@ -209,7 +213,8 @@ void tst_languages::windows_data()
                                        "Supporta tutti gli sbalzi",
                                        "Copie",
                                        "PRERISCALDA",
-                                       "TEMPO RIMANENTE"};
+                                       "TEMPO RIMANENTE"}
+                        << "Salva il file del modello cifrato";
     QTest::newRow("ja") << "ja" << QChar('.')
                         << QStringList{"新規",
                                        "編集",
@@ -228,7 +233,8 @@ void tst_languages::windows_data()
                                        "すべてのオーバーハングをサポート",
                                        "コピー数",
                                        "予熱",
-                                       "残り時間"};
+                                       "残り時間"}
+                        << "暗号化モデルファイルを保存";
     QTest::newRow("ru") << "ru" << QChar(',')
                         << QStringList{"Создать",
                                        "Правка",
@@ -247,7 +253,8 @@ void tst_languages::windows_data()
                                        "Поддержать все нависания",
                                        "Копии",
                                        "ПРЕДНАГРЕВ",
-                                       "ОСТАЛОСЬ"};
+                                       "ОСТАЛОСЬ"}
+                        << "Сохранить зашифрованный файл модели";
 }
 
 // As the application object sets it up for a language with a translation
@@ -258,6 +265,7 @@ void tst_languages::windows()
     QFETCH(QString, code);
     QFETCH(QChar, mark);
     QFETCH(QStringList, texts);
+    QFETCH(QString, encryptModelTitle);
     QCOMPARE(texts.size(), kShownTexts.size());
     m_texts = texts;
     m_mark = mark;
@@ -288,6 +296,12 @@ void tst_languages::windows()
     checkWindow("main", &window);
     a.profile()->m_PreferenceSettings.ExtruderCount = 1;
     window.updateGuiAfterChangePreference();
+    // The file dialog of "Encrypt model..." says what it does.
+    QString title;
+    answerNextModalDialog(QDialog::Rejected, [&](QDialog* dialog) { title = dialog->windowTitle(); });
+    a.ui()->actionEncryptModel->trigger();
+    if (title != encryptModelTitle)
+        m_faults << QString("encrypt model: \"%1\", not \"%2\"").arg(title, encryptModelTitle);
 
     const auto checkDialog = [&](const QString& name, QAction* action) {
         bool seen = false;

@@ -1177,6 +1177,13 @@ void tst_mainwindow::saveWritesTheSourceOrAsks()
 void tst_mainwindow::encryptModel()
 {
     loadThroughMenu({m_cube});
+    // The program's own file dialog says what the command does.
+    setSaveDialog({});
+    QString title;
+    answerNextModalDialog(QDialog::Rejected, [&](QDialog* dialog) { title = dialog->windowTitle(); });
+    a.ui()->actionEncryptModel->trigger();
+    QCOMPARE(title, QString("Save encrypted model file"));
+
     const QString target = path("secret.stl");
     setSaveDialog([target](QWidget*, const QString&, const QString&, const QString&) { return target; });
     QString text;

@@ -5,6 +5,7 @@
 #include "eventWait.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
+#include "mainwindow/projectfiles/WindowLayoutFile.h"
 #include "qtStandardTexts.h"
 #include "stlFixtures.h"
 
@@ -12,6 +13,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -37,6 +39,18 @@ void answerYes()
         QVERIFY(box);
         box->button(QMessageBox::Yes)->click();
     });
+}
+
+// A window's geometry block as Qt writes it (format 3.0): the same frame,
+// normal and inner rectangle, on screen 0 of this width, not maximized.
+QByteArray geometryBlock(const QRect& rect)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_0);
+    stream << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << rect << rect << qint32(0) << quint8(0) << quint8(0)
+           << qint32(QGuiApplication::primaryScreen()->geometry().width()) << rect;
+    return bytes;
 }
 
 QMimeData* urlData(const QStringList& paths)
@@ -69,6 +83,8 @@ private slots:
     void layoutFileRoundTrip();
     void layoutFileErrors_data();
     void layoutFileErrors();
+    void layoutFileKeptOnScreen_data();
+    void layoutFileKeptOnScreen();
     void removeFolderContents();
 
     void languageChange();
@@ -403,6 +419,41 @@ void tst_mainwindow_startup::layoutFileErrors()
     // its place would refuse with a warning box.
     if (content == "folder")
         QVERIFY(QDir(layoutFile()).removeRecursively());
+}
+
+void tst_mainwindow_startup::layoutFileKeptOnScreen_data()
+{
+    QTest::addColumn<QRect>("saved");
+    QTest::addColumn<bool>("sizeKept"); // else bounded to the screen, or the form's size when it has none
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QTest::newRow("from a bigger screen") << QRect(0, 0, 3841, 2161) << false;
+    QTest::newRow("a little taller than the screen") << QRect(100, 50, 900, area.height() + 1) << false;
+    QTest::newRow("absurd") << QRect(0, 0, 30000, 30000) << false;
+    QTest::newRow("negative size") << QRect(200, 100, -500, -300) << false;
+    QTest::newRow("beyond the lower right") << QRect(area.right() - 100, area.bottom() - 50, 900, 650) << true;
+    QTest::newRow("far off the screen") << QRect(-30000, 30000, 900, 650) << true;
+}
+
+// Whatever size and place the layout file holds, the window opens whole on
+// the screen.
+void tst_mainwindow_startup::layoutFileKeptOnScreen()
+{
+    QFETCH(QRect, saved);
+    QFETCH(bool, sizeKept);
+    delete m_window;
+    m_window = nullptr;
+    QVERIFY(writeFile(layoutFile(), WindowLayoutFile::encode(geometryBlock(saved), m_state)));
+
+    newWindow();
+
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize expected =
+        sizeKept ? saved.size() : (saved.isEmpty() ? m_formSize : saved.size()).boundedTo(area.size());
+    QCOMPARE(m_window->size(), expected);
+    QVERIFY(area.contains(m_window->geometry()));
+    showWindow();
+    QVERIFY(area.contains(m_window->frameGeometry()));
+    QCOMPARE(m_window->size(), expected);
 }
 
 void tst_mainwindow_startup::removeFolderContents()

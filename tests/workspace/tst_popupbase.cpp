@@ -1,6 +1,7 @@
 #include "popups/CPopupFormBase.h"
 
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSizeGrip>
 #include <QtTest>
 
@@ -29,6 +30,8 @@ private slots:
     void placement();
     void placementKinds_data();
     void placementKinds();
+    void keptOnScreen_data();
+    void keptOnScreen();
     void withoutAnchorPositionKept();
     void layoutMargins();
     void background_data();
@@ -71,6 +74,7 @@ void tst_popupbase::placement()
     AnchorFixture fixture;
     fixture.anchor->resize(anchorWidth, 140);
     CPopupFormBase popup(0, &fixture.parent);
+    popup.resize(200, 100);
 
     popup.setAnchor(fixture.anchor, numerator, denominator, xOffset);
     popup.updateWindowPos();
@@ -95,6 +99,8 @@ void tst_popupbase::placementKinds()
     QFETCH(int, kind);
     QFETCH(QPoint, adjustment);
     AnchorFixture fixture;
+    // Room on every side of the point.
+    fixture.parent.move(250, 200);
     CPopupFormBase popup(kind, &fixture.parent);
     popup.resize(200, 150);
 
@@ -102,6 +108,45 @@ void tst_popupbase::placementKinds()
     popup.updateWindowPos();
 
     QCOMPARE(popup.pos(), fixture.anchorCorner() + QPoint(30, 2) + adjustment);
+}
+
+void tst_popupbase::keptOnScreen_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("anchorY");
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    QTest::newRow("taller than the room below the anchor") << 0 << QSize(300, screen.height() - 100) << 200;
+    QTest::newRow("larger than the screen") << 0 << screen + QSize(200, 200) << 20;
+    QTest::newRow("absurd") << 0 << QSize(30000, 30000) << 20;
+    QTest::newRow("left of the point, wider than the room") << 1 << QSize(screen.width() - 50, 200) << 20;
+    QTest::newRow("above the point, taller than the room") << 2 << QSize(300, screen.height() - 50) << 20;
+}
+
+// Placed next to its anchor as far as the screen lets it; larger than the
+// screen, it takes the screen's size.
+void tst_popupbase::keptOnScreen()
+{
+    QFETCH(int, kind);
+    QFETCH(QSize, size);
+    QFETCH(int, anchorY);
+    AnchorFixture fixture;
+    fixture.anchor->move(10, anchorY);
+    CPopupFormBase popup(kind, &fixture.parent);
+    popup.resize(size);
+    popup.setAnchor(fixture.anchor, 0, 1, 30);
+
+    static_cast<CPopupFormBase&>(popup).show();
+
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(area.contains(popup.frameGeometry()), qPrintable(QString("%1,%2 %3x%4")
+                                                                  .arg(popup.x())
+                                                                  .arg(popup.y())
+                                                                  .arg(popup.frameGeometry().width())
+                                                                  .arg(popup.frameGeometry().height())));
+    QCOMPARE(popup.size(), size.boundedTo(area.size()));
+    if (kind == 0 && size.height() <= area.height() && size.width() <= area.width())
+        QCOMPARE(popup.x(), fixture.anchorCorner().x() + 30);
 }
 
 void tst_popupbase::withoutAnchorPositionKept()

@@ -10,9 +10,13 @@
 #include "workspaceFixture.h"
 
 #include <QComboBox>
+#include <QScreen>
 #include <QtTest>
 
 namespace {
+
+// The quick settings pop-ups' saved rectangle.
+constexpr int kSettingsFormRect = 4;
 
 // What a direct receiver of the workspace's signals saw, in order.
 struct Receiver
@@ -87,6 +91,7 @@ private slots:
 
     void cleanup()
     {
+        CGlobalSettings::setFormRect(kSettingsFormRect, QRect(0, 0, 1, 1));
         m_setup.reset();
         m_folder.reset();
     }
@@ -223,6 +228,46 @@ private slots:
         QCOMPARE(s.profile.m_lEndGCode, QStringList({"END A\n", "END B\n"}));
         QCOMPARE(s.profile.m_SupportSettings.RodDiameter, 1.7);
         QVERIFY(!s.profile.getBaseSettings(0)->PrintPartsOneByOne);
+    }
+
+    void keptOnScreen_data()
+    {
+        QTest::addColumn<int>("extruders");
+        QTest::addColumn<QRect>("saved");
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QTest::newRow("from a bigger screen") << 1 << QRect(QPoint(100, 100), area.size() + QSize(200, 200));
+        QTest::newRow("absurd") << 1 << QRect(50, 50, 30000, 30000);
+        QTest::newRow("negative size") << 1 << QRect(100, 100, -400, -300);
+        QTest::newRow("two extruders, from a bigger screen")
+            << 2 << QRect(QPoint(100, 100), area.size() + QSize(200, 200));
+    }
+
+    // A saved size of another screen or a damaged one: the pop-up, its
+    // Print button with it, is shown whole on the screen.
+    void keptOnScreen()
+    {
+        QFETCH(int, extruders);
+        QFETCH(QRect, saved);
+        CGlobalSettings::setFormRect(kSettingsFormRect, saved);
+        WorkspaceSetup& s = *m_setup;
+        s.profile.m_PreferenceSettings.ExtruderCount = extruders;
+        s.open();
+        QRect popup, print;
+        bool printShown = false;
+        answerNextModalDialog(QDialog::Rejected, [&](QDialog* dialog) {
+            popup = dialog->frameGeometry();
+            auto* button = dialog->findChild<QWidget*>("pushButtonPrint");
+            printShown = button->isVisible();
+            print = QRect(button->mapToGlobal(QPoint()), button->size());
+        });
+        s.ws->probe().settingsAction()->trigger();
+
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(printShown);
+        QVERIFY2(
+            area.contains(popup),
+            qPrintable(QString("%1,%2 %3x%4").arg(popup.x()).arg(popup.y()).arg(popup.width()).arg(popup.height())));
+        QVERIFY(popup.contains(print));
     }
 
     void startEndEditorToggle()
