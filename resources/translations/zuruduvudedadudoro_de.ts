@@ -953,6 +953,26 @@ Filament: %3</translation>
         <translation>Slicen fehlgeschlagen: Die Slicing-Engine endete mit Code %1</translation>
     </message>
     <message>
+        <location filename="../../src/slicing/CSlicerReport.cpp"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicerReport.cpp"/>
+        <source>%1 (%2 x %3 x %4 mm)</source>
+        <translation>%1 (%2 x %3 x %4 mm)</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicerReport.cpp"/>
+        <source>%1 is too thin to print: it is lower than the first layer (%2 mm)</source>
+        <translation>Das Modell %1 ist zu dünn zum Drucken: Es ist niedriger als die erste Schicht (%2 mm)</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicerReport.cpp"/>
+        <source>the slicing engine found nothing to print in %1</source>
+        <translation>Die Slicing-Engine fand im Modell %1 nichts zu drucken</translation>
+    </message>
+    <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="320"/>
         <source>Slicing failed: the slicing engine wrote no G-code</source>
         <translation>Slicen fehlgeschlagen: Die Slicing-Engine hat keinen G-Code geschrieben</translation>

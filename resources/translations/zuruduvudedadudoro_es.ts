@@ -953,6 +953,26 @@ Filamento: %3</translation>
         <translation>Error de laminado: el motor de laminado terminó con el código %1</translation>
     </message>
     <message>
+        <location filename="../../src/slicing/CSlicerReport.cpp"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicerReport.cpp"/>
+        <source>%1 (%2 x %3 x %4 mm)</source>
+        <translation>%1 (%2 x %3 x %4 mm)</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicerReport.cpp"/>
+        <source>%1 is too thin to print: it is lower than the first layer (%2 mm)</source>
+        <translation>el modelo %1 es demasiado delgado para imprimirlo: es más bajo que la primera capa (%2 mm)</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicerReport.cpp"/>
+        <source>the slicing engine found nothing to print in %1</source>
+        <translation>el motor de laminado no encontró nada que imprimir en el modelo %1</translation>
+    </message>
+    <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="320"/>
         <source>Slicing failed: the slicing engine wrote no G-code</source>
         <translation>Error de laminado: el motor de laminado no escribió G-code</translation>

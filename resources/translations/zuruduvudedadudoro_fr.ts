@@ -953,6 +953,26 @@ Filament : %3</translation>
         <translation>Échec du découpage : le moteur de découpage s&apos;est terminé avec le code %1</translation>
     </message>
     <message>
+        <location filename="../../src/slicing/CSlicerReport.cpp"/>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicerReport.cpp"/>
+        <source>%1 (%2 x %3 x %4 mm)</source>
+        <translation>%1 (%2 x %3 x %4 mm)</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicerReport.cpp"/>
+        <source>%1 is too thin to print: it is lower than the first layer (%2 mm)</source>
+        <translation>le modèle %1 est trop mince pour être imprimé : il est plus bas que la première couche (%2 mm)</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicerReport.cpp"/>
+        <source>the slicing engine found nothing to print in %1</source>
+        <translation>le moteur de découpage n&apos;a rien trouvé à imprimer dans le modèle %1</translation>
+    </message>
+    <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="320"/>
         <source>Slicing failed: the slicing engine wrote no G-code</source>
         <translation>Échec du découpage : le moteur de découpage n&apos;a écrit aucun G-code</translation>

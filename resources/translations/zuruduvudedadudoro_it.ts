@@ -953,6 +953,26 @@ Filamento: %3</translation>
         <translation>Slicing non riuscito: il motore di slicing è terminato con il codice %1</translation>
     </message>
     <message>
+        <location filename="../../src/slicing/CSlicerReport.cpp"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicerReport.cpp"/>
+        <source>%1 (%2 x %3 x %4 mm)</source>
+        <translation>%1 (%2 x %3 x %4 mm)</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicerReport.cpp"/>
+        <source>%1 is too thin to print: it is lower than the first layer (%2 mm)</source>
+        <translation>il modello %1 è troppo sottile per la stampa: è più basso del primo strato (%2 mm)</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicerReport.cpp"/>
+        <source>the slicing engine found nothing to print in %1</source>
+        <translation>il motore di slicing non ha trovato nulla da stampare nel modello %1</translation>
+    </message>
+    <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="320"/>
         <source>Slicing failed: the slicing engine wrote no G-code</source>
         <translation>Slicing non riuscito: il motore di slicing non ha scritto G-code</translation>

@@ -953,6 +953,26 @@ Filament Info: %3</source>
         <translation>スライス失敗: スライスエンジンがコード %1 で終了しました</translation>
     </message>
     <message>
+        <location filename="../../src/slicing/CSlicerReport.cpp"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicerReport.cpp"/>
+        <source>%1 (%2 x %3 x %4 mm)</source>
+        <translation>%1 (%2 x %3 x %4 mm)</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicerReport.cpp"/>
+        <source>%1 is too thin to print: it is lower than the first layer (%2 mm)</source>
+        <translation>モデル %1 は薄すぎて印刷できません: 最初のレイヤー (%2 mm) より低いです</translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicerReport.cpp"/>
+        <source>the slicing engine found nothing to print in %1</source>
+        <translation>スライスエンジンはモデル %1 に印刷するものを見つけられませんでした</translation>
+    </message>
+    <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="320"/>
         <source>Slicing failed: the slicing engine wrote no G-code</source>
         <translation>スライス失敗: スライスエンジンが G-code を出力しませんでした</translation>

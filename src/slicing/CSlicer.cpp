@@ -315,7 +315,8 @@ void CSlicer::finished(int exitCode, QProcess::ExitStatus exitStatus)
                            ? exitCode - LauncherReport::kSignalBase
                            : 0;
     if (exitStatus != QProcess::NormalExit || signal > 0) {
-        failRun(tr("Slicing failed: the slicing engine stopped unexpectedly: %1").arg(signalName(signal)));
+        failRun(withEngineReason(
+            tr("Slicing failed: the slicing engine stopped unexpectedly: %1").arg(signalName(signal))));
         return;
     }
     if (exitCode == LauncherReport::kEngineNotStarted) {
@@ -323,8 +324,13 @@ void CSlicer::finished(int exitCode, QProcess::ExitStatus exitStatus)
         return;
     }
     if (exitCode == LauncherReport::kIncompleteGCode) {
-        failRun(tr("Slicing failed: %1")
-                    .arg(launcherReason(LauncherReport::kIncompleteGCodeLine, tr("the G-code is incomplete"))));
+        // A G-code whole but empty is the models' doing, not the G-code's.
+        const QString cause = launcherReason(LauncherReport::kIncompleteGCodeLine, tr("the G-code is incomplete"));
+        const bool empty =
+            cause
+            == QLatin1String(LauncherReport::kIncompleteGCodeText) + QLatin1String(LauncherReport::kNoLayersCause);
+        const QString emptyReason = empty ? emptyPrintReason() : QString();
+        failRun(emptyReason.isEmpty() ? tr("Slicing failed: %1").arg(cause) : emptyReason);
         return;
     }
     if (exitCode == LauncherReport::kNotRun) {
@@ -333,7 +339,7 @@ void CSlicer::finished(int exitCode, QProcess::ExitStatus exitStatus)
         return;
     }
     if (exitCode != 0) {
-        failRun(tr("Slicing failed: the slicing engine ended with code %1").arg(exitCode));
+        failRun(withEngineReason(tr("Slicing failed: the slicing engine ended with code %1").arg(exitCode)));
         return;
     }
     if (!QFileInfo(m_sGCodeFile).isFile()) {

@@ -132,6 +132,16 @@ private:
     void prepareStandby();
     static QString signalName(int signal);
     QString launcherReason(const char* label, const QString& fallback) const;
+    // The engine's own words on why it failed or stopped: its first error
+    // line, else its line on why it stopped, cut to a readable length; empty
+    // when it gave neither.
+    QString engineReason() const;
+    // The failure text with the engine's words after it, where it gave some.
+    QString withEngineReason(const QString& failure) const;
+    // Why a whole G-code holds no layer: every model the engine got, named,
+    // as too thin when it is lower than the first layer, else as giving the
+    // engine nothing to print, with the engine's words. Empty without models.
+    QString emptyPrintReason() const;
     QString noModelReason() const;
     QString rodsOutsideReason() const;
     int filamentFigure(int extruder) const;

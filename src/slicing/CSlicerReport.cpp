@@ -1,11 +1,15 @@
 // The engine's reports: standard error cut into lines and turned into the
 // layer total, progress, print time, filament figures, status texts and the
-// engine log.
+// engine log, and its own words in failure texts.
+#include "model/CPrintableObject.h"
+#include "model/scene.h"
+#include "profiles/CProfile.h"
 #include "slicing/CSlicer.h"
 #include "slicing/CSpawnedProcess.h"
 #include "slicing/launcher/LauncherReport.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QLoggingCategory>
 
 #include <limits>
@@ -13,6 +17,12 @@
 namespace {
 
 const QLatin1String kLayerCount("Layer count:");
+// The engine's error lines, and its line on why it stopped with nothing to print.
+const QLatin1String kEngineError("[ERROR]");
+const QLatin1String kEngineStop("Stopping process because");
+// An engine line in a failure text is cut to this length.
+const int kMaxReasonChars = 200;
+const QLatin1String kFirstLayerSetting("layer_height_0=");
 
 // The second field as a number; a missing field leaves the value alone.
 bool secondField(const QStringList& fields, QString* out)
@@ -208,4 +218,56 @@ void CSlicer::emitStageStatus(const QString& line)
         emit SetStatusMessage(tr("Starting export..."));
     else
         emit SetStatusMessage(line);
+}
+
+QString CSlicer::engineReason() const
+{
+    QString reason;
+    for (const QString& line : m_engineLog) {
+        if (line.startsWith(kEngineError)) {
+            reason = line.mid(kEngineError.size());
+            break;
+        }
+        if (reason.isEmpty() && line.startsWith(kEngineStop))
+            reason = line;
+    }
+    reason = reason.trimmed();
+    if (reason.size() > kMaxReasonChars)
+        reason = reason.left(kMaxReasonChars - 1) + QChar(0x2026);
+    return reason;
+}
+
+QString CSlicer::withEngineReason(const QString& failure) const
+{
+    const QString reason = engineReason();
+    return reason.isEmpty() ? failure : tr("%1: %2").arg(failure, reason);
+}
+
+QString CSlicer::emptyPrintReason() const
+{
+    const auto mm = [](double v, int decimals) { return QString::number(v, 'f', decimals); };
+    double firstLayer = 0;
+    for (const QString& setting : m_pProfile->getGlobalSettingsList(true)) {
+        if (setting.startsWith(kFirstLayerSetting))
+            firstLayer = setting.mid(kFirstLayerSetting.size()).toDouble();
+    }
+    QStringList parts;
+    QStringList others;
+    for (int i = 0; i < m_pScene->getObjectCount(); ++i) {
+        CPrintableObject* obj = m_pScene->getObject(i);
+        if (!m_pScene->isInsidePlatform(obj))
+            continue;
+        float x = 0, y = 0, z = 0;
+        obj->getSize(&x, &y, &z);
+        const QString model =
+            tr("%1 (%2 x %3 x %4 mm)").arg(QFileInfo(obj->m_sName).fileName(), mm(x, 1), mm(y, 1), mm(z, 1));
+        if (z < firstLayer)
+            parts << tr("%1 is too thin to print: it is lower than the first layer (%2 mm)")
+                         .arg(model, mm(firstLayer, 2));
+        else
+            others << model;
+    }
+    if (!others.isEmpty())
+        parts << withEngineReason(tr("the slicing engine found nothing to print in %1").arg(others.join(", ")));
+    return parts.isEmpty() ? QString() : tr("Slicing failed: %1").arg(parts.join("; "));
 }

@@ -1,8 +1,10 @@
 // The real window and launcher with engine stand-ins that misbehave: a slice
 // whose G-code is not whole fails with its cause, offers nothing to save,
 // encipher or send, keeps no partial file, and the next slice with the real
-// engine is offered as usual.
+// engine is offered as usual. A model the real engine finds nothing to print
+// in is named in the failure text.
 #include "app/CGlobalSettings.h"
+#include "balloonMessage.h"
 #include "eventWait.h"
 #include "guiTestHelpers.h"
 #include "mainWindowAccess.h"
@@ -44,6 +46,8 @@ private slots:
     void cleanup();
     void incompleteGCodeIsRefused_data();
     void incompleteGCodeIsRefused();
+    void emptyPrintNamesTheModel_data();
+    void emptyPrintNamesTheModel();
 
 private:
     // Save, Encrypt and Send (a printer being connected), each enabled or not.
@@ -155,6 +159,37 @@ void tst_mainwindow_brokenengine::incompleteGCodeIsRefused()
     QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty() && done.last().at(0).toBool(), 240000);
     QTRY_COMPARE_WITH_TIMEOUT(gcodeActions(), QList<bool>({true, true, true}), 60000);
     QVERIFY(QFile::exists(CGlobalSettings::tempDir + "/temp.gcode"));
+}
+
+// The real engine finds nothing to print in a model too thin: the balloon
+// and the status bar name the model and say why, not the G-code.
+void tst_mainwindow_brokenengine::emptyPrintNamesTheModel_data()
+{
+    QTest::addColumn<QVector<float>>("facets");
+    QTest::addColumn<QString>("text");
+    const QString thin = QStringLiteral("is too thin to print: it is lower than the first layer (");
+    QTest::newRow("flat model") << boxFacets(0, 0, 0, 20, 20, 0)
+                                << "Slicing failed: model.stl (20.0 x 20.0 x 0.0 mm) " + thin;
+    QTest::newRow("0.1 mm model") << boxFacets(0, 0, 0, 0.1f, 0.1f, 0.1f)
+                                  << "Slicing failed: model.stl (0.1 x 0.1 x 0.1 mm) " + thin;
+}
+
+void tst_mainwindow_brokenengine::emptyPrintNamesTheModel()
+{
+    QFETCH(QVector<float>, facets);
+    QFETCH(QString, text);
+    const QString model = m_dir.filePath("model.stl");
+    QVERIFY(writeFile(model, binaryStlOf(facets)));
+    MainWindow::setFileDialogs(
+        {}, [model](QWidget*, const QString&, const QString&, const QString&) { return QStringList{model}; });
+    QSignalSpy done(a.slicer(), &CSlicer::SliceDone);
+    a.ui()->actionLoadModel->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty(), 240000);
+    QCOMPARE(done.last().at(0).toBool(), false);
+    const QString balloon = balloonMessage(a.workspace()->getInfoBalloon());
+    QVERIFY2(balloon.startsWith(text), qPrintable(balloon));
+    QVERIFY(balloon.endsWith(" mm)"));
+    QCOMPARE(m_window->statusBar()->currentMessage(), balloon);
 }
 
 QTEST_MAIN(tst_mainwindow_brokenengine)

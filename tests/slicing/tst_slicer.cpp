@@ -538,10 +538,15 @@ void tst_slicer::failedRun_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("status");
-    QTest::addColumn<QString>("report"); // a launcher line after the engine's
+    QTest::addColumn<QString>("report"); // a last line: the launcher's, or an engine error
 
     QTest::newRow("exit code") << "exitcode" << QByteArray("3")
                                << "Slicing failed: the slicing engine ended with code 3" << QString();
+    // The engine's error line follows, cut to a readable length.
+    QTest::newRow("exit code after a long engine error")
+        << "exitcode" << QByteArray("1")
+        << "Slicing failed: the slicing engine ended with code 1: " + QString(199, 'x') + QChar(0x2026)
+        << "[ERROR] " + QString(500, 'x');
     QTest::newRow("crash")
         << "crash" << QByteArray()
         << "Slicing failed: the slicing engine stopped unexpectedly: signal SIGSEGV (Segmentation fault)" << QString();

@@ -12,9 +12,11 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QVector3D>
 #include <QtTest>
@@ -68,6 +70,8 @@ private slots:
 
     void cube();
     void rodUnderAnOverhang();
+    void failureTexts_data();
+    void failureTexts();
     void bottomLayers_data();
     void bottomLayers();
     void twoExtrudersMerged();
@@ -188,6 +192,78 @@ void tst_slicer_engine::rodUnderAnOverhang()
         rod = rod || (m.layer == 20 && std::fabs(m.x - 127.5) < 2 && std::fabs(m.y - 101.5) < 2);
     }
     QVERIFY(rod);
+}
+
+// What the engine makes of a model or of a broken set-up: the failure text
+// names the model and why, or gives the engine's own error line.
+void tst_slicer_engine::failureTexts_data()
+{
+    QTest::addColumn<QVector3D>("size");
+    QTest::addColumn<int>("copies");       // of every facet
+    QTest::addColumn<QString>("breakage"); // "definition" or "output"
+    QTest::addColumn<QString>("text");     // "$TEMP" is the temporary folder
+    const QVector3D cube(20, 20, 20);
+    QTest::newRow("cube") << cube << 1 << QString() << "Done (Total time elapsed ";
+    const QString thin = QStringLiteral(" is too thin to print: it is lower than the first layer (0.20 mm)");
+    QTest::newRow("flat model") << QVector3D(20, 20, 0) << 1 << QString()
+                                << "Slicing failed: m.stl (20.0 x 20.0 x 0.0 mm)" + thin;
+    QTest::newRow("0.1 mm model") << QVector3D(0.1f, 0.1f, 0.1f) << 1 << QString()
+                                  << "Slicing failed: m.stl (0.1 x 0.1 x 0.1 mm)" + thin;
+    const QString nothing = QStringLiteral("Slicing failed: the slicing engine found nothing to print in m.stl "
+                                           "(0.1 x 0.1 x 20.0 mm): Stopping process because there are no "
+                                           "non-empty layers.");
+    QTest::newRow("0.1 mm across") << QVector3D(0.1f, 0.1f, 20) << 1 << QString() << nothing;
+    QTest::newRow("0.1 mm across, every facet twice") << QVector3D(0.1f, 0.1f, 20) << 2 << QString() << nothing;
+    QTest::newRow("definition missing")
+        << cube << 1 << "definition"
+        << "Slicing failed: the slicing engine ended with code 1: Couldn't find definition file with ID: fdmprinter";
+    QTest::newRow("G-code path taken by a folder")
+        << cube << 1 << "output"
+        << "Slicing failed: the slicing engine ended with code 1: Failed to open $TEMP/temp.gcode for output.";
+}
+
+void tst_slicer_engine::failureTexts()
+{
+    QFETCH(QVector3D, size);
+    QFETCH(int, copies);
+    QFETCH(QString, breakage);
+    QFETCH(QString, text);
+    auto* obj = new CPrintableObject(QStringLiteral("/models/m.stl"));
+    mesh box;
+    fillBox(&box, glm::vec3(0), glm::vec3(size.x(), size.y(), size.z()));
+    mesh* m = obj->getLastMesh();
+    m->allocate(12 * copies);
+    for (int c = 0; c < copies; ++c)
+        for (int t = 0; t < 12; ++t)
+            m->addTriangle(box.getVertices()[3 * t], box.getVertices()[3 * t + 1], box.getVertices()[3 * t + 2]);
+    obj->prepareAfterLoad();
+    obj->setPosition(0, 0, true);
+    m_scene->addObject(obj, true);
+
+    QTemporaryDir data;
+    const QString dataDir = CGlobalSettings::dataDir;
+    if (breakage == "definition") {
+        // The machine's definition alone, without the generic one it inherits.
+        const QFileInfo machine(CGlobalSettings::getMachineDefinitionFile(CGlobalSettings::MachineSingle));
+        QVERIFY(QDir(data.path()).mkdir("resources"));
+        QVERIFY(QFile::copy(machine.filePath(), data.filePath("resources/" + machine.fileName())));
+        CGlobalSettings::dataDir = data.path();
+    }
+    if (breakage == "output")
+        QVERIFY(QDir(CGlobalSettings::tempDir).mkdir("temp.gcode"));
+    CSlicer* slicer = makeSlicer();
+    QSignalSpy status(slicer, &CSlicer::SetStatusMessage);
+    const bool sliced = slice(slicer);
+    CGlobalSettings::dataDir = dataDir;
+    if (breakage == "output")
+        QVERIFY(QDir(CGlobalSettings::tempDir).rmdir("temp.gcode"));
+    QVERIFY(!status.isEmpty());
+    const QString shown = status.last().at(0).toString();
+    QCOMPARE(sliced, text.startsWith("Done"));
+    if (sliced)
+        QVERIFY2(shown.startsWith(text), qPrintable(shown));
+    else
+        QCOMPARE(shown, text.replace("$TEMP", CGlobalSettings::tempDir));
 }
 
 void tst_slicer_engine::bottomLayers_data()

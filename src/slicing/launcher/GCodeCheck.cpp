@@ -1,5 +1,7 @@
 #include "slicing/launcher/GCodeCheck.h"
 
+#include "slicing/launcher/LauncherReport.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -132,7 +134,7 @@ QByteArray incompleteCause(const WrittenGCode& gcode, const GCodeExpectation& ex
     if (!gcode.firstLine.startsWith(kHead))
         causes << "it does not begin with the G-code head";
     if (gcode.layers == 0)
-        causes << "it holds no layers";
+        causes << LauncherReport::kNoLayersCause;
 
     // After the last layer: the end G-code's lines in order, then the closing line.
     const QByteArray& tail = gcode.tail;

@@ -25,6 +25,10 @@ constexpr char kNotRunLine[] = "Not run: ";
 // not whole; the line that starts with kIncompleteGCodeLine says why.
 constexpr int kIncompleteGCode = 125;
 constexpr char kIncompleteGCodeLine[] = "G-code check: ";
+constexpr char kIncompleteGCodeText[] = "the G-code is incomplete: ";
+// The cause, alone, of a G-code that is whole but empty: the engine found
+// nothing to print in the models.
+constexpr char kNoLayersCause[] = "it holds no layers";
 
 // An engine ended by a signal makes the launcher end with this plus the signal.
 constexpr int kSignalBase = 128;

@@ -326,7 +326,8 @@ int main(int argc, char** argv)
     const bool engineOk = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     const QByteArray cause = engineOk && gcode.layers >= 0 ? incompleteCause(gcode, expected) : QByteArray();
     if (!cause.isEmpty())
-        report(LauncherReport::kIncompleteGCodeLine + fullFolder(output) + "the G-code is incomplete: " + cause);
+        report(LauncherReport::kIncompleteGCodeLine + fullFolder(output) + LauncherReport::kIncompleteGCodeText
+               + cause);
     emitLines(filter.finish(gcode.layers));
     removeCopies();
     if (!cause.isEmpty())
