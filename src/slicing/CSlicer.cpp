@@ -195,10 +195,13 @@ void CSlicer::launchSlicer()
     EngineMeshNames::take(); // hand-overs that no run took
     const QStringList arguments = buildArguments();
     m_meshNames = EngineMeshNames::take();
-    // No model reaches the engine (an empty job is no slice), or the engine
-    // would leave parts of the print out.
+    // The engine would find no whole definitions, no model reaches it (an
+    // empty job is no slice), or it would leave parts of the print out.
     const QString refusal =
-        !arguments.contains(QStringLiteral("-l")) ? noModelReason()
+        !m_sDefinitionsFailure.isEmpty()
+            ? tr("Slicing failed: the slicing engine's machine definitions cannot be unpacked into any folder (%1)")
+                  .arg(m_sDefinitionsFailure)
+        : !arguments.contains(QStringLiteral("-l")) ? noModelReason()
         : m_bGroupsOnManyExtruders
             ? tr("Slicing failed: the slicing engine cannot print objects one by one with more than one extruder; "
                  "print them all at once, or all with one extruder")
