@@ -1,6 +1,7 @@
 #include "app/CGlobalSettings.h"
 
 #include "app/InstanceTempDir.h"
+#include "app/SaveFileCommit.h"
 #include "app/TextFiles.h"
 
 #include <QCoreApplication>
@@ -99,6 +100,41 @@ QString folderFailureReason(const QString& folder, const QString& makeFailure)
         return makeFailure;
     QTemporaryFile probe(folder + QStringLiteral("/.probe-XXXXXX"));
     return probe.open() ? QString() : probe.errorString();
+}
+
+// Whole is as the program carries it: a definition cut short or damaged is none.
+bool definitionIsWhole(const QString& name, const QString& folder)
+{
+    QFile source(QStringLiteral(":/json/resources/%1").arg(name));
+    QFile target(QStringLiteral("%1/%2").arg(folder, name));
+    return source.open(QIODevice::ReadOnly) && target.open(QIODevice::ReadOnly) && target.size() == source.size()
+           && target.readAll() == source.readAll();
+}
+
+bool definitionsAreWhole(const QString& folder)
+{
+    for (const char* name : kDefinitionFiles) {
+        if (!definitionIsWhole(QString::fromLatin1(name), folder))
+            return false;
+    }
+    return true;
+}
+
+// Makes every definition in folder whole; the reason of the first that cannot be, else empty.
+QString unpackDefinitionsInto(const QString& folder)
+{
+    const QString failure = makeFolders(folder);
+    if (!failure.isEmpty())
+        return failure;
+    for (const char* name : kDefinitionFiles) {
+        const QString file = QString::fromLatin1(name);
+        if (definitionIsWhole(file, folder))
+            continue;
+        const QString reason = CGlobalSettings::extractResource(file, folder);
+        if (!reason.isEmpty())
+            return reason;
+    }
+    return QString();
 }
 
 QStringList* recentList(int fileType, QString* key)
@@ -291,14 +327,14 @@ void CGlobalSettings::initFolders()
             break;
         }
     }
-    if (!QDir(dataDir + "/resources").exists())
-        extractResources();
 
     tempDir = InstanceTempDir::create(QDir::tempPath());
     if (tempDir.isEmpty())
         qDebug() << "could not create a temporary folder below" << QDir::tempPath();
     else if (!QDir(getProjectsDir()).exists())
         QDir(tempDir).mkdir(QStringLiteral("projects"));
+    // After the temporary folder: it takes them when the data folder cannot.
+    unpackDefinitions();
 
     makeSubfolder(documents, kProgramFolder);
     docsDir = documents + "/" + kProgramFolder;
@@ -315,65 +351,64 @@ QString CGlobalSettings::personalDocumentsFolder()
     return QDir::homePath();
 }
 
-void CGlobalSettings::extractResources()
+QString CGlobalSettings::unpackDefinitions(QString* failure)
 {
-    // A data folder that cannot take them leaves them to this instance's
-    // temporary folder, where the engine finds them all the same.
+    QStringList folders;
     for (const QString& base : {dataDir, tempDir}) {
-        if (base.isEmpty())
-            continue;
-        const QString folder = base + "/resources";
-        QDir(base).mkdir(QStringLiteral("resources"));
-        bool all = true;
-        for (const char* name : kDefinitionFiles)
-            all = extractResource(QString::fromLatin1(name), folder) && all;
-        if (all)
-            return;
+        if (!base.isEmpty())
+            folders << base + QStringLiteral("/resources");
     }
+    for (const QString& folder : qAsConst(folders)) {
+        if (definitionsAreWhole(folder))
+            return folder;
+    }
+    QStringList reasons;
+    for (const QString& folder : qAsConst(folders)) {
+        const QString reason = unpackDefinitionsInto(folder);
+        if (reason.isEmpty())
+            return folder;
+        qWarning().noquote()
+            << QStringLiteral("The machine definitions cannot be unpacked into %1: %2").arg(folder, reason);
+        reasons << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(folder), reason);
+    }
+    if (failure)
+        *failure = reasons.join(QStringLiteral("; "));
+    return QString();
 }
 
-bool CGlobalSettings::extractResource(const QString& name, const QString& folder)
+QString CGlobalSettings::extractResource(const QString& name, const QString& folder)
 {
     QFile source(QStringLiteral(":/json/resources/%1").arg(name));
     QFile target(QStringLiteral("%1/%2").arg(folder, name));
     if (!source.open(QIODevice::ReadOnly | QIODevice::Text)) {
         qDebug() << "could not open file" << source.fileName() << "for read";
-        return false;
+        return source.errorString();
     }
     if (!target.open(QIODevice::WriteOnly | QIODevice::Text)) {
         qDebug() << "could not open file" << target.fileName() << "for write";
-        return false;
+        return target.errorString();
     }
     const QByteArray data = source.readAll();
     if (target.write(data) != data.size() || !target.flush()) {
-        qDebug() << "error while writing resource to file" << target.fileName() << target.errorString();
+        const QString reason = writeErrorString(target);
+        qDebug() << "error while writing resource to file" << target.fileName() << reason;
         // A definition cut short is no definition. Its unwritten rest keeps
         // QFile::remove() from removing it.
         target.close();
         QFile::remove(target.fileName());
-        return false;
+        return reason;
     }
-    return true;
+    return QString();
 }
 
-QString CGlobalSettings::getMachineDefinitionFile(int type)
+QString CGlobalSettings::getMachineDefinitionFile(int type, QString* failure)
 {
-    const QString name =
-        type >= MachineSingle && type <= MachineDual ? QString::fromLatin1(kDefinitionFiles[type]) : QString();
-    // The temporary folder holds them only when the data folder failed to.
-    const auto unpacked = [&name] {
-        for (const QString& base : {tempDir, dataDir}) {
-            if (!base.isEmpty() && QFileInfo::exists(base + "/resources/" + name))
-                return base + "/resources/" + name;
-        }
-        return QString();
-    };
-    QString path = unpacked();
-    if (path.isEmpty()) {
-        extractResources();
-        path = unpacked();
-    }
-    return path.isEmpty() ? dataDir + "/resources/" + name : path;
+    if (type < MachineSingle || type > MachineDual)
+        return dataDir + "/resources/";
+    QString folder = unpackDefinitions(failure);
+    if (folder.isEmpty())
+        folder = dataDir + "/resources";
+    return folder + "/" + QString::fromLatin1(kDefinitionFiles[type]);
 }
 
 void CGlobalSettings::removeTempFiles()

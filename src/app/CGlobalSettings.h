@@ -29,17 +29,21 @@ public:
     static WriteFailure dataDirFailure;
     // The user's documents folder itself, created when missing; home when there is none.
     static QString personalDocumentsFolder();
-    // The engine definitions, into the data folder, or into the temporary
-    // folder when the data folder cannot take them.
-    static void extractResources();
-    // One definition into the folder; false, leaving no file, when it cannot be written.
-    static bool extractResource(const QString& name, const QString& folder);
+    // Makes every engine definition whole, as the program carries it, in the
+    // data folder, else in the temporary folder, unpacking again what is
+    // missing or damaged. Returns the folder that holds them; empty when no
+    // folder can take them, failure then naming each folder and the reason.
+    static QString unpackDefinitions(QString* failure = nullptr);
+    // One definition into the folder; the reason, leaving no file, when it
+    // cannot be written, else empty.
+    static QString extractResource(const QString& name, const QString& folder);
     // The printers' own machine definitions: one extruder, one extruder with
     // a heated bed, two extruders.
     enum MachineDefinition { MachineSingle = 0, MachinePlus = 1, MachineDual = 2 };
-    // The definition where it was unpacked; unpacked again when it is missing.
-    // Another type names the folder alone.
-    static QString getMachineDefinitionFile(int type);
+    // The definition where it was unpacked, with every definition it needs
+    // made whole first. Where none can be, the data folder's path, and
+    // failure as unpackDefinitions gives it. Another type names the folder alone.
+    static QString getMachineDefinitionFile(int type, QString* failure = nullptr);
     static void removeTempFiles();
     static QString getProjectsDir();
     // Empties and removes this instance's temporary folder.

@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <cerrno>
@@ -16,17 +17,48 @@ namespace {
 
 const QString kBaseName = QStringLiteral("zuruduvudedadudoro");
 
-bool isPrivateFolder(const QByteArray& path)
+bool isOwnFolder(const QByteArray& path)
 {
     struct stat st;
-    if (lstat(path.constData(), &st) != 0)
-        return false;
-    return S_ISDIR(st.st_mode) && st.st_uid == getuid() && chmod(path.constData(), 0700) == 0;
+    return lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid();
+}
+
+bool isPrivateFolder(const QByteArray& path)
+{
+    return isOwnFolder(path) && chmod(path.constData(), 0700) == 0;
 }
 
 bool processIsRunning(qint64 pid)
 {
     return pid > 0 && (kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH);
+}
+
+// A folder of an instance that ended: one of this process id is a previous
+// process's, as this one has not made its folder yet.
+bool isStale(qint64 pid)
+{
+    return pid == QCoreApplication::applicationPid() || !processIsRunning(pid);
+}
+
+QString usualBase(const QString& tempRoot)
+{
+    return tempRoot + "/" + kBaseName + "-" + QString::number(getuid());
+}
+
+// Fresh folders are named after the usual base, the process id and six
+// random characters: "<base>.<pid>.XXXXXX".
+void removeStaleFreshFolders(const QString& tempRoot)
+{
+    const QString prefix = QFileInfo(usualBase(tempRoot)).fileName() + ".";
+    const QStringList entries =
+        QDir(tempRoot).entryList({prefix + "*"}, QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString& name : entries) {
+        bool isNumber = false;
+        const qint64 pid = name.mid(prefix.size()).section(QLatin1Char('.'), 0, 0).toLongLong(&isNumber);
+        const QString path = tempRoot + "/" + name;
+        if (isNumber && isStale(pid) && isOwnFolder(QFile::encodeName(path)))
+            InstanceTempDir::remove(path);
+    }
 }
 
 } // namespace
@@ -35,7 +67,7 @@ namespace InstanceTempDir {
 
 QString userBase(const QString& tempRoot)
 {
-    const QString base = tempRoot + "/" + kBaseName + "-" + QString::number(getuid());
+    const QString base = usualBase(tempRoot);
     const QByteArray native = QFile::encodeName(base);
     if (mkdir(native.constData(), 0700) == 0 || isPrivateFolder(native))
         return base;
@@ -49,7 +81,7 @@ void removeStaleInstances(const QString& base)
     for (const QString& name : entries) {
         bool isNumber = false;
         const qint64 pid = name.toLongLong(&isNumber);
-        if (isNumber && (pid == QCoreApplication::applicationPid() || !processIsRunning(pid)))
+        if (isNumber && isStale(pid))
             remove(base + "/" + name);
     }
 }
@@ -59,7 +91,9 @@ QString create(const QString& tempRoot)
     const QString base = userBase(tempRoot);
     if (base.isEmpty()) {
         // A fresh private folder is this instance's folder itself: it goes when the instance's folder goes.
-        QByteArray pattern = QFile::encodeName(tempRoot + "/" + kBaseName + "-XXXXXX");
+        removeStaleFreshFolders(tempRoot);
+        QByteArray pattern = QFile::encodeName(
+            QStringLiteral("%1.%2.XXXXXX").arg(usualBase(tempRoot)).arg(QCoreApplication::applicationPid()));
         return mkdtemp(pattern.data()) ? QFile::decodeName(pattern) : QString();
     }
     removeStaleInstances(base);

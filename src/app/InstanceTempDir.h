@@ -15,7 +15,8 @@ QString userBase(const QString& tempRoot);
 void removeStaleInstances(const QString& base);
 
 // Creates this process's folder (after clearing stale ones) and returns it;
-// without a usable per-user base, a fresh private folder below tempRoot.
+// without a usable per-user base, a fresh private folder below tempRoot
+// (after clearing the fresh folders of instances that ended).
 // Removing the returned folder leaves nothing of the instance behind.
 QString create(const QString& tempRoot);
 

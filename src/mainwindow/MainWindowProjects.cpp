@@ -261,7 +261,15 @@ QList<WriteFailure> MainWindow::saveOnQuit()
     CGlobalSettings::bMaxmized = isMaximized();
     if (!CGlobalSettings::saveSettings(&failure))
         failures << failure;
-    return failures + m_pProfileWatcher->saveOnQuit();
+    failures += m_pProfileWatcher->saveOnQuit();
+    // Below a data folder that failed at start, that failure is the reason:
+    // the files' own would only say that their folder is missing.
+    const WriteFailure& folder = CGlobalSettings::dataDirFailure;
+    for (WriteFailure& each : failures) {
+        if (!folder.isNull() && each.file.startsWith(folder.file + QLatin1Char('/')))
+            each.reason = folder.reason;
+    }
+    return failures;
 }
 
 // The event loops end, nested ones too; the window's destruction then

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include <algorithm>
@@ -582,8 +583,11 @@ QStringList txtProfileLoader::getPredefinedSettingsNames()
 {
     QStringList names;
     const QStringList files = QDir(profileDir()).entryList(QDir::Files);
+    // An atomic save writes beside the file under the name and a dot and six
+    // letters; a save killed before its rename leaves that file behind.
+    static const QRegularExpression unfinishedSave(QStringLiteral("\\.[A-Za-z]{6}$"));
     for (const QString& file : files) {
-        if (file.startsWith(kUserPrefix))
+        if (file.startsWith(kUserPrefix) && !unfinishedSave.match(file).hasMatch())
             names.append(file.mid(kUserPrefix.size()));
     }
     std::sort(names.begin(), names.end());

@@ -196,12 +196,16 @@ void CSlicer::launchSlicer()
     EngineMeshNames::take(); // hand-overs that no run took
     const QStringList arguments = buildArguments();
     m_meshNames = EngineMeshNames::take();
-    // No model reaches the engine (an empty job is no slice), a rod would
-    // print off the plate, or the engine would leave parts of the print out.
+    // The engine would find no whole definitions, no model reaches it (an
+    // empty job is no slice), a rod would print off the plate, or the engine
+    // would leave parts of the print out.
     const bool anyModel = arguments.contains(QStringLiteral("-l"));
     const QString rods = anyModel ? rodsOutsideReason() : QString();
     const QString refusal =
-        !anyModel         ? noModelReason()
+        !m_sDefinitionsFailure.isEmpty()
+            ? tr("Slicing failed: the slicing engine's machine definitions cannot be unpacked into any folder (%1)")
+                  .arg(m_sDefinitionsFailure)
+        : !anyModel       ? noModelReason()
         : !rods.isEmpty() ? rods
         : m_bGroupsOnManyExtruders
             ? tr("Slicing failed: the slicing engine cannot print objects one by one with more than one extruder; "

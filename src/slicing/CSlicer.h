@@ -157,8 +157,9 @@ private:
     using PrintGroup = QVector<QPair<int, int>>;
     QVector<PrintGroup> printGroups();
     int supportExtruder();
-    // The machine definition that the command line names.
-    QString machineDefinitionFile() const;
+    // The machine definition that the command line names; failure says why
+    // the definitions could not be unpacked anywhere.
+    QString machineDefinitionFile(QString* failure = nullptr) const;
     void emitStageStatus(const QString& line);
     void parseLine(const QString& line, const QString& batch, bool* batchLogged);
     void appendToLog(const QString& text);
@@ -178,6 +179,8 @@ private:
     // extruders of the first group's layers of those numbers only, and
     // leaves out the rest of them.
     bool m_bGroupsOnManyExtruders = false;
+    // Why the last command line's machine definitions are not whole, or empty.
+    QString m_sDefinitionsFailure;
     CSpawnedProcess* m_pProcess = nullptr;
     static int s_iProbeTimeoutMs;
     CLauncherProbe m_probe;

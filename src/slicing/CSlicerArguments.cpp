@@ -98,18 +98,20 @@ QSet<int> CSlicer::engineSupportExtruders()
     return m_pProfile->getExpertSettings(k)->FilamentEnable ? QSet<int>{k} : QSet<int>{};
 }
 
-QString CSlicer::machineDefinitionFile() const
+QString CSlicer::machineDefinitionFile(QString* failure) const
 {
     const preferenceSettings& prefs = m_pProfile->m_PreferenceSettings;
     return CGlobalSettings::getMachineDefinitionFile(
         prefs.ExtruderCount > 1 ? CGlobalSettings::MachineDual
-                                : (prefs.HeatedBed ? CGlobalSettings::MachinePlus : CGlobalSettings::MachineSingle));
+                                : (prefs.HeatedBed ? CGlobalSettings::MachinePlus : CGlobalSettings::MachineSingle),
+        failure);
 }
 
 QStringList CSlicer::buildArguments()
 {
     const preferenceSettings& prefs = m_pProfile->m_PreferenceSettings;
-    QStringList args{"slice", "-v", "-p", "-j", machineDefinitionFile(), "-o", m_sGCodeFile};
+    m_sDefinitionsFailure.clear();
+    QStringList args{"slice", "-v", "-p", "-j", machineDefinitionFile(&m_sDefinitionsFailure), "-o", m_sGCodeFile};
     args << m_pProfile->getSettingsList(CProfile::GlobalSettings);
     m_iLayerCount = 0;
 

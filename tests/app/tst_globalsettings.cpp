@@ -3,12 +3,16 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -117,15 +121,78 @@ private slots:
             QVERIFY2(QFile::exists(resourcesDir() + "/" + name), qPrintable(name));
     }
 
+    // Other types name the folder and unpack nothing; a machine's own type
+    // makes every definition it inherits whole, the generic ones too.
     void otherTypesGiveTheFolderAndExtractNothing()
     {
         QVERIFY(QFile::remove(resourcesDir() + "/fdmextruder.def.json"));
         QCOMPARE(CGlobalSettings::getMachineDefinitionFile(5), resourcesDir() + "/");
         QVERIFY(!QFile::exists(resourcesDir() + "/fdmextruder.def.json"));
         CGlobalSettings::getMachineDefinitionFile(2);
-        QVERIFY(!QFile::exists(resourcesDir() + "/fdmextruder.def.json"));
-        CGlobalSettings::extractResources();
         QVERIFY(QFile::exists(resourcesDir() + "/fdmextruder.def.json"));
+    }
+
+    void definitionsMadeWholeWhereTheyCan_data()
+    {
+        QTest::addColumn<QString>("damaged"); // left in the data folder, "" for none
+        QTest::addColumn<int>("kept");        // its bytes kept, -1 when removed
+        // A folder that cannot be made is below a regular file: no one, root included, can make it.
+        QTest::addColumn<bool>("dataMade");
+        QTest::addColumn<bool>("tempMade");
+        QTest::addColumn<QString>("holder"); // the folder that ends up holding them, "" for none
+        const QString data = QStringLiteral("data"), temp = QStringLiteral("temp");
+        QTest::newRow("generic printer missing") << "fdmprinter.def.json" << -1 << true << true << data;
+        QTest::newRow("generic printer cut short") << "fdmprinter.def.json" << 4096 << true << true << data;
+        QTest::newRow("generic extruder cut short") << "fdmextruder.def.json" << 0 << true << true << data;
+        QTest::newRow("extruder train cut short")
+            << "Korvalinder_Dual_extruder_right.def.json" << 100 << true << true << data;
+        QTest::newRow("data folder unwritable") << QString() << 0 << false << true << temp;
+        QTest::newRow("no folder takes them") << QString() << 0 << false << false << QString();
+    }
+
+    void definitionsMadeWholeWhereTheyCan()
+    {
+        QFETCH(QString, damaged);
+        QFETCH(int, kept);
+        QFETCH(bool, dataMade);
+        QFETCH(bool, tempMade);
+        QFETCH(QString, holder);
+        const QString data = dataMade ? QStringLiteral("data") : QStringLiteral("blocker/data");
+        const QString temp = tempMade ? QStringLiteral("temp") : QStringLiteral("blocker/temp");
+        QTemporaryDir work;
+        QFile blocker(work.filePath("blocker"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString savedData = CGlobalSettings::dataDir, savedTemp = CGlobalSettings::tempDir;
+        CGlobalSettings::dataDir = work.filePath(data);
+        CGlobalSettings::tempDir = work.filePath(temp);
+        if (!damaged.isEmpty()) {
+            QCOMPARE(CGlobalSettings::unpackDefinitions(), resourcesDir());
+            QFile file(resourcesDir() + "/" + damaged);
+            QVERIFY(kept < 0 ? file.remove() : file.resize(kept));
+        }
+        QString failure;
+        const QString definition = CGlobalSettings::getMachineDefinitionFile(CGlobalSettings::MachineDual, &failure);
+        CGlobalSettings::dataDir = savedData;
+        CGlobalSettings::tempDir = savedTemp;
+
+        if (holder.isEmpty()) {
+            // Each folder named, with the reason.
+            QCOMPARE(definition, work.filePath(data) + "/resources/Korvalinder_Dual.def.json");
+            QCOMPARE(failure, QStringLiteral("%1/resources: %3; %2/resources: %3")
+                                  .arg(work.filePath(data), work.filePath(temp),
+                                       QString::fromLocal8Bit(std::strerror(ENOTDIR))));
+            return;
+        }
+        QCOMPARE(failure, QString());
+        QCOMPARE(definition, work.filePath(holder) + "/resources/Korvalinder_Dual.def.json");
+        for (const QString& name : kDefinitionFiles) {
+            QFile resource(":/json/resources/" + name);
+            QFile unpacked(work.filePath(holder) + "/resources/" + name);
+            QVERIFY(resource.open(QIODevice::ReadOnly));
+            QVERIFY2(unpacked.open(QIODevice::ReadOnly), qPrintable(name));
+            QVERIFY2(unpacked.readAll() == resource.readAll(), qPrintable(name));
+        }
     }
 
     void removeTempFiles()
@@ -202,6 +269,47 @@ private slots:
         InstanceTempDir::remove(dir);
         QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
                  QStringList{QFileInfo(usual).fileName()});
+    }
+
+    void killedInstancesFolderIsRemoved_data()
+    {
+        QTest::addColumn<bool>("usualNameTaken");
+        QTest::newRow("usual folder") << false;
+        QTest::newRow("usual name taken") << true; // a regular file there refuses it, root too
+    }
+
+    // The probe ends without removing its folder, as a killed instance does:
+    // the next start removes it, whichever folder it had.
+    void killedInstancesFolderIsRemoved()
+    {
+        QFETCH(bool, usualNameTaken);
+        QTemporaryDir root, data;
+        const QString usual = root.path() + "/zuruduvudedadudoro-" + QString::number(getuid());
+        if (usualNameTaken) {
+            QFile taken(usual);
+            QVERIFY(taken.open(QIODevice::WriteOnly));
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TMPDIR", root.path());
+        env.insert("KORVALINDER_DATA_DIR", data.path());
+        QProcess probe;
+        probe.setProcessEnvironment(env);
+        probe.start(KORV_FOLDERS_PROBE, QStringList());
+        QVERIFY2(probe.waitForFinished(-1) && probe.exitCode() == 0, qPrintable(probe.errorString()));
+        const auto left = [&] {
+            QStringList all;
+            QDirIterator it(root.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext())
+                all << it.next();
+            all.sort();
+            return all;
+        };
+        QCOMPARE(left().size(), 3); // the usual name, the probe's folder and its projects folder
+
+        const QString mine = InstanceTempDir::create(root.path());
+        QCOMPARE(left(), QStringList({usual, mine}));
+        InstanceTempDir::remove(mine);
     }
 
     void removingTheFolderNeverFollowsSymlinks()

@@ -45,6 +45,7 @@ struct MainWindowAccess
     QTimer* progressTimer() const { return w->m_pProgressTimer; }
     QAction* const* recentFiles() const { return w->m_recentFileActions; }
     QAction* const* recentProjects() const { return w->m_recentProjectActions; }
+    QList<WriteFailure> saveOnQuit() const { return w->saveOnQuit(); }
     bool busy() const { return w->m_bBusy; }
     void setBusy(bool busy) { w->setBusy(busy); }
     QStringList& pending() const { return w->m_pendingModelFiles; }

@@ -74,6 +74,7 @@ private slots:
     void eachSaveNamesTheFileAndTheReason();
     void acceptedPreferencesAreWrittenAtOnce();
     void startSaysTheDataFolderCannotBeWritten();
+    void closeGivesTheDataFolderFailure();
     // Last: the window goes.
     void closeNamesEveryFileItCouldNotWrite();
 
@@ -262,6 +263,25 @@ void tst_savefailures::startSaysTheDataFolderCannotBeWritten()
              qPrintable(box->text()));
     box->close();
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->findChild<QMessageBox*>(), kEventWaitMs);
+}
+
+// A read-only data folder could not be made at start: the close names each
+// file with that reason, not that the file's folder is missing.
+void tst_savefailures::closeGivesTheDataFolderFailure()
+{
+    const QString saved = CGlobalSettings::dataDir;
+    CGlobalSettings::dataDir = path("never-made/data");
+    const QString readOnly = QString::fromLocal8Bit(std::strerror(EROFS));
+    CGlobalSettings::dataDirFailure = {CGlobalSettings::dataDir, readOnly};
+    const QList<WriteFailure> failures = a.saveOnQuit();
+    CGlobalSettings::dataDirFailure = WriteFailure();
+    CGlobalSettings::dataDir = saved;
+    QStringList files;
+    for (const WriteFailure& failure : failures) {
+        files << failure.file;
+        QCOMPARE(failure.reason, readOnly);
+    }
+    QVERIFY2(files.contains(path("never-made/data/windows/mwsettings.dat")), qPrintable(files.join('\n')));
 }
 
 void tst_savefailures::closeNamesEveryFileItCouldNotWrite()

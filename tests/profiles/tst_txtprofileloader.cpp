@@ -374,13 +374,15 @@ void tst_txtProfileLoader::predefinedNamesAreSorted()
     profileLoader().getPredefinedSettingsList(&names);
     QCOMPARE(names, QStringList{QStringLiteral("default")});
 
-    for (const char* file : {"_@b$M_zeta", "_@b$M_Alpha", "_@b$M_beta", "_del__@b$M_gone", "other"})
+    // Saves killed before their rename, of a name saved before and of a new one, leave no entry.
+    for (const char* file : {"_@b$M_zeta", "_@b$M_Alpha", "_@b$M_beta", "_@b$M_v1.2", "_del__@b$M_gone", "other",
+                             "_@b$M_zeta.XgZblZ", "_@b$M_new.QwErTy"})
         folder.write(QString::fromLatin1(file), "x");
     QDir().mkpath(folder.path(QStringLiteral("_@b$M_folder")));
     names = QStringList{QStringLiteral("kept")};
     profileLoader().getPredefinedSettingsList(&names);
     QCOMPARE(names, (QStringList{QStringLiteral("kept"), QStringLiteral("default"), QStringLiteral("Alpha"),
-                                 QStringLiteral("beta"), QStringLiteral("zeta")}));
+                                 QStringLiteral("beta"), QStringLiteral("v1.2"), QStringLiteral("zeta")}));
 }
 
 void tst_txtProfileLoader::markRestoreAndPurge()

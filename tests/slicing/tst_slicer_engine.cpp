@@ -25,7 +25,9 @@
 #include <cmath>
 #include <memory>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <unistd.h>
 
 namespace {
@@ -81,6 +83,8 @@ private slots:
     void killedRunLeavesNoEngine();
     void engineOffThePath();
     void dataFolderThatCannotBeWritten();
+    void definitionCutShortIsMadeWhole();
+    void noFolderTakesTheDefinitions();
     void launcherStartedAhead();
     void deadLauncherNotTaken();
 
@@ -431,6 +435,50 @@ void tst_slicer_engine::dataFolderThatCannotBeWritten()
     CGlobalSettings::dataDir = dataDir;
     QVERIFY(QDir(CGlobalSettings::tempDir + "/resources").removeRecursively());
     QVERIFY(sliced);
+}
+
+// A start or slice killed while it unpacked left the generic definition
+// cut short: the slice unpacks it again and the engine slices.
+void tst_slicer_engine::definitionCutShortIsMadeWhole()
+{
+    QFile generic(CGlobalSettings::dataDir + "/resources/fdmprinter.def.json");
+    QVERIFY(generic.exists());
+    QVERIFY(generic.resize(generic.size() / 2));
+    m_scene->addObject(makePlacedBox(0, 0, 20, 5), true);
+    CSlicer* slicer = makeSlicer();
+    QSignalSpy status(slicer, &CSlicer::SetStatusMessage);
+    QVERIFY2(slice(slicer), qPrintable(status.isEmpty() ? QString() : status.last().at(0).toString()));
+    QFile resource(":/json/resources/fdmprinter.def.json");
+    QVERIFY(resource.open(QIODevice::ReadOnly));
+    QCOMPARE(generic.size(), resource.size());
+}
+
+// Neither the data folder nor the temporary folder can be made: the slice is
+// refused with each folder and its reason, the engine never runs.
+void tst_slicer_engine::noFolderTakesTheDefinitions()
+{
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath("blocker"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString dataDir = CGlobalSettings::dataDir, tempDir = CGlobalSettings::tempDir;
+    CGlobalSettings::dataDir = dir.filePath("blocker/data");
+    CGlobalSettings::tempDir = dir.filePath("blocker/temp");
+    m_scene->addObject(makePlacedBox(0, 0, 20, 5), true);
+    CSlicer* slicer = makeSlicer();
+    QSignalSpy status(slicer, &CSlicer::SetStatusMessage);
+    QSignalSpy started(slicer, &CSlicer::SliceStarted);
+    const bool sliced = slice(slicer);
+    m_slicer.reset();
+    CGlobalSettings::dataDir = dataDir;
+    CGlobalSettings::tempDir = tempDir;
+    QVERIFY(!sliced);
+    QCOMPARE(started.count(), 0);
+    const QString notADirectory = QString::fromLocal8Bit(std::strerror(ENOTDIR));
+    QCOMPARE(status.last().at(0).toString(),
+             QStringLiteral("Slicing failed: the slicing engine's machine definitions cannot be unpacked into any "
+                            "folder (%1/resources: %3; %2/resources: %3)")
+                 .arg(dir.filePath("blocker/data"), dir.filePath("blocker/temp"), notADirectory));
 }
 
 // A request starts a launcher that waits through the request's delay; the
