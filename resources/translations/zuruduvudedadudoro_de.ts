@@ -634,6 +634,11 @@ Sie können sich in etwa 2-3 Minuten wieder verbinden.</translation>
         <source>the value %1 of %2 of rod %3 is outside its limits</source>
         <translation>der Wert %1 von %2 des Stabs %3 liegt außerhalb seiner Grenzen</translation>
     </message>
+    <message>
+        <location filename="../../src/model/CPrintableObject.cpp" line="905"/>
+        <source>it is not a regular file</source>
+        <translation>es ist keine reguläre Datei</translation>
+    </message>
 </context>
 <context>
     <name>CPrinterController</name>
@@ -2346,6 +2351,16 @@ Möchten Sie sie vor dem Beenden speichern?</translation>
         <source>Unable to save the connection settings.</source>
         <translation>Die Verbindungseinstellungen konnten nicht gespeichert werden.</translation>
     </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="304"/>
+        <source>The window closes when the running job has ended.</source>
+        <translation>Das Fenster schließt sich, sobald der laufende Auftrag beendet ist.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="48"/>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 ist keine reguläre Datei.</translation>
+    </message>
 </context>
 <context>
     <name>MeshLoader</name>
@@ -3467,6 +3482,11 @@ Grobe Qualität</translation>
         <location filename="../../src/model/StlLoader.cpp" line="297"/>
         <source>its size of %1 x %2 x %3 mm is beyond any printable size</source>
         <translation>ihre Größe von %1 x %2 x %3 mm übersteigt jede druckbare Größe</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/StlLoader.cpp" line="259"/>
+        <source>it is not a regular file</source>
+        <translation>es ist keine reguläre Datei</translation>
     </message>
 </context>
 <context>

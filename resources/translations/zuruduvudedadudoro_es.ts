@@ -634,6 +634,11 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
         <source>the value %1 of %2 of rod %3 is outside its limits</source>
         <translation>el valor %1 de %2 de la varilla %3 está fuera de sus límites</translation>
     </message>
+    <message>
+        <location filename="../../src/model/CPrintableObject.cpp" line="905"/>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
 </context>
 <context>
     <name>CPrinterController</name>
@@ -2346,6 +2351,16 @@ Do you want to save them before quitting?</source>
         <source>Unable to save the connection settings.</source>
         <translation>No se pudieron guardar los ajustes de conexión.</translation>
     </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="304"/>
+        <source>The window closes when the running job has ended.</source>
+        <translation>La ventana se cerrará cuando termine el trabajo en curso.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="48"/>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 no es un archivo normal.</translation>
+    </message>
 </context>
 <context>
     <name>MeshLoader</name>
@@ -3467,6 +3482,11 @@ Calidad gruesa</translation>
         <location filename="../../src/model/StlLoader.cpp" line="297"/>
         <source>its size of %1 x %2 x %3 mm is beyond any printable size</source>
         <translation>su tamaño de %1 x %2 x %3 mm supera cualquier tamaño imprimible</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/StlLoader.cpp" line="259"/>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
     </message>
 </context>
 <context>

@@ -634,6 +634,11 @@ Vous pourrez vous reconnecter dans 2-3 minutes environ.</translation>
         <source>the value %1 of %2 of rod %3 is outside its limits</source>
         <translation>la valeur %1 de %2 de la tige %3 est hors de ses limites</translation>
     </message>
+    <message>
+        <location filename="../../src/model/CPrintableObject.cpp" line="905"/>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
 </context>
 <context>
     <name>CPrinterController</name>
@@ -2346,6 +2351,16 @@ Voulez-vous les enregistrer avant de quitter ?</translation>
         <source>Unable to save the connection settings.</source>
         <translation>Impossible d&apos;enregistrer les paramètres de connexion.</translation>
     </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="304"/>
+        <source>The window closes when the running job has ended.</source>
+        <translation>La fenêtre se fermera à la fin de la tâche en cours.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="48"/>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
+    </message>
 </context>
 <context>
     <name>MeshLoader</name>
@@ -3467,6 +3482,11 @@ Qualité grossière</translation>
         <location filename="../../src/model/StlLoader.cpp" line="297"/>
         <source>its size of %1 x %2 x %3 mm is beyond any printable size</source>
         <translation>sa taille de %1 x %2 x %3 mm dépasse toute taille imprimable</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/StlLoader.cpp" line="259"/>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>

@@ -634,6 +634,11 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
         <source>the value %1 of %2 of rod %3 is outside its limits</source>
         <translation>il valore %1 di %2 dell&apos;asta %3 è fuori dai suoi limiti</translation>
     </message>
+    <message>
+        <location filename="../../src/model/CPrintableObject.cpp" line="905"/>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
 </context>
 <context>
     <name>CPrinterController</name>
@@ -2346,6 +2351,16 @@ Salvarle prima di uscire?</translation>
         <source>Unable to save the connection settings.</source>
         <translation>Impossibile salvare le impostazioni di connessione.</translation>
     </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="304"/>
+        <source>The window closes when the running job has ended.</source>
+        <translation>La finestra si chiuderà al termine del lavoro in corso.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="48"/>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 non è un file normale.</translation>
+    </message>
 </context>
 <context>
     <name>MeshLoader</name>
@@ -3467,6 +3482,11 @@ Qualità grossolana</translation>
         <location filename="../../src/model/StlLoader.cpp" line="297"/>
         <source>its size of %1 x %2 x %3 mm is beyond any printable size</source>
         <translation>la sua dimensione di %1 x %2 x %3 mm supera qualsiasi dimensione stampabile</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/StlLoader.cpp" line="259"/>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
     </message>
 </context>
 <context>

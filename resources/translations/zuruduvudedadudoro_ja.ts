@@ -634,6 +634,11 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <source>the value %1 of %2 of rod %3 is outside its limits</source>
         <translation>ロッド %3 の %2 の値 %1 が範囲外です</translation>
     </message>
+    <message>
+        <location filename="../../src/model/CPrintableObject.cpp" line="905"/>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
 </context>
 <context>
     <name>CPrinterController</name>
@@ -2346,6 +2351,16 @@ Do you want to save them before quitting?</source>
         <source>Unable to save the connection settings.</source>
         <translation>接続設定を保存できません。</translation>
     </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="304"/>
+        <source>The window closes when the running job has ended.</source>
+        <translation>実行中の処理が終わるとウィンドウを閉じます。</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="48"/>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 は通常のファイルではありません。</translation>
+    </message>
 </context>
 <context>
     <name>MeshLoader</name>
@@ -3467,6 +3482,11 @@ Qualité Grossière</source>
         <location filename="../../src/model/StlLoader.cpp" line="297"/>
         <source>its size of %1 x %2 x %3 mm is beyond any printable size</source>
         <translation>サイズ %1 x %2 x %3 mm はどのプリンターでも印刷できる大きさを超えています</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/StlLoader.cpp" line="259"/>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
     </message>
 </context>
 <context>
