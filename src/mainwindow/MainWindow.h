@@ -7,6 +7,7 @@
 #include <QFuture>
 #include <QFutureWatcher>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +30,7 @@ class QDialog;
 class QDir;
 class QLabel;
 class QMenu;
+class QMessageBox;
 class QProgressBar;
 class QPushButton;
 class QTimer;
@@ -137,7 +139,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // Every plate edit redraws the view, also one that asks for no slice.
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Asks before unsaved plate edits are lost.
+    // Asks before unsaved plate edits are lost; while a job runs, the close
+    // waits for its end.
     void closeEvent(QCloseEvent* event) override;
 
 private slots:
@@ -152,12 +155,22 @@ private slots:
     void showSettingsNotSaved(const QString& name, const WriteFailure& failure);
     // Once at start: the data folder cannot be made or written.
     void showDataFolderWarning();
+    // The answer to the close question: save, discard or stay.
+    void closeQuestionAnswered(int answer);
+    // The close that waited for the job slot, now free.
+    void closeAfterJob();
 
 private:
     friend struct MainWindowAccess; // tests
 
+    // How a close waits for the running job: it asks then, or it goes
+    // through once the project save it waits for left the plate saved.
+    enum class PendingClose { None, Ask, IfSaved };
+
     void createActionsAndStatusWidgets();
-    bool confirmQuit();
+    void closeWhenIdle(PendingClose how);
+    // The close question, shown without waiting in it.
+    void askBeforeClosing();
     void createProfile();
     void connectActions();
     void createSlicer();
@@ -191,6 +204,15 @@ private:
     void warnWriteFailed(const QString& text, const WriteFailure& failure);
     // The project's failure text; a failed Save of an opened project suggests Save As.
     QString projectFailureText(const WriteFailure& failure, bool savingOpenedProject) const;
+    // The load job of the loader's object; an enciphered file without its
+    // password stops before reading, for the prompt.
+    void startModelJob(CPrintableObject* obj, const QString& path);
+    // The password prompt, shown without waiting in it.
+    void askStlPassword();
+    // A refused password's warning, then the load dropped.
+    void refuseStlPassword();
+    // The load under way ends without an object; the queue goes on.
+    void dropModelLoad();
     // Starts the next queued model file; when none is left, hides the bar
     // and tells the failures of the load.
     void loadNextPendingModel();
@@ -234,6 +256,10 @@ private:
     void failOpening(bool meshFailed, const QString& detail = QString());
     // A line naming a profile value out of its limits; empty for none.
     static QString limitFaultText(const settingsLimits::Fault& fault);
+    // A line naming a file that is there but no regular file (a folder, a
+    // pipe, a device), which is never opened: a pipe's open waits for a
+    // writer. Empty for a regular or a missing file.
+    static QString irregularFileText(const QString& file);
     // A window's dialog: number fields follow the number locale.
     void prepareDialog(QDialog* dialog) const;
     // The printer dialogs: no parent, connections for exec() only.
@@ -317,6 +343,11 @@ private:
     WriteFailure m_jobFailure;
     TerminationSignals* m_pTerminationSignals = nullptr;
     bool m_bEndedBySignal = false;
+
+    PendingClose m_pendingClose = PendingClose::None;
+    QPointer<QMessageBox> m_pCloseQuestion;
+    // Discard was answered: the next close goes through.
+    bool m_bCloseAgreed = false;
 
     static SaveFileDialog s_saveFileDialog;
     static OpenFilesDialog s_openFilesDialog;

@@ -91,9 +91,12 @@ void MainWindow::reportOutcome(bool ok, const QString& okText, const QString& fa
     }
 }
 
-// The slot is free again: models queued meanwhile start now.
+// The slot is free again: models queued meanwhile start now; a close that
+// waited goes on once they are all in.
 void MainWindow::endJob()
 {
     setBusy(false);
     loadNextPendingModel();
+    if (!m_bBusy && m_pendingClose != PendingClose::None)
+        QMetaObject::invokeMethod(this, &MainWindow::closeAfterJob, Qt::QueuedConnection);
 }

@@ -4,6 +4,7 @@
 #include "ui_MainWindow.h"
 
 #include "app/CGlobalSettings.h"
+#include "app/MessageBoxes.h"
 #include "model/MeshLoader.h"
 #include "model/StlCipher.h"
 #include "model/StlLoader.h"
@@ -40,6 +41,7 @@ void MainWindow::openRecentFile()
         loadModelFile(action->data().toString());
 }
 
+// The file is opened by the job only: its open may block.
 void MainWindow::loadModelFile(QString path)
 {
     CPrintableObject* obj = createPrintableObject(path);
@@ -51,35 +53,21 @@ void MainWindow::loadModelFile(QString path)
         m_pMeshLoader = nullptr;
         return;
     }
-    const QString ext = MeshLoader::fileSuffix(path);
-    if (isEncryptedStl(path, ext)) {
-        bool accepted = false;
-        const QString password =
-            QInputDialog::getText(nullptr, tr("Password"), tr("The stl file is encrypted,\nplease enter the password:"),
-                                  QLineEdit::Password, QString(), &accepted);
-        bool refused = !accepted;
-        if (accepted) {
-            setStlPassword(password);
-            if (!checkStlPassword(path, ext)) {
-                setStlPassword(QString());
-                QMessageBox::warning(nullptr, tr("Warning"), tr("Unable open STL file."), QMessageBox::Ok);
-                refused = true;
-            }
-        }
-        if (refused) {
-            deletePrintableObject(obj);
-            loadNextPendingModel();
-            return;
-        }
-    }
-
+    setStlPassword(QString());
     m_pMeshLoader = new MeshLoader(nullptr);
     m_pMeshLoader->setMachineHeight(m_pProfile->m_PreferenceSettings.MachineHeight);
+    m_pMeshLoader->setPasswordCheck(true);
     m_pProgressBar->show();
     workspace()->showMessage(tr("Loading model..."), -1);
     m_pProgressBar->setValue(0);
     connect(m_pMeshLoader, &MeshLoader::progress, m_pProgressBar, &QProgressBar::setValue);
+    startModelJob(obj, path);
+}
+
+void MainWindow::startModelJob(CPrintableObject* obj, const QString& path)
+{
     MeshLoader* loader = m_pMeshLoader;
+    const QString ext = MeshLoader::fileSuffix(path);
     const int coarseFrom = workspace()->getGLWidget()->coarseFromVertices();
     m_loadedCoarseCopies.clear();
     startJob(
@@ -91,6 +79,43 @@ void MainWindow::loadModelFile(QString path)
             return true;
         },
         &MainWindow::loadModelFinished);
+}
+
+// The job slot stays taken while the prompt is open: the queue waits.
+void MainWindow::askStlPassword()
+{
+    auto* prompt = new QInputDialog(this);
+    prompt->setWindowTitle(tr("Password"));
+    prompt->setLabelText(tr("The stl file is encrypted,\nplease enter the password:"));
+    prompt->setTextEchoMode(QLineEdit::Password);
+    prompt->setAttribute(Qt::WA_DeleteOnClose);
+    connect(prompt, &QInputDialog::finished, this, [this, prompt](int result) {
+        const QString password = prompt->textValue();
+        if (result != QDialog::Accepted) {
+            dropModelLoad();
+        } else if (password.isEmpty()) {
+            refuseStlPassword();
+        } else {
+            setStlPassword(password);
+            startModelJob(m_pMeshLoader->getObject(), m_pMeshLoader->getCurrentFile());
+        }
+    });
+    prompt->open();
+}
+
+void MainWindow::refuseStlPassword()
+{
+    openMessageBox(this, QMessageBox::Warning, tr("Warning"), tr("Unable open STL file."));
+    dropModelLoad();
+}
+
+void MainWindow::dropModelLoad()
+{
+    setStlPassword(QString());
+    deletePrintableObject(m_pMeshLoader->getObject());
+    delete m_pMeshLoader;
+    m_pMeshLoader = nullptr;
+    endJob();
 }
 
 void MainWindow::loadNextPendingModel()
@@ -112,6 +137,11 @@ void MainWindow::loadNextPendingModel()
 
 void MainWindow::loadModelFinished()
 {
+    switch (m_pMeshLoader->passwordStop()) {
+    case MeshLoader::PasswordStop::Missing: askStlPassword(); return;
+    case MeshLoader::PasswordStop::Wrong: refuseStlPassword(); return;
+    case MeshLoader::PasswordStop::None: break;
+    }
     setStlPassword(QString());
     CPrintableObject* obj = m_pMeshLoader->getObject();
     const QString file = m_pMeshLoader->getCurrentFile();
@@ -226,13 +256,14 @@ void MainWindow::onSaveAsModelFile()
 
 namespace {
 
-// A source file Save may write back to: one that still exists and lies
-// outside the program's own temporary folders (a project's models come from
-// its work folder, gone once the project is open).
+// A source file Save may write back to: one that still exists as a regular
+// file (a pipe's open would wait for a writer) and lies outside the
+// program's own temporary folders (a project's models come from its work
+// folder, gone once the project is open).
 bool isUserFile(const QString& name)
 {
     const QFileInfo file(name);
-    if (name.isEmpty() || !file.exists())
+    if (name.isEmpty() || !file.isFile())
         return false;
     const QString own = QFileInfo(CGlobalSettings::tempDir).canonicalFilePath();
     return own.isEmpty() || !file.canonicalFilePath().startsWith(own + QLatin1Char('/'));

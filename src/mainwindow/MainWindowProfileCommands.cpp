@@ -15,6 +15,7 @@
 #include "workspace/glWidgetContainer.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStatusBar>
@@ -39,6 +40,14 @@ QString MainWindow::limitFaultText(const settingsLimits::Fault& fault)
     return QLatin1Char('\n') + tr("The value %1 of %2 is outside its limits.").arg(fault.value, fault.field);
 }
 
+QString MainWindow::irregularFileText(const QString& file)
+{
+    const QFileInfo info(file);
+    if (!info.exists() || info.isFile())
+        return QString();
+    return QLatin1Char('\n') + tr("%1 is not a regular file.").arg(QDir::toNativeSeparators(file));
+}
+
 void MainWindow::onOpenProfile()
 {
     if (m_bBusy)
@@ -50,8 +59,10 @@ void MainWindow::onOpenProfile()
         return;
     // A file that would not load as saved settings would leave preset 0's values.
     settingsLimits::Fault fault;
-    if (!loader.checkSettingsFile(file, &fault)) {
-        QMessageBox::warning(this, tr("Warning"), tr("Unable to import the profile file.") + limitFaultText(fault));
+    const QString irregular = irregularFileText(file);
+    if (!irregular.isEmpty() || !loader.checkSettingsFile(file, &fault)) {
+        QMessageBox::warning(this, tr("Warning"),
+                             tr("Unable to import the profile file.") + irregular + limitFaultText(fault));
         return;
     }
     m_pProfileWatcher->LoadPredefinedSettings(file);

@@ -6,6 +6,7 @@
 
 #include "app/CGlobalSettings.h"
 #include "app/InstanceTempDir.h"
+#include "app/MessageBoxes.h"
 #include "app/SaveFileCommit.h"
 #include "app/TextFiles.h"
 #include "app/sideBySide.h"
@@ -24,7 +25,6 @@
 #include <QCloseEvent>
 #include <QDebug>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -288,33 +288,65 @@ void MainWindow::onQuit()
         QApplication::closeAllWindows();
 }
 
+// Objects on the plate with edits since the project was last saved or
+// opened get the question first. A running job ends before the window goes.
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (confirmQuit())
+    const bool unsaved = m_pScene->getObjectCount() > 0 && !m_pUndoStack->isClean();
+    if (!m_bBusy && (m_bCloseAgreed || !unsaved)) {
         event->accept();
+        return;
+    }
+    event->ignore();
+    if (m_bBusy)
+        closeWhenIdle(PendingClose::Ask);
     else
-        event->ignore();
+        askBeforeClosing();
 }
 
-// Objects on the plate with edits since the project was last saved or
-// opened: save, discard or stay. True when the window may close.
-bool MainWindow::confirmQuit()
+// A second close keeps what the first one waits for.
+void MainWindow::closeWhenIdle(PendingClose how)
 {
-    if (m_pScene->getObjectCount() == 0 || m_pUndoStack->isClean() || m_bBusy)
-        return true;
-    const auto answer = QMessageBox::question(
-        nullptr, tr("Attention"),
+    if (m_pendingClose == PendingClose::None)
+        m_pendingClose = how;
+    statusBar()->showMessage(tr("The window closes when the running job has ended."));
+}
+
+void MainWindow::askBeforeClosing()
+{
+    if (m_pCloseQuestion)
+        return;
+    m_pCloseQuestion = new QMessageBox(
+        QMessageBox::Question, tr("Attention"),
         tr("The platform holds changes that are not saved in a project.\nDo you want to save them before quitting?"),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-    if (answer != QMessageBox::Save)
-        return answer == QMessageBox::Discard;
-    onSaveProjectFile();
-    if (m_bBusy) {
-        QEventLoop wait;
-        connect(m_pFutureWatcher, &QFutureWatcher<bool>::finished, &wait, &QEventLoop::quit, Qt::QueuedConnection);
-        wait.exec();
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    m_pCloseQuestion->setDefaultButton(QMessageBox::Save);
+    m_pCloseQuestion->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_pCloseQuestion, &QMessageBox::finished, this, &MainWindow::closeQuestionAnswered);
+    m_pCloseQuestion->open();
+}
+
+void MainWindow::closeQuestionAnswered(int answer)
+{
+    if (answer == QMessageBox::Discard) {
+        m_bCloseAgreed = true;
+        onQuit();
+    } else if (answer == QMessageBox::Save) {
+        onSaveProjectFile();
+        if (m_bBusy)
+            closeWhenIdle(PendingClose::IfSaved);
     }
-    return m_pUndoStack->isClean();
+}
+
+// Queued from the end of a job, once its end slot is through.
+void MainWindow::closeAfterJob()
+{
+    if (m_bBusy || m_pendingClose == PendingClose::None)
+        return;
+    const bool needsSave = std::exchange(m_pendingClose, PendingClose::None) == PendingClose::IfSaved;
+    statusBar()->clearMessage();
+    if (!needsSave || m_pUndoStack->isClean())
+        onQuit();
 }
 
 // ---- opening
@@ -339,7 +371,15 @@ void MainWindow::onOpenRecentProjectFile()
 
 void MainWindow::openProjectFile(const QString& fileName)
 {
-    if (m_bBusy || !askToClearPlate())
+    if (m_bBusy)
+        return;
+    const QString irregular = irregularFileText(fileName);
+    if (!irregular.isEmpty()) {
+        openMessageBox(this, QMessageBox::Warning, tr("Warning"),
+                       tr("Unable open korvalinder project file.") + irregular);
+        return;
+    }
+    if (!askToClearPlate())
         return;
     // One wait cursor for the whole chain.
     QApplication::setOverrideCursor(Qt::WaitCursor);

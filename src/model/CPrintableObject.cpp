@@ -11,6 +11,7 @@
 #include <QDataStream>
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <glm/common.hpp>
@@ -923,6 +924,13 @@ bool CPrintableObject::saveSupports(const QString& fileName) const
 
 bool CPrintableObject::loadSupports(const QString& fileName, float machineHeight, QString* refusal)
 {
+    // The open of a pipe waits for a writer.
+    const QFileInfo info(fileName);
+    if (info.exists() && !info.isFile()) {
+        if (refusal)
+            *refusal = tr("it is not a regular file");
+        return false;
+    }
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         qDebug() << fileName << " doesn't exist";

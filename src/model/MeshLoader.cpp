@@ -1,6 +1,7 @@
 #include "model/MeshLoader.h"
 
 #include "model/CPrintableObject.h"
+#include "model/StlCipher.h"
 #include "model/StlLoader.h"
 
 #include <QCoreApplication>
@@ -74,12 +75,24 @@ bool MeshLoader::load(CPrintableObject* obj, QString file, QString ext)
 {
     m_pObject = obj;
     m_sCurrentFile = file;
+    m_passwordStop = passwordStopFor(file, ext);
+    if (m_passwordStop != PasswordStop::None)
+        return false;
     if (ext.contains(QLatin1String("stl")))
         return loadStl(obj, file);
     if (ext.contains(QLatin1String("obj")))
         qDebug() << "Sorry, this feature is not yet implemented.";
     m_sError = QCoreApplication::translate("StlLoader", "it is not an STL file");
     return false;
+}
+
+MeshLoader::PasswordStop MeshLoader::passwordStopFor(const QString& file, const QString& ext) const
+{
+    if (!m_bPasswordCheck)
+        return PasswordStop::None;
+    if (stlPassword().isEmpty())
+        return hasStlEncryptionMark(file, ext) ? PasswordStop::Missing : PasswordStop::None;
+    return checkStlPassword(file, ext) ? PasswordStop::None : PasswordStop::Wrong;
 }
 
 bool MeshLoader::loadNext(CPrintableObject* obj)

@@ -27,6 +27,13 @@ public:
     // The machine's height, beyond which no rod of a ".sup" file may reach.
     void setMachineHeight(float height) { m_fMachineHeight = height; }
 
+    // With the check on, the load of an enciphered STL file stops before
+    // reading when no password is set (the process-wide one) or the set one
+    // is not the file's; passwordStop() then tells which.
+    enum class PasswordStop { None, Missing, Wrong };
+    void setPasswordCheck(bool check) { m_bPasswordCheck = check; }
+    PasswordStop passwordStop() const { return m_passwordStop; }
+
     // Pool-thread jobs.
     bool load(CPrintableObject* obj, QString file, QString ext);
     bool loadNext(CPrintableObject* obj);
@@ -64,6 +71,7 @@ signals:
 private:
     void queueEntry(const QString& entry);
     static QString refusalText(const QString& supportFile, const QString& reason);
+    PasswordStop passwordStopFor(const QString& file, const QString& ext) const;
 
     QStringList m_readExtensions{QStringLiteral("stl")};
     QStringList m_writeExtensions{QStringLiteral("stl")};
@@ -72,6 +80,8 @@ private:
     QString m_sError;
     QString m_sSupportRefusal;
     float m_fMachineHeight = 0;
+    bool m_bPasswordCheck = false;
+    PasswordStop m_passwordStop = PasswordStop::None;
     QStringList m_pendingFiles;
     QList<int> m_pendingExtruders;
     QList<int> m_pendingMergeFlags;

@@ -7,6 +7,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 
 #include <openssl/evp.h>
 
@@ -24,9 +25,13 @@ bool mentionsStl(const QString& ext)
     return ext.contains(QLatin1String("stl")) || ext.contains(QLatin1String("STL"));
 }
 
-// The header text of file, or false when it cannot be opened.
+// The header text of file, or false when it cannot be opened. Only a
+// regular file is opened: the open of a pipe waits for a writer.
 bool readHeaderText(const QString& file, QString* text)
 {
+    const QFileInfo info(file);
+    if (info.exists() && !info.isFile())
+        return false;
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) {
         logMissingFile(file);
@@ -112,15 +117,21 @@ bool isEncryptedStl(const QString& file, const QString& ext)
 bool readStlEncryptionFlag(const QString& file)
 {
     setStlPassword(QString());
+    cipherFlag = hasStlEncryptionMark(file);
+    return cipherFlag;
+}
+
+bool hasStlEncryptionMark(const QString& file)
+{
     QString text;
-    if (!readHeaderText(file, &text))
-        return false;
     // Only the mark the writer puts at the very start counts: a plain header
     // may well mention the word somewhere.
-    if (!text.startsWith(QLatin1String(kMark)))
-        return false;
-    cipherFlag = true;
-    return true;
+    return readHeaderText(file, &text) && text.startsWith(QLatin1String(kMark));
+}
+
+bool hasStlEncryptionMark(const QString& file, const QString& ext)
+{
+    return mentionsStl(ext) && hasStlEncryptionMark(file);
 }
 
 bool checkStlPassword(const QString& file, const QString& ext)

@@ -254,6 +254,9 @@ bool StlLoader::loadMesh(CPrintableObject* obj, const QString& file)
     }
     if (info.isDir())
         return fail(tr("it is a folder, not a file"));
+    // The open of a pipe waits for a writer; a device may never end.
+    if (!info.isFile())
+        return fail(tr("it is not a regular file"));
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         logMissingFile(file);

@@ -45,6 +45,8 @@
 #include <cstring>
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 // Answers the next text prompt; a null text cancels it.
@@ -137,6 +139,8 @@ private slots:
     void closingDuringLoadAndWithObjects();
     void quitWithUnsavedPlate_data();
     void quitWithUnsavedPlate();
+    void closeWaitsForTheJob_data();
+    void closeWaitsForTheJob();
 
     void undoStackHoldsOnlyChanges();
 
@@ -855,13 +859,17 @@ void tst_mainwindow::objectsOffThePlateAreNamed()
 void tst_mainwindow::loadFailuresSayWhy_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("bytes"); // null: no file; "dir": a folder
+    // null: no file; "dir": a folder; "fifo": a named pipe; "->target": a link
+    QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("reason");
     const QByteArray cube = binaryStlOf(boxFacets(0, 0, 0, 20, 20, 20));
     QByteArray nan = cube;
     std::memset(nan.data() + 84 + 3 * 50 + 12, 0xff, 4); // facet 4's first x
     QTest::newRow("missing") << "gone.stl" << QByteArray() << "the file does not exist";
     QTest::newRow("folder") << "folder.stl" << QByteArray("dir") << "it is a folder, not a file";
+    QTest::newRow("named pipe") << "fifo.stl" << QByteArray("fifo") << "it is not a regular file";
+    QTest::newRow("endless device") << "zero.stl" << QByteArray("->/dev/zero") << "it is not a regular file";
+    QTest::newRow("empty device") << "null.stl" << QByteArray("->/dev/null") << "it is not a regular file";
     QTest::newRow("empty") << "empty.stl" << QByteArray("") << "the file is empty";
     QTest::newRow("text") << "notes.stl" << QByteArray("not a model") << "it is not an STL file";
     QTest::newRow("other extension") << "cube.obj" << cube << "it is not an STL file";
@@ -875,7 +883,8 @@ void tst_mainwindow::loadFailuresSayWhy_data()
 }
 
 // The message names the file and the reason, and the next file of the
-// same load still comes.
+// same load still comes. A pipe without a writer is never opened: the
+// window goes on meanwhile.
 void tst_mainwindow::loadFailuresSayWhy()
 {
     QFETCH(QString, name);
@@ -883,9 +892,17 @@ void tst_mainwindow::loadFailuresSayWhy()
     QFETCH(QString, reason);
     if (bytes == "dir")
         QVERIFY(QDir(m_dir->path()).mkdir(name));
+    else if (bytes == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(path(name)).constData(), 0600), 0);
+    else if (bytes.startsWith("->"))
+        QVERIFY(QFile::link(QString::fromLatin1(bytes.mid(2)), path(name)));
     else if (!bytes.isNull())
         QVERIFY(writeFile(path(name), bytes));
+    QTimer turn;
+    QSignalSpy turned(&turn, &QTimer::timeout);
+    turn.start(0);
     loadThroughMenu({path(name), m_cube});
+    QVERIFY(!turned.isEmpty());
     QCOMPARE(a.plate()->getObjectCount(), 1);
     QVERIFY(a.pending().isEmpty());
     const QString text = QString("Failed to load model %1: %2.").arg(name, reason);
@@ -1643,13 +1660,112 @@ void tst_mainwindow::quitWithUnsavedPlate()
     else
         none = std::make_unique<BoxWatch>();
     a.ui()->actionQuitter->trigger();
-    QCOMPARE(!m_window->isVisible(), closes);
-    if (answer)
+    if (answer) {
+        // The question waits in no event loop of its own.
+        QTRY_VERIFY_WITH_TIMEOUT(!question.isEmpty(), kEventWaitMs);
         QCOMPARE(question, QString("The platform holds changes that are not saved in a project.\n"
                                    "Do you want to save them before quitting?"));
-    else
+    } else {
         QCOMPARE(none->texts, QStringList());
+    }
+    if (closes)
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->isVisible(), kEventWaitMs);
+    waitIdle();
+    QCOMPARE(!m_window->isVisible(), closes);
     QCOMPARE(QFile::exists(project), answer == QMessageBox::Save);
+}
+
+void tst_mainwindow::closeWaitsForTheJob_data()
+{
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<int>("answer"); // 0: no question expected
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("model load, cancel") << "load" << int(QMessageBox::Cancel) << false;
+    QTest::newRow("G-code save, save the project") << "gcode" << int(QMessageBox::Save) << true;
+    QTest::newRow("project save") << "save" << 0 << true;
+    QTest::newRow("project open") << "open" << 0 << true;
+}
+
+// A close while a job runs waits for its end, twice asked or once; then the
+// plate's unsaved edits get the question as without the job.
+void tst_mainwindow::closeWaitsForTheJob()
+{
+    QFETCH(QString, job);
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    const QString project = path("plate.kvpro");
+    const QString gcode = path("plate.gcode");
+    setSaveDialog([=](QWidget*, const QString&, const QString&, const QString& filter) {
+        return filter == "*.gcode" ? gcode : project;
+    });
+    loadThroughMenu({m_cube});
+    if (job == "open") {
+        a.ui()->actionSaveProject->trigger();
+        waitIdle();
+        loadThroughMenu({m_cube});
+        m_openDialog = [project](QWidget*, const QString&, const QString&, const QString&) {
+            return QStringList{project};
+        };
+        MainWindow::setFileDialogs(m_saveDialog, m_openDialog);
+        clickInNextMessageBox(QMessageBox::Yes); // to clear the plate
+        a.ui()->actionOpenProject->trigger();
+    } else if (job == "gcode") {
+        writeTempGCode();
+        sliceDone();
+        a.ui()->actionSaveGCode->trigger();
+    } else if (job == "save") {
+        a.ui()->actionSaveProject->trigger();
+    } else {
+        m_openDialog = [this](QWidget*, const QString&, const QString&, const QString&) { return QStringList{m_cube}; };
+        MainWindow::setFileDialogs(m_saveDialog, m_openDialog);
+        a.ui()->actionLoadModel->trigger();
+    }
+    QVERIFY(a.busy());
+
+    // What the question found: the job ended, its work on the plate and on disk.
+    QString question;
+    bool busyAtQuestion = true;
+    int objectsAtQuestion = 0;
+    std::unique_ptr<BoxWatch> none;
+    if (answer) {
+        answerNextModalDialog(QDialog::Rejected, [&](QDialog* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            QVERIFY(box);
+            question = box->text();
+            busyAtQuestion = a.busy();
+            objectsAtQuestion = a.plate()->getObjectCount();
+            box->button(QMessageBox::StandardButton(answer))->click();
+        });
+    } else {
+        none = std::make_unique<BoxWatch>();
+    }
+    QVERIFY(!m_window->close());
+    QVERIFY(!m_window->close());
+    QVERIFY(m_window->isVisible());
+    QVERIFY(showed("The window closes when the running job has ended."));
+
+    if (answer) {
+        QTRY_VERIFY_WITH_TIMEOUT(!question.isEmpty(), kEventWaitMs);
+        QCOMPARE(question, QString("The platform holds changes that are not saved in a project.\n"
+                                   "Do you want to save them before quitting?"));
+        QVERIFY(!busyAtQuestion);
+        QCOMPARE(objectsAtQuestion, job == "load" ? 2 : 1);
+    }
+    if (closes)
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->isVisible(), kEventWaitMs);
+    waitIdle();
+    QCOMPARE(!m_window->isVisible(), closes);
+    if (none)
+        QCOMPARE(none->texts, QStringList());
+    if (job == "load")
+        QCOMPARE(a.plate()->getObjectCount(), 2);
+    if (job == "gcode")
+        QVERIFY(readFile(gcode).contains(";LAYER:0"));
+    if (job == "open")
+        QCOMPARE(a.plate()->getObjectCount(), 1);
+    // Everything the plate held is in the project when the window is gone.
+    QCOMPARE(a.undoStack()->isClean(), closes);
+    QCOMPARE(QFile::exists(project), closes);
 }
 
 QTEST_MAIN(tst_mainwindow)

@@ -24,6 +24,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 template <class T>
@@ -276,6 +278,9 @@ void tst_mainwindowProfile::importRefusesUnusableFiles_data()
     QTest::newRow("STL") << "cube.stl" << binaryStlOf(boxFacets(0, 0, 0, 20, 20, 20));
     QTest::newRow("empty") << "empty.veduv" << QByteArray();
     QTest::newRow("missing") << "missing.veduv" << QByteArray("<none>");
+    // Never opened: a pipe's open waits for a writer.
+    QTest::newRow("named pipe") << "pipe.veduv" << QByteArray("<fifo>");
+    QTest::newRow("folder") << "folder.veduv" << QByteArray("<dir>");
     QTest::newRow("one extruder only") << "half.veduv" << QByteArray("<half>");
     // A value outside the program's limits is named.
     QTest::newRow("line count -1") << "lines.veduv" << QByteArray("$LineCount: -1");
@@ -304,6 +309,10 @@ void tst_mainwindowProfile::importRefusesUnusableFiles()
         const QString value = QString::fromLatin1(bytes.mid(key.size())).replace("1e308", "1e+308");
         expected += QString("\nThe value %1 of %2 is outside its limits.")
                         .arg(value, QString::fromLatin1(key.mid(1, key.size() - 3)));
+    } else if (bytes == "<fifo>" || bytes == "<dir>") {
+        QVERIFY(bytes == "<dir>" ? QDir().mkdir(path(name))
+                                 : ::mkfifo(QFile::encodeName(path(name)).constData(), 0600) == 0);
+        expected += QString("\n%1 is not a regular file.").arg(path(name));
     } else if (bytes != "<none>") {
         QVERIFY(writeFile(path(name), bytes));
     }

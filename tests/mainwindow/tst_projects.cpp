@@ -25,6 +25,8 @@
 #include <functional>
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 // What a test compares of an object: parts with extruders, position, rods.
@@ -80,6 +82,8 @@ private slots:
     void handMadeIndexes();
     void failedOpeningChangesNothing_data();
     void failedOpeningChangesNothing();
+    void noRegularFileIsOpened_data();
+    void noRegularFileIsOpened();
     void refusedSupportsToldInOrder();
     void rodsAreJudgedWithTheWholeObject();
     void failedSaveKeepsTheOldProject_data();
@@ -373,6 +377,36 @@ void tst_projects::failedOpeningChangesNothing()
     else
         QCOMPARE(text, QString("Unable open korvalinder project file."));
     QVERIFY(!a.progressBar()->isVisible());
+}
+
+void tst_projects::noRegularFileIsOpened_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe") << "fifo";
+    QTest::newRow("folder") << "dir";
+    QTest::newRow("device") << "/dev/zero";
+}
+
+// A project that is no regular file is refused before the plate question
+// and unopened: a pipe's open would wait for a writer, for good.
+void tst_projects::noRegularFileIsOpened()
+{
+    QFETCH(QString, kind);
+    const QString project = path("odd.kvpro");
+    if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(project).constData(), 0600), 0);
+    else if (kind == "dir")
+        QVERIFY(QDir().mkdir(project));
+    else
+        QVERIFY(QFile::link(kind, project));
+    loadModels({path("cube.stl")});
+    QString text;
+    clickInNextMessageBox(QMessageBox::Ok, &text);
+    m_window->openProjectFile(project);
+    QVERIFY(!a.busy());
+    QTRY_VERIFY_WITH_TIMEOUT(!text.isEmpty(), kEventWaitMs);
+    QCOMPARE(text, "Unable open korvalinder project file.\n" + project + " is not a regular file.");
+    QCOMPARE(a.plate()->getObjectCount(), 1);
 }
 
 // The parts are read side by side: each refused support file is told, in

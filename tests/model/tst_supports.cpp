@@ -15,6 +15,8 @@
 #include <limits>
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 // The height of the machine the rods are loaded for.
@@ -66,6 +68,8 @@ private slots:
     void damagedSupFile();
     void distantRods_data();
     void distantRods();
+    void supFileThatIsNoRegularFile_data();
+    void supFileThatIsNoRegularFile();
     void preview();
 
 private:
@@ -449,6 +453,32 @@ void tst_supports::distantRods()
     obj->addSupports(base, {glm::vec2(0, 0), glm::vec2(float(rod.x()), float(rod.y()))}, {8, 8}, {0, 0},
                      {rodSettings(), rodSettings()}, nullptr);
     QCOMPARE(obj->distantRodReason(), reason);
+}
+
+void tst_supports::supFileThatIsNoRegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe") << "fifo";
+    QTest::newRow("folder") << "dir";
+    QTest::newRow("device") << "/dev/zero";
+}
+
+// Refused unopened: a pipe's open would wait for a writer, for good.
+void tst_supports::supFileThatIsNoRegularFile()
+{
+    QFETCH(QString, kind);
+    const QString path = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + ".sup");
+    if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == "dir")
+        QVERIFY(QDir().mkdir(path));
+    else
+        QVERIFY(QFile::link(kind, path));
+    std::unique_ptr<CPrintableObject> obj(makePlacedBox(0, 0, 10));
+    QString refusal;
+    QVERIFY(!obj->loadSupports(path, kMachineHeight, &refusal));
+    QCOMPARE(refusal, QStringLiteral("it is not a regular file"));
+    QCOMPARE(obj->getSupportCount(), 0);
 }
 
 void tst_supports::preview()
