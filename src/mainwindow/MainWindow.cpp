@@ -8,6 +8,7 @@
 #include "dashboard/CControlForm.h"
 #include "dashboard/CMjpegWebForm.h"
 #include "dialogs/CStartEndGCodeForm.h"
+#include "mainwindow/ElidedLabel.h"
 #include "model/CPrintableObject.h"
 #include "model/MeshLoader.h"
 #include "model/StlCipher.h"
@@ -172,7 +173,7 @@ void MainWindow::createActionsAndStatusWidgets()
 
     m_pProgressTimer = new QTimer(this);
 
-    m_pLeftOutLabel = new QLabel;
+    m_pLeftOutLabel = new ElidedLabel;
     m_pLeftOutLabel->setObjectName("labelLeftOut");
     statusBar()->addPermanentWidget(m_pLeftOutLabel);
     m_pLeftOutLabel->hide();
@@ -259,7 +260,7 @@ void MainWindow::showObjectsLeftOut()
         if (!m_pScene->isInsidePlatform(obj))
             names << QFileInfo(obj->m_sName).fileName();
     }
-    m_pLeftOutLabel->setText(
+    m_pLeftOutLabel->setFullText(
         names.isEmpty() ? QString()
                         : tr("Not on the plate, left out of the slice: %1").arg(names.join(QStringLiteral(", "))));
     m_pLeftOutLabel->setVisible(!names.isEmpty());
