@@ -39,6 +39,9 @@
 #include <QTimer>
 #include <QUndoStack>
 
+// Pixels the status bar's item frames reach beyond their widgets.
+constexpr int kStatusFrameRoom = 3;
+
 static void initStyleResource()
 {
     Q_INIT_RESOURCE(style);
@@ -176,6 +179,9 @@ void MainWindow::createActionsAndStatusWidgets()
     m_pLeftOutLabel = new ElidedLabel;
     m_pLeftOutLabel->setObjectName("labelLeftOut");
     statusBar()->addPermanentWidget(m_pLeftOutLabel);
+    // Room for the frame the bar draws around its last widget, also where no
+    // size grip follows it (a maximized window).
+    statusBar()->setContentsMargins(0, 0, kStatusFrameRoom, 0);
     m_pLeftOutLabel->hide();
     m_pLinkLabel = new QLabel;
     m_pLinkLabel->setObjectName("labelLink");

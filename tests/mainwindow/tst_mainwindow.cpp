@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QStyle>
@@ -864,7 +865,8 @@ void tst_mainwindow::leftOutObjectStandsBesideNoFigures()
         QVERIFY(QFile::copy(m_cube, strips.last()));
     }
     loadThroughMenu(QStringList{m_cube} + strips);
-    m_window->resize(900, 600);
+    // As a user has it: filling the screen, without a size grip.
+    m_window->setWindowState(Qt::WindowMaximized);
     QStringList out;
     for (int i = 1; i < a.plate()->getObjectCount(); ++i) {
         CPrintableObject* obj = a.plate()->getObject(i);
@@ -885,9 +887,27 @@ void tst_mainwindow::leftOutObjectStandsBesideNoFigures()
     QCOMPARE(name->text(), QString("cube.stl\n"));
 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QCOMPARE(m_window->width(), 900);
+    // However long the notice, the window fits the screen.
+    QVERIFY(m_window->minimumSizeHint().width() <= m_window->screen()->availableGeometry().width());
     const QRect shown(notice->mapTo(m_window, QPoint(0, 0)), notice->size());
     QVERIFY2(m_window->rect().contains(shown), qPrintable(QString("notice ends at %1").arg(shown.right())));
+    // The status line draws a frame just around the notice: its right side
+    // is on screen, a dark line beside the text.
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    const QPoint beside = m_window->mapToGlobal(QPoint(shown.right() + 1, shown.top()));
+    const QImage strip =
+        QGuiApplication::primaryScreen()->grabWindow(0, beside.x(), beside.y(), 3, shown.height()).toImage();
+    bool side = false;
+    for (int x = 0; x < strip.width() && shown.right() + 1 + x < m_window->width(); ++x) {
+        int dark = 0;
+        for (int y = 0; y < strip.height(); ++y)
+            dark += strip.pixelColor(x, y).lightness() < 160;
+        side = side || dark > strip.height() / 2;
+    }
+    QVERIFY2(side, "no frame right of the notice");
     QCOMPARE(notice->toolTip(), "Not on the plate, left out of the slice: " + out.join(", "));
     QVERIFY2(notice->text().endsWith(QChar(0x2026)), qPrintable(notice->text()));
     QVERIFY(notice->fontMetrics().horizontalAdvance(notice->text()) <= notice->contentsRect().width());
