@@ -41,6 +41,9 @@ void ElidedLabel::resizeEvent(QResizeEvent* event)
 
 void ElidedLabel::elide()
 {
+    // The width the size hint asks for holds the whole text.
     const int room = contentsRect().width() - 2 * margin();
-    setText(fontMetrics().elidedText(m_sFullText, Qt::ElideRight, qMax(0, room)));
+    const QFontMetrics metrics = fontMetrics();
+    setText(metrics.horizontalAdvance(m_sFullText) <= room ? m_sFullText
+                                                           : metrics.elidedText(m_sFullText, Qt::ElideRight, room));
 }
