@@ -1,5 +1,6 @@
 #include "dashboard/CJogBar.h"
 
+#include "app/shownNumber.h"
 #include "dashboard/DialMath.h"
 #include "dashboard/DialPainting.h"
 
@@ -65,7 +66,7 @@ void CJogBar::paintEvent(QPaintEvent*)
 
     const int fh = QFontMetrics(font()).height();
     const float s = DialMath::jogStep(m_iValue);
-    const QString text = s < 1 ? m_sFormat.arg(double(s), 0, 'f', 1) : m_sFormat.arg(int(s));
+    const QString text = s < 1 ? m_sFormat.arg(shownNumber(double(s), 'f', 1)) : m_sFormat.arg(int(s));
     if (m_bJogPressed)
         painter.setPen(QColor(205, 205, 205, 255));
     painter.drawText(DialPainting::centredRect(QPointF(m_fWidth * 0.5, (m_iPictureHeight + m_fHeight + fh / 2) * 0.5),

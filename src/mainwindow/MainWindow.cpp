@@ -8,6 +8,7 @@
 #include "dashboard/CControlForm.h"
 #include "dashboard/CMjpegWebForm.h"
 #include "dialogs/CStartEndGCodeForm.h"
+#include "mainwindow/ElidedLabel.h"
 #include "model/CPrintableObject.h"
 #include "model/MeshLoader.h"
 #include "model/StlCipher.h"
@@ -37,6 +38,9 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QUndoStack>
+
+// Pixels the status bar's item frames reach beyond their widgets.
+constexpr int kStatusFrameRoom = 3;
 
 static void initStyleResource()
 {
@@ -172,9 +176,12 @@ void MainWindow::createActionsAndStatusWidgets()
 
     m_pProgressTimer = new QTimer(this);
 
-    m_pLeftOutLabel = new QLabel;
+    m_pLeftOutLabel = new ElidedLabel;
     m_pLeftOutLabel->setObjectName("labelLeftOut");
     statusBar()->addPermanentWidget(m_pLeftOutLabel);
+    // Room for the frame the bar draws around its last widget, also where no
+    // size grip follows it (a maximized window).
+    statusBar()->setContentsMargins(0, 0, kStatusFrameRoom, 0);
     m_pLeftOutLabel->hide();
     m_pLinkLabel = new QLabel;
     m_pLinkLabel->setObjectName("labelLink");
@@ -259,7 +266,7 @@ void MainWindow::showObjectsLeftOut()
         if (!m_pScene->isInsidePlatform(obj))
             names << QFileInfo(obj->m_sName).fileName();
     }
-    m_pLeftOutLabel->setText(
+    m_pLeftOutLabel->setFullText(
         names.isEmpty() ? QString()
                         : tr("Not on the plate, left out of the slice: %1").arg(names.join(QStringLiteral(", "))));
     m_pLeftOutLabel->setVisible(!names.isEmpty());

@@ -23,6 +23,7 @@ class CPrinterController;
 class CProfile;
 class CProfileWatcher;
 class CSlicer;
+class ElidedLabel;
 class MeshLoader;
 class TerminationSignals;
 class QAction;
@@ -291,7 +292,7 @@ private:
     QProgressBar* m_pProgressBar = nullptr;
     QPushButton* m_pDashboardButton = nullptr;
     // Names the objects off the plate, which the slice leaves out.
-    QLabel* m_pLeftOutLabel = nullptr;
+    ElidedLabel* m_pLeftOutLabel = nullptr;
     // The printer link's state, from its last report.
     QLabel* m_pLinkLabel = nullptr;
     QTimer* m_pProgressTimer = nullptr;

@@ -1,5 +1,6 @@
 #include "model/StlLoader.h"
 
+#include "app/shownNumber.h"
 #include "model/CPrintableObject.h"
 #include "model/CSupportObject.h"
 #include "model/StlFormat.h"
@@ -290,9 +291,7 @@ bool StlLoader::withinPrintableSize(const CPrintableObject& obj)
     if (size.x <= kMaxModelExtent && size.y <= kMaxModelExtent && size.z <= kMaxModelExtent)
         return true;
     return fail(tr("its size of %1 x %2 x %3 mm is beyond any printable size")
-                    .arg(size.x, 0, 'g', 6)
-                    .arg(size.y, 0, 'g', 6)
-                    .arg(size.z, 0, 'g', 6));
+                    .arg(shownNumber(size.x, 'g', 6), shownNumber(size.y, 'g', 6), shownNumber(size.z, 'g', 6)));
 }
 
 bool StlLoader::readBinary(QIODevice* device)

@@ -52,6 +52,9 @@ void scaleModelForm::setAxisRange(double minMm, double maxMm, char axis)
     const double size = objectSize(index);
     QDoubleSpinBox* factor = factorBox(index);
     QDoubleSpinBox* mm = mmBox(index);
+    // The object's own length stays in range, so its boxes show it as it is.
+    minMm = qMin(minMm, size);
+    maxMm = qMax(maxMm, size);
     // A factor under one step would flatten the object, one over the cap
     // fills the box with digits.
     const double smallest = qPow(10, -factor->decimals());
@@ -120,6 +123,7 @@ void scaleModelForm::setScale(double x, double y, double z)
     const double factors[] = {x, y, z};
     m_bEmit = false;
     for (int i = 0; i < 3; ++i) {
+        holdFactor(i, factors[i]);
         if (writeFactor(i, factors[i]))
             factorChanged(i);
         else
@@ -137,6 +141,21 @@ bool scaleModelForm::writeFactor(int index, double factor)
         box->setValue(factor);
     }
     return box->value() != before;
+}
+
+void scaleModelForm::holdFactor(int index, double factor)
+{
+    QDoubleSpinBox* box = factorBox(index);
+    if (!std::isfinite(factor) || (factor >= box->minimum() && factor <= box->maximum()))
+        return;
+    const QSignalBlocker factorBlocker(box);
+    box->setRange(qMin(box->minimum(), factor), qMax(box->maximum(), factor));
+    if (!m_bScalable[index])
+        return;
+    QDoubleSpinBox* mm = mmBox(index);
+    const QSignalBlocker mmBlocker(mm);
+    const double length = factor * objectSize(index);
+    mm->setRange(qMin(mm->minimum(), length), qMax(mm->maximum(), length));
 }
 
 void scaleModelForm::showLength(int index)

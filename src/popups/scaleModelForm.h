@@ -52,6 +52,8 @@ private:
     // Writes a finite factor into an axis's box without signals; whether the
     // box changed.
     bool writeFactor(int index, double factor);
+    // Widens an axis's ranges to hold a factor the object has.
+    void holdFactor(int index, double factor);
     // The length box of an axis from its factor, or blank for an axis that
     // cannot be scaled.
     void showLength(int index);
@@ -63,7 +65,6 @@ private:
     int spreadFactor(int index);
     // SetValue once for each factor box that changed.
     void signalFactor(double factor, char axis, int changedBoxes);
-    void showScalable(int index, double minMm, double maxMm);
 
     std::unique_ptr<Ui::ScaleModelForm> ui;
     QWidget* m_pForm;

@@ -2,6 +2,8 @@
 
 #include "ui_sendFileForm.h"
 
+#include "app/shownNumber.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -58,7 +60,7 @@ QString CSendFileForm::rateText(float bytes)
         ++n;
     }
     const QString units[] = {tr(" b/s"), tr(" Kb/s"), tr(" Mb/s")};
-    return QString::number(double(bytes), 'f', 1) + (n < 3 ? units[n] : QString());
+    return shownNumber(double(bytes), 'f', 1) + (n < 3 ? units[n] : QString());
 }
 
 void CSendFileForm::addFiles(const QStringList& paths)

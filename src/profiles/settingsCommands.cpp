@@ -1,5 +1,6 @@
 #include "profiles/settingsCommands.h"
 
+#include "app/shownNumber.h"
 #include "profiles/CProfileWatcher.h"
 #include "profiles/profileLoader.h"
 #include "profiles/settingsCopy.h"
@@ -115,7 +116,7 @@ CChangeSupportSettings::CChangeSupportSettings(int kind, CProfileWatcher* watche
 
 void CChangeSupportSettings::updateText()
 {
-    const auto number = [](double value) { return QString::number(value, 'g', 6); };
+    const auto number = [](double value) { return shownNumber(value, 'g', 6); };
     const supportSettings& s = m_NewSettings;
     switch (m_iKind) {
     case 0: setText(QObject::tr("Set sectional shape (%1)").arg(s.SectionalShape)); break;

@@ -1,6 +1,7 @@
 #include "settingsforms/CSettingsPopup.h"
 
 #include "app/CGlobalSettings.h"
+#include "app/shownNumber.h"
 #include "profiles/CProfileWatcher.h"
 #include "profiles/predefinedDialogStyle.h"
 #include "profiles/profileLoader.h"
@@ -24,15 +25,9 @@
 
 namespace {
 
-QLocale numberLocale()
-{
-    const QString& code = CGlobalSettings::numberLocaleName;
-    return code.isEmpty() ? QLocale::c() : QLocale(code);
-}
-
 QString millimetreText(double value)
 {
-    return QStringLiteral("(%1 mm)").arg(value, 0, 'f', 2);
+    return QStringLiteral("(%1 mm)").arg(shownNumber(value, 'f', 2));
 }
 
 } // namespace
@@ -312,7 +307,7 @@ void CSettingsPopup::setConnected(bool connected)
 
 void CSettingsPopup::fillLayerItems()
 {
-    const QLocale locale = numberLocale();
+    const QLocale locale = shownNumberLocale();
     m_controls.layerThickness->clear();
     for (double v : {0.1, 0.2, 0.3, 0.4})
         m_controls.layerThickness->addItem(locale.toString(v, 'g', 6));

@@ -1,6 +1,7 @@
 #include "slicing/CSlicer.h"
 
 #include "app/CGlobalSettings.h"
+#include "app/shownNumber.h"
 #include "model/CPrintableObject.h"
 #include "model/CSupportObject.h"
 #include "model/plateFingerprint.h"
@@ -391,7 +392,7 @@ namespace {
 
 QString millimetres(float v)
 {
-    return QString::number(double(v), 'f', 1);
+    return shownNumber(double(v), 'f', 1);
 }
 
 } // namespace
@@ -497,20 +498,20 @@ QString CSlicer::costString()
     const float costKg = float(m_pProfile->getMaterialCostKg(1));
     if (costKg > 0.0f) {
         const float grams = filamentWeight(1) + filamentWeight(2);
-        return tr("Cost: %1 €").arg(double(costKg * grams / 1000.0f), 0, 'f', 2);
+        return tr("Cost: %1 €").arg(shownNumber(double(costKg * grams / 1000.0f), 'f', 2));
     }
     const float costM = float(m_pProfile->getMaterialCostM(1));
     if (costM > 0.0f)
-        return tr("Cost %1 €").arg(costM * (filamentLength(1) + filamentLength(2)));
+        return tr("Cost %1 €").arg(shownNumber(costM * (filamentLength(1) + filamentLength(2)), 'g', 6));
     return QString();
 }
 
 QString CSlicer::filamentString()
 {
-    QString text = tr("%1 m %2 g").arg(filamentLength(1), 0, 'f', 2).arg(double(filamentWeight(1)), 0, 'f', 2);
-    if (m_iFilament2 != 0) {
-        text += tr(" %1 m %2 g").arg(filamentLength(2), 0, 'f', 2).arg(double(filamentWeight(2)), 0, 'f', 2);
-    }
+    const auto figure = [](double value) { return shownNumber(value, 'f', 2); };
+    QString text = tr("%1 m %2 g").arg(figure(filamentLength(1)), figure(double(filamentWeight(1))));
+    if (m_iFilament2 != 0)
+        text += tr(" %1 m %2 g").arg(figure(filamentLength(2)), figure(double(filamentWeight(2))));
     return text;
 }
 

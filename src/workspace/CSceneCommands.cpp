@@ -1,5 +1,6 @@
 #include "workspace/CSceneCommands.h"
 
+#include "app/shownNumber.h"
 #include "model/CPrintableObject.h"
 #include "model/scene.h"
 #include "view/GLWidget.h"
@@ -27,6 +28,11 @@ int axisIndex(char axis)
     case 'Z': return 2;
     default: return -1;
     }
+}
+
+QString figure(float value)
+{
+    return shownNumber(double(value), 'g', 6);
 }
 
 // Sets the scale with update unless the object has it already.
@@ -140,19 +146,15 @@ void CChangeObjectInScene::updateText()
     const QString axis = QString(QChar(m_axis));
     switch (m_kind) {
     case Move:
-        setText(
-            QObject::tr("move of %1 to %2, %3").arg(name).arg(double(m_newPosition[0])).arg(double(m_newPosition[1])));
+        setText(QObject::tr("move of %1 to %2, %3").arg(name, figure(m_newPosition[0]), figure(m_newPosition[1])));
         break;
     case Rotate:
         setText(a < 0 ? QObject::tr("rotation")
-                      : QObject::tr("rotation of %1 by %2 degrees around %3")
-                            .arg(name)
-                            .arg(double(m_newAngles[a]))
-                            .arg(axis));
+                      : QObject::tr("rotation of %1 by %2 degrees around %3").arg(name, figure(m_newAngles[a]), axis));
         break;
     case Scale:
         setText(a < 0 ? QObject::tr("scaling factor")
-                      : QObject::tr("scaling of %1 by %2 along %3").arg(name).arg(double(m_newScale[a])).arg(axis));
+                      : QObject::tr("scaling of %1 by %2 along %3").arg(name, figure(m_newScale[a]), axis));
         break;
     case ResetPosition: setText(QObject::tr("reset position")); break;
     case ResetRotation: setText(QObject::tr("reset rotation")); break;
@@ -245,8 +247,8 @@ changeAddObjectToScene::changeAddObjectToScene(ChangeObject kind, uint actionNum
       m_addedIds{added->m_iId},
       m_iActionNumber(actionNumber),
       m_iReselectId(currentObjectId(workspace)),
-      m_sFileName(added->m_sName),
-      m_sSourceName(added->m_sSourceName),
+      m_sFileName(objectName(added)),
+      m_sSourceName(QFileInfo(added->m_sSourceName).fileName()),
       m_pWorkspace(workspace)
 {
     updateText();
@@ -257,7 +259,7 @@ void changeAddObjectToScene::updateText()
     if (m_kind == LoadFile)
         setText(QObject::tr("load file %1").arg(m_sFileName));
     else if (m_kind == Multiply)
-        setText(QObject::tr("multiply %1").arg(QFileInfo(m_sSourceName).fileName()));
+        setText(QObject::tr("multiply %1").arg(m_sSourceName));
 }
 
 bool changeAddObjectToScene::mergeWith(const QUndoCommand* other)

@@ -80,8 +80,9 @@ private:
     QVector<int> m_addedIds;
     uint m_iActionNumber;
     int m_iReselectId;
+    // File names, without the folder.
     QString m_sFileName;
-    // The name of the object a copy was made from.
+    // That of the object a copy was made from.
     QString m_sSourceName;
     glWidgetContainer* m_pWorkspace;
     CObjectSnapshots m_removed;

@@ -185,6 +185,8 @@ private slots:
     // An object has left the plate: an empty plate shows no tool paths, and
     // its layer slider moves through none.
     void objectLeft();
+    // An undo step ran: the actions follow the plate it left.
+    void followPlate();
 
 private:
     void resizeEvent(QResizeEvent* event) override;
@@ -224,6 +226,10 @@ private:
     bool linesFedWhileCaching() const;
     bool hasObjects() const;
     void showFileName(QString path);
+    // The file-name label names the object while the slice takes it: one
+    // left off the plate would stand beside figures not its own.
+    void nameObject(const CPrintableObject* obj);
+    void refreshFileName();
     // Where the balloons point, in global coordinates.
     QPoint balloonPoint(int y) const;
     CBalloonTip* newWarningBalloon(const QString& text);
@@ -292,6 +298,8 @@ private:
     ViewMode m_viewMode = ViewNormal;
     WorkspaceTools m_tools;
     int m_iCurrentIndex = -1;
+    // The object the file-name label is about; 0 for none.
+    int m_iNamedObjectId = 0;
     QLabel* m_pInfoLabel = nullptr;
     std::function<bool()> m_isPlateAsSliced;
     QSlider* m_pLayerSlider = nullptr;

@@ -64,8 +64,25 @@ void glWidgetContainer::changeModel(ChangeObject type, float x, float y, float z
 
 void glWidgetContainer::setUndoStack(QUndoStack* stack)
 {
+    if (m_pUndoStack)
+        disconnect(m_pUndoStack, nullptr, this, nullptr);
     m_pUndoStack = stack;
     m_pSteps->setStack(stack);
+    if (stack)
+        connect(stack, &QUndoStack::indexChanged, this, &glWidgetContainer::followPlate);
+}
+
+// Undo and redo take objects off and put them back without the view's
+// reports: without a current object the object tools go, and the file
+// actions follow the plate.
+void glWidgetContainer::followPlate()
+{
+    if (!m_pScene)
+        return;
+    if (!m_pGLWidget->getCurrentObject())
+        modelIndexChanged(-1);
+    if (m_pScene->getObjectCount() > 0)
+        emit ModelOpened(true);
 }
 
 void glWidgetContainer::prepareAddingObject()
@@ -79,7 +96,7 @@ void glWidgetContainer::changeObjectCount(ChangeObject type, uint curClone, CPri
         return;
     m_pSteps->push(new changeAddObjectToScene(type, curClone, pObj, m_positionSnapshot, this));
     const int count = m_pScene->getObjectCount();
-    showFileName(count > 0 ? m_pScene->getObject(count - 1)->m_sName : QString());
+    nameObject(count > 0 ? m_pScene->getObject(count - 1) : nullptr);
 }
 
 void glWidgetContainer::changeSplitModel(QVector<CPrintableObject*> Objects, QVector<int> objPosInArray)

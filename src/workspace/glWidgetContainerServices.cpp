@@ -2,6 +2,7 @@
 
 #include "app/CGlobalSettings.h"
 #include "dialogs/CStartEndGCodeForm.h"
+#include "model/CPrintableObject.h"
 #include "model/scene.h"
 #include "popups/CMultiplyForm.h"
 #include "popups/CSupportForm.h"
@@ -187,11 +188,25 @@ void glWidgetContainer::showFileName(QString path)
     m_pFileNameLabel->setToolTip(name);
 }
 
+void glWidgetContainer::nameObject(const CPrintableObject* obj)
+{
+    m_iNamedObjectId = obj ? obj->m_iId : 0;
+    refreshFileName();
+}
+
+void glWidgetContainer::refreshFileName()
+{
+    CPrintableObject* obj = m_pScene ? m_pScene->findObjectById(m_iNamedObjectId) : nullptr;
+    showFileName(obj && m_pScene->isInsidePlatform(obj) ? obj->m_sName : QString());
+}
+
 // Figures of a plate changed since its slice was requested belong to no plate shown.
 void glWidgetContainer::setInfo(QString str)
 {
-    if (m_pInfoLabel)
-        m_pInfoLabel->setText(!m_isPlateAsSliced || m_isPlateAsSliced() ? str : QString());
+    if (!m_pInfoLabel)
+        return;
+    m_pInfoLabel->setText(!m_isPlateAsSliced || m_isPlateAsSliced() ? str : QString());
+    refreshFileName();
 }
 
 bool glWidgetContainer::eventFilter(QObject* watched, QEvent* event)

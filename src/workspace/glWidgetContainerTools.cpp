@@ -212,14 +212,14 @@ void glWidgetContainer::modelIndexChanged(int curIndex)
     const int count = m_pScene->getObjectCount();
     if (count == 0) {
         m_pInfoLabel->setText(QString());
-        showFileName(QString());
+        nameObject(nullptr);
         emit ModelOpened(false);
     } else if (curIndex >= 0 && curIndex < count) {
         CPrintableObject* obj = m_pScene->getObject(curIndex);
         if (!m_pTranslateAction->isEnabled())
             for (QAction* action : toolActionsOfObject())
                 action->setEnabled(true);
-        showFileName(obj->m_sName);
+        nameObject(obj);
         float sx, sy, sz, ax, ay, az;
         obj->getOriginalSize(&sx, &sy, &sz);
         obj->getRotation(&ax, &ay, &az);
@@ -240,7 +240,7 @@ void glWidgetContainer::modelIndexChanged(int curIndex)
     }
     for (QAction* action : toolActionsOfObject())
         action->setEnabled(false);
-    showFileName(count == 1 ? m_pScene->getObject(0)->m_sName : QString());
+    nameObject(count == 1 ? m_pScene->getObject(0) : nullptr);
 }
 
 QList<QAction*> glWidgetContainer::toolActionsOfObject() const

@@ -13,11 +13,13 @@
 #include "view/GLWidget.h"
 #include "workspace/glWidgetContainer.h"
 
+#include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -114,6 +116,8 @@ void tst_header_onscreen::init()
     // The window reads its texts when it is made.
     m_language = QString::fromLatin1(QTest::currentDataTag());
     useLanguage(m_language);
+    // The language's decimal mark, as the preferences give it with the dot mark off.
+    CGlobalSettings::numberLocaleName = m_language == "en" ? QString() : m_language;
     QDir().mkpath(CGlobalSettings::tempDir + "/projects");
     m_window = new MainWindow();
     a.w = m_window;
@@ -130,6 +134,7 @@ void tst_header_onscreen::cleanup()
     delete m_window;
     m_window = nullptr;
     useLanguage("en");
+    CGlobalSettings::numberLocaleName.clear();
 }
 
 void tst_header_onscreen::load(const QStringList& names)
@@ -251,6 +256,15 @@ void tst_header_onscreen::headerShowsThePlate()
     checkHeader("loaded");
     waitSliced();
     checkHeader("sliced");
+    // The figures' decimal mark is that of the pop-ups' number fields.
+    const QChar mark =
+        a.workspace()->findChild<scaleModelForm*>()->findChild<QDoubleSpinBox*>()->locale().decimalPoint();
+    QCOMPARE(mark, m_language == "de" ? QChar(',') : QChar('.'));
+    const QString figures = label("labelInfo")->text();
+    QRegularExpressionMatchIterator numbers = QRegularExpression("\\d([.,])\\d").globalMatch(figures);
+    QVERIFY2(numbers.hasNext(), qPrintable(figures));
+    while (numbers.hasNext())
+        QVERIFY2(numbers.next().captured(1) == mark, qPrintable(figures));
 
     a.workspace()->getGLWidget()->multiplyModel(6);
     checkHeader("multiplied");

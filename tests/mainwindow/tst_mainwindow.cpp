@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QStyle>
@@ -108,11 +109,14 @@ private slots:
     void headerLabelsKeepApart_data();
     void headerLabelsKeepApart();
     void objectsOffThePlateAreNamed();
+    void leftOutObjectStandsBesideNoFigures();
     void loadFailuresSayWhy_data();
     void loadFailuresSayWhy();
     void loadTellsEveryFailure();
     void leftOutNoticeFollowsThePlate();
     void objectToolsNeedAnObject();
+    void actionsFollowEveryUndoStep_data();
+    void actionsFollowEveryUndoStep();
     void refusedSupportFileKeepsTheModel_data();
     void refusedSupportFileKeepsTheModel();
     void distantRodsAreRefused_data();
@@ -856,6 +860,68 @@ void tst_mainwindow::objectsOffThePlateAreNamed()
     QVERIFY(!notice->isVisible());
 }
 
+// The header names an object the figures include; the status line's notice
+// of left-out objects fits the window, whole in its tooltip.
+void tst_mainwindow::leftOutObjectStandsBesideNoFigures()
+{
+    auto* name = a.workspace()->findChild<QLabel*>("labelFileName");
+    auto* info = a.workspace()->findChild<QLabel*>("labelInfo");
+    auto* notice = m_window->findChild<QLabel*>("labelLeftOut");
+    const QString figures = "Printing time: 3 hr 13 min\tCost: 0.42 € \nFilament Info: 1.20 m 3.60 g";
+    QStringList strips;
+    for (int i = 0; i < 6; ++i) {
+        strips << path(QString("strip-%1-with-a-long-name-from-the-supplier.stl").arg(i));
+        QVERIFY(QFile::copy(m_cube, strips.last()));
+    }
+    loadThroughMenu(QStringList{m_cube} + strips);
+    // As a user has it: filling the screen, without a size grip.
+    m_window->setWindowState(Qt::WindowMaximized);
+    QStringList out;
+    for (int i = 1; i < a.plate()->getObjectCount(); ++i) {
+        CPrintableObject* obj = a.plate()->getObject(i);
+        float x = 0, y = 0;
+        obj->getPosition(&x, &y);
+        obj->setPosition(400 + 30 * i, y, true);
+        out << QFileInfo(obj->m_sName).fileName();
+    }
+    a.plate()->profileChanged();
+    emit a.slicer()->SetInfoString(figures);
+    sliceDone();
+    QCOMPARE(info->text(), figures);
+    QCOMPARE(name->text(), QString("\n"));
+    GLWidget* view = a.workspace()->getGLWidget();
+    view->setCurrentObject(a.plate()->getObject(2));
+    QCOMPARE(name->text(), QString("\n"));
+    view->setCurrentObject(a.plate()->getObject(0));
+    QCOMPARE(name->text(), QString("cube.stl\n"));
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // However long the notice, the window fits the screen.
+    QVERIFY(m_window->minimumSizeHint().width() <= m_window->screen()->availableGeometry().width());
+    const QRect shown(notice->mapTo(m_window, QPoint(0, 0)), notice->size());
+    QVERIFY2(m_window->rect().contains(shown), qPrintable(QString("notice ends at %1").arg(shown.right())));
+    // The status line draws a frame just around the notice: its right side
+    // is on screen, a dark line beside the text.
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    const QPoint beside = m_window->mapToGlobal(QPoint(shown.right() + 1, shown.top()));
+    const QImage strip =
+        QGuiApplication::primaryScreen()->grabWindow(0, beside.x(), beside.y(), 3, shown.height()).toImage();
+    bool side = false;
+    for (int x = 0; x < strip.width() && shown.right() + 1 + x < m_window->width(); ++x) {
+        int dark = 0;
+        for (int y = 0; y < strip.height(); ++y)
+            dark += strip.pixelColor(x, y).lightness() < 160;
+        side = side || dark > strip.height() / 2;
+    }
+    QVERIFY2(side, "no frame right of the notice");
+    QCOMPARE(notice->toolTip(), "Not on the plate, left out of the slice: " + out.join(", "));
+    QVERIFY2(notice->text().endsWith(QChar(0x2026)), qPrintable(notice->text()));
+    QVERIFY(notice->fontMetrics().horizontalAdvance(notice->text()) <= notice->contentsRect().width());
+}
+
 void tst_mainwindow::loadFailuresSayWhy_data()
 {
     QTest::addColumn<QString>("name");
@@ -1096,6 +1162,47 @@ void tst_mainwindow::objectToolsNeedAnObject()
     a.setBusy(true);
     a.setBusy(false);
     QCOMPARE(enabled(), 0);
+}
+
+void tst_mainwindow::actionsFollowEveryUndoStep_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("delete, undo, redo") << QStringList{"load", "delete", "undo", "redo", "undo"};
+    QTest::newRow("load, undo, redo") << QStringList{"load", "undo", "redo", "undo"};
+    QTest::newRow("clear, undo, redo") << QStringList{"load", "load", "clear", "undo", "redo", "undo"};
+    QTest::newRow("delete one of two, undo all")
+        << QStringList{"load", "load", "delete", "undo", "undo", "undo", "redo", "redo"};
+}
+
+// Undo and redo put objects back and take them off: the file actions are
+// there exactly while the plate holds an object, and an empty plate leaves
+// no object tool.
+void tst_mainwindow::actionsFollowEveryUndoStep()
+{
+    QFETCH(QStringList, steps);
+    Ui::MainWindow* ui = a.ui();
+    const QList<QAction*> fileActions = {ui->actionSaveProject, ui->actionSaveProjectAs, ui->actionSaveModel,
+                                         ui->actionSaveModelAs, ui->actionEncryptModel,  ui->actionShowSliceEngineLog};
+    const QList<QAction*> tools = a.workspace()->toolActionsOfObject();
+    QStringList done;
+    for (const QString& step : qAsConst(steps)) {
+        if (step == "load")
+            loadThroughMenu({m_cube});
+        else if (step == "delete")
+            tools.at(8)->trigger();
+        else if (step == "clear")
+            tools.at(9)->trigger();
+        else if (step == "undo")
+            a.undoStack()->undo();
+        else
+            a.undoStack()->redo();
+        done << step;
+        const bool holds = a.plate()->getObjectCount() > 0;
+        for (QAction* action : fileActions)
+            QVERIFY2(action->isEnabled() == holds, qPrintable(done.join(", ") + ": " + action->objectName()));
+        for (QAction* action : tools)
+            QVERIFY2(holds || !action->isEnabled(), qPrintable(done.join(", ") + ": " + action->text()));
+    }
 }
 
 void tst_mainwindow::passwordPrompt_data()

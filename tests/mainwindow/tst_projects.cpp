@@ -92,6 +92,7 @@ private slots:
     void namesTheReaderRefusesOpenAgain_data();
     void namesTheReaderRefusesOpenAgain();
     void saveModelAfterOpeningAsksForAName();
+    void undoNamesTheModelFile();
     void openedPlateIsDrawn();
 
 private:
@@ -611,6 +612,19 @@ void tst_projects::saveModelAfterOpeningAsksForAName()
     waitIdle();
     QCOMPARE(m_saveDialogs, 2);
     QCOMPARE(readFile(path("back.stl")).size(), 84 + 12 * 50);
+}
+
+// The opened models come from the project's working folder; Edit names
+// them by their file names alone.
+void tst_projects::undoNamesTheModelFile()
+{
+    loadModels({path("cube.stl")});
+    saveAs(path("u.kvpro"));
+    open(path("u.kvpro"));
+    QAction* undo = a.ui()->menuEdit->actions().at(0);
+    QCOMPARE(undo->text(), QString("&Undo load file cube.stl"));
+    a.workspace()->toolActionsOfObject().at(8)->trigger(); // delete
+    QCOMPARE(undo->text(), QString("&Undo delete cube.stl"));
 }
 
 QTEST_MAIN(tst_projects)

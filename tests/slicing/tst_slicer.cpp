@@ -58,6 +58,7 @@ private slots:
 
     void timeTexts_data();
     void timeTexts();
+    void filamentAndCostTexts_data();
     void filamentAndCostTexts();
 
     void probe_data();
@@ -118,6 +119,7 @@ void tst_slicer::cleanup()
     m_scene.reset();
     m_profile.reset();
     m_engine.reset();
+    CGlobalSettings::numberLocaleName.clear();
 }
 
 CSlicer* tst_slicer::makeSlicer()
@@ -281,13 +283,27 @@ void tst_slicer::timeTexts()
     QCOMPARE(slicer->getPrintTimeText(), header);
 }
 
+void tst_slicer::filamentAndCostTexts_data()
+{
+    QTest::addColumn<QString>("numberLocale");
+    QTest::addColumn<QChar>("mark");
+    QTest::newRow("point") << QString() << QChar('.');
+    QTest::newRow("German mark") << "de" << QChar(',');
+}
+
+// The header's figures take the window's decimal mark, with their digits;
+// the G-code file's texts keep the point.
 void tst_slicer::filamentAndCostTexts()
 {
+    QFETCH(QString, numberLocale);
+    QFETCH(QChar, mark);
+    CGlobalSettings::numberLocaleName = numberLocale;
+    const auto shown = [mark](QString text) { return text.replace('.', mark); };
     setMaterial(1240.0, 0.0, 0.0);
     CSlicer* slicer = makeSlicer();
     // 1000 mm^3 of 1.75 mm filament: 0.4158 m, 1.24 g.
     slicer->parseErrorOutput("Filament: 1000\n");
-    QCOMPARE(slicer->filamentString(), QString("0.42 m 1.24 g"));
+    QCOMPARE(slicer->filamentString(), shown("0.42 m 1.24 g"));
     QCOMPARE(slicer->getFilamentText(), QString("0.42 meter 1.24 gram"));
     QCOMPARE(slicer->costString(), QString());
     m_profile->getExpertSettings(0)->FilamentDiameter = 0.0;
@@ -296,15 +312,15 @@ void tst_slicer::filamentAndCostTexts()
 
     // The second pair, with the first extruder's density.
     slicer->parseErrorOutput("Filament2: 500\n");
-    QCOMPARE(slicer->filamentString(), QString("0.42 m 1.24 g 0.21 m 0.62 g"));
+    QCOMPARE(slicer->filamentString(), shown("0.42 m 1.24 g 0.21 m 0.62 g"));
     QCOMPARE(slicer->getFilamentText(), QString("0.42 meter 1.24 gram 0.21 meter 0.62 gram"));
 
     setMaterial(1240.0, 20.0, 0.5);
-    QCOMPARE(slicer->costString(), QString("Cost: 0.04 €"));
+    QCOMPARE(slicer->costString(), shown("Cost: 0.04 €"));
     setMaterial(1240.0, 0.0, 0.5);
     const float metres = float(slicer->filamentLength(1) + slicer->filamentLength(2));
-    QCOMPARE(slicer->costString(), QString("Cost %1 €").arg(0.5f * metres));
-    QVERIFY(slicer->costString().startsWith("Cost 0.3118"));
+    QCOMPARE(slicer->costString(), shown(QString("Cost %1 €").arg(0.5f * metres)));
+    QVERIFY(slicer->costString().startsWith(shown("Cost 0.3118")));
 }
 
 // Runs

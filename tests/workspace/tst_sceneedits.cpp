@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 Q_DECLARE_METATYPE(SupportControl)
@@ -201,13 +202,22 @@ void tst_sceneedits::changeTexts_data()
     QTest::addColumn<float>("y");
     QTest::addColumn<char>("axis");
     QTest::addColumn<QString>("text");
-    QTest::newRow("move") << int(Move) << 12.5f << -4.0f << 'a' << "move of part.stl to 12.5, -4";
-    QTest::newRow("rotation") << int(Rotate) << 10.0f << 0.0f << 'a' << "rotation";
-    QTest::newRow("scaling") << int(Scale) << 2.0f << 2.0f << 'a' << "scaling factor";
+    QTest::addColumn<QString>("numberLocale");
+    const QString point;
+    QTest::newRow("move") << int(Move) << 12.5f << -4.0f << 'a' << "move of part.stl to 12.5, -4" << point;
+    QTest::newRow("rotation") << int(Rotate) << 10.0f << 0.0f << 'a' << "rotation" << point;
+    QTest::newRow("scaling") << int(Scale) << 2.0f << 2.0f << 'a' << "scaling factor" << point;
     QTest::newRow("rotation about x") << int(Rotate) << 45.0f << 0.0f << 'x'
-                                      << "rotation of part.stl by 45 degrees around x";
-    QTest::newRow("scaling along Y") << int(Scale) << 0.0f << 1.5f << 'Y' << "scaling of part.stl by 1.5 along Y";
-    QTest::newRow("reset rotation") << int(ResetRotation) << 0.0f << 0.0f << '\0' << "reset rotation";
+                                      << "rotation of part.stl by 45 degrees around x" << point;
+    QTest::newRow("scaling along Y") << int(Scale) << 0.0f << 1.5f << 'Y' << "scaling of part.stl by 1.5 along Y"
+                                     << point;
+    QTest::newRow("reset rotation") << int(ResetRotation) << 0.0f << 0.0f << '\0' << "reset rotation" << point;
+    // The window's decimal mark.
+    QTest::newRow("move, German mark") << int(Move) << 12.5f << -4.0f << 'a' << "move of part.stl to 12,5, -4"
+                                       << "de";
+    QTest::newRow("scaling along Y, German mark")
+        << int(Scale) << 0.0f << 1.5f << 'Y' << "scaling of part.stl by 1,5 along Y"
+        << "de";
 }
 
 void tst_sceneedits::changeTexts()
@@ -217,6 +227,9 @@ void tst_sceneedits::changeTexts()
     QFETCH(float, y);
     QFETCH(char, axis);
     QFETCH(QString, text);
+    QFETCH(QString, numberLocale);
+    CGlobalSettings::numberLocaleName = numberLocale;
+    const auto restore = qScopeGuard([] { CGlobalSettings::numberLocaleName.clear(); });
     SceneEditFixture& f = *m_f;
     CPrintableObject* obj = f.add(makePlacedBox(0, 0, 20));
     // The user knows an object by its file's name, not by its folder or its ID.
@@ -340,7 +353,7 @@ void tst_sceneedits::loadRedoneAfterTheFileWentAway()
     QVERIFY(MeshLoader().load(obj, file, "stl"));
     f.plate.addObject(obj, false);
     f.workspace->changeObjectCount(LoadFile, 0, obj);
-    QCOMPARE(f.stack.text(0), "load file " + file);
+    QCOMPARE(f.stack.text(0), QString("load file model.stl"));
     const QStringList loaded = plateState(f.plate);
 
     f.stack.undo();

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
@@ -49,6 +50,8 @@ private slots:
     void uniformCheckCopiesX();
     void lengthSteps_data();
     void lengthSteps();
+    void shownSizeIsTheObjects_data();
+    void shownSizeIsTheObjects();
     void zeroSizes();
     void resetsSignalOnlyReset();
     void translationRangesFollowThePlate();
@@ -226,6 +229,74 @@ void tst_transformpopups::lengthSteps()
     QCOMPARE(box(&popup, "doubleSpinBoxZmm")->singleStep(), step);
     QCOMPARE(box(&popup, "doubleSpinBoxXmm")->maximum(), 2 * kPlateX);
     QCOMPARE(box(&popup, "doubleSpinBoxX")->maximum(), qRound(2 * kPlateX / size * 100) / 100.0);
+}
+
+using Sizes = QVector<double>;
+
+void tst_transformpopups::shownSizeIsTheObjects_data()
+{
+    QTest::addColumn<Sizes>("before"); // the object shown first; none when empty
+    QTest::addColumn<Sizes>("size");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<QStringList>("lengths");
+    QTest::addColumn<QString>("factorText");
+    QTest::addColumn<bool>("uniform");
+
+    const Sizes tall = {25.9, 2.6, 180.5};
+    const struct
+    {
+        const char* name;
+        Sizes before;
+        Sizes size;
+        double factor;
+        QStringList lengths;
+        const char* factorText;
+    } cases[] = {
+        {"strip longer than twice the plate", tall, {6.7, 427.9, 5.3}, 1, {"6.7", "427.9", "5.3"}, "1.00"},
+        {"plate 0.6 mm thick", {}, {40, 20, 0.6}, 1, {"40.0", "20.0", "0.6"}, "1.00"},
+        {"model 0.1 mm across", tall, {0.1, 0.1, 0.1}, 1, {"0.1", "0.1", "0.1"}, "1.00"},
+        {"model 484 mm long", {}, {484, 100, 50}, 1, {"484.0", "100.0", "50.0"}, "1.00"},
+        {"scaled past twice the plate", {}, {100, 100, 100}, 5, {"500.0", "500.0", "500.0"}, "5.00"},
+    };
+    for (const auto& c : cases)
+        for (bool uniform : {true, false})
+            QTest::addRow("%s, uniform %s", c.name, uniform ? "on" : "off")
+                << c.before << c.size << c.factor << c.lengths << QString(c.factorText) << uniform;
+}
+
+// The boxes show the object's length and factor, whatever the ranges offer
+// to type, and whatever object they showed before.
+void tst_transformpopups::shownSizeIsTheObjects()
+{
+    QFETCH(Sizes, before);
+    QFETCH(Sizes, size);
+    QFETCH(double, factor);
+    QFETCH(QStringList, lengths);
+    QFETCH(QString, factorText);
+    QFETCH(bool, uniform);
+    scaleModelForm popup(kPlateX, kPlateY, kPlateZ, nullptr);
+    popup.findChild<QCheckBox*>("checkBoxUniformScale")->setChecked(uniform);
+    QSignalSpy values(&popup, &scaleModelForm::SetValue);
+    // As the workspace shows the current object.
+    const auto show = [&popup](const Sizes& s, double k) {
+        popup.setEmitFlag(false);
+        popup.setObjectSize(s[0], s[1], s[2]);
+        popup.setRanges();
+        popup.setScale(k, k, k);
+    };
+    if (!before.isEmpty())
+        show(before, 1);
+    show(size, factor);
+
+    const char* lengthBoxes[] = {"doubleSpinBoxXmm", "doubleSpinBoxYmm", "doubleSpinBoxZmm"};
+    const char* factorBoxes[] = {"doubleSpinBoxX", "doubleSpinBoxY", "doubleSpinBoxZ"};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(box(&popup, lengthBoxes[i])->text(), lengths[i]);
+        QCOMPARE(box(&popup, factorBoxes[i])->text(), factorText);
+        QVERIFY(box(&popup, lengthBoxes[i])->isEnabled());
+    }
+    QVERIFY(!popup.findChild<QLabel*>("labelNotScalable")->isVisibleTo(&popup));
+    QCOMPARE(values.count(), 0);
 }
 
 void tst_transformpopups::zeroSizes()
