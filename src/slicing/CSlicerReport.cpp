@@ -1,6 +1,7 @@
 // The engine's reports: standard error cut into lines and turned into the
 // layer total, progress, print time, filament figures, status texts and the
 // engine log, and its own words in failure texts.
+#include "app/shownNumber.h"
 #include "model/CPrintableObject.h"
 #include "model/scene.h"
 #include "profiles/CProfile.h"
@@ -245,7 +246,7 @@ QString CSlicer::withEngineReason(const QString& failure) const
 
 QString CSlicer::emptyPrintReason() const
 {
-    const auto mm = [](double v, int decimals) { return QString::number(v, 'f', decimals); };
+    const auto mm = [](double v, int decimals) { return shownNumber(v, 'f', decimals); };
     double firstLayer = 0;
     for (const QString& setting : m_pProfile->getGlobalSettingsList(true)) {
         if (setting.startsWith(kFirstLayerSetting))
