@@ -4,19 +4,19 @@
 <context>
     <name>CBuildLevelBar</name>
     <message>
-        <location filename="../../src/dashboard/CBuildLevelBar.cpp" line="133"/>
+        <location filename="../../src/dashboard/CBuildLevelBar.cpp" line="134"/>
         <source>STOP
 HEATING</source>
         <translation>DETENER
 CALENTAMIENTO</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CBuildLevelBar.cpp" line="133"/>
+        <location filename="../../src/dashboard/CBuildLevelBar.cpp" line="134"/>
         <source>CHECKING...</source>
         <translation>COMPROBANDO...</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CBuildLevelBar.cpp" line="133"/>
+        <location filename="../../src/dashboard/CBuildLevelBar.cpp" line="134"/>
         <source>CHECK</source>
         <translation>COMPROBAR</translation>
     </message>
@@ -113,12 +113,12 @@ CALENTAMIENTO</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="278"/>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="528"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="525"/>
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="278"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="279"/>
         <source>Unable to connect to the machine.
 %1</source>
         <translation>No se puede conectar con la máquina.
@@ -135,33 +135,33 @@ CALENTAMIENTO</translation>
         <translation>No se pueden obtener los parámetros del servidor web</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="438"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="441"/>
         <source>Connecting to the database...</source>
         <translation>Conectando con la base de datos...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="467"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="469"/>
         <source>No database server</source>
         <translation>No hay servidor de base de datos</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="468"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="470"/>
         <source>Unable to connect to the database</source>
         <translation>No se puede conectar con la base de datos</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="472"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="474"/>
         <source>Retrieve parameters from the database...</source>
         <translation>Obteniendo los parámetros de la base de datos...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="479"/>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="492"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="481"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="494"/>
         <source>Unable to retrieve parameters from the database</source>
         <translation>No se pueden obtener los parámetros de la base de datos</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="515"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="517"/>
         <source>Unable to retrieve parameters from the database
 UID or pwd aren&apos;t correct:
 - Check the UID: You can find it, on the label on the back of the machine
@@ -172,19 +172,19 @@ El UID o la contraseña no son correctos:
 - Por defecto la contraseña es el UID de la máquina; también puede consultarlo en la máquina en: Ajuste-Parámetro</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="520"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="521"/>
         <source>Unable to retrieve parameters from the database (%1).</source>
         <translation>No se pueden obtener los parámetros de la base de datos (%1).</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="523"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="522"/>
         <source>Unable to connect to the database. (%1).
 %2</source>
         <translation>No se puede conectar con la base de datos. (%1).
 %2</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="526"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="523"/>
         <source>Unable to retrieve parameters from db (unknown error)</source>
         <translation>No se pueden obtener los parámetros de la base de datos (error desconocido)</translation>
     </message>
@@ -194,8 +194,8 @@ El UID o la contraseña no son correctos:
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="62"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="87"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="248"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="249"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="251"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="252"/>
         <source>Extruder</source>
         <translation>Extrusor</translation>
     </message>
@@ -212,117 +212,117 @@ El UID o la contraseña no son correctos:
         <translation>Cama caliente</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="244"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="245"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="247"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="248"/>
         <source>Extruder left</source>
         <translation>Extrusor izquierdo</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="275"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="278"/>
         <source>CONTROL</source>
         <translation>CONTROL</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="280"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="283"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="341"/>
         <source>SETTINGS</source>
         <translation>AJUSTES</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="298"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="301"/>
         <source>BLINCK LED</source>
         <translation>PARPADEAR LED</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="304"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="307"/>
         <source>PRE-HEAT</source>
         <translation>PRECALENTAR</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="309"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="312"/>
         <source>PARAMETERS</source>
         <translation>PARÁMETROS</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="317"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="325"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="344"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="320"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="328"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="342"/>
         <source>SELECT FILE</source>
         <translation>ELEGIR ARCHIVO</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="337"/>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="257"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="338"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="264"/>
         <source>DASHBOARD</source>
         <translation>PANEL</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="347"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="343"/>
         <source>JOG MODE</source>
         <translation>MOVER</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="118"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="124"/>
         <source>TIME REMAINS TO START PRINTING</source>
         <translation>TIEMPO HASTA IMPRIMIR</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="213"/>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="118"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="214"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="124"/>
         <source>TIME REMAINS</source>
         <translation>TIEMPO RESTANTE</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="301"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="309"/>
         <source>Information</source>
         <translation>Información</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="307"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="315"/>
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="313"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="321"/>
         <source>The machine is turned off.</source>
         <translation>La máquina está apagada.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="314"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="322"/>
         <source>Failed to turn off the machine!</source>
         <translation>¡No se pudo apagar la máquina!</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="320"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="328"/>
         <source>The machine is rebooted.
 You will be able to reconnect after about 2-3 minutes.</source>
         <translation>La máquina se está reiniciando.
 Podrá volver a conectarse en unos 2-3 minutos.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="321"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="329"/>
         <source>Failed to reboot the machine!</source>
         <translation>¡No se pudo reiniciar la máquina!</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="327"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="335"/>
         <source>The main board of the machine is reset.
 You will be able to reconnect after about 2-3 minutes.</source>
         <translation>La placa base de la máquina se está restableciendo.
 Podrá volver a conectarse en unos 2-3 minutos.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="329"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="337"/>
         <source>Failed to reset the main board of the machine!</source>
         <translation>¡No se pudo restablecer la placa base de la máquina!</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="335"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="343"/>
         <source>The video camera has been successfully reset.</source>
         <translation>La cámara de vídeo se ha restablecido correctamente.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="335"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="343"/>
         <source>Failed to reset the video camera.</source>
         <translation>No se pudo restablecer la cámara de vídeo.</translation>
     </message>
@@ -340,27 +340,27 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
         <translation>Cifrar &amp;&amp; &amp;Guardar</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="110"/>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="107"/>
         <source>Save encrypted g-code file</source>
         <translation>Guardar el archivo G-code cifrado</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="110"/>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="107"/>
         <source>*.ecode</source>
         <translation>*.ecode</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="120"/>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="117"/>
         <source>Open key file</source>
         <translation>Abrir el archivo de clave</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="121"/>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="118"/>
         <source>*.pkey</source>
         <translation>*.pkey</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="146"/>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="143"/>
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
@@ -368,92 +368,92 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
 <context>
     <name>CExpertSettingsForm</name>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="300"/>
         <source>Filament</source>
         <translation>Filamento</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="300"/>
         <source>Quality</source>
         <translation>Calidad</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="300"/>
         <source>Retraction</source>
         <translation>Retracción</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="300"/>
         <source>Skirt</source>
         <translation>Falda</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="300"/>
         <source>Brim</source>
         <translation>Borde</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="300"/>
         <source>Raft</source>
         <translation>Balsa</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="301"/>
         <source>Infill</source>
         <translation>Relleno</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="301"/>
         <source>Support</source>
         <translation>Soporte</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="301"/>
         <source>Fix Horrible</source>
         <translation>Reparar malla</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="301"/>
         <source>Black Magick</source>
         <translation>Modos especiales</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="301"/>
         <source>Coasting</source>
         <translation>Deslizamiento</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="308"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="302"/>
         <source>Adaptive Layers</source>
         <translation>Capas adaptativas</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="310"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="304"/>
         <source>Dual Extrusion</source>
         <translation>Extrusión doble</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="336"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="330"/>
         <source>L</source>
         <translation>I</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="336"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="330"/>
         <source>R</source>
         <translation>D</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="337"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="331"/>
         <source>Diameter %1 (mm)</source>
         <translation>Diámetro %1 (mm)</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="338"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="332"/>
         <source>Standbye Temperature %1 (°C)</source>
         <translation>Temperatura en espera %1 (°C)</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="339"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="333"/>
         <source>Flow %1 (%)</source>
         <translation>Flujo %1 (%)</translation>
     </message>
@@ -486,17 +486,17 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
         <translation>No se puede conectar con el servidor FTP.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CFtpControl.cpp" line="199"/>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="197"/>
         <source>&lt;empty&gt;</source>
         <translation>&lt;vacío&gt;</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CFtpControl.cpp" line="361"/>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="358"/>
         <source>The printer refused the password.</source>
         <translation>La impresora rechazó la contraseña.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CFtpControl.cpp" line="377"/>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="374"/>
         <source>Korvalinder</source>
         <translation>Korvalinder</translation>
     </message>
@@ -504,12 +504,12 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
 <context>
     <name>CGCode</name>
     <message>
-        <location filename="../../src/view/CGCode.cpp" line="461"/>
+        <location filename="../../src/view/CGCode.cpp" line="460"/>
         <source>Preparing layers for rendering...</source>
         <translation>Preparando las capas para la visualización...</translation>
     </message>
     <message>
-        <location filename="../../src/view/CGCode.cpp" line="538"/>
+        <location filename="../../src/view/CGCode.cpp" line="536"/>
         <source>Rendering layers...</source>
         <translation>Visualizando las capas...</translation>
     </message>
@@ -517,23 +517,23 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
 <context>
     <name>CHttpsWebservice</name>
     <message>
-        <location filename="../../src/printer/CHttpsWebservice.cpp" line="67"/>
+        <location filename="../../src/printer/CHttpsWebservice.cpp" line="68"/>
         <source>Refused address</source>
         <translation>Dirección rechazada</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CHttpsWebservice.cpp" line="120"/>
-        <location filename="../../src/printer/CHttpsWebservice.cpp" line="138"/>
+        <location filename="../../src/printer/CHttpsWebservice.cpp" line="122"/>
+        <location filename="../../src/printer/CHttpsWebservice.cpp" line="140"/>
         <source>The reply is too large</source>
         <translation>La respuesta es demasiado grande</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CHttpsWebservice.cpp" line="127"/>
+        <location filename="../../src/printer/CHttpsWebservice.cpp" line="129"/>
         <source>Too many redirects</source>
         <translation>Demasiadas redirecciones</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CHttpsWebservice.cpp" line="130"/>
+        <location filename="../../src/printer/CHttpsWebservice.cpp" line="132"/>
         <source>Redirect to a non-HTTPS address refused</source>
         <translation>Redirección a una dirección sin HTTPS rechazada</translation>
     </message>
@@ -541,8 +541,8 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
 <context>
     <name>CJogBar</name>
     <message>
-        <location filename="../../src/dashboard/CJogBar.cpp" line="22"/>
-        <location filename="../../src/dashboard/CJogBar.cpp" line="51"/>
+        <location filename="../../src/dashboard/CJogBar.cpp" line="23"/>
+        <location filename="../../src/dashboard/CJogBar.cpp" line="52"/>
         <source>%1 mm</source>
         <translation>%1 mm</translation>
     </message>
@@ -550,7 +550,7 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
 <context>
     <name>CLanScaning</name>
     <message>
-        <location filename="../../src/printer/CLanScaning.cpp" line="141"/>
+        <location filename="../../src/printer/CLanScaning.cpp" line="144"/>
         <source>Scaning... (%1)</source>
         <translation>Buscando... (%1)</translation>
     </message>
@@ -558,7 +558,7 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
 <context>
     <name>CLayerBase</name>
     <message>
-        <location filename="../../src/view/CLayerBase.cpp" line="74"/>
+        <location filename="../../src/view/CLayerBase.cpp" line="68"/>
         <source>Could not allocate memory to draw the parts in this mode.</source>
         <translation>No hay memoria suficiente para dibujar las piezas en este modo.</translation>
     </message>
@@ -566,17 +566,17 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
 <context>
     <name>CMjpegWebForm</name>
     <message>
-        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="277"/>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="280"/>
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="169"/>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="173"/>
         <source>The camera stream at %1 stopped.</source>
         <translation>La transmisión de la cámara en %1 se ha detenido.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="269"/>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="272"/>
         <source>The camera at %1 could not be loaded.</source>
         <translation>No se pudo cargar la cámara en %1.</translation>
     </message>
@@ -607,7 +607,7 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
         <translation>Desconectado</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CNetCommandSender.cpp" line="69"/>
+        <location filename="../../src/printer/CNetCommandSender.cpp" line="65"/>
         <source>Message too long</source>
         <translation>Mensaje demasiado largo</translation>
     </message>
@@ -615,8 +615,8 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
 <context>
     <name>CNetSendFileForm</name>
     <message>
-        <location filename="../../src/printer/CNetSendFileForm.cpp" line="17"/>
-        <location filename="../../src/printer/CNetSendFileForm.cpp" line="29"/>
+        <location filename="../../src/printer/CNetSendFileForm.cpp" line="18"/>
+        <location filename="../../src/printer/CNetSendFileForm.cpp" line="30"/>
         <source>Invalid printer address: %1</source>
         <translation>Dirección de impresora no válida: %1</translation>
     </message>
@@ -624,18 +624,23 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
 <context>
     <name>CPrintableObject</name>
     <message>
-        <location filename="../../src/model/CPrintableObject.cpp" line="900"/>
-        <location filename="../../src/model/CPrintableObject.cpp" line="913"/>
+        <location filename="../../src/model/CPrintableObject.cpp" line="931"/>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/CPrintableObject.cpp" line="956"/>
+        <location filename="../../src/model/CPrintableObject.cpp" line="969"/>
         <source>it is damaged</source>
         <translation>está dañado</translation>
     </message>
     <message>
-        <location filename="../../src/model/CPrintableObject.cpp" line="916"/>
+        <location filename="../../src/model/CPrintableObject.cpp" line="972"/>
         <source>the value %1 of %2 of rod %3 is outside its limits</source>
         <translation>el valor %1 de %2 de la varilla %3 está fuera de sus límites</translation>
     </message>
     <message>
-        <location filename="../../src/model/CPrintableObject.cpp" line="802"/>
+        <location filename="../../src/model/CPrintableObject.cpp" line="803"/>
         <source>the value %1 of %2 of rod %3 lies more than %4 mm outside the object (%5 to %6 mm)</source>
         <translation>el valor %1 de %2 de la varilla %3 está a más de %4 mm fuera del objeto (%5 a %6 mm)</translation>
     </message>
@@ -643,34 +648,34 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
 <context>
     <name>CPrinterController</name>
     <message>
-        <location filename="../../src/printer/CPrinterController.cpp" line="51"/>
-        <location filename="../../src/printer/CPrinterController.cpp" line="68"/>
-        <location filename="../../src/printer/CPrinterController.cpp" line="143"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="59"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="76"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="155"/>
         <source>Disconnected</source>
         <translation>Desconectado</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CPrinterController.cpp" line="75"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="83"/>
         <source>Disconnected: Failed to autodetect serial port</source>
         <translation>Desconectado: no se detectó el puerto serie</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CPrinterController.cpp" line="82"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="90"/>
         <source>Connected to: %1</source>
         <translation>Conectado a: %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CPrinterController.cpp" line="95"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="103"/>
         <source>Connected</source>
         <translation>Conectado</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CPrinterController.cpp" line="101"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="109"/>
         <source>Disconnected: %1</source>
         <translation>Desconectado: %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CPrinterController.cpp" line="143"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="155"/>
         <source>Connection lost: %1</source>
         <translation>Conexión perdida: %1</translation>
     </message>
@@ -739,42 +744,42 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
 <context>
     <name>CRpcController</name>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="33"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="20"/>
         <source>no answer from the printer</source>
         <translation>la impresora no responde</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="35"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="21"/>
         <source>the printer closed the connection</source>
         <translation>la impresora cerró la conexión</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="37"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="22"/>
         <source>the serial port is gone</source>
         <translation>el puerto serie ya no está</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="41"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="25"/>
         <source>reason unknown</source>
         <translation>motivo desconocido</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="114"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="97"/>
         <source>The printer is heating</source>
         <translation>La impresora se está calentando</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="163"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="147"/>
         <source>Disconnected</source>
         <translation>Desconectado</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="216"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="199"/>
         <source>No answer from the printer</source>
         <translation>La impresora no responde</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="517"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="551"/>
         <source>Refused by the printer</source>
         <translation>Rechazado por la impresora</translation>
     </message>
@@ -782,17 +787,17 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
 <context>
     <name>CScaningLanForm</name>
     <message>
-        <location filename="../../src/printer/CScaningLanForm.cpp" line="59"/>
+        <location filename="../../src/printer/CScaningLanForm.cpp" line="58"/>
         <source>Scan</source>
         <translation>Buscar</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CScaningLanForm.cpp" line="65"/>
+        <location filename="../../src/printer/CScaningLanForm.cpp" line="64"/>
         <source>Rescan</source>
         <translation>Buscar de nuevo</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CScaningLanForm.cpp" line="86"/>
+        <location filename="../../src/printer/CScaningLanForm.cpp" line="85"/>
         <source>Scaning...</source>
         <translation>Buscando...</translation>
     </message>
@@ -800,48 +805,48 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
 <context>
     <name>CSendFileForm</name>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="61"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="62"/>
         <source> b/s</source>
         <translation> b/s</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="61"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="62"/>
         <source> Kb/s</source>
         <translation> Kb/s</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="61"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="62"/>
         <source> Mb/s</source>
         <translation> Mb/s</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="93"/>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="173"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="94"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="182"/>
         <source>Send &lt;b&gt;%1&lt;/b&gt; file</source>
         <translation>Enviar el archivo &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="176"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="188"/>
         <source>Canceled.</source>
         <translation>Cancelado.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="181"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="193"/>
         <source>Done.</source>
         <translation>Hecho.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="237"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="245"/>
         <source>...closing...</source>
         <translation>...cerrando...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="158"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="163"/>
         <source>The printer is disconnected.</source>
         <translation>La impresora está desconectada.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="179"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="191"/>
         <source>Sent &lt;b&gt;%1&lt;/b&gt; file</source>
         <translation>Archivo &lt;b&gt;%1&lt;/b&gt; enviado</translation>
     </message>
@@ -849,20 +854,22 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
 <context>
     <name>CSendFileMainForm</name>
     <message>
-        <location filename="../../src/printer/CSendFileMainForm.cpp" line="39"/>
+        <location filename="../../src/printer/CSendFileMainForm.cpp" line="41"/>
         <source>Firmware File:</source>
         <translation>Archivo de firmware:</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileMainForm.cpp" line="43"/>
+        <location filename="../../src/printer/CSendFileMainForm.cpp" line="45"/>
         <source>G-Code File:</source>
         <translation>Archivo G-code:</translation>
     </message>
     <message>
+        <location filename="../../src/printer/CSendFileMainForm.cpp" line="99"/>
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
     <message>
+        <location filename="../../src/printer/CSendFileMainForm.cpp" line="100"/>
         <source>The file %1 was not found: nothing was sent.</source>
         <translation>No se encontró el archivo %1: no se envió nada.</translation>
     </message>
@@ -870,13 +877,13 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
 <context>
     <name>CSendThread</name>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="500"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="497"/>
         <source>Sending &lt;b&gt;%1&lt;/b&gt; file...</source>
         <translation>Enviando el archivo &lt;b&gt;%1&lt;/b&gt;...</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="408"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="540"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="537"/>
         <source>Error reading %1</source>
         <translation>Error al leer %1</translation>
     </message>
@@ -884,12 +891,12 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
 <context>
     <name>CSettingsDualForm</name>
     <message>
-        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="36"/>
+        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="37"/>
         <source>Fan speed L: </source>
         <translation>Ventilador I: </translation>
     </message>
     <message>
-        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="36"/>
+        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="37"/>
         <source>Fan speed R: </source>
         <translation>Ventilador D: </translation>
     </message>
@@ -897,32 +904,32 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
 <context>
     <name>CSettingsPopup</name>
     <message>
-        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="63"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="58"/>
         <source>Settings</source>
         <translation>Ajustes</translation>
     </message>
     <message>
-        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="76"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="70"/>
         <source>Custom settings</source>
         <translation>Ajustes personalizados</translation>
     </message>
     <message>
-        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="78"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="71"/>
         <source>Direct</source>
         <translation>Directo</translation>
     </message>
     <message>
-        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="80"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="72"/>
         <source>Printing sheet</source>
         <translation>Lámina de impresión</translation>
     </message>
     <message>
-        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="82"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="73"/>
         <source>Normal settings</source>
         <translation>Ajustes normales</translation>
     </message>
     <message>
-        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="84"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="74"/>
         <source>Advanced settings</source>
         <translation>Ajustes avanzados</translation>
     </message>
@@ -930,183 +937,192 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
 <context>
     <name>CSlicer</name>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="376"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="425"/>
         <source>Slicing failed: no model is on an extruder in use</source>
         <translation>Error de laminado: ningún modelo está en un extrusor en uso</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="271"/>
-        <location filename="../../src/slicing/CSlicer.cpp" line="308"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="287"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="328"/>
         <source>Slicing failed: the slicing engine could not be started</source>
         <translation>Error de laminado: no se pudo iniciar el motor de laminado</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="292"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="311"/>
         <source>Printing time: %1	%2 
 Filament Info: %3</source>
         <translation>Duración: %1	%2 
 Filamento: %3</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="316"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="347"/>
         <source>Slicing failed: the slicing engine ended with code %1</source>
         <translation>Error de laminado: el motor de laminado terminó con el código %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="244"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="264"/>
         <source>%1 (%2 x %3 x %4 mm)</source>
         <translation>%1 (%2 x %3 x %4 mm)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="266"/>
         <source>%1 is too thin to print: it is lower than the first layer (%2 mm)</source>
         <translation>el modelo %1 es demasiado delgado para imprimirlo: es más bajo que la primera capa (%2 mm)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="272"/>
         <source>the slicing engine found nothing to print in %1</source>
         <translation>el motor de laminado no encontró nada que imprimir en el modelo %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="320"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="351"/>
         <source>Slicing failed: the slicing engine wrote no G-code</source>
         <translation>Error de laminado: el motor de laminado no escribió G-code</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="252"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="268"/>
         <source>Slicing failed: the slicing engine made no progress</source>
         <translation>Error de laminado: el motor de laminado no avanzaba</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="86"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="90"/>
         <source>The slicing engine did not answer at start-up: slicing may fail.</source>
         <translation>El motor de laminado no respondió al iniciar: el laminado puede fallar.</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="304"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="207"/>
+        <source>Slicing failed: the slicing engine&apos;s machine definitions cannot be unpacked into any folder (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="324"/>
         <source>Slicing failed: the slicing engine stopped unexpectedly: %1</source>
         <translation>Error de laminado: el motor de laminado se detuvo inesperadamente: %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="312"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="338"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="342"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="273"/>
         <source>Slicing failed: %1</source>
         <translation>Error de laminado: %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="329"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="360"/>
         <source>Done (100)</source>
         <translation>Hecho (100)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="333"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="363"/>
         <source>Done (Total time elapsed %1)</source>
         <translation>Hecho (tiempo total %1)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="343"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="373"/>
         <source>signal %1</source>
         <translation>señal %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="344"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="374"/>
         <source>signal SIG%1 (%2)</source>
         <translation>señal SIG%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="355"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="333"/>
         <source>the G-code is incomplete</source>
         <translation>el G-code está incompleto</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="373"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="419"/>
         <source>Slicing failed: %1 (%2 x %3 x %4 mm) does not fit the build volume (%5 x %6 x %7 mm)</source>
         <translation>Error de laminado: %1 (%2 x %3 x %4 mm) no cabe en el volumen de impresión (%5 x %6 x %7 mm)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="408"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="479"/>
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="410"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="481"/>
         <source>%1 hr %2 min</source>
         <translation>%1 h %2 min</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="430"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="501"/>
         <source>Cost: %1 €</source>
         <translation>Coste: %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="434"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="505"/>
         <source>Cost %1 €</source>
         <translation>Coste %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="440"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="512"/>
         <source>%1 m %2 g</source>
         <translation>%1 m %2 g</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="444"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="514"/>
         <source> %1 m %2 g</source>
         <translation> %1 m %2 g</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="194"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="207"/>
         <source>Loading...</source>
         <translation>Cargando...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="196"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="209"/>
         <source>Starting slice...</source>
         <translation>Iniciando el laminado...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="198"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="211"/>
         <source>Slicing model...</source>
         <translation>Laminando el modelo...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="200"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="213"/>
         <source>Starting layerparts...</source>
         <translation>Creando las partes de capa...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="202"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="215"/>
         <source>Starting inset+skin...</source>
         <translation>Creando paredes y superficies...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="204"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="217"/>
         <source>Starting support...</source>
         <translation>Creando soportes...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="206"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="219"/>
         <source>Starting export...</source>
         <translation>Iniciando la exportación...</translation>
     </message>
     <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="212"/>
         <source>Slicing failed: the slicing engine cannot print objects one by one with more than one extruder; print them all at once, or all with one extruder</source>
         <translation>Error de laminado: el motor de laminado no puede imprimir objetos uno a uno con más de un extrusor; imprímalos todos a la vez o todos con un extrusor</translation>
     </message>
     <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="343"/>
         <source>the slicing engine could not be started</source>
         <translation>no se pudo iniciar el motor de laminado</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="413"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="424"/>
         <source>Slicing failed: no model is on the plate (off the plate: %1)</source>
         <translation>Error de laminado: ningún modelo está en la placa (fuera de la placa: %1)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="433"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="442"/>
         <source>Slicing failed: rod %1 of %2 (at %3, %4 mm, %5 mm high) stands outside the build volume (%6 x %7 x %8 mm)</source>
         <translation>Error de laminado: la varilla %1 de %2 (en %3, %4 mm, de %5 mm de alto) está fuera del volumen de impresión (%6 x %7 x %8 mm)</translation>
     </message>
@@ -1131,17 +1147,17 @@ Filamento: %3</translation>
 <context>
     <name>CSplitThread</name>
     <message>
-        <location filename="../../src/model/CSplitThread.cpp" line="45"/>
+        <location filename="../../src/model/CSplitThread.cpp" line="62"/>
         <source>Splitting model into parts (step 1)</source>
         <translation>Dividiendo el modelo en piezas (paso 1)</translation>
     </message>
     <message>
-        <location filename="../../src/model/CSplitThread.cpp" line="63"/>
+        <location filename="../../src/model/CSplitThread.cpp" line="80"/>
         <source>Splitting model into parts (step 2)</source>
         <translation>Dividiendo el modelo en piezas (paso 2)</translation>
     </message>
     <message>
-        <location filename="../../src/model/CSplitThread.cpp" line="115"/>
+        <location filename="../../src/model/CSplitThread.cpp" line="132"/>
         <source>The split of the model into parts have been done
 %1 parts have been found.</source>
         <translation>El modelo se ha dividido en piezas.
@@ -1156,12 +1172,12 @@ Piezas encontradas: %1.</translation>
         <translation>G-code inicial/final</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="68"/>
+        <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="70"/>
         <source>Start G-code</source>
         <translation>G-code inicial</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="71"/>
+        <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="73"/>
         <source>End G-code</source>
         <translation>G-code final</translation>
     </message>
@@ -1187,29 +1203,29 @@ Piezas encontradas: %1.</translation>
 <context>
     <name>CUsbCommandSender</name>
     <message>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="127"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="134"/>
         <source>Waiting respose</source>
         <translation>Esperando respuesta</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="153"/>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="162"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="161"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="170"/>
         <source>Wrong response</source>
         <translation>Respuesta incorrecta</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="155"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="163"/>
         <source>Wrong command</source>
         <translation>Orden incorrecta</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="157"/>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="166"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="165"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="174"/>
         <source>Unable parse respond</source>
         <translation>Respuesta ilegible</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="131"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="138"/>
         <source>Disconnected</source>
         <translation>Desconectado</translation>
     </message>
@@ -1217,45 +1233,45 @@ Piezas encontradas: %1.</translation>
 <context>
     <name>CUsbSendThread</name>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="183"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="407"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="184"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="409"/>
         <source>Failed to connect.</source>
         <translation>Error de conexión.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="543"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="545"/>
         <source>The printer stopped taking data: %1 was not sent.</source>
         <translation>La impresora dejó de aceptar datos: %1 no se envió.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="549"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="551"/>
         <source>The printer did not answer in time: %1 was not sent.</source>
         <translation>La impresora no respondió a tiempo: %1 no se envió.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="555"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="557"/>
         <source>Invalid file name: %1</source>
         <translation>Nombre de archivo no válido: %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="563"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="609"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="618"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="565"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="611"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="620"/>
         <source>Error reading %1</source>
         <translation>Error al leer %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="537"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="539"/>
         <source>The port %1 is gone.</source>
         <translation>El puerto %1 ya no está disponible.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="653"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="656"/>
         <source>The printer refused the file %1: a line was rejected %2 times.</source>
         <translation>La impresora rechazó el archivo %1: una línea fue rechazada %2 veces.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="653"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="554"/>
         <source>The printer refused the file %1.</source>
         <translation>La impresora rechazó el archivo %1.</translation>
     </message>
@@ -1705,17 +1721,17 @@ Piezas encontradas: %1.</translation>
         <translation>No se pudieron cargar las funciones de OpenGL que necesita este programa.</translation>
     </message>
     <message>
-        <location filename="../../src/view/GLWidgetEdits.cpp" line="487"/>
+        <location filename="../../src/view/GLWidgetEdits.cpp" line="480"/>
         <source>Splitting the model into parts...</source>
         <translation>Dividiendo el modelo en piezas...</translation>
     </message>
     <message>
-        <location filename="../../src/view/GLWidgetEdits.cpp" line="489"/>
+        <location filename="../../src/view/GLWidgetEdits.cpp" line="482"/>
         <source>Please Wait</source>
         <translation>Espere, por favor</translation>
     </message>
     <message>
-        <location filename="../../src/view/GLWidgetFrame.cpp" line="563"/>
+        <location filename="../../src/view/GLWidgetFrame.cpp" line="574"/>
         <source>Loading toolpath for visualization...</source>
         <translation>Cargando la trayectoria para la visualización...</translation>
     </message>
@@ -1723,51 +1739,51 @@ Piezas encontradas: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="140"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="147"/>
         <source>&amp;Undo</source>
         <translation>&amp;Deshacer</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="142"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="149"/>
         <source>&amp;Redo</source>
         <translation>&amp;Rehacer</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="165"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="172"/>
         <source>&lt;&lt; Dashboard machine</source>
         <translation>&lt;&lt; Panel de la máquina</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="260"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="271"/>
         <source>Not on the plate, left out of the slice: %1</source>
         <translation>Fuera de la placa, excluido del laminado: %1</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="277"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="287"/>
         <source>CONTROL</source>
         <translation>CONTROL</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="292"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="302"/>
         <source>CAMERA</source>
         <translation>CÁMARA</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="41"/>
+        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="51"/>
         <source>Failed to open %1
 %2</source>
         <translation>No se pudo abrir %1
 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="31"/>
+        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="32"/>
         <source>Error writing to %1
 %2</source>
         <translation>Error al escribir en %1
 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="47"/>
+        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="57"/>
         <source>Error reading %1</source>
         <translation>Error al leer %1</translation>
     </message>
@@ -2038,30 +2054,30 @@ Piezas encontradas: %1.</translation>
         <translation>Cifrar modelo...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="205"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="204"/>
         <source>&amp;%1 %2</source>
         <translation>&amp;%1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="313"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="297"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="314"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="320"/>
         <source>Attention</source>
         <translation>Atención</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="314"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="315"/>
         <source>This operation will clear the platform.
 Do you want to continue?</source>
         <translation>Esta operación vaciará la placa.
 ¿Desea continuar?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="331"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="332"/>
         <source>Profile reset</source>
         <translation>Restablecer perfil</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="332"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="333"/>
         <source>This will reset all profile settings to defaults.
 Unless you have saved your current profile, all settings will be lost!
 Do you really want to reset?</source>
@@ -2070,17 +2086,17 @@ Si no ha guardado el perfil actual, ¡se perderán todos los ajustes!
 ¿Desea restablecerlo realmente?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="371"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="374"/>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="372"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="375"/>
         <source>Korvalinder Zozevod Version %1 %2</source>
         <translation>Korvalinder Zozevod versión %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="372"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="375"/>
         <source>(portable)</source>
         <translation>(portátil)</translation>
     </message>
@@ -2125,228 +2141,240 @@ Si no ha guardado el perfil actual, ¡se perderán todos los ajustes!
         <translation>Guardando el G-code cifrado...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="119"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="120"/>
         <source>G-Code was encrypted and saved.</source>
         <translation>El G-code se ha cifrado y guardado.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="119"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="120"/>
         <source>Failed to encrypt G-Code.</source>
         <translation>No se pudo cifrar el G-code.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="27"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="29"/>
         <source>Open a file</source>
         <translation>Abrir un archivo</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="57"/>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="246"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="88"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="296"/>
         <source>Password</source>
         <translation>Contraseña</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="57"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="89"/>
         <source>The stl file is encrypted,
 please enter the password:</source>
         <translation>El archivo STL está cifrado,
 introduzca la contraseña:</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="334"/>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="349"/>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="64"/>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="251"/>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="54"/>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="78"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="158"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="239"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="542"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="344"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="359"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="108"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="301"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="64"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="89"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="159"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="240"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="378"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="616"/>
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="64"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="108"/>
         <source>Unable open STL file.</source>
         <translation>No se puede abrir el archivo STL.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="77"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="61"/>
         <source>Loading model...</source>
         <translation>Cargando el modelo...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="113"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="155"/>
         <source>Failed to load model %1: %2.</source>
         <translation>No se pudo cargar el modelo %1: %2.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="140"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="456"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="189"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="511"/>
         <source>Model was loaded.</source>
         <translation>El modelo se ha cargado.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="148"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="252"/>
         <source>Save a file</source>
         <translation>Guardar un archivo</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="255"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="292"/>
         <source>Save encrypted model file</source>
         <translation>Guardar el archivo de modelo cifrado</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="188"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="237"/>
         <source>Model: %1 saved</source>
         <translation>Modelo: %1 guardado</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="189"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="238"/>
         <source>Model was saved.</source>
         <translation>El modelo se ha guardado.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="194"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="243"/>
         <source>Failed to save model.</source>
         <translation>No se pudo guardar el modelo.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="246"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="296"/>
         <source>Enter the password:</source>
         <translation>Introduzca la contraseña:</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="251"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="301"/>
         <source>The password must have at least 6 characters.</source>
         <translation>La contraseña debe tener al menos 6 caracteres.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="47"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="56"/>
         <source>Import profile</source>
         <translation>Importar perfil</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="54"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="65"/>
         <source>Unable to import the profile file.</source>
         <translation>No se puede importar el archivo de perfil.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="39"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="40"/>
         <source>The value %1 of %2 is outside its limits.</source>
         <translation>El valor %1 de %2 está fuera de sus límites.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="60"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="467"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="48"/>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="71"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="522"/>
         <source>Profile: %1 loaded</source>
         <translation>Perfil: %1 cargado</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="61"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="72"/>
         <source>Profile was loaded.</source>
         <translation>El perfil se ha cargado.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="71"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="82"/>
         <source>Export current profile</source>
         <translation>Exportar el perfil actual</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="78"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="89"/>
         <source>Unable to export the profile file.</source>
         <translation>No se puede exportar el archivo de perfil.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="83"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="94"/>
         <source>Profile: %1 saved</source>
         <translation>Perfil: %1 guardado</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="84"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="95"/>
         <source>Profile was saved.</source>
         <translation>El perfil se ha guardado.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="119"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="130"/>
         <source>The language change will take effect after a restart of Korvalinder desktop.</source>
         <translation>El cambio de idioma se aplicará tras reiniciar Korvalinder desktop.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="123"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="134"/>
         <source>The decimal mark change will take effect after a restart of Korvalinder desktop.</source>
         <translation>El cambio de separador decimal se aplicará tras reiniciar Korvalinder desktop.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="126"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="127"/>
         <source>Save korvalinder project file</source>
         <translation>Guardar archivo de proyecto korvalinder</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="226"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="227"/>
         <source>Unable save korvalinder project file.</source>
         <translation>No se puede guardar el archivo de proyecto korvalinder.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="247"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="248"/>
         <source>Project: %1 saved.</source>
         <translation>Proyecto: %1 guardado.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="248"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="249"/>
         <source>Project was saved.</source>
         <translation>El proyecto se ha guardado.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="298"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="312"/>
+        <source>The window closes when the running job has ended.</source>
+        <translation>La ventana se cerrará cuando termine el trabajo en curso.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="321"/>
         <source>The platform holds changes that are not saved in a project.
 Do you want to save them before quitting?</source>
         <translation>La placa tiene cambios que no están guardados en un proyecto.
 ¿Desea guardarlos antes de salir?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="317"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="359"/>
         <source>Open korvalinder project file</source>
         <translation>Abrir archivo de proyecto korvalinder</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="317"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="359"/>
         <source>*.kvpro</source>
         <translation>*.kvpro</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="348"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="349"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="398"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="399"/>
         <source>Unpacking project file...</source>
         <translation>Descomprimiendo el archivo de proyecto...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="375"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="425"/>
         <source>Loading korvalinder project file...</source>
         <translation>Cargando el archivo de proyecto korvalinder...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="455"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="510"/>
         <source>Model: %1 loaded</source>
         <translation>Modelo: %1 cargado</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="498"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="572"/>
         <source>Project: %1 loaded.</source>
         <translation>Proyecto: %1 cargado.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="500"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="574"/>
         <source>Project was loaded.</source>
         <translation>El proyecto se ha cargado.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="540"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="614"/>
         <source>Failed to load project.</source>
         <translation>No se pudo cargar el proyecto.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="542"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="379"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="616"/>
         <source>Unable open korvalinder project file.</source>
         <translation>No se puede abrir el archivo de proyecto korvalinder.</translation>
     </message>
@@ -2356,27 +2384,27 @@ Do you want to save them before quitting?</source>
         <translation>Espere a que termine la tarea en curso.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="116"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="123"/>
         <source>Some settings could not be saved.</source>
         <translation>No se pudieron guardar algunos ajustes.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="343"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="353"/>
         <source>Unable to save the current settings as &quot;%1&quot;.</source>
         <translation>No se pudieron guardar los ajustes actuales como «%1».</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="350"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="360"/>
         <source>The data folder %1 cannot be made or written (%2): settings will not be kept.</source>
         <translation>No se puede crear ni escribir la carpeta de datos %1 (%2): los ajustes no se conservarán.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="228"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="229"/>
         <source>Use &quot;Save project as...&quot; to save the project in another folder.</source>
         <translation>Use «Guardar proyecto como...» para guardar el proyecto en otra carpeta.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="115"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="126"/>
         <source>Unable to save the preferences.</source>
         <translation>No se pudieron guardar las preferencias.</translation>
     </message>
@@ -2387,7 +2415,7 @@ Do you want to save them before quitting?</source>
         <translation>No se pudieron guardar los ajustes de conexión.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="135"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="165"/>
         <source>There is no room for %1 beside the models on the plate: it stands beside the plate and is left out of the slice.</source>
         <translation>No hay sitio para %1 junto a los modelos de la placa: queda al lado de la placa y se excluye del laminado.</translation>
     </message>
@@ -2395,22 +2423,22 @@ Do you want to save them before quitting?</source>
 <context>
     <name>MeshLoader</name>
     <message>
-        <location filename="../../src/model/MeshLoader.cpp" line="51"/>
+        <location filename="../../src/model/MeshLoader.cpp" line="49"/>
         <source>Mesh files (</source>
         <translation>Archivos de malla (</translation>
     </message>
     <message>
-        <location filename="../../src/model/MeshLoader.cpp" line="59"/>
+        <location filename="../../src/model/MeshLoader.cpp" line="57"/>
         <source>%1 Files (*.%2 *.%3)</source>
         <translation>Archivos %1 (*.%2 *.%3)</translation>
     </message>
     <message>
-        <location filename="../../src/model/MeshLoader.cpp" line="67"/>
+        <location filename="../../src/model/MeshLoader.cpp" line="65"/>
         <source>%1 Files (*.%2)</source>
         <translation>Archivos %1 (*.%2)</translation>
     </message>
     <message>
-        <location filename="../../src/model/MeshLoader.cpp" line="107"/>
+        <location filename="../../src/model/MeshLoader.cpp" line="123"/>
         <source>The supports in %1 were not loaded: %2.</source>
         <translation>Los soportes de %1 no se cargaron: %2.</translation>
     </message>
@@ -2466,7 +2494,7 @@ Do you want to save them before quitting?</source>
 <context>
     <name>QAbstractSocket</name>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="164"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="167"/>
         <source>Connection refused</source>
         <translation>Conexión rechazada</translation>
     </message>
@@ -2474,56 +2502,54 @@ Do you want to save them before quitting?</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../src/printer/CLanScaning.cpp" line="119"/>
+        <location filename="../../src/printer/CLanScaning.cpp" line="122"/>
         <source>Failed: there are no LAN or WLAN connections.</source>
         <translation>Error: no hay conexiones LAN ni WLAN.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CLanScaning.cpp" line="129"/>
+        <location filename="../../src/printer/CLanScaning.cpp" line="132"/>
         <source>Canceled</source>
         <translation>Cancelado</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CLanScaning.cpp" line="152"/>
+        <location filename="../../src/printer/CLanScaning.cpp" line="155"/>
         <source>Done</source>
         <translation>Hecho</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="160"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="163"/>
         <source>Connecting...</source>
         <translation>Conectando...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="264"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="267"/>
         <source>Wait for acceptance...</source>
         <translation>Esperando la aceptación...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="285"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="298"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="288"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="301"/>
         <source>Protocol error </source>
         <translation>Error de protocolo </translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="314"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="581"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="647"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="315"/>
         <source>Refused </source>
         <translation>Rechazado </translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="330"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="331"/>
         <source>Paused </source>
         <translation>En pausa </translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="321"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="336"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="322"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="337"/>
         <source>Canceled </source>
         <translation>Cancelado </translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="558"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="555"/>
         <source>Sending data... </source>
         <translation>Enviando datos... </translation>
     </message>
@@ -2587,12 +2613,12 @@ Calidad gruesa</translation>
         <translation>Rejilla; Líneas; Triángulos; Trihexagonal; Cúbico; Subdivisión cúbica; Octeto; Cuarto cúbico; Concéntrico; Concéntrico 3D; Zigzag; Cruz; Cruz 3D</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="28"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="29"/>
         <source>Change settings</source>
         <translation>Cambiar ajustes</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="85"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="86"/>
         <source>Change expert settings</source>
         <translation>Cambiar ajustes de experto</translation>
     </message>
@@ -2602,139 +2628,139 @@ Calidad gruesa</translation>
         <translation>Fijar forma de sección (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="125"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="123"/>
         <source>Set base diameter (%1)</source>
         <translation>Fijar diámetro de la base (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="128"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="124"/>
         <source>Set base height (%1)</source>
         <translation>Fijar altura de la base (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="131"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="125"/>
         <source>Set head diameter (%1)</source>
         <translation>Fijar diámetro de la cabeza (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="134"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="126"/>
         <source>Set head height (%1)</source>
         <translation>Fijar altura de la cabeza (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="137"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="127"/>
         <source>Set rod diameter (%1)</source>
         <translation>Fijar diámetro de las varillas (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="140"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="128"/>
         <source>Set distance between rod (%1)</source>
         <translation>Fijar distancia entre varillas (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="192"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="177"/>
         <source>Change preference settings</source>
         <translation>Cambiar preferencias</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="219"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="206"/>
         <source>Delete predefined settings (%1)</source>
         <translation>Eliminar ajustes predefinidos (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CMergeCommands.cpp" line="30"/>
+        <location filename="../../src/workspace/CMergeCommands.cpp" line="27"/>
         <source>merge parts</source>
         <translation>combinar piezas</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CMergeCommands.cpp" line="114"/>
+        <location filename="../../src/workspace/CMergeCommands.cpp" line="108"/>
         <source>unmerge part</source>
         <translation>separar pieza</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CMergeCommands.cpp" line="169"/>
+        <location filename="../../src/workspace/CMergeCommands.cpp" line="163"/>
         <source>split %1</source>
         <translation>dividir %1</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="161"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="152"/>
         <source>rotation</source>
         <translation>rotación</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="168"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="156"/>
         <source>scaling factor</source>
         <translation>factor de escala</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="155"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="149"/>
         <source>move of %1 to %2, %3</source>
         <translation>mover %1 a %2, %3</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="162"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="153"/>
         <source>rotation of %1 by %2 degrees around %3</source>
         <translation>girar %1 %2 grados alrededor de %3</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="169"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="157"/>
         <source>scaling of %1 by %2 along %3</source>
         <translation>escalar %1 por %2 en %3</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="174"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="159"/>
         <source>reset position</source>
         <translation>restablecer posición</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="175"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="160"/>
         <source>reset rotation</source>
         <translation>restablecer rotación</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="176"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="161"/>
         <source>reset scaling factor</source>
         <translation>restablecer escala</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="177"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="162"/>
         <source>lay flat</source>
         <translation>apoyar plano</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="178"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="163"/>
         <source>scale to max</source>
         <translation>escalar al máximo</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="276"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="260"/>
         <source>load file %1</source>
         <translation>cargar archivo %1</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="278"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="262"/>
         <source>multiply %1</source>
         <translation>multiplicar %1</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="338"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="320"/>
         <source>delete %1</source>
         <translation>eliminar %1</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="340"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="322"/>
         <source>clear platform</source>
         <translation>vaciar la placa</translation>
     </message>
     <message>
+        <location filename="../../src/workspace/CSupportCommands.cpp" line="124"/>
         <location filename="../../src/workspace/CSupportCommands.cpp" line="131"/>
-        <location filename="../../src/workspace/CSupportCommands.cpp" line="138"/>
         <source>add support</source>
         <translation>añadir soporte</translation>
     </message>
     <message>
+        <location filename="../../src/workspace/CSupportCommands.cpp" line="156"/>
         <location filename="../../src/workspace/CSupportCommands.cpp" line="163"/>
-        <location filename="../../src/workspace/CSupportCommands.cpp" line="170"/>
         <source>remove support</source>
         <translation>quitar soporte</translation>
     </message>
@@ -3468,28 +3494,33 @@ Calidad gruesa</translation>
 <context>
     <name>StlLoader</name>
     <message>
-        <location filename="../../src/model/MeshLoader.cpp" line="84"/>
+        <location filename="../../src/model/MeshLoader.cpp" line="85"/>
         <location filename="../../src/model/StlLoader.h" line="42"/>
         <source>it is not an STL file</source>
         <translation>no es un archivo STL</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.cpp" line="261"/>
+        <location filename="../../src/model/StlLoader.cpp" line="254"/>
         <source>the file does not exist</source>
         <translation>el archivo no existe</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.cpp" line="264"/>
+        <location filename="../../src/model/StlLoader.cpp" line="257"/>
         <source>it is a folder, not a file</source>
         <translation>es una carpeta, no un archivo</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.cpp" line="268"/>
+        <location filename="../../src/model/StlLoader.cpp" line="260"/>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/StlLoader.cpp" line="264"/>
         <source>the file cannot be read</source>
         <translation>el archivo no se puede leer</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.cpp" line="271"/>
+        <location filename="../../src/model/StlLoader.cpp" line="267"/>
         <source>the file is empty</source>
         <translation>el archivo está vacío</translation>
     </message>
@@ -3509,7 +3540,7 @@ Calidad gruesa</translation>
         <translation>tiene demasiadas facetas para cargarlo</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.cpp" line="297"/>
+        <location filename="../../src/model/StlLoader.cpp" line="293"/>
         <source>its size of %1 x %2 x %3 mm is beyond any printable size</source>
         <translation>su tamaño de %1 x %2 x %3 mm supera cualquier tamaño imprimible</translation>
     </message>
@@ -3873,241 +3904,241 @@ Calidad gruesa</translation>
 <context>
     <name>glWidgetContainer</name>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="147"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="148"/>
         <source>Isometric view</source>
         <translation>Vista isométrica</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="148"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="149"/>
         <source>Front view</source>
         <translation>Vista frontal</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="149"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="150"/>
         <source>Right view</source>
         <translation>Vista derecha</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="150"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="151"/>
         <source>Left view</source>
         <translation>Vista izquierda</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="151"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="152"/>
         <source>Top view</source>
         <translation>Vista superior</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="152"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="153"/>
         <source>Bottom view</source>
         <translation>Vista inferior</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="153"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="154"/>
         <source>Behind view</source>
         <translation>Vista trasera</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="154"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="155"/>
         <source>Zoom +</source>
         <translation>Zoom +</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="155"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="156"/>
         <source>Zoom -</source>
         <translation>Zoom -</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="156"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="157"/>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="172"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="173"/>
         <source>Normal</source>
         <translation>Normal</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="173"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="174"/>
         <source>Overhang</source>
         <translation>Voladizos</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="174"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="175"/>
         <source>Transparent</source>
         <translation>Transparente</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="175"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="176"/>
         <source>X-Ray</source>
         <translation>Rayos X</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="176"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="177"/>
         <source>Layers</source>
         <translation>Capas</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="185"/>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="186"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="187"/>
         <source>View mode</source>
         <translation>Modo de vista</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="198"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="199"/>
         <source>Translation</source>
         <translation>Mover</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="199"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="200"/>
         <source>Scale</source>
         <translation>Escalar</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="200"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="201"/>
         <source>rotation</source>
         <translation>rotación</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="201"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="202"/>
         <source>90&lt;sup&gt;0&lt;/sup&gt; x</source>
         <translation>90&lt;sup&gt;0&lt;/sup&gt; x</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="203"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="204"/>
         <source>90&lt;sup&gt;0&lt;/sup&gt; z</source>
         <translation>90&lt;sup&gt;0&lt;/sup&gt; z</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="204"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="205"/>
         <source>Multiply</source>
         <translation>Multiplicar</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="205"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="206"/>
         <source>Split</source>
         <translation>Dividir</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="206"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="207"/>
         <source>Support</source>
         <translation>Soporte</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="207"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="208"/>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="207"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="208"/>
         <source>Delete selected model</source>
         <translation>Eliminar el modelo seleccionado</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="208"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="209"/>
         <source>Clear platform</source>
         <translation>Vaciar la placa</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="209"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="210"/>
         <source>Arrange models</source>
         <translation>Organizar modelos</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="209"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="210"/>
         <source>Arrange models on the table</source>
         <translation>Organizar los modelos en la placa</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="210"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="211"/>
         <source>Merge</source>
         <translation>Combinar</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="211"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="212"/>
         <source>Unmerge</source>
         <translation>Separar</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="213"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="214"/>
         <source>Tools</source>
         <translation>Herramientas</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="228"/>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="231"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="229"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="232"/>
         <source>Settings</source>
         <translation>Ajustes</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="229"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="230"/>
         <source>Start/End G-Code</source>
         <translation>G-code inicial/final</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="235"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="236"/>
         <source>Model</source>
         <translation>Modelo</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="236"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="237"/>
         <source>Gcode</source>
         <translation>G-code</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="237"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="238"/>
         <source>Video</source>
         <translation>Vídeo</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="256"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="257"/>
         <source>Filament L</source>
         <translation>Filamento I</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="258"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="259"/>
         <source>Filament R</source>
         <translation>Filamento D</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="142"/>
+        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="157"/>
         <source>Attention</source>
         <translation>Atención</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="143"/>
+        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="158"/>
         <source>This operation will remove the supports.
 Do you want to continue?</source>
         <translation>Esta operación quitará los soportes.
 ¿Desea continuar?</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="207"/>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="210"/>
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="249"/>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="252"/>
         <source>Rendering layers done.</source>
         <translation>Visualización de capas terminada.</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="250"/>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="253"/>
         <source>Preparing layers for rendering done</source>
         <translation>Preparación de capas para la visualización terminada</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="233"/>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="236"/>
         <source>The layer view stopped: the layers could not be shown in time.</source>
         <translation>La vista de capas se detuvo: las capas no se pudieron mostrar a tiempo.</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="113"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="119"/>
         <source>Warning!</source>
         <translation>¡Aviso!</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="139"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="145"/>
         <source>Impossible to print all parts one by one.
 Would you like to software tried to arrange the parts automatically?
 </source>
@@ -4116,7 +4147,7 @@ Would you like to software tried to arrange the parts automatically?
 </translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="143"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="149"/>
         <source>Failed to arrange the parts for printing one by one. Some parts will be printed simultaneously.
 
 
@@ -4127,28 +4158,28 @@ Would you like to software tried to arrange the parts automatically?
 </translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="238"/>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="251"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="260"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="275"/>
         <source>Slicing...</source>
         <translation>Laminando...</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="250"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="274"/>
         <source>Slicing done.</source>
         <translation>Laminado terminado.</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="87"/>
+        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="86"/>
         <source>Preparing overhanging areas...</source>
         <translation>Preparando las zonas en voladizo...</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="113"/>
+        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="110"/>
         <source>add support</source>
         <translation>añadir soporte</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="120"/>
+        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="117"/>
         <source>Adding support...</source>
         <translation>Añadiendo soporte...</translation>
     </message>
@@ -4221,12 +4252,12 @@ border-image: url(:/jog/images/minus_on.png);
 <context>
     <name>korvftp::QFtp</name>
     <message>
-        <location filename="../../src/ftp/QFtp.cpp" line="68"/>
+        <location filename="../../src/ftp/QFtp.cpp" line="66"/>
         <source>Unknown error</source>
         <translation>Error desconocido</translation>
     </message>
     <message>
-        <location filename="../../src/ftp/QFtp.cpp" line="264"/>
+        <location filename="../../src/ftp/QFtp.cpp" line="283"/>
         <source>Line break or NUL in a command argument</source>
         <translation>Salto de línea o NUL en el argumento de una orden</translation>
     </message>
@@ -4234,13 +4265,13 @@ border-image: url(:/jog/images/minus_on.png);
 <context>
     <name>korvftp::QFtpDTP</name>
     <message>
-        <location filename="../../src/ftp/QFtpDTP.cpp" line="219"/>
-        <location filename="../../src/ftp/QFtpDTP.cpp" line="228"/>
+        <location filename="../../src/ftp/QFtpDTP.cpp" line="217"/>
+        <location filename="../../src/ftp/QFtpDTP.cpp" line="226"/>
         <source>Listing line too long</source>
         <translation>Línea del listado demasiado larga</translation>
     </message>
     <message>
-        <location filename="../../src/ftp/QFtpDTP.cpp" line="241"/>
+        <location filename="../../src/ftp/QFtpDTP.cpp" line="239"/>
         <source>Too many directory entries</source>
         <translation>Demasiadas entradas en la carpeta</translation>
     </message>
@@ -4248,7 +4279,7 @@ border-image: url(:/jog/images/minus_on.png);
 <context>
     <name>mesh</name>
     <message>
-        <location filename="../../src/model/mesh.cpp" line="122"/>
+        <location filename="../../src/model/mesh.cpp" line="101"/>
         <source>Could not allocate memory for part.</source>
         <translation>No hay memoria suficiente para la pieza.</translation>
     </message>
@@ -4636,27 +4667,27 @@ border-image: url(:/jog/images/minus_on.png);
         <translation>Idioma del sistema</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="342"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="341"/>
         <source>Information</source>
         <translation>Información</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="343"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="342"/>
         <source>The debugging mode will be activated after the restart. All debugging information will be saved to a file.</source>
         <translation>El modo de depuración se activará tras reiniciar. Toda la información de depuración se guardará en un archivo.</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="345"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="344"/>
         <source>The debugging mode will be disabled after the restart.</source>
         <translation>El modo de depuración se desactivará tras reiniciar.</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="422"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="421"/>
         <source>%1, %2: %3 instead of %4</source>
         <translation>%1, %2: %3 en lugar de %4</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="428"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="427"/>
         <source>To fit the print area of %1 x %2 x %3 mm:</source>
         <translation>Para caber en el área de impresión de %1 x %2 x %3 mm:</translation>
     </message>
@@ -4718,18 +4749,18 @@ color:rgba(0,122,190,128);
 <context>
     <name>profileLoader</name>
     <message>
-        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="158"/>
+        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="156"/>
         <source>Not a printer key file.</source>
         <translation>No es un archivo de claves de impresora.</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="165"/>
-        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="180"/>
+        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="163"/>
+        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="178"/>
         <source>No random key could be made.</source>
         <translation>No se pudo generar una clave aleatoria.</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="172"/>
+        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="170"/>
         <source>A printer key cannot be used.</source>
         <translation>No se puede usar una clave de impresora.</translation>
     </message>
@@ -4785,7 +4816,7 @@ color:rgba(0,122,190,128);
         <translation>Girar sobre Z</translation>
     </message>
     <message>
-        <location filename="../../src/popups/rotateModelForm.cpp" line="12"/>
+        <location filename="../../src/popups/rotateModelForm.cpp" line="11"/>
         <source>Rotation</source>
         <translation>Girar</translation>
     </message>
@@ -4793,7 +4824,7 @@ color:rgba(0,122,190,128);
 <context>
     <name>scaleModelForm</name>
     <message>
-        <location filename="../../src/popups/scaleModelForm.cpp" line="13"/>
+        <location filename="../../src/popups/scaleModelForm.cpp" line="21"/>
         <source>Scale</source>
         <translation>Escalar</translation>
     </message>
@@ -4801,12 +4832,12 @@ color:rgba(0,122,190,128);
 <context>
     <name>scene</name>
     <message>
-        <location filename="../../src/model/scene.cpp" line="450"/>
+        <location filename="../../src/model/scene.cpp" line="512"/>
         <source>(%1 parts)</source>
         <translation>(%1 piezas)</translation>
     </message>
     <message>
-        <location filename="../../src/model/scene.cpp" line="453"/>
+        <location filename="../../src/model/scene.cpp" line="515"/>
         <source>undefined</source>
         <translation>sin definir</translation>
     </message>
@@ -4947,7 +4978,7 @@ border-image: url(:/jog/images/minus_on.png);
 <context>
     <name>startEndGCodeForm</name>
     <message>
-        <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="58"/>
+        <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="60"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -4955,7 +4986,7 @@ border-image: url(:/jog/images/minus_on.png);
 <context>
     <name>translateModelForm</name>
     <message>
-        <location filename="../../src/popups/translateModelForm.cpp" line="14"/>
+        <location filename="../../src/popups/translateModelForm.cpp" line="13"/>
         <source>Translation</source>
         <translation>Mover</translation>
     </message>

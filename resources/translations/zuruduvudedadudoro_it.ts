@@ -4,19 +4,19 @@
 <context>
     <name>CBuildLevelBar</name>
     <message>
-        <location filename="../../src/dashboard/CBuildLevelBar.cpp" line="133"/>
+        <location filename="../../src/dashboard/CBuildLevelBar.cpp" line="134"/>
         <source>STOP
 HEATING</source>
         <translation>FERMA
 RISCALDAMENTO</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CBuildLevelBar.cpp" line="133"/>
+        <location filename="../../src/dashboard/CBuildLevelBar.cpp" line="134"/>
         <source>CHECKING...</source>
         <translation>VERIFICA...</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CBuildLevelBar.cpp" line="133"/>
+        <location filename="../../src/dashboard/CBuildLevelBar.cpp" line="134"/>
         <source>CHECK</source>
         <translation>VERIFICA</translation>
     </message>
@@ -113,12 +113,12 @@ RISCALDAMENTO</translation>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="278"/>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="528"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="525"/>
         <source>Warning</source>
         <translation>Avviso</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="278"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="279"/>
         <source>Unable to connect to the machine.
 %1</source>
         <translation>Impossibile connettersi alla macchina.
@@ -135,33 +135,33 @@ RISCALDAMENTO</translation>
         <translation>Impossibile ottenere i parametri dal server web</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="438"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="441"/>
         <source>Connecting to the database...</source>
         <translation>Connessione al database...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="467"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="469"/>
         <source>No database server</source>
         <translation>Nessun server di database</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="468"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="470"/>
         <source>Unable to connect to the database</source>
         <translation>Impossibile connettersi al database</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="472"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="474"/>
         <source>Retrieve parameters from the database...</source>
         <translation>Lettura dei parametri dal database...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="479"/>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="492"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="481"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="494"/>
         <source>Unable to retrieve parameters from the database</source>
         <translation>Impossibile ottenere i parametri dal database</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="515"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="517"/>
         <source>Unable to retrieve parameters from the database
 UID or pwd aren&apos;t correct:
 - Check the UID: You can find it, on the label on the back of the machine
@@ -172,19 +172,19 @@ UID o password non corretti:
 - La password predefinita è l&apos;UID della macchina; si può verificare anche sulla macchina in: Impostazione-Parametro</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="520"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="521"/>
         <source>Unable to retrieve parameters from the database (%1).</source>
         <translation>Impossibile ottenere i parametri dal database (%1).</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="523"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="522"/>
         <source>Unable to connect to the database. (%1).
 %2</source>
         <translation>Impossibile connettersi al database. (%1).
 %2</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="526"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="523"/>
         <source>Unable to retrieve parameters from db (unknown error)</source>
         <translation>Impossibile ottenere i parametri dal database (errore sconosciuto)</translation>
     </message>
@@ -194,8 +194,8 @@ UID o password non corretti:
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="62"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="87"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="248"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="249"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="251"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="252"/>
         <source>Extruder</source>
         <translation>Estrusore</translation>
     </message>
@@ -212,117 +212,117 @@ UID o password non corretti:
         <translation>Piano riscaldato</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="244"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="245"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="247"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="248"/>
         <source>Extruder left</source>
         <translation>Estrusore sinistro</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="275"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="278"/>
         <source>CONTROL</source>
         <translation>CONTROLLO</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="280"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="283"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="341"/>
         <source>SETTINGS</source>
         <translation>IMPOSTAZIONI</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="298"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="301"/>
         <source>BLINCK LED</source>
         <translation>LAMPEGGIA LED</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="304"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="307"/>
         <source>PRE-HEAT</source>
         <translation>PRERISCALDA</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="309"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="312"/>
         <source>PARAMETERS</source>
         <translation>PARAMETRI</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="317"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="325"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="344"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="320"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="328"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="342"/>
         <source>SELECT FILE</source>
         <translation>SCEGLI FILE</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="337"/>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="257"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="338"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="264"/>
         <source>DASHBOARD</source>
         <translation>CRUSCOTTO</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="347"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="343"/>
         <source>JOG MODE</source>
         <translation>MOVIMENTO</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="118"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="124"/>
         <source>TIME REMAINS TO START PRINTING</source>
         <translation>TEMPO ALLA STAMPA</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="213"/>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="118"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="214"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="124"/>
         <source>TIME REMAINS</source>
         <translation>TEMPO RIMANENTE</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="301"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="309"/>
         <source>Information</source>
         <translation>Informazione</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="307"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="315"/>
         <source>Warning</source>
         <translation>Avviso</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="313"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="321"/>
         <source>The machine is turned off.</source>
         <translation>La macchina è spenta.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="314"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="322"/>
         <source>Failed to turn off the machine!</source>
         <translation>Impossibile spegnere la macchina!</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="320"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="328"/>
         <source>The machine is rebooted.
 You will be able to reconnect after about 2-3 minutes.</source>
         <translation>La macchina si sta riavviando.
 Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="321"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="329"/>
         <source>Failed to reboot the machine!</source>
         <translation>Impossibile riavviare la macchina!</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="327"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="335"/>
         <source>The main board of the machine is reset.
 You will be able to reconnect after about 2-3 minutes.</source>
         <translation>La scheda madre della macchina viene reimpostata.
 Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="329"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="337"/>
         <source>Failed to reset the main board of the machine!</source>
         <translation>Impossibile reimpostare la scheda madre della macchina!</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="335"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="343"/>
         <source>The video camera has been successfully reset.</source>
         <translation>La telecamera è stata reimpostata.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="335"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="343"/>
         <source>Failed to reset the video camera.</source>
         <translation>Impossibile reimpostare la telecamera.</translation>
     </message>
@@ -340,27 +340,27 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
         <translation>Cifra &amp;&amp; &amp;Salva</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="110"/>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="107"/>
         <source>Save encrypted g-code file</source>
         <translation>Salva il file G-code cifrato</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="110"/>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="107"/>
         <source>*.ecode</source>
         <translation>*.ecode</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="120"/>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="117"/>
         <source>Open key file</source>
         <translation>Apri il file della chiave</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="121"/>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="118"/>
         <source>*.pkey</source>
         <translation>*.pkey</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="146"/>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="143"/>
         <source>Warning</source>
         <translation>Avviso</translation>
     </message>
@@ -368,92 +368,92 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
 <context>
     <name>CExpertSettingsForm</name>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="300"/>
         <source>Filament</source>
         <translation>Filamento</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="300"/>
         <source>Quality</source>
         <translation>Qualità</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="300"/>
         <source>Retraction</source>
         <translation>Retrazione</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="300"/>
         <source>Skirt</source>
         <translation>Skirt</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="300"/>
         <source>Brim</source>
         <translation>Brim</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="300"/>
         <source>Raft</source>
         <translation>Raft</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="301"/>
         <source>Infill</source>
         <translation>Riempimento</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="301"/>
         <source>Support</source>
         <translation>Supporto</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="301"/>
         <source>Fix Horrible</source>
         <translation>Riparazione mesh</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="301"/>
         <source>Black Magick</source>
         <translation>Modalità speciali</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="301"/>
         <source>Coasting</source>
         <translation>Coasting</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="308"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="302"/>
         <source>Adaptive Layers</source>
         <translation>Strati adattivi</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="310"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="304"/>
         <source>Dual Extrusion</source>
         <translation>Doppia estrusione</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="336"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="330"/>
         <source>L</source>
         <translation>S</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="336"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="330"/>
         <source>R</source>
         <translation>D</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="337"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="331"/>
         <source>Diameter %1 (mm)</source>
         <translation>Diametro %1 (mm)</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="338"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="332"/>
         <source>Standbye Temperature %1 (°C)</source>
         <translation>Temperatura di standby %1 (°C)</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="339"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="333"/>
         <source>Flow %1 (%)</source>
         <translation>Flusso %1 (%)</translation>
     </message>
@@ -486,17 +486,17 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
         <translation>Impossibile connettersi al server FTP.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CFtpControl.cpp" line="199"/>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="197"/>
         <source>&lt;empty&gt;</source>
         <translation>&lt;vuoto&gt;</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CFtpControl.cpp" line="361"/>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="358"/>
         <source>The printer refused the password.</source>
         <translation>La stampante ha rifiutato la password.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CFtpControl.cpp" line="377"/>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="374"/>
         <source>Korvalinder</source>
         <translation>Korvalinder</translation>
     </message>
@@ -504,12 +504,12 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
 <context>
     <name>CGCode</name>
     <message>
-        <location filename="../../src/view/CGCode.cpp" line="461"/>
+        <location filename="../../src/view/CGCode.cpp" line="460"/>
         <source>Preparing layers for rendering...</source>
         <translation>Preparazione degli strati per la visualizzazione...</translation>
     </message>
     <message>
-        <location filename="../../src/view/CGCode.cpp" line="538"/>
+        <location filename="../../src/view/CGCode.cpp" line="536"/>
         <source>Rendering layers...</source>
         <translation>Visualizzazione degli strati...</translation>
     </message>
@@ -517,23 +517,23 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
 <context>
     <name>CHttpsWebservice</name>
     <message>
-        <location filename="../../src/printer/CHttpsWebservice.cpp" line="67"/>
+        <location filename="../../src/printer/CHttpsWebservice.cpp" line="68"/>
         <source>Refused address</source>
         <translation>Indirizzo rifiutato</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CHttpsWebservice.cpp" line="120"/>
-        <location filename="../../src/printer/CHttpsWebservice.cpp" line="138"/>
+        <location filename="../../src/printer/CHttpsWebservice.cpp" line="122"/>
+        <location filename="../../src/printer/CHttpsWebservice.cpp" line="140"/>
         <source>The reply is too large</source>
         <translation>La risposta è troppo grande</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CHttpsWebservice.cpp" line="127"/>
+        <location filename="../../src/printer/CHttpsWebservice.cpp" line="129"/>
         <source>Too many redirects</source>
         <translation>Troppi reindirizzamenti</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CHttpsWebservice.cpp" line="130"/>
+        <location filename="../../src/printer/CHttpsWebservice.cpp" line="132"/>
         <source>Redirect to a non-HTTPS address refused</source>
         <translation>Reindirizzamento a un indirizzo non HTTPS rifiutato</translation>
     </message>
@@ -541,8 +541,8 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
 <context>
     <name>CJogBar</name>
     <message>
-        <location filename="../../src/dashboard/CJogBar.cpp" line="22"/>
-        <location filename="../../src/dashboard/CJogBar.cpp" line="51"/>
+        <location filename="../../src/dashboard/CJogBar.cpp" line="23"/>
+        <location filename="../../src/dashboard/CJogBar.cpp" line="52"/>
         <source>%1 mm</source>
         <translation>%1 mm</translation>
     </message>
@@ -550,7 +550,7 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
 <context>
     <name>CLanScaning</name>
     <message>
-        <location filename="../../src/printer/CLanScaning.cpp" line="141"/>
+        <location filename="../../src/printer/CLanScaning.cpp" line="144"/>
         <source>Scaning... (%1)</source>
         <translation>Ricerca... (%1)</translation>
     </message>
@@ -558,7 +558,7 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
 <context>
     <name>CLayerBase</name>
     <message>
-        <location filename="../../src/view/CLayerBase.cpp" line="74"/>
+        <location filename="../../src/view/CLayerBase.cpp" line="68"/>
         <source>Could not allocate memory to draw the parts in this mode.</source>
         <translation>Memoria insufficiente per disegnare le parti in questa modalità.</translation>
     </message>
@@ -566,17 +566,17 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
 <context>
     <name>CMjpegWebForm</name>
     <message>
-        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="277"/>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="280"/>
         <source>Warning</source>
         <translation>Avviso</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="169"/>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="173"/>
         <source>The camera stream at %1 stopped.</source>
         <translation>Il flusso della telecamera all&apos;indirizzo %1 si è interrotto.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="269"/>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="272"/>
         <source>The camera at %1 could not be loaded.</source>
         <translation>Impossibile caricare la telecamera all&apos;indirizzo %1.</translation>
     </message>
@@ -607,7 +607,7 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
         <translation>Disconnesso</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CNetCommandSender.cpp" line="69"/>
+        <location filename="../../src/printer/CNetCommandSender.cpp" line="65"/>
         <source>Message too long</source>
         <translation>Messaggio troppo lungo</translation>
     </message>
@@ -615,8 +615,8 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
 <context>
     <name>CNetSendFileForm</name>
     <message>
-        <location filename="../../src/printer/CNetSendFileForm.cpp" line="17"/>
-        <location filename="../../src/printer/CNetSendFileForm.cpp" line="29"/>
+        <location filename="../../src/printer/CNetSendFileForm.cpp" line="18"/>
+        <location filename="../../src/printer/CNetSendFileForm.cpp" line="30"/>
         <source>Invalid printer address: %1</source>
         <translation>Indirizzo della stampante non valido: %1</translation>
     </message>
@@ -624,18 +624,23 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
 <context>
     <name>CPrintableObject</name>
     <message>
-        <location filename="../../src/model/CPrintableObject.cpp" line="900"/>
-        <location filename="../../src/model/CPrintableObject.cpp" line="913"/>
+        <location filename="../../src/model/CPrintableObject.cpp" line="931"/>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/CPrintableObject.cpp" line="956"/>
+        <location filename="../../src/model/CPrintableObject.cpp" line="969"/>
         <source>it is damaged</source>
         <translation>è danneggiato</translation>
     </message>
     <message>
-        <location filename="../../src/model/CPrintableObject.cpp" line="916"/>
+        <location filename="../../src/model/CPrintableObject.cpp" line="972"/>
         <source>the value %1 of %2 of rod %3 is outside its limits</source>
         <translation>il valore %1 di %2 dell&apos;asta %3 è fuori dai suoi limiti</translation>
     </message>
     <message>
-        <location filename="../../src/model/CPrintableObject.cpp" line="802"/>
+        <location filename="../../src/model/CPrintableObject.cpp" line="803"/>
         <source>the value %1 of %2 of rod %3 lies more than %4 mm outside the object (%5 to %6 mm)</source>
         <translation>il valore %1 di %2 dell&apos;asta %3 è oltre %4 mm fuori dall&apos;oggetto (da %5 a %6 mm)</translation>
     </message>
@@ -643,34 +648,34 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
 <context>
     <name>CPrinterController</name>
     <message>
-        <location filename="../../src/printer/CPrinterController.cpp" line="51"/>
-        <location filename="../../src/printer/CPrinterController.cpp" line="68"/>
-        <location filename="../../src/printer/CPrinterController.cpp" line="143"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="59"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="76"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="155"/>
         <source>Disconnected</source>
         <translation>Disconnesso</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CPrinterController.cpp" line="75"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="83"/>
         <source>Disconnected: Failed to autodetect serial port</source>
         <translation>Disconnesso: porta seriale non rilevata</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CPrinterController.cpp" line="82"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="90"/>
         <source>Connected to: %1</source>
         <translation>Connesso a: %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CPrinterController.cpp" line="95"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="103"/>
         <source>Connected</source>
         <translation>Connesso</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CPrinterController.cpp" line="101"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="109"/>
         <source>Disconnected: %1</source>
         <translation>Disconnesso: %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CPrinterController.cpp" line="143"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="155"/>
         <source>Connection lost: %1</source>
         <translation>Connessione persa: %1</translation>
     </message>
@@ -739,42 +744,42 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
 <context>
     <name>CRpcController</name>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="33"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="20"/>
         <source>no answer from the printer</source>
         <translation>nessuna risposta dalla stampante</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="35"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="21"/>
         <source>the printer closed the connection</source>
         <translation>la stampante ha chiuso la connessione</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="37"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="22"/>
         <source>the serial port is gone</source>
         <translation>la porta seriale non c&apos;è più</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="41"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="25"/>
         <source>reason unknown</source>
         <translation>motivo sconosciuto</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="114"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="97"/>
         <source>The printer is heating</source>
         <translation>La stampante si sta riscaldando</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="163"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="147"/>
         <source>Disconnected</source>
         <translation>Disconnesso</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="216"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="199"/>
         <source>No answer from the printer</source>
         <translation>Nessuna risposta dalla stampante</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="517"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="551"/>
         <source>Refused by the printer</source>
         <translation>Rifiutato dalla stampante</translation>
     </message>
@@ -782,17 +787,17 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
 <context>
     <name>CScaningLanForm</name>
     <message>
-        <location filename="../../src/printer/CScaningLanForm.cpp" line="59"/>
+        <location filename="../../src/printer/CScaningLanForm.cpp" line="58"/>
         <source>Scan</source>
         <translation>Cerca</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CScaningLanForm.cpp" line="65"/>
+        <location filename="../../src/printer/CScaningLanForm.cpp" line="64"/>
         <source>Rescan</source>
         <translation>Cerca di nuovo</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CScaningLanForm.cpp" line="86"/>
+        <location filename="../../src/printer/CScaningLanForm.cpp" line="85"/>
         <source>Scaning...</source>
         <translation>Ricerca...</translation>
     </message>
@@ -800,48 +805,48 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
 <context>
     <name>CSendFileForm</name>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="61"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="62"/>
         <source> b/s</source>
         <translation> b/s</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="61"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="62"/>
         <source> Kb/s</source>
         <translation> Kb/s</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="61"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="62"/>
         <source> Mb/s</source>
         <translation> Mb/s</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="93"/>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="173"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="94"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="182"/>
         <source>Send &lt;b&gt;%1&lt;/b&gt; file</source>
         <translation>Invia il file &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="176"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="188"/>
         <source>Canceled.</source>
         <translation>Annullato.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="181"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="193"/>
         <source>Done.</source>
         <translation>Fatto.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="237"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="245"/>
         <source>...closing...</source>
         <translation>...chiusura...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="158"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="163"/>
         <source>The printer is disconnected.</source>
         <translation>La stampante è disconnessa.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="179"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="191"/>
         <source>Sent &lt;b&gt;%1&lt;/b&gt; file</source>
         <translation>File &lt;b&gt;%1&lt;/b&gt; inviato</translation>
     </message>
@@ -849,20 +854,22 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
 <context>
     <name>CSendFileMainForm</name>
     <message>
-        <location filename="../../src/printer/CSendFileMainForm.cpp" line="39"/>
+        <location filename="../../src/printer/CSendFileMainForm.cpp" line="41"/>
         <source>Firmware File:</source>
         <translation>File firmware:</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileMainForm.cpp" line="43"/>
+        <location filename="../../src/printer/CSendFileMainForm.cpp" line="45"/>
         <source>G-Code File:</source>
         <translation>File G-code:</translation>
     </message>
     <message>
+        <location filename="../../src/printer/CSendFileMainForm.cpp" line="99"/>
         <source>Warning</source>
         <translation>Avviso</translation>
     </message>
     <message>
+        <location filename="../../src/printer/CSendFileMainForm.cpp" line="100"/>
         <source>The file %1 was not found: nothing was sent.</source>
         <translation>Il file %1 non è stato trovato: non è stato inviato nulla.</translation>
     </message>
@@ -870,13 +877,13 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
 <context>
     <name>CSendThread</name>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="500"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="497"/>
         <source>Sending &lt;b&gt;%1&lt;/b&gt; file...</source>
         <translation>Invio del file &lt;b&gt;%1&lt;/b&gt;...</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="408"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="540"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="537"/>
         <source>Error reading %1</source>
         <translation>Errore di lettura di %1</translation>
     </message>
@@ -884,12 +891,12 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
 <context>
     <name>CSettingsDualForm</name>
     <message>
-        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="36"/>
+        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="37"/>
         <source>Fan speed L: </source>
         <translation>Ventola S: </translation>
     </message>
     <message>
-        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="36"/>
+        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="37"/>
         <source>Fan speed R: </source>
         <translation>Ventola D: </translation>
     </message>
@@ -897,32 +904,32 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
 <context>
     <name>CSettingsPopup</name>
     <message>
-        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="63"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="58"/>
         <source>Settings</source>
         <translation>Impostazioni</translation>
     </message>
     <message>
-        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="76"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="70"/>
         <source>Custom settings</source>
         <translation>Impostazioni personalizzate</translation>
     </message>
     <message>
-        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="78"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="71"/>
         <source>Direct</source>
         <translation>Diretto</translation>
     </message>
     <message>
-        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="80"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="72"/>
         <source>Printing sheet</source>
         <translation>Foglio di stampa</translation>
     </message>
     <message>
-        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="82"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="73"/>
         <source>Normal settings</source>
         <translation>Impostazioni normali</translation>
     </message>
     <message>
-        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="84"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="74"/>
         <source>Advanced settings</source>
         <translation>Impostazioni avanzate</translation>
     </message>
@@ -930,183 +937,192 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
 <context>
     <name>CSlicer</name>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="376"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="425"/>
         <source>Slicing failed: no model is on an extruder in use</source>
         <translation>Slicing non riuscito: nessun modello è su un estrusore in uso</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="271"/>
-        <location filename="../../src/slicing/CSlicer.cpp" line="308"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="287"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="328"/>
         <source>Slicing failed: the slicing engine could not be started</source>
         <translation>Slicing non riuscito: impossibile avviare il motore di slicing</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="292"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="311"/>
         <source>Printing time: %1	%2 
 Filament Info: %3</source>
         <translation>Tempo di stampa: %1	%2 
 Filamento: %3</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="316"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="347"/>
         <source>Slicing failed: the slicing engine ended with code %1</source>
         <translation>Slicing non riuscito: il motore di slicing è terminato con il codice %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="244"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="264"/>
         <source>%1 (%2 x %3 x %4 mm)</source>
         <translation>%1 (%2 x %3 x %4 mm)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="266"/>
         <source>%1 is too thin to print: it is lower than the first layer (%2 mm)</source>
         <translation>il modello %1 è troppo sottile per la stampa: è più basso del primo strato (%2 mm)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="272"/>
         <source>the slicing engine found nothing to print in %1</source>
         <translation>il motore di slicing non ha trovato nulla da stampare nel modello %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="320"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="351"/>
         <source>Slicing failed: the slicing engine wrote no G-code</source>
         <translation>Slicing non riuscito: il motore di slicing non ha scritto G-code</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="252"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="268"/>
         <source>Slicing failed: the slicing engine made no progress</source>
         <translation>Slicing non riuscito: il motore di slicing non ha fatto progressi</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="86"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="90"/>
         <source>The slicing engine did not answer at start-up: slicing may fail.</source>
         <translation>Il motore di slicing non ha risposto all&apos;avvio: lo slicing potrebbe non riuscire.</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="304"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="207"/>
+        <source>Slicing failed: the slicing engine&apos;s machine definitions cannot be unpacked into any folder (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="324"/>
         <source>Slicing failed: the slicing engine stopped unexpectedly: %1</source>
         <translation>Slicing non riuscito: il motore di slicing si è fermato inaspettatamente: %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="312"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="338"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="342"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="273"/>
         <source>Slicing failed: %1</source>
         <translation>Slicing non riuscito: %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="329"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="360"/>
         <source>Done (100)</source>
         <translation>Fatto (100)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="333"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="363"/>
         <source>Done (Total time elapsed %1)</source>
         <translation>Fatto (tempo totale %1)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="343"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="373"/>
         <source>signal %1</source>
         <translation>segnale %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="344"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="374"/>
         <source>signal SIG%1 (%2)</source>
         <translation>segnale SIG%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="355"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="333"/>
         <source>the G-code is incomplete</source>
         <translation>il G-code è incompleto</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="373"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="419"/>
         <source>Slicing failed: %1 (%2 x %3 x %4 mm) does not fit the build volume (%5 x %6 x %7 mm)</source>
         <translation>Slicing non riuscito: %1 (%2 x %3 x %4 mm) non entra nel volume di stampa (%5 x %6 x %7 mm)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="408"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="479"/>
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="410"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="481"/>
         <source>%1 hr %2 min</source>
         <translation>%1 h %2 min</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="430"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="501"/>
         <source>Cost: %1 €</source>
         <translation>Costo: %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="434"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="505"/>
         <source>Cost %1 €</source>
         <translation>Costo %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="440"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="512"/>
         <source>%1 m %2 g</source>
         <translation>%1 m %2 g</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="444"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="514"/>
         <source> %1 m %2 g</source>
         <translation> %1 m %2 g</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="194"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="207"/>
         <source>Loading...</source>
         <translation>Caricamento...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="196"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="209"/>
         <source>Starting slice...</source>
         <translation>Avvio dello slicing...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="198"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="211"/>
         <source>Slicing model...</source>
         <translation>Slicing del modello...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="200"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="213"/>
         <source>Starting layerparts...</source>
         <translation>Creazione delle parti di strato...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="202"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="215"/>
         <source>Starting inset+skin...</source>
         <translation>Creazione di pareti e superfici...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="204"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="217"/>
         <source>Starting support...</source>
         <translation>Creazione dei supporti...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="206"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="219"/>
         <source>Starting export...</source>
         <translation>Avvio dell&apos;esportazione...</translation>
     </message>
     <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="212"/>
         <source>Slicing failed: the slicing engine cannot print objects one by one with more than one extruder; print them all at once, or all with one extruder</source>
         <translation>Slicing non riuscito: il motore di slicing non può stampare oggetti uno alla volta con più di un estrusore; stampali tutti insieme o tutti con un solo estrusore</translation>
     </message>
     <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="343"/>
         <source>the slicing engine could not be started</source>
         <translation>impossibile avviare il motore di slicing</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="413"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="424"/>
         <source>Slicing failed: no model is on the plate (off the plate: %1)</source>
         <translation>Slicing non riuscito: nessun modello è sul piatto (fuori dal piatto: %1)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="433"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="442"/>
         <source>Slicing failed: rod %1 of %2 (at %3, %4 mm, %5 mm high) stands outside the build volume (%6 x %7 x %8 mm)</source>
         <translation>Slicing non riuscito: l&apos;asta %1 di %2 (a %3, %4 mm, alta %5 mm) è fuori dal volume di stampa (%6 x %7 x %8 mm)</translation>
     </message>
@@ -1131,17 +1147,17 @@ Filamento: %3</translation>
 <context>
     <name>CSplitThread</name>
     <message>
-        <location filename="../../src/model/CSplitThread.cpp" line="45"/>
+        <location filename="../../src/model/CSplitThread.cpp" line="62"/>
         <source>Splitting model into parts (step 1)</source>
         <translation>Divisione del modello in parti (passo 1)</translation>
     </message>
     <message>
-        <location filename="../../src/model/CSplitThread.cpp" line="63"/>
+        <location filename="../../src/model/CSplitThread.cpp" line="80"/>
         <source>Splitting model into parts (step 2)</source>
         <translation>Divisione del modello in parti (passo 2)</translation>
     </message>
     <message>
-        <location filename="../../src/model/CSplitThread.cpp" line="115"/>
+        <location filename="../../src/model/CSplitThread.cpp" line="132"/>
         <source>The split of the model into parts have been done
 %1 parts have been found.</source>
         <translation>Il modello è stato diviso in parti.
@@ -1156,12 +1172,12 @@ Parti trovate: %1.</translation>
         <translation>G-code iniziale/finale</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="68"/>
+        <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="70"/>
         <source>Start G-code</source>
         <translation>G-code iniziale</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="71"/>
+        <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="73"/>
         <source>End G-code</source>
         <translation>G-code finale</translation>
     </message>
@@ -1187,29 +1203,29 @@ Parti trovate: %1.</translation>
 <context>
     <name>CUsbCommandSender</name>
     <message>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="127"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="134"/>
         <source>Waiting respose</source>
         <translation>In attesa di risposta</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="153"/>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="162"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="161"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="170"/>
         <source>Wrong response</source>
         <translation>Risposta errata</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="155"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="163"/>
         <source>Wrong command</source>
         <translation>Comando errato</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="157"/>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="166"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="165"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="174"/>
         <source>Unable parse respond</source>
         <translation>Risposta illeggibile</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="131"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="138"/>
         <source>Disconnected</source>
         <translation>Disconnesso</translation>
     </message>
@@ -1217,45 +1233,45 @@ Parti trovate: %1.</translation>
 <context>
     <name>CUsbSendThread</name>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="183"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="407"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="184"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="409"/>
         <source>Failed to connect.</source>
         <translation>Connessione non riuscita.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="543"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="545"/>
         <source>The printer stopped taking data: %1 was not sent.</source>
         <translation>La stampante non accetta più dati: %1 non è stato inviato.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="549"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="551"/>
         <source>The printer did not answer in time: %1 was not sent.</source>
         <translation>La stampante non ha risposto in tempo: %1 non è stato inviato.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="555"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="557"/>
         <source>Invalid file name: %1</source>
         <translation>Nome file non valido: %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="563"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="609"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="618"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="565"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="611"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="620"/>
         <source>Error reading %1</source>
         <translation>Errore di lettura di %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="537"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="539"/>
         <source>The port %1 is gone.</source>
         <translation>La porta %1 non è più disponibile.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="653"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="656"/>
         <source>The printer refused the file %1: a line was rejected %2 times.</source>
         <translation>La stampante ha rifiutato il file %1: una riga è stata respinta %2 volte.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="653"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="554"/>
         <source>The printer refused the file %1.</source>
         <translation>La stampante ha rifiutato il file %1.</translation>
     </message>
@@ -1705,17 +1721,17 @@ Parti trovate: %1.</translation>
         <translation>Impossibile caricare le funzioni OpenGL necessarie a questo programma.</translation>
     </message>
     <message>
-        <location filename="../../src/view/GLWidgetEdits.cpp" line="487"/>
+        <location filename="../../src/view/GLWidgetEdits.cpp" line="480"/>
         <source>Splitting the model into parts...</source>
         <translation>Divisione del modello in parti...</translation>
     </message>
     <message>
-        <location filename="../../src/view/GLWidgetEdits.cpp" line="489"/>
+        <location filename="../../src/view/GLWidgetEdits.cpp" line="482"/>
         <source>Please Wait</source>
         <translation>Attendere</translation>
     </message>
     <message>
-        <location filename="../../src/view/GLWidgetFrame.cpp" line="563"/>
+        <location filename="../../src/view/GLWidgetFrame.cpp" line="574"/>
         <source>Loading toolpath for visualization...</source>
         <translation>Caricamento del percorso per la visualizzazione...</translation>
     </message>
@@ -1723,51 +1739,51 @@ Parti trovate: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="140"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="147"/>
         <source>&amp;Undo</source>
         <translation>&amp;Annulla</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="142"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="149"/>
         <source>&amp;Redo</source>
         <translation>&amp;Ripeti</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="165"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="172"/>
         <source>&lt;&lt; Dashboard machine</source>
         <translation>&lt;&lt; Cruscotto macchina</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="260"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="271"/>
         <source>Not on the plate, left out of the slice: %1</source>
         <translation>Fuori dal piatto, escluso dallo slicing: %1</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="277"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="287"/>
         <source>CONTROL</source>
         <translation>CONTROLLO</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="292"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="302"/>
         <source>CAMERA</source>
         <translation>TELECAMERA</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="41"/>
+        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="51"/>
         <source>Failed to open %1
 %2</source>
         <translation>Impossibile aprire %1
 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="31"/>
+        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="32"/>
         <source>Error writing to %1
 %2</source>
         <translation>Errore di scrittura in %1
 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="47"/>
+        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="57"/>
         <source>Error reading %1</source>
         <translation>Errore di lettura di %1</translation>
     </message>
@@ -2038,30 +2054,30 @@ Parti trovate: %1.</translation>
         <translation>Cifra modello...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="205"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="204"/>
         <source>&amp;%1 %2</source>
         <translation>&amp;%1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="313"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="297"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="314"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="320"/>
         <source>Attention</source>
         <translation>Attenzione</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="314"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="315"/>
         <source>This operation will clear the platform.
 Do you want to continue?</source>
         <translation>Questa operazione svuoterà il piatto.
 Continuare?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="331"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="332"/>
         <source>Profile reset</source>
         <translation>Ripristino profilo</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="332"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="333"/>
         <source>This will reset all profile settings to defaults.
 Unless you have saved your current profile, all settings will be lost!
 Do you really want to reset?</source>
@@ -2070,17 +2086,17 @@ Se il profilo attuale non è stato salvato, tutte le impostazioni andranno perse
 Ripristinare davvero?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="371"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="374"/>
         <source>About</source>
         <translation>Informazioni</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="372"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="375"/>
         <source>Korvalinder Zozevod Version %1 %2</source>
         <translation>Korvalinder Zozevod versione %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="372"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="375"/>
         <source>(portable)</source>
         <translation>(portabile)</translation>
     </message>
@@ -2125,228 +2141,240 @@ Ripristinare davvero?</translation>
         <translation>Salvataggio del G-code cifrato...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="119"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="120"/>
         <source>G-Code was encrypted and saved.</source>
         <translation>Il G-code è stato cifrato e salvato.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="119"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="120"/>
         <source>Failed to encrypt G-Code.</source>
         <translation>Impossibile cifrare il G-code.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="27"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="29"/>
         <source>Open a file</source>
         <translation>Apri un file</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="57"/>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="246"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="88"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="296"/>
         <source>Password</source>
         <translation>Password</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="57"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="89"/>
         <source>The stl file is encrypted,
 please enter the password:</source>
         <translation>Il file STL è cifrato,
 inserire la password:</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="334"/>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="349"/>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="64"/>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="251"/>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="54"/>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="78"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="158"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="239"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="542"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="344"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="359"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="108"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="301"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="64"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="89"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="159"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="240"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="378"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="616"/>
         <source>Warning</source>
         <translation>Avviso</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="64"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="108"/>
         <source>Unable open STL file.</source>
         <translation>Impossibile aprire il file STL.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="77"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="61"/>
         <source>Loading model...</source>
         <translation>Caricamento del modello...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="113"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="155"/>
         <source>Failed to load model %1: %2.</source>
         <translation>Impossibile caricare il modello %1: %2.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="140"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="456"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="189"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="511"/>
         <source>Model was loaded.</source>
         <translation>Il modello è stato caricato.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="148"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="252"/>
         <source>Save a file</source>
         <translation>Salva un file</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="255"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="292"/>
         <source>Save encrypted model file</source>
         <translation>Salva il file del modello cifrato</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="188"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="237"/>
         <source>Model: %1 saved</source>
         <translation>Modello: %1 salvato</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="189"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="238"/>
         <source>Model was saved.</source>
         <translation>Il modello è stato salvato.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="194"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="243"/>
         <source>Failed to save model.</source>
         <translation>Impossibile salvare il modello.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="246"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="296"/>
         <source>Enter the password:</source>
         <translation>Inserire la password:</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="251"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="301"/>
         <source>The password must have at least 6 characters.</source>
         <translation>La password deve avere almeno 6 caratteri.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="47"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="56"/>
         <source>Import profile</source>
         <translation>Importa profilo</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="54"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="65"/>
         <source>Unable to import the profile file.</source>
         <translation>Impossibile importare il file del profilo.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="39"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="40"/>
         <source>The value %1 of %2 is outside its limits.</source>
         <translation>Il valore %1 di %2 è fuori dai suoi limiti.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="60"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="467"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="48"/>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 non è un file normale.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="71"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="522"/>
         <source>Profile: %1 loaded</source>
         <translation>Profilo: %1 caricato</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="61"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="72"/>
         <source>Profile was loaded.</source>
         <translation>Il profilo è stato caricato.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="71"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="82"/>
         <source>Export current profile</source>
         <translation>Esporta il profilo attuale</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="78"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="89"/>
         <source>Unable to export the profile file.</source>
         <translation>Impossibile esportare il file del profilo.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="83"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="94"/>
         <source>Profile: %1 saved</source>
         <translation>Profilo: %1 salvato</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="84"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="95"/>
         <source>Profile was saved.</source>
         <translation>Il profilo è stato salvato.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="119"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="130"/>
         <source>The language change will take effect after a restart of Korvalinder desktop.</source>
         <translation>Il cambio di lingua avrà effetto al riavvio di Korvalinder desktop.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="123"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="134"/>
         <source>The decimal mark change will take effect after a restart of Korvalinder desktop.</source>
         <translation>Il cambio di separatore decimale avrà effetto al riavvio di Korvalinder desktop.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="126"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="127"/>
         <source>Save korvalinder project file</source>
         <translation>Salva file di progetto korvalinder</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="226"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="227"/>
         <source>Unable save korvalinder project file.</source>
         <translation>Impossibile salvare il file di progetto korvalinder.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="247"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="248"/>
         <source>Project: %1 saved.</source>
         <translation>Progetto: %1 salvato.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="248"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="249"/>
         <source>Project was saved.</source>
         <translation>Il progetto è stato salvato.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="298"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="312"/>
+        <source>The window closes when the running job has ended.</source>
+        <translation>La finestra si chiuderà al termine del lavoro in corso.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="321"/>
         <source>The platform holds changes that are not saved in a project.
 Do you want to save them before quitting?</source>
         <translation>Il piatto contiene modifiche non salvate in un progetto.
 Salvarle prima di uscire?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="317"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="359"/>
         <source>Open korvalinder project file</source>
         <translation>Apri file di progetto korvalinder</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="317"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="359"/>
         <source>*.kvpro</source>
         <translation>*.kvpro</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="348"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="349"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="398"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="399"/>
         <source>Unpacking project file...</source>
         <translation>Estrazione del file di progetto...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="375"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="425"/>
         <source>Loading korvalinder project file...</source>
         <translation>Caricamento del file di progetto korvalinder...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="455"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="510"/>
         <source>Model: %1 loaded</source>
         <translation>Modello: %1 caricato</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="498"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="572"/>
         <source>Project: %1 loaded.</source>
         <translation>Progetto: %1 caricato.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="500"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="574"/>
         <source>Project was loaded.</source>
         <translation>Il progetto è stato caricato.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="540"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="614"/>
         <source>Failed to load project.</source>
         <translation>Impossibile caricare il progetto.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="542"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="379"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="616"/>
         <source>Unable open korvalinder project file.</source>
         <translation>Impossibile aprire il file di progetto korvalinder.</translation>
     </message>
@@ -2356,27 +2384,27 @@ Salvarle prima di uscire?</translation>
         <translation>Attendere il termine dell&apos;operazione in corso.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="116"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="123"/>
         <source>Some settings could not be saved.</source>
         <translation>Non è stato possibile salvare alcune impostazioni.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="343"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="353"/>
         <source>Unable to save the current settings as &quot;%1&quot;.</source>
         <translation>Impossibile salvare le impostazioni correnti come &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="350"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="360"/>
         <source>The data folder %1 cannot be made or written (%2): settings will not be kept.</source>
         <translation>Impossibile creare o scrivere la cartella dei dati %1 (%2): le impostazioni non verranno conservate.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="228"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="229"/>
         <source>Use &quot;Save project as...&quot; to save the project in another folder.</source>
         <translation>Usare &quot;Salva progetto con nome...&quot; per salvare il progetto in un&apos;altra cartella.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="115"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="126"/>
         <source>Unable to save the preferences.</source>
         <translation>Impossibile salvare le preferenze.</translation>
     </message>
@@ -2387,7 +2415,7 @@ Salvarle prima di uscire?</translation>
         <translation>Impossibile salvare le impostazioni di connessione.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="135"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="165"/>
         <source>There is no room for %1 beside the models on the plate: it stands beside the plate and is left out of the slice.</source>
         <translation>Non c&apos;è spazio per %1 accanto ai modelli sul piatto: resta accanto al piatto ed è escluso dallo slicing.</translation>
     </message>
@@ -2395,22 +2423,22 @@ Salvarle prima di uscire?</translation>
 <context>
     <name>MeshLoader</name>
     <message>
-        <location filename="../../src/model/MeshLoader.cpp" line="51"/>
+        <location filename="../../src/model/MeshLoader.cpp" line="49"/>
         <source>Mesh files (</source>
         <translation>File mesh (</translation>
     </message>
     <message>
-        <location filename="../../src/model/MeshLoader.cpp" line="59"/>
+        <location filename="../../src/model/MeshLoader.cpp" line="57"/>
         <source>%1 Files (*.%2 *.%3)</source>
         <translation>File %1 (*.%2 *.%3)</translation>
     </message>
     <message>
-        <location filename="../../src/model/MeshLoader.cpp" line="67"/>
+        <location filename="../../src/model/MeshLoader.cpp" line="65"/>
         <source>%1 Files (*.%2)</source>
         <translation>File %1 (*.%2)</translation>
     </message>
     <message>
-        <location filename="../../src/model/MeshLoader.cpp" line="107"/>
+        <location filename="../../src/model/MeshLoader.cpp" line="123"/>
         <source>The supports in %1 were not loaded: %2.</source>
         <translation>I supporti in %1 non sono stati caricati: %2.</translation>
     </message>
@@ -2466,7 +2494,7 @@ Salvarle prima di uscire?</translation>
 <context>
     <name>QAbstractSocket</name>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="164"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="167"/>
         <source>Connection refused</source>
         <translation>Connessione rifiutata</translation>
     </message>
@@ -2474,56 +2502,54 @@ Salvarle prima di uscire?</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../src/printer/CLanScaning.cpp" line="119"/>
+        <location filename="../../src/printer/CLanScaning.cpp" line="122"/>
         <source>Failed: there are no LAN or WLAN connections.</source>
         <translation>Errore: nessuna connessione LAN o WLAN.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CLanScaning.cpp" line="129"/>
+        <location filename="../../src/printer/CLanScaning.cpp" line="132"/>
         <source>Canceled</source>
         <translation>Annullato</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CLanScaning.cpp" line="152"/>
+        <location filename="../../src/printer/CLanScaning.cpp" line="155"/>
         <source>Done</source>
         <translation>Fatto</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="160"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="163"/>
         <source>Connecting...</source>
         <translation>Connessione...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="264"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="267"/>
         <source>Wait for acceptance...</source>
         <translation>In attesa dell&apos;accettazione...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="285"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="298"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="288"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="301"/>
         <source>Protocol error </source>
         <translation>Errore di protocollo </translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="314"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="581"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="647"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="315"/>
         <source>Refused </source>
         <translation>Rifiutato </translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="330"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="331"/>
         <source>Paused </source>
         <translation>In pausa </translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="321"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="336"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="322"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="337"/>
         <source>Canceled </source>
         <translation>Annullato </translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="558"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="555"/>
         <source>Sending data... </source>
         <translation>Invio dei dati... </translation>
     </message>
@@ -2587,12 +2613,12 @@ Qualità grossolana</translation>
         <translation>Griglia; Linee; Triangoli; Tri-esagonale; Cubico; Suddivisione cubica; Ottetto; Quarto cubico; Concentrico; Concentrico 3D; Zig-zag; Croce; Croce 3D</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="28"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="29"/>
         <source>Change settings</source>
         <translation>Modifica impostazioni</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="85"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="86"/>
         <source>Change expert settings</source>
         <translation>Modifica impostazioni esperto</translation>
     </message>
@@ -2602,139 +2628,139 @@ Qualità grossolana</translation>
         <translation>Imposta forma della sezione (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="125"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="123"/>
         <source>Set base diameter (%1)</source>
         <translation>Imposta diametro della base (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="128"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="124"/>
         <source>Set base height (%1)</source>
         <translation>Imposta altezza della base (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="131"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="125"/>
         <source>Set head diameter (%1)</source>
         <translation>Imposta diametro della testa (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="134"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="126"/>
         <source>Set head height (%1)</source>
         <translation>Imposta altezza della testa (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="137"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="127"/>
         <source>Set rod diameter (%1)</source>
         <translation>Imposta diametro delle aste (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="140"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="128"/>
         <source>Set distance between rod (%1)</source>
         <translation>Imposta distanza tra le aste (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="192"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="177"/>
         <source>Change preference settings</source>
         <translation>Modifica preferenze</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="219"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="206"/>
         <source>Delete predefined settings (%1)</source>
         <translation>Elimina impostazioni predefinite (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CMergeCommands.cpp" line="30"/>
+        <location filename="../../src/workspace/CMergeCommands.cpp" line="27"/>
         <source>merge parts</source>
         <translation>unisci parti</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CMergeCommands.cpp" line="114"/>
+        <location filename="../../src/workspace/CMergeCommands.cpp" line="108"/>
         <source>unmerge part</source>
         <translation>separa parte</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CMergeCommands.cpp" line="169"/>
+        <location filename="../../src/workspace/CMergeCommands.cpp" line="163"/>
         <source>split %1</source>
         <translation>dividi %1</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="161"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="152"/>
         <source>rotation</source>
         <translation>rotazione</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="168"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="156"/>
         <source>scaling factor</source>
         <translation>fattore di scala</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="155"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="149"/>
         <source>move of %1 to %2, %3</source>
         <translation>sposta %1 in %2, %3</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="162"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="153"/>
         <source>rotation of %1 by %2 degrees around %3</source>
         <translation>ruota %1 di %2 gradi attorno a %3</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="169"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="157"/>
         <source>scaling of %1 by %2 along %3</source>
         <translation>scala %1 di %2 lungo %3</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="174"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="159"/>
         <source>reset position</source>
         <translation>ripristina posizione</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="175"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="160"/>
         <source>reset rotation</source>
         <translation>ripristina rotazione</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="176"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="161"/>
         <source>reset scaling factor</source>
         <translation>ripristina scala</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="177"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="162"/>
         <source>lay flat</source>
         <translation>appoggia in piano</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="178"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="163"/>
         <source>scale to max</source>
         <translation>scala al massimo</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="276"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="260"/>
         <source>load file %1</source>
         <translation>carica file %1</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="278"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="262"/>
         <source>multiply %1</source>
         <translation>moltiplica %1</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="338"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="320"/>
         <source>delete %1</source>
         <translation>elimina %1</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="340"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="322"/>
         <source>clear platform</source>
         <translation>svuota il piatto</translation>
     </message>
     <message>
+        <location filename="../../src/workspace/CSupportCommands.cpp" line="124"/>
         <location filename="../../src/workspace/CSupportCommands.cpp" line="131"/>
-        <location filename="../../src/workspace/CSupportCommands.cpp" line="138"/>
         <source>add support</source>
         <translation>aggiungi supporto</translation>
     </message>
     <message>
+        <location filename="../../src/workspace/CSupportCommands.cpp" line="156"/>
         <location filename="../../src/workspace/CSupportCommands.cpp" line="163"/>
-        <location filename="../../src/workspace/CSupportCommands.cpp" line="170"/>
         <source>remove support</source>
         <translation>rimuovi supporto</translation>
     </message>
@@ -3468,28 +3494,33 @@ Qualità grossolana</translation>
 <context>
     <name>StlLoader</name>
     <message>
-        <location filename="../../src/model/MeshLoader.cpp" line="84"/>
+        <location filename="../../src/model/MeshLoader.cpp" line="85"/>
         <location filename="../../src/model/StlLoader.h" line="42"/>
         <source>it is not an STL file</source>
         <translation>non è un file STL</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.cpp" line="261"/>
+        <location filename="../../src/model/StlLoader.cpp" line="254"/>
         <source>the file does not exist</source>
         <translation>il file non esiste</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.cpp" line="264"/>
+        <location filename="../../src/model/StlLoader.cpp" line="257"/>
         <source>it is a folder, not a file</source>
         <translation>è una cartella, non un file</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.cpp" line="268"/>
+        <location filename="../../src/model/StlLoader.cpp" line="260"/>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/StlLoader.cpp" line="264"/>
         <source>the file cannot be read</source>
         <translation>il file non può essere letto</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.cpp" line="271"/>
+        <location filename="../../src/model/StlLoader.cpp" line="267"/>
         <source>the file is empty</source>
         <translation>il file è vuoto</translation>
     </message>
@@ -3509,7 +3540,7 @@ Qualità grossolana</translation>
         <translation>ha troppe faccette per essere caricato</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.cpp" line="297"/>
+        <location filename="../../src/model/StlLoader.cpp" line="293"/>
         <source>its size of %1 x %2 x %3 mm is beyond any printable size</source>
         <translation>la sua dimensione di %1 x %2 x %3 mm supera qualsiasi dimensione stampabile</translation>
     </message>
@@ -3873,241 +3904,241 @@ Qualità grossolana</translation>
 <context>
     <name>glWidgetContainer</name>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="147"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="148"/>
         <source>Isometric view</source>
         <translation>Vista isometrica</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="148"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="149"/>
         <source>Front view</source>
         <translation>Vista frontale</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="149"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="150"/>
         <source>Right view</source>
         <translation>Vista da destra</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="150"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="151"/>
         <source>Left view</source>
         <translation>Vista da sinistra</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="151"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="152"/>
         <source>Top view</source>
         <translation>Vista dall&apos;alto</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="152"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="153"/>
         <source>Bottom view</source>
         <translation>Vista dal basso</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="153"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="154"/>
         <source>Behind view</source>
         <translation>Vista posteriore</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="154"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="155"/>
         <source>Zoom +</source>
         <translation>Zoom +</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="155"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="156"/>
         <source>Zoom -</source>
         <translation>Zoom -</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="156"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="157"/>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="172"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="173"/>
         <source>Normal</source>
         <translation>Normale</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="173"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="174"/>
         <source>Overhang</source>
         <translation>Sbalzi</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="174"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="175"/>
         <source>Transparent</source>
         <translation>Trasparente</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="175"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="176"/>
         <source>X-Ray</source>
         <translation>Raggi X</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="176"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="177"/>
         <source>Layers</source>
         <translation>Strati</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="185"/>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="186"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="187"/>
         <source>View mode</source>
         <translation>Modalità di vista</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="198"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="199"/>
         <source>Translation</source>
         <translation>Sposta</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="199"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="200"/>
         <source>Scale</source>
         <translation>Scala</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="200"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="201"/>
         <source>rotation</source>
         <translation>rotazione</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="201"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="202"/>
         <source>90&lt;sup&gt;0&lt;/sup&gt; x</source>
         <translation>90&lt;sup&gt;0&lt;/sup&gt; x</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="203"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="204"/>
         <source>90&lt;sup&gt;0&lt;/sup&gt; z</source>
         <translation>90&lt;sup&gt;0&lt;/sup&gt; z</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="204"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="205"/>
         <source>Multiply</source>
         <translation>Moltiplica</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="205"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="206"/>
         <source>Split</source>
         <translation>Dividi</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="206"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="207"/>
         <source>Support</source>
         <translation>Supporto</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="207"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="208"/>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="207"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="208"/>
         <source>Delete selected model</source>
         <translation>Elimina il modello selezionato</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="208"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="209"/>
         <source>Clear platform</source>
         <translation>Svuota il piatto</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="209"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="210"/>
         <source>Arrange models</source>
         <translation>Disponi modelli</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="209"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="210"/>
         <source>Arrange models on the table</source>
         <translation>Disponi i modelli sul piatto</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="210"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="211"/>
         <source>Merge</source>
         <translation>Unisci</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="211"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="212"/>
         <source>Unmerge</source>
         <translation>Separa</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="213"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="214"/>
         <source>Tools</source>
         <translation>Strumenti</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="228"/>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="231"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="229"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="232"/>
         <source>Settings</source>
         <translation>Impostazioni</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="229"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="230"/>
         <source>Start/End G-Code</source>
         <translation>G-code iniziale/finale</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="235"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="236"/>
         <source>Model</source>
         <translation>Modello</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="236"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="237"/>
         <source>Gcode</source>
         <translation>G-code</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="237"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="238"/>
         <source>Video</source>
         <translation>Video</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="256"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="257"/>
         <source>Filament L</source>
         <translation>Filamento S</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="258"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="259"/>
         <source>Filament R</source>
         <translation>Filamento D</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="142"/>
+        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="157"/>
         <source>Attention</source>
         <translation>Attenzione</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="143"/>
+        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="158"/>
         <source>This operation will remove the supports.
 Do you want to continue?</source>
         <translation>Questa operazione rimuoverà i supporti.
 Continuare?</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="207"/>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="210"/>
         <source>Warning</source>
         <translation>Avviso</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="249"/>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="252"/>
         <source>Rendering layers done.</source>
         <translation>Visualizzazione degli strati completata.</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="250"/>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="253"/>
         <source>Preparing layers for rendering done</source>
         <translation>Preparazione degli strati per la visualizzazione completata</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="233"/>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="236"/>
         <source>The layer view stopped: the layers could not be shown in time.</source>
         <translation>La vista a strati si è interrotta: gli strati non sono stati mostrati in tempo.</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="113"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="119"/>
         <source>Warning!</source>
         <translation>Avviso!</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="139"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="145"/>
         <source>Impossible to print all parts one by one.
 Would you like to software tried to arrange the parts automatically?
 </source>
@@ -4116,7 +4147,7 @@ Il programma deve provare a disporre le parti automaticamente?
 </translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="143"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="149"/>
         <source>Failed to arrange the parts for printing one by one. Some parts will be printed simultaneously.
 
 
@@ -4127,28 +4158,28 @@ Il programma deve provare a disporre le parti automaticamente?
 </translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="238"/>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="251"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="260"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="275"/>
         <source>Slicing...</source>
         <translation>Slicing...</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="250"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="274"/>
         <source>Slicing done.</source>
         <translation>Slicing completato.</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="87"/>
+        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="86"/>
         <source>Preparing overhanging areas...</source>
         <translation>Preparazione delle zone a sbalzo...</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="113"/>
+        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="110"/>
         <source>add support</source>
         <translation>aggiungi supporto</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="120"/>
+        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="117"/>
         <source>Adding support...</source>
         <translation>Aggiunta dei supporti...</translation>
     </message>
@@ -4221,12 +4252,12 @@ border-image: url(:/jog/images/minus_on.png);
 <context>
     <name>korvftp::QFtp</name>
     <message>
-        <location filename="../../src/ftp/QFtp.cpp" line="68"/>
+        <location filename="../../src/ftp/QFtp.cpp" line="66"/>
         <source>Unknown error</source>
         <translation>Errore sconosciuto</translation>
     </message>
     <message>
-        <location filename="../../src/ftp/QFtp.cpp" line="264"/>
+        <location filename="../../src/ftp/QFtp.cpp" line="283"/>
         <source>Line break or NUL in a command argument</source>
         <translation>A capo o NUL nell&apos;argomento di un comando</translation>
     </message>
@@ -4234,13 +4265,13 @@ border-image: url(:/jog/images/minus_on.png);
 <context>
     <name>korvftp::QFtpDTP</name>
     <message>
-        <location filename="../../src/ftp/QFtpDTP.cpp" line="219"/>
-        <location filename="../../src/ftp/QFtpDTP.cpp" line="228"/>
+        <location filename="../../src/ftp/QFtpDTP.cpp" line="217"/>
+        <location filename="../../src/ftp/QFtpDTP.cpp" line="226"/>
         <source>Listing line too long</source>
         <translation>Riga dell&apos;elenco troppo lunga</translation>
     </message>
     <message>
-        <location filename="../../src/ftp/QFtpDTP.cpp" line="241"/>
+        <location filename="../../src/ftp/QFtpDTP.cpp" line="239"/>
         <source>Too many directory entries</source>
         <translation>Troppe voci nella cartella</translation>
     </message>
@@ -4248,7 +4279,7 @@ border-image: url(:/jog/images/minus_on.png);
 <context>
     <name>mesh</name>
     <message>
-        <location filename="../../src/model/mesh.cpp" line="122"/>
+        <location filename="../../src/model/mesh.cpp" line="101"/>
         <source>Could not allocate memory for part.</source>
         <translation>Memoria insufficiente per la parte.</translation>
     </message>
@@ -4636,27 +4667,27 @@ border-image: url(:/jog/images/minus_on.png);
         <translation>Lingua di sistema</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="342"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="341"/>
         <source>Information</source>
         <translation>Informazione</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="343"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="342"/>
         <source>The debugging mode will be activated after the restart. All debugging information will be saved to a file.</source>
         <translation>La modalità debug sarà attivata al riavvio. Tutte le informazioni di debug saranno salvate in un file.</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="345"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="344"/>
         <source>The debugging mode will be disabled after the restart.</source>
         <translation>La modalità debug sarà disattivata al riavvio.</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="422"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="421"/>
         <source>%1, %2: %3 instead of %4</source>
         <translation>%1, %2: %3 invece di %4</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="428"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="427"/>
         <source>To fit the print area of %1 x %2 x %3 mm:</source>
         <translation>Per rientrare nell&apos;area di stampa di %1 x %2 x %3 mm:</translation>
     </message>
@@ -4718,18 +4749,18 @@ color:rgba(0,122,190,128);
 <context>
     <name>profileLoader</name>
     <message>
-        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="158"/>
+        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="156"/>
         <source>Not a printer key file.</source>
         <translation>Non è un file di chiavi della stampante.</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="165"/>
-        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="180"/>
+        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="163"/>
+        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="178"/>
         <source>No random key could be made.</source>
         <translation>Non è stato possibile generare una chiave casuale.</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="172"/>
+        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="170"/>
         <source>A printer key cannot be used.</source>
         <translation>Una chiave della stampante non è utilizzabile.</translation>
     </message>
@@ -4785,7 +4816,7 @@ color:rgba(0,122,190,128);
         <translation>Ruota attorno a Z</translation>
     </message>
     <message>
-        <location filename="../../src/popups/rotateModelForm.cpp" line="12"/>
+        <location filename="../../src/popups/rotateModelForm.cpp" line="11"/>
         <source>Rotation</source>
         <translation>Rotazione</translation>
     </message>
@@ -4793,7 +4824,7 @@ color:rgba(0,122,190,128);
 <context>
     <name>scaleModelForm</name>
     <message>
-        <location filename="../../src/popups/scaleModelForm.cpp" line="13"/>
+        <location filename="../../src/popups/scaleModelForm.cpp" line="21"/>
         <source>Scale</source>
         <translation>Scala</translation>
     </message>
@@ -4801,12 +4832,12 @@ color:rgba(0,122,190,128);
 <context>
     <name>scene</name>
     <message>
-        <location filename="../../src/model/scene.cpp" line="450"/>
+        <location filename="../../src/model/scene.cpp" line="512"/>
         <source>(%1 parts)</source>
         <translation>(%1 parti)</translation>
     </message>
     <message>
-        <location filename="../../src/model/scene.cpp" line="453"/>
+        <location filename="../../src/model/scene.cpp" line="515"/>
         <source>undefined</source>
         <translation>non definito</translation>
     </message>
@@ -4947,7 +4978,7 @@ border-image: url(:/jog/images/minus_on.png);
 <context>
     <name>startEndGCodeForm</name>
     <message>
-        <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="58"/>
+        <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="60"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -4955,7 +4986,7 @@ border-image: url(:/jog/images/minus_on.png);
 <context>
     <name>translateModelForm</name>
     <message>
-        <location filename="../../src/popups/translateModelForm.cpp" line="14"/>
+        <location filename="../../src/popups/translateModelForm.cpp" line="13"/>
         <source>Translation</source>
         <translation>Sposta</translation>
     </message>

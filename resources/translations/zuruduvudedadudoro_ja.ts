@@ -4,19 +4,19 @@
 <context>
     <name>CBuildLevelBar</name>
     <message>
-        <location filename="../../src/dashboard/CBuildLevelBar.cpp" line="133"/>
+        <location filename="../../src/dashboard/CBuildLevelBar.cpp" line="134"/>
         <source>STOP
 HEATING</source>
         <translation>加熱
 停止</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CBuildLevelBar.cpp" line="133"/>
+        <location filename="../../src/dashboard/CBuildLevelBar.cpp" line="134"/>
         <source>CHECKING...</source>
         <translation>確認中...</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CBuildLevelBar.cpp" line="133"/>
+        <location filename="../../src/dashboard/CBuildLevelBar.cpp" line="134"/>
         <source>CHECK</source>
         <translation>確認</translation>
     </message>
@@ -113,12 +113,12 @@ HEATING</source>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="278"/>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="528"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="525"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="278"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="279"/>
         <source>Unable to connect to the machine.
 %1</source>
         <translation>マシンに接続できません。
@@ -135,33 +135,33 @@ HEATING</source>
         <translation>Web サーバーからパラメーターを取得できません</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="438"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="441"/>
         <source>Connecting to the database...</source>
         <translation>データベースに接続中...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="467"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="469"/>
         <source>No database server</source>
         <translation>データベースサーバーがありません</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="468"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="470"/>
         <source>Unable to connect to the database</source>
         <translation>データベースに接続できません</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="472"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="474"/>
         <source>Retrieve parameters from the database...</source>
         <translation>データベースからパラメーターを取得中...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="479"/>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="492"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="481"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="494"/>
         <source>Unable to retrieve parameters from the database</source>
         <translation>データベースからパラメーターを取得できません</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="515"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="517"/>
         <source>Unable to retrieve parameters from the database
 UID or pwd aren&apos;t correct:
 - Check the UID: You can find it, on the label on the back of the machine
@@ -172,19 +172,19 @@ UID またはパスワードが正しくありません:
 - 既定のパスワードはマシンの UID です。マシンの「設定-パラメーター」でも確認できます</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="520"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="521"/>
         <source>Unable to retrieve parameters from the database (%1).</source>
         <translation>データベースからパラメーターを取得できません (%1)。</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="523"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="522"/>
         <source>Unable to connect to the database. (%1).
 %2</source>
         <translation>データベースに接続できません。(%1)。
 %2</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="526"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="523"/>
         <source>Unable to retrieve parameters from db (unknown error)</source>
         <translation>データベースからパラメーターを取得できません (不明なエラー)</translation>
     </message>
@@ -194,8 +194,8 @@ UID またはパスワードが正しくありません:
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="62"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="87"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="248"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="249"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="251"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="252"/>
         <source>Extruder</source>
         <translation>エクストルーダー</translation>
     </message>
@@ -212,117 +212,117 @@ UID またはパスワードが正しくありません:
         <translation>ヒートベッド</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="244"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="245"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="247"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="248"/>
         <source>Extruder left</source>
         <translation>左エクストルーダー</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="275"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="278"/>
         <source>CONTROL</source>
         <translation>コントロール</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="280"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="283"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="341"/>
         <source>SETTINGS</source>
         <translation>設定</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="298"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="301"/>
         <source>BLINCK LED</source>
         <translation>LED 点滅</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="304"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="307"/>
         <source>PRE-HEAT</source>
         <translation>予熱</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="309"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="312"/>
         <source>PARAMETERS</source>
         <translation>パラメーター</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="317"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="325"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="344"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="320"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="328"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="342"/>
         <source>SELECT FILE</source>
         <translation>ファイル選択</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="337"/>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="257"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="338"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="264"/>
         <source>DASHBOARD</source>
         <translation>ダッシュボード</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="347"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="343"/>
         <source>JOG MODE</source>
         <translation>ジョグ</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="118"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="124"/>
         <source>TIME REMAINS TO START PRINTING</source>
         <translation>印刷開始までの時間</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="213"/>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="118"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="214"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="124"/>
         <source>TIME REMAINS</source>
         <translation>残り時間</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="301"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="309"/>
         <source>Information</source>
         <translation>情報</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="307"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="315"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="313"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="321"/>
         <source>The machine is turned off.</source>
         <translation>マシンの電源を切りました。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="314"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="322"/>
         <source>Failed to turn off the machine!</source>
         <translation>マシンの電源を切れませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="320"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="328"/>
         <source>The machine is rebooted.
 You will be able to reconnect after about 2-3 minutes.</source>
         <translation>マシンを再起動しています。
 約 2-3 分後に再接続できます。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="321"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="329"/>
         <source>Failed to reboot the machine!</source>
         <translation>マシンを再起動できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="327"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="335"/>
         <source>The main board of the machine is reset.
 You will be able to reconnect after about 2-3 minutes.</source>
         <translation>マシンのメインボードをリセットしています。
 約 2-3 分後に再接続できます。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="329"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="337"/>
         <source>Failed to reset the main board of the machine!</source>
         <translation>マシンのメインボードをリセットできませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="335"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="343"/>
         <source>The video camera has been successfully reset.</source>
         <translation>ビデオカメラをリセットしました。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="335"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="343"/>
         <source>Failed to reset the video camera.</source>
         <translation>ビデオカメラをリセットできませんでした。</translation>
     </message>
@@ -340,27 +340,27 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <translation>暗号化 &amp;&amp; 保存(&amp;S)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="110"/>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="107"/>
         <source>Save encrypted g-code file</source>
         <translation>暗号化 G-code ファイルを保存</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="110"/>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="107"/>
         <source>*.ecode</source>
         <translation>*.ecode</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="120"/>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="117"/>
         <source>Open key file</source>
         <translation>鍵ファイルを開く</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="121"/>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="118"/>
         <source>*.pkey</source>
         <translation>*.pkey</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="146"/>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="143"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
@@ -368,92 +368,92 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CExpertSettingsForm</name>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="300"/>
         <source>Filament</source>
         <translation>フィラメント</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="300"/>
         <source>Quality</source>
         <translation>品質</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="300"/>
         <source>Retraction</source>
         <translation>リトラクション</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="300"/>
         <source>Skirt</source>
         <translation>スカート</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="300"/>
         <source>Brim</source>
         <translation>ブリム</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="300"/>
         <source>Raft</source>
         <translation>ラフト</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="301"/>
         <source>Infill</source>
         <translation>インフィル</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="301"/>
         <source>Support</source>
         <translation>サポート</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="301"/>
         <source>Fix Horrible</source>
         <translation>メッシュ修復</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="301"/>
         <source>Black Magick</source>
         <translation>特殊モード</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="301"/>
         <source>Coasting</source>
         <translation>コースティング</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="308"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="302"/>
         <source>Adaptive Layers</source>
         <translation>アダプティブレイヤー</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="310"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="304"/>
         <source>Dual Extrusion</source>
         <translation>デュアル押出</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="336"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="330"/>
         <source>L</source>
         <translation>左</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="336"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="330"/>
         <source>R</source>
         <translation>右</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="337"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="331"/>
         <source>Diameter %1 (mm)</source>
         <translation>直径 %1 (mm)</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="338"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="332"/>
         <source>Standbye Temperature %1 (°C)</source>
         <translation>待機温度 %1 (°C)</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="339"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="333"/>
         <source>Flow %1 (%)</source>
         <translation>フロー %1 (%)</translation>
     </message>
@@ -486,17 +486,17 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <translation>FTP サーバーに接続できません。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CFtpControl.cpp" line="199"/>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="197"/>
         <source>&lt;empty&gt;</source>
         <translation>&lt;空&gt;</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CFtpControl.cpp" line="361"/>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="358"/>
         <source>The printer refused the password.</source>
         <translation>プリンターがパスワードを拒否しました。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CFtpControl.cpp" line="377"/>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="374"/>
         <source>Korvalinder</source>
         <translation>Korvalinder</translation>
     </message>
@@ -504,12 +504,12 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CGCode</name>
     <message>
-        <location filename="../../src/view/CGCode.cpp" line="461"/>
+        <location filename="../../src/view/CGCode.cpp" line="460"/>
         <source>Preparing layers for rendering...</source>
         <translation>表示用にレイヤーを準備中...</translation>
     </message>
     <message>
-        <location filename="../../src/view/CGCode.cpp" line="538"/>
+        <location filename="../../src/view/CGCode.cpp" line="536"/>
         <source>Rendering layers...</source>
         <translation>レイヤーを描画中...</translation>
     </message>
@@ -517,23 +517,23 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CHttpsWebservice</name>
     <message>
-        <location filename="../../src/printer/CHttpsWebservice.cpp" line="67"/>
+        <location filename="../../src/printer/CHttpsWebservice.cpp" line="68"/>
         <source>Refused address</source>
         <translation>拒否されたアドレス</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CHttpsWebservice.cpp" line="120"/>
-        <location filename="../../src/printer/CHttpsWebservice.cpp" line="138"/>
+        <location filename="../../src/printer/CHttpsWebservice.cpp" line="122"/>
+        <location filename="../../src/printer/CHttpsWebservice.cpp" line="140"/>
         <source>The reply is too large</source>
         <translation>応答が大きすぎます</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CHttpsWebservice.cpp" line="127"/>
+        <location filename="../../src/printer/CHttpsWebservice.cpp" line="129"/>
         <source>Too many redirects</source>
         <translation>リダイレクトが多すぎます</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CHttpsWebservice.cpp" line="130"/>
+        <location filename="../../src/printer/CHttpsWebservice.cpp" line="132"/>
         <source>Redirect to a non-HTTPS address refused</source>
         <translation>HTTPS 以外のアドレスへのリダイレクトを拒否しました</translation>
     </message>
@@ -541,8 +541,8 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CJogBar</name>
     <message>
-        <location filename="../../src/dashboard/CJogBar.cpp" line="22"/>
-        <location filename="../../src/dashboard/CJogBar.cpp" line="51"/>
+        <location filename="../../src/dashboard/CJogBar.cpp" line="23"/>
+        <location filename="../../src/dashboard/CJogBar.cpp" line="52"/>
         <source>%1 mm</source>
         <translation>%1 mm</translation>
     </message>
@@ -550,7 +550,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CLanScaning</name>
     <message>
-        <location filename="../../src/printer/CLanScaning.cpp" line="141"/>
+        <location filename="../../src/printer/CLanScaning.cpp" line="144"/>
         <source>Scaning... (%1)</source>
         <translation>スキャン中... (%1)</translation>
     </message>
@@ -558,7 +558,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CLayerBase</name>
     <message>
-        <location filename="../../src/view/CLayerBase.cpp" line="74"/>
+        <location filename="../../src/view/CLayerBase.cpp" line="68"/>
         <source>Could not allocate memory to draw the parts in this mode.</source>
         <translation>このモードでパーツを描画するためのメモリーを確保できません。</translation>
     </message>
@@ -566,17 +566,17 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CMjpegWebForm</name>
     <message>
-        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="277"/>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="280"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="169"/>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="173"/>
         <source>The camera stream at %1 stopped.</source>
         <translation>%1 のカメラのストリームが停止しました。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="269"/>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="272"/>
         <source>The camera at %1 could not be loaded.</source>
         <translation>%1 のカメラを読み込めませんでした。</translation>
     </message>
@@ -607,7 +607,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <translation>切断</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CNetCommandSender.cpp" line="69"/>
+        <location filename="../../src/printer/CNetCommandSender.cpp" line="65"/>
         <source>Message too long</source>
         <translation>メッセージが長すぎます</translation>
     </message>
@@ -615,8 +615,8 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CNetSendFileForm</name>
     <message>
-        <location filename="../../src/printer/CNetSendFileForm.cpp" line="17"/>
-        <location filename="../../src/printer/CNetSendFileForm.cpp" line="29"/>
+        <location filename="../../src/printer/CNetSendFileForm.cpp" line="18"/>
+        <location filename="../../src/printer/CNetSendFileForm.cpp" line="30"/>
         <source>Invalid printer address: %1</source>
         <translation>無効なプリンターアドレス: %1</translation>
     </message>
@@ -624,18 +624,23 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CPrintableObject</name>
     <message>
-        <location filename="../../src/model/CPrintableObject.cpp" line="900"/>
-        <location filename="../../src/model/CPrintableObject.cpp" line="913"/>
+        <location filename="../../src/model/CPrintableObject.cpp" line="931"/>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/CPrintableObject.cpp" line="956"/>
+        <location filename="../../src/model/CPrintableObject.cpp" line="969"/>
         <source>it is damaged</source>
         <translation>ファイルが破損しています</translation>
     </message>
     <message>
-        <location filename="../../src/model/CPrintableObject.cpp" line="916"/>
+        <location filename="../../src/model/CPrintableObject.cpp" line="972"/>
         <source>the value %1 of %2 of rod %3 is outside its limits</source>
         <translation>ロッド %3 の %2 の値 %1 が範囲外です</translation>
     </message>
     <message>
-        <location filename="../../src/model/CPrintableObject.cpp" line="802"/>
+        <location filename="../../src/model/CPrintableObject.cpp" line="803"/>
         <source>the value %1 of %2 of rod %3 lies more than %4 mm outside the object (%5 to %6 mm)</source>
         <translation>ロッド %3 の %2 の値 %1 がオブジェクト (%5 ～ %6 mm) から %4 mm 以上外れています</translation>
     </message>
@@ -643,34 +648,34 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CPrinterController</name>
     <message>
-        <location filename="../../src/printer/CPrinterController.cpp" line="51"/>
-        <location filename="../../src/printer/CPrinterController.cpp" line="68"/>
-        <location filename="../../src/printer/CPrinterController.cpp" line="143"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="59"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="76"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="155"/>
         <source>Disconnected</source>
         <translation>切断</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CPrinterController.cpp" line="75"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="83"/>
         <source>Disconnected: Failed to autodetect serial port</source>
         <translation>切断: シリアルポートを自動検出できません</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CPrinterController.cpp" line="82"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="90"/>
         <source>Connected to: %1</source>
         <translation>接続先: %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CPrinterController.cpp" line="95"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="103"/>
         <source>Connected</source>
         <translation>接続済み</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CPrinterController.cpp" line="101"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="109"/>
         <source>Disconnected: %1</source>
         <translation>切断: %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CPrinterController.cpp" line="143"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="155"/>
         <source>Connection lost: %1</source>
         <translation>接続が失われました: %1</translation>
     </message>
@@ -739,42 +744,42 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CRpcController</name>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="33"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="20"/>
         <source>no answer from the printer</source>
         <translation>プリンターから応答がありません</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="35"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="21"/>
         <source>the printer closed the connection</source>
         <translation>プリンターが接続を閉じました</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="37"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="22"/>
         <source>the serial port is gone</source>
         <translation>シリアルポートがなくなりました</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="41"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="25"/>
         <source>reason unknown</source>
         <translation>原因不明</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="114"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="97"/>
         <source>The printer is heating</source>
         <translation>プリンターが加熱中です</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="163"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="147"/>
         <source>Disconnected</source>
         <translation>切断</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="216"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="199"/>
         <source>No answer from the printer</source>
         <translation>プリンターから応答がありません</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="517"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="551"/>
         <source>Refused by the printer</source>
         <translation>プリンターに拒否されました</translation>
     </message>
@@ -782,17 +787,17 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CScaningLanForm</name>
     <message>
-        <location filename="../../src/printer/CScaningLanForm.cpp" line="59"/>
+        <location filename="../../src/printer/CScaningLanForm.cpp" line="58"/>
         <source>Scan</source>
         <translation>スキャン</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CScaningLanForm.cpp" line="65"/>
+        <location filename="../../src/printer/CScaningLanForm.cpp" line="64"/>
         <source>Rescan</source>
         <translation>再スキャン</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CScaningLanForm.cpp" line="86"/>
+        <location filename="../../src/printer/CScaningLanForm.cpp" line="85"/>
         <source>Scaning...</source>
         <translation>スキャン中...</translation>
     </message>
@@ -800,48 +805,48 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CSendFileForm</name>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="61"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="62"/>
         <source> b/s</source>
         <translation> b/s</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="61"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="62"/>
         <source> Kb/s</source>
         <translation> Kb/s</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="61"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="62"/>
         <source> Mb/s</source>
         <translation> Mb/s</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="93"/>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="173"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="94"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="182"/>
         <source>Send &lt;b&gt;%1&lt;/b&gt; file</source>
         <translation>ファイル &lt;b&gt;%1&lt;/b&gt; を送信</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="176"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="188"/>
         <source>Canceled.</source>
         <translation>キャンセルしました。</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="181"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="193"/>
         <source>Done.</source>
         <translation>完了。</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="237"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="245"/>
         <source>...closing...</source>
         <translation>...終了中...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="158"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="163"/>
         <source>The printer is disconnected.</source>
         <translation>プリンターとの接続が切れました。</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="179"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="191"/>
         <source>Sent &lt;b&gt;%1&lt;/b&gt; file</source>
         <translation>ファイル &lt;b&gt;%1&lt;/b&gt; を送信しました</translation>
     </message>
@@ -849,20 +854,22 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CSendFileMainForm</name>
     <message>
-        <location filename="../../src/printer/CSendFileMainForm.cpp" line="39"/>
+        <location filename="../../src/printer/CSendFileMainForm.cpp" line="41"/>
         <source>Firmware File:</source>
         <translation>ファームウェアファイル:</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileMainForm.cpp" line="43"/>
+        <location filename="../../src/printer/CSendFileMainForm.cpp" line="45"/>
         <source>G-Code File:</source>
         <translation>G-code ファイル:</translation>
     </message>
     <message>
+        <location filename="../../src/printer/CSendFileMainForm.cpp" line="99"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
+        <location filename="../../src/printer/CSendFileMainForm.cpp" line="100"/>
         <source>The file %1 was not found: nothing was sent.</source>
         <translation>ファイル %1 が見つかりません: 何も送信されませんでした。</translation>
     </message>
@@ -870,13 +877,13 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CSendThread</name>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="500"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="497"/>
         <source>Sending &lt;b&gt;%1&lt;/b&gt; file...</source>
         <translation>ファイル &lt;b&gt;%1&lt;/b&gt; を送信中...</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="408"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="540"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="537"/>
         <source>Error reading %1</source>
         <translation>%1 の読み込みエラー</translation>
     </message>
@@ -884,12 +891,12 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CSettingsDualForm</name>
     <message>
-        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="36"/>
+        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="37"/>
         <source>Fan speed L: </source>
         <translation>ファン 左: </translation>
     </message>
     <message>
-        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="36"/>
+        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="37"/>
         <source>Fan speed R: </source>
         <translation>ファン 右: </translation>
     </message>
@@ -897,32 +904,32 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CSettingsPopup</name>
     <message>
-        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="63"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="58"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
     <message>
-        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="76"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="70"/>
         <source>Custom settings</source>
         <translation>カスタム設定</translation>
     </message>
     <message>
-        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="78"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="71"/>
         <source>Direct</source>
         <translation>ダイレクト</translation>
     </message>
     <message>
-        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="80"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="72"/>
         <source>Printing sheet</source>
         <translation>印刷シート</translation>
     </message>
     <message>
-        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="82"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="73"/>
         <source>Normal settings</source>
         <translation>標準設定</translation>
     </message>
     <message>
-        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="84"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="74"/>
         <source>Advanced settings</source>
         <translation>詳細設定</translation>
     </message>
@@ -930,183 +937,192 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CSlicer</name>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="376"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="425"/>
         <source>Slicing failed: no model is on an extruder in use</source>
         <translation>スライス失敗: 使用中のエクストルーダーにモデルがありません</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="271"/>
-        <location filename="../../src/slicing/CSlicer.cpp" line="308"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="287"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="328"/>
         <source>Slicing failed: the slicing engine could not be started</source>
         <translation>スライス失敗: スライスエンジンを起動できません</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="292"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="311"/>
         <source>Printing time: %1	%2 
 Filament Info: %3</source>
         <translation>印刷時間: %1	%2 
 フィラメント: %3</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="316"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="347"/>
         <source>Slicing failed: the slicing engine ended with code %1</source>
         <translation>スライス失敗: スライスエンジンがコード %1 で終了しました</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="244"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="264"/>
         <source>%1 (%2 x %3 x %4 mm)</source>
         <translation>%1 (%2 x %3 x %4 mm)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="266"/>
         <source>%1 is too thin to print: it is lower than the first layer (%2 mm)</source>
         <translation>モデル %1 は薄すぎて印刷できません: 最初のレイヤー (%2 mm) より低いです</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="272"/>
         <source>the slicing engine found nothing to print in %1</source>
         <translation>スライスエンジンはモデル %1 に印刷するものを見つけられませんでした</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="320"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="351"/>
         <source>Slicing failed: the slicing engine wrote no G-code</source>
         <translation>スライス失敗: スライスエンジンが G-code を出力しませんでした</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="252"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="268"/>
         <source>Slicing failed: the slicing engine made no progress</source>
         <translation>スライス失敗: スライスエンジンの処理が進みませんでした</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="86"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="90"/>
         <source>The slicing engine did not answer at start-up: slicing may fail.</source>
         <translation>スライスエンジンが起動時に応答しませんでした: スライスに失敗する可能性があります。</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="304"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="207"/>
+        <source>Slicing failed: the slicing engine&apos;s machine definitions cannot be unpacked into any folder (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="324"/>
         <source>Slicing failed: the slicing engine stopped unexpectedly: %1</source>
         <translation>スライス失敗: スライスエンジンが予期せず停止しました: %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="312"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="338"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="342"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="273"/>
         <source>Slicing failed: %1</source>
         <translation>スライス失敗: %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="329"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="360"/>
         <source>Done (100)</source>
         <translation>完了 (100)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="333"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="363"/>
         <source>Done (Total time elapsed %1)</source>
         <translation>完了 (合計時間 %1)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="343"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="373"/>
         <source>signal %1</source>
         <translation>シグナル %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="344"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="374"/>
         <source>signal SIG%1 (%2)</source>
         <translation>シグナル SIG%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="355"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="333"/>
         <source>the G-code is incomplete</source>
         <translation>G-code が不完全です</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="373"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="419"/>
         <source>Slicing failed: %1 (%2 x %3 x %4 mm) does not fit the build volume (%5 x %6 x %7 mm)</source>
         <translation>スライス失敗: %1 (%2 x %3 x %4 mm) が造形範囲 (%5 x %6 x %7 mm) に収まりません</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="408"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="479"/>
         <source>%1 min</source>
         <translation>%1 分</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="410"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="481"/>
         <source>%1 hr %2 min</source>
         <translation>%1 時間 %2 分</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="430"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="501"/>
         <source>Cost: %1 €</source>
         <translation>コスト: %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="434"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="505"/>
         <source>Cost %1 €</source>
         <translation>コスト %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="440"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="512"/>
         <source>%1 m %2 g</source>
         <translation>%1 m %2 g</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="444"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="514"/>
         <source> %1 m %2 g</source>
         <translation> %1 m %2 g</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="194"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="207"/>
         <source>Loading...</source>
         <translation>読み込み中...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="196"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="209"/>
         <source>Starting slice...</source>
         <translation>スライスを開始...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="198"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="211"/>
         <source>Slicing model...</source>
         <translation>モデルをスライス中...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="200"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="213"/>
         <source>Starting layerparts...</source>
         <translation>レイヤーパーツを作成中...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="202"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="215"/>
         <source>Starting inset+skin...</source>
         <translation>壁とスキンを作成中...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="204"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="217"/>
         <source>Starting support...</source>
         <translation>サポートを作成中...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="206"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="219"/>
         <source>Starting export...</source>
         <translation>エクスポートを開始...</translation>
     </message>
     <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="212"/>
         <source>Slicing failed: the slicing engine cannot print objects one by one with more than one extruder; print them all at once, or all with one extruder</source>
         <translation>スライス失敗: スライスエンジンは複数のエクストルーダーでオブジェクトを 1 つずつ印刷できません。すべてを同時に印刷するか、すべてを 1 つのエクストルーダーで印刷してください</translation>
     </message>
     <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="343"/>
         <source>the slicing engine could not be started</source>
         <translation>スライスエンジンを起動できません</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="413"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="424"/>
         <source>Slicing failed: no model is on the plate (off the plate: %1)</source>
         <translation>スライス失敗: ビルドプレート上にモデルがありません (ビルドプレート外: %1)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="433"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="442"/>
         <source>Slicing failed: rod %1 of %2 (at %3, %4 mm, %5 mm high) stands outside the build volume (%6 x %7 x %8 mm)</source>
         <translation>スライス失敗: %2 のロッド %1 (位置 %3, %4 mm、高さ %5 mm) が造形範囲 (%6 x %7 x %8 mm) の外にあります</translation>
     </message>
@@ -1131,17 +1147,17 @@ Filament Info: %3</source>
 <context>
     <name>CSplitThread</name>
     <message>
-        <location filename="../../src/model/CSplitThread.cpp" line="45"/>
+        <location filename="../../src/model/CSplitThread.cpp" line="62"/>
         <source>Splitting model into parts (step 1)</source>
         <translation>モデルをパーツに分割中 (ステップ 1)</translation>
     </message>
     <message>
-        <location filename="../../src/model/CSplitThread.cpp" line="63"/>
+        <location filename="../../src/model/CSplitThread.cpp" line="80"/>
         <source>Splitting model into parts (step 2)</source>
         <translation>モデルをパーツに分割中 (ステップ 2)</translation>
     </message>
     <message>
-        <location filename="../../src/model/CSplitThread.cpp" line="115"/>
+        <location filename="../../src/model/CSplitThread.cpp" line="132"/>
         <source>The split of the model into parts have been done
 %1 parts have been found.</source>
         <translation>モデルをパーツに分割しました。
@@ -1156,12 +1172,12 @@ Filament Info: %3</source>
         <translation>開始/終了 G-code</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="68"/>
+        <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="70"/>
         <source>Start G-code</source>
         <translation>開始 G-code</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="71"/>
+        <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="73"/>
         <source>End G-code</source>
         <translation>終了 G-code</translation>
     </message>
@@ -1187,29 +1203,29 @@ Filament Info: %3</source>
 <context>
     <name>CUsbCommandSender</name>
     <message>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="127"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="134"/>
         <source>Waiting respose</source>
         <translation>応答待ち</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="153"/>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="162"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="161"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="170"/>
         <source>Wrong response</source>
         <translation>不正な応答</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="155"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="163"/>
         <source>Wrong command</source>
         <translation>不正なコマンド</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="157"/>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="166"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="165"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="174"/>
         <source>Unable parse respond</source>
         <translation>応答を解析できません</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="131"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="138"/>
         <source>Disconnected</source>
         <translation>切断</translation>
     </message>
@@ -1217,45 +1233,45 @@ Filament Info: %3</source>
 <context>
     <name>CUsbSendThread</name>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="183"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="407"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="184"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="409"/>
         <source>Failed to connect.</source>
         <translation>接続に失敗しました。</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="543"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="545"/>
         <source>The printer stopped taking data: %1 was not sent.</source>
         <translation>プリンターがデータを受け付けなくなりました: %1 は送信されませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="549"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="551"/>
         <source>The printer did not answer in time: %1 was not sent.</source>
         <translation>プリンターが時間内に応答しませんでした: %1 は送信されませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="555"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="557"/>
         <source>Invalid file name: %1</source>
         <translation>無効なファイル名: %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="563"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="609"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="618"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="565"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="611"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="620"/>
         <source>Error reading %1</source>
         <translation>%1 の読み込みエラー</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="537"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="539"/>
         <source>The port %1 is gone.</source>
         <translation>ポート %1 が見つかりません。</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="653"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="656"/>
         <source>The printer refused the file %1: a line was rejected %2 times.</source>
         <translation>プリンターがファイル %1 を拒否しました: 1 行が %2 回拒否されました。</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="653"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="554"/>
         <source>The printer refused the file %1.</source>
         <translation>プリンターがファイル %1 を拒否しました。</translation>
     </message>
@@ -1705,17 +1721,17 @@ Filament Info: %3</source>
         <translation>このアプリの実行に必要な OpenGL 関数を読み込めませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/view/GLWidgetEdits.cpp" line="487"/>
+        <location filename="../../src/view/GLWidgetEdits.cpp" line="480"/>
         <source>Splitting the model into parts...</source>
         <translation>モデルをパーツに分割中...</translation>
     </message>
     <message>
-        <location filename="../../src/view/GLWidgetEdits.cpp" line="489"/>
+        <location filename="../../src/view/GLWidgetEdits.cpp" line="482"/>
         <source>Please Wait</source>
         <translation>お待ちください</translation>
     </message>
     <message>
-        <location filename="../../src/view/GLWidgetFrame.cpp" line="563"/>
+        <location filename="../../src/view/GLWidgetFrame.cpp" line="574"/>
         <source>Loading toolpath for visualization...</source>
         <translation>表示用にツールパスを読み込み中...</translation>
     </message>
@@ -1723,51 +1739,51 @@ Filament Info: %3</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="140"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="147"/>
         <source>&amp;Undo</source>
         <translation>元に戻す(&amp;U)</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="142"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="149"/>
         <source>&amp;Redo</source>
         <translation>やり直し(&amp;R)</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="165"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="172"/>
         <source>&lt;&lt; Dashboard machine</source>
         <translation>&lt;&lt; マシンのダッシュボード</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="260"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="271"/>
         <source>Not on the plate, left out of the slice: %1</source>
         <translation>ビルドプレート外のためスライスから除外: %1</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="277"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="287"/>
         <source>CONTROL</source>
         <translation>コントロール</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="292"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="302"/>
         <source>CAMERA</source>
         <translation>カメラ</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="41"/>
+        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="51"/>
         <source>Failed to open %1
 %2</source>
         <translation>%1 を開けませんでした
 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="31"/>
+        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="32"/>
         <source>Error writing to %1
 %2</source>
         <translation>%1 への書き込みエラー
 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="47"/>
+        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="57"/>
         <source>Error reading %1</source>
         <translation>%1 の読み込みエラー</translation>
     </message>
@@ -2038,30 +2054,30 @@ Filament Info: %3</source>
         <translation>モデルを暗号化...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="205"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="204"/>
         <source>&amp;%1 %2</source>
         <translation>&amp;%1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="313"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="297"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="314"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="320"/>
         <source>Attention</source>
         <translation>注意</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="314"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="315"/>
         <source>This operation will clear the platform.
 Do you want to continue?</source>
         <translation>この操作でビルドプレートがクリアされます。
 続行しますか?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="331"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="332"/>
         <source>Profile reset</source>
         <translation>プロファイルのリセット</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="332"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="333"/>
         <source>This will reset all profile settings to defaults.
 Unless you have saved your current profile, all settings will be lost!
 Do you really want to reset?</source>
@@ -2070,17 +2086,17 @@ Do you really want to reset?</source>
 本当にリセットしますか?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="371"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="374"/>
         <source>About</source>
         <translation>バージョン情報</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="372"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="375"/>
         <source>Korvalinder Zozevod Version %1 %2</source>
         <translation>Korvalinder Zozevod バージョン %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="372"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="375"/>
         <source>(portable)</source>
         <translation>(ポータブル)</translation>
     </message>
@@ -2125,228 +2141,240 @@ Do you really want to reset?</source>
         <translation>暗号化 G-code を保存中...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="119"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="120"/>
         <source>G-Code was encrypted and saved.</source>
         <translation>G-code を暗号化して保存しました。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="119"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="120"/>
         <source>Failed to encrypt G-Code.</source>
         <translation>G-code を暗号化できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="27"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="29"/>
         <source>Open a file</source>
         <translation>ファイルを開く</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="57"/>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="246"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="88"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="296"/>
         <source>Password</source>
         <translation>パスワード</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="57"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="89"/>
         <source>The stl file is encrypted,
 please enter the password:</source>
         <translation>STL ファイルは暗号化されています。
 パスワードを入力してください:</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="334"/>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="349"/>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="64"/>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="251"/>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="54"/>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="78"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="158"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="239"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="542"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="344"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="359"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="108"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="301"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="64"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="89"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="159"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="240"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="378"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="616"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="64"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="108"/>
         <source>Unable open STL file.</source>
         <translation>STL ファイルを開けません。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="77"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="61"/>
         <source>Loading model...</source>
         <translation>モデルを読み込み中...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="113"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="155"/>
         <source>Failed to load model %1: %2.</source>
         <translation>モデル %1 を読み込めませんでした: %2。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="140"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="456"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="189"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="511"/>
         <source>Model was loaded.</source>
         <translation>モデルを読み込みました。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="148"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="252"/>
         <source>Save a file</source>
         <translation>ファイルを保存</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="255"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="292"/>
         <source>Save encrypted model file</source>
         <translation>暗号化モデルファイルを保存</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="188"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="237"/>
         <source>Model: %1 saved</source>
         <translation>モデル: %1 を保存しました</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="189"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="238"/>
         <source>Model was saved.</source>
         <translation>モデルを保存しました。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="194"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="243"/>
         <source>Failed to save model.</source>
         <translation>モデルを保存できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="246"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="296"/>
         <source>Enter the password:</source>
         <translation>パスワードを入力:</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="251"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="301"/>
         <source>The password must have at least 6 characters.</source>
         <translation>パスワードは 6 文字以上必要です。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="47"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="56"/>
         <source>Import profile</source>
         <translation>プロファイルをインポート</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="54"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="65"/>
         <source>Unable to import the profile file.</source>
         <translation>プロファイルファイルをインポートできません。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="39"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="40"/>
         <source>The value %1 of %2 is outside its limits.</source>
         <translation>%2 の値 %1 は許容範囲外です。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="60"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="467"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="48"/>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 は通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="71"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="522"/>
         <source>Profile: %1 loaded</source>
         <translation>プロファイル: %1 を読み込みました</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="61"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="72"/>
         <source>Profile was loaded.</source>
         <translation>プロファイルを読み込みました。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="71"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="82"/>
         <source>Export current profile</source>
         <translation>現在のプロファイルをエクスポート</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="78"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="89"/>
         <source>Unable to export the profile file.</source>
         <translation>プロファイルファイルをエクスポートできません。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="83"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="94"/>
         <source>Profile: %1 saved</source>
         <translation>プロファイル: %1 を保存しました</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="84"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="95"/>
         <source>Profile was saved.</source>
         <translation>プロファイルを保存しました。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="119"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="130"/>
         <source>The language change will take effect after a restart of Korvalinder desktop.</source>
         <translation>言語の変更は Korvalinder desktop の再起動後に有効になります。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="123"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="134"/>
         <source>The decimal mark change will take effect after a restart of Korvalinder desktop.</source>
         <translation>小数点の変更は Korvalinder desktop の再起動後に有効になります。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="126"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="127"/>
         <source>Save korvalinder project file</source>
         <translation>korvalinder プロジェクトファイルを保存</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="226"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="227"/>
         <source>Unable save korvalinder project file.</source>
         <translation>korvalinder プロジェクトファイルを保存できません。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="247"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="248"/>
         <source>Project: %1 saved.</source>
         <translation>プロジェクト: %1 を保存しました。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="248"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="249"/>
         <source>Project was saved.</source>
         <translation>プロジェクトを保存しました。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="298"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="312"/>
+        <source>The window closes when the running job has ended.</source>
+        <translation>実行中の処理が終わるとウィンドウを閉じます。</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="321"/>
         <source>The platform holds changes that are not saved in a project.
 Do you want to save them before quitting?</source>
         <translation>ビルドプレートにプロジェクトに保存されていない変更があります。
 終了する前に保存しますか?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="317"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="359"/>
         <source>Open korvalinder project file</source>
         <translation>korvalinder プロジェクトファイルを開く</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="317"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="359"/>
         <source>*.kvpro</source>
         <translation>*.kvpro</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="348"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="349"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="398"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="399"/>
         <source>Unpacking project file...</source>
         <translation>プロジェクトファイルを展開中...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="375"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="425"/>
         <source>Loading korvalinder project file...</source>
         <translation>korvalinder プロジェクトファイルを読み込み中...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="455"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="510"/>
         <source>Model: %1 loaded</source>
         <translation>モデル: %1 を読み込みました</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="498"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="572"/>
         <source>Project: %1 loaded.</source>
         <translation>プロジェクト: %1 を読み込みました。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="500"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="574"/>
         <source>Project was loaded.</source>
         <translation>プロジェクトを読み込みました。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="540"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="614"/>
         <source>Failed to load project.</source>
         <translation>プロジェクトを読み込めませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="542"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="379"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="616"/>
         <source>Unable open korvalinder project file.</source>
         <translation>korvalinder プロジェクトファイルを開けません。</translation>
     </message>
@@ -2356,27 +2384,27 @@ Do you want to save them before quitting?</source>
         <translation>現在の処理が終わるまでお待ちください。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="116"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="123"/>
         <source>Some settings could not be saved.</source>
         <translation>一部の設定を保存できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="343"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="353"/>
         <source>Unable to save the current settings as &quot;%1&quot;.</source>
         <translation>現在の設定を「%1」として保存できません。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="350"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="360"/>
         <source>The data folder %1 cannot be made or written (%2): settings will not be kept.</source>
         <translation>データフォルダー %1 を作成または書き込みできません (%2): 設定は保持されません。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="228"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="229"/>
         <source>Use &quot;Save project as...&quot; to save the project in another folder.</source>
         <translation>「名前を付けてプロジェクトを保存...」で別のフォルダーにプロジェクトを保存してください。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="115"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="126"/>
         <source>Unable to save the preferences.</source>
         <translation>環境設定を保存できません。</translation>
     </message>
@@ -2387,7 +2415,7 @@ Do you want to save them before quitting?</source>
         <translation>接続設定を保存できません。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="135"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="165"/>
         <source>There is no room for %1 beside the models on the plate: it stands beside the plate and is left out of the slice.</source>
         <translation>ビルドプレート上のモデルの横に %1 を置く場所がありません: ビルドプレートの横に置かれ、スライスから除外されます。</translation>
     </message>
@@ -2395,22 +2423,22 @@ Do you want to save them before quitting?</source>
 <context>
     <name>MeshLoader</name>
     <message>
-        <location filename="../../src/model/MeshLoader.cpp" line="51"/>
+        <location filename="../../src/model/MeshLoader.cpp" line="49"/>
         <source>Mesh files (</source>
         <translation>メッシュファイル (</translation>
     </message>
     <message>
-        <location filename="../../src/model/MeshLoader.cpp" line="59"/>
+        <location filename="../../src/model/MeshLoader.cpp" line="57"/>
         <source>%1 Files (*.%2 *.%3)</source>
         <translation>%1 ファイル (*.%2 *.%3)</translation>
     </message>
     <message>
-        <location filename="../../src/model/MeshLoader.cpp" line="67"/>
+        <location filename="../../src/model/MeshLoader.cpp" line="65"/>
         <source>%1 Files (*.%2)</source>
         <translation>%1 ファイル (*.%2)</translation>
     </message>
     <message>
-        <location filename="../../src/model/MeshLoader.cpp" line="107"/>
+        <location filename="../../src/model/MeshLoader.cpp" line="123"/>
         <source>The supports in %1 were not loaded: %2.</source>
         <translation>%1 のサポートは読み込まれませんでした: %2。</translation>
     </message>
@@ -2466,7 +2494,7 @@ Do you want to save them before quitting?</source>
 <context>
     <name>QAbstractSocket</name>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="164"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="167"/>
         <source>Connection refused</source>
         <translation>接続が拒否されました</translation>
     </message>
@@ -2474,56 +2502,54 @@ Do you want to save them before quitting?</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../src/printer/CLanScaning.cpp" line="119"/>
+        <location filename="../../src/printer/CLanScaning.cpp" line="122"/>
         <source>Failed: there are no LAN or WLAN connections.</source>
         <translation>失敗: LAN または WLAN の接続がありません。</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CLanScaning.cpp" line="129"/>
+        <location filename="../../src/printer/CLanScaning.cpp" line="132"/>
         <source>Canceled</source>
         <translation>キャンセル済み</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CLanScaning.cpp" line="152"/>
+        <location filename="../../src/printer/CLanScaning.cpp" line="155"/>
         <source>Done</source>
         <translation>完了</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="160"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="163"/>
         <source>Connecting...</source>
         <translation>接続中...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="264"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="267"/>
         <source>Wait for acceptance...</source>
         <translation>受け入れを待機中...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="285"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="298"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="288"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="301"/>
         <source>Protocol error </source>
         <translation>プロトコルエラー </translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="314"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="581"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="647"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="315"/>
         <source>Refused </source>
         <translation>拒否 </translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="330"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="331"/>
         <source>Paused </source>
         <translation>一時停止 </translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="321"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="336"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="322"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="337"/>
         <source>Canceled </source>
         <translation>キャンセル済み </translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="558"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="555"/>
         <source>Sending data... </source>
         <translation>データを送信中... </translation>
     </message>
@@ -2587,12 +2613,12 @@ Qualité Grossière</source>
         <translation>グリッド; ライン; トライアングル; トライヘキサゴン; キュービック; キュービックサブディビジョン; オクテット; クォーターキュービック; 同心円; 同心円 3D; ジグザグ; クロス; クロス 3D</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="28"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="29"/>
         <source>Change settings</source>
         <translation>設定の変更</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="85"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="86"/>
         <source>Change expert settings</source>
         <translation>エキスパート設定の変更</translation>
     </message>
@@ -2602,139 +2628,139 @@ Qualité Grossière</source>
         <translation>断面形状の設定 (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="125"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="123"/>
         <source>Set base diameter (%1)</source>
         <translation>ベース直径の設定 (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="128"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="124"/>
         <source>Set base height (%1)</source>
         <translation>ベース高さの設定 (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="131"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="125"/>
         <source>Set head diameter (%1)</source>
         <translation>ヘッド直径の設定 (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="134"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="126"/>
         <source>Set head height (%1)</source>
         <translation>ヘッド高さの設定 (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="137"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="127"/>
         <source>Set rod diameter (%1)</source>
         <translation>ロッド直径の設定 (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="140"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="128"/>
         <source>Set distance between rod (%1)</source>
         <translation>ロッド間隔の設定 (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="192"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="177"/>
         <source>Change preference settings</source>
         <translation>環境設定の変更</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="219"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="206"/>
         <source>Delete predefined settings (%1)</source>
         <translation>定義済み設定の削除 (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CMergeCommands.cpp" line="30"/>
+        <location filename="../../src/workspace/CMergeCommands.cpp" line="27"/>
         <source>merge parts</source>
         <translation>パーツの結合</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CMergeCommands.cpp" line="114"/>
+        <location filename="../../src/workspace/CMergeCommands.cpp" line="108"/>
         <source>unmerge part</source>
         <translation>パーツの結合解除</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CMergeCommands.cpp" line="169"/>
+        <location filename="../../src/workspace/CMergeCommands.cpp" line="163"/>
         <source>split %1</source>
         <translation>%1 の分割</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="161"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="152"/>
         <source>rotation</source>
         <translation>回転</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="168"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="156"/>
         <source>scaling factor</source>
         <translation>拡大率</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="155"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="149"/>
         <source>move of %1 to %2, %3</source>
         <translation>%1 を %2, %3 へ移動</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="162"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="153"/>
         <source>rotation of %1 by %2 degrees around %3</source>
         <translation>%1 を %3 軸周りに %2 度回転</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="169"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="157"/>
         <source>scaling of %1 by %2 along %3</source>
         <translation>%1 の %3 方向の拡大率 %2</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="174"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="159"/>
         <source>reset position</source>
         <translation>位置のリセット</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="175"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="160"/>
         <source>reset rotation</source>
         <translation>回転のリセット</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="176"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="161"/>
         <source>reset scaling factor</source>
         <translation>拡大率のリセット</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="177"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="162"/>
         <source>lay flat</source>
         <translation>平らに置く</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="178"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="163"/>
         <source>scale to max</source>
         <translation>最大に拡大</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="276"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="260"/>
         <source>load file %1</source>
         <translation>ファイル %1 の読み込み</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="278"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="262"/>
         <source>multiply %1</source>
         <translation>%1 の複製</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="338"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="320"/>
         <source>delete %1</source>
         <translation>%1 の削除</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="340"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="322"/>
         <source>clear platform</source>
         <translation>ビルドプレートのクリア</translation>
     </message>
     <message>
+        <location filename="../../src/workspace/CSupportCommands.cpp" line="124"/>
         <location filename="../../src/workspace/CSupportCommands.cpp" line="131"/>
-        <location filename="../../src/workspace/CSupportCommands.cpp" line="138"/>
         <source>add support</source>
         <translation>サポートの追加</translation>
     </message>
     <message>
+        <location filename="../../src/workspace/CSupportCommands.cpp" line="156"/>
         <location filename="../../src/workspace/CSupportCommands.cpp" line="163"/>
-        <location filename="../../src/workspace/CSupportCommands.cpp" line="170"/>
         <source>remove support</source>
         <translation>サポートの削除</translation>
     </message>
@@ -3468,28 +3494,33 @@ Qualité Grossière</source>
 <context>
     <name>StlLoader</name>
     <message>
-        <location filename="../../src/model/MeshLoader.cpp" line="84"/>
+        <location filename="../../src/model/MeshLoader.cpp" line="85"/>
         <location filename="../../src/model/StlLoader.h" line="42"/>
         <source>it is not an STL file</source>
         <translation>STLファイルではありません</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.cpp" line="261"/>
+        <location filename="../../src/model/StlLoader.cpp" line="254"/>
         <source>the file does not exist</source>
         <translation>ファイルが存在しません</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.cpp" line="264"/>
+        <location filename="../../src/model/StlLoader.cpp" line="257"/>
         <source>it is a folder, not a file</source>
         <translation>ファイルではなくフォルダーです</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.cpp" line="268"/>
+        <location filename="../../src/model/StlLoader.cpp" line="260"/>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/StlLoader.cpp" line="264"/>
         <source>the file cannot be read</source>
         <translation>ファイルを読み取れません</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.cpp" line="271"/>
+        <location filename="../../src/model/StlLoader.cpp" line="267"/>
         <source>the file is empty</source>
         <translation>ファイルが空です</translation>
     </message>
@@ -3509,7 +3540,7 @@ Qualité Grossière</source>
         <translation>ファセットが多すぎて読み込めません</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.cpp" line="297"/>
+        <location filename="../../src/model/StlLoader.cpp" line="293"/>
         <source>its size of %1 x %2 x %3 mm is beyond any printable size</source>
         <translation>サイズ %1 x %2 x %3 mm はどのプリンターでも印刷できる大きさを超えています</translation>
     </message>
@@ -3873,241 +3904,241 @@ Qualité Grossière</source>
 <context>
     <name>glWidgetContainer</name>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="147"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="148"/>
         <source>Isometric view</source>
         <translation>アイソメトリック表示</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="148"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="149"/>
         <source>Front view</source>
         <translation>正面</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="149"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="150"/>
         <source>Right view</source>
         <translation>右側面</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="150"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="151"/>
         <source>Left view</source>
         <translation>左側面</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="151"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="152"/>
         <source>Top view</source>
         <translation>上面</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="152"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="153"/>
         <source>Bottom view</source>
         <translation>底面</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="153"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="154"/>
         <source>Behind view</source>
         <translation>背面</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="154"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="155"/>
         <source>Zoom +</source>
         <translation>ズーム +</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="155"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="156"/>
         <source>Zoom -</source>
         <translation>ズーム -</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="156"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="157"/>
         <source>Zoom</source>
         <translation>ズーム</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="172"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="173"/>
         <source>Normal</source>
         <translation>標準</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="173"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="174"/>
         <source>Overhang</source>
         <translation>オーバーハング</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="174"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="175"/>
         <source>Transparent</source>
         <translation>透明</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="175"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="176"/>
         <source>X-Ray</source>
         <translation>X 線</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="176"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="177"/>
         <source>Layers</source>
         <translation>レイヤー</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="185"/>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="186"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="187"/>
         <source>View mode</source>
         <translation>表示モード</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="198"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="199"/>
         <source>Translation</source>
         <translation>移動</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="199"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="200"/>
         <source>Scale</source>
         <translation>拡大縮小</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="200"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="201"/>
         <source>rotation</source>
         <translation>回転</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="201"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="202"/>
         <source>90&lt;sup&gt;0&lt;/sup&gt; x</source>
         <translation>90&lt;sup&gt;0&lt;/sup&gt; x</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="203"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="204"/>
         <source>90&lt;sup&gt;0&lt;/sup&gt; z</source>
         <translation>90&lt;sup&gt;0&lt;/sup&gt; z</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="204"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="205"/>
         <source>Multiply</source>
         <translation>複製</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="205"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="206"/>
         <source>Split</source>
         <translation>分割</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="206"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="207"/>
         <source>Support</source>
         <translation>サポート</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="207"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="208"/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="207"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="208"/>
         <source>Delete selected model</source>
         <translation>選択したモデルを削除</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="208"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="209"/>
         <source>Clear platform</source>
         <translation>ビルドプレートをクリア</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="209"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="210"/>
         <source>Arrange models</source>
         <translation>モデルを配置</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="209"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="210"/>
         <source>Arrange models on the table</source>
         <translation>ビルドプレート上にモデルを配置</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="210"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="211"/>
         <source>Merge</source>
         <translation>結合</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="211"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="212"/>
         <source>Unmerge</source>
         <translation>結合解除</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="213"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="214"/>
         <source>Tools</source>
         <translation>ツール</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="228"/>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="231"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="229"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="232"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="229"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="230"/>
         <source>Start/End G-Code</source>
         <translation>開始/終了 G-code</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="235"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="236"/>
         <source>Model</source>
         <translation>モデル</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="236"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="237"/>
         <source>Gcode</source>
         <translation>G-code</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="237"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="238"/>
         <source>Video</source>
         <translation>ビデオ</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="256"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="257"/>
         <source>Filament L</source>
         <translation>フィラメント 左</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="258"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="259"/>
         <source>Filament R</source>
         <translation>フィラメント 右</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="142"/>
+        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="157"/>
         <source>Attention</source>
         <translation>注意</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="143"/>
+        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="158"/>
         <source>This operation will remove the supports.
 Do you want to continue?</source>
         <translation>この操作でサポートが削除されます。
 続行しますか?</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="207"/>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="210"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="249"/>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="252"/>
         <source>Rendering layers done.</source>
         <translation>レイヤーの描画が完了しました。</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="250"/>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="253"/>
         <source>Preparing layers for rendering done</source>
         <translation>表示用のレイヤーの準備が完了しました</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="233"/>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="236"/>
         <source>The layer view stopped: the layers could not be shown in time.</source>
         <translation>レイヤー表示を中止しました: レイヤーを時間内に表示できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="113"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="119"/>
         <source>Warning!</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="139"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="145"/>
         <source>Impossible to print all parts one by one.
 Would you like to software tried to arrange the parts automatically?
 </source>
@@ -4116,7 +4147,7 @@ Would you like to software tried to arrange the parts automatically?
 </translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="143"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="149"/>
         <source>Failed to arrange the parts for printing one by one. Some parts will be printed simultaneously.
 
 
@@ -4127,28 +4158,28 @@ Would you like to software tried to arrange the parts automatically?
 </translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="238"/>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="251"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="260"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="275"/>
         <source>Slicing...</source>
         <translation>スライス中...</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="250"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="274"/>
         <source>Slicing done.</source>
         <translation>スライス完了。</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="87"/>
+        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="86"/>
         <source>Preparing overhanging areas...</source>
         <translation>オーバーハング領域を準備中...</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="113"/>
+        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="110"/>
         <source>add support</source>
         <translation>サポートの追加</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="120"/>
+        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="117"/>
         <source>Adding support...</source>
         <translation>サポートを追加中...</translation>
     </message>
@@ -4221,12 +4252,12 @@ border-image: url(:/jog/images/minus_on.png);
 <context>
     <name>korvftp::QFtp</name>
     <message>
-        <location filename="../../src/ftp/QFtp.cpp" line="68"/>
+        <location filename="../../src/ftp/QFtp.cpp" line="66"/>
         <source>Unknown error</source>
         <translation>不明なエラー</translation>
     </message>
     <message>
-        <location filename="../../src/ftp/QFtp.cpp" line="264"/>
+        <location filename="../../src/ftp/QFtp.cpp" line="283"/>
         <source>Line break or NUL in a command argument</source>
         <translation>コマンド引数に改行または NUL があります</translation>
     </message>
@@ -4234,13 +4265,13 @@ border-image: url(:/jog/images/minus_on.png);
 <context>
     <name>korvftp::QFtpDTP</name>
     <message>
-        <location filename="../../src/ftp/QFtpDTP.cpp" line="219"/>
-        <location filename="../../src/ftp/QFtpDTP.cpp" line="228"/>
+        <location filename="../../src/ftp/QFtpDTP.cpp" line="217"/>
+        <location filename="../../src/ftp/QFtpDTP.cpp" line="226"/>
         <source>Listing line too long</source>
         <translation>一覧の行が長すぎます</translation>
     </message>
     <message>
-        <location filename="../../src/ftp/QFtpDTP.cpp" line="241"/>
+        <location filename="../../src/ftp/QFtpDTP.cpp" line="239"/>
         <source>Too many directory entries</source>
         <translation>フォルダーの項目が多すぎます</translation>
     </message>
@@ -4248,7 +4279,7 @@ border-image: url(:/jog/images/minus_on.png);
 <context>
     <name>mesh</name>
     <message>
-        <location filename="../../src/model/mesh.cpp" line="122"/>
+        <location filename="../../src/model/mesh.cpp" line="101"/>
         <source>Could not allocate memory for part.</source>
         <translation>パーツ用のメモリーを確保できません。</translation>
     </message>
@@ -4636,27 +4667,27 @@ border-image: url(:/jog/images/minus_on.png);
         <translation>システムの言語</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="342"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="341"/>
         <source>Information</source>
         <translation>情報</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="343"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="342"/>
         <source>The debugging mode will be activated after the restart. All debugging information will be saved to a file.</source>
         <translation>デバッグモードは再起動後に有効になります。すべてのデバッグ情報はファイルに保存されます。</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="345"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="344"/>
         <source>The debugging mode will be disabled after the restart.</source>
         <translation>デバッグモードは再起動後に無効になります。</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="422"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="421"/>
         <source>%1, %2: %3 instead of %4</source>
         <translation>%1、%2: %4 ではなく %3</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="428"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="427"/>
         <source>To fit the print area of %1 x %2 x %3 mm:</source>
         <translation>造形エリア %1 x %2 x %3 mm に収めるため:</translation>
     </message>
@@ -4718,18 +4749,18 @@ color:rgba(0,122,190,128);
 <context>
     <name>profileLoader</name>
     <message>
-        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="158"/>
+        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="156"/>
         <source>Not a printer key file.</source>
         <translation>プリンターのキーファイルではありません。</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="165"/>
-        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="180"/>
+        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="163"/>
+        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="178"/>
         <source>No random key could be made.</source>
         <translation>ランダムキーを生成できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="172"/>
+        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="170"/>
         <source>A printer key cannot be used.</source>
         <translation>使用できないプリンターキーがあります。</translation>
     </message>
@@ -4785,7 +4816,7 @@ color:rgba(0,122,190,128);
         <translation>Z 軸で回転</translation>
     </message>
     <message>
-        <location filename="../../src/popups/rotateModelForm.cpp" line="12"/>
+        <location filename="../../src/popups/rotateModelForm.cpp" line="11"/>
         <source>Rotation</source>
         <translation>回転</translation>
     </message>
@@ -4793,7 +4824,7 @@ color:rgba(0,122,190,128);
 <context>
     <name>scaleModelForm</name>
     <message>
-        <location filename="../../src/popups/scaleModelForm.cpp" line="13"/>
+        <location filename="../../src/popups/scaleModelForm.cpp" line="21"/>
         <source>Scale</source>
         <translation>拡大縮小</translation>
     </message>
@@ -4801,12 +4832,12 @@ color:rgba(0,122,190,128);
 <context>
     <name>scene</name>
     <message>
-        <location filename="../../src/model/scene.cpp" line="450"/>
+        <location filename="../../src/model/scene.cpp" line="512"/>
         <source>(%1 parts)</source>
         <translation>(パーツ %1 個)</translation>
     </message>
     <message>
-        <location filename="../../src/model/scene.cpp" line="453"/>
+        <location filename="../../src/model/scene.cpp" line="515"/>
         <source>undefined</source>
         <translation>未定義</translation>
     </message>
@@ -4947,7 +4978,7 @@ border-image: url(:/jog/images/minus_on.png);
 <context>
     <name>startEndGCodeForm</name>
     <message>
-        <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="58"/>
+        <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="60"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -4955,7 +4986,7 @@ border-image: url(:/jog/images/minus_on.png);
 <context>
     <name>translateModelForm</name>
     <message>
-        <location filename="../../src/popups/translateModelForm.cpp" line="14"/>
+        <location filename="../../src/popups/translateModelForm.cpp" line="13"/>
         <source>Translation</source>
         <translation>移動</translation>
     </message>

@@ -4,19 +4,19 @@
 <context>
     <name>CBuildLevelBar</name>
     <message>
-        <location filename="../../src/dashboard/CBuildLevelBar.cpp" line="133"/>
+        <location filename="../../src/dashboard/CBuildLevelBar.cpp" line="134"/>
         <source>STOP
 HEATING</source>
         <translation>СТОП
 НАГРЕВ</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CBuildLevelBar.cpp" line="133"/>
+        <location filename="../../src/dashboard/CBuildLevelBar.cpp" line="134"/>
         <source>CHECKING...</source>
         <translation>ПРОВЕРКА...</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CBuildLevelBar.cpp" line="133"/>
+        <location filename="../../src/dashboard/CBuildLevelBar.cpp" line="134"/>
         <source>CHECK</source>
         <translation>ПРОВЕРИТЬ</translation>
     </message>
@@ -113,12 +113,12 @@ HEATING</source>
     </message>
     <message>
         <location filename="../../src/printer/CConnectionForm.cpp" line="278"/>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="528"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="525"/>
         <source>Warning</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="278"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="279"/>
         <source>Unable to connect to the machine.
 %1</source>
         <translation>Не удаётся подключиться к машине.
@@ -135,33 +135,33 @@ HEATING</source>
         <translation>Не удаётся получить параметры с веб-сервера</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="438"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="441"/>
         <source>Connecting to the database...</source>
         <translation>Подключение к базе данных...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="467"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="469"/>
         <source>No database server</source>
         <translation>Нет сервера базы данных</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="468"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="470"/>
         <source>Unable to connect to the database</source>
         <translation>Не удаётся подключиться к базе данных</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="472"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="474"/>
         <source>Retrieve parameters from the database...</source>
         <translation>Получение параметров из базы данных...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="479"/>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="492"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="481"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="494"/>
         <source>Unable to retrieve parameters from the database</source>
         <translation>Не удаётся получить параметры из базы данных</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="515"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="517"/>
         <source>Unable to retrieve parameters from the database
 UID or pwd aren&apos;t correct:
 - Check the UID: You can find it, on the label on the back of the machine
@@ -172,19 +172,19 @@ UID or pwd aren&apos;t correct:
 - Пароль по умолчанию — UID машины; его также можно посмотреть на самой машине: Настройка-Параметр</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="520"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="521"/>
         <source>Unable to retrieve parameters from the database (%1).</source>
         <translation>Не удаётся получить параметры из базы данных (%1).</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="523"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="522"/>
         <source>Unable to connect to the database. (%1).
 %2</source>
         <translation>Не удаётся подключиться к базе данных. (%1).
 %2</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CConnectionForm.cpp" line="526"/>
+        <location filename="../../src/printer/CConnectionForm.cpp" line="523"/>
         <source>Unable to retrieve parameters from db (unknown error)</source>
         <translation>Не удаётся получить параметры из базы данных (неизвестная ошибка)</translation>
     </message>
@@ -194,8 +194,8 @@ UID or pwd aren&apos;t correct:
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="62"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="87"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="248"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="249"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="251"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="252"/>
         <source>Extruder</source>
         <translation>Экструдер</translation>
     </message>
@@ -212,117 +212,117 @@ UID or pwd aren&apos;t correct:
         <translation>Нагреваемый стол</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="244"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="245"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="247"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="248"/>
         <source>Extruder left</source>
         <translation>Левый экструдер</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="275"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="278"/>
         <source>CONTROL</source>
         <translation>УПРАВЛЕНИЕ</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="280"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="283"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="341"/>
         <source>SETTINGS</source>
         <translation>НАСТРОЙКИ</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="298"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="301"/>
         <source>BLINCK LED</source>
         <translation>МИГАТЬ LED</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="304"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="307"/>
         <source>PRE-HEAT</source>
         <translation>ПРЕДНАГРЕВ</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="309"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="312"/>
         <source>PARAMETERS</source>
         <translation>ПАРАМЕТРЫ</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="317"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="325"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="344"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="320"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="328"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="342"/>
         <source>SELECT FILE</source>
         <translation>ВЫБРАТЬ ФАЙЛ</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="337"/>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="257"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="338"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="264"/>
         <source>DASHBOARD</source>
         <translation>ПАНЕЛЬ</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="347"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="343"/>
         <source>JOG MODE</source>
         <translation>ПЕРЕМЕЩЕНИЕ</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="118"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="124"/>
         <source>TIME REMAINS TO START PRINTING</source>
         <translation>ВРЕМЯ ДО НАЧАЛА ПЕЧАТИ</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="213"/>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="118"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="214"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="124"/>
         <source>TIME REMAINS</source>
         <translation>ОСТАЛОСЬ</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="301"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="309"/>
         <source>Information</source>
         <translation>Информация</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="307"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="315"/>
         <source>Warning</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="313"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="321"/>
         <source>The machine is turned off.</source>
         <translation>Машина выключена.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="314"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="322"/>
         <source>Failed to turn off the machine!</source>
         <translation>Не удалось выключить машину!</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="320"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="328"/>
         <source>The machine is rebooted.
 You will be able to reconnect after about 2-3 minutes.</source>
         <translation>Машина перезагружается.
 Подключиться снова можно будет примерно через 2-3 минуты.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="321"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="329"/>
         <source>Failed to reboot the machine!</source>
         <translation>Не удалось перезагрузить машину!</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="327"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="335"/>
         <source>The main board of the machine is reset.
 You will be able to reconnect after about 2-3 minutes.</source>
         <translation>Главная плата машины сбрасывается.
 Подключиться снова можно будет примерно через 2-3 минуты.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="329"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="337"/>
         <source>Failed to reset the main board of the machine!</source>
         <translation>Не удалось сбросить главную плату машины!</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="335"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="343"/>
         <source>The video camera has been successfully reset.</source>
         <translation>Видеокамера успешно сброшена.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="335"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="343"/>
         <source>Failed to reset the video camera.</source>
         <translation>Не удалось сбросить видеокамеру.</translation>
     </message>
@@ -340,27 +340,27 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <translation>Зашифровать &amp;&amp; &amp;Сохранить</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="110"/>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="107"/>
         <source>Save encrypted g-code file</source>
         <translation>Сохранить зашифрованный файл G-code</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="110"/>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="107"/>
         <source>*.ecode</source>
         <translation>*.ecode</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="120"/>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="117"/>
         <source>Open key file</source>
         <translation>Открыть файл ключа</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="121"/>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="118"/>
         <source>*.pkey</source>
         <translation>*.pkey</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="146"/>
+        <location filename="../../src/slicing/CEncryptGcodeForm.cpp" line="143"/>
         <source>Warning</source>
         <translation>Предупреждение</translation>
     </message>
@@ -368,92 +368,92 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CExpertSettingsForm</name>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="300"/>
         <source>Filament</source>
         <translation>Филамент</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="300"/>
         <source>Quality</source>
         <translation>Качество</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="300"/>
         <source>Retraction</source>
         <translation>Ретракт</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="300"/>
         <source>Skirt</source>
         <translation>Юбка</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="300"/>
         <source>Brim</source>
         <translation>Кайма</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="306"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="300"/>
         <source>Raft</source>
         <translation>Подложка</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="301"/>
         <source>Infill</source>
         <translation>Заполнение</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="301"/>
         <source>Support</source>
         <translation>Поддержки</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="301"/>
         <source>Fix Horrible</source>
         <translation>Исправление сетки</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="301"/>
         <source>Black Magick</source>
         <translation>Особые режимы</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="307"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="301"/>
         <source>Coasting</source>
         <translation>Движение по инерции</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="308"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="302"/>
         <source>Adaptive Layers</source>
         <translation>Адаптивные слои</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="310"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="304"/>
         <source>Dual Extrusion</source>
         <translation>Двойная экструзия</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="336"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="330"/>
         <source>L</source>
         <translation>Л</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="336"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="330"/>
         <source>R</source>
         <translation>П</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="337"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="331"/>
         <source>Diameter %1 (mm)</source>
         <translation>Диаметр %1 (mm)</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="338"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="332"/>
         <source>Standbye Temperature %1 (°C)</source>
         <translation>Температура ожидания %1 (°C)</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="339"/>
+        <location filename="../../src/dialogs/CExpertSettingsForm.cpp" line="333"/>
         <source>Flow %1 (%)</source>
         <translation>Поток %1 (%)</translation>
     </message>
@@ -486,17 +486,17 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <translation>Не удаётся подключиться к FTP-серверу.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CFtpControl.cpp" line="199"/>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="197"/>
         <source>&lt;empty&gt;</source>
         <translation>&lt;пусто&gt;</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CFtpControl.cpp" line="361"/>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="358"/>
         <source>The printer refused the password.</source>
         <translation>Принтер отклонил пароль.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CFtpControl.cpp" line="377"/>
+        <location filename="../../src/dashboard/CFtpControl.cpp" line="374"/>
         <source>Korvalinder</source>
         <translation>Korvalinder</translation>
     </message>
@@ -504,12 +504,12 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CGCode</name>
     <message>
-        <location filename="../../src/view/CGCode.cpp" line="461"/>
+        <location filename="../../src/view/CGCode.cpp" line="460"/>
         <source>Preparing layers for rendering...</source>
         <translation>Подготовка слоёв к отображению...</translation>
     </message>
     <message>
-        <location filename="../../src/view/CGCode.cpp" line="538"/>
+        <location filename="../../src/view/CGCode.cpp" line="536"/>
         <source>Rendering layers...</source>
         <translation>Отображение слоёв...</translation>
     </message>
@@ -517,23 +517,23 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CHttpsWebservice</name>
     <message>
-        <location filename="../../src/printer/CHttpsWebservice.cpp" line="67"/>
+        <location filename="../../src/printer/CHttpsWebservice.cpp" line="68"/>
         <source>Refused address</source>
         <translation>Адрес отклонён</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CHttpsWebservice.cpp" line="120"/>
-        <location filename="../../src/printer/CHttpsWebservice.cpp" line="138"/>
+        <location filename="../../src/printer/CHttpsWebservice.cpp" line="122"/>
+        <location filename="../../src/printer/CHttpsWebservice.cpp" line="140"/>
         <source>The reply is too large</source>
         <translation>Слишком большой ответ</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CHttpsWebservice.cpp" line="127"/>
+        <location filename="../../src/printer/CHttpsWebservice.cpp" line="129"/>
         <source>Too many redirects</source>
         <translation>Слишком много перенаправлений</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CHttpsWebservice.cpp" line="130"/>
+        <location filename="../../src/printer/CHttpsWebservice.cpp" line="132"/>
         <source>Redirect to a non-HTTPS address refused</source>
         <translation>Перенаправление на адрес без HTTPS отклонено</translation>
     </message>
@@ -541,8 +541,8 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CJogBar</name>
     <message>
-        <location filename="../../src/dashboard/CJogBar.cpp" line="22"/>
-        <location filename="../../src/dashboard/CJogBar.cpp" line="51"/>
+        <location filename="../../src/dashboard/CJogBar.cpp" line="23"/>
+        <location filename="../../src/dashboard/CJogBar.cpp" line="52"/>
         <source>%1 mm</source>
         <translation>%1 mm</translation>
     </message>
@@ -550,7 +550,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CLanScaning</name>
     <message>
-        <location filename="../../src/printer/CLanScaning.cpp" line="141"/>
+        <location filename="../../src/printer/CLanScaning.cpp" line="144"/>
         <source>Scaning... (%1)</source>
         <translation>Поиск... (%1)</translation>
     </message>
@@ -558,7 +558,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CLayerBase</name>
     <message>
-        <location filename="../../src/view/CLayerBase.cpp" line="74"/>
+        <location filename="../../src/view/CLayerBase.cpp" line="68"/>
         <source>Could not allocate memory to draw the parts in this mode.</source>
         <translation>Недостаточно памяти, чтобы нарисовать части в этом режиме.</translation>
     </message>
@@ -566,17 +566,17 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CMjpegWebForm</name>
     <message>
-        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="277"/>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="280"/>
         <source>Warning</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="169"/>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="173"/>
         <source>The camera stream at %1 stopped.</source>
         <translation>Поток камеры по адресу %1 прервался.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="269"/>
+        <location filename="../../src/dashboard/CMjpegWebForm.cpp" line="272"/>
         <source>The camera at %1 could not be loaded.</source>
         <translation>Не удалось загрузить камеру по адресу %1.</translation>
     </message>
@@ -607,7 +607,7 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <translation>Отключено</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CNetCommandSender.cpp" line="69"/>
+        <location filename="../../src/printer/CNetCommandSender.cpp" line="65"/>
         <source>Message too long</source>
         <translation>Слишком длинное сообщение</translation>
     </message>
@@ -615,8 +615,8 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CNetSendFileForm</name>
     <message>
-        <location filename="../../src/printer/CNetSendFileForm.cpp" line="17"/>
-        <location filename="../../src/printer/CNetSendFileForm.cpp" line="29"/>
+        <location filename="../../src/printer/CNetSendFileForm.cpp" line="18"/>
+        <location filename="../../src/printer/CNetSendFileForm.cpp" line="30"/>
         <source>Invalid printer address: %1</source>
         <translation>Неверный адрес принтера: %1</translation>
     </message>
@@ -624,18 +624,23 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CPrintableObject</name>
     <message>
-        <location filename="../../src/model/CPrintableObject.cpp" line="900"/>
-        <location filename="../../src/model/CPrintableObject.cpp" line="913"/>
+        <location filename="../../src/model/CPrintableObject.cpp" line="931"/>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/CPrintableObject.cpp" line="956"/>
+        <location filename="../../src/model/CPrintableObject.cpp" line="969"/>
         <source>it is damaged</source>
         <translation>файл повреждён</translation>
     </message>
     <message>
-        <location filename="../../src/model/CPrintableObject.cpp" line="916"/>
+        <location filename="../../src/model/CPrintableObject.cpp" line="972"/>
         <source>the value %1 of %2 of rod %3 is outside its limits</source>
         <translation>значение %1 поля %2 стержня %3 вне допустимых пределов</translation>
     </message>
     <message>
-        <location filename="../../src/model/CPrintableObject.cpp" line="802"/>
+        <location filename="../../src/model/CPrintableObject.cpp" line="803"/>
         <source>the value %1 of %2 of rod %3 lies more than %4 mm outside the object (%5 to %6 mm)</source>
         <translation>значение %1 поля %2 стержня %3 лежит более чем на %4 мм за пределами объекта (от %5 до %6 мм)</translation>
     </message>
@@ -643,34 +648,34 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CPrinterController</name>
     <message>
-        <location filename="../../src/printer/CPrinterController.cpp" line="51"/>
-        <location filename="../../src/printer/CPrinterController.cpp" line="68"/>
-        <location filename="../../src/printer/CPrinterController.cpp" line="143"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="59"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="76"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="155"/>
         <source>Disconnected</source>
         <translation>Отключено</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CPrinterController.cpp" line="75"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="83"/>
         <source>Disconnected: Failed to autodetect serial port</source>
         <translation>Отключено: не удалось определить последовательный порт</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CPrinterController.cpp" line="82"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="90"/>
         <source>Connected to: %1</source>
         <translation>Подключено к: %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CPrinterController.cpp" line="95"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="103"/>
         <source>Connected</source>
         <translation>Подключено</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CPrinterController.cpp" line="101"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="109"/>
         <source>Disconnected: %1</source>
         <translation>Отключено: %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CPrinterController.cpp" line="143"/>
+        <location filename="../../src/printer/CPrinterController.cpp" line="155"/>
         <source>Connection lost: %1</source>
         <translation>Соединение потеряно: %1</translation>
     </message>
@@ -739,42 +744,42 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CRpcController</name>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="33"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="20"/>
         <source>no answer from the printer</source>
         <translation>нет ответа от принтера</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="35"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="21"/>
         <source>the printer closed the connection</source>
         <translation>принтер закрыл соединение</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="37"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="22"/>
         <source>the serial port is gone</source>
         <translation>последовательный порт пропал</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="41"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="25"/>
         <source>reason unknown</source>
         <translation>причина неизвестна</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="114"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="97"/>
         <source>The printer is heating</source>
         <translation>Принтер нагревается</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="163"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="147"/>
         <source>Disconnected</source>
         <translation>Отключено</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="216"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="199"/>
         <source>No answer from the printer</source>
         <translation>Нет ответа от принтера</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="517"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="551"/>
         <source>Refused by the printer</source>
         <translation>Отклонено принтером</translation>
     </message>
@@ -782,17 +787,17 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CScaningLanForm</name>
     <message>
-        <location filename="../../src/printer/CScaningLanForm.cpp" line="59"/>
+        <location filename="../../src/printer/CScaningLanForm.cpp" line="58"/>
         <source>Scan</source>
         <translation>Искать</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CScaningLanForm.cpp" line="65"/>
+        <location filename="../../src/printer/CScaningLanForm.cpp" line="64"/>
         <source>Rescan</source>
         <translation>Искать снова</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CScaningLanForm.cpp" line="86"/>
+        <location filename="../../src/printer/CScaningLanForm.cpp" line="85"/>
         <source>Scaning...</source>
         <translation>Поиск...</translation>
     </message>
@@ -800,48 +805,48 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CSendFileForm</name>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="61"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="62"/>
         <source> b/s</source>
         <translation> b/s</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="61"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="62"/>
         <source> Kb/s</source>
         <translation> Kb/s</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="61"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="62"/>
         <source> Mb/s</source>
         <translation> Mb/s</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="93"/>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="173"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="94"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="182"/>
         <source>Send &lt;b&gt;%1&lt;/b&gt; file</source>
         <translation>Отправить файл &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="176"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="188"/>
         <source>Canceled.</source>
         <translation>Отменено.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="181"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="193"/>
         <source>Done.</source>
         <translation>Готово.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="237"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="245"/>
         <source>...closing...</source>
         <translation>...закрытие...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="158"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="163"/>
         <source>The printer is disconnected.</source>
         <translation>Принтер отключён.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileForm.cpp" line="179"/>
+        <location filename="../../src/printer/CSendFileForm.cpp" line="191"/>
         <source>Sent &lt;b&gt;%1&lt;/b&gt; file</source>
         <translation>Файл &lt;b&gt;%1&lt;/b&gt; отправлен</translation>
     </message>
@@ -849,20 +854,22 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CSendFileMainForm</name>
     <message>
-        <location filename="../../src/printer/CSendFileMainForm.cpp" line="39"/>
+        <location filename="../../src/printer/CSendFileMainForm.cpp" line="41"/>
         <source>Firmware File:</source>
         <translation>Файл прошивки:</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendFileMainForm.cpp" line="43"/>
+        <location filename="../../src/printer/CSendFileMainForm.cpp" line="45"/>
         <source>G-Code File:</source>
         <translation>Файл G-code:</translation>
     </message>
     <message>
+        <location filename="../../src/printer/CSendFileMainForm.cpp" line="99"/>
         <source>Warning</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
+        <location filename="../../src/printer/CSendFileMainForm.cpp" line="100"/>
         <source>The file %1 was not found: nothing was sent.</source>
         <translation>Файл %1 не найден: ничего не отправлено.</translation>
     </message>
@@ -870,13 +877,13 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CSendThread</name>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="500"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="497"/>
         <source>Sending &lt;b&gt;%1&lt;/b&gt; file...</source>
         <translation>Отправка файла &lt;b&gt;%1&lt;/b&gt;...</translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="408"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="540"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="537"/>
         <source>Error reading %1</source>
         <translation>Ошибка чтения %1</translation>
     </message>
@@ -884,12 +891,12 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CSettingsDualForm</name>
     <message>
-        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="36"/>
+        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="37"/>
         <source>Fan speed L: </source>
         <translation>Вентилятор Л: </translation>
     </message>
     <message>
-        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="36"/>
+        <location filename="../../src/settingsforms/CSettingsDualForm.cpp" line="37"/>
         <source>Fan speed R: </source>
         <translation>Вентилятор П: </translation>
     </message>
@@ -897,32 +904,32 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CSettingsPopup</name>
     <message>
-        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="63"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="58"/>
         <source>Settings</source>
         <translation>Настройки</translation>
     </message>
     <message>
-        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="76"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="70"/>
         <source>Custom settings</source>
         <translation>Свои настройки</translation>
     </message>
     <message>
-        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="78"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="71"/>
         <source>Direct</source>
         <translation>Прямо на стол</translation>
     </message>
     <message>
-        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="80"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="72"/>
         <source>Printing sheet</source>
         <translation>Печатный лист</translation>
     </message>
     <message>
-        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="82"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="73"/>
         <source>Normal settings</source>
         <translation>Обычные настройки</translation>
     </message>
     <message>
-        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="84"/>
+        <location filename="../../src/settingsforms/CSettingsPopup.cpp" line="74"/>
         <source>Advanced settings</source>
         <translation>Расширенные настройки</translation>
     </message>
@@ -930,183 +937,192 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CSlicer</name>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="376"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="425"/>
         <source>Slicing failed: no model is on an extruder in use</source>
         <translation>Ошибка слайсинга: ни одна модель не назначена используемому экструдеру</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="271"/>
-        <location filename="../../src/slicing/CSlicer.cpp" line="308"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="287"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="328"/>
         <source>Slicing failed: the slicing engine could not be started</source>
         <translation>Ошибка слайсинга: не удалось запустить движок слайсинга</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="292"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="311"/>
         <source>Printing time: %1	%2 
 Filament Info: %3</source>
         <translation>Время печати: %1	%2 
 Филамент: %3</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="316"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="347"/>
         <source>Slicing failed: the slicing engine ended with code %1</source>
         <translation>Ошибка слайсинга: движок слайсинга завершился с кодом %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="244"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="264"/>
         <source>%1 (%2 x %3 x %4 mm)</source>
         <translation>%1 (%2 x %3 x %4 мм)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="266"/>
         <source>%1 is too thin to print: it is lower than the first layer (%2 mm)</source>
         <translation>модель %1 слишком тонкая для печати: она ниже первого слоя (%2 мм)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="272"/>
         <source>the slicing engine found nothing to print in %1</source>
         <translation>движок слайсинга не нашёл в модели %1 ничего для печати</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="320"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="351"/>
         <source>Slicing failed: the slicing engine wrote no G-code</source>
         <translation>Ошибка слайсинга: движок слайсинга не записал G-code</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="252"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="268"/>
         <source>Slicing failed: the slicing engine made no progress</source>
         <translation>Ошибка слайсинга: движок слайсинга не продвигался</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="86"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="90"/>
         <source>The slicing engine did not answer at start-up: slicing may fail.</source>
         <translation>Движок слайсинга не ответил при запуске: слайсинг может не получиться.</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="304"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="207"/>
+        <source>Slicing failed: the slicing engine&apos;s machine definitions cannot be unpacked into any folder (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="324"/>
         <source>Slicing failed: the slicing engine stopped unexpectedly: %1</source>
         <translation>Ошибка слайсинга: движок слайсинга неожиданно остановился: %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="312"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="338"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="342"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="273"/>
         <source>Slicing failed: %1</source>
         <translation>Ошибка слайсинга: %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="329"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="360"/>
         <source>Done (100)</source>
         <translation>Готово (100)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="333"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="363"/>
         <source>Done (Total time elapsed %1)</source>
         <translation>Готово (общее время %1)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="343"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="373"/>
         <source>signal %1</source>
         <translation>сигнал %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="344"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="374"/>
         <source>signal SIG%1 (%2)</source>
         <translation>сигнал SIG%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="355"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="333"/>
         <source>the G-code is incomplete</source>
         <translation>G-код неполный</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="373"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="419"/>
         <source>Slicing failed: %1 (%2 x %3 x %4 mm) does not fit the build volume (%5 x %6 x %7 mm)</source>
         <translation>Ошибка слайсинга: %1 (%2 x %3 x %4 мм) не помещается в область печати (%5 x %6 x %7 мм)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="408"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="479"/>
         <source>%1 min</source>
         <translation>%1 мин</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="410"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="481"/>
         <source>%1 hr %2 min</source>
         <translation>%1 ч %2 мин</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="430"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="501"/>
         <source>Cost: %1 €</source>
         <translation>Стоимость: %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="434"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="505"/>
         <source>Cost %1 €</source>
         <translation>Стоимость %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="440"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="512"/>
         <source>%1 m %2 g</source>
         <translation>%1 m %2 g</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="444"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="514"/>
         <source> %1 m %2 g</source>
         <translation> %1 m %2 g</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="194"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="207"/>
         <source>Loading...</source>
         <translation>Загрузка...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="196"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="209"/>
         <source>Starting slice...</source>
         <translation>Начало слайсинга...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="198"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="211"/>
         <source>Slicing model...</source>
         <translation>Слайсинг модели...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="200"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="213"/>
         <source>Starting layerparts...</source>
         <translation>Построение частей слоёв...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="202"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="215"/>
         <source>Starting inset+skin...</source>
         <translation>Построение стенок и оболочки...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="204"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="217"/>
         <source>Starting support...</source>
         <translation>Построение поддержек...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicerReport.cpp" line="206"/>
+        <location filename="../../src/slicing/CSlicerReport.cpp" line="219"/>
         <source>Starting export...</source>
         <translation>Начало экспорта...</translation>
     </message>
     <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="212"/>
         <source>Slicing failed: the slicing engine cannot print objects one by one with more than one extruder; print them all at once, or all with one extruder</source>
         <translation>Ошибка слайсинга: движок слайсинга не может печатать объекты по одному более чем одним экструдером; печатайте их все одновременно или все одним экструдером</translation>
     </message>
     <message>
+        <location filename="../../src/slicing/CSlicer.cpp" line="343"/>
         <source>the slicing engine could not be started</source>
         <translation>не удалось запустить движок слайсинга</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="413"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="424"/>
         <source>Slicing failed: no model is on the plate (off the plate: %1)</source>
         <translation>Ошибка слайсинга: на столе нет ни одной модели (вне стола: %1)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="433"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="442"/>
         <source>Slicing failed: rod %1 of %2 (at %3, %4 mm, %5 mm high) stands outside the build volume (%6 x %7 x %8 mm)</source>
         <translation>Ошибка слайсинга: стержень %1 модели %2 (в точке %3, %4 мм, высотой %5 мм) выходит за область печати (%6 x %7 x %8 мм)</translation>
     </message>
@@ -1131,17 +1147,17 @@ Filament Info: %3</source>
 <context>
     <name>CSplitThread</name>
     <message>
-        <location filename="../../src/model/CSplitThread.cpp" line="45"/>
+        <location filename="../../src/model/CSplitThread.cpp" line="62"/>
         <source>Splitting model into parts (step 1)</source>
         <translation>Разделение модели на части (шаг 1)</translation>
     </message>
     <message>
-        <location filename="../../src/model/CSplitThread.cpp" line="63"/>
+        <location filename="../../src/model/CSplitThread.cpp" line="80"/>
         <source>Splitting model into parts (step 2)</source>
         <translation>Разделение модели на части (шаг 2)</translation>
     </message>
     <message>
-        <location filename="../../src/model/CSplitThread.cpp" line="115"/>
+        <location filename="../../src/model/CSplitThread.cpp" line="132"/>
         <source>The split of the model into parts have been done
 %1 parts have been found.</source>
         <translation>Модель разделена на части.
@@ -1156,12 +1172,12 @@ Filament Info: %3</source>
         <translation>Начальный/конечный G-code</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="68"/>
+        <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="70"/>
         <source>Start G-code</source>
         <translation>Начальный G-code</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="71"/>
+        <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="73"/>
         <source>End G-code</source>
         <translation>Конечный G-code</translation>
     </message>
@@ -1187,29 +1203,29 @@ Filament Info: %3</source>
 <context>
     <name>CUsbCommandSender</name>
     <message>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="127"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="134"/>
         <source>Waiting respose</source>
         <translation>Ожидание ответа</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="153"/>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="162"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="161"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="170"/>
         <source>Wrong response</source>
         <translation>Неверный ответ</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="155"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="163"/>
         <source>Wrong command</source>
         <translation>Неверная команда</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="157"/>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="166"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="165"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="174"/>
         <source>Unable parse respond</source>
         <translation>Не удаётся разобрать ответ</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbCommandSender.cpp" line="131"/>
+        <location filename="../../src/printer/CUsbCommandSender.cpp" line="138"/>
         <source>Disconnected</source>
         <translation>Отключено</translation>
     </message>
@@ -1217,45 +1233,45 @@ Filament Info: %3</source>
 <context>
     <name>CUsbSendThread</name>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="183"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="407"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="184"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="409"/>
         <source>Failed to connect.</source>
         <translation>Не удалось подключиться.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="543"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="545"/>
         <source>The printer stopped taking data: %1 was not sent.</source>
         <translation>Принтер перестал принимать данные: %1 не отправлен.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="549"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="551"/>
         <source>The printer did not answer in time: %1 was not sent.</source>
         <translation>Принтер не ответил вовремя: %1 не отправлен.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="555"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="557"/>
         <source>Invalid file name: %1</source>
         <translation>Неверное имя файла: %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="563"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="609"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="618"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="565"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="611"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="620"/>
         <source>Error reading %1</source>
         <translation>Ошибка чтения %1</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="537"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="539"/>
         <source>The port %1 is gone.</source>
         <translation>Порт %1 больше недоступен.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="653"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="656"/>
         <source>The printer refused the file %1: a line was rejected %2 times.</source>
         <translation>Принтер отклонил файл %1: строка отклонена %2 раз.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="653"/>
+        <location filename="../../src/printer/CUsbSendThread.cpp" line="554"/>
         <source>The printer refused the file %1.</source>
         <translation>Принтер отклонил файл %1.</translation>
     </message>
@@ -1705,17 +1721,17 @@ Filament Info: %3</source>
         <translation>Не удалось загрузить функции OpenGL, нужные этой программе.</translation>
     </message>
     <message>
-        <location filename="../../src/view/GLWidgetEdits.cpp" line="487"/>
+        <location filename="../../src/view/GLWidgetEdits.cpp" line="480"/>
         <source>Splitting the model into parts...</source>
         <translation>Разделение модели на части...</translation>
     </message>
     <message>
-        <location filename="../../src/view/GLWidgetEdits.cpp" line="489"/>
+        <location filename="../../src/view/GLWidgetEdits.cpp" line="482"/>
         <source>Please Wait</source>
         <translation>Подождите</translation>
     </message>
     <message>
-        <location filename="../../src/view/GLWidgetFrame.cpp" line="563"/>
+        <location filename="../../src/view/GLWidgetFrame.cpp" line="574"/>
         <source>Loading toolpath for visualization...</source>
         <translation>Загрузка траектории для отображения...</translation>
     </message>
@@ -1723,51 +1739,51 @@ Filament Info: %3</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="140"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="147"/>
         <source>&amp;Undo</source>
         <translation>&amp;Отменить</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="142"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="149"/>
         <source>&amp;Redo</source>
         <translation>&amp;Повторить</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="165"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="172"/>
         <source>&lt;&lt; Dashboard machine</source>
         <translation>&lt;&lt; Панель машины</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="260"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="271"/>
         <source>Not on the plate, left out of the slice: %1</source>
         <translation>Вне стола, не участвует в слайсинге: %1</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="277"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="287"/>
         <source>CONTROL</source>
         <translation>УПРАВЛЕНИЕ</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="292"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="302"/>
         <source>CAMERA</source>
         <translation>КАМЕРА</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="41"/>
+        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="51"/>
         <source>Failed to open %1
 %2</source>
         <translation>Не удалось открыть %1
 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="31"/>
+        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="32"/>
         <source>Error writing to %1
 %2</source>
         <translation>Ошибка записи в %1
 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="47"/>
+        <location filename="../../src/mainwindow/MainWindowLayout.cpp" line="57"/>
         <source>Error reading %1</source>
         <translation>Ошибка чтения %1</translation>
     </message>
@@ -2038,30 +2054,30 @@ Filament Info: %3</source>
         <translation>Зашифровать модель...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="205"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="204"/>
         <source>&amp;%1 %2</source>
         <translation>&amp;%1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="313"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="297"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="314"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="320"/>
         <source>Attention</source>
         <translation>Внимание</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="314"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="315"/>
         <source>This operation will clear the platform.
 Do you want to continue?</source>
         <translation>Эта операция очистит стол.
 Продолжить?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="331"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="332"/>
         <source>Profile reset</source>
         <translation>Сброс профиля</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="332"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="333"/>
         <source>This will reset all profile settings to defaults.
 Unless you have saved your current profile, all settings will be lost!
 Do you really want to reset?</source>
@@ -2070,17 +2086,17 @@ Do you really want to reset?</source>
 Действительно сбросить?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="371"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="374"/>
         <source>About</source>
         <translation>О программе</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="372"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="375"/>
         <source>Korvalinder Zozevod Version %1 %2</source>
         <translation>Korvalinder Zozevod, версия %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="372"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="375"/>
         <source>(portable)</source>
         <translation>(портативная)</translation>
     </message>
@@ -2125,228 +2141,240 @@ Do you really want to reset?</source>
         <translation>Сохранение зашифрованного G-code...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="119"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="120"/>
         <source>G-Code was encrypted and saved.</source>
         <translation>G-code зашифрован и сохранён.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="119"/>
+        <location filename="../../src/mainwindow/MainWindowGCodeFiles.cpp" line="120"/>
         <source>Failed to encrypt G-Code.</source>
         <translation>Не удалось зашифровать G-code.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="27"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="29"/>
         <source>Open a file</source>
         <translation>Открыть файл</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="57"/>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="246"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="88"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="296"/>
         <source>Password</source>
         <translation>Пароль</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="57"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="89"/>
         <source>The stl file is encrypted,
 please enter the password:</source>
         <translation>Файл STL зашифрован,
 введите пароль:</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="334"/>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="349"/>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="64"/>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="251"/>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="54"/>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="78"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="158"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="239"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="542"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="344"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="359"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="108"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="301"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="64"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="89"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="159"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="240"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="378"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="616"/>
         <source>Warning</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="64"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="108"/>
         <source>Unable open STL file.</source>
         <translation>Не удаётся открыть файл STL.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="77"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="61"/>
         <source>Loading model...</source>
         <translation>Загрузка модели...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="113"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="155"/>
         <source>Failed to load model %1: %2.</source>
         <translation>Не удалось загрузить модель %1: %2.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="140"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="456"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="189"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="511"/>
         <source>Model was loaded.</source>
         <translation>Модель загружена.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="148"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="252"/>
         <source>Save a file</source>
         <translation>Сохранить файл</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="255"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="292"/>
         <source>Save encrypted model file</source>
         <translation>Сохранить зашифрованный файл модели</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="188"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="237"/>
         <source>Model: %1 saved</source>
         <translation>Модель: %1 сохранена</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="189"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="238"/>
         <source>Model was saved.</source>
         <translation>Модель сохранена.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="194"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="243"/>
         <source>Failed to save model.</source>
         <translation>Не удалось сохранить модель.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="246"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="296"/>
         <source>Enter the password:</source>
         <translation>Введите пароль:</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="251"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="301"/>
         <source>The password must have at least 6 characters.</source>
         <translation>Пароль должен содержать не менее 6 символов.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="47"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="56"/>
         <source>Import profile</source>
         <translation>Импортировать профиль</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="54"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="65"/>
         <source>Unable to import the profile file.</source>
         <translation>Не удаётся импортировать файл профиля.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="39"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="40"/>
         <source>The value %1 of %2 is outside its limits.</source>
         <translation>Значение %1 параметра %2 выходит за допустимые пределы.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="60"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="467"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="48"/>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 не является обычным файлом.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="71"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="522"/>
         <source>Profile: %1 loaded</source>
         <translation>Профиль: %1 загружен</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="61"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="72"/>
         <source>Profile was loaded.</source>
         <translation>Профиль загружен.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="71"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="82"/>
         <source>Export current profile</source>
         <translation>Экспортировать текущий профиль</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="78"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="89"/>
         <source>Unable to export the profile file.</source>
         <translation>Не удаётся экспортировать файл профиля.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="83"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="94"/>
         <source>Profile: %1 saved</source>
         <translation>Профиль: %1 сохранён</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="84"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="95"/>
         <source>Profile was saved.</source>
         <translation>Профиль сохранён.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="119"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="130"/>
         <source>The language change will take effect after a restart of Korvalinder desktop.</source>
         <translation>Смена языка вступит в силу после перезапуска Korvalinder desktop.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="123"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="134"/>
         <source>The decimal mark change will take effect after a restart of Korvalinder desktop.</source>
         <translation>Смена десятичного разделителя вступит в силу после перезапуска Korvalinder desktop.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="126"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="127"/>
         <source>Save korvalinder project file</source>
         <translation>Сохранить файл проекта korvalinder</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="226"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="227"/>
         <source>Unable save korvalinder project file.</source>
         <translation>Не удаётся сохранить файл проекта korvalinder.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="247"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="248"/>
         <source>Project: %1 saved.</source>
         <translation>Проект: %1 сохранён.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="248"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="249"/>
         <source>Project was saved.</source>
         <translation>Проект сохранён.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="298"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="312"/>
+        <source>The window closes when the running job has ended.</source>
+        <translation>Окно закроется, когда завершится текущая задача.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="321"/>
         <source>The platform holds changes that are not saved in a project.
 Do you want to save them before quitting?</source>
         <translation>На столе есть изменения, не сохранённые в проекте.
 Сохранить их перед выходом?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="317"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="359"/>
         <source>Open korvalinder project file</source>
         <translation>Открыть файл проекта korvalinder</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="317"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="359"/>
         <source>*.kvpro</source>
         <translation>*.kvpro</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="348"/>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="349"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="398"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="399"/>
         <source>Unpacking project file...</source>
         <translation>Распаковка файла проекта...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="375"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="425"/>
         <source>Loading korvalinder project file...</source>
         <translation>Загрузка файла проекта korvalinder...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="455"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="510"/>
         <source>Model: %1 loaded</source>
         <translation>Модель: %1 загружена</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="498"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="572"/>
         <source>Project: %1 loaded.</source>
         <translation>Проект: %1 загружен.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="500"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="574"/>
         <source>Project was loaded.</source>
         <translation>Проект загружен.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="540"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="614"/>
         <source>Failed to load project.</source>
         <translation>Не удалось загрузить проект.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="542"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="379"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="616"/>
         <source>Unable open korvalinder project file.</source>
         <translation>Не удаётся открыть файл проекта korvalinder.</translation>
     </message>
@@ -2356,27 +2384,27 @@ Do you want to save them before quitting?</source>
         <translation>Дождитесь окончания текущей операции.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="116"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="123"/>
         <source>Some settings could not be saved.</source>
         <translation>Некоторые настройки не удалось сохранить.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="343"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="353"/>
         <source>Unable to save the current settings as &quot;%1&quot;.</source>
         <translation>Не удалось сохранить текущие настройки как «%1».</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="350"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="360"/>
         <source>The data folder %1 cannot be made or written (%2): settings will not be kept.</source>
         <translation>Папку данных %1 невозможно создать или записать (%2): настройки не будут сохранены.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="228"/>
+        <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="229"/>
         <source>Use &quot;Save project as...&quot; to save the project in another folder.</source>
         <translation>Чтобы сохранить проект в другой папке, используйте «Сохранить проект как...».</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="115"/>
+        <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="126"/>
         <source>Unable to save the preferences.</source>
         <translation>Не удалось сохранить параметры.</translation>
     </message>
@@ -2387,7 +2415,7 @@ Do you want to save them before quitting?</source>
         <translation>Не удалось сохранить настройки подключения.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="135"/>
+        <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="165"/>
         <source>There is no room for %1 beside the models on the plate: it stands beside the plate and is left out of the slice.</source>
         <translation>Рядом с моделями на столе нет места для %1: модель стоит рядом со столом и не участвует в слайсинге.</translation>
     </message>
@@ -2395,22 +2423,22 @@ Do you want to save them before quitting?</source>
 <context>
     <name>MeshLoader</name>
     <message>
-        <location filename="../../src/model/MeshLoader.cpp" line="51"/>
+        <location filename="../../src/model/MeshLoader.cpp" line="49"/>
         <source>Mesh files (</source>
         <translation>Файлы сеток (</translation>
     </message>
     <message>
-        <location filename="../../src/model/MeshLoader.cpp" line="59"/>
+        <location filename="../../src/model/MeshLoader.cpp" line="57"/>
         <source>%1 Files (*.%2 *.%3)</source>
         <translation>Файлы %1 (*.%2 *.%3)</translation>
     </message>
     <message>
-        <location filename="../../src/model/MeshLoader.cpp" line="67"/>
+        <location filename="../../src/model/MeshLoader.cpp" line="65"/>
         <source>%1 Files (*.%2)</source>
         <translation>Файлы %1 (*.%2)</translation>
     </message>
     <message>
-        <location filename="../../src/model/MeshLoader.cpp" line="107"/>
+        <location filename="../../src/model/MeshLoader.cpp" line="123"/>
         <source>The supports in %1 were not loaded: %2.</source>
         <translation>Поддержки из %1 не загружены: %2.</translation>
     </message>
@@ -2466,7 +2494,7 @@ Do you want to save them before quitting?</source>
 <context>
     <name>QAbstractSocket</name>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="164"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="167"/>
         <source>Connection refused</source>
         <translation>В подключении отказано</translation>
     </message>
@@ -2474,56 +2502,54 @@ Do you want to save them before quitting?</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../src/printer/CLanScaning.cpp" line="119"/>
+        <location filename="../../src/printer/CLanScaning.cpp" line="122"/>
         <source>Failed: there are no LAN or WLAN connections.</source>
         <translation>Ошибка: нет подключений LAN или WLAN.</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CLanScaning.cpp" line="129"/>
+        <location filename="../../src/printer/CLanScaning.cpp" line="132"/>
         <source>Canceled</source>
         <translation>Отменено</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CLanScaning.cpp" line="152"/>
+        <location filename="../../src/printer/CLanScaning.cpp" line="155"/>
         <source>Done</source>
         <translation>Готово</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="160"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="163"/>
         <source>Connecting...</source>
         <translation>Подключение...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="264"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="267"/>
         <source>Wait for acceptance...</source>
         <translation>Ожидание подтверждения...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="285"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="298"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="288"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="301"/>
         <source>Protocol error </source>
         <translation>Ошибка протокола </translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="314"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="581"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="647"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="315"/>
         <source>Refused </source>
         <translation>Отклонено </translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="330"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="331"/>
         <source>Paused </source>
         <translation>Приостановлено </translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="321"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="336"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="322"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="337"/>
         <source>Canceled </source>
         <translation>Отменено </translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="558"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="555"/>
         <source>Sending data... </source>
         <translation>Отправка данных... </translation>
     </message>
@@ -2587,12 +2613,12 @@ Qualité Grossière</source>
         <translation>Сетка; Линии; Треугольники; Тришестиугольник; Кубический; Кубическое подразделение; Октет; Четвертькубический; Концентрический; Концентрический 3D; Зигзаг; Крест; Крест 3D</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="28"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="29"/>
         <source>Change settings</source>
         <translation>Изменение настроек</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="85"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="86"/>
         <source>Change expert settings</source>
         <translation>Изменение экспертных настроек</translation>
     </message>
@@ -2602,139 +2628,139 @@ Qualité Grossière</source>
         <translation>Задать форму сечения (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="125"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="123"/>
         <source>Set base diameter (%1)</source>
         <translation>Задать диаметр основания (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="128"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="124"/>
         <source>Set base height (%1)</source>
         <translation>Задать высоту основания (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="131"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="125"/>
         <source>Set head diameter (%1)</source>
         <translation>Задать диаметр головки (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="134"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="126"/>
         <source>Set head height (%1)</source>
         <translation>Задать высоту головки (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="137"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="127"/>
         <source>Set rod diameter (%1)</source>
         <translation>Задать диаметр стержня (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="140"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="128"/>
         <source>Set distance between rod (%1)</source>
         <translation>Задать расстояние между стержнями (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="192"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="177"/>
         <source>Change preference settings</source>
         <translation>Изменение параметров программы</translation>
     </message>
     <message>
-        <location filename="../../src/profiles/settingsCommands.cpp" line="219"/>
+        <location filename="../../src/profiles/settingsCommands.cpp" line="206"/>
         <source>Delete predefined settings (%1)</source>
         <translation>Удаление предустановленных настроек (%1)</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CMergeCommands.cpp" line="30"/>
+        <location filename="../../src/workspace/CMergeCommands.cpp" line="27"/>
         <source>merge parts</source>
         <translation>объединение частей</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CMergeCommands.cpp" line="114"/>
+        <location filename="../../src/workspace/CMergeCommands.cpp" line="108"/>
         <source>unmerge part</source>
         <translation>разъединение части</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CMergeCommands.cpp" line="169"/>
+        <location filename="../../src/workspace/CMergeCommands.cpp" line="163"/>
         <source>split %1</source>
         <translation>разделение %1</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="161"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="152"/>
         <source>rotation</source>
         <translation>поворот</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="168"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="156"/>
         <source>scaling factor</source>
         <translation>масштаб</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="155"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="149"/>
         <source>move of %1 to %2, %3</source>
         <translation>перемещение %1 в %2, %3</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="162"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="153"/>
         <source>rotation of %1 by %2 degrees around %3</source>
         <translation>поворот %1 на %2 град. вокруг %3</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="169"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="157"/>
         <source>scaling of %1 by %2 along %3</source>
         <translation>масштаб %2 для %1 по %3</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="174"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="159"/>
         <source>reset position</source>
         <translation>сброс положения</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="175"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="160"/>
         <source>reset rotation</source>
         <translation>сброс поворота</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="176"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="161"/>
         <source>reset scaling factor</source>
         <translation>сброс масштаба</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="177"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="162"/>
         <source>lay flat</source>
         <translation>положить плашмя</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="178"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="163"/>
         <source>scale to max</source>
         <translation>масштаб до максимума</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="276"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="260"/>
         <source>load file %1</source>
         <translation>загрузка файла %1</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="278"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="262"/>
         <source>multiply %1</source>
         <translation>размножение %1</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="338"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="320"/>
         <source>delete %1</source>
         <translation>удаление %1</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/CSceneCommands.cpp" line="340"/>
+        <location filename="../../src/workspace/CSceneCommands.cpp" line="322"/>
         <source>clear platform</source>
         <translation>очистка стола</translation>
     </message>
     <message>
+        <location filename="../../src/workspace/CSupportCommands.cpp" line="124"/>
         <location filename="../../src/workspace/CSupportCommands.cpp" line="131"/>
-        <location filename="../../src/workspace/CSupportCommands.cpp" line="138"/>
         <source>add support</source>
         <translation>добавление поддержек</translation>
     </message>
     <message>
+        <location filename="../../src/workspace/CSupportCommands.cpp" line="156"/>
         <location filename="../../src/workspace/CSupportCommands.cpp" line="163"/>
-        <location filename="../../src/workspace/CSupportCommands.cpp" line="170"/>
         <source>remove support</source>
         <translation>удаление поддержек</translation>
     </message>
@@ -3468,28 +3494,33 @@ Qualité Grossière</source>
 <context>
     <name>StlLoader</name>
     <message>
-        <location filename="../../src/model/MeshLoader.cpp" line="84"/>
+        <location filename="../../src/model/MeshLoader.cpp" line="85"/>
         <location filename="../../src/model/StlLoader.h" line="42"/>
         <source>it is not an STL file</source>
         <translation>это не файл STL</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.cpp" line="261"/>
+        <location filename="../../src/model/StlLoader.cpp" line="254"/>
         <source>the file does not exist</source>
         <translation>файл не существует</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.cpp" line="264"/>
+        <location filename="../../src/model/StlLoader.cpp" line="257"/>
         <source>it is a folder, not a file</source>
         <translation>это папка, а не файл</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.cpp" line="268"/>
+        <location filename="../../src/model/StlLoader.cpp" line="260"/>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <location filename="../../src/model/StlLoader.cpp" line="264"/>
         <source>the file cannot be read</source>
         <translation>файл невозможно прочитать</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.cpp" line="271"/>
+        <location filename="../../src/model/StlLoader.cpp" line="267"/>
         <source>the file is empty</source>
         <translation>файл пуст</translation>
     </message>
@@ -3509,7 +3540,7 @@ Qualité Grossière</source>
         <translation>в нём слишком много граней для загрузки</translation>
     </message>
     <message>
-        <location filename="../../src/model/StlLoader.cpp" line="297"/>
+        <location filename="../../src/model/StlLoader.cpp" line="293"/>
         <source>its size of %1 x %2 x %3 mm is beyond any printable size</source>
         <translation>его размер %1 x %2 x %3 мм превышает любой печатаемый размер</translation>
     </message>
@@ -3873,241 +3904,241 @@ Qualité Grossière</source>
 <context>
     <name>glWidgetContainer</name>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="147"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="148"/>
         <source>Isometric view</source>
         <translation>Изометрия</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="148"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="149"/>
         <source>Front view</source>
         <translation>Вид спереди</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="149"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="150"/>
         <source>Right view</source>
         <translation>Вид справа</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="150"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="151"/>
         <source>Left view</source>
         <translation>Вид слева</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="151"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="152"/>
         <source>Top view</source>
         <translation>Вид сверху</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="152"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="153"/>
         <source>Bottom view</source>
         <translation>Вид снизу</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="153"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="154"/>
         <source>Behind view</source>
         <translation>Вид сзади</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="154"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="155"/>
         <source>Zoom +</source>
         <translation>Масштаб +</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="155"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="156"/>
         <source>Zoom -</source>
         <translation>Масштаб -</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="156"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="157"/>
         <source>Zoom</source>
         <translation>Масштаб вида</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="172"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="173"/>
         <source>Normal</source>
         <translation>Обычный</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="173"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="174"/>
         <source>Overhang</source>
         <translation>Нависания</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="174"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="175"/>
         <source>Transparent</source>
         <translation>Прозрачный</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="175"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="176"/>
         <source>X-Ray</source>
         <translation>Рентген</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="176"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="177"/>
         <source>Layers</source>
         <translation>Слои</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="185"/>
         <location filename="../../src/workspace/glWidgetContainer.cpp" line="186"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="187"/>
         <source>View mode</source>
         <translation>Режим просмотра</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="198"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="199"/>
         <source>Translation</source>
         <translation>Перемещение</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="199"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="200"/>
         <source>Scale</source>
         <translation>Масштаб</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="200"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="201"/>
         <source>rotation</source>
         <translation>поворот</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="201"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="202"/>
         <source>90&lt;sup&gt;0&lt;/sup&gt; x</source>
         <translation>90&lt;sup&gt;0&lt;/sup&gt; x</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="203"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="204"/>
         <source>90&lt;sup&gt;0&lt;/sup&gt; z</source>
         <translation>90&lt;sup&gt;0&lt;/sup&gt; z</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="204"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="205"/>
         <source>Multiply</source>
         <translation>Размножить</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="205"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="206"/>
         <source>Split</source>
         <translation>Разделить</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="206"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="207"/>
         <source>Support</source>
         <translation>Поддержки</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="207"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="208"/>
         <source>Delete</source>
         <translation>Удалить</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="207"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="208"/>
         <source>Delete selected model</source>
         <translation>Удалить выбранную модель</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="208"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="209"/>
         <source>Clear platform</source>
         <translation>Очистить стол</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="209"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="210"/>
         <source>Arrange models</source>
         <translation>Расставить модели</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="209"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="210"/>
         <source>Arrange models on the table</source>
         <translation>Расставить модели на столе</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="210"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="211"/>
         <source>Merge</source>
         <translation>Объединить</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="211"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="212"/>
         <source>Unmerge</source>
         <translation>Разъединить</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="213"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="214"/>
         <source>Tools</source>
         <translation>Инструменты</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="228"/>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="231"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="229"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="232"/>
         <source>Settings</source>
         <translation>Настройки</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="229"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="230"/>
         <source>Start/End G-Code</source>
         <translation>Начальный/конечный G-code</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="235"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="236"/>
         <source>Model</source>
         <translation>Модель</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="236"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="237"/>
         <source>Gcode</source>
         <translation>G-code</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="237"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="238"/>
         <source>Video</source>
         <translation>Видео</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="256"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="257"/>
         <source>Filament L</source>
         <translation>Филамент Л</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainer.cpp" line="258"/>
+        <location filename="../../src/workspace/glWidgetContainer.cpp" line="259"/>
         <source>Filament R</source>
         <translation>Филамент П</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="142"/>
+        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="157"/>
         <source>Attention</source>
         <translation>Внимание</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="143"/>
+        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="158"/>
         <source>This operation will remove the supports.
 Do you want to continue?</source>
         <translation>Эта операция удалит поддержки.
 Продолжить?</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="207"/>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="210"/>
         <source>Warning</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="249"/>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="252"/>
         <source>Rendering layers done.</source>
         <translation>Отображение слоёв завершено.</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="250"/>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="253"/>
         <source>Preparing layers for rendering done</source>
         <translation>Подготовка слоёв к отображению завершена</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="233"/>
+        <location filename="../../src/workspace/glWidgetContainerPreview.cpp" line="236"/>
         <source>The layer view stopped: the layers could not be shown in time.</source>
         <translation>Просмотр слоёв остановлен: слои не удалось показать вовремя.</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="113"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="119"/>
         <source>Warning!</source>
         <translation>Внимание!</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="139"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="145"/>
         <source>Impossible to print all parts one by one.
 Would you like to software tried to arrange the parts automatically?
 </source>
@@ -4116,7 +4147,7 @@ Would you like to software tried to arrange the parts automatically?
 </translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="143"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="149"/>
         <source>Failed to arrange the parts for printing one by one. Some parts will be printed simultaneously.
 
 
@@ -4127,28 +4158,28 @@ Would you like to software tried to arrange the parts automatically?
 </translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="238"/>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="251"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="260"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="275"/>
         <source>Slicing...</source>
         <translation>Слайсинг...</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="250"/>
+        <location filename="../../src/workspace/glWidgetContainerServices.cpp" line="274"/>
         <source>Slicing done.</source>
         <translation>Слайсинг завершён.</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="87"/>
+        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="86"/>
         <source>Preparing overhanging areas...</source>
         <translation>Подготовка нависающих областей...</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="113"/>
+        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="110"/>
         <source>add support</source>
         <translation>добавление поддержек</translation>
     </message>
     <message>
-        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="120"/>
+        <location filename="../../src/workspace/glWidgetContainerSupport.cpp" line="117"/>
         <source>Adding support...</source>
         <translation>Добавление поддержек...</translation>
     </message>
@@ -4221,12 +4252,12 @@ border-image: url(:/jog/images/minus_on.png);
 <context>
     <name>korvftp::QFtp</name>
     <message>
-        <location filename="../../src/ftp/QFtp.cpp" line="68"/>
+        <location filename="../../src/ftp/QFtp.cpp" line="66"/>
         <source>Unknown error</source>
         <translation>Неизвестная ошибка</translation>
     </message>
     <message>
-        <location filename="../../src/ftp/QFtp.cpp" line="264"/>
+        <location filename="../../src/ftp/QFtp.cpp" line="283"/>
         <source>Line break or NUL in a command argument</source>
         <translation>Перевод строки или NUL в аргументе команды</translation>
     </message>
@@ -4234,13 +4265,13 @@ border-image: url(:/jog/images/minus_on.png);
 <context>
     <name>korvftp::QFtpDTP</name>
     <message>
-        <location filename="../../src/ftp/QFtpDTP.cpp" line="219"/>
-        <location filename="../../src/ftp/QFtpDTP.cpp" line="228"/>
+        <location filename="../../src/ftp/QFtpDTP.cpp" line="217"/>
+        <location filename="../../src/ftp/QFtpDTP.cpp" line="226"/>
         <source>Listing line too long</source>
         <translation>Слишком длинная строка списка</translation>
     </message>
     <message>
-        <location filename="../../src/ftp/QFtpDTP.cpp" line="241"/>
+        <location filename="../../src/ftp/QFtpDTP.cpp" line="239"/>
         <source>Too many directory entries</source>
         <translation>Слишком много элементов в папке</translation>
     </message>
@@ -4248,7 +4279,7 @@ border-image: url(:/jog/images/minus_on.png);
 <context>
     <name>mesh</name>
     <message>
-        <location filename="../../src/model/mesh.cpp" line="122"/>
+        <location filename="../../src/model/mesh.cpp" line="101"/>
         <source>Could not allocate memory for part.</source>
         <translation>Недостаточно памяти для части.</translation>
     </message>
@@ -4636,27 +4667,27 @@ border-image: url(:/jog/images/minus_on.png);
         <translation>Язык системы</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="342"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="341"/>
         <source>Information</source>
         <translation>Информация</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="343"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="342"/>
         <source>The debugging mode will be activated after the restart. All debugging information will be saved to a file.</source>
         <translation>Режим отладки включится после перезапуска. Вся отладочная информация будет сохраняться в файл.</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="345"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="344"/>
         <source>The debugging mode will be disabled after the restart.</source>
         <translation>Режим отладки выключится после перезапуска.</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="422"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="421"/>
         <source>%1, %2: %3 instead of %4</source>
         <translation>%1, %2: %3 вместо %4</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="428"/>
+        <location filename="../../src/dialogs/preferenceSettingsForm.cpp" line="427"/>
         <source>To fit the print area of %1 x %2 x %3 mm:</source>
         <translation>Чтобы уместиться в области печати %1 x %2 x %3 mm:</translation>
     </message>
@@ -4718,18 +4749,18 @@ color:rgba(0,122,190,128);
 <context>
     <name>profileLoader</name>
     <message>
-        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="158"/>
+        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="156"/>
         <source>Not a printer key file.</source>
         <translation>Это не файл ключей принтера.</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="165"/>
-        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="180"/>
+        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="163"/>
+        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="178"/>
         <source>No random key could be made.</source>
         <translation>Не удалось создать случайный ключ.</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="172"/>
+        <location filename="../../src/slicing/profileLoaderEncryptGCode.cpp" line="170"/>
         <source>A printer key cannot be used.</source>
         <translation>Один из ключей принтера нельзя использовать.</translation>
     </message>
@@ -4785,7 +4816,7 @@ color:rgba(0,122,190,128);
         <translation>Поворот вокруг Z</translation>
     </message>
     <message>
-        <location filename="../../src/popups/rotateModelForm.cpp" line="12"/>
+        <location filename="../../src/popups/rotateModelForm.cpp" line="11"/>
         <source>Rotation</source>
         <translation>Поворот</translation>
     </message>
@@ -4793,7 +4824,7 @@ color:rgba(0,122,190,128);
 <context>
     <name>scaleModelForm</name>
     <message>
-        <location filename="../../src/popups/scaleModelForm.cpp" line="13"/>
+        <location filename="../../src/popups/scaleModelForm.cpp" line="21"/>
         <source>Scale</source>
         <translation>Масштаб</translation>
     </message>
@@ -4801,12 +4832,12 @@ color:rgba(0,122,190,128);
 <context>
     <name>scene</name>
     <message>
-        <location filename="../../src/model/scene.cpp" line="450"/>
+        <location filename="../../src/model/scene.cpp" line="512"/>
         <source>(%1 parts)</source>
         <translation>(частей: %1)</translation>
     </message>
     <message>
-        <location filename="../../src/model/scene.cpp" line="453"/>
+        <location filename="../../src/model/scene.cpp" line="515"/>
         <source>undefined</source>
         <translation>не задано</translation>
     </message>
@@ -4947,7 +4978,7 @@ border-image: url(:/jog/images/minus_on.png);
 <context>
     <name>startEndGCodeForm</name>
     <message>
-        <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="58"/>
+        <location filename="../../src/dialogs/CStartEndGCodeForm.cpp" line="60"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -4955,7 +4986,7 @@ border-image: url(:/jog/images/minus_on.png);
 <context>
     <name>translateModelForm</name>
     <message>
-        <location filename="../../src/popups/translateModelForm.cpp" line="14"/>
+        <location filename="../../src/popups/translateModelForm.cpp" line="13"/>
         <source>Translation</source>
         <translation>Перемещение</translation>
     </message>
