@@ -370,8 +370,10 @@ int glWidgetContainer::widestSideToolBar() const
 void glWidgetContainer::placePopup(CPopupFormBase* popup, const QRect& saved)
 {
     if (saved.left() != 0 && saved.top() != 0) {
+        // One without a size, none saved or a damaged one, leaves the pop-up as built.
         const QRect desktop = QGuiApplication::primaryScreen()->availableVirtualGeometry();
-        popup->setFormGeometry(fittedToArea(saved, desktop, popup->size()));
+        if (!saved.isEmpty())
+            popup->setFormGeometry(fittedToArea(saved, desktop, popup->size()));
         return;
     }
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
