@@ -41,6 +41,8 @@ public:
     // Sends one control line and returns its answer; an empty object when none came.
     QJsonObject control(const QJsonObject& request, int timeoutMs = kAnswerTimeoutMs);
     bool fault(const QString& service, const QString& kind, const QJsonObject& params = {}, int count = 1);
+    // Sends the replies that the "rpc" fault "hold" kept back; how many went.
+    int releaseHeld();
     bool set(const QJsonObject& fields);
     QJsonArray transcript(const QString& service);
 

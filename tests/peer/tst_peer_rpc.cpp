@@ -400,7 +400,7 @@ private slots:
     void heatingFaultHoldsTheFlag()
     {
         QVERIFY(!call(login("secret")).isEmpty());
-        QVERIFY(m_peer->fault("rpc", "heating", {{"seconds", 1}}));
+        QVERIFY(m_peer->fault("rpc", "heating", {{"seconds", 5}}));
         const auto heating = [this] {
             return json(call(request("state", "{ \"ok\" : true }"))).value("result").toObject().value("heating");
         };

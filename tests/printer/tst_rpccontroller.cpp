@@ -46,8 +46,6 @@ private:
     }
 
     QStringList methods() { return methodsIn(m_peer->transcript("rpc")); }
-    bool release() { return m_peer->control({{"cmd", "release"}, {"service", "rpc"}}).value("released").toInt() == 1; }
-
     // The last request text the peer received.
     QByteArray lastRequest()
     {
@@ -127,7 +125,7 @@ private slots:
         QCOMPARE(polled.size(), 1);
         QCOMPARE(polled.first().first().toBool(), false);
         QTRY_COMPARE_WITH_TIMEOUT(methods(), (QStringList{"echo", "dashboard_state"}), kWaitMs);
-        QVERIFY(release());
+        QCOMPARE(m_peer->releaseHeld(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, kWaitMs);
         QCOMPARE(done.first().first().toBool(), true);
         QCOMPARE(polled.size(), 2);
@@ -149,7 +147,7 @@ private slots:
         controller->requestGetDirList(0, "");
         controller->requestDelayStartPrinting(60);
         QTRY_COMPARE_WITH_TIMEOUT(methods(), (QStringList{"echo", "state"}), kWaitMs);
-        QVERIFY(release());
+        QCOMPARE(m_peer->releaseHeld(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, kWaitMs);
         QCOMPARE(dirs.size(), 1);
         QCOMPARE(dirs.first(), (QList<QVariant>{true, 0, QStringList{"parts"}}));
