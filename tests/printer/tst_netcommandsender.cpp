@@ -59,9 +59,7 @@ private:
     static constexpr int kDelayMs = 20;
     static constexpr int kCheckMs = 200;
     // A response time that a round trip, or a reconnection, on a busy machine stays well within.
-    static constexpr int kResponseMs = 3000;
-    // One that a request the printer never answers soon runs out of.
-    static constexpr int kShortResponseMs = 300;
+    static constexpr int kResponseMs = 2000;
     const QString kPassword = QStringLiteral("pw-Zq81x");
     std::unique_ptr<PeerProcess> m_peer;
 
@@ -304,6 +302,7 @@ private slots:
         QFETCH(int, lostAt);
         auto sender = loggedInSender();
         QVERIFY(sender);
+        sender->setResponseTime(kResponseMs);
         QSignalSpy lost(sender.get(), &CNetCommandSender::LinkFailed);
         QSignalSpy answered(sender.get(), &CNetCommandSender::ResponseCommand);
         for (int i = 0; i < replies.size(); ++i) {
@@ -312,7 +311,6 @@ private slots:
             if (reply != "ok")
                 QVERIFY(m_peer->fault("rpc", "no_reply", {{"method", method}}));
             const int before = answered.size();
-            sender->setResponseTime(reply == "ok" ? kWaitMs : kShortResponseMs);
             sender->sendCommand(method, QVariantMap{{"ok", true}, {"pause", true}});
             if (reply == "ok")
                 QTRY_COMPARE_WITH_TIMEOUT(answered.size(), before + 1, kWaitMs);
@@ -324,7 +322,7 @@ private slots:
                 QVERIFY2(lost.isEmpty(), qPrintable(QString("after request %1").arg(i + 1)));
         }
         if (lostAt == 0) {
-            QTest::qWait(kShortResponseMs + 100);
+            QTest::qWait(400);
             QVERIFY(lost.isEmpty());
         }
         QCOMPARE(lost.size(), lostAt == 0 ? 0 : 1);

@@ -11,12 +11,15 @@ using namespace printerLinkFixtures;
 
 namespace {
 
-constexpr int kConnectionTimeoutMs = 1500;
+// Times that a login, or a request, the printer never answers soon runs out of.
+constexpr int kShortConnectionTimeoutMs = 1500;
+constexpr int kShortResponseMs = 400;
 
-CRpcController::Timing shortTiming()
+// Short delays; a response time that a round trip on a busy machine stays well within, unless given.
+CRpcController::Timing shortTiming(int responseMs = kEventWaitMs)
 {
     CRpcController::Timing t;
-    t.responseMs = 400;
+    t.responseMs = responseMs;
     t.serviceDisconnectMs = 100;
     return t;
 }
@@ -57,7 +60,7 @@ private slots:
     void initTestCase() { PeerProcess::startShared(m_peer, {"--rpc", "0"}); }
     void init()
     {
-        CGlobalSettings::rpcConnectionTimeout = kConnectionTimeoutMs;
+        CGlobalSettings::rpcConnectionTimeout = kWaitMs;
         QVERIFY(m_peer->resetState());
     }
     void cleanupTestCase() { m_peer.reset(); }
@@ -159,6 +162,7 @@ private slots:
     {
         auto controller = loggedIn();
         QVERIFY(controller);
+        controller->setTiming(shortTiming(kShortResponseMs));
         QVERIFY(m_peer->fault("rpc", "no_reply", {{"method", "dashboard_state"}}));
         controller->requestGetDashboardState();
         controller->requestStartPrinting();
@@ -190,6 +194,7 @@ private slots:
     {
         auto controller = loggedIn();
         QVERIFY(controller);
+        controller->setTiming(shortTiming(kShortResponseMs));
         QVERIFY(m_peer->fault("rpc", "no_reply", {{"method", "set_speed"}}));
         QSignalSpy failed(controller.get(), &CRpcController::RequestFailed);
         QSignalSpy timeouts(controller.get(), &CRpcController::ResponseWaitTimeout);
@@ -278,8 +283,9 @@ private slots:
     void silentLogin()
     {
         QVERIFY(m_peer->fault("rpc", "no_reply", {{"method", "echo"}}));
+        CGlobalSettings::rpcConnectionTimeout = kShortConnectionTimeoutMs;
         CRpcController controller("uid", "secret");
-        controller.setTiming(shortTiming());
+        controller.setTiming(shortTiming(kShortResponseMs));
         QSignalSpy connected(&controller, &CRpcController::Connected);
         QSignalSpy timeouts(&controller, &CRpcController::ResponseWaitTimeout);
         controller.connectNet("127.0.0.1", m_peer->port("rpc"));
@@ -292,7 +298,7 @@ private slots:
     void requestWithoutSender()
     {
         CRpcController controller("uid", "secret");
-        controller.setTiming(shortTiming());
+        controller.setTiming(shortTiming(kShortResponseMs));
         QSignalSpy gone(&controller, &CRpcController::Disconnected);
         QSignalSpy timeouts(&controller, &CRpcController::ResponseWaitTimeout);
         controller.requestGetState();
