@@ -1,5 +1,6 @@
 #pragma once
 
+#include "eventWait.h"
 #include "testPeerLifetime.h"
 
 #include <QJsonObject>
@@ -14,8 +15,8 @@
 class PeerProcess
 {
 public:
-    static constexpr int kStartTimeoutMs = 10000;
-    static constexpr int kAnswerTimeoutMs = 5000;
+    static constexpr int kStartTimeoutMs = kEventWaitMs;
+    static constexpr int kAnswerTimeoutMs = kEventWaitMs;
 
     // services: for example {"--rpc", "0", "--serial"}.
     explicit PeerProcess(const QStringList& services, const QString& password = "secret",

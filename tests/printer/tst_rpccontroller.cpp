@@ -270,6 +270,7 @@ private slots:
         QVERIFY(closed.listen(QHostAddress("127.0.0.1")));
         const quint16 port = closed.serverPort();
         closed.close();
+        CGlobalSettings::rpcConnectionTimeout = kShortConnectionTimeoutMs;
         CRpcController controller("uid", "secret");
         QSignalSpy connected(&controller, &CRpcController::Connected);
         controller.connectNet("127.0.0.1", port);
