@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# The C++ files that the last commit and the working tree change: their layout
-# against .clang-format, and the sources among them through .clang-tidy's
-# checks with the build's compile commands. A file whose change is layout
-# alone is not run through clang-tidy again.
-# Usage: scripts/check-changed.sh BUILD_DIR
+# The C++ files that the work since BASE and the working tree change: their
+# layout against .clang-format, and their code through .clang-tidy's checks
+# with the build's compile commands. A changed header is checked through a
+# unit of the build that includes it. A file whose change is layout alone is
+# not run through clang-tidy again.
+# BASE is the second argument, else $KORV_CHECK_BASE, else the commit where
+# this branch left main (origin/main without a local main); on main itself,
+# the commit before the last.
+# Usage: scripts/check-changed.sh BUILD_DIR [BASE]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(cd "$1" && pwd)
@@ -15,13 +19,34 @@ if ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     echo "not a git checkout: no changed files to check"
     exit 0
 fi
-# Against the commit before the last. Without it (a first commit, or a
-# shallow clone) every file's layout is checked, and clang-tidy is left out:
-# nothing tells what changed.
-if base=$(git rev-parse -q --verify HEAD~1); then
+
+# The commit the work started from; nothing when none is known.
+find_base() {
+    local given=${2:-${KORV_CHECK_BASE:-}} branch fork
+    if [ -n "$given" ]; then
+        git rev-parse -q --verify "$given^{commit}" || {
+            echo "unknown base: $given" >&2
+            return 1
+        }
+        return 0
+    fi
+    for branch in main origin/main; do
+        fork=$(git merge-base HEAD "$branch" 2>/dev/null) || continue
+        if [ "$fork" != "$(git rev-parse HEAD)" ]; then
+            echo "$fork"
+            return 0
+        fi
+        break
+    done
+    git rev-parse -q --verify HEAD~1 || true
+}
+
+# Without a base (a first commit, or a shallow clone) every file's layout is
+# checked, and clang-tidy is left out: nothing tells what changed.
+base=$(find_base "$@")
+if [ -n "$base" ]; then
     mapfile -t files < <(git diff --name-only --diff-filter=d "$base" -- "${paths[@]}")
 else
-    base=
     mapfile -t files < <(git ls-files -- "${paths[@]}")
 fi
 if [ ${#files[@]} -eq 0 ]; then
@@ -35,19 +60,122 @@ if ! "$format" --dry-run --Werror "${files[@]}"; then
     failed=1
 fi
 
+# A file new since the base, or one with more than its layout changed.
 sources=()
+headers=()
 for file in "${files[@]}"; do
-    [[ -n "$base" && "$file" == *.cpp ]] || continue
-    # A file new since the base, or one with more than its layout changed.
+    [ -n "$base" ] || continue
     if git cat-file -e "$base:$file" 2>/dev/null &&
         cmp -s <(git show "$base:$file" | "$format" --assume-filename="$file") <("$format" "$file"); then
         continue
     fi
-    sources+=("$file")
+    if [[ "$file" == *.cpp ]]; then
+        sources+=("$file")
+    else
+        headers+=("$file")
+    fi
 done
-if [ ${#sources[@]} -gt 0 ] &&
-    ! printf '%s\n' "${sources[@]}" | xargs -P "$(nproc)" -n 1 "$tidy" -p "$build" --quiet; then
-    failed=1
+if [ ${#sources[@]} -eq 0 ] && [ ${#headers[@]} -eq 0 ]; then
+    echo "checked ${#files[@]} changed files, none through clang-tidy"
+    exit $failed
 fi
-echo "checked ${#files[@]} changed files, ${#sources[@]} through clang-tidy"
+
+skip_tidy() {
+    echo "clang-tidy skipped: $1"
+    echo "checked ${#files[@]} changed files, none through clang-tidy"
+    exit $failed
+}
+command -v "$tidy" >/dev/null || skip_tidy "$tidy is not installed"
+[ -f "$build/compile_commands.json" ] || skip_tidy "$build has no compile_commands.json"
+
+# clang-tidy reads a precompiled header only when the build's compiler is
+# its own clang; otherwise it gets the commands without the build's
+# precompiled headers.
+commands=$build
+compiler=$(python3 -c 'import json, shlex, sys
+entry = json.load(open(sys.argv[1]))[0]
+print(entry["arguments"][0] if "arguments" in entry else shlex.split(entry["command"])[0])' \
+    "$build/compile_commands.json")
+version() { "$1" --version 2>/dev/null | sed -n 's/.*version \([0-9]*\)\..*/\1/p' | head -n 1; }
+if ! "$compiler" --version 2>/dev/null | grep -q clang || [ "$(version "$compiler")" != "$(version "$tidy")" ]; then
+    commands=$(mktemp -d)
+    trap 'rm -rf "$commands"' EXIT
+    scripts/tidy-commands.py "$build/compile_commands.json" "$commands" ||
+        skip_tidy "the compile commands of $compiler could not be made fit for it"
+    echo "clang-tidy: $compiler's compile commands without their precompiled headers"
+fi
+mapfile -t units < <(python3 -c 'import json, os, sys
+for entry in json.load(open(sys.argv[1])):
+    print(os.path.relpath(os.path.join(entry["directory"], entry["file"])))' "$commands/compile_commands.json" |
+    sort -u)
+
+# A unit of the build that includes the header, directly or through other
+# headers; the smallest of the nearest. Nothing when none does.
+including_unit() {
+    local wanted=("$1") found=() seen=" $1 " level header includer name included next
+    for level in 1 2 3 4; do
+        next=()
+        for header in "${wanted[@]}"; do
+            name=$(basename "$header")
+            while IFS=: read -r includer included; do
+                included=${included#*\"}
+                included=${included%\"*}
+                # The include names this header: beside the includer, or below an include folder.
+                [[ "$(realpath -m --relative-to=. "$(dirname "$includer")/$included")" == "$header" ||
+                    ( "$included" != ../* && "$header" == */"$included" ) ]] || continue
+                [[ "$seen" == *" $includer "* ]] && continue
+                seen+="$includer "
+                if [[ "$includer" == *.cpp ]]; then
+                    found+=("$includer")
+                else
+                    next+=("$includer")
+                fi
+            done < <(git grep -E "^#include \"([^\"]*/)?${name//./\\.}\"" -- "${paths[@]}" || true)
+        done
+        for includer in $( ((${#found[@]})) && stat -c '%s %n' "${found[@]}" | sort -n | cut -d' ' -f2-); do
+            if printf '%s\n' "${units[@]}" | grep -qxF "$includer"; then
+                echo "$includer"
+                return 0
+            fi
+        done
+        [ ${#next[@]} -gt 0 ] || return 0
+        wanted=("${next[@]}")
+    done
+}
+
+# Each changed header goes with a unit that includes it, its findings kept
+# to the headers; one that no unit includes is said.
+declare -A unit_headers=()
+for header in "${headers[@]}"; do
+    unit=$(including_unit "$header")
+    if [ -z "$unit" ]; then
+        echo "clang-tidy: no unit of the build includes $header"
+        continue
+    fi
+    unit_headers[$unit]+="$header "
+done
+
+tidy_args=(-p "$commands" --quiet --extra-arg=-Wno-unknown-warning-option
+    --extra-arg=-Wno-ignored-optimization-argument)
+# One clang-tidy a core at most.
+tidy_in_turn() {
+    while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do
+        sleep 0.1
+    done
+    "$tidy" "${tidy_args[@]}" "$@" &
+    runs+=($!)
+}
+runs=()
+for source in "${sources[@]}"; do
+    tidy_in_turn "$source"
+done
+for unit in "${!unit_headers[@]}"; do
+    read -ra included <<<"${unit_headers[$unit]}"
+    tidy_in_turn --line-filter="[$(printf '{"name":"%s"},' "${included[@]}" | sed 's/,$//')]" "$unit"
+done
+for run in "${runs[@]}"; do
+    wait "$run" || failed=1
+done
+echo "checked ${#files[@]} changed files, ${#sources[@]} sources and ${#unit_headers[@]} units for" \
+    "${#headers[@]} headers through clang-tidy"
 exit $failed

@@ -30,8 +30,9 @@ const float kPi = 3.1415927f;
 
 } // namespace
 
-// The launcher answers at once.
-int CSlicer::s_iProbeTimeoutMs = 1000;
+// The launcher answers at once; a first start on a busy machine can take
+// seconds, and the window stays free meanwhile.
+int CSlicer::s_iProbeTimeoutMs = 10000;
 
 CSlicer::CSlicer(scene* pScene, CProfile* pProfile, QObject* parent)
     : QObject(parent), m_pScene(pScene), m_pProfile(pProfile)

@@ -42,8 +42,8 @@ public:
     // Asks the launcher who it is; the answer comes later, a run waits for it.
     void checkSlicer();
     bool isProbing() const { return m_probe.isRunning(); }
-    // The launcher's time to answer the probe, for probes to come; a second
-    // unless set.
+    // The launcher's time to answer the probe, for probes to come; ten
+    // seconds unless set.
     static void setProbeTimeout(int ms) { s_iProbeTimeoutMs = ms; }
     void killSlicer();
     void removeTempFiles();

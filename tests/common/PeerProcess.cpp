@@ -74,6 +74,11 @@ bool PeerProcess::fault(const QString& service, const QString& kind, const QJson
         .toBool();
 }
 
+int PeerProcess::releaseHeld()
+{
+    return control({{"cmd", "release"}, {"service", "rpc"}}).value("released").toInt();
+}
+
 bool PeerProcess::set(const QJsonObject& fields)
 {
     return control({{"cmd", "set"}, {"fields", fields}}).value("ok").toBool();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "eventWait.h"
 #include "testPeerLifetime.h"
 
 #include <QJsonObject>
@@ -14,8 +15,8 @@
 class PeerProcess
 {
 public:
-    static constexpr int kStartTimeoutMs = 10000;
-    static constexpr int kAnswerTimeoutMs = 5000;
+    static constexpr int kStartTimeoutMs = kEventWaitMs;
+    static constexpr int kAnswerTimeoutMs = kEventWaitMs;
 
     // services: for example {"--rpc", "0", "--serial"}.
     explicit PeerProcess(const QStringList& services, const QString& password = "secret",
@@ -41,6 +42,8 @@ public:
     // Sends one control line and returns its answer; an empty object when none came.
     QJsonObject control(const QJsonObject& request, int timeoutMs = kAnswerTimeoutMs);
     bool fault(const QString& service, const QString& kind, const QJsonObject& params = {}, int count = 1);
+    // Sends the replies that the "rpc" fault "hold" kept back; how many went.
+    int releaseHeld();
     bool set(const QJsonObject& fields);
     QJsonArray transcript(const QString& service);
 

@@ -10,6 +10,7 @@
 #include "dashboard/CSpeedControl.h"
 #include "dashboard/CTemperatureControl.h"
 #include "dashboard/dashboardWiring.h"
+#include "eventWait.h"
 #include "printer/CAbstractCommandSender.h"
 #include "printer/CRpcController.h"
 
@@ -30,7 +31,7 @@ Q_DECLARE_METATYPE(Action)
 
 namespace {
 
-constexpr int kWaitMs = 10000;
+constexpr int kWaitMs = kEventWaitMs;
 constexpr int kQuietPollMs = 60000;
 
 // One request as it reached the printer.

@@ -1,5 +1,7 @@
 #include "PyFtpServer.h"
 
+#include "eventWait.h"
+
 #include <QDeadlineTimer>
 
 PyFtpServer::~PyFtpServer()
@@ -17,7 +19,7 @@ bool PyFtpServer::start(const QString& root, int maxSeconds)
                     {QStringLiteral(KORV_FTP_SERVER_SCRIPT), QStringLiteral("--root"), root,
                      QStringLiteral("--password"), QString::fromLatin1(password()), QStringLiteral("--max-seconds"),
                      QString::number(maxSeconds)});
-    const QDeadlineTimer deadline(10000);
+    const QDeadlineTimer deadline(kEventWaitMs);
     while (!m_process.canReadLine() && !deadline.hasExpired() && m_process.state() != QProcess::NotRunning)
         m_process.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
     if (!m_process.canReadLine()) {

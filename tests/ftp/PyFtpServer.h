@@ -17,7 +17,7 @@ public:
     PyFtpServer(const PyFtpServer&) = delete;
     PyFtpServer& operator=(const PyFtpServer&) = delete;
 
-    // Waits at most 10 s for the server's port; false when it did not come up.
+    // Waits for the server's port as long as for any event; false when it did not come up.
     bool start(const QString& root, int maxSeconds = kTestPeerMaxSeconds);
     quint16 port() const { return m_port; }
     QString errorText() const { return m_error; }

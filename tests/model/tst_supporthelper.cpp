@@ -551,7 +551,7 @@ void tst_SupportHelper::destroyingOneGeneratorSparesOthers()
         obj->createSupportHelpers(true);
         obj->startPrepareOverhang();
     }
-    QVERIFY(firstDone.wait(10000) || firstDone.count() > 0);
+    QVERIFY(firstDone.wait(kEventWaitMs) || firstDone.count() > 0);
     QTRY_VERIFY_WITH_TIMEOUT(secondDone.count() > 0, kEventWaitMs);
 
     // Alone, the second object gets this many rods.
@@ -586,7 +586,7 @@ void tst_SupportHelper::destroyingAnObjectStopsItsGenerators()
     QSignalSpy done(obj.get(), &CPrintableObject::supportOperationDone);
     obj->createSupportHelpers(true);
     obj->startPrepareOverhang();
-    QVERIFY(done.wait(10000) || done.count() > 0);
+    QVERIFY(done.wait(kEventWaitMs) || done.count() > 0);
     obj->computeSupports(&profile);
     obj.reset();
     QTest::qWait(50);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "eventWait.h"
+
 #include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QJsonArray>
@@ -9,7 +11,7 @@
 // Bounded socket helpers for the tests that talk to the peer by hand.
 namespace peerClient {
 
-constexpr int kWaitMs = 5000;
+constexpr int kWaitMs = kEventWaitMs;
 
 inline bool connectTo(QTcpSocket& socket, quint16 port)
 {

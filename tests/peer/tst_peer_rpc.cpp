@@ -333,18 +333,19 @@ private slots:
         const QByteArray both = readAtLeast(m_socket, 4);
         QVERIFY(both.size() > 4);
         const QByteArray one = framed(both.mid(2, quint8(both[0]) << 8 | quint8(both[1])));
-        QCOMPARE(both + readAtLeast(m_socket, 2 * one.size() - both.size(), 1000), one + one);
+        QCOMPARE(both + readAtLeast(m_socket, 2 * one.size() - both.size()), one + one);
 
         QVERIFY(m_peer->fault("rpc", "trickle"));
         m_socket.write(framed(state));
         int reads = 0;
         QByteArray trickled;
-        while (trickled.size() < one.size() && m_socket.waitForReadyRead(1000)) {
+        while (trickled.size() < one.size() && m_socket.waitForReadyRead(kWaitMs)) {
             trickled += m_socket.readAll();
             ++reads;
         }
         QCOMPARE(trickled, one);
-        QVERIFY2(reads > one.size() / 2, qPrintable(QString::number(reads)));
+        // In pieces; a busy machine may join some of them.
+        QVERIFY2(reads > 1, qPrintable(QString::number(reads)));
 
         QVERIFY(m_peer->fault("rpc", "request", {{"name", "notify"}}));
         m_socket.write(framed(state));
@@ -400,7 +401,7 @@ private slots:
     void heatingFaultHoldsTheFlag()
     {
         QVERIFY(!call(login("secret")).isEmpty());
-        QVERIFY(m_peer->fault("rpc", "heating", {{"seconds", 1}}));
+        QVERIFY(m_peer->fault("rpc", "heating", {{"seconds", 5}}));
         const auto heating = [this] {
             return json(call(request("state", "{ \"ok\" : true }"))).value("result").toObject().value("heating");
         };

@@ -58,6 +58,8 @@ class TestNetCommandSender : public QObject
 private:
     static constexpr int kDelayMs = 20;
     static constexpr int kCheckMs = 200;
+    // A response time that a round trip, or a reconnection, on a busy machine stays well within.
+    static constexpr int kResponseMs = 2000;
     const QString kPassword = QStringLiteral("pw-Zq81x");
     std::unique_ptr<PeerProcess> m_peer;
 
@@ -111,14 +113,15 @@ private slots:
         QVERIFY(sender);
         QSignalSpy replies(sender.get(), &CNetCommandSender::ResponseCommand);
         QSignalSpy refusals(sender.get(), &CNetCommandSender::ResponseErrorCommand);
-        QVERIFY(m_peer->fault("rpc", "delay", {{"ms", 300}, {"method", "state"}}));
+        QVERIFY(m_peer->fault("rpc", "hold", {{"method", "state"}}));
         sender->sendCommand("state", QVariantMap{{"ok", true}});
         sender->sendCommand("Echo", QVariantMap());
         QCOMPARE(refusals.size(), 1);
         QCOMPARE(refusals.at(0), (QList<QVariant>{"Echo", "Waiting respose"}));
         sender->sendCommand("echo", loginParams(kPassword));
         QVERIFY(replies.wait(kWaitMs));
-        // The delayed reply to "state" has gone out; one more round trip brings it in before its own.
+        // The held reply to "state" goes out; one more round trip brings it in before its own.
+        QCOMPARE(m_peer->releaseHeld(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(peerRepliesSent(), 3, kWaitMs);
         sender->sendCommand("get_temperature", QVariantMap{{"temperature", 0}});
         QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 2, kWaitMs);
@@ -233,7 +236,7 @@ private slots:
         for (const bool byEcho : {true, false}) {
             auto sender = loggedInSender();
             QVERIFY(sender);
-            sender->setResponseTime(byEcho ? 60000 : 300);
+            sender->setResponseTime(byEcho ? kWaitMs : kResponseMs);
             QSignalSpy connected(sender.get(), &CNetCommandSender::Connected);
             QSignalSpy replies(sender.get(), &CNetCommandSender::ResponseCommand);
             QSignalSpy refusals(sender.get(), &CNetCommandSender::ResponseErrorCommand);
@@ -247,7 +250,7 @@ private slots:
                 sender->sendCommand("echo", loginParams(kPassword));
                 QVERIFY(replies.wait(kWaitMs));
             } else {
-                QTest::qWait(400);
+                QTRY_VERIFY_WITH_TIMEOUT(!sender->requestBlocks(), kWaitMs);
             }
             refusals.clear();
             sender->sendCommand("state", QVariantMap{{"ok", true}});
@@ -262,17 +265,18 @@ private slots:
     {
         auto sender = loggedInSender();
         QVERIFY(sender);
-        sender->setResponseTime(300);
+        sender->setResponseTime(kResponseMs);
         QSignalSpy replies(sender.get(), &CNetCommandSender::ResponseCommand);
         QSignalSpy refusals(sender.get(), &CNetCommandSender::ResponseErrorCommand);
-        QVERIFY(m_peer->fault("rpc", "delay", {{"ms", 700}, {"method", "get_temperature"}}));
+        QVERIFY(m_peer->fault("rpc", "hold", {{"method", "get_temperature"}}));
         sender->sendCommand("get_temperature", QVariantMap{{"temperature", 0}});
         sender->sendCommand("state", QVariantMap{{"ok", true}});
         QCOMPARE(refusals.size(), 1);
-        QTest::qWait(400);
+        QTRY_VERIFY_WITH_TIMEOUT(!sender->requestBlocks(), kWaitMs);
         sender->sendCommand("state", QVariantMap{{"ok", true}});
         QVERIFY(replies.wait(kWaitMs));
         // The late reply to "get_temperature" arrives, then the reply to one more request.
+        QCOMPARE(m_peer->releaseHeld(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(peerRepliesSent(), 3, kWaitMs);
         sender->sendCommand("dashboard_state", QVariantMap{{"ok", true}});
         QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 2, kWaitMs);
@@ -298,7 +302,7 @@ private slots:
         QFETCH(int, lostAt);
         auto sender = loggedInSender();
         QVERIFY(sender);
-        sender->setResponseTime(300);
+        sender->setResponseTime(kResponseMs);
         QSignalSpy lost(sender.get(), &CNetCommandSender::LinkFailed);
         QSignalSpy answered(sender.get(), &CNetCommandSender::ResponseCommand);
         for (int i = 0; i < replies.size(); ++i) {

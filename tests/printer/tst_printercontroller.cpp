@@ -26,7 +26,7 @@ using uploadFixtures::writeFile;
 
 namespace {
 
-constexpr int kWaitMs = 10000;
+constexpr int kWaitMs = kEventWaitMs;
 
 using Signals = QList<QList<QVariant>>;
 

@@ -53,7 +53,7 @@ private:
     // stays busy for its time-out, then fails.
     QTcpServer m_silentDb;
 
-    void useServer(const QString& webHost, int webTimeoutMs = 10000)
+    void useServer(const QString& webHost, int webTimeoutMs = kEventWaitMs)
     {
         RouteLookupServers servers;
         servers.webHost = webHost;
@@ -203,8 +203,9 @@ private slots:
         QFETCH(int, requests);
         VpsWebServer& server = untrusted ? m_untrusted : m_trusted;
         server.setMode(mode);
-        // Only the stall waits for the time-out; the others must fail on their own.
-        useServer(server.host(), mode == "stall" ? 1000 : 10000);
+        // Only the stall waits for the time-out, long enough for its request to
+        // arrive on a busy machine; the others must fail on their own.
+        useServer(server.host(), mode == "stall" ? 5000 : kEventWaitMs);
         BoxRecorder boxes;
         connectByUid("K-1");
         QSignalSpy progress(m_form.get(), &CConnectionForm::GettingSshPortProgress);

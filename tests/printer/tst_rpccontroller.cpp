@@ -11,12 +11,15 @@ using namespace printerLinkFixtures;
 
 namespace {
 
-constexpr int kConnectionTimeoutMs = 1500;
+// Times that a login, or a request, the printer never answers soon runs out of.
+constexpr int kShortConnectionTimeoutMs = 1500;
+constexpr int kShortResponseMs = 400;
 
-CRpcController::Timing shortTiming()
+// Short delays; a response time that a round trip on a busy machine stays well within, unless given.
+CRpcController::Timing shortTiming(int responseMs = kEventWaitMs)
 {
     CRpcController::Timing t;
-    t.responseMs = 400;
+    t.responseMs = responseMs;
     t.serviceDisconnectMs = 100;
     return t;
 }
@@ -46,8 +49,6 @@ private:
     }
 
     QStringList methods() { return methodsIn(m_peer->transcript("rpc")); }
-    bool release() { return m_peer->control({{"cmd", "release"}, {"service", "rpc"}}).value("released").toInt() == 1; }
-
     // The last request text the peer received.
     QByteArray lastRequest()
     {
@@ -59,7 +60,7 @@ private slots:
     void initTestCase() { PeerProcess::startShared(m_peer, {"--rpc", "0"}); }
     void init()
     {
-        CGlobalSettings::rpcConnectionTimeout = kConnectionTimeoutMs;
+        CGlobalSettings::rpcConnectionTimeout = kWaitMs;
         QVERIFY(m_peer->resetState());
     }
     void cleanupTestCase() { m_peer.reset(); }
@@ -127,7 +128,7 @@ private slots:
         QCOMPARE(polled.size(), 1);
         QCOMPARE(polled.first().first().toBool(), false);
         QTRY_COMPARE_WITH_TIMEOUT(methods(), (QStringList{"echo", "dashboard_state"}), kWaitMs);
-        QVERIFY(release());
+        QCOMPARE(m_peer->releaseHeld(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, kWaitMs);
         QCOMPARE(done.first().first().toBool(), true);
         QCOMPARE(polled.size(), 2);
@@ -149,7 +150,7 @@ private slots:
         controller->requestGetDirList(0, "");
         controller->requestDelayStartPrinting(60);
         QTRY_COMPARE_WITH_TIMEOUT(methods(), (QStringList{"echo", "state"}), kWaitMs);
-        QVERIFY(release());
+        QCOMPARE(m_peer->releaseHeld(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, kWaitMs);
         QCOMPARE(dirs.size(), 1);
         QCOMPARE(dirs.first(), (QList<QVariant>{true, 0, QStringList{"parts"}}));
@@ -161,6 +162,7 @@ private slots:
     {
         auto controller = loggedIn();
         QVERIFY(controller);
+        controller->setTiming(shortTiming(kShortResponseMs));
         QVERIFY(m_peer->fault("rpc", "no_reply", {{"method", "dashboard_state"}}));
         controller->requestGetDashboardState();
         controller->requestStartPrinting();
@@ -192,6 +194,7 @@ private slots:
     {
         auto controller = loggedIn();
         QVERIFY(controller);
+        controller->setTiming(shortTiming(kShortResponseMs));
         QVERIFY(m_peer->fault("rpc", "no_reply", {{"method", "set_speed"}}));
         QSignalSpy failed(controller.get(), &CRpcController::RequestFailed);
         QSignalSpy timeouts(controller.get(), &CRpcController::ResponseWaitTimeout);
@@ -267,6 +270,7 @@ private slots:
         QVERIFY(closed.listen(QHostAddress("127.0.0.1")));
         const quint16 port = closed.serverPort();
         closed.close();
+        CGlobalSettings::rpcConnectionTimeout = kShortConnectionTimeoutMs;
         CRpcController controller("uid", "secret");
         QSignalSpy connected(&controller, &CRpcController::Connected);
         controller.connectNet("127.0.0.1", port);
@@ -280,8 +284,9 @@ private slots:
     void silentLogin()
     {
         QVERIFY(m_peer->fault("rpc", "no_reply", {{"method", "echo"}}));
+        CGlobalSettings::rpcConnectionTimeout = kShortConnectionTimeoutMs;
         CRpcController controller("uid", "secret");
-        controller.setTiming(shortTiming());
+        controller.setTiming(shortTiming(kShortResponseMs));
         QSignalSpy connected(&controller, &CRpcController::Connected);
         QSignalSpy timeouts(&controller, &CRpcController::ResponseWaitTimeout);
         controller.connectNet("127.0.0.1", m_peer->port("rpc"));
@@ -294,7 +299,7 @@ private slots:
     void requestWithoutSender()
     {
         CRpcController controller("uid", "secret");
-        controller.setTiming(shortTiming());
+        controller.setTiming(shortTiming(kShortResponseMs));
         QSignalSpy gone(&controller, &CRpcController::Disconnected);
         QSignalSpy timeouts(&controller, &CRpcController::ResponseWaitTimeout);
         controller.requestGetState();

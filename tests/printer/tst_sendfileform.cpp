@@ -299,7 +299,7 @@ private slots:
         form->close();
         QCOMPARE(form->windowTitle(), QString("Send ...closing..."));
         QVERIFY(form->isVisible());
-        QVERIFY(waitFor([&] { return !form->isVisible(); }, 2000));
+        QVERIFY(waitFor([&] { return !form->isVisible(); }));
         QCOMPARE(form->windowTitle(), QString("Send ...closing..."));
         QVERIFY(!form->isPrintRequested());
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "eventWait.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,7 +16,8 @@ inline bool makeCertificate(const QString& folder, const QString& name)
     openssl.start("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
                               "-days", "2", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
                               "-keyout", folder + "/" + name + ".key", "-out", folder + "/" + name + ".pem"});
-    return openssl.waitForFinished(20000) && openssl.exitStatus() == QProcess::NormalExit && openssl.exitCode() == 0;
+    return openssl.waitForFinished(kEventWaitMs) && openssl.exitStatus() == QProcess::NormalExit
+           && openssl.exitCode() == 0;
 }
 
 // The stand-in web service (vpsServer.py) on 127.0.0.1, ending by itself after maxSeconds.
@@ -27,10 +30,10 @@ public:
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start("python3", {QStringLiteral(KORV_VPS_SERVER), certFolder + "/" + name + ".pem",
                                     certFolder + "/" + name + ".key", m_folder.path(), QString::number(maxSeconds)});
-        if (!m_process.waitForStarted(10000))
+        if (!m_process.waitForStarted(kEventWaitMs))
             return false;
         while (!m_process.canReadLine())
-            if (!m_process.waitForReadyRead(10000))
+            if (!m_process.waitForReadyRead(kEventWaitMs))
                 return false;
         m_port = m_process.readLine().trimmed().toInt();
         return m_port > 0;

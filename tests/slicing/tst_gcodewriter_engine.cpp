@@ -2,6 +2,8 @@
 // and the engine slice a plate, then the job writes the user's file.
 #include "slicerFixtures.h"
 
+#include "eventWait.h"
+
 #include "app/CGlobalSettings.h"
 #include "model/scene.h"
 #include "profiles/CProfile.h"
@@ -115,7 +117,7 @@ bool tst_gcodewriter_engine::save(QStringList* lines)
     const bool ok = ended && watcher.result();
     // The progress signals come queued from the pool thread.
     const bool reported =
-        QTest::qWaitFor([&] { return !progress.isEmpty() && progress.last().at(0).toInt() == 100; }, 5000);
+        QTest::qWaitFor([&] { return !progress.isEmpty() && progress.last().at(0).toInt() == 100; }, kEventWaitMs);
     loader->close();
     if (!reported)
         return false;

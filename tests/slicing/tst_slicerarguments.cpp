@@ -1,5 +1,7 @@
 #include "slicerFixtures.h"
 
+#include "eventWait.h"
+
 #include "model/CSupportObject.h"
 #include "model/scene.h"
 #include "profiles/CProfile.h"
@@ -99,6 +101,7 @@ void tst_slicerarguments::initTestCase()
 {
     CGlobalSettings::initFolders();
     m_sTemp = CGlobalSettings::tempDir;
+    CSlicer::setProbeTimeout(kEventWaitMs);
 }
 
 void tst_slicerarguments::init()

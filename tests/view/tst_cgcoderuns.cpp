@@ -1,5 +1,7 @@
 // The preview thread's runs: parse-and-cache, load-and-render and the feed's
 // handshake with a stub receiver on the GUI thread.
+#include "eventWait.h"
+
 #include "app/CGlobalSettings.h"
 #include "profiles/CProfile.h"
 #include "view/CGCode.h"
@@ -134,7 +136,7 @@ bool deletedPromptly(CGCode* run)
 }
 
 // Signals from the preview thread may come before a wait begins.
-bool waitForCount(const QSignalSpy& spy, int count, int ms = 10000)
+bool waitForCount(const QSignalSpy& spy, int count, int ms = kEventWaitMs)
 {
     return QTest::qWaitFor([&] { return spy.count() >= count; }, ms);
 }
@@ -516,7 +518,7 @@ private slots:
         gcode.startRun(false, 0);
         QVERIFY(waitForCount(forCount ? counts : layers, 1));
         gcode.stop();
-        QVERIFY(waitForCount(done, 1, 5000));
+        QVERIFY(waitForCount(done, 1));
         QCOMPARE(done.first(), stoppedLoad);
         QVERIFY(timer.elapsed() < 8000);
         QVERIFY(sawMessage("stop layer rendering"));
@@ -624,7 +626,7 @@ private slots:
         gcode.startRun(false, 0);
         gcode.startRun(true, 0);
         gcode.stop();
-        QVERIFY(waitForCount(done, 1, 5000));
+        QVERIFY(waitForCount(done, 1));
         QCOMPARE(done.takeFirst(), stoppedLoad);
         QVERIFY(!waitForCount(done, 1, 300));
 

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The changed-files check in a throwaway clone of this checkout: a use after
+# move in an earlier commit than the last, and one inline in a header, each
+# fail it. Skipped (77) without git history or clang-tidy.
+# Usage: tests/tst_checkchanged.sh BUILD_DIR
+set -euo pipefail
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "$1" && pwd)
+if ! git -C "$source_dir" rev-parse -q --verify HEAD >/dev/null || ! command -v clang-tidy-14 >/dev/null; then
+    echo "no git history or no clang-tidy-14"
+    exit 77
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+clone=$work/clone
+git clone -q --shared --no-checkout "$source_dir" "$clone"
+cd "$clone"
+git checkout -q -B main "$(git -C "$source_dir" rev-parse HEAD)"
+commit() { git add -A && git -c user.name=test -c user.email=test@localhost commit -q -m "$1"; }
+# The check as this checkout has it.
+cp "$source_dir"/scripts/check-changed.sh "$source_dir"/scripts/tidy-commands.py scripts/
+commit "The check under test"
+git checkout -q -b piece
+
+# The build's commands, for the clone's files.
+mkdir "$work/build"
+sed -E "s#$source_dir/(src|tests|bench|fuzz)([/\" ]|$)#$clone/\1\2#g" "$build/compile_commands.json" \
+    >"$work/build/compile_commands.json"
+
+# Fails, naming the file and the check.
+expect_fault() {
+    local file=$1 output
+    if output=$(scripts/check-changed.sh "$work/build" 2>&1); then
+        echo "$output"
+        echo "FAIL: the check passed a use after move in $file"
+        exit 1
+    fi
+    if ! grep -q "$file:.*bugprone-use-after-move" <<<"$output"; then
+        echo "$output"
+        echo "FAIL: the check failed, but not for the use after move in $file"
+        exit 1
+    fi
+    echo "found the use after move in $file"
+}
+
+cat >>src/app/TextFiles.cpp <<'EOF'
+
+QString movedText(QString text)
+{
+    QString kept = std::move(text);
+    return kept + text;
+}
+EOF
+commit "Moved text"
+echo >>README.md
+commit "Another change"
+expect_fault src/app/TextFiles.cpp
+
+git reset -q --hard main
+cat >>src/app/sideBySide.h <<'EOF'
+
+inline int movedCount(QVector<int> values)
+{
+    QVector<int> kept = std::move(values);
+    return kept.size() + values.size();
+}
+EOF
+commit "Moved values"
+expect_fault src/app/sideBySide.h
+echo "PASS"
