@@ -143,6 +143,8 @@ private slots:
     // The poll follows the page on view, at the poll interval.
     void pollsByPage()
     {
+        // Ready: PRE-HEAT is live.
+        QVERIFY(m_peer->set({{"state", 5}}));
         QVERIFY(connectPanel());
         QTRY_VERIFY_WITH_TIMEOUT(count("state") >= 3, kWaitMs);
         const QList<Request> polls = requests("state");
@@ -355,7 +357,11 @@ private slots:
     {
         QFETCH(Action, action);
         QFETCH(QString, method);
+        // Printing: the speed and temperature +/- are live.
+        QVERIFY(m_peer->set({{"state", 6}}));
         QVERIFY(connectPanel(kQuietPollMs));
+        emit panel().roundButtons()->clicked(2);
+        QTRY_COMPARE_WITH_TIMEOUT(panel().state(), 6, kWaitMs);
         action(panel());
         QVERIFY(panel().isWaitingReply());
         QTRY_VERIFY_WITH_TIMEOUT(!panel().isWaitingReply(), kWaitMs);
@@ -364,7 +370,10 @@ private slots:
 
     void fanSpeed()
     {
+        QVERIFY(m_peer->set({{"state", 6}}));
         QVERIFY(connectPanel(kQuietPollMs));
+        emit panel().roundButtons()->clicked(2);
+        QTRY_COMPARE_WITH_TIMEOUT(panel().state(), 6, kWaitMs);
         auto* speed = panel().findChild<CSpeedControl*>();
         speed->dial()->setCurentBar(1);
         plusOf(speed)->click();
@@ -429,6 +438,44 @@ private slots:
             ui->labelTime->text() == "01:01:01" && ui->labelTextMessage->text() == "Still printing", kWaitMs);
         QVERIFY(lost.isEmpty());
         QCOMPARE(count("echo"), 1);
+    }
+
+    // A fresh dashboard's first link: from the first reply the print controls,
+    // the temperature and speed +/- and PRE-HEAT are those of the state shown,
+    // also where the printer reports the state the link starts from.
+    void firstLinkControls_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("printing"); // Print checked, Pause and Stop live, temperature +/- shown
+        QTest::addColumn<bool>("speed");    // speed +/- and PRE-HEAT live
+        QTest::newRow("idle") << 0 << "Idle" << false << false;
+        QTest::newRow("unnamed code keeps the start's print controls") << 1 << "Busy" << false << true;
+        QTest::newRow("printing") << 6 << "Printing" << true << true;
+    }
+    void firstLinkControls()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, text);
+        QFETCH(bool, printing);
+        QFETCH(bool, speed);
+        QVERIFY(m_peer->set({{"state", state}, {"state_str", text}}));
+        QVERIFY(connectPanel(kQuietPollMs));
+        emit panel().roundButtons()->clicked(2);
+        QTRY_COMPARE_WITH_TIMEOUT(ui->labelTextMessage->text(), text, kWaitMs);
+        QVERIFY(!ui->pushButtonPrint->isEnabled());
+        QCOMPARE(ui->pushButtonPrint->isChecked(), printing);
+        for (QPushButton* button : {ui->pushButtonPause, ui->pushButtonStop})
+            QVERIFY2(button->isEnabled() == printing && !button->isChecked(), qPrintable(button->objectName()));
+        for (auto* temperature : panel().findChildren<CTemperatureControl*>())
+            QCOMPARE(plusOf(temperature)->isHidden(), !printing);
+        QCOMPARE(plusOf(panel().findChild<CSpeedControl*>())->isEnabled(), speed);
+        QCOMPARE(ui->pushButtonPreHeat->isEnabled(), !printing && speed);
+        if (printing)
+            return;
+        QSignalSpy stop(&panel(), &CControlForm::StopPrinting);
+        ui->pushButtonStop->click();
+        QVERIFY(stop.isEmpty());
     }
 
     // The link ends while the printer prints; the next link finds it idle: the
