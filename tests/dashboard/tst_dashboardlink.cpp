@@ -6,8 +6,10 @@
 #include "dashboard/CFtpControl.h"
 #include "dashboard/CJogControl.h"
 #include "dashboard/CMultiProgressBar.h"
+#include "dashboard/CPreheatBar.h"
 #include "dashboard/CPreheatControl.h"
 #include "dashboard/CSpeedControl.h"
+#include "dashboard/CTemperatureBar.h"
 #include "dashboard/CTemperatureControl.h"
 #include "dashboard/dashboardWiring.h"
 #include "printer/CAbstractCommandSender.h"
@@ -476,6 +478,60 @@ private slots:
         QSignalSpy stop(&panel(), &CControlForm::StopPrinting);
         ui->pushButtonStop->click();
         QVERIFY(stop.isEmpty());
+    }
+
+    // The printer's figures as the dashboard and pre-heat pages show them: a time
+    // past its end as none left, a temperature no printer can read as a dash.
+    void shownFigures_data()
+    {
+        QTest::addColumn<QJsonObject>("fields");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("reading"); // the left extruder's, on both pages
+        QTest::newRow("plain") << QJsonObject{{"time_remains", 3661}, {"t1", 215.4}} << "01:01:01"
+                               << "215";
+        QTest::newRow("past a day") << QJsonObject{{"time_remains", 90061}} << "25:01:01"
+                                    << "25";
+        QTest::newRow("time past its end") << QJsonObject{{"time_remains", -5}} << "00:00:00"
+                                           << "25";
+        QTest::newRow("absurdly hot") << QJsonObject{{"t1", 1e308}} << "00:00:00"
+                                      << "\u2013";
+        QTest::newRow("absurdly cold") << QJsonObject{{"t1", -1e308}} << "00:00:00"
+                                       << "\u2013";
+        QTest::newRow("hotter than any heater") << QJsonObject{{"t1", 5000}} << "00:00:00"
+                                                << "\u2013";
+    }
+    void shownFigures()
+    {
+        QFETCH(QJsonObject, fields);
+        QFETCH(QString, time);
+        QFETCH(QString, reading);
+        fields.insert("state", 6);
+        fields.insert("state_str", "Printing");
+        QVERIFY(m_peer->set(fields));
+        QVERIFY(connectPanel());
+        emit panel().roundButtons()->clicked(2);
+        auto* dial = panel().findChild<CTemperatureControl*>()->findChild<CTemperatureBar2*>();
+        QTRY_COMPARE_WITH_TIMEOUT(ui->labelTextMessage->text(), QStringLiteral("Printing"), kWaitMs);
+        QCOMPARE(ui->labelTime->text(), time);
+        QCOMPARE(dial->temperatureText(), QStringLiteral("TEMPERATURE\n%1 \u00b0C").arg(reading));
+        panel().onPreheatButtonClicked();
+        auto* preheat = panel().findChild<CPreheatControl*>()->findChild<CPreheatBar*>();
+        QTRY_COMPARE_WITH_TIMEOUT(preheat->readingText(), reading + QStringLiteral("\u00b0"), kWaitMs);
+    }
+
+    // A printer that answers its polls with an error says so where its state
+    // text stands, and its state text comes back with its first good answer.
+    void pollErrors()
+    {
+        QVERIFY(m_peer->set({{"state", 6}, {"state_str", "Printing"}}));
+        QVERIFY(m_peer->fault("rpc", "error",
+                              {{"method", "dashboard_state"}, {"code", -32000}, {"message", "Sensor fault"}}, 3));
+        QVERIFY(connectPanel());
+        emit panel().roundButtons()->clicked(2);
+        QTRY_COMPARE_WITH_TIMEOUT(ui->labelTextMessage->text(),
+                                  QStringLiteral("The printer's state could not be read: Sensor fault"), kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(ui->labelTextMessage->text(), QStringLiteral("Printing"), kWaitMs);
+        QVERIFY(count("dashboard_state") >= 4);
     }
 
     // The link ends while the printer prints; the next link finds it idle: the
