@@ -331,6 +331,14 @@ Sie können sich in etwa 2-3 Minuten wieder verbinden.</translation>
         <source>Not carried out: %1</source>
         <translation>Nicht ausgeführt: %1</translation>
     </message>
+    <message>
+        <source>The printer&apos;s state could not be read: %1</source>
+        <translation>Der Zustand des Druckers konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s state could not be read.</source>
+        <translation>Der Zustand des Druckers konnte nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>CEncryptGcodeForm</name>
@@ -874,6 +882,42 @@ Sie können sich in etwa 2-3 Minuten wieder verbinden.</translation>
         <location filename="../../src/printer/CSendThread.cpp" line="540"/>
         <source>Error reading %1</source>
         <translation>Fehler beim Lesen von %1</translation>
+    </message>
+    <message>
+        <source>The printer refused the file %1.</source>
+        <translation>Der Drucker hat die Datei %1 abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The printer ended the upload early: %1 was not sent.</source>
+        <translation>Der Drucker hat die Übertragung vorzeitig beendet: %1 wurde nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>The upload of %1 was cancelled.</source>
+        <translation>Die Übertragung von %1 wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The printer refused the connection: %1 was not sent.</source>
+        <translation>Der Drucker hat die Verbindung abgelehnt: %1 wurde nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>The printer closed the connection: %1 was not sent.</source>
+        <translation>Der Drucker hat die Verbindung geschlossen: %1 wurde nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s address was not found: %1 was not sent.</source>
+        <translation>Die Adresse des Druckers wurde nicht gefunden: %1 wurde nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>The printer stopped taking data: %1 was not sent.</source>
+        <translation>Der Drucker nimmt keine Daten mehr an: %1 wurde nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>The connection to the printer failed (%1): %2 was not sent.</source>
+        <translation>Die Verbindung zum Drucker ist fehlgeschlagen (%1): %2 wurde nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>The printer answered out of protocol: %1 was not sent.</source>
+        <translation>Der Drucker hat außerhalb des Protokolls geantwortet: %1 wurde nicht gesendet.</translation>
     </message>
 </context>
 <context>
@@ -2346,6 +2390,10 @@ Möchten Sie sie vor dem Beenden speichern?</translation>
         <source>Unable to save the connection settings.</source>
         <translation>Die Verbindungseinstellungen konnten nicht gespeichert werden.</translation>
     </message>
+    <message>
+        <source>Connect a printer first: Connection &gt; Wifi or Cable.</source>
+        <translation>Zuerst einen Drucker verbinden: Verbindung &gt; WLAN oder Kabel.</translation>
+    </message>
 </context>
 <context>
     <name>MeshLoader</name>
@@ -2454,28 +2502,9 @@ Möchten Sie sie vor dem Beenden speichern?</translation>
         <translation>Warte auf Annahme...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="285"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="298"/>
-        <source>Protocol error </source>
-        <translation>Protokollfehler </translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="314"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="581"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="647"/>
-        <source>Refused </source>
-        <translation>Abgelehnt </translation>
-    </message>
-    <message>
         <location filename="../../src/printer/CSendThread.cpp" line="330"/>
         <source>Paused </source>
         <translation>Angehalten </translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="321"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="336"/>
-        <source>Canceled </source>
-        <translation>Abgebrochen </translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="558"/>

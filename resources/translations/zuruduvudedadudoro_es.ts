@@ -331,6 +331,14 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
         <source>Not carried out: %1</source>
         <translation>No ejecutado: %1</translation>
     </message>
+    <message>
+        <source>The printer&apos;s state could not be read: %1</source>
+        <translation>No se pudo leer el estado de la impresora: %1</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s state could not be read.</source>
+        <translation>No se pudo leer el estado de la impresora.</translation>
+    </message>
 </context>
 <context>
     <name>CEncryptGcodeForm</name>
@@ -874,6 +882,42 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
         <location filename="../../src/printer/CSendThread.cpp" line="540"/>
         <source>Error reading %1</source>
         <translation>Error al leer %1</translation>
+    </message>
+    <message>
+        <source>The printer refused the file %1.</source>
+        <translation>La impresora rechazó el archivo %1.</translation>
+    </message>
+    <message>
+        <source>The printer ended the upload early: %1 was not sent.</source>
+        <translation>La impresora terminó la transferencia antes de tiempo: %1 no se envió.</translation>
+    </message>
+    <message>
+        <source>The upload of %1 was cancelled.</source>
+        <translation>Se canceló la transferencia de %1.</translation>
+    </message>
+    <message>
+        <source>The printer refused the connection: %1 was not sent.</source>
+        <translation>La impresora rechazó la conexión: %1 no se envió.</translation>
+    </message>
+    <message>
+        <source>The printer closed the connection: %1 was not sent.</source>
+        <translation>La impresora cerró la conexión: %1 no se envió.</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s address was not found: %1 was not sent.</source>
+        <translation>No se encontró la dirección de la impresora: %1 no se envió.</translation>
+    </message>
+    <message>
+        <source>The printer stopped taking data: %1 was not sent.</source>
+        <translation>La impresora dejó de aceptar datos: %1 no se envió.</translation>
+    </message>
+    <message>
+        <source>The connection to the printer failed (%1): %2 was not sent.</source>
+        <translation>Falló la conexión con la impresora (%1): %2 no se envió.</translation>
+    </message>
+    <message>
+        <source>The printer answered out of protocol: %1 was not sent.</source>
+        <translation>La impresora respondió fuera del protocolo: %1 no se envió.</translation>
     </message>
 </context>
 <context>
@@ -2346,6 +2390,10 @@ Do you want to save them before quitting?</source>
         <source>Unable to save the connection settings.</source>
         <translation>No se pudieron guardar los ajustes de conexión.</translation>
     </message>
+    <message>
+        <source>Connect a printer first: Connection &gt; Wifi or Cable.</source>
+        <translation>Conecte primero una impresora: Conexión &gt; Wi-Fi o Cable.</translation>
+    </message>
 </context>
 <context>
     <name>MeshLoader</name>
@@ -2454,28 +2502,9 @@ Do you want to save them before quitting?</source>
         <translation>Esperando la aceptación...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="285"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="298"/>
-        <source>Protocol error </source>
-        <translation>Error de protocolo </translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="314"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="581"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="647"/>
-        <source>Refused </source>
-        <translation>Rechazado </translation>
-    </message>
-    <message>
         <location filename="../../src/printer/CSendThread.cpp" line="330"/>
         <source>Paused </source>
         <translation>En pausa </translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="321"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="336"/>
-        <source>Canceled </source>
-        <translation>Cancelado </translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="558"/>

@@ -331,6 +331,14 @@ Vous pourrez vous reconnecter dans 2-3 minutes environ.</translation>
         <source>Not carried out: %1</source>
         <translation>Non exécuté : %1</translation>
     </message>
+    <message>
+        <source>The printer&apos;s state could not be read: %1</source>
+        <translation>L&apos;état de l&apos;imprimante n&apos;a pas pu être lu : %1</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s state could not be read.</source>
+        <translation>L&apos;état de l&apos;imprimante n&apos;a pas pu être lu.</translation>
+    </message>
 </context>
 <context>
     <name>CEncryptGcodeForm</name>
@@ -874,6 +882,42 @@ Vous pourrez vous reconnecter dans 2-3 minutes environ.</translation>
         <location filename="../../src/printer/CSendThread.cpp" line="540"/>
         <source>Error reading %1</source>
         <translation>Erreur de lecture de %1</translation>
+    </message>
+    <message>
+        <source>The printer refused the file %1.</source>
+        <translation>L&apos;imprimante a refusé le fichier %1.</translation>
+    </message>
+    <message>
+        <source>The printer ended the upload early: %1 was not sent.</source>
+        <translation>L&apos;imprimante a mis fin au transfert trop tôt : %1 n&apos;a pas été envoyé.</translation>
+    </message>
+    <message>
+        <source>The upload of %1 was cancelled.</source>
+        <translation>Le transfert de %1 a été annulé.</translation>
+    </message>
+    <message>
+        <source>The printer refused the connection: %1 was not sent.</source>
+        <translation>L&apos;imprimante a refusé la connexion : %1 n&apos;a pas été envoyé.</translation>
+    </message>
+    <message>
+        <source>The printer closed the connection: %1 was not sent.</source>
+        <translation>L&apos;imprimante a fermé la connexion : %1 n&apos;a pas été envoyé.</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s address was not found: %1 was not sent.</source>
+        <translation>L&apos;adresse de l&apos;imprimante est introuvable : %1 n&apos;a pas été envoyé.</translation>
+    </message>
+    <message>
+        <source>The printer stopped taking data: %1 was not sent.</source>
+        <translation>L&apos;imprimante n&apos;accepte plus de données : %1 n&apos;a pas été envoyé.</translation>
+    </message>
+    <message>
+        <source>The connection to the printer failed (%1): %2 was not sent.</source>
+        <translation>La connexion à l&apos;imprimante a échoué (%1) : %2 n&apos;a pas été envoyé.</translation>
+    </message>
+    <message>
+        <source>The printer answered out of protocol: %1 was not sent.</source>
+        <translation>L&apos;imprimante a répondu hors protocole : %1 n&apos;a pas été envoyé.</translation>
     </message>
 </context>
 <context>
@@ -2346,6 +2390,10 @@ Voulez-vous les enregistrer avant de quitter ?</translation>
         <source>Unable to save the connection settings.</source>
         <translation>Impossible d&apos;enregistrer les paramètres de connexion.</translation>
     </message>
+    <message>
+        <source>Connect a printer first: Connection &gt; Wifi or Cable.</source>
+        <translation>Connectez d&apos;abord une imprimante : Connexion &gt; Wi-Fi ou Câble.</translation>
+    </message>
 </context>
 <context>
     <name>MeshLoader</name>
@@ -2454,28 +2502,9 @@ Voulez-vous les enregistrer avant de quitter ?</translation>
         <translation>En attente d&apos;acceptation...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="285"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="298"/>
-        <source>Protocol error </source>
-        <translation>Erreur de protocole </translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="314"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="581"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="647"/>
-        <source>Refused </source>
-        <translation>Refusé </translation>
-    </message>
-    <message>
         <location filename="../../src/printer/CSendThread.cpp" line="330"/>
         <source>Paused </source>
         <translation>En pause </translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="321"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="336"/>
-        <source>Canceled </source>
-        <translation>Annulé </translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="558"/>

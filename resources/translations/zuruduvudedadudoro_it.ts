@@ -331,6 +331,14 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
         <source>Not carried out: %1</source>
         <translation>Non eseguito: %1</translation>
     </message>
+    <message>
+        <source>The printer&apos;s state could not be read: %1</source>
+        <translation>Non è stato possibile leggere lo stato della stampante: %1</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s state could not be read.</source>
+        <translation>Non è stato possibile leggere lo stato della stampante.</translation>
+    </message>
 </context>
 <context>
     <name>CEncryptGcodeForm</name>
@@ -874,6 +882,42 @@ Sarà possibile riconnettersi tra circa 2-3 minuti.</translation>
         <location filename="../../src/printer/CSendThread.cpp" line="540"/>
         <source>Error reading %1</source>
         <translation>Errore di lettura di %1</translation>
+    </message>
+    <message>
+        <source>The printer refused the file %1.</source>
+        <translation>La stampante ha rifiutato il file %1.</translation>
+    </message>
+    <message>
+        <source>The printer ended the upload early: %1 was not sent.</source>
+        <translation>La stampante ha terminato il trasferimento in anticipo: %1 non è stato inviato.</translation>
+    </message>
+    <message>
+        <source>The upload of %1 was cancelled.</source>
+        <translation>Il trasferimento di %1 è stato annullato.</translation>
+    </message>
+    <message>
+        <source>The printer refused the connection: %1 was not sent.</source>
+        <translation>La stampante ha rifiutato la connessione: %1 non è stato inviato.</translation>
+    </message>
+    <message>
+        <source>The printer closed the connection: %1 was not sent.</source>
+        <translation>La stampante ha chiuso la connessione: %1 non è stato inviato.</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s address was not found: %1 was not sent.</source>
+        <translation>L&apos;indirizzo della stampante non è stato trovato: %1 non è stato inviato.</translation>
+    </message>
+    <message>
+        <source>The printer stopped taking data: %1 was not sent.</source>
+        <translation>La stampante non accetta più dati: %1 non è stato inviato.</translation>
+    </message>
+    <message>
+        <source>The connection to the printer failed (%1): %2 was not sent.</source>
+        <translation>La connessione alla stampante non è riuscita (%1): %2 non è stato inviato.</translation>
+    </message>
+    <message>
+        <source>The printer answered out of protocol: %1 was not sent.</source>
+        <translation>La stampante ha risposto fuori protocollo: %1 non è stato inviato.</translation>
     </message>
 </context>
 <context>
@@ -2346,6 +2390,10 @@ Salvarle prima di uscire?</translation>
         <source>Unable to save the connection settings.</source>
         <translation>Impossibile salvare le impostazioni di connessione.</translation>
     </message>
+    <message>
+        <source>Connect a printer first: Connection &gt; Wifi or Cable.</source>
+        <translation>Collegare prima una stampante: Connessione &gt; Wi-Fi o Cavo.</translation>
+    </message>
 </context>
 <context>
     <name>MeshLoader</name>
@@ -2454,28 +2502,9 @@ Salvarle prima di uscire?</translation>
         <translation>In attesa dell&apos;accettazione...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="285"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="298"/>
-        <source>Protocol error </source>
-        <translation>Errore di protocollo </translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="314"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="581"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="647"/>
-        <source>Refused </source>
-        <translation>Rifiutato </translation>
-    </message>
-    <message>
         <location filename="../../src/printer/CSendThread.cpp" line="330"/>
         <source>Paused </source>
         <translation>In pausa </translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="321"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="336"/>
-        <source>Canceled </source>
-        <translation>Annullato </translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="558"/>

@@ -331,6 +331,14 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <source>Not carried out: %1</source>
         <translation>実行されませんでした: %1</translation>
     </message>
+    <message>
+        <source>The printer&apos;s state could not be read: %1</source>
+        <translation>プリンターの状態を読み取れませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s state could not be read.</source>
+        <translation>プリンターの状態を読み取れませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>CEncryptGcodeForm</name>
@@ -874,6 +882,42 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <location filename="../../src/printer/CSendThread.cpp" line="540"/>
         <source>Error reading %1</source>
         <translation>%1 の読み込みエラー</translation>
+    </message>
+    <message>
+        <source>The printer refused the file %1.</source>
+        <translation>プリンターがファイル %1 を拒否しました。</translation>
+    </message>
+    <message>
+        <source>The printer ended the upload early: %1 was not sent.</source>
+        <translation>プリンターが転送を途中で終了しました: %1 は送信されませんでした。</translation>
+    </message>
+    <message>
+        <source>The upload of %1 was cancelled.</source>
+        <translation>%1 の転送はキャンセルされました。</translation>
+    </message>
+    <message>
+        <source>The printer refused the connection: %1 was not sent.</source>
+        <translation>プリンターが接続を拒否しました: %1 は送信されませんでした。</translation>
+    </message>
+    <message>
+        <source>The printer closed the connection: %1 was not sent.</source>
+        <translation>プリンターが接続を閉じました: %1 は送信されませんでした。</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s address was not found: %1 was not sent.</source>
+        <translation>プリンターのアドレスが見つかりません: %1 は送信されませんでした。</translation>
+    </message>
+    <message>
+        <source>The printer stopped taking data: %1 was not sent.</source>
+        <translation>プリンターがデータを受け付けなくなりました: %1 は送信されませんでした。</translation>
+    </message>
+    <message>
+        <source>The connection to the printer failed (%1): %2 was not sent.</source>
+        <translation>プリンターへの接続に失敗しました (%1): %2 は送信されませんでした。</translation>
+    </message>
+    <message>
+        <source>The printer answered out of protocol: %1 was not sent.</source>
+        <translation>プリンターがプロトコル外の応答をしました: %1 は送信されませんでした。</translation>
     </message>
 </context>
 <context>
@@ -2346,6 +2390,10 @@ Do you want to save them before quitting?</source>
         <source>Unable to save the connection settings.</source>
         <translation>接続設定を保存できません。</translation>
     </message>
+    <message>
+        <source>Connect a printer first: Connection &gt; Wifi or Cable.</source>
+        <translation>先にプリンターを接続してください: 接続 &gt; Wi-Fi またはケーブル。</translation>
+    </message>
 </context>
 <context>
     <name>MeshLoader</name>
@@ -2454,28 +2502,9 @@ Do you want to save them before quitting?</source>
         <translation>受け入れを待機中...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="285"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="298"/>
-        <source>Protocol error </source>
-        <translation>プロトコルエラー </translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="314"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="581"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="647"/>
-        <source>Refused </source>
-        <translation>拒否 </translation>
-    </message>
-    <message>
         <location filename="../../src/printer/CSendThread.cpp" line="330"/>
         <source>Paused </source>
         <translation>一時停止 </translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="321"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="336"/>
-        <source>Canceled </source>
-        <translation>キャンセル済み </translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="558"/>

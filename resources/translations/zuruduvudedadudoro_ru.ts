@@ -331,6 +331,14 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <source>Not carried out: %1</source>
         <translation>Не выполнено: %1</translation>
     </message>
+    <message>
+        <source>The printer&apos;s state could not be read: %1</source>
+        <translation>Не удалось прочитать состояние принтера: %1</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s state could not be read.</source>
+        <translation>Не удалось прочитать состояние принтера.</translation>
+    </message>
 </context>
 <context>
     <name>CEncryptGcodeForm</name>
@@ -874,6 +882,42 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <location filename="../../src/printer/CSendThread.cpp" line="540"/>
         <source>Error reading %1</source>
         <translation>Ошибка чтения %1</translation>
+    </message>
+    <message>
+        <source>The printer refused the file %1.</source>
+        <translation>Принтер отклонил файл %1.</translation>
+    </message>
+    <message>
+        <source>The printer ended the upload early: %1 was not sent.</source>
+        <translation>Принтер преждевременно завершил передачу: %1 не отправлен.</translation>
+    </message>
+    <message>
+        <source>The upload of %1 was cancelled.</source>
+        <translation>Передача %1 отменена.</translation>
+    </message>
+    <message>
+        <source>The printer refused the connection: %1 was not sent.</source>
+        <translation>Принтер отклонил соединение: %1 не отправлен.</translation>
+    </message>
+    <message>
+        <source>The printer closed the connection: %1 was not sent.</source>
+        <translation>Принтер закрыл соединение: %1 не отправлен.</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s address was not found: %1 was not sent.</source>
+        <translation>Адрес принтера не найден: %1 не отправлен.</translation>
+    </message>
+    <message>
+        <source>The printer stopped taking data: %1 was not sent.</source>
+        <translation>Принтер перестал принимать данные: %1 не отправлен.</translation>
+    </message>
+    <message>
+        <source>The connection to the printer failed (%1): %2 was not sent.</source>
+        <translation>Сбой соединения с принтером (%1): %2 не отправлен.</translation>
+    </message>
+    <message>
+        <source>The printer answered out of protocol: %1 was not sent.</source>
+        <translation>Принтер ответил с нарушением протокола: %1 не отправлен.</translation>
     </message>
 </context>
 <context>
@@ -2346,6 +2390,10 @@ Do you want to save them before quitting?</source>
         <source>Unable to save the connection settings.</source>
         <translation>Не удалось сохранить настройки подключения.</translation>
     </message>
+    <message>
+        <source>Connect a printer first: Connection &gt; Wifi or Cable.</source>
+        <translation>Сначала подключите принтер: Подключение &gt; Wi-Fi или Кабель.</translation>
+    </message>
 </context>
 <context>
     <name>MeshLoader</name>
@@ -2454,28 +2502,9 @@ Do you want to save them before quitting?</source>
         <translation>Ожидание подтверждения...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="285"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="298"/>
-        <source>Protocol error </source>
-        <translation>Ошибка протокола </translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="314"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="581"/>
-        <location filename="../../src/printer/CUsbSendThread.cpp" line="647"/>
-        <source>Refused </source>
-        <translation>Отклонено </translation>
-    </message>
-    <message>
         <location filename="../../src/printer/CSendThread.cpp" line="330"/>
         <source>Paused </source>
         <translation>Приостановлено </translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="321"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="336"/>
-        <source>Canceled </source>
-        <translation>Отменено </translation>
     </message>
     <message>
         <location filename="../../src/printer/CSendThread.cpp" line="558"/>

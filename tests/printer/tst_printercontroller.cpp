@@ -16,7 +16,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimeEdit>
 #include <QtTest>
@@ -30,14 +29,6 @@ namespace {
 constexpr int kWaitMs = 10000;
 
 using Signals = QList<QList<QVariant>>;
-
-// A port of this machine at which nothing listens any more.
-int closedPort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost);
-    return server.serverPort();
-}
 
 // Records the controller's signals in one list, in order.
 class Recorder : public QObject
@@ -397,7 +388,7 @@ private slots:
         if (change == "removed")
             QVERIFY(QFile::remove(file));
         if (change == "unserved")
-            CGlobalSettings::setSendFilePort(false, closedPort());
+            CGlobalSettings::setSendFilePort(false, printerLinkFixtures::closedPort());
         QString lastText;
         int bar = -1;
         bool offered = true;
