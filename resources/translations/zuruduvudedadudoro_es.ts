@@ -192,22 +192,22 @@ El UID o la contraseña no son correctos:
 <context>
     <name>CControlForm</name>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="62"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="87"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="60"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="85"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="251"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="252"/>
         <source>Extruder</source>
         <translation>Extrusor</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="63"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="89"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="61"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="87"/>
         <source>Extruder right</source>
         <translation>Extrusor derecho</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="64"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="94"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="62"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="92"/>
         <source>Heatbed</source>
         <translation>Cama caliente</translation>
     </message>
@@ -252,7 +252,7 @@ El UID o la contraseña no son correctos:
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="338"/>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="264"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="277"/>
         <source>DASHBOARD</source>
         <translation>PANEL</translation>
     </message>
@@ -262,72 +262,82 @@ El UID o la contraseña no son correctos:
         <translation>MOVER</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="124"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="137"/>
         <source>TIME REMAINS TO START PRINTING</source>
         <translation>TIEMPO HASTA IMPRIMIR</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="214"/>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="124"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="137"/>
         <source>TIME REMAINS</source>
         <translation>TIEMPO RESTANTE</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="309"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="86"/>
+        <source>The printer&apos;s state could not be read.</source>
+        <translation>No se pudo leer el estado de la impresora.</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="87"/>
+        <source>The printer&apos;s state could not be read: %1</source>
+        <translation>No se pudo leer el estado de la impresora: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="322"/>
         <source>Information</source>
         <translation>Información</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="315"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="328"/>
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="321"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="334"/>
         <source>The machine is turned off.</source>
         <translation>La máquina está apagada.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="322"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="335"/>
         <source>Failed to turn off the machine!</source>
         <translation>¡No se pudo apagar la máquina!</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="328"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="341"/>
         <source>The machine is rebooted.
 You will be able to reconnect after about 2-3 minutes.</source>
         <translation>La máquina se está reiniciando.
 Podrá volver a conectarse en unos 2-3 minutos.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="329"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="342"/>
         <source>Failed to reboot the machine!</source>
         <translation>¡No se pudo reiniciar la máquina!</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="335"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="348"/>
         <source>The main board of the machine is reset.
 You will be able to reconnect after about 2-3 minutes.</source>
         <translation>La placa base de la máquina se está restableciendo.
 Podrá volver a conectarse en unos 2-3 minutos.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="337"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="350"/>
         <source>Failed to reset the main board of the machine!</source>
         <translation>¡No se pudo restablecer la placa base de la máquina!</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="343"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="356"/>
         <source>The video camera has been successfully reset.</source>
         <translation>La cámara de vídeo se ha restablecido correctamente.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="343"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="356"/>
         <source>Failed to reset the video camera.</source>
         <translation>No se pudo restablecer la cámara de vídeo.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="73"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="79"/>
         <source>Not carried out: %1</source>
         <translation>No ejecutado: %1</translation>
     </message>
@@ -769,17 +779,17 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
         <translation>La impresora se está calentando</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="147"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="149"/>
         <source>Disconnected</source>
         <translation>Desconectado</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="199"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="201"/>
         <source>No answer from the printer</source>
         <translation>La impresora no responde</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="551"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="553"/>
         <source>Refused by the printer</source>
         <translation>Rechazado por la impresora</translation>
     </message>
@@ -877,13 +887,58 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
 <context>
     <name>CSendThread</name>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="497"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="185"/>
+        <source>The printer refused the connection: %1 was not sent.</source>
+        <translation>La impresora rechazó la conexión: %1 no se envió.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="187"/>
+        <source>The printer closed the connection: %1 was not sent.</source>
+        <translation>La impresora cerró la conexión: %1 no se envió.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="189"/>
+        <source>The printer&apos;s address was not found: %1 was not sent.</source>
+        <translation>No se encontró la dirección de la impresora: %1 no se envió.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="190"/>
+        <source>The printer stopped taking data: %1 was not sent.</source>
+        <translation>La impresora dejó de aceptar datos: %1 no se envió.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="192"/>
+        <source>The connection to the printer failed (%1): %2 was not sent.</source>
+        <translation>Falló la conexión con la impresora (%1): %2 no se envió.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="199"/>
+        <source>The printer answered out of protocol: %1 was not sent.</source>
+        <translation>La impresora respondió fuera del protocolo: %1 no se envió.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="329"/>
+        <source>The printer refused the file %1.</source>
+        <translation>La impresora rechazó el archivo %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="336"/>
+        <source>The printer ended the upload early: %1 was not sent.</source>
+        <translation>La impresora terminó la transferencia antes de tiempo: %1 no se envió.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="351"/>
+        <source>The upload of %1 was cancelled.</source>
+        <translation>Se canceló la transferencia de %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="511"/>
         <source>Sending &lt;b&gt;%1&lt;/b&gt; file...</source>
         <translation>Enviando el archivo &lt;b&gt;%1&lt;/b&gt;...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="408"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="537"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="422"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="551"/>
         <source>Error reading %1</source>
         <translation>Error al leer %1</translation>
     </message>
@@ -937,25 +992,25 @@ Podrá volver a conectarse en unos 2-3 minutos.</translation>
 <context>
     <name>CSlicer</name>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="425"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="426"/>
         <source>Slicing failed: no model is on an extruder in use</source>
         <translation>Error de laminado: ningún modelo está en un extrusor en uso</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="287"/>
-        <location filename="../../src/slicing/CSlicer.cpp" line="328"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="288"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="329"/>
         <source>Slicing failed: the slicing engine could not be started</source>
         <translation>Error de laminado: no se pudo iniciar el motor de laminado</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="311"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="312"/>
         <source>Printing time: %1	%2 
 Filament Info: %3</source>
         <translation>Duración: %1	%2 
 Filamento: %3</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="347"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="348"/>
         <source>Slicing failed: the slicing engine ended with code %1</source>
         <translation>Error de laminado: el motor de laminado terminó con el código %1</translation>
     </message>
@@ -980,94 +1035,94 @@ Filamento: %3</translation>
         <translation>el motor de laminado no encontró nada que imprimir en el modelo %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="351"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="352"/>
         <source>Slicing failed: the slicing engine wrote no G-code</source>
         <translation>Error de laminado: el motor de laminado no escribió G-code</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="268"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="269"/>
         <source>Slicing failed: the slicing engine made no progress</source>
         <translation>Error de laminado: el motor de laminado no avanzaba</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="90"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="91"/>
         <source>The slicing engine did not answer at start-up: slicing may fail.</source>
         <translation>El motor de laminado no respondió al iniciar: el laminado puede fallar.</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="207"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="208"/>
         <source>Slicing failed: the slicing engine&apos;s machine definitions cannot be unpacked into any folder (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="324"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="325"/>
         <source>Slicing failed: the slicing engine stopped unexpectedly: %1</source>
         <translation>Error de laminado: el motor de laminado se detuvo inesperadamente: %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="338"/>
-        <location filename="../../src/slicing/CSlicer.cpp" line="342"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="339"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="343"/>
         <location filename="../../src/slicing/CSlicerReport.cpp" line="273"/>
         <source>Slicing failed: %1</source>
         <translation>Error de laminado: %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="360"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="361"/>
         <source>Done (100)</source>
         <translation>Hecho (100)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="363"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="364"/>
         <source>Done (Total time elapsed %1)</source>
         <translation>Hecho (tiempo total %1)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="373"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="374"/>
         <source>signal %1</source>
         <translation>señal %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="374"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="375"/>
         <source>signal SIG%1 (%2)</source>
         <translation>señal SIG%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="333"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="334"/>
         <source>the G-code is incomplete</source>
         <translation>el G-code está incompleto</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="419"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="420"/>
         <source>Slicing failed: %1 (%2 x %3 x %4 mm) does not fit the build volume (%5 x %6 x %7 mm)</source>
         <translation>Error de laminado: %1 (%2 x %3 x %4 mm) no cabe en el volumen de impresión (%5 x %6 x %7 mm)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="479"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="480"/>
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="481"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="482"/>
         <source>%1 hr %2 min</source>
         <translation>%1 h %2 min</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="501"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="502"/>
         <source>Cost: %1 €</source>
         <translation>Coste: %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="505"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="506"/>
         <source>Cost %1 €</source>
         <translation>Coste %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="512"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="513"/>
         <source>%1 m %2 g</source>
         <translation>%1 m %2 g</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="514"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="515"/>
         <source> %1 m %2 g</source>
         <translation> %1 m %2 g</translation>
     </message>
@@ -1107,22 +1162,22 @@ Filamento: %3</translation>
         <translation>Iniciando la exportación...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="212"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="213"/>
         <source>Slicing failed: the slicing engine cannot print objects one by one with more than one extruder; print them all at once, or all with one extruder</source>
         <translation>Error de laminado: el motor de laminado no puede imprimir objetos uno a uno con más de un extrusor; imprímalos todos a la vez o todos con un extrusor</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="343"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="344"/>
         <source>the slicing engine could not be started</source>
         <translation>no se pudo iniciar el motor de laminado</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="424"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="425"/>
         <source>Slicing failed: no model is on the plate (off the plate: %1)</source>
         <translation>Error de laminado: ningún modelo está en la placa (fuera de la placa: %1)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="442"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="443"/>
         <source>Slicing failed: rod %1 of %2 (at %3, %4 mm, %5 mm high) stands outside the build volume (%6 x %7 x %8 mm)</source>
         <translation>Error de laminado: la varilla %1 de %2 (en %3, %4 mm, de %5 mm de alto) está fuera del volumen de impresión (%6 x %7 x %8 mm)</translation>
     </message>
@@ -1193,7 +1248,7 @@ Piezas encontradas: %1.</translation>
 <context>
     <name>CTemperatureControl</name>
     <message>
-        <location filename="../../src/dashboard/CTemperatureControl.cpp" line="13"/>
+        <location filename="../../src/dashboard/CTemperatureControl.cpp" line="14"/>
         <source>TEMPERATURE
 %1 %2</source>
         <translation>TEMPERATURA
@@ -1739,32 +1794,32 @@ Piezas encontradas: %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="147"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="151"/>
         <source>&amp;Undo</source>
         <translation>&amp;Deshacer</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="149"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="153"/>
         <source>&amp;Redo</source>
         <translation>&amp;Rehacer</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="172"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="176"/>
         <source>&lt;&lt; Dashboard machine</source>
         <translation>&lt;&lt; Panel de la máquina</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="271"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="275"/>
         <source>Not on the plate, left out of the slice: %1</source>
         <translation>Fuera de la placa, excluido del laminado: %1</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="287"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="291"/>
         <source>CONTROL</source>
         <translation>CONTROL</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="302"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="306"/>
         <source>CAMERA</source>
         <translation>CÁMARA</translation>
     </message>
@@ -2004,80 +2059,85 @@ Piezas encontradas: %1.</translation>
         <translation>Vídeo...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="340"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="120"/>
         <source>Show video stream</source>
         <translation>Mostrar la transmisión de vídeo</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="349"/>
+        <location filename="../../forms/MainWindow.ui" line="346"/>
         <source>Save project</source>
         <translation>Guardar proyecto</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="354"/>
+        <location filename="../../forms/MainWindow.ui" line="351"/>
         <source>Open project...</source>
         <translation>Abrir proyecto...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="363"/>
+        <location filename="../../forms/MainWindow.ui" line="360"/>
         <source>Save project as...</source>
         <translation>Guardar proyecto como...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="368"/>
+        <location filename="../../forms/MainWindow.ui" line="365"/>
         <source>www</source>
         <translation>www</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="376"/>
+        <location filename="../../forms/MainWindow.ui" line="373"/>
         <source>Korvalinder</source>
         <translation>Korvalinder</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="384"/>
+        <location filename="../../forms/MainWindow.ui" line="381"/>
         <source>Korvalinder +</source>
         <translation>Korvalinder +</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="392"/>
+        <location filename="../../forms/MainWindow.ui" line="389"/>
         <source>Korvalinder dual +</source>
         <translation>Korvalinder dual +</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="397"/>
+        <location filename="../../forms/MainWindow.ui" line="394"/>
         <source>Encrypt G-Code...</source>
         <translation>Cifrar G-code...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="402"/>
+        <location filename="../../forms/MainWindow.ui" line="399"/>
         <source>Encrypt model...</source>
         <translation>Cifrar modelo...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="204"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="117"/>
+        <source>Connect a printer first: Connection &gt; Wifi or Cable.</source>
+        <translation>Conecte primero una impresora: Conexión &gt; Wi-Fi o Cable.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="217"/>
         <source>&amp;%1 %2</source>
         <translation>&amp;%1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="314"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="327"/>
         <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="320"/>
         <source>Attention</source>
         <translation>Atención</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="315"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="328"/>
         <source>This operation will clear the platform.
 Do you want to continue?</source>
         <translation>Esta operación vaciará la placa.
 ¿Desea continuar?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="332"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="345"/>
         <source>Profile reset</source>
         <translation>Restablecer perfil</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="333"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="346"/>
         <source>This will reset all profile settings to defaults.
 Unless you have saved your current profile, all settings will be lost!
 Do you really want to reset?</source>
@@ -2086,17 +2146,17 @@ Si no ha guardado el perfil actual, ¡se perderán todos los ajustes!
 ¿Desea restablecerlo realmente?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="374"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="387"/>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="375"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="388"/>
         <source>Korvalinder Zozevod Version %1 %2</source>
         <translation>Korvalinder Zozevod versión %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="375"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="388"/>
         <source>(portable)</source>
         <translation>(portátil)</translation>
     </message>
@@ -2169,8 +2229,8 @@ please enter the password:</source>
 introduzca la contraseña:</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="344"/>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="359"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="348"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="363"/>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="108"/>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="301"/>
         <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="64"/>
@@ -2384,17 +2444,17 @@ Do you want to save them before quitting?</source>
         <translation>Espere a que termine la tarea en curso.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="123"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="127"/>
         <source>Some settings could not be saved.</source>
         <translation>No se pudieron guardar algunos ajustes.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="353"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="357"/>
         <source>Unable to save the current settings as &quot;%1&quot;.</source>
         <translation>No se pudieron guardar los ajustes actuales como «%1».</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="360"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="364"/>
         <source>The data folder %1 cannot be made or written (%2): settings will not be kept.</source>
         <translation>No se puede crear ni escribir la carpeta de datos %1 (%2): los ajustes no se conservarán.</translation>
     </message>
@@ -2410,7 +2470,7 @@ Do you want to save them before quitting?</source>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowPrinterCommands.cpp" line="56"/>
-        <location filename="../../src/mainwindow/MainWindowPrinterCommands.cpp" line="133"/>
+        <location filename="../../src/mainwindow/MainWindowPrinterCommands.cpp" line="134"/>
         <source>Unable to save the connection settings.</source>
         <translation>No se pudieron guardar los ajustes de conexión.</translation>
     </message>
@@ -2492,14 +2552,6 @@ Do you want to save them before quitting?</source>
     </message>
 </context>
 <context>
-    <name>QAbstractSocket</name>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="167"/>
-        <source>Connection refused</source>
-        <translation>Conexión rechazada</translation>
-    </message>
-</context>
-<context>
     <name>QObject</name>
     <message>
         <location filename="../../src/printer/CLanScaning.cpp" line="122"/>
@@ -2517,39 +2569,22 @@ Do you want to save them before quitting?</source>
         <translation>Hecho</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="163"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="148"/>
         <source>Connecting...</source>
         <translation>Conectando...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="267"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="281"/>
         <source>Wait for acceptance...</source>
         <translation>Esperando la aceptación...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="288"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="301"/>
-        <source>Protocol error </source>
-        <translation>Error de protocolo </translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="315"/>
-        <source>Refused </source>
-        <translation>Rechazado </translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="331"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="345"/>
         <source>Paused </source>
         <translation>En pausa </translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="322"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="337"/>
-        <source>Canceled </source>
-        <translation>Cancelado </translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="555"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="569"/>
         <source>Sending data... </source>
         <translation>Enviando datos... </translation>
     </message>

@@ -192,22 +192,22 @@ L&apos;UID ou le mot de passe est incorrect :
 <context>
     <name>CControlForm</name>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="62"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="87"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="60"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="85"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="251"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="252"/>
         <source>Extruder</source>
         <translation>Extrudeur</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="63"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="89"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="61"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="87"/>
         <source>Extruder right</source>
         <translation>Extrudeur droit</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="64"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="94"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="62"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="92"/>
         <source>Heatbed</source>
         <translation>Plateau chauffant</translation>
     </message>
@@ -252,7 +252,7 @@ L&apos;UID ou le mot de passe est incorrect :
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="338"/>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="264"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="277"/>
         <source>DASHBOARD</source>
         <translation>TABLEAU DE BORD</translation>
     </message>
@@ -262,72 +262,82 @@ L&apos;UID ou le mot de passe est incorrect :
         <translation>DÉPLACEMENT</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="124"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="137"/>
         <source>TIME REMAINS TO START PRINTING</source>
         <translation>TEMPS AVANT IMPRESSION</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="214"/>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="124"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="137"/>
         <source>TIME REMAINS</source>
         <translation>TEMPS RESTANT</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="309"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="86"/>
+        <source>The printer&apos;s state could not be read.</source>
+        <translation>L&apos;état de l&apos;imprimante n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="87"/>
+        <source>The printer&apos;s state could not be read: %1</source>
+        <translation>L&apos;état de l&apos;imprimante n&apos;a pas pu être lu : %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="322"/>
         <source>Information</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="315"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="328"/>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="321"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="334"/>
         <source>The machine is turned off.</source>
         <translation>La machine est éteinte.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="322"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="335"/>
         <source>Failed to turn off the machine!</source>
         <translation>Impossible d&apos;éteindre la machine !</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="328"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="341"/>
         <source>The machine is rebooted.
 You will be able to reconnect after about 2-3 minutes.</source>
         <translation>La machine redémarre.
 Vous pourrez vous reconnecter dans 2-3 minutes environ.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="329"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="342"/>
         <source>Failed to reboot the machine!</source>
         <translation>Impossible de redémarrer la machine !</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="335"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="348"/>
         <source>The main board of the machine is reset.
 You will be able to reconnect after about 2-3 minutes.</source>
         <translation>La carte mère de la machine est réinitialisée.
 Vous pourrez vous reconnecter dans 2-3 minutes environ.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="337"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="350"/>
         <source>Failed to reset the main board of the machine!</source>
         <translation>Impossible de réinitialiser la carte mère de la machine !</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="343"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="356"/>
         <source>The video camera has been successfully reset.</source>
         <translation>La caméra a été réinitialisée.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="343"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="356"/>
         <source>Failed to reset the video camera.</source>
         <translation>Impossible de réinitialiser la caméra.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="73"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="79"/>
         <source>Not carried out: %1</source>
         <translation>Non exécuté : %1</translation>
     </message>
@@ -769,17 +779,17 @@ Vous pourrez vous reconnecter dans 2-3 minutes environ.</translation>
         <translation>L&apos;imprimante est en chauffe</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="147"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="149"/>
         <source>Disconnected</source>
         <translation>Déconnecté</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="199"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="201"/>
         <source>No answer from the printer</source>
         <translation>Pas de réponse de l&apos;imprimante</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="551"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="553"/>
         <source>Refused by the printer</source>
         <translation>Refusé par l&apos;imprimante</translation>
     </message>
@@ -877,13 +887,58 @@ Vous pourrez vous reconnecter dans 2-3 minutes environ.</translation>
 <context>
     <name>CSendThread</name>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="497"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="185"/>
+        <source>The printer refused the connection: %1 was not sent.</source>
+        <translation>L&apos;imprimante a refusé la connexion : %1 n&apos;a pas été envoyé.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="187"/>
+        <source>The printer closed the connection: %1 was not sent.</source>
+        <translation>L&apos;imprimante a fermé la connexion : %1 n&apos;a pas été envoyé.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="189"/>
+        <source>The printer&apos;s address was not found: %1 was not sent.</source>
+        <translation>L&apos;adresse de l&apos;imprimante est introuvable : %1 n&apos;a pas été envoyé.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="190"/>
+        <source>The printer stopped taking data: %1 was not sent.</source>
+        <translation>L&apos;imprimante n&apos;accepte plus de données : %1 n&apos;a pas été envoyé.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="192"/>
+        <source>The connection to the printer failed (%1): %2 was not sent.</source>
+        <translation>La connexion à l&apos;imprimante a échoué (%1) : %2 n&apos;a pas été envoyé.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="199"/>
+        <source>The printer answered out of protocol: %1 was not sent.</source>
+        <translation>L&apos;imprimante a répondu hors protocole : %1 n&apos;a pas été envoyé.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="329"/>
+        <source>The printer refused the file %1.</source>
+        <translation>L&apos;imprimante a refusé le fichier %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="336"/>
+        <source>The printer ended the upload early: %1 was not sent.</source>
+        <translation>L&apos;imprimante a mis fin au transfert trop tôt : %1 n&apos;a pas été envoyé.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="351"/>
+        <source>The upload of %1 was cancelled.</source>
+        <translation>Le transfert de %1 a été annulé.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="511"/>
         <source>Sending &lt;b&gt;%1&lt;/b&gt; file...</source>
         <translation>Envoi du fichier &lt;b&gt;%1&lt;/b&gt;...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="408"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="537"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="422"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="551"/>
         <source>Error reading %1</source>
         <translation>Erreur de lecture de %1</translation>
     </message>
@@ -937,25 +992,25 @@ Vous pourrez vous reconnecter dans 2-3 minutes environ.</translation>
 <context>
     <name>CSlicer</name>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="425"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="426"/>
         <source>Slicing failed: no model is on an extruder in use</source>
         <translation>Échec du découpage : aucun modèle n&apos;est sur un extrudeur utilisé</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="287"/>
-        <location filename="../../src/slicing/CSlicer.cpp" line="328"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="288"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="329"/>
         <source>Slicing failed: the slicing engine could not be started</source>
         <translation>Échec du découpage : le moteur de découpage n&apos;a pas pu démarrer</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="311"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="312"/>
         <source>Printing time: %1	%2 
 Filament Info: %3</source>
         <translation>Durée d&apos;impression : %1 	%2 
 Filament : %3</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="347"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="348"/>
         <source>Slicing failed: the slicing engine ended with code %1</source>
         <translation>Échec du découpage : le moteur de découpage s&apos;est terminé avec le code %1</translation>
     </message>
@@ -980,94 +1035,94 @@ Filament : %3</translation>
         <translation>le moteur de découpage n&apos;a rien trouvé à imprimer dans le modèle %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="351"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="352"/>
         <source>Slicing failed: the slicing engine wrote no G-code</source>
         <translation>Échec du découpage : le moteur de découpage n&apos;a écrit aucun G-code</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="268"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="269"/>
         <source>Slicing failed: the slicing engine made no progress</source>
         <translation>Échec du découpage : le moteur de découpage n&apos;a fait aucun progrès</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="90"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="91"/>
         <source>The slicing engine did not answer at start-up: slicing may fail.</source>
         <translation>Le moteur de découpage n&apos;a pas répondu au démarrage : le découpage peut échouer.</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="207"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="208"/>
         <source>Slicing failed: the slicing engine&apos;s machine definitions cannot be unpacked into any folder (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="324"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="325"/>
         <source>Slicing failed: the slicing engine stopped unexpectedly: %1</source>
         <translation>Échec du découpage : le moteur de découpage s&apos;est arrêté de manière inattendue : %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="338"/>
-        <location filename="../../src/slicing/CSlicer.cpp" line="342"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="339"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="343"/>
         <location filename="../../src/slicing/CSlicerReport.cpp" line="273"/>
         <source>Slicing failed: %1</source>
         <translation>Échec du découpage : %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="360"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="361"/>
         <source>Done (100)</source>
         <translation>Terminé (100)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="363"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="364"/>
         <source>Done (Total time elapsed %1)</source>
         <translation>Terminé (durée totale %1)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="373"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="374"/>
         <source>signal %1</source>
         <translation>signal %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="374"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="375"/>
         <source>signal SIG%1 (%2)</source>
         <translation>signal SIG%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="333"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="334"/>
         <source>the G-code is incomplete</source>
         <translation>le G-code est incomplet</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="419"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="420"/>
         <source>Slicing failed: %1 (%2 x %3 x %4 mm) does not fit the build volume (%5 x %6 x %7 mm)</source>
         <translation>Échec du découpage : %1 (%2 x %3 x %4 mm) ne tient pas dans le volume d&apos;impression (%5 x %6 x %7 mm)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="479"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="480"/>
         <source>%1 min</source>
         <translation>%1 min</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="481"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="482"/>
         <source>%1 hr %2 min</source>
         <translation>%1 h %2 min</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="501"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="502"/>
         <source>Cost: %1 €</source>
         <translation>Coût : %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="505"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="506"/>
         <source>Cost %1 €</source>
         <translation>Coût %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="512"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="513"/>
         <source>%1 m %2 g</source>
         <translation>%1 m %2 g</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="514"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="515"/>
         <source> %1 m %2 g</source>
         <translation> %1 m %2 g</translation>
     </message>
@@ -1107,22 +1162,22 @@ Filament : %3</translation>
         <translation>Début de l&apos;export...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="212"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="213"/>
         <source>Slicing failed: the slicing engine cannot print objects one by one with more than one extruder; print them all at once, or all with one extruder</source>
         <translation>Échec du découpage : le moteur de découpage ne peut pas imprimer les objets un à un avec plus d&apos;un extrudeur ; imprimez-les tous en même temps ou tous avec un seul extrudeur</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="343"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="344"/>
         <source>the slicing engine could not be started</source>
         <translation>le moteur de découpage n&apos;a pas pu démarrer</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="424"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="425"/>
         <source>Slicing failed: no model is on the plate (off the plate: %1)</source>
         <translation>Échec du découpage : aucun modèle n&apos;est sur le plateau (hors du plateau : %1)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="442"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="443"/>
         <source>Slicing failed: rod %1 of %2 (at %3, %4 mm, %5 mm high) stands outside the build volume (%6 x %7 x %8 mm)</source>
         <translation>Échec du découpage : la tige %1 de %2 (à %3, %4 mm, haute de %5 mm) se trouve hors du volume d&apos;impression (%6 x %7 x %8 mm)</translation>
     </message>
@@ -1193,7 +1248,7 @@ Pièces trouvées : %1.</translation>
 <context>
     <name>CTemperatureControl</name>
     <message>
-        <location filename="../../src/dashboard/CTemperatureControl.cpp" line="13"/>
+        <location filename="../../src/dashboard/CTemperatureControl.cpp" line="14"/>
         <source>TEMPERATURE
 %1 %2</source>
         <translation>TEMPÉRATURE
@@ -1739,32 +1794,32 @@ Pièces trouvées : %1.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="147"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="151"/>
         <source>&amp;Undo</source>
         <translation>&amp;Annuler</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="149"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="153"/>
         <source>&amp;Redo</source>
         <translation>&amp;Rétablir</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="172"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="176"/>
         <source>&lt;&lt; Dashboard machine</source>
         <translation>&lt;&lt; Tableau de bord machine</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="271"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="275"/>
         <source>Not on the plate, left out of the slice: %1</source>
         <translation>Hors du plateau, exclu du découpage : %1</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="287"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="291"/>
         <source>CONTROL</source>
         <translation>COMMANDE</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="302"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="306"/>
         <source>CAMERA</source>
         <translation>CAMÉRA</translation>
     </message>
@@ -2004,80 +2059,85 @@ Pièces trouvées : %1.</translation>
         <translation>Vidéo...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="340"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="120"/>
         <source>Show video stream</source>
         <translation>Afficher le flux vidéo</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="349"/>
+        <location filename="../../forms/MainWindow.ui" line="346"/>
         <source>Save project</source>
         <translation>Enregistrer le projet</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="354"/>
+        <location filename="../../forms/MainWindow.ui" line="351"/>
         <source>Open project...</source>
         <translation>Ouvrir un projet...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="363"/>
+        <location filename="../../forms/MainWindow.ui" line="360"/>
         <source>Save project as...</source>
         <translation>Enregistrer le projet sous...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="368"/>
+        <location filename="../../forms/MainWindow.ui" line="365"/>
         <source>www</source>
         <translation>www</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="376"/>
+        <location filename="../../forms/MainWindow.ui" line="373"/>
         <source>Korvalinder</source>
         <translation>Korvalinder</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="384"/>
+        <location filename="../../forms/MainWindow.ui" line="381"/>
         <source>Korvalinder +</source>
         <translation>Korvalinder +</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="392"/>
+        <location filename="../../forms/MainWindow.ui" line="389"/>
         <source>Korvalinder dual +</source>
         <translation>Korvalinder dual +</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="397"/>
+        <location filename="../../forms/MainWindow.ui" line="394"/>
         <source>Encrypt G-Code...</source>
         <translation>Chiffrer le G-code...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="402"/>
+        <location filename="../../forms/MainWindow.ui" line="399"/>
         <source>Encrypt model...</source>
         <translation>Chiffrer le modèle...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="204"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="117"/>
+        <source>Connect a printer first: Connection &gt; Wifi or Cable.</source>
+        <translation>Connectez d&apos;abord une imprimante : Connexion &gt; Wi-Fi ou Câble.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="217"/>
         <source>&amp;%1 %2</source>
         <translation>&amp;%1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="314"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="327"/>
         <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="320"/>
         <source>Attention</source>
         <translation>Attention</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="315"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="328"/>
         <source>This operation will clear the platform.
 Do you want to continue?</source>
         <translation>Cette opération va vider le plateau.
 Voulez-vous continuer ?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="332"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="345"/>
         <source>Profile reset</source>
         <translation>Réinitialisation du profil</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="333"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="346"/>
         <source>This will reset all profile settings to defaults.
 Unless you have saved your current profile, all settings will be lost!
 Do you really want to reset?</source>
@@ -2086,17 +2146,17 @@ Si vous n&apos;avez pas enregistré votre profil actuel, tous les paramètres se
 Voulez-vous vraiment réinitialiser ?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="374"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="387"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="375"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="388"/>
         <source>Korvalinder Zozevod Version %1 %2</source>
         <translation>Korvalinder Zozevod version %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="375"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="388"/>
         <source>(portable)</source>
         <translation>(portable)</translation>
     </message>
@@ -2169,8 +2229,8 @@ please enter the password:</source>
 veuillez saisir le mot de passe :</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="344"/>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="359"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="348"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="363"/>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="108"/>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="301"/>
         <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="64"/>
@@ -2384,17 +2444,17 @@ Voulez-vous les enregistrer avant de quitter ?</translation>
         <translation>Attendez la fin de l&apos;opération en cours.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="123"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="127"/>
         <source>Some settings could not be saved.</source>
         <translation>Certains réglages n&apos;ont pas pu être enregistrés.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="353"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="357"/>
         <source>Unable to save the current settings as &quot;%1&quot;.</source>
         <translation>Impossible d&apos;enregistrer les réglages actuels sous « %1 ».</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="360"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="364"/>
         <source>The data folder %1 cannot be made or written (%2): settings will not be kept.</source>
         <translation>Le dossier de données %1 ne peut être ni créé ni écrit (%2) : les réglages ne seront pas conservés.</translation>
     </message>
@@ -2410,7 +2470,7 @@ Voulez-vous les enregistrer avant de quitter ?</translation>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowPrinterCommands.cpp" line="56"/>
-        <location filename="../../src/mainwindow/MainWindowPrinterCommands.cpp" line="133"/>
+        <location filename="../../src/mainwindow/MainWindowPrinterCommands.cpp" line="134"/>
         <source>Unable to save the connection settings.</source>
         <translation>Impossible d&apos;enregistrer les paramètres de connexion.</translation>
     </message>
@@ -2492,14 +2552,6 @@ Voulez-vous les enregistrer avant de quitter ?</translation>
     </message>
 </context>
 <context>
-    <name>QAbstractSocket</name>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="167"/>
-        <source>Connection refused</source>
-        <translation>Connexion refusée</translation>
-    </message>
-</context>
-<context>
     <name>QObject</name>
     <message>
         <location filename="../../src/printer/CLanScaning.cpp" line="122"/>
@@ -2517,39 +2569,22 @@ Voulez-vous les enregistrer avant de quitter ?</translation>
         <translation>Terminé</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="163"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="148"/>
         <source>Connecting...</source>
         <translation>Connexion...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="267"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="281"/>
         <source>Wait for acceptance...</source>
         <translation>En attente d&apos;acceptation...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="288"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="301"/>
-        <source>Protocol error </source>
-        <translation>Erreur de protocole </translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="315"/>
-        <source>Refused </source>
-        <translation>Refusé </translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="331"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="345"/>
         <source>Paused </source>
         <translation>En pause </translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="322"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="337"/>
-        <source>Canceled </source>
-        <translation>Annulé </translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="555"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="569"/>
         <source>Sending data... </source>
         <translation>Envoi des données... </translation>
     </message>

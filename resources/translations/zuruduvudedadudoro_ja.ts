@@ -192,22 +192,22 @@ UID またはパスワードが正しくありません:
 <context>
     <name>CControlForm</name>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="62"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="87"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="60"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="85"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="251"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="252"/>
         <source>Extruder</source>
         <translation>エクストルーダー</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="63"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="89"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="61"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="87"/>
         <source>Extruder right</source>
         <translation>右エクストルーダー</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="64"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="94"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="62"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="92"/>
         <source>Heatbed</source>
         <translation>ヒートベッド</translation>
     </message>
@@ -252,7 +252,7 @@ UID またはパスワードが正しくありません:
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="338"/>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="264"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="277"/>
         <source>DASHBOARD</source>
         <translation>ダッシュボード</translation>
     </message>
@@ -262,72 +262,82 @@ UID またはパスワードが正しくありません:
         <translation>ジョグ</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="124"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="137"/>
         <source>TIME REMAINS TO START PRINTING</source>
         <translation>印刷開始までの時間</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="214"/>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="124"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="137"/>
         <source>TIME REMAINS</source>
         <translation>残り時間</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="309"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="86"/>
+        <source>The printer&apos;s state could not be read.</source>
+        <translation>プリンターの状態を読み取れませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="87"/>
+        <source>The printer&apos;s state could not be read: %1</source>
+        <translation>プリンターの状態を読み取れませんでした: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="322"/>
         <source>Information</source>
         <translation>情報</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="315"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="328"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="321"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="334"/>
         <source>The machine is turned off.</source>
         <translation>マシンの電源を切りました。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="322"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="335"/>
         <source>Failed to turn off the machine!</source>
         <translation>マシンの電源を切れませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="328"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="341"/>
         <source>The machine is rebooted.
 You will be able to reconnect after about 2-3 minutes.</source>
         <translation>マシンを再起動しています。
 約 2-3 分後に再接続できます。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="329"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="342"/>
         <source>Failed to reboot the machine!</source>
         <translation>マシンを再起動できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="335"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="348"/>
         <source>The main board of the machine is reset.
 You will be able to reconnect after about 2-3 minutes.</source>
         <translation>マシンのメインボードをリセットしています。
 約 2-3 分後に再接続できます。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="337"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="350"/>
         <source>Failed to reset the main board of the machine!</source>
         <translation>マシンのメインボードをリセットできませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="343"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="356"/>
         <source>The video camera has been successfully reset.</source>
         <translation>ビデオカメラをリセットしました。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="343"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="356"/>
         <source>Failed to reset the video camera.</source>
         <translation>ビデオカメラをリセットできませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="73"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="79"/>
         <source>Not carried out: %1</source>
         <translation>実行されませんでした: %1</translation>
     </message>
@@ -769,17 +779,17 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <translation>プリンターが加熱中です</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="147"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="149"/>
         <source>Disconnected</source>
         <translation>切断</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="199"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="201"/>
         <source>No answer from the printer</source>
         <translation>プリンターから応答がありません</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="551"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="553"/>
         <source>Refused by the printer</source>
         <translation>プリンターに拒否されました</translation>
     </message>
@@ -877,13 +887,58 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CSendThread</name>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="497"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="185"/>
+        <source>The printer refused the connection: %1 was not sent.</source>
+        <translation>プリンターが接続を拒否しました: %1 は送信されませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="187"/>
+        <source>The printer closed the connection: %1 was not sent.</source>
+        <translation>プリンターが接続を閉じました: %1 は送信されませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="189"/>
+        <source>The printer&apos;s address was not found: %1 was not sent.</source>
+        <translation>プリンターのアドレスが見つかりません: %1 は送信されませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="190"/>
+        <source>The printer stopped taking data: %1 was not sent.</source>
+        <translation>プリンターがデータを受け付けなくなりました: %1 は送信されませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="192"/>
+        <source>The connection to the printer failed (%1): %2 was not sent.</source>
+        <translation>プリンターへの接続に失敗しました (%1): %2 は送信されませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="199"/>
+        <source>The printer answered out of protocol: %1 was not sent.</source>
+        <translation>プリンターがプロトコル外の応答をしました: %1 は送信されませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="329"/>
+        <source>The printer refused the file %1.</source>
+        <translation>プリンターがファイル %1 を拒否しました。</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="336"/>
+        <source>The printer ended the upload early: %1 was not sent.</source>
+        <translation>プリンターが転送を途中で終了しました: %1 は送信されませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="351"/>
+        <source>The upload of %1 was cancelled.</source>
+        <translation>%1 の転送はキャンセルされました。</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="511"/>
         <source>Sending &lt;b&gt;%1&lt;/b&gt; file...</source>
         <translation>ファイル &lt;b&gt;%1&lt;/b&gt; を送信中...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="408"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="537"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="422"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="551"/>
         <source>Error reading %1</source>
         <translation>%1 の読み込みエラー</translation>
     </message>
@@ -937,25 +992,25 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CSlicer</name>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="425"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="426"/>
         <source>Slicing failed: no model is on an extruder in use</source>
         <translation>スライス失敗: 使用中のエクストルーダーにモデルがありません</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="287"/>
-        <location filename="../../src/slicing/CSlicer.cpp" line="328"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="288"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="329"/>
         <source>Slicing failed: the slicing engine could not be started</source>
         <translation>スライス失敗: スライスエンジンを起動できません</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="311"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="312"/>
         <source>Printing time: %1	%2 
 Filament Info: %3</source>
         <translation>印刷時間: %1	%2 
 フィラメント: %3</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="347"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="348"/>
         <source>Slicing failed: the slicing engine ended with code %1</source>
         <translation>スライス失敗: スライスエンジンがコード %1 で終了しました</translation>
     </message>
@@ -980,94 +1035,94 @@ Filament Info: %3</source>
         <translation>スライスエンジンはモデル %1 に印刷するものを見つけられませんでした</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="351"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="352"/>
         <source>Slicing failed: the slicing engine wrote no G-code</source>
         <translation>スライス失敗: スライスエンジンが G-code を出力しませんでした</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="268"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="269"/>
         <source>Slicing failed: the slicing engine made no progress</source>
         <translation>スライス失敗: スライスエンジンの処理が進みませんでした</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="90"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="91"/>
         <source>The slicing engine did not answer at start-up: slicing may fail.</source>
         <translation>スライスエンジンが起動時に応答しませんでした: スライスに失敗する可能性があります。</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="207"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="208"/>
         <source>Slicing failed: the slicing engine&apos;s machine definitions cannot be unpacked into any folder (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="324"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="325"/>
         <source>Slicing failed: the slicing engine stopped unexpectedly: %1</source>
         <translation>スライス失敗: スライスエンジンが予期せず停止しました: %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="338"/>
-        <location filename="../../src/slicing/CSlicer.cpp" line="342"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="339"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="343"/>
         <location filename="../../src/slicing/CSlicerReport.cpp" line="273"/>
         <source>Slicing failed: %1</source>
         <translation>スライス失敗: %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="360"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="361"/>
         <source>Done (100)</source>
         <translation>完了 (100)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="363"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="364"/>
         <source>Done (Total time elapsed %1)</source>
         <translation>完了 (合計時間 %1)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="373"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="374"/>
         <source>signal %1</source>
         <translation>シグナル %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="374"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="375"/>
         <source>signal SIG%1 (%2)</source>
         <translation>シグナル SIG%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="333"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="334"/>
         <source>the G-code is incomplete</source>
         <translation>G-code が不完全です</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="419"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="420"/>
         <source>Slicing failed: %1 (%2 x %3 x %4 mm) does not fit the build volume (%5 x %6 x %7 mm)</source>
         <translation>スライス失敗: %1 (%2 x %3 x %4 mm) が造形範囲 (%5 x %6 x %7 mm) に収まりません</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="479"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="480"/>
         <source>%1 min</source>
         <translation>%1 分</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="481"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="482"/>
         <source>%1 hr %2 min</source>
         <translation>%1 時間 %2 分</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="501"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="502"/>
         <source>Cost: %1 €</source>
         <translation>コスト: %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="505"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="506"/>
         <source>Cost %1 €</source>
         <translation>コスト %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="512"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="513"/>
         <source>%1 m %2 g</source>
         <translation>%1 m %2 g</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="514"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="515"/>
         <source> %1 m %2 g</source>
         <translation> %1 m %2 g</translation>
     </message>
@@ -1107,22 +1162,22 @@ Filament Info: %3</source>
         <translation>エクスポートを開始...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="212"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="213"/>
         <source>Slicing failed: the slicing engine cannot print objects one by one with more than one extruder; print them all at once, or all with one extruder</source>
         <translation>スライス失敗: スライスエンジンは複数のエクストルーダーでオブジェクトを 1 つずつ印刷できません。すべてを同時に印刷するか、すべてを 1 つのエクストルーダーで印刷してください</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="343"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="344"/>
         <source>the slicing engine could not be started</source>
         <translation>スライスエンジンを起動できません</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="424"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="425"/>
         <source>Slicing failed: no model is on the plate (off the plate: %1)</source>
         <translation>スライス失敗: ビルドプレート上にモデルがありません (ビルドプレート外: %1)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="442"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="443"/>
         <source>Slicing failed: rod %1 of %2 (at %3, %4 mm, %5 mm high) stands outside the build volume (%6 x %7 x %8 mm)</source>
         <translation>スライス失敗: %2 のロッド %1 (位置 %3, %4 mm、高さ %5 mm) が造形範囲 (%6 x %7 x %8 mm) の外にあります</translation>
     </message>
@@ -1193,7 +1248,7 @@ Filament Info: %3</source>
 <context>
     <name>CTemperatureControl</name>
     <message>
-        <location filename="../../src/dashboard/CTemperatureControl.cpp" line="13"/>
+        <location filename="../../src/dashboard/CTemperatureControl.cpp" line="14"/>
         <source>TEMPERATURE
 %1 %2</source>
         <translation>温度
@@ -1739,32 +1794,32 @@ Filament Info: %3</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="147"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="151"/>
         <source>&amp;Undo</source>
         <translation>元に戻す(&amp;U)</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="149"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="153"/>
         <source>&amp;Redo</source>
         <translation>やり直し(&amp;R)</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="172"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="176"/>
         <source>&lt;&lt; Dashboard machine</source>
         <translation>&lt;&lt; マシンのダッシュボード</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="271"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="275"/>
         <source>Not on the plate, left out of the slice: %1</source>
         <translation>ビルドプレート外のためスライスから除外: %1</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="287"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="291"/>
         <source>CONTROL</source>
         <translation>コントロール</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="302"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="306"/>
         <source>CAMERA</source>
         <translation>カメラ</translation>
     </message>
@@ -2004,80 +2059,85 @@ Filament Info: %3</source>
         <translation>ビデオ...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="340"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="120"/>
         <source>Show video stream</source>
         <translation>ビデオストリームを表示</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="349"/>
+        <location filename="../../forms/MainWindow.ui" line="346"/>
         <source>Save project</source>
         <translation>プロジェクトを保存</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="354"/>
+        <location filename="../../forms/MainWindow.ui" line="351"/>
         <source>Open project...</source>
         <translation>プロジェクトを開く...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="363"/>
+        <location filename="../../forms/MainWindow.ui" line="360"/>
         <source>Save project as...</source>
         <translation>名前を付けてプロジェクトを保存...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="368"/>
+        <location filename="../../forms/MainWindow.ui" line="365"/>
         <source>www</source>
         <translation>www</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="376"/>
+        <location filename="../../forms/MainWindow.ui" line="373"/>
         <source>Korvalinder</source>
         <translation>Korvalinder</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="384"/>
+        <location filename="../../forms/MainWindow.ui" line="381"/>
         <source>Korvalinder +</source>
         <translation>Korvalinder +</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="392"/>
+        <location filename="../../forms/MainWindow.ui" line="389"/>
         <source>Korvalinder dual +</source>
         <translation>Korvalinder dual +</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="397"/>
+        <location filename="../../forms/MainWindow.ui" line="394"/>
         <source>Encrypt G-Code...</source>
         <translation>G-code を暗号化...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="402"/>
+        <location filename="../../forms/MainWindow.ui" line="399"/>
         <source>Encrypt model...</source>
         <translation>モデルを暗号化...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="204"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="117"/>
+        <source>Connect a printer first: Connection &gt; Wifi or Cable.</source>
+        <translation>先にプリンターを接続してください: 接続 &gt; Wi-Fi またはケーブル。</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="217"/>
         <source>&amp;%1 %2</source>
         <translation>&amp;%1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="314"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="327"/>
         <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="320"/>
         <source>Attention</source>
         <translation>注意</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="315"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="328"/>
         <source>This operation will clear the platform.
 Do you want to continue?</source>
         <translation>この操作でビルドプレートがクリアされます。
 続行しますか?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="332"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="345"/>
         <source>Profile reset</source>
         <translation>プロファイルのリセット</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="333"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="346"/>
         <source>This will reset all profile settings to defaults.
 Unless you have saved your current profile, all settings will be lost!
 Do you really want to reset?</source>
@@ -2086,17 +2146,17 @@ Do you really want to reset?</source>
 本当にリセットしますか?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="374"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="387"/>
         <source>About</source>
         <translation>バージョン情報</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="375"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="388"/>
         <source>Korvalinder Zozevod Version %1 %2</source>
         <translation>Korvalinder Zozevod バージョン %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="375"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="388"/>
         <source>(portable)</source>
         <translation>(ポータブル)</translation>
     </message>
@@ -2169,8 +2229,8 @@ please enter the password:</source>
 パスワードを入力してください:</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="344"/>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="359"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="348"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="363"/>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="108"/>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="301"/>
         <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="64"/>
@@ -2384,17 +2444,17 @@ Do you want to save them before quitting?</source>
         <translation>現在の処理が終わるまでお待ちください。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="123"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="127"/>
         <source>Some settings could not be saved.</source>
         <translation>一部の設定を保存できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="353"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="357"/>
         <source>Unable to save the current settings as &quot;%1&quot;.</source>
         <translation>現在の設定を「%1」として保存できません。</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="360"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="364"/>
         <source>The data folder %1 cannot be made or written (%2): settings will not be kept.</source>
         <translation>データフォルダー %1 を作成または書き込みできません (%2): 設定は保持されません。</translation>
     </message>
@@ -2410,7 +2470,7 @@ Do you want to save them before quitting?</source>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowPrinterCommands.cpp" line="56"/>
-        <location filename="../../src/mainwindow/MainWindowPrinterCommands.cpp" line="133"/>
+        <location filename="../../src/mainwindow/MainWindowPrinterCommands.cpp" line="134"/>
         <source>Unable to save the connection settings.</source>
         <translation>接続設定を保存できません。</translation>
     </message>
@@ -2492,14 +2552,6 @@ Do you want to save them before quitting?</source>
     </message>
 </context>
 <context>
-    <name>QAbstractSocket</name>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="167"/>
-        <source>Connection refused</source>
-        <translation>接続が拒否されました</translation>
-    </message>
-</context>
-<context>
     <name>QObject</name>
     <message>
         <location filename="../../src/printer/CLanScaning.cpp" line="122"/>
@@ -2517,39 +2569,22 @@ Do you want to save them before quitting?</source>
         <translation>完了</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="163"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="148"/>
         <source>Connecting...</source>
         <translation>接続中...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="267"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="281"/>
         <source>Wait for acceptance...</source>
         <translation>受け入れを待機中...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="288"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="301"/>
-        <source>Protocol error </source>
-        <translation>プロトコルエラー </translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="315"/>
-        <source>Refused </source>
-        <translation>拒否 </translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="331"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="345"/>
         <source>Paused </source>
         <translation>一時停止 </translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="322"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="337"/>
-        <source>Canceled </source>
-        <translation>キャンセル済み </translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="555"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="569"/>
         <source>Sending data... </source>
         <translation>データを送信中... </translation>
     </message>

@@ -192,22 +192,22 @@ UID or pwd aren&apos;t correct:
 <context>
     <name>CControlForm</name>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="62"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="87"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="60"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="85"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="251"/>
         <location filename="../../src/dashboard/CControlForm.cpp" line="252"/>
         <source>Extruder</source>
         <translation>Экструдер</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="63"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="89"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="61"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="87"/>
         <source>Extruder right</source>
         <translation>Правый экструдер</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="64"/>
-        <location filename="../../src/dashboard/CControlForm.cpp" line="94"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="62"/>
+        <location filename="../../src/dashboard/CControlForm.cpp" line="92"/>
         <source>Heatbed</source>
         <translation>Нагреваемый стол</translation>
     </message>
@@ -252,7 +252,7 @@ UID or pwd aren&apos;t correct:
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="338"/>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="264"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="277"/>
         <source>DASHBOARD</source>
         <translation>ПАНЕЛЬ</translation>
     </message>
@@ -262,72 +262,82 @@ UID or pwd aren&apos;t correct:
         <translation>ПЕРЕМЕЩЕНИЕ</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="124"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="137"/>
         <source>TIME REMAINS TO START PRINTING</source>
         <translation>ВРЕМЯ ДО НАЧАЛА ПЕЧАТИ</translation>
     </message>
     <message>
         <location filename="../../src/dashboard/CControlForm.cpp" line="214"/>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="124"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="137"/>
         <source>TIME REMAINS</source>
         <translation>ОСТАЛОСЬ</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="309"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="86"/>
+        <source>The printer&apos;s state could not be read.</source>
+        <translation>Не удалось прочитать состояние принтера.</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="87"/>
+        <source>The printer&apos;s state could not be read: %1</source>
+        <translation>Не удалось прочитать состояние принтера: %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="322"/>
         <source>Information</source>
         <translation>Информация</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="315"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="328"/>
         <source>Warning</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="321"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="334"/>
         <source>The machine is turned off.</source>
         <translation>Машина выключена.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="322"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="335"/>
         <source>Failed to turn off the machine!</source>
         <translation>Не удалось выключить машину!</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="328"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="341"/>
         <source>The machine is rebooted.
 You will be able to reconnect after about 2-3 minutes.</source>
         <translation>Машина перезагружается.
 Подключиться снова можно будет примерно через 2-3 минуты.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="329"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="342"/>
         <source>Failed to reboot the machine!</source>
         <translation>Не удалось перезагрузить машину!</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="335"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="348"/>
         <source>The main board of the machine is reset.
 You will be able to reconnect after about 2-3 minutes.</source>
         <translation>Главная плата машины сбрасывается.
 Подключиться снова можно будет примерно через 2-3 минуты.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="337"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="350"/>
         <source>Failed to reset the main board of the machine!</source>
         <translation>Не удалось сбросить главную плату машины!</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="343"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="356"/>
         <source>The video camera has been successfully reset.</source>
         <translation>Видеокамера успешно сброшена.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="343"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="356"/>
         <source>Failed to reset the video camera.</source>
         <translation>Не удалось сбросить видеокамеру.</translation>
     </message>
     <message>
-        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="73"/>
+        <location filename="../../src/dashboard/CControlFormReplies.cpp" line="79"/>
         <source>Not carried out: %1</source>
         <translation>Не выполнено: %1</translation>
     </message>
@@ -769,17 +779,17 @@ You will be able to reconnect after about 2-3 minutes.</source>
         <translation>Принтер нагревается</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="147"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="149"/>
         <source>Disconnected</source>
         <translation>Отключено</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="199"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="201"/>
         <source>No answer from the printer</source>
         <translation>Нет ответа от принтера</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CRpcController.cpp" line="551"/>
+        <location filename="../../src/printer/CRpcController.cpp" line="553"/>
         <source>Refused by the printer</source>
         <translation>Отклонено принтером</translation>
     </message>
@@ -877,13 +887,58 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CSendThread</name>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="497"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="185"/>
+        <source>The printer refused the connection: %1 was not sent.</source>
+        <translation>Принтер отклонил соединение: %1 не отправлен.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="187"/>
+        <source>The printer closed the connection: %1 was not sent.</source>
+        <translation>Принтер закрыл соединение: %1 не отправлен.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="189"/>
+        <source>The printer&apos;s address was not found: %1 was not sent.</source>
+        <translation>Адрес принтера не найден: %1 не отправлен.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="190"/>
+        <source>The printer stopped taking data: %1 was not sent.</source>
+        <translation>Принтер перестал принимать данные: %1 не отправлен.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="192"/>
+        <source>The connection to the printer failed (%1): %2 was not sent.</source>
+        <translation>Сбой соединения с принтером (%1): %2 не отправлен.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="199"/>
+        <source>The printer answered out of protocol: %1 was not sent.</source>
+        <translation>Принтер ответил с нарушением протокола: %1 не отправлен.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="329"/>
+        <source>The printer refused the file %1.</source>
+        <translation>Принтер отклонил файл %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="336"/>
+        <source>The printer ended the upload early: %1 was not sent.</source>
+        <translation>Принтер преждевременно завершил передачу: %1 не отправлен.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="351"/>
+        <source>The upload of %1 was cancelled.</source>
+        <translation>Передача %1 отменена.</translation>
+    </message>
+    <message>
+        <location filename="../../src/printer/CSendThread.cpp" line="511"/>
         <source>Sending &lt;b&gt;%1&lt;/b&gt; file...</source>
         <translation>Отправка файла &lt;b&gt;%1&lt;/b&gt;...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="408"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="537"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="422"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="551"/>
         <source>Error reading %1</source>
         <translation>Ошибка чтения %1</translation>
     </message>
@@ -937,25 +992,25 @@ You will be able to reconnect after about 2-3 minutes.</source>
 <context>
     <name>CSlicer</name>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="425"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="426"/>
         <source>Slicing failed: no model is on an extruder in use</source>
         <translation>Ошибка слайсинга: ни одна модель не назначена используемому экструдеру</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="287"/>
-        <location filename="../../src/slicing/CSlicer.cpp" line="328"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="288"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="329"/>
         <source>Slicing failed: the slicing engine could not be started</source>
         <translation>Ошибка слайсинга: не удалось запустить движок слайсинга</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="311"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="312"/>
         <source>Printing time: %1	%2 
 Filament Info: %3</source>
         <translation>Время печати: %1	%2 
 Филамент: %3</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="347"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="348"/>
         <source>Slicing failed: the slicing engine ended with code %1</source>
         <translation>Ошибка слайсинга: движок слайсинга завершился с кодом %1</translation>
     </message>
@@ -980,94 +1035,94 @@ Filament Info: %3</source>
         <translation>движок слайсинга не нашёл в модели %1 ничего для печати</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="351"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="352"/>
         <source>Slicing failed: the slicing engine wrote no G-code</source>
         <translation>Ошибка слайсинга: движок слайсинга не записал G-code</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="268"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="269"/>
         <source>Slicing failed: the slicing engine made no progress</source>
         <translation>Ошибка слайсинга: движок слайсинга не продвигался</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="90"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="91"/>
         <source>The slicing engine did not answer at start-up: slicing may fail.</source>
         <translation>Движок слайсинга не ответил при запуске: слайсинг может не получиться.</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="207"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="208"/>
         <source>Slicing failed: the slicing engine&apos;s machine definitions cannot be unpacked into any folder (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="324"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="325"/>
         <source>Slicing failed: the slicing engine stopped unexpectedly: %1</source>
         <translation>Ошибка слайсинга: движок слайсинга неожиданно остановился: %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="338"/>
-        <location filename="../../src/slicing/CSlicer.cpp" line="342"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="339"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="343"/>
         <location filename="../../src/slicing/CSlicerReport.cpp" line="273"/>
         <source>Slicing failed: %1</source>
         <translation>Ошибка слайсинга: %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="360"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="361"/>
         <source>Done (100)</source>
         <translation>Готово (100)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="363"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="364"/>
         <source>Done (Total time elapsed %1)</source>
         <translation>Готово (общее время %1)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="373"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="374"/>
         <source>signal %1</source>
         <translation>сигнал %1</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="374"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="375"/>
         <source>signal SIG%1 (%2)</source>
         <translation>сигнал SIG%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="333"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="334"/>
         <source>the G-code is incomplete</source>
         <translation>G-код неполный</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="419"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="420"/>
         <source>Slicing failed: %1 (%2 x %3 x %4 mm) does not fit the build volume (%5 x %6 x %7 mm)</source>
         <translation>Ошибка слайсинга: %1 (%2 x %3 x %4 мм) не помещается в область печати (%5 x %6 x %7 мм)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="479"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="480"/>
         <source>%1 min</source>
         <translation>%1 мин</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="481"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="482"/>
         <source>%1 hr %2 min</source>
         <translation>%1 ч %2 мин</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="501"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="502"/>
         <source>Cost: %1 €</source>
         <translation>Стоимость: %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="505"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="506"/>
         <source>Cost %1 €</source>
         <translation>Стоимость %1 €</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="512"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="513"/>
         <source>%1 m %2 g</source>
         <translation>%1 m %2 g</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="514"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="515"/>
         <source> %1 m %2 g</source>
         <translation> %1 m %2 g</translation>
     </message>
@@ -1107,22 +1162,22 @@ Filament Info: %3</source>
         <translation>Начало экспорта...</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="212"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="213"/>
         <source>Slicing failed: the slicing engine cannot print objects one by one with more than one extruder; print them all at once, or all with one extruder</source>
         <translation>Ошибка слайсинга: движок слайсинга не может печатать объекты по одному более чем одним экструдером; печатайте их все одновременно или все одним экструдером</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="343"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="344"/>
         <source>the slicing engine could not be started</source>
         <translation>не удалось запустить движок слайсинга</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="424"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="425"/>
         <source>Slicing failed: no model is on the plate (off the plate: %1)</source>
         <translation>Ошибка слайсинга: на столе нет ни одной модели (вне стола: %1)</translation>
     </message>
     <message>
-        <location filename="../../src/slicing/CSlicer.cpp" line="442"/>
+        <location filename="../../src/slicing/CSlicer.cpp" line="443"/>
         <source>Slicing failed: rod %1 of %2 (at %3, %4 mm, %5 mm high) stands outside the build volume (%6 x %7 x %8 mm)</source>
         <translation>Ошибка слайсинга: стержень %1 модели %2 (в точке %3, %4 мм, высотой %5 мм) выходит за область печати (%6 x %7 x %8 мм)</translation>
     </message>
@@ -1193,7 +1248,7 @@ Filament Info: %3</source>
 <context>
     <name>CTemperatureControl</name>
     <message>
-        <location filename="../../src/dashboard/CTemperatureControl.cpp" line="13"/>
+        <location filename="../../src/dashboard/CTemperatureControl.cpp" line="14"/>
         <source>TEMPERATURE
 %1 %2</source>
         <translation>ТЕМПЕРАТУРА
@@ -1739,32 +1794,32 @@ Filament Info: %3</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="147"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="151"/>
         <source>&amp;Undo</source>
         <translation>&amp;Отменить</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="149"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="153"/>
         <source>&amp;Redo</source>
         <translation>&amp;Повторить</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="172"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="176"/>
         <source>&lt;&lt; Dashboard machine</source>
         <translation>&lt;&lt; Панель машины</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="271"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="275"/>
         <source>Not on the plate, left out of the slice: %1</source>
         <translation>Вне стола, не участвует в слайсинге: %1</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="287"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="291"/>
         <source>CONTROL</source>
         <translation>УПРАВЛЕНИЕ</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="302"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="306"/>
         <source>CAMERA</source>
         <translation>КАМЕРА</translation>
     </message>
@@ -2004,80 +2059,85 @@ Filament Info: %3</source>
         <translation>Видео...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="340"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="120"/>
         <source>Show video stream</source>
         <translation>Показать видеопоток</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="349"/>
+        <location filename="../../forms/MainWindow.ui" line="346"/>
         <source>Save project</source>
         <translation>Сохранить проект</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="354"/>
+        <location filename="../../forms/MainWindow.ui" line="351"/>
         <source>Open project...</source>
         <translation>Открыть проект...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="363"/>
+        <location filename="../../forms/MainWindow.ui" line="360"/>
         <source>Save project as...</source>
         <translation>Сохранить проект как...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="368"/>
+        <location filename="../../forms/MainWindow.ui" line="365"/>
         <source>www</source>
         <translation>www</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="376"/>
+        <location filename="../../forms/MainWindow.ui" line="373"/>
         <source>Korvalinder</source>
         <translation>Korvalinder</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="384"/>
+        <location filename="../../forms/MainWindow.ui" line="381"/>
         <source>Korvalinder +</source>
         <translation>Korvalinder +</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="392"/>
+        <location filename="../../forms/MainWindow.ui" line="389"/>
         <source>Korvalinder dual +</source>
         <translation>Korvalinder dual +</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="397"/>
+        <location filename="../../forms/MainWindow.ui" line="394"/>
         <source>Encrypt G-Code...</source>
         <translation>Зашифровать G-code...</translation>
     </message>
     <message>
-        <location filename="../../forms/MainWindow.ui" line="402"/>
+        <location filename="../../forms/MainWindow.ui" line="399"/>
         <source>Encrypt model...</source>
         <translation>Зашифровать модель...</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="204"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="117"/>
+        <source>Connect a printer first: Connection &gt; Wifi or Cable.</source>
+        <translation>Сначала подключите принтер: Подключение &gt; Wi-Fi или Кабель.</translation>
+    </message>
+    <message>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="217"/>
         <source>&amp;%1 %2</source>
         <translation>&amp;%1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="314"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="327"/>
         <location filename="../../src/mainwindow/MainWindowProjects.cpp" line="320"/>
         <source>Attention</source>
         <translation>Внимание</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="315"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="328"/>
         <source>This operation will clear the platform.
 Do you want to continue?</source>
         <translation>Эта операция очистит стол.
 Продолжить?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="332"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="345"/>
         <source>Profile reset</source>
         <translation>Сброс профиля</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="333"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="346"/>
         <source>This will reset all profile settings to defaults.
 Unless you have saved your current profile, all settings will be lost!
 Do you really want to reset?</source>
@@ -2086,17 +2146,17 @@ Do you really want to reset?</source>
 Действительно сбросить?</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="374"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="387"/>
         <source>About</source>
         <translation>О программе</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="375"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="388"/>
         <source>Korvalinder Zozevod Version %1 %2</source>
         <translation>Korvalinder Zozevod, версия %1 %2</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="375"/>
+        <location filename="../../src/mainwindow/MainWindowActions.cpp" line="388"/>
         <source>(portable)</source>
         <translation>(портативная)</translation>
     </message>
@@ -2169,8 +2229,8 @@ please enter the password:</source>
 введите пароль:</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="344"/>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="359"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="348"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="363"/>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="108"/>
         <location filename="../../src/mainwindow/MainWindowModelFiles.cpp" line="301"/>
         <location filename="../../src/mainwindow/MainWindowProfileCommands.cpp" line="64"/>
@@ -2384,17 +2444,17 @@ Do you want to save them before quitting?</source>
         <translation>Дождитесь окончания текущей операции.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="123"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="127"/>
         <source>Some settings could not be saved.</source>
         <translation>Некоторые настройки не удалось сохранить.</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="353"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="357"/>
         <source>Unable to save the current settings as &quot;%1&quot;.</source>
         <translation>Не удалось сохранить текущие настройки как «%1».</translation>
     </message>
     <message>
-        <location filename="../../src/mainwindow/MainWindow.cpp" line="360"/>
+        <location filename="../../src/mainwindow/MainWindow.cpp" line="364"/>
         <source>The data folder %1 cannot be made or written (%2): settings will not be kept.</source>
         <translation>Папку данных %1 невозможно создать или записать (%2): настройки не будут сохранены.</translation>
     </message>
@@ -2410,7 +2470,7 @@ Do you want to save them before quitting?</source>
     </message>
     <message>
         <location filename="../../src/mainwindow/MainWindowPrinterCommands.cpp" line="56"/>
-        <location filename="../../src/mainwindow/MainWindowPrinterCommands.cpp" line="133"/>
+        <location filename="../../src/mainwindow/MainWindowPrinterCommands.cpp" line="134"/>
         <source>Unable to save the connection settings.</source>
         <translation>Не удалось сохранить настройки подключения.</translation>
     </message>
@@ -2492,14 +2552,6 @@ Do you want to save them before quitting?</source>
     </message>
 </context>
 <context>
-    <name>QAbstractSocket</name>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="167"/>
-        <source>Connection refused</source>
-        <translation>В подключении отказано</translation>
-    </message>
-</context>
-<context>
     <name>QObject</name>
     <message>
         <location filename="../../src/printer/CLanScaning.cpp" line="122"/>
@@ -2517,39 +2569,22 @@ Do you want to save them before quitting?</source>
         <translation>Готово</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="163"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="148"/>
         <source>Connecting...</source>
         <translation>Подключение...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="267"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="281"/>
         <source>Wait for acceptance...</source>
         <translation>Ожидание подтверждения...</translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="288"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="301"/>
-        <source>Protocol error </source>
-        <translation>Ошибка протокола </translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="315"/>
-        <source>Refused </source>
-        <translation>Отклонено </translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="331"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="345"/>
         <source>Paused </source>
         <translation>Приостановлено </translation>
     </message>
     <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="322"/>
-        <location filename="../../src/printer/CSendThread.cpp" line="337"/>
-        <source>Canceled </source>
-        <translation>Отменено </translation>
-    </message>
-    <message>
-        <location filename="../../src/printer/CSendThread.cpp" line="555"/>
+        <location filename="../../src/printer/CSendThread.cpp" line="569"/>
         <source>Sending data... </source>
         <translation>Отправка данных... </translation>
     </message>

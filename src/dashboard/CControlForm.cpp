@@ -53,8 +53,6 @@ CControlForm::CControlForm(QWidget* parent) : QWidget(parent), ui(new Ui::contro
     m_pRoundButtons = new CRoundButtons(this);
     m_pRoundButtons->setFixedSize(408, 408);
     ui->verticalLayoutMenu->addWidget(m_pRoundButtons);
-    // Before any state every sector that leads somewhere is open.
-    setMenuButtonsEnabled(State::Controls());
 
     m_pSpeedControl = new CSpeedControl;
     m_pSpeedControl->setFixedSize(206, 130);
@@ -102,6 +100,8 @@ CControlForm::CControlForm(QWidget* parent) : QWidget(parent), ui(new Ui::contro
     ui->horizontalLayoutLed->insertWidget(1, m_pBlinkLed);
 
     connectWidgets();
+    // The controls of the start state: a link reports only what differs from it.
+    reapplyState();
     setConnection(false);
     m_pRoundButtons->setCheckable(State::SectorCamera, true);
 }

@@ -118,6 +118,7 @@ public slots:
     void responsePausePrinting(bool bOk);
     void responseErrorPrinting();
     void responseRequestFailed(QString method, QString reason);
+    void responsePollFailed(QString reason);
     void responseSelectedFileName(QString sFileName);
     void responseGetDirList(bool bOk, int fileLocation, QStringList dirName);
     void responseGetFilesList(bool bOk, int fileLocation, QStringList fileName);
@@ -205,6 +206,8 @@ private:
     // One of a pair of exclusive pre-heat tabs; true when the choice changed.
     bool choosePreheatTab(QPushButton* button, QPushButton* other, int& chosen, int value);
     void applyPreheatTargets(float T0, float T1, float T_abs, float T_pla);
+    // A failure's text where the printer's state text stands, for a while.
+    void showFailure(const QString& text);
     void maintenanceReply(bool bOk, int& iRetries, void (CControlForm::*retry)(), const QString& success,
                           const QString& failure);
 

@@ -20,9 +20,10 @@ using State = DashboardState;
 const char* const kProgramFormat = "<p><font color=\"navy\">%1</font></p>";
 
 // The remaining time: hh:mm:ss within a day, else the hours past midnight of
-// the first day counted on, unpadded.
+// the first day counted on, unpadded. A time past its end shows none left.
 QString remainingTimeText(qint64 seconds)
 {
+    seconds = qMax<qint64>(0, seconds);
     const qint64 days = seconds / 86400;
     const QTime time = QTime(0, 0, 0, 0).addSecs(int(seconds - days * 86400));
     if (days == 0)
@@ -67,11 +68,23 @@ void CControlForm::responseStateStr(QString str)
     ui->labelTextMessage->setText(str);
 }
 
-// Shown where the printer's state text stands, for a while.
+void CControlForm::showFailure(const QString& text)
+{
+    ui->labelTextMessage->setText(text);
+    m_failureTimer.start(m_timing.failureShownMs);
+}
+
 void CControlForm::responseRequestFailed(QString, QString reason)
 {
-    ui->labelTextMessage->setText(tr("Not carried out: %1").arg(reason));
-    m_failureTimer.start(m_timing.failureShownMs);
+    showFailure(tr("Not carried out: %1").arg(reason));
+}
+
+// Each failed poll renews the text: while the printer answers every poll with
+// an error, the text stays.
+void CControlForm::responsePollFailed(QString reason)
+{
+    showFailure(reason.isEmpty() ? tr("The printer's state could not be read.")
+                                 : tr("The printer's state could not be read: %1").arg(reason));
 }
 
 void CControlForm::responseSelectedFileName(QString sFileName)

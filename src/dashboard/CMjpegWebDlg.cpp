@@ -4,7 +4,8 @@
 
 #include <QVBoxLayout>
 
-CMjpegWebDlg::CMjpegWebDlg(const QString& url) : QDialog(nullptr), m_pForm(new CMjpegWebForm(url, nullptr))
+CMjpegWebDlg::CMjpegWebDlg(const QString& url, QWidget* parent)
+    : QDialog(parent), m_pForm(new CMjpegWebForm(url, nullptr))
 {
     auto* layout = new QVBoxLayout;
     layout->addWidget(m_pForm);

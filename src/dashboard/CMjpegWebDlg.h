@@ -10,7 +10,7 @@ class CMjpegWebDlg : public QDialog
 {
     Q_OBJECT
 public:
-    explicit CMjpegWebDlg(const QString& url);
+    explicit CMjpegWebDlg(const QString& url, QWidget* parent = nullptr);
 
 private:
     CMjpegWebForm* m_pForm;

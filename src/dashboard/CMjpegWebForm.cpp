@@ -277,7 +277,7 @@ void CMjpegWebForm::failView(const QString& text)
     m_pReader->stop();
     endPageStream();
     m_bFailed = true;
-    QMessageBox* box = openMessageBox(nullptr, QMessageBox::Warning, tr("Warning"), text);
+    QMessageBox* box = openMessageBox(this, QMessageBox::Warning, tr("Warning"), text);
     // Unless the camera was started again meanwhile.
     connect(box, &QDialog::finished, this, [this] {
         QTimer::singleShot(100, this, [this] {

@@ -1,5 +1,6 @@
 #include "dashboard/CPreheatBar.h"
 
+#include "dashboard/DialMath.h"
 #include "dashboard/DialPainting.h"
 
 #include <QFontMetrics>
@@ -27,6 +28,18 @@ void CPreheatBar::setValue(int value)
     CTemperatureProgressBar::setValue(value);
     if (isVisible())
         update();
+}
+
+void CPreheatBar::setReading(std::optional<int> reading)
+{
+    m_bReadingKnown = reading.has_value();
+    setValue(reading.value_or(minimum()));
+}
+
+QString CPreheatBar::readingText() const
+{
+    const std::optional<int> reading = m_bReadingKnown ? std::optional<int>(m_iValue) : std::nullopt;
+    return DialMath::readingFigure(reading) + QStringLiteral("\u00b0");
 }
 
 void CPreheatBar::mousePressEvent(QMouseEvent* event)
@@ -70,7 +83,7 @@ void CPreheatBar::paintEvent(QPaintEvent*)
     painter.drawText(DialPainting::centredRect(QPointF(m_fWidth * 0.5, m_fHeight * 0.5 - hw / 2), w, h), align,
                      QStringLiteral("%1\u00b0").arg(m_iMaximum));
     painter.drawText(DialPainting::centredRect(QPointF(m_fWidth * 0.5, m_fHeight * 0.5 + hb / 2), w, h), align,
-                     QStringLiteral("%1\u00b0").arg(m_iValue));
+                     readingText());
     if (m_sTitle.isEmpty())
         return;
     QFont small = font();

@@ -51,15 +51,17 @@ void CPreheatControl::sendResult()
     emit PreheatTemperature(m_pDial->maximum());
 }
 
+// A target no printer can have leaves the shown one.
 void CPreheatControl::setPreheatTemperature(float T)
 {
-    setTarget(int(T));
+    if (const std::optional<int> target = DialMath::temperatureReading(T))
+        setTarget(*target);
 }
 
 void CPreheatControl::setCurrentTemperature(float T)
 {
     m_pDial->setRepaintOnChange(true);
-    m_pDial->setValue(int(T));
+    m_pDial->setReading(DialMath::temperatureReading(T));
 }
 
 void CPreheatControl::setHeating(bool bHeating)

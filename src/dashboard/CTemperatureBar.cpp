@@ -51,6 +51,21 @@ void CTemperatureBar2::setValue(int value)
     CProgressBar::setValue(value);
 }
 
+void CTemperatureBar2::setReading(std::optional<int> reading)
+{
+    m_bReadingKnown = reading.has_value();
+    if (reading)
+        setValue(*reading);
+    else
+        reset();
+}
+
+QString CTemperatureBar2::temperatureText() const
+{
+    const std::optional<int> reading = m_bReadingKnown ? std::optional<int>(m_iValue) : std::nullopt;
+    return m_sFormat.arg(DialMath::readingFigure(reading), QStringLiteral("\u00b0C"));
+}
+
 void CTemperatureBar2::setValue2(int value, int value2)
 {
     if (m_settling.target < m_iWindowLow - 10 || m_settling.target > m_iWindowHigh + 10)
@@ -70,7 +85,7 @@ void CTemperatureBar2::drawTemperatureText(QPainter& painter) const
         DialPainting::centredRect(QPointF(m_fWidth * 0.5, m_fHeight * 0.5), int(m_fWidth), int(m_fHeight));
     const QColor normal(m_bPressed ? "white" : "black");
     painter.setPen(normal);
-    painter.drawText(rect, Qt::AlignHCenter | Qt::AlignVCenter, m_sFormat.arg(m_iValue).arg(QStringLiteral("\u00b0C")));
+    painter.drawText(rect, Qt::AlignHCenter | Qt::AlignVCenter, temperatureText());
     if (!m_settling.targetMode)
         return;
     painter.setPen(std::abs(m_iValue - m_settling.target) > 3 ? QColor("red") : normal);

@@ -29,6 +29,8 @@ public:
     explicit CTemperatureBar2(QWidget* parent = nullptr);
 
     int value2(bool* ok = nullptr) const;
+    // The reading's text as drawn.
+    QString temperatureText() const;
     bool isTargetMode() const { return m_settling.targetMode; }
     void setClickable(bool clickable) { m_bClickable = clickable; }
 
@@ -38,6 +40,8 @@ signals:
 public slots:
     void setRange2(int minimum, int maximum);
     void setValue(int value);
+    // A reading, or none: the ring drops to the minimum and the text shows a dash.
+    void setReading(std::optional<int> reading);
     void setValue2(int value, int value2);
 
 protected:
@@ -52,4 +56,5 @@ private:
     int m_iWindowHigh = 240;
     DialMath::Settling m_settling; // target, target mode, settle and reading counts
     bool m_bClickable = true;
+    bool m_bReadingKnown = true;
 };

@@ -1,6 +1,7 @@
 #include "dashboard/CTemperatureControl.h"
 
 #include "dashboard/CTemperatureBar.h"
+#include "dashboard/DialMath.h"
 #include "ui_speedControl.h"
 
 CTemperatureControl::CTemperatureControl(int tool, QString title, float minimum, float maximum, QWidget* parent)
@@ -60,7 +61,7 @@ void CTemperatureControl::setButtonsEnabled(bool bEnable)
 
 void CTemperatureControl::setCurrentTemperature(float T)
 {
-    m_pDial->setValue(int(T));
+    m_pDial->setReading(DialMath::temperatureReading(T));
 }
 
 void CTemperatureControl::onClicked()

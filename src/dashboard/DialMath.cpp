@@ -153,4 +153,16 @@ Settling settle(Settling state, int reading)
     return state;
 }
 
+std::optional<int> temperatureReading(float celsius)
+{
+    if (!(celsius >= -273.15f && celsius < kHottestReading))
+        return std::nullopt;
+    return int(celsius);
+}
+
+QString readingFigure(std::optional<int> reading)
+{
+    return reading ? QString::number(*reading) : QStringLiteral("\u2013");
+}
+
 } // namespace DialMath

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QGradient>
+#include <QString>
+
+#include <optional>
 
 // The dials' arithmetic, kept apart from the painting so it can be checked
 // by tables. Angles are screen angles, clockwise from 3 o'clock, unless named
@@ -54,5 +57,12 @@ struct Settling
     int readingCount = 0;
 };
 Settling settle(Settling state, int reading);
+
+// Temperature readings: whole degrees, or none for a reading no printer can
+// make (not a number, below absolute zero, or kHottestReading and above).
+constexpr float kHottestReading = 1000.0f;
+std::optional<int> temperatureReading(float celsius);
+// A reading as a dial writes it: a dash for none.
+QString readingFigure(std::optional<int> reading);
 
 } // namespace DialMath

@@ -65,6 +65,7 @@ void connectDashboard(CControlForm* dashboard, CRpcController* controller)
     response(&C::ResponsePausePrinting, &D::responsePausePrinting);
     response(&C::ResponseErrorPrinting, &D::responseErrorPrinting);
     response(&C::RequestFailed, &D::responseRequestFailed);
+    response(&C::PollFailed, &D::responsePollFailed);
     response(&C::ResponseSelectedFileName, &D::responseSelectedFileName);
     response(&C::ResponseGetDirList, &D::responseGetDirList);
     response(&C::ResponseGetFilesList, &D::responseGetFilesList);

@@ -72,6 +72,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags())
     connectActions();
     createSlicer();
     m_pPrinterController = new CPrinterController(nullptr);
+    m_pPrinterController->setDialogWindow(this);
     connect(m_pPrinterController, &CPrinterController::ConnectionEstablished, this, &MainWindow::connectionEstablished);
     createDocks();
     updateGuiAfterChangePreference();
@@ -82,6 +83,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, Qt::WindowFlags())
     for (QAction* action : {ui->actionVideo, ui->actionPrint, ui->actionSaveGCode, ui->actionEncryptGCode,
                             ui->actionInstallDefaultMarlin})
         action->setEnabled(false);
+    for (QMenu* menu : {ui->menuFichier, ui->menuConnexion, ui->menuMode_expert})
+        menu->setToolTipsVisible(true);
+    updatePrinterTips();
     updateFileMenu(false);
     applyStyle();
     setAcceptDrops(true);

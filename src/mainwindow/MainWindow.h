@@ -125,6 +125,8 @@ public slots:
     void updateGuiAfterChangePreference();
     void updateFileMenu(bool bEnabled);
     void updateSendAction();
+    // Without a printer, the printer actions' tips say that one must be connected first.
+    void updatePrinterTips();
     void connectionEstablished(bool bWifi, bool bConnect, QString statStr);
     void onHideControlForm();
     void hideControlFormTimeout();

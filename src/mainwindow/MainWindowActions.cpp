@@ -111,6 +111,19 @@ void MainWindow::updateSendAction()
     ui->actionPrint->setEnabled(ui->actionVideo->isEnabled() && gcodeOffered());
 }
 
+void MainWindow::updatePrinterTips()
+{
+    const bool connected = ui->actionVideo->isEnabled();
+    const QString waiting = tr("Connect a printer first: Connection > Wifi or Cable.");
+    const std::pair<QAction*, QString> tips[] = {
+        {ui->actionPrint, QString()},
+        {ui->actionVideo, tr("Show video stream")},
+        {ui->actionInstallDefaultMarlin, QString()},
+    };
+    for (const auto& [action, tip] : tips)
+        action->setToolTip(connected ? tip : waiting);
+}
+
 bool MainWindow::gcodeCurrent()
 {
     if (m_bGCodeCurrent && !m_pSlicer->isPlateAsSliced())

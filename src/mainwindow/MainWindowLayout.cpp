@@ -63,11 +63,13 @@ void MainWindow::removeFolderContents(QDir dir)
 }
 
 // Texts set in code (Undo, Redo, the dashboard button, the recent entries)
-// keep their language until they are set again.
+// keep their language until they are set again; the printer tips follow at once.
 void MainWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        updatePrinterTips();
+    }
     QMainWindow::changeEvent(event);
 }
 

@@ -35,7 +35,7 @@ QString cameraAddress()
 
 void MainWindow::runConnectionDialog(bool bWifi)
 {
-    auto* dialog = new CConnectionForm(m_pProfile->m_PreferenceSettings.UsingStyle, bWifi, nullptr);
+    auto* dialog = new CConnectionForm(m_pProfile->m_PreferenceSettings.UsingStyle, bWifi, this);
     prepareDialog(dialog);
     CPrinterController* printer = m_pPrinterController;
     QList<QMetaObject::Connection> links = {
@@ -73,6 +73,7 @@ void MainWindow::connectionEstablished(bool bWifi, bool bConnect, QString statSt
     for (QAction* action : {ui->actionVideo, ui->actionInstallDefaultMarlin})
         action->setEnabled(bConnect);
     updateSendAction();
+    updatePrinterTips();
     if (bConnect)
         if (CRpcController* commands = m_pPrinterController->commandController())
             connectDashboard(m_pControlForm, commands);
@@ -112,7 +113,7 @@ void MainWindow::hideControlFormTimeout()
 
 void MainWindow::runSendDialog(int fileType, const QString& fileName)
 {
-    auto* dialog = new CSendFileMainForm(m_pProfile->m_PreferenceSettings.UsingStyle, fileType, fileName, nullptr);
+    auto* dialog = new CSendFileMainForm(m_pProfile->m_PreferenceSettings.UsingStyle, fileType, fileName, this);
     // Without parts or a G-code of them, "Current Parts" would name nothing.
     if (fileType == CSendFileMainForm::GCodeFile && fileName.isEmpty() && !QFileInfo(tempGCodeFile()).isFile())
         dialog->browseOnly();
@@ -153,7 +154,7 @@ void MainWindow::onShowVideo()
 {
     const QString address = cameraAddress();
     qDebug() << "Load video:" << address;
-    auto* dialog = new CMjpegWebDlg(address);
+    auto* dialog = new CMjpegWebDlg(address, this);
     prepareDialog(dialog);
     emit stopVideoInDock();
     dialog->exec();

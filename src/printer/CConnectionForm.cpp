@@ -275,7 +275,7 @@ void CConnectionForm::wifiConnectionProblem(int iCode)
                             "machine on: Setting-Parameter");
     }
     if (m_routes.isEmpty() || m_iRouteIndex == m_routes.size() - 1)
-        openMessageBox(nullptr, QMessageBox::Warning, tr("Warning"),
+        openMessageBox(this, QMessageBox::Warning, tr("Warning"),
                        tr("Unable to connect to the machine.\n%1").arg(detail));
 }
 
@@ -301,7 +301,7 @@ void CConnectionForm::onScanLan()
 {
     if (!ui->checkBoxLocalConnection->isChecked())
         return;
-    auto* scan = new CScaningLanForm(CGlobalSettings::getRemoteControlPort());
+    auto* scan = new CScaningLanForm(CGlobalSettings::getRemoteControlPort(), this);
     scan->setIPList(CGlobalSettings::scannedIPList);
     scan->setCurrentIP(ui->lineEditIP->text());
     if (scan->exec() == QDialog::Accepted) {
@@ -522,5 +522,5 @@ void CConnectionForm::gettingSshPortFinished()
     case 3: text = tr("Unable to connect to the database. (%1).\n%2").arg(m_dbErrorNumber, tr(kFirewallAdvice)); break;
     default: text = tr("Unable to retrieve parameters from db (unknown error)");
     }
-    openMessageBox(nullptr, QMessageBox::Warning, tr("Warning"), text);
+    openMessageBox(this, QMessageBox::Warning, tr("Warning"), text);
 }

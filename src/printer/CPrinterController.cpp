@@ -161,11 +161,11 @@ void CPrinterController::sendFileToPrinter(bool bGCode, QString fileName)
         return;
     std::unique_ptr<CSendFileForm> dialog;
     if (m_pUsbThread) {
-        auto* usb = new CUsbSendFileForm(bGCode);
+        auto* usb = new CUsbSendFileForm(bGCode, m_pDialogWindow);
         dialog.reset(usb);
         usb->setUsbThread(m_pUsbThread);
     } else if (m_pRpcController) {
-        auto* net = new CNetSendFileForm(bGCode);
+        auto* net = new CNetSendFileForm(bGCode, m_pDialogWindow);
         dialog.reset(net);
         net->setAddress(printerHost(), CGlobalSettings::getSendFilePort());
     } else {

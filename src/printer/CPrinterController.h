@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 
 class CSendFileForm;
 class CUsbSendThread;
@@ -22,6 +23,8 @@ public:
     CRpcController* commandController() const { return m_pRpcController; }
     // The intervals of the command controllers made from now on; tests shorten them.
     void setLinkTiming(const CRpcController::Timing& timing) { m_linkTiming = timing; }
+    // The window the upload dialogs belong to.
+    void setDialogWindow(QWidget* window) { m_pDialogWindow = window; }
 
 signals:
     void ConnectionEstablished(bool bWifi, bool bConnect, QString statStr);
@@ -54,5 +57,6 @@ private:
     QString m_sUID;
     QString m_sPassword;
     QPointer<CSendFileForm> m_pSendForm; // while sendFileToPrinter runs its dialog
+    QPointer<QWidget> m_pDialogWindow;
     CRpcController::Timing m_linkTiming;
 };

@@ -110,7 +110,9 @@ void CRpcController::deliver(const QString& method, const QVariant& params, bool
         // Set first: a refusal while the sender is handed the request clears it.
         if (armTimer && CAbstractCommandSender::isUserRequest(method))
             m_awaited = method;
+        m_handingOver = true;
         sender->sendCommand(method, params);
+        m_handingOver = false;
     }
     qCDebug(lcCommandSender) << "Send command" << method;
     if (armTimer && (m_awaited.isEmpty() || m_awaited == method))
@@ -618,6 +620,8 @@ void CRpcController::responseErrorCommand(QString method, QString params)
         emit ResponseGetFreeSpace(false, 0, 0, 0, 0);
     if (CAbstractCommandSender::isUserRequest(method))
         emit RequestFailed(method, params);
+    else if (!m_handingOver && CAbstractCommandSender::isStatusQuery(method))
+        emit PollFailed(params);
     replyArrived(method);
     endConnecting(method);
 }

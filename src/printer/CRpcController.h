@@ -83,6 +83,8 @@ signals:
     // A user's request was refused or failed, or could not be sent; reason is
     // the text to show.
     void RequestFailed(QString method, QString reason);
+    // The printer answered a poll with an error; reason is its text.
+    void PollFailed(QString reason);
 
 public slots:
     void requestGetState();
@@ -185,6 +187,8 @@ private:
     QString m_lastProgram;
     bool m_heating = false;
     bool m_linkLost = false;
+    // A sender is being handed a request: an error now is its own refusal, not the printer's.
+    bool m_handingOver = false;
     QString m_lossText;
     Timing m_timing;
 };

@@ -3,7 +3,6 @@
 #include "app/LoopbackGuard.h"
 #include "printer/TcpHalfClose.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -79,20 +78,6 @@ qint64 offsetOf(const QByteArray& text)
     return text.toLongLong();
 }
 
-// Qt's own socket error text, in Qt's translation (not one of ours).
-QString remoteClosedText()
-{
-    const char* qtContext = "QAbstractSocket";
-    return QCoreApplication::translate(qtContext, "The remote host closed the connection");
-}
-
-// The text Qt gives a write that timed out, in Qt's translation.
-QString timedOutText()
-{
-    const char* qtContext = "QNativeSocketEngine";
-    return QCoreApplication::translate(qtContext, "Network operation timed out");
-}
-
 QByteArray withZero(quint64 n)
 {
     return QByteArray::number(n) + '\0';
@@ -164,7 +149,7 @@ void CSendThread::run()
     if (LoopbackGuard::allowHost(m_host))
         m_socket->connectToHost(m_host, m_port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
     else
-        fail(QCoreApplication::translate("QAbstractSocket", "Connection refused"));
+        fail(linkFailureText(QAbstractSocket::ConnectionRefusedError));
     exec();
     m_file.close();
     delete m_socket;
@@ -183,6 +168,35 @@ void CSendThread::end(Upload::Outcome outcome)
     const bool stopped = outcome == Upload::Outcome::Cancelled && m_writeStopped;
     m_outcome = m_failed && !stopped ? Upload::Outcome::Failed : outcome;
     exit(0);
+}
+
+QString CSendThread::uploadName() const
+{
+    if (!m_fileName.isEmpty() || m_entries->rowCount() == 0)
+        return m_fileName;
+    return QFileInfo(m_entries->item(0)->text()).fileName();
+}
+
+QString CSendThread::linkFailureText(QAbstractSocket::SocketError error) const
+{
+    const QString name = uploadName();
+    switch (error) {
+    case QAbstractSocket::ConnectionRefusedError:
+        return tr("The printer refused the connection: %1 was not sent.").arg(name);
+    case QAbstractSocket::RemoteHostClosedError:
+        return tr("The printer closed the connection: %1 was not sent.").arg(name);
+    case QAbstractSocket::HostNotFoundError:
+        return tr("The printer's address was not found: %1 was not sent.").arg(name);
+    case QAbstractSocket::SocketTimeoutError: return tr("The printer stopped taking data: %1 was not sent.").arg(name);
+    default:
+        return tr("The connection to the printer failed (%1): %2 was not sent.")
+            .arg(m_socket ? m_socket->errorString() : QString(), name);
+    }
+}
+
+QString CSendThread::protocolErrorText() const
+{
+    return tr("The printer answered out of protocol: %1 was not sent.").arg(uploadName());
 }
 
 // A failed link or a reply out of protocol ends the upload, failed.
@@ -211,7 +225,7 @@ bool CSendThread::writeAll(const char* data, qint64 size)
             return false;
         }
         if (deadline.hasExpired()) {
-            fail(m_socket->errorString());
+            fail(linkFailureText(QAbstractSocket::SocketTimeoutError));
             return false;
         }
         const int slice = int(qMin<qint64>(timing.sliceMs, deadline.remainingTime()));
@@ -247,7 +261,7 @@ void CSendThread::SockError(QAbstractSocket::SocketError error)
         return;
     }
     if (m_socket && !m_ended)
-        fail(m_socket->errorString());
+        fail(linkFailureText(error));
 }
 
 void CSendThread::SockConnected()
@@ -285,7 +299,7 @@ void CSendThread::parseReply()
             return;
         if (taken == TransferFrame::Take::ProtocolError) {
             m_buffer.clear();
-            fail(QObject::tr("Protocol error "));
+            fail(protocolErrorText());
             return;
         }
         switch (frame.type) {
@@ -298,7 +312,7 @@ void CSendThread::parseReply()
             const qint64 offset = offsetOf(frame.payload);
             if (offset < 0) {
                 m_buffer.clear();
-                fail(QObject::tr("Protocol error "));
+                fail(protocolErrorText());
                 return;
             }
             m_fileOffset = offset;
@@ -312,14 +326,14 @@ void CSendThread::parseReply()
             emitStep();
             break;
         case kRefused:
-            emit SetText(QObject::tr("Refused "));
+            emit SetText(tr("The printer refused the file %1.").arg(uploadName()));
             m_socket->close();
             end(Upload::Outcome::Failed);
             break;
         case kClose:
             // After the last frame the printer's close is its receipt.
             if (!m_closing)
-                emit SetText(QObject::tr("Canceled "));
+                emit SetText(tr("The printer ended the upload early: %1 was not sent.").arg(uploadName()));
             m_socket->close();
             end(m_closing ? Upload::Outcome::Done : Upload::Outcome::Failed);
             break;
@@ -334,7 +348,7 @@ void CSendThread::parseReply()
             m_stepWanted = false;
             break;
         case kCancel:
-            emit SetText(QObject::tr("Canceled "));
+            emit SetText(tr("The upload of %1 was cancelled.").arg(uploadName()));
             m_stepWanted = false;
             m_socket->close();
             end(Upload::Outcome::Cancelled);
@@ -420,7 +434,7 @@ void CSendThread::awaitPrinterClose()
         return;
     const qintptr fd = m_socket->socketDescriptor();
     if (!TcpHalfClose::shutdownWrite(fd)) {
-        fail(remoteClosedText()); // a reset came first
+        fail(linkFailureText(QAbstractSocket::RemoteHostClosedError)); // a reset came first
         return;
     }
     const Timing timing = currentTiming();
@@ -437,7 +451,7 @@ void CSendThread::awaitPrinterClose()
             if (left == 0)
                 break;
             if (left >= untaken) {
-                fail(timedOutText());
+                fail(linkFailureText(QAbstractSocket::SocketTimeoutError));
                 return;
             }
             untaken = left;
@@ -450,7 +464,7 @@ void CSendThread::awaitPrinterClose()
             QByteArray bytes(TransferFrame::kMaxReplyFrame, Qt::Uninitialized);
             const qint64 got = TcpHalfClose::read(fd, bytes.data(), bytes.size());
             if (got < 0) {
-                fail(remoteClosedText());
+                fail(linkFailureText(QAbstractSocket::RemoteHostClosedError));
                 return;
             }
             m_buffer += bytes.left(int(got));
@@ -461,7 +475,7 @@ void CSendThread::awaitPrinterClose()
             m_socket->abort();
             end(Upload::Outcome::Done);
             return;
-        case TcpHalfClose::Event::Lost: fail(remoteClosedText()); return;
+        case TcpHalfClose::Event::Lost: fail(linkFailureText(QAbstractSocket::RemoteHostClosedError)); return;
         }
     }
     if (m_ended)

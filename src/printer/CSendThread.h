@@ -80,6 +80,11 @@ private:
     void announceFile(const QFileInfo& info);
     void endFile();
     void fail(const QString& text);
+    // The file being sent, else the first one chosen.
+    QString uploadName() const;
+    // What failed, in a sentence that names the file.
+    QString linkFailureText(QAbstractSocket::SocketError error) const;
+    QString protocolErrorText() const;
     void end(Upload::Outcome outcome);
 
     bool m_paused = false;

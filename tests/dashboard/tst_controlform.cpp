@@ -200,7 +200,11 @@ private slots:
         QTest::newRow("sector 5") << sector(5) << "JOG MODE" << 3;
         QTest::newRow("sector 7") << sector(7) << makerWebShopHost() << 8;
         QTest::newRow("led") << button("pushButtonBlinkLed") << "BLINCK LED" << 5;
-        QTest::newRow("pre-heat") << button("pushButtonPreHeat") << "PRE-HEAT" << 6;
+        // PRE-HEAT is live for a printer that is ready.
+        QTest::newRow("pre-heat") << Action([](CControlForm& p) {
+            p.responseState(DashboardState::PrinterReady);
+            p.findChild<QPushButton*>("pushButtonPreHeat")->click();
+        }) << "PRE-HEAT" << 6;
         QTest::newRow("parameter") << Action([](CControlForm& p) { p.onParameterButtonClicked(); }) << "PARAMETERS"
                                    << 8;
         QTest::newRow("wifi") << button("pushButtonWifi") << "SELECT FILE" << 7;

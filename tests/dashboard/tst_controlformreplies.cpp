@@ -56,7 +56,7 @@ private slots:
         QTest::newRow("hour") << 3661LL << "01:01:01";
         QTest::newRow("day") << 90061LL << "25:01:01";
         QTest::newRow("zero") << 0LL << "00:00:00";
-        QTest::newRow("negative") << -5LL << "23:59:55";
+        QTest::newRow("past its end") << -5LL << "00:00:00";
         QTest::newRow("large") << 10LL * 86400 + 59 << "240:00:59";
     }
     void remainingTime()

@@ -6,8 +6,10 @@
 #include "dashboard/CFtpControl.h"
 #include "dashboard/CJogControl.h"
 #include "dashboard/CMultiProgressBar.h"
+#include "dashboard/CPreheatBar.h"
 #include "dashboard/CPreheatControl.h"
 #include "dashboard/CSpeedControl.h"
+#include "dashboard/CTemperatureBar.h"
 #include "dashboard/CTemperatureControl.h"
 #include "dashboard/dashboardWiring.h"
 #include "eventWait.h"
@@ -144,6 +146,8 @@ private slots:
     // The poll follows the page on view, at the poll interval.
     void pollsByPage()
     {
+        // Ready: PRE-HEAT is live.
+        QVERIFY(m_peer->set({{"state", 5}}));
         QVERIFY(connectPanel());
         QTRY_VERIFY_WITH_TIMEOUT(count("state") >= 3, kWaitMs);
         const QList<Request> polls = requests("state");
@@ -356,7 +360,11 @@ private slots:
     {
         QFETCH(Action, action);
         QFETCH(QString, method);
+        // Printing: the speed and temperature +/- are live.
+        QVERIFY(m_peer->set({{"state", 6}}));
         QVERIFY(connectPanel(kQuietPollMs));
+        emit panel().roundButtons()->clicked(2);
+        QTRY_COMPARE_WITH_TIMEOUT(panel().state(), 6, kWaitMs);
         action(panel());
         QVERIFY(panel().isWaitingReply());
         QTRY_VERIFY_WITH_TIMEOUT(!panel().isWaitingReply(), kWaitMs);
@@ -365,7 +373,10 @@ private slots:
 
     void fanSpeed()
     {
+        QVERIFY(m_peer->set({{"state", 6}}));
         QVERIFY(connectPanel(kQuietPollMs));
+        emit panel().roundButtons()->clicked(2);
+        QTRY_COMPARE_WITH_TIMEOUT(panel().state(), 6, kWaitMs);
         auto* speed = panel().findChild<CSpeedControl*>();
         speed->dial()->setCurentBar(1);
         plusOf(speed)->click();
@@ -430,6 +441,98 @@ private slots:
             ui->labelTime->text() == "01:01:01" && ui->labelTextMessage->text() == "Still printing", kWaitMs);
         QVERIFY(lost.isEmpty());
         QCOMPARE(count("echo"), 1);
+    }
+
+    // A fresh dashboard's first link: from the first reply the print controls,
+    // the temperature and speed +/- and PRE-HEAT are those of the state shown,
+    // also where the printer reports the state the link starts from.
+    void firstLinkControls_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("printing"); // Print checked, Pause and Stop live, temperature +/- shown
+        QTest::addColumn<bool>("speed");    // speed +/- and PRE-HEAT live
+        QTest::newRow("idle") << 0 << "Idle" << false << false;
+        QTest::newRow("unnamed code keeps the start's print controls") << 1 << "Busy" << false << true;
+        QTest::newRow("printing") << 6 << "Printing" << true << true;
+    }
+    void firstLinkControls()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, text);
+        QFETCH(bool, printing);
+        QFETCH(bool, speed);
+        QVERIFY(m_peer->set({{"state", state}, {"state_str", text}}));
+        QVERIFY(connectPanel(kQuietPollMs));
+        emit panel().roundButtons()->clicked(2);
+        QTRY_COMPARE_WITH_TIMEOUT(ui->labelTextMessage->text(), text, kWaitMs);
+        QVERIFY(!ui->pushButtonPrint->isEnabled());
+        QCOMPARE(ui->pushButtonPrint->isChecked(), printing);
+        for (QPushButton* button : {ui->pushButtonPause, ui->pushButtonStop})
+            QVERIFY2(button->isEnabled() == printing && !button->isChecked(), qPrintable(button->objectName()));
+        for (auto* temperature : panel().findChildren<CTemperatureControl*>())
+            QCOMPARE(plusOf(temperature)->isHidden(), !printing);
+        QCOMPARE(plusOf(panel().findChild<CSpeedControl*>())->isEnabled(), speed);
+        QCOMPARE(ui->pushButtonPreHeat->isEnabled(), !printing && speed);
+        if (printing)
+            return;
+        QSignalSpy stop(&panel(), &CControlForm::StopPrinting);
+        ui->pushButtonStop->click();
+        QVERIFY(stop.isEmpty());
+    }
+
+    // The printer's figures as the dashboard and pre-heat pages show them: a time
+    // past its end as none left, a temperature no printer can read as a dash.
+    void shownFigures_data()
+    {
+        QTest::addColumn<QJsonObject>("fields");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("reading"); // the left extruder's, on both pages
+        QTest::newRow("plain") << QJsonObject{{"time_remains", 3661}, {"t1", 215.4}} << "01:01:01"
+                               << "215";
+        QTest::newRow("past a day") << QJsonObject{{"time_remains", 90061}} << "25:01:01"
+                                    << "25";
+        QTest::newRow("time past its end") << QJsonObject{{"time_remains", -5}} << "00:00:00"
+                                           << "25";
+        QTest::newRow("absurdly hot") << QJsonObject{{"t1", 1e308}} << "00:00:00"
+                                      << "\u2013";
+        QTest::newRow("absurdly cold") << QJsonObject{{"t1", -1e308}} << "00:00:00"
+                                       << "\u2013";
+        QTest::newRow("hotter than any heater") << QJsonObject{{"t1", 5000}} << "00:00:00"
+                                                << "\u2013";
+    }
+    void shownFigures()
+    {
+        QFETCH(QJsonObject, fields);
+        QFETCH(QString, time);
+        QFETCH(QString, reading);
+        fields.insert("state", 6);
+        fields.insert("state_str", "Printing");
+        QVERIFY(m_peer->set(fields));
+        QVERIFY(connectPanel());
+        emit panel().roundButtons()->clicked(2);
+        auto* dial = panel().findChild<CTemperatureControl*>()->findChild<CTemperatureBar2*>();
+        QTRY_COMPARE_WITH_TIMEOUT(ui->labelTextMessage->text(), QStringLiteral("Printing"), kWaitMs);
+        QCOMPARE(ui->labelTime->text(), time);
+        QCOMPARE(dial->temperatureText(), QStringLiteral("TEMPERATURE\n%1 \u00b0C").arg(reading));
+        panel().onPreheatButtonClicked();
+        auto* preheat = panel().findChild<CPreheatControl*>()->findChild<CPreheatBar*>();
+        QTRY_COMPARE_WITH_TIMEOUT(preheat->readingText(), reading + QStringLiteral("\u00b0"), kWaitMs);
+    }
+
+    // A printer that answers its polls with an error says so where its state
+    // text stands, and its state text comes back with its first good answer.
+    void pollErrors()
+    {
+        QVERIFY(m_peer->set({{"state", 6}, {"state_str", "Printing"}}));
+        QVERIFY(m_peer->fault("rpc", "error",
+                              {{"method", "dashboard_state"}, {"code", -32000}, {"message", "Sensor fault"}}, 3));
+        QVERIFY(connectPanel());
+        emit panel().roundButtons()->clicked(2);
+        QTRY_COMPARE_WITH_TIMEOUT(ui->labelTextMessage->text(),
+                                  QStringLiteral("The printer's state could not be read: Sensor fault"), kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(ui->labelTextMessage->text(), QStringLiteral("Printing"), kWaitMs);
+        QVERIFY(count("dashboard_state") >= 4);
     }
 
     // The link ends while the printer prints; the next link finds it idle: the

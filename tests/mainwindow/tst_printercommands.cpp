@@ -14,6 +14,7 @@
 #include "printer/CConnectionForm.h"
 #include "printer/CPrinterController.h"
 #include "printer/CRpcController.h"
+#include "printer/CScaningLanForm.h"
 #include "printer/CSendFileMainForm.h"
 #include "printer/CUsbCommandSender.h"
 #include "printer/CUsbSendThread.h"
@@ -31,6 +32,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -81,6 +83,9 @@ private slots:
     void printerGoneMidPrint_data();
     void printerGoneMidPrint();
     void statusAfterRefusedLogin();
+    void printerActionTips();
+    void connectionDialogsBelongToTheWindow();
+    void printerDialogsBelongToTheWindow();
 
 private:
     QDockWidget* dock(const char* name) const { return m_window->findChild<QDockWidget*>(name); }
@@ -93,6 +98,8 @@ private:
     void loadPlate(const QString& stl);
     void writeTempGCode(const QByteArray& text);
     int cameraRequests() { return received(*m_peer, "cam").size(); }
+    // A modal widget's class, marked when the main window is not among its parents.
+    QString seen(QWidget* modal) const;
     // The link's state in the status line.
     QString linkStatus() const { return m_window->findChild<QLabel*>("labelLink")->text(); }
 
@@ -833,3 +840,124 @@ void tst_printercommands::statusAfterRefusedLogin()
 
 QTEST_MAIN(tst_printercommands)
 #include "tst_printercommands.moc"
+
+// ---- dialog owners
+
+QString tst_printercommands::seen(QWidget* modal) const
+{
+    for (QWidget* parent = modal->parentWidget(); parent; parent = parent->parentWidget())
+        if (parent == m_window)
+            return modal->metaObject()->className();
+    return modal->metaObject()->className() + QStringLiteral(" without the window");
+}
+
+// The network dialog, its LAN scan and its "Unable to connect" box all belong
+// to the main window: a click on the window leaves none behind it.
+void tst_printercommands::connectionDialogsBelongToTheWindow()
+{
+    CGlobalSettings::Password = "wrong";
+    QStringList modals;
+    QString boxText;
+    QPointer<CConnectionForm> form;
+    driveModals([&](QWidget* modal) {
+        if (!modal || (!modals.isEmpty() && modals.last() == seen(modal)))
+            return false;
+        modals << seen(modal);
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            boxText = box->text();
+            box->done(QMessageBox::Ok);
+            form->reject();
+            return true;
+        }
+        if (auto* scan = qobject_cast<CScaningLanForm*>(modal)) {
+            scan->reject();
+        } else if (!form) {
+            form = qobject_cast<CConnectionForm*>(modal);
+            clickLater(form, "pushButtonScan");
+        } else {
+            child<QLineEdit>(form, "lineEditIP")->setText("127.0.0.1");
+            clickLater(form, "pushButtonConnectWifi");
+        }
+        return false;
+    });
+    a.ui()->actionWifi->trigger();
+    QCOMPARE(modals, (QStringList{"CConnectionForm", "CScaningLanForm", "CConnectionForm", "QMessageBox"}));
+    QVERIFY2(boxText.startsWith("Unable to connect to the machine."), qPrintable(boxText));
+}
+
+// Send G-Code's chooser and upload, and the camera window and its failure box,
+// belong to the main window.
+void tst_printercommands::printerDialogsBelongToTheWindow()
+{
+    QVERIFY(connectDirectly(true));
+    const QString file = m_dir->filePath("part.gcode");
+    QVERIFY(writeFile(file, "G28\n"));
+    CSendFileMainForm::setFileDialog([file](QWidget*) { return file; });
+    QStringList modals;
+    QPointer<QDialog> opened;
+    driveModals([&](QWidget* modal) {
+        if (!modal || (!modals.isEmpty() && modals.last() == seen(modal)))
+            return false;
+        modals << seen(modal);
+        if (auto* chooser = qobject_cast<CSendFileMainForm*>(modal)) {
+            opened = chooser;
+            chooser->findChild<QPushButton*>("pushButtonOpenFile")->click();
+            clickLater(chooser, "pushButtonSend");
+        } else if (auto* upload = qobject_cast<CSendFileForm*>(modal)) {
+            upload->close();
+            QTimer::singleShot(0, opened, &QDialog::reject);
+            return true;
+        }
+        return false;
+    });
+    a.ui()->actionPrint->trigger();
+
+    // A camera that cannot be reached opens its warning over the camera window.
+    CGlobalSettings::setMjpegStreamerPort(false, printerLinkFixtures::closedPort());
+    driveModals([&](QWidget* modal) {
+        if (!modal || modals.last() == seen(modal))
+            return false;
+        modals << seen(modal);
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            box->done(QMessageBox::Ok);
+            opened->reject();
+            return true;
+        }
+        opened = qobject_cast<QDialog*>(modal);
+        return false;
+    });
+    a.ui()->actionVideo->trigger();
+    QCOMPARE(modals, (QStringList{"CSendFileMainForm", "CNetSendFileForm", "CMjpegWebDlg", "QMessageBox"}));
+}
+
+// ---- tips
+
+// The greyed printer actions say, where the window shows their tips (menu and
+// tool bar), that a printer must be connected first; once one is, their own tips.
+void tst_printercommands::printerActionTips()
+{
+    Ui::MainWindow* ui = a.ui();
+    const QString waiting = "Connect a printer first: Connection > Wifi or Cable.";
+    const QList<std::pair<QAction*, QString>> actions{{ui->actionPrint, "Send G-Code"},
+                                                      {ui->actionVideo, "Show video stream"},
+                                                      {ui->actionInstallDefaultMarlin, "Install default firmware"}};
+    const auto shownTips = [&] {
+        QStringList tips;
+        for (const auto& [action, tip] : actions) {
+            for (QWidget* shown : action->associatedWidgets()) {
+                if (auto* menu = qobject_cast<QMenu*>(shown))
+                    tips << (menu->toolTipsVisible() ? action->toolTip() : "no tips in " + menu->title());
+                else if (auto* bar = qobject_cast<QToolBar*>(shown))
+                    tips << bar->widgetForAction(action)->toolTip();
+            }
+        }
+        return tips;
+    };
+    // Send G-Code and Video are in a menu and a tool bar, the firmware in a menu.
+    QCOMPARE(shownTips(), QStringList({waiting, waiting, waiting, waiting, waiting}));
+    QVERIFY(connectDirectly(true));
+    QCOMPARE(shownTips(), (QStringList{"Send G-Code", "Send G-Code", "Show video stream", "Show video stream",
+                                       "Install default firmware"}));
+    a.printer()->connectToPrinter("uid", CGlobalSettings::Password, true, false);
+    QCOMPARE(shownTips(), QStringList({waiting, waiting, waiting, waiting, waiting}));
+}

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QVariantMap>
 
@@ -30,6 +31,14 @@ inline QTcpSocket* connectedSocket(quint16 port)
         return nullptr;
     }
     return socket;
+}
+
+// A port of 127.0.0.1 at which nothing listens any more.
+inline quint16 closedPort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    return server.serverPort();
 }
 
 // Params that make the request text of method and id exactly size bytes long.

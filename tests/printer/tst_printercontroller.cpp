@@ -329,12 +329,23 @@ private slots:
     {
         QTest::addColumn<bool>("serial");
         QTest::addColumn<QString>("fault");
-        QTest::addColumn<QString>("change"); // what happens to the file: "removed" before Send, "shrunk" meanwhile
+        // What happens to the file: "removed" before Send, "shrunk" meanwhile; or
+        // "unserved": nothing listens at the transfer port.
+        QTest::addColumn<QString>("change");
         QTest::addColumn<int>("size");
         QTest::addColumn<QString>("text"); // the start of the dialog's last text
-        const QString closed = "The remote host closed the connection";
+        const QString closed = "The printer closed the connection: part.gcode was not sent.";
         QTest::newRow("refused") << false << "refuse"
-                                 << "" << (32 << 20) << "Refused ";
+                                 << "" << (32 << 20) << "The printer refused the file part.gcode.";
+        QTest::newRow("nothing listens") << false << ""
+                                         << "unserved" << 2048
+                                         << "The printer refused the connection: part.gcode was not sent.";
+        QTest::newRow("out of protocol") << false << "no_tab"
+                                         << "" << (3 << 20)
+                                         << "The printer answered out of protocol: part.gcode was not sent.";
+        QTest::newRow("ended early") << false << "done_early"
+                                     << "" << (32 << 20)
+                                     << "The printer ended the upload early: part.gcode was not sent.";
         QTest::newRow("printer cancels") << false << "cancel"
                                          << "" << (32 << 20) << "Canceled.";
         QTest::newRow("closed after 1 of 3 MiB") << false << "close"
@@ -376,6 +387,8 @@ private slots:
                                   {{"at", fault == "pause" ? 4096 : 1 << 20}, {"ms", 300}, {"line", 2}}));
         if (change == "removed")
             QVERIFY(QFile::remove(file));
+        if (change == "unserved")
+            CGlobalSettings::setSendFilePort(false, printerLinkFixtures::closedPort());
         QString lastText;
         int bar = -1;
         bool offered = true;

@@ -94,6 +94,27 @@ private slots:
         QVERIFY(timeouts.isEmpty());
     }
 
+    // A poll the printer answers with an error is told with the printer's text;
+    // one the link refuses before it leaves (another poll in flight) is not.
+    void pollErrors()
+    {
+        auto controller = loggedIn();
+        QVERIFY(controller);
+        QSignalSpy failed(controller.get(), &CRpcController::PollFailed);
+        QSignalSpy polled(controller.get(), &CRpcController::ResponseDashboardState);
+        QVERIFY(m_peer->fault("rpc", "hold", {{"method", "dashboard_state"}}));
+        controller->requestGetDashboardState();
+        QTRY_COMPARE_WITH_TIMEOUT(methods(), (QStringList{"echo", "dashboard_state"}), kWaitMs);
+        controller->requestGetState();
+        QVERIFY(release());
+        QTRY_VERIFY_WITH_TIMEOUT(!polled.isEmpty(), kWaitMs);
+        QVERIFY(failed.isEmpty());
+        QVERIFY(m_peer->fault("rpc", "error", {{"method", "state"}, {"code", -32000}, {"message", "Sensor fault"}}));
+        controller->requestGetState();
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, kWaitMs);
+        QCOMPARE(failed.first().first().toString(), QStringLiteral("Sensor fault"));
+    }
+
     // A user's request made while a poll's reply is in flight goes out once
     // that reply is in; a poll meanwhile does not overtake it.
     void requestDuringPoll_data()

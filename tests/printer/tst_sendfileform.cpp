@@ -150,7 +150,8 @@ private slots:
         QTest::newRow("g-code done") << true << int(Upload::Outcome::Done) << "Done." << true;
         QTest::newRow("firmware done") << false << int(Upload::Outcome::Done) << "Done." << false;
         QTest::newRow("cancelled") << true << int(Upload::Outcome::Cancelled) << "Canceled." << false;
-        QTest::newRow("failed keeps the worker's text") << true << int(Upload::Outcome::Failed) << "Refused " << false;
+        QTest::newRow("failed keeps the worker's text")
+            << true << int(Upload::Outcome::Failed) << "The printer refused the file a.gcode." << false;
     }
     void offersPrintOnlyForDoneGCode()
     {
@@ -159,7 +160,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, print);
         CSendFileForm form(gcode);
-        form.statusString("Refused ");
+        form.statusString("The printer refused the file a.gcode.");
         form.uploadEnded(Upload::Outcome(outcome));
         form.threadFinished();
         QCOMPARE(status(&form), text);
@@ -258,9 +259,9 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("text");
         QTest::newRow("closed mid-file") << "close"
-                                         << "The remote host closed the connection";
+                                         << "The printer closed the connection: big.gcode was not sent.";
         QTest::newRow("protocol error") << "no_tab"
-                                        << "Protocol error ";
+                                        << "The printer answered out of protocol: big.gcode was not sent.";
     }
     void aFailedUploadEndsInAFailedState()
     {

@@ -239,24 +239,20 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("outcome");
         const int failed = int(Upload::Outcome::Failed);
+        const QString protocol = "The printer answered out of protocol: f.bin was not sent.";
         QTest::newRow("refused") << "refuse"
-                                 << "Refused " << failed;
+                                 << "The printer refused the file f.bin." << failed;
         QTest::newRow("printer cancels") << "cancel"
-                                         << "Canceled " << int(Upload::Outcome::Cancelled);
+                                         << "The upload of f.bin was cancelled." << int(Upload::Outcome::Cancelled);
         QTest::newRow("done early") << "done_early"
-                                    << "" << failed;
+                                    << "The printer ended the upload early: f.bin was not sent." << failed;
         QTest::newRow("closed mid-file") << "close"
-                                         << "The remote host closed the connection" << failed;
-        QTest::newRow("no tab") << "no_tab"
-                                << "Protocol error " << failed;
-        QTest::newRow("zero total") << "zero_total"
-                                    << "Protocol error " << failed;
-        QTest::newRow("total not a number") << "non_numeric_total"
-                                            << "Protocol error " << failed;
-        QTest::newRow("payload beyond total") << "long_payload"
-                                              << "Protocol error " << failed;
-        QTest::newRow("negative offset") << "negative_offset"
-                                         << "Protocol error " << failed;
+                                         << "The printer closed the connection: f.bin was not sent." << failed;
+        QTest::newRow("no tab") << "no_tab" << protocol << failed;
+        QTest::newRow("zero total") << "zero_total" << protocol << failed;
+        QTest::newRow("total not a number") << "non_numeric_total" << protocol << failed;
+        QTest::newRow("payload beyond total") << "long_payload" << protocol << failed;
+        QTest::newRow("negative offset") << "negative_offset" << protocol << failed;
     }
     void failuresAreNeverDone()
     {
@@ -270,8 +266,7 @@ private slots:
         QVERIFY(run.waitFinished());
         QVERIFY(run.ended);
         QCOMPARE(int(run.outcome), outcome);
-        if (!text.isEmpty())
-            QVERIFY2(run.hasText(text), qPrintable(run.texts.join('|')));
+        QVERIFY2(run.hasText(text), qPrintable(run.texts.join('|')));
         QTest::qWait(100);
         QVERIFY(!types(received()).contains(0x10));
     }
@@ -332,7 +327,7 @@ private slots:
         writeFile(path("f.bin"), patternBytes(48 << 20));
         QVERIFY(m_peer->fault("xfer", "stop_reading", {{"at", 4096}}));
         UploadRun run(port(), {path("f.bin")});
-        QVERIFY2(waitFor([&] { return run.hasText("Network operation timed out"); }, 20000),
+        QVERIFY2(waitFor([&] { return run.hasText("The printer stopped taking data: f.bin was not sent."); }, 20000),
                  qPrintable(run.texts.mid(run.texts.size() - 3).join('|')));
         QVERIFY(run.waitFinished());
         QCOMPARE(run.outcome, Upload::Outcome::Failed);
@@ -349,7 +344,7 @@ private slots:
         UploadRun run(port(), {path("f.bin")});
         QVERIFY(run.waitFinished(20000));
         QCOMPARE(run.outcome, Upload::Outcome::Failed);
-        QVERIFY2(run.hasText("Network operation timed out"), qPrintable(run.texts.join('|')));
+        QVERIFY2(run.hasText("The printer stopped taking data: f.bin was not sent."), qPrintable(run.texts.join('|')));
     }
 
     // A close ends the upload long before the stuck write's own time-out.
@@ -401,7 +396,7 @@ private slots:
     {
         writeFile(path("f.bin"), "x");
         UploadRun run(port(), {path("f.bin")}, "192.168.1.1");
-        QVERIFY(waitFor([&] { return run.hasText("Connection refused"); }));
+        QVERIFY(waitFor([&] { return run.hasText("The printer refused the connection: f.bin was not sent."); }));
         run.close();
         QVERIFY(run.waitFinished());
         QCOMPARE(run.outcome, Upload::Outcome::Failed);
