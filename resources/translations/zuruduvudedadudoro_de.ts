@@ -1052,7 +1052,7 @@ Filament: %3</translation>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="208"/>
         <source>Slicing failed: the slicing engine&apos;s machine definitions cannot be unpacked into any folder (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Slicen fehlgeschlagen: Die Maschinendefinitionen der Slicing-Engine lassen sich in keinen Ordner entpacken (%1)</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="325"/>

@@ -1052,7 +1052,7 @@ Filamento: %3</translation>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="208"/>
         <source>Slicing failed: the slicing engine&apos;s machine definitions cannot be unpacked into any folder (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de laminado: las definiciones de máquina del motor de laminado no se pueden descomprimir en ninguna carpeta (%1)</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="325"/>

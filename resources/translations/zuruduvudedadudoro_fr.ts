@@ -1052,7 +1052,7 @@ Filament : %3</translation>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="208"/>
         <source>Slicing failed: the slicing engine&apos;s machine definitions cannot be unpacked into any folder (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du découpage : les définitions de machine du moteur de découpage ne peuvent être décompressées dans aucun dossier (%1)</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="325"/>

@@ -1052,7 +1052,7 @@ Filamento: %3</translation>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="208"/>
         <source>Slicing failed: the slicing engine&apos;s machine definitions cannot be unpacked into any folder (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Slicing non riuscito: le definizioni della macchina del motore di slicing non possono essere estratte in nessuna cartella (%1)</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="325"/>

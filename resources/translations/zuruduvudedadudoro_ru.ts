@@ -1052,7 +1052,7 @@ Filament Info: %3</source>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="208"/>
         <source>Slicing failed: the slicing engine&apos;s machine definitions cannot be unpacked into any folder (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка слайсинга: определения машины для движка слайсинга не удаётся распаковать ни в одну папку (%1)</translation>
     </message>
     <message>
         <location filename="../../src/slicing/CSlicer.cpp" line="325"/>
