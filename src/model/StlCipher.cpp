@@ -41,6 +41,14 @@ bool readHeaderText(const QString& file, QString* text)
     return true;
 }
 
+// Only the mark the writer puts at the very start counts: a plain header
+// may well mention the word somewhere.
+bool headerMarked(const QString& file)
+{
+    QString text;
+    return readHeaderText(file, &text) && text.startsWith(QLatin1String(kMark));
+}
+
 } // namespace
 
 StlCipher::StlCipher(const QString& password, bool flag) : m_sPassword(password), m_bFlag(flag)
@@ -117,21 +125,13 @@ bool isEncryptedStl(const QString& file, const QString& ext)
 bool readStlEncryptionFlag(const QString& file)
 {
     setStlPassword(QString());
-    cipherFlag = hasStlEncryptionMark(file);
+    cipherFlag = headerMarked(file);
     return cipherFlag;
-}
-
-bool hasStlEncryptionMark(const QString& file)
-{
-    QString text;
-    // Only the mark the writer puts at the very start counts: a plain header
-    // may well mention the word somewhere.
-    return readHeaderText(file, &text) && text.startsWith(QLatin1String(kMark));
 }
 
 bool hasStlEncryptionMark(const QString& file, const QString& ext)
 {
-    return mentionsStl(ext) && hasStlEncryptionMark(file);
+    return mentionsStl(ext) && headerMarked(file);
 }
 
 bool checkStlPassword(const QString& file, const QString& ext)

@@ -52,7 +52,6 @@ bool stlCipherFlag();
 bool isEncryptedStl(const QString& file, const QString& ext);
 bool readStlEncryptionFlag(const QString& file);
 // The mark alone, with the process-wide values left as they are.
-bool hasStlEncryptionMark(const QString& file);
 bool hasStlEncryptionMark(const QString& file, const QString& ext);
 // The current password against the digest in the file's header.
 bool checkStlPassword(const QString& file, const QString& ext);

@@ -49,6 +49,11 @@ private:
     std::unique_ptr<CConnectionForm> m_form;
     std::unique_ptr<ScriptedController> m_controller;
 
+    // How long the status shows the web side's failure before the database is
+    // asked, and then that the database is being asked: long enough for a
+    // test on a busy machine to read each.
+    static constexpr int kStatusShownS = 3;
+
     // A database server that accepts and never answers: the lookup's database side
     // stays busy for its time-out, then fails.
     QTcpServer m_silentDb;
@@ -60,12 +65,12 @@ private:
         servers.webTimeoutMs = webTimeoutMs;
         servers.dbHost = "127.0.0.1";
         servers.dbPort = m_silentDb.serverPort();
-        servers.dbTimeoutS = 1;
+        servers.dbTimeoutS = kStatusShownS;
         RouteLookupServers::set(servers);
     }
 
     // Internet mode with the given UID; Connect pressed.
-    void connectByUid(const QString& uid, int dbFallbackMs = 100)
+    void connectByUid(const QString& uid, int dbFallbackMs = kStatusShownS * 1000)
     {
         CGlobalSettings::useSshConnection = true;
         CGlobalSettings::UID = uid;
