@@ -106,7 +106,7 @@ private slots:
         controller->requestGetDashboardState();
         QTRY_COMPARE_WITH_TIMEOUT(methods(), (QStringList{"echo", "dashboard_state"}), kWaitMs);
         controller->requestGetState();
-        QVERIFY(release());
+        QCOMPARE(m_peer->releaseHeld(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(!polled.isEmpty(), kWaitMs);
         QVERIFY(failed.isEmpty());
         QVERIFY(m_peer->fault("rpc", "error", {{"method", "state"}, {"code", -32000}, {"message", "Sensor fault"}}));

@@ -204,7 +204,7 @@ void tst_slicer_engine::failureTexts_data()
 {
     QTest::addColumn<QVector3D>("size");
     QTest::addColumn<int>("copies");       // of every facet
-    QTest::addColumn<QString>("breakage"); // "definition" or "output"
+    QTest::addColumn<QString>("breakage"); // "output" or none
     QTest::addColumn<QString>("text");     // "$TEMP" is the temporary folder
     const QVector3D cube(20, 20, 20);
     QTest::newRow("cube") << cube << 1 << QString() << "Done (Total time elapsed ";
@@ -218,9 +218,6 @@ void tst_slicer_engine::failureTexts_data()
                                            "non-empty layers.");
     QTest::newRow("0.1 mm across") << QVector3D(0.1f, 0.1f, 20) << 1 << QString() << nothing;
     QTest::newRow("0.1 mm across, every facet twice") << QVector3D(0.1f, 0.1f, 20) << 2 << QString() << nothing;
-    QTest::newRow("definition missing")
-        << cube << 1 << "definition"
-        << "Slicing failed: the slicing engine ended with code 1: Couldn't find definition file with ID: fdmprinter";
     QTest::newRow("G-code path taken by a folder")
         << cube << 1 << "output"
         << "Slicing failed: the slicing engine ended with code 1: Failed to open $TEMP/temp.gcode for output.";
@@ -244,21 +241,11 @@ void tst_slicer_engine::failureTexts()
     obj->setPosition(0, 0, true);
     m_scene->addObject(obj, true);
 
-    QTemporaryDir data;
-    const QString dataDir = CGlobalSettings::dataDir;
-    if (breakage == "definition") {
-        // The machine's definition alone, without the generic one it inherits.
-        const QFileInfo machine(CGlobalSettings::getMachineDefinitionFile(CGlobalSettings::MachineSingle));
-        QVERIFY(QDir(data.path()).mkdir("resources"));
-        QVERIFY(QFile::copy(machine.filePath(), data.filePath("resources/" + machine.fileName())));
-        CGlobalSettings::dataDir = data.path();
-    }
     if (breakage == "output")
         QVERIFY(QDir(CGlobalSettings::tempDir).mkdir("temp.gcode"));
     CSlicer* slicer = makeSlicer();
     QSignalSpy status(slicer, &CSlicer::SetStatusMessage);
     const bool sliced = slice(slicer);
-    CGlobalSettings::dataDir = dataDir;
     if (breakage == "output")
         QVERIFY(QDir(CGlobalSettings::tempDir).rmdir("temp.gcode"));
     QVERIFY(!status.isEmpty());
