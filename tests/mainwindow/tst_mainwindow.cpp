@@ -50,16 +50,20 @@
 
 namespace {
 
-// Answers the next text prompt; a null text cancels it.
-void answerNextPrompt(const QString& value, QString* label = nullptr)
+// Answers the next text prompt; a null text cancels it. then, when given,
+// runs once the prompt is answered, so a later answerer never takes it.
+void answerNextPrompt(const QString& value, QString* label = nullptr, std::function<void()> then = {})
 {
-    answerNextModalDialog(value.isNull() ? QDialog::Rejected : QDialog::Accepted, [value, label](QDialog* dialog) {
-        auto* input = qobject_cast<QInputDialog*>(dialog);
-        QVERIFY(input);
-        if (label)
-            *label = input->labelText();
-        input->setTextValue(value);
-    });
+    answerNextModalDialog(value.isNull() ? QDialog::Rejected : QDialog::Accepted,
+                          [value, label, then](QDialog* dialog) {
+                              auto* input = qobject_cast<QInputDialog*>(dialog);
+                              QVERIFY(input);
+                              if (label)
+                                  *label = input->labelText();
+                              input->setTextValue(value);
+                              if (then)
+                                  then();
+                          });
 }
 
 class UrlCatcher : public QObject
@@ -1311,8 +1315,7 @@ void tst_mainwindow::encryptModel()
     const QString target = path("secret.stl");
     setSaveDialog([target](QWidget*, const QString&, const QString&, const QString&) { return target; });
     QString text;
-    answerNextPrompt("abc");
-    clickInNextMessageBox(QMessageBox::Ok, &text);
+    answerNextPrompt("abc", nullptr, [&text] { clickInNextMessageBox(QMessageBox::Ok, &text); });
     a.ui()->actionEncryptModel->trigger();
     QCOMPARE(text, QString("The password must have at least 6 characters."));
     QVERIFY(!QFile::exists(target));
@@ -1328,8 +1331,7 @@ void tst_mainwindow::encryptModel()
     setStlPassword(QString());
     QCOMPARE(stlPassword(), QString());
     // Loads back only with its password.
-    answerNextPrompt("secret8");
-    clickInNextMessageBox(QMessageBox::Ok);
+    answerNextPrompt("secret8", nullptr, [] { clickInNextMessageBox(QMessageBox::Ok); });
     loadThroughMenu({target});
     QCOMPARE(a.plate()->getObjectCount(), 1);
     answerNextPrompt("secret9");
