@@ -44,6 +44,12 @@ QDoubleSpinBox* scaleModelForm::mmBox(int index) const
     return boxes[index];
 }
 
+namespace {
+// The lengths an axis's range stretches to show.
+constexpr double kShownLengthMin = 0.05;
+constexpr double kShownLengthMax = 10000.0;
+} // namespace
+
 void scaleModelForm::setAxisRange(double minMm, double maxMm, char axis)
 {
     const int index = axisIndex(axis);
@@ -52,9 +58,12 @@ void scaleModelForm::setAxisRange(double minMm, double maxMm, char axis)
     const double size = objectSize(index);
     QDoubleSpinBox* factor = factorBox(index);
     QDoubleSpinBox* mm = mmBox(index);
-    // The object's own length stays in range, so its boxes show it as it is.
-    minMm = qMin(minMm, size);
-    maxMm = qMax(maxMm, size);
+    // A printable object's own length stays in range, so its boxes show it
+    // as it is; a degenerate one keeps the range and its axis is greyed.
+    if (std::isfinite(size) && size >= kShownLengthMin && size <= kShownLengthMax) {
+        minMm = qMin(minMm, size);
+        maxMm = qMax(maxMm, size);
+    }
     // A factor under one step would flatten the object, one over the cap
     // fills the box with digits.
     const double smallest = qPow(10, -factor->decimals());
