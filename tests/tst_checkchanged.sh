@@ -16,7 +16,7 @@ clone=$work/clone
 git clone -q --shared --no-checkout "$source_dir" "$clone"
 cd "$clone"
 git checkout -q -B main "$(git -C "$source_dir" rev-parse HEAD)"
-commit() { git add -A && git -c user.name=test -c user.email=test@localhost commit -q -m "$1"; }
+commit() { git add -A && git -c user.name=test -c user.email=test@localhost commit -q --allow-empty -m "$1"; }
 # The check as this checkout has it.
 cp "$source_dir"/scripts/check-changed.sh "$source_dir"/scripts/tidy-commands.py scripts/
 commit "The check under test"
