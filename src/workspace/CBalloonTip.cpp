@@ -29,11 +29,15 @@ constexpr int kArrowWidth = 18;
 // Gap kept between a balloon and the screen's edge.
 constexpr int kScreenGap = 2;
 
-enum class Arrow { None, Left, Right };
+// The bubble's line and fill: the mask is drawn with the same pen.
+QPen outlinePen(const QColor& color)
+{
+    return QPen(QBrush(color), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
 
 // The rounded bubble of a w x h balloon; the lowest 18 rows stay outside,
 // but for an arrow down from its bottom edge to the balloon's last row.
-QPainterPath outline(int w, int h, Arrow arrow = Arrow::None)
+QPainterPath outline(int w, int h, CBalloonTip::Arrow arrow)
 {
     const int bottom = h - kArrowHeight - 1;
     QPainterPath path;
@@ -43,11 +47,11 @@ QPainterPath outline(int w, int h, Arrow arrow = Arrow::None)
     path.lineTo(w - 1, h - 26);
     path.arcTo(QRectF(w - 15, h - 33, 14, 14), 0, -90);
     // The point lies a row below the balloon: a line leaves out its last pixel.
-    if (arrow == Arrow::Right) {
+    if (arrow == CBalloonTip::Arrow::Right) {
         path.lineTo(w - kArrowOffset, bottom);
         path.lineTo(w - kArrowOffset, h);
         path.lineTo(w - kArrowOffset - kArrowWidth, bottom);
-    } else if (arrow == Arrow::Left) {
+    } else if (arrow == CBalloonTip::Arrow::Left) {
         path.lineTo(kArrowOffset + kArrowWidth, bottom);
         path.lineTo(kArrowOffset, h);
         path.lineTo(kArrowOffset, bottom);
@@ -141,13 +145,14 @@ void CBalloonTip::initWindow()
 void CBalloonTip::fitMessage()
 {
     QLabel* label = m_pMessageLabel;
+    // The last fit's size would bound the new one.
+    label->setMinimumSize(0, 0);
+    label->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (!m_pTitleLabel) {
         const int width = availableWidth(label) / 2;
         label->setFixedSize(width, label->heightForWidth(width));
         return;
     }
-    label->setMinimumSize(0, 0);
-    label->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     label->setWordWrap(false);
     const int limit = availableWidth(label) / 3;
     if (label->sizeHint().width() > limit) {
@@ -169,7 +174,7 @@ void CBalloonTip::showBalloon(QPoint pos, int msecs, bool arrowFlag, CBalloonTip
     m_ppOwner = owner;
     const QSize size = fitToMargins(QMargins(4, 3, 4, 3));
     move(pos.x() - (size.width() + 18) / 2, arrowFlag ? pos.y() - size.height() : pos.y());
-    shapeAndShow(outline(size.width(), size.height()), size, msecs);
+    shapeAndShow(Arrow::None, msecs);
 }
 
 void CBalloonTip::showBalloonOnScreen(QPoint pos, int msecs, bool arrowFlag)
@@ -184,7 +189,7 @@ void CBalloonTip::showBalloonOnScreen(QPoint pos, int msecs, bool arrowFlag)
                             : qMin(pos.x() - w + kArrowOffset, area.right() - w - kScreenGap);
     move(left, pos.y() - size.height());
     const Arrow arrow = !arrowFlag ? Arrow::None : atLeft ? Arrow::Left : Arrow::Right;
-    shapeAndShow(outline(w, size.height(), arrow), size, msecs);
+    shapeAndShow(arrow, msecs);
 }
 
 QSize CBalloonTip::fitToMargins(const QMargins& margins)
@@ -196,34 +201,30 @@ QSize CBalloonTip::fitToMargins(const QMargins& margins)
     return sizeHint();
 }
 
-// Only the outline's inside is painted and takes clicks.
-void CBalloonTip::shapeAndShow(const QPainterPath& path, QSize size, int msecs)
+void CBalloonTip::shapeAndShow(Arrow arrow, int msecs)
 {
-    QBitmap bitmap(size);
-    bitmap.fill(Qt::color0);
-    {
-        QPainter painter(&bitmap);
-        painter.setPen(QPen(QBrush(Qt::color1), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-        painter.setBrush(QBrush(Qt::color1));
-        painter.drawPath(path);
-    }
-    setMask(bitmap);
-
-    m_pixmap = QPixmap(size);
-    m_pixmap.fill(Qt::transparent);
-    {
-        const QColor window = palette().color(QPalette::Current, QPalette::Window);
-        QPainter painter(&m_pixmap);
-        painter.setPen(QPen(window.darker(160), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-        painter.setBrush(window);
-        painter.drawPath(path);
-    }
-
+    m_arrow = arrow;
+    applyMask();
     if (m_timer.isActive())
         m_timer.stop();
     if (msecs > 0)
         m_timer.start(msecs);
     show();
+}
+
+// Only the outline's inside takes clicks and is shown, at the balloon's
+// present size: a later resize reshapes it, so no unpainted row shows.
+void CBalloonTip::applyMask()
+{
+    QBitmap bitmap(size());
+    bitmap.fill(Qt::color0);
+    {
+        QPainter painter(&bitmap);
+        painter.setPen(outlinePen(Qt::color1));
+        painter.setBrush(QBrush(Qt::color1));
+        painter.drawPath(outline(width(), height(), m_arrow));
+    }
+    setMask(bitmap);
 }
 
 void CBalloonTip::closeByOwner()
@@ -252,8 +253,16 @@ void CBalloonTip::mousePressEvent(QMouseEvent* event)
         emit MessageClicked();
 }
 
+void CBalloonTip::resizeEvent(QResizeEvent*)
+{
+    applyMask();
+}
+
 void CBalloonTip::paintEvent(QPaintEvent*)
 {
+    const QColor window = palette().color(QPalette::Current, QPalette::Window);
     QPainter painter(this);
-    painter.drawPixmap(QRect(0, 0, width(), height()), m_pixmap);
+    painter.setPen(outlinePen(window.darker(160)));
+    painter.setBrush(window);
+    painter.drawPath(outline(width(), height(), m_arrow));
 }

@@ -1,12 +1,10 @@
 #pragma once
 
 #include <QIcon>
-#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
 class QLabel;
-class QPainterPath;
 class QPushButton;
 
 // A translucent message bubble without frame. It closes after a time, on a
@@ -17,6 +15,9 @@ class CBalloonTip : public QWidget
     Q_OBJECT
 
 public:
+    // Where an arrow leaves the bubble's bottom edge.
+    enum class Arrow { None, Left, Right };
+
     // A balloon with an optional icon, a bold title and a close button.
     CBalloonTip(QWidget* parent, QIcon icon, QString title, QString message);
     // A message-only balloon, half the available screen width wide.
@@ -47,17 +48,19 @@ public slots:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void initWindow();
     void fitMessage();
     // The balloon's size with these contents margins.
     QSize fitToMargins(const QMargins& margins);
-    void shapeAndShow(const QPainterPath& path, QSize size, int msecs);
+    void shapeAndShow(Arrow arrow, int msecs);
+    void applyMask();
     void closeByOwner();
 
     QTimer m_timer;
-    QPixmap m_pixmap;
+    Arrow m_arrow = Arrow::None;
     QLabel* m_pTitleLabel = nullptr;
     QLabel* m_pMessageLabel = nullptr;
     QPushButton* m_pCloseButton = nullptr;

@@ -284,6 +284,12 @@ void tst_balloontip::longerTextFitsAgain()
     QVERIFY(label->width() <= availableWidth() / (titled ? 3 : 2));
     QVERIFY(balloon->height() > firstHeight);
     QCOMPARE(balloon->mask().boundingRect().bottom(), balloon->height() - 19);
+
+    // And a short text again takes the short balloon.
+    balloon->setText("Short\n\n");
+    balloon->showBalloon(QPoint(300, 300), 0, true, nullptr);
+    QCOMPARE(balloon->height(), firstHeight);
+    QCOMPARE(balloon->mask().boundingRect().bottom(), firstHeight - 19);
     balloon->close();
     flushDeletes();
 }
