@@ -60,6 +60,8 @@ public:
     void takeErrorOutput(const QByteArray& chunk);
     // A run without a progress line for that long is ended as failed.
     void setStallTimeout(int ms) { m_progressWatch.setInterval(ms); }
+    // The time from the last of a burst of requests to its run.
+    void setRestartDelay(int ms) { m_timer.setInterval(ms); }
 
     // From a request to its run.
     static constexpr int kRestartDelayMs = 1000;

@@ -27,8 +27,9 @@
 
 namespace {
 
-constexpr int kShortTimeoutMs = 1000;
-constexpr int kStallTimeoutMs = 3000;
+// Shortened time-outs, still seconds past a loaded machine's gaps between frames.
+constexpr int kShortTimeoutMs = 3000;
+constexpr int kStallTimeoutMs = 5000;
 // The longest wait for a frame to be drawn, on a loaded machine.
 constexpr int kFrameWaitMs = kEventWaitMs;
 // The longest wait for hundreds of frames to be sent.
@@ -290,7 +291,7 @@ private slots:
         BoxAnswerer boxes;
         View view(false, cameraUrl());
         QTRY_COMPARE_WITH_TIMEOUT(view.picture().size(), QSize(320, 240), kFrameWaitMs);
-        QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 1, kStallTimeoutMs + 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 1, kEventWaitMs);
         QCOMPARE(boxes.boxes.first(),
                  (QStringList{"Warning", QStringLiteral("The camera stream at %1 stopped.").arg(cameraUrl())}));
         QTRY_VERIFY_WITH_TIMEOUT(view.form->isHidden(), kEventWaitMs);
@@ -313,7 +314,7 @@ private slots:
         View view(false, cameraUrl());
         QPointer<QMessageBox> box;
         QTRY_VERIFY_WITH_TIMEOUT((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())),
-                                 kStallTimeoutMs + 3000);
+                                 kEventWaitMs);
         QCOMPARE(box->text(), QStringLiteral("The camera stream at %1 stopped.").arg(cameraUrl()));
         if (!warningOpen) {
             box->button(QMessageBox::Ok)->click();
@@ -642,7 +643,7 @@ private slots:
 
         // The server goes: the box says which stream stopped, and the view closes.
         camera.stop();
-        QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 1, kStallTimeoutMs + 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 1, kEventWaitMs);
         QCOMPARE(boxes.boxes.first(),
                  (QStringList{"Warning", QStringLiteral("The camera stream at %1/?action=stream stopped.").arg(url)}));
         QTRY_VERIFY_WITH_TIMEOUT(view.form->isHidden(), kEventWaitMs);

@@ -8,6 +8,7 @@
 #include "eventWait.h"
 #include "fileSizeLimit.h"
 #include "guiTestHelpers.h"
+#include "irregularFile.h"
 #include "mainWindowAccess.h"
 #include "model/CSupportObject.h"
 #include "popups/rotateModelForm.h"
@@ -45,8 +46,6 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -960,12 +959,8 @@ void tst_mainwindow::loadFailuresSayWhy()
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
-    if (bytes == "dir")
-        QVERIFY(QDir(m_dir->path()).mkdir(name));
-    else if (bytes == "fifo")
-        QCOMPARE(::mkfifo(QFile::encodeName(path(name)).constData(), 0600), 0);
-    else if (bytes.startsWith("->"))
-        QVERIFY(QFile::link(QString::fromLatin1(bytes.mid(2)), path(name)));
+    if (bytes == "dir" || bytes == "fifo" || bytes.startsWith("->"))
+        QVERIFY(makeIrregularFile(path(name), bytes));
     else if (!bytes.isNull())
         QVERIFY(writeFile(path(name), bytes));
     QTimer turn;

@@ -4,6 +4,7 @@
 #include "app/CGlobalSettings.h"
 #include "app/preferenceLoader.h"
 #include "guiTestHelpers.h"
+#include "irregularFile.h"
 #include "mainWindowAccess.h"
 #include "profiles/profileLoader.h"
 #include "profiles/txtProfileLoader.h"
@@ -23,8 +24,6 @@
 #include <QtTest>
 
 #include <memory>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -310,8 +309,7 @@ void tst_mainwindowProfile::importRefusesUnusableFiles()
         expected += QString("\nThe value %1 of %2 is outside its limits.")
                         .arg(value, QString::fromLatin1(key.mid(1, key.size() - 3)));
     } else if (bytes == "<fifo>" || bytes == "<dir>") {
-        QVERIFY(bytes == "<dir>" ? QDir().mkdir(path(name))
-                                 : ::mkfifo(QFile::encodeName(path(name)).constData(), 0600) == 0);
+        QVERIFY(makeIrregularFile(path(name), bytes.mid(1, bytes.size() - 2)));
         expected += QString("\n%1 is not a regular file.").arg(path(name));
     } else if (bytes != "<none>") {
         QVERIFY(writeFile(path(name), bytes));

@@ -4,6 +4,7 @@
 #include "eventWait.h"
 #include "fileSizeLimit.h"
 #include "guiTestHelpers.h"
+#include "irregularFile.h"
 #include "mainWindowAccess.h"
 #include "mainwindow/projectfiles/CProjectContainer.h"
 #include "model/CSupportObject.h"
@@ -24,8 +25,6 @@
 #include <cstring>
 #include <functional>
 #include <memory>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -382,24 +381,19 @@ void tst_projects::failedOpeningChangesNothing()
 
 void tst_projects::noRegularFileIsOpened_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("named pipe") << "fifo";
-    QTest::newRow("folder") << "dir";
-    QTest::newRow("device") << "/dev/zero";
+    QTest::addColumn<QByteArray>("kind");
+    QTest::newRow("named pipe") << QByteArray("fifo");
+    QTest::newRow("folder") << QByteArray("dir");
+    QTest::newRow("device") << QByteArray("->/dev/zero");
 }
 
 // A project that is no regular file is refused before the plate question
 // and unopened: a pipe's open would wait for a writer, for good.
 void tst_projects::noRegularFileIsOpened()
 {
-    QFETCH(QString, kind);
+    QFETCH(QByteArray, kind);
     const QString project = path("odd.kvpro");
-    if (kind == "fifo")
-        QCOMPARE(::mkfifo(QFile::encodeName(project).constData(), 0600), 0);
-    else if (kind == "dir")
-        QVERIFY(QDir().mkdir(project));
-    else
-        QVERIFY(QFile::link(kind, project));
+    QVERIFY(makeIrregularFile(project, kind));
     loadModels({path("cube.stl")});
     QString text;
     clickInNextMessageBox(QMessageBox::Ok, &text);

@@ -1,3 +1,4 @@
+#include "irregularFile.h"
 #include "model/CPrintableObject.h"
 #include "model/CSupportObject.h"
 #include "model/CSupportRodPreview.h"
@@ -14,8 +15,6 @@
 #include <cstring>
 #include <limits>
 #include <memory>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -457,23 +456,18 @@ void tst_supports::distantRods()
 
 void tst_supports::supFileThatIsNoRegularFile_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("named pipe") << "fifo";
-    QTest::newRow("folder") << "dir";
-    QTest::newRow("device") << "/dev/zero";
+    QTest::addColumn<QByteArray>("kind");
+    QTest::newRow("named pipe") << QByteArray("fifo");
+    QTest::newRow("folder") << QByteArray("dir");
+    QTest::newRow("device") << QByteArray("->/dev/zero");
 }
 
 // Refused unopened: a pipe's open would wait for a writer, for good.
 void tst_supports::supFileThatIsNoRegularFile()
 {
-    QFETCH(QString, kind);
+    QFETCH(QByteArray, kind);
     const QString path = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + ".sup");
-    if (kind == "fifo")
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    else if (kind == "dir")
-        QVERIFY(QDir().mkdir(path));
-    else
-        QVERIFY(QFile::link(kind, path));
+    QVERIFY(makeIrregularFile(path, kind));
     std::unique_ptr<CPrintableObject> obj(makePlacedBox(0, 0, 10));
     QString refusal;
     QVERIFY(!obj->loadSupports(path, kMachineHeight, &refusal));

@@ -171,7 +171,7 @@ private slots:
 
         QVERIFY(m_peer->control({{"cmd", "reset"}}).value("ok").toBool());
         QVERIFY(m_peer->fault("cam", "delay_headers", {{"ms", 300}}));
-        QVERIFY(get("/").head.startsWith("HTTP/1.0 200"));
+        QVERIFY(get("/?action=snapshot").head.startsWith("HTTP/1.0 200"));
         const QJsonArray transcript = m_peer->transcript("cam");
         QVERIFY(transcript.last().toObject().value("ms").toDouble()
                     - transcript.first().toObject().value("ms").toDouble()

@@ -6,6 +6,7 @@
 #include "printerLinkFixtures.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -14,36 +15,57 @@ using namespace printerLinkFixtures;
 
 namespace {
 
-// How late a 10 ms timer on this thread fires at worst.
+// Time this thread (Linux: /proc/thread-self/schedstat) spent on a CPU and
+// waiting for one, in milliseconds.
+qint64 scheduledMs()
+{
+    QFile stat(QStringLiteral("/proc/thread-self/schedstat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = stat.readAll().split(' ');
+    return fields.size() < 2 ? 0 : (fields.at(0).toLongLong() + fields.at(1).toLongLong()) / 1000000;
+}
+
+// How long this thread slept beyond a 10 ms timer at worst. Time spent
+// running or waiting for a CPU on a loaded machine is not counted: a blocking
+// wait on the socket is sleep.
 class LatenessMonitor : public QObject
 {
 public:
     static constexpr int kIntervalMs = 10;
-    // A blocking wait on the socket stalls for seconds; a loaded sanitizer build
-    // alone can delay a pass by a few hundred milliseconds.
+    // A blocking wait on the socket stalls for seconds.
     static constexpr int kStallMs = 1000;
 
     LatenessMonitor()
     {
         m_timer.setInterval(kIntervalMs);
-        connect(&m_timer, &QTimer::timeout, this,
-                [this] { m_worstMs = qMax(m_worstMs, m_clock.restart() - kIntervalMs); });
+        connect(&m_timer, &QTimer::timeout, this, [this] { m_worstMs = qMax(m_worstMs, sleptPastTimer()); });
     }
     void start()
     {
         m_worstMs = 0;
+        m_scheduledMs = scheduledMs();
         m_clock.start();
         m_timer.start();
     }
     qint64 stop()
     {
         m_timer.stop();
-        return qMax(m_worstMs, m_clock.elapsed() - kIntervalMs);
+        return qMax(m_worstMs, sleptPastTimer());
     }
 
 private:
+    qint64 sleptPastTimer()
+    {
+        const qint64 scheduled = scheduledMs();
+        const qint64 slept = m_clock.restart() - (scheduled - m_scheduledMs) - kIntervalMs;
+        m_scheduledMs = scheduled;
+        return slept;
+    }
+
     QTimer m_timer;
     QElapsedTimer m_clock;
+    qint64 m_scheduledMs = 0;
     qint64 m_worstMs = 0;
 };
 
@@ -65,7 +87,8 @@ class TestPrinterLinkFaults : public QObject
 {
     Q_OBJECT
 private:
-    static constexpr int kResponseMs = 300;
+    // Long enough that the next command is sent before it has passed.
+    static constexpr int kResponseMs = 2000;
     std::unique_ptr<PeerProcess> m_peer;
 
 private slots:

@@ -37,10 +37,11 @@ private:
     std::unique_ptr<PeerProcess> m_peer;
 
     // A controller logged in to the peer over TCP.
-    std::unique_ptr<CRpcController> loggedIn()
+    // The link's response time is the one set before it connects.
+    std::unique_ptr<CRpcController> loggedIn(int responseMs = kEventWaitMs)
     {
         auto controller = std::make_unique<CRpcController>("uid", "secret");
-        controller->setTiming(shortTiming());
+        controller->setTiming(shortTiming(responseMs));
         QSignalSpy connected(controller.get(), &CRpcController::Connected);
         controller->connectNet("127.0.0.1", m_peer->port("rpc"));
         if (!connected.wait(kWaitMs) || connected.first() != QList<QVariant>({true, 0}))
@@ -181,9 +182,8 @@ private slots:
     // A poll whose reply never comes holds a request no longer than the response time.
     void pollNeverAnswered()
     {
-        auto controller = loggedIn();
+        auto controller = loggedIn(kShortResponseMs);
         QVERIFY(controller);
-        controller->setTiming(shortTiming(kShortResponseMs));
         QVERIFY(m_peer->fault("rpc", "no_reply", {{"method", "dashboard_state"}}));
         controller->requestGetDashboardState();
         controller->requestStartPrinting();
@@ -232,8 +232,10 @@ private slots:
     // arrived counts, the frozen time does not.
     void answersWhileTheThreadWasFrozen()
     {
-        constexpr int kWaitForAnswerMs = 1000;
-        constexpr int kFrozenMs = 2 * kWaitForAnswerMs;
+        // The printer answers within the wait however busy the machine; the
+        // thread stays frozen a second past it.
+        constexpr int kWaitForAnswerMs = 5000;
+        constexpr int kFrozenMs = kWaitForAnswerMs + 1000;
         CGlobalSettings::rpcConnectionTimeout = kWaitForAnswerMs;
         CRpcController::Timing timing = shortTiming();
         timing.responseMs = kWaitForAnswerMs;

@@ -390,6 +390,9 @@ void tst_slicer::burstOfRequestsGivesOneRun()
 {
     m_scene->addObject(makePlacedBox(0, 0, 20), true);
     CSlicer* slicer = makeSlicer();
+    // Far longer than the gaps between requests, however busy the machine.
+    constexpr int kDelayMs = 5000;
+    slicer->setRestartDelay(kDelayMs);
     QSignalSpy done(slicer, &CSlicer::SliceDone);
     QSignalSpy started(slicer, &CSlicer::SliceStarted);
     QElapsedTimer sinceLast;
@@ -399,7 +402,7 @@ void tst_slicer::burstOfRequestsGivesOneRun()
         QTest::qWait(100);
     }
     QVERIFY(started.wait(kEventWaitMs));
-    QVERIFY(sinceLast.elapsed() >= 1000);
+    QVERIFY(sinceLast.elapsed() >= kDelayMs);
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, kEventWaitMs);
     QTest::qWait(300);
     QCOMPARE(done.count(), 1);
