@@ -313,8 +313,7 @@ private slots:
         QVERIFY(m_peer->fault("cam", "end", {{"after", 2}}));
         View view(false, cameraUrl());
         QPointer<QMessageBox> box;
-        QTRY_VERIFY_WITH_TIMEOUT((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())),
-                                 kEventWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())), kEventWaitMs);
         QCOMPARE(box->text(), QStringLiteral("The camera stream at %1 stopped.").arg(cameraUrl()));
         if (!warningOpen) {
             box->button(QMessageBox::Ok)->click();
