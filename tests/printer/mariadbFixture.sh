@@ -29,7 +29,12 @@ start)
     --port="$port" --bind-address=127.0.0.1 --skip-name-resolve --user="$user" \
     --innodb-log-file-size=4M --innodb-buffer-pool-size=16M \
     </dev/null >"$dir/server.log" 2>&1 &
-  for _ in $(seq 300); do [ -S "$dir/sock" ] && break; sleep 0.1; done
+  server=$!
+  # Minutes, as a loaded machine may need them, unless the server ended.
+  for _ in $(seq 1200); do
+    [ -S "$dir/sock" ] || ! kill -0 "$server" 2>/dev/null && break
+    sleep 0.1
+  done
   [ -S "$dir/sock" ] || { cat "$dir/server.log" >&2; exit 1; }
   for sql in "$@"; do
     mariadb --no-defaults --socket="$dir/sock" -uroot <"$sql"
