@@ -293,12 +293,12 @@ void MainWindow::onEncryptModelFile()
     if (name.isEmpty())
         return;
     bool accepted = false;
-    const QString password = QInputDialog::getText(nullptr, tr("Password"), tr("Enter the password:"),
+    const QString password = QInputDialog::getText(this, tr("Password"), tr("Enter the password:"),
                                                    QLineEdit::PasswordEchoOnEdit, QString(), &accepted);
     if (!accepted)
         return;
     if (password.size() < 6) {
-        QMessageBox::warning(nullptr, tr("Warning"), tr("The password must have at least 6 characters."));
+        QMessageBox::warning(this, tr("Warning"), tr("The password must have at least 6 characters."));
         return;
     }
     setStlPassword(password);

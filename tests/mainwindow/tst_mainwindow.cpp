@@ -1326,8 +1326,11 @@ void tst_mainwindow::encryptModel()
     setStlPassword(QString());
     QCOMPARE(stlPassword(), QString());
     // Loads back only with its password.
-    answerNextPrompt("secret8", nullptr, [] { clickInNextMessageBox(QMessageBox::Ok); });
+    QString refusal;
+    answerNextPrompt("secret8", nullptr, [&refusal] { clickInNextMessageBox(QMessageBox::Ok, &refusal); });
     loadThroughMenu({target});
+    // The refusal is not waited for by the load: it is answered before the next prompt is looked for.
+    QTRY_COMPARE_WITH_TIMEOUT(refusal, QString("Unable open STL file."), kEventWaitMs);
     QCOMPARE(a.plate()->getObjectCount(), 1);
     answerNextPrompt("secret9");
     loadThroughMenu({target});
