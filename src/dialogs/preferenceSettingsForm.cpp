@@ -338,7 +338,7 @@ preferenceSettings* preferenceSettingsForm::getAll()
     record->UsingDotDecimalMark = ui->checkBoxDotDecimal->isChecked();
     const bool debug = ui->checkBoxDebug->isChecked();
     if (debug != record->DebugMode) {
-        QMessageBox::information(nullptr, tr("Information"),
+        QMessageBox::information(this, tr("Information"),
                                  debug ? tr("The debugging mode will be activated after the restart. All debugging "
                                             "information will be saved to a file.")
                                        : tr("The debugging mode will be disabled after the restart."),

@@ -127,7 +127,8 @@ MainWindow::~MainWindow()
         QString text = tr("Some settings could not be saved.");
         for (const WriteFailure& failure : failures)
             text = failureText(text, failure);
-        warnWriteFailed(text, WriteFailure());
+        // The window is going: the box must be answered before it goes.
+        warnWriteFailed(text, WriteFailure(), BoxWait::UntilAnswered);
     }
     delete m_pFutureWatcher;
     delete ui;
@@ -338,14 +339,17 @@ QString MainWindow::failureText(const QString& text, const WriteFailure& failure
     return failure.isNull() ? text : text + QStringLiteral("\n\n") + failure.text().trimmed();
 }
 
-void MainWindow::warnWriteFailed(const QString& text, const WriteFailure& failure)
+void MainWindow::warnWriteFailed(const QString& text, const WriteFailure& failure, BoxWait wait)
 {
     const QString message = failureText(text, failure);
     if (m_bEndedBySignal) {
         qWarning().noquote() << message;
         return;
     }
-    QMessageBox::warning(nullptr, tr("Warning"), message, QMessageBox::Ok);
+    if (wait == BoxWait::UntilAnswered)
+        QMessageBox::warning(nullptr, tr("Warning"), message, QMessageBox::Ok);
+    else
+        openMessageBox(this, QMessageBox::Warning, tr("Warning"), message);
 }
 
 // The settings file's name is the program's own: the text names its folder.

@@ -203,8 +203,10 @@ private:
                        const WriteFailure& failure = WriteFailure());
     // text, then the failure's file and reason on lines of their own.
     static QString failureText(const QString& text, const WriteFailure& failure);
+    // Whether a warning box holds its caller until it is answered.
+    enum class BoxWait { No, UntilAnswered };
     // A failed write shown in a warning box; logged instead once a signal ends the program.
-    void warnWriteFailed(const QString& text, const WriteFailure& failure);
+    void warnWriteFailed(const QString& text, const WriteFailure& failure, BoxWait wait = BoxWait::No);
     // The project's failure text; a failed Save of an opened project suggests Save As.
     QString projectFailureText(const WriteFailure& failure, bool savingOpenedProject) const;
     // The load job of the loader's object; an enciphered file without its

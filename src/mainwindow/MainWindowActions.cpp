@@ -324,7 +324,7 @@ bool MainWindow::askToClearPlate()
 {
     if (m_pScene->getObjectCount() == 0)
         return true;
-    const auto answer = QMessageBox::question(nullptr, tr("Attention"),
+    const auto answer = QMessageBox::question(this, tr("Attention"),
                                               tr("This operation will clear the platform.\nDo you want to continue?"),
                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     return answer == QMessageBox::Yes;
@@ -342,7 +342,7 @@ void MainWindow::onResetProfileToDefault()
     if (m_bBusy)
         return;
     const auto answer = QMessageBox::question(
-        nullptr, tr("Profile reset"),
+        this, tr("Profile reset"),
         tr("This will reset all profile settings to defaults.\nUnless you have saved your current profile, all "
            "settings will be lost!\nDo you really want to reset?"),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);

@@ -156,7 +156,7 @@ void MainWindow::saveProjectTo(const QString& projectFile)
     QApplication::restoreOverrideCursor();
     if (!written) {
         removeWorkFolder(&m_sWorkFolder);
-        QMessageBox::warning(nullptr, tr("Warning"), projectFailureText(failure, false), QMessageBox::Ok);
+        openMessageBox(this, QMessageBox::Warning, tr("Warning"), projectFailureText(failure, false));
         return;
     }
     m_sSavingProject = projectFile;
@@ -237,8 +237,8 @@ void MainWindow::saveProjectFinished()
     const QString file = m_sSavingProject;
     m_sSavingProject.clear();
     if (!m_future.result()) {
-        QMessageBox::warning(nullptr, tr("Warning"), projectFailureText(m_jobFailure, file == m_sProjectFileName),
-                             QMessageBox::Ok);
+        openMessageBox(this, QMessageBox::Warning, tr("Warning"),
+                       projectFailureText(m_jobFailure, file == m_sProjectFileName));
         return;
     }
     m_sProjectFileName = file;
@@ -613,6 +613,5 @@ void MainWindow::failOpening(bool meshFailed, const QString& detail)
     if (meshFailed)
         workspace()->showWarning(tr("Failed to load project."));
     else
-        QMessageBox::warning(nullptr, tr("Warning"), tr("Unable open korvalinder project file.") + detail,
-                             QMessageBox::Ok);
+        openMessageBox(this, QMessageBox::Warning, tr("Warning"), tr("Unable open korvalinder project file.") + detail);
 }

@@ -1,5 +1,6 @@
 #include "workspace/glWidgetContainer.h"
 
+#include "app/MessageBoxes.h"
 #include "model/scene.h"
 #include "popups/CPopupFormBase.h"
 #include "profiles/CProfile.h"
@@ -207,7 +208,7 @@ void glWidgetContainer::layerViewFailed(const QString& text)
     m_pGCode->stop();
     m_pGCode->resume();
     m_preview.setFeeding(false);
-    QMessageBox::warning(nullptr, tr("Warning"), text, QMessageBox::Ok);
+    openMessageBox(this, QMessageBox::Warning, tr("Warning"), text);
     emit SetProgress(100);
     emit SetStatusMessage(text);
     emit StopRenderingLayer(true);

@@ -29,7 +29,8 @@ namespace {
 const QString kOld = QStringLiteral("old contents");
 
 // Answers every modal dialog while it lives: message boxes with OK, keeping
-// their texts; any other dialog through the handler given.
+// their texts and counting those that held their caller in a loop of their
+// own; any other dialog through the handler given.
 class DialogAnswerer
 {
 public:
@@ -41,6 +42,8 @@ public:
                 return;
             if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
                 texts << box->text();
+                if (QThread::currentThread()->loopLevel() > 0)
+                    ++heldCallers;
                 box->done(QMessageBox::Ok);
             } else if (m_other) {
                 m_other(dialog);
@@ -51,6 +54,7 @@ public:
         m_timer.start(10);
     }
     QStringList texts;
+    int heldCallers = 0;
 
 private:
     std::function<void(QDialog*)> m_other;
@@ -214,6 +218,8 @@ void tst_savefailures::eachSaveNamesTheFileAndTheReason()
         }
         a.waitIdle();
     }
+    // The warning opens without waiting for its answer: the answerer reads it on its next turn.
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), kEventWaitMs);
     CEncryptGcodeForm::setFileDialogs({}, {});
     a.projectFileName().clear();
 
@@ -225,6 +231,10 @@ void tst_savefailures::eachSaveNamesTheFileAndTheReason()
                                                         : target;
     QVERIFY2(shown.contains(QDir::toNativeSeparators(named)), qPrintable(shown));
     QVERIFY2(!shown.contains("_@b$M_"), qPrintable(shown));
+    // A warning after a job or a signal does not hold the slot that shows it.
+    if (kind == SettingsByName || kind == ProjectSave || kind == ProjectTempFolderFull
+        || kind == OpenedProjectFolderUnwritable)
+        QCOMPARE(answers.heldCallers, 0);
     if (kind == OpenedProjectFolderUnwritable) {
         QVERIFY2(shown.contains("Save project as..."), qPrintable(shown));
     } else {

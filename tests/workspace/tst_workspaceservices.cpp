@@ -29,6 +29,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSemaphore>
@@ -369,6 +370,42 @@ private slots:
         ws.action("Normal")->trigger();
         QCOMPARE(ws.lines()->getVertexCount(), 0);
         QVERIFY(ws.probe().toolActions().first()->isVisible());
+    }
+
+    // A line view that gets no memory says so in a box of the workspace that
+    // leaves the feed's slot at once; the preview ends stopped and empty.
+    void layerViewWithoutMemory()
+    {
+        ProbeWorkspace& ws = *m_workspace;
+        ws.setLayerCount(33);
+        QSignalSpy stop(&ws, &glWidgetContainer::StopRenderingLayer);
+        ws.action("Layers")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(stop.count(), 1, kEventWaitMs);
+        QSignalSpy status(&ws, &glWidgetContainer::SetStatusMessage);
+        QString boxText;
+        QWidget* boxParent = nullptr;
+        int loopLevel = -1;
+        QTimer answerer;
+        connect(&answerer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            boxText = box->text();
+            boxParent = box->parentWidget();
+            loopLevel = QThread::currentThread()->loopLevel();
+            box->done(QMessageBox::Ok);
+        });
+        answerer.start(10);
+        ws.setPathCount(INT_MAX / 2 + 1, 5);
+        QTRY_VERIFY_WITH_TIMEOUT(!boxText.isEmpty(), kEventWaitMs);
+        const QString text("Could not allocate memory to draw the parts in this mode.");
+        QCOMPARE(boxText, text);
+        QCOMPARE(boxParent, &ws);
+        QCOMPARE(loopLevel, 0);
+        QCOMPARE(texts(status).last(), text);
+        QCOMPARE(stop.count(), 2);
+        QCOMPARE(ws.lines()->getVertexCount(), 0);
+        ws.action("Normal")->trigger();
     }
 
     // Layers, Normal, Layers at once: the second visit waits for the first
