@@ -385,17 +385,11 @@ private slots:
         QString boxText;
         QWidget* boxParent = nullptr;
         int loopLevel = -1;
-        QTimer answerer;
-        connect(&answerer, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            boxText = box->text();
+        answerNextModalDialog(QMessageBox::Ok, [&](QDialog* box) {
+            boxText = qobject_cast<QMessageBox*>(box)->text();
             boxParent = box->parentWidget();
             loopLevel = QThread::currentThread()->loopLevel();
-            box->done(QMessageBox::Ok);
         });
-        answerer.start(10);
         ws.setPathCount(INT_MAX / 2 + 1, 5);
         QTRY_VERIFY_WITH_TIMEOUT(!boxText.isEmpty(), kEventWaitMs);
         const QString text("Could not allocate memory to draw the parts in this mode.");
