@@ -227,28 +227,33 @@ void CBalloonTip::applyMask()
     setMask(bitmap);
 }
 
-void CBalloonTip::closeByOwner()
+// Every close, the balloon's own or one from outside (the window manager,
+// a log-out closing all windows), deletes it: the owner forgets it first.
+void CBalloonTip::closeEvent(QCloseEvent* event)
 {
-    if (m_ppOwner)
+    // Once told, the owner's pointer may come to hold another balloon.
+    if (m_ppOwner) {
         *m_ppOwner = nullptr;
-    close();
+        m_ppOwner = nullptr;
+    }
+    QWidget::closeEvent(event);
 }
 
 void CBalloonTip::timerEvent()
 {
     m_timer.stop();
-    closeByOwner();
+    close();
 }
 
 void CBalloonTip::closeButtonClicked()
 {
     emit ManuallyClosed();
-    closeByOwner();
+    close();
 }
 
 void CBalloonTip::mousePressEvent(QMouseEvent* event)
 {
-    closeByOwner();
+    close();
     if (event->button() == Qt::LeftButton)
         emit MessageClicked();
 }

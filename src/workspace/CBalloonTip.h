@@ -8,8 +8,8 @@ class QLabel;
 class QPushButton;
 
 // A translucent message bubble without frame. It closes after a time, on a
-// click or through its close button, deletes itself when closed and then
-// clears the owner's pointer to it.
+// click or through its close button, deletes itself when closed and clears
+// the owner's pointer to it on any close, the window manager's too.
 class CBalloonTip : public QWidget
 {
     Q_OBJECT
@@ -26,7 +26,7 @@ public:
 
     // Shapes and shows the balloon with its arrow point at pos (global): above
     // the point with arrowFlag, hanging below it otherwise. msecs <= 0 keeps it
-    // open. *owner is set to null when the balloon closes.
+    // open. *owner is set to null when the balloon closes, whoever closes it.
     void showBalloon(QPoint pos, int msecs, bool arrowFlag, CBalloonTip** owner);
     // Shapes and shows the balloon above pos (global), kept on the screen
     // that holds pos; with arrowFlag an arrow at its bottom points at pos,
@@ -46,6 +46,7 @@ public slots:
     void closeButtonClicked();
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -57,7 +58,6 @@ private:
     QSize fitToMargins(const QMargins& margins);
     void shapeAndShow(Arrow arrow, int msecs);
     void applyMask();
-    void closeByOwner();
 
     QTimer m_timer;
     Arrow m_arrow = Arrow::None;

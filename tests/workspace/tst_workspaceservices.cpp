@@ -25,11 +25,14 @@
 #include "workspace/glWidgetContainer.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSemaphore>
@@ -114,7 +117,12 @@ int segmentsOf(CProfile* profile, const QString& path)
     return segments;
 }
 
+// How the information balloon's window is closed from outside.
+enum class OutsideClose { WindowManager, WidgetClose, AllWindows };
+
 } // namespace
+
+Q_DECLARE_METATYPE(OutsideClose)
 
 class tst_workspaceservices : public QObject
 {
@@ -166,6 +174,51 @@ private slots:
         QVERIFY(ws.getInfoBalloon());
         ws.closeMessage();
         QVERIFY(!ws.getInfoBalloon());
+    }
+
+    void infoBalloonClosedFromOutside_data()
+    {
+        QTest::addColumn<OutsideClose>("closing");
+        QTest::newRow("window manager") << OutsideClose::WindowManager;
+        QTest::newRow("close() of its window") << OutsideClose::WidgetClose;
+        QTest::newRow("log-out closing all windows") << OutsideClose::AllWindows;
+    }
+
+    // However the information balloon's window is closed, the workspace lets
+    // go of it and the next message shows in a new balloon.
+    void infoBalloonClosedFromOutside()
+    {
+        QFETCH(OutsideClose, closing);
+        ProbeWorkspace& ws = *m_workspace;
+        ws.showMessage("Loading model...", -1);
+        QPointer<CBalloonTip> balloon = ws.getInfoBalloon();
+        QVERIFY(balloon && balloon->isVisible());
+        switch (closing) {
+        case OutsideClose::WindowManager: {
+            // What the window system delivers for a close asked of the window.
+            QCloseEvent close;
+            QCoreApplication::sendEvent(balloon->windowHandle(), &close);
+            break;
+        }
+        case OutsideClose::WidgetClose: balloon->close(); break;
+        case OutsideClose::AllWindows: {
+            // What a log-out's save request does by default.
+            QGuiApplication::setQuitOnLastWindowClosed(false);
+            QApplication::closeAllWindows();
+            QGuiApplication::setQuitOnLastWindowClosed(true);
+            ws.show();
+            QVERIFY(waitExposed(&ws));
+            break;
+        }
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!balloon);
+        QVERIFY(!ws.getInfoBalloon());
+
+        ws.showMessage("Starting inset+skin...", -1);
+        QVERIFY(ws.getInfoBalloon());
+        QCOMPARE(balloonMessage(ws.getInfoBalloon()), QString("Starting inset+skin..."));
+        QCOMPARE(ws.openBalloons(), QList<CBalloonTip*>{ws.getInfoBalloon()});
     }
 
     void warningsStack()
