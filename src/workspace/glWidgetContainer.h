@@ -219,6 +219,9 @@ private:
     int widestSideToolBar() const;
 
     void layerViewFailed(const QString& text);
+    // A preview given up: the text goes to the status bar and, in place of
+    // the feed's last word, to the information balloon.
+    void showPreviewEnd(const QString& text);
     // Clears the layer views of the current mode: the three mesh views in
     // mode 4, the line view otherwise.
     void clearLayerViews();

@@ -19,6 +19,13 @@
 // The workspace's side of the layer preview: it starts the preview thread's
 // runs, allocates the layer views for the feed and adds the fed layers.
 
+namespace {
+
+// How long the balloon tells why a preview was given up.
+constexpr int kPreviewEndMs = 5000;
+
+} // namespace
+
 void glWidgetContainer::setProfile(CProfile* profile)
 {
     m_pProfile = profile;
@@ -210,9 +217,15 @@ void glWidgetContainer::layerViewFailed(const QString& text)
     m_preview.setFeeding(false);
     openMessageBox(this, QMessageBox::Warning, tr("Warning"), text);
     emit SetProgress(100);
-    emit SetStatusMessage(text);
+    showPreviewEnd(text);
     emit StopRenderingLayer(true);
     clearLayerViews();
+}
+
+void glWidgetContainer::showPreviewEnd(const QString& text)
+{
+    emit SetStatusMessage(text);
+    showMessage(text, kPreviewEndMs);
 }
 
 void glWidgetContainer::previewRunDone(bool bParseAndCache, bool bCompleted)
@@ -233,11 +246,8 @@ void glWidgetContainer::previewRunDone(bool bParseAndCache, bool bCompleted)
     // no success.
     const bool current = bParseAndCache ? m_preview.isCacheRunCurrent() : !m_preview.isSlicing();
     if (!bCompleted || !current) {
-        if (!bParseAndCache && m_preview.hasFeedTimedOut()) {
-            const QString text = tr("The layer view stopped: the layers could not be shown in time.");
-            emit SetStatusMessage(text);
-            showMessage(text, 5000);
-        }
+        if (!bParseAndCache && m_preview.hasFeedTimedOut())
+            showPreviewEnd(tr("The layer view stopped: the layers could not be shown in time."));
         m_preview.setFeedTimedOut(false);
         emit StopRenderingLayer(false);
         return;

@@ -426,7 +426,8 @@ private slots:
     }
 
     // A line view that gets no memory says so in a box of the workspace that
-    // leaves the feed's slot at once; the preview ends stopped and empty.
+    // leaves the feed's slot at once, and in the balloon; the preview ends
+    // stopped and empty.
     void layerViewWithoutMemory()
     {
         ProbeWorkspace& ws = *m_workspace;
@@ -443,9 +444,13 @@ private slots:
             boxParent = box->parentWidget();
             loopLevel = QThread::currentThread()->loopLevel();
         });
+        // The feed's word before it asks for the views' memory.
+        ws.setStatusMessage("Rendering layers...");
         ws.setPathCount(INT_MAX / 2 + 1, 5);
-        QTRY_VERIFY_WITH_TIMEOUT(!boxText.isEmpty(), kEventWaitMs);
         const QString text("Could not allocate memory to draw the parts in this mode.");
+        // The balloon no longer promises layers.
+        QCOMPARE(balloonMessage(ws.getInfoBalloon()), text);
+        QTRY_VERIFY_WITH_TIMEOUT(!boxText.isEmpty(), kEventWaitMs);
         QCOMPARE(boxText, text);
         QCOMPARE(boxParent, &ws);
         QCOMPARE(loopLevel, 0);
