@@ -2719,8 +2719,8 @@ Grobe Qualität</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="152"/>
-        <source>rotation</source>
-        <translation>Drehen</translation>
+        <source>rotation of %1</source>
+        <translation>%1 drehen</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="156"/>

@@ -2719,8 +2719,8 @@ Calidad gruesa</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="152"/>
-        <source>rotation</source>
-        <translation>rotación</translation>
+        <source>rotation of %1</source>
+        <translation>girar %1</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="156"/>

@@ -2719,8 +2719,8 @@ Qualité grossière</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="152"/>
-        <source>rotation</source>
-        <translation>rotation</translation>
+        <source>rotation of %1</source>
+        <translation>rotation de %1</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="156"/>

@@ -2719,8 +2719,8 @@ Qualità grossolana</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="152"/>
-        <source>rotation</source>
-        <translation>rotazione</translation>
+        <source>rotation of %1</source>
+        <translation>ruota %1</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="156"/>

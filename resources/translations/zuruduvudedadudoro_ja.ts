@@ -2719,8 +2719,8 @@ Qualité Grossière</source>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="152"/>
-        <source>rotation</source>
-        <translation>回転</translation>
+        <source>rotation of %1</source>
+        <translation>%1 を回転</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="156"/>

@@ -2719,8 +2719,8 @@ Qualité Grossière</source>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="152"/>
-        <source>rotation</source>
-        <translation>поворот</translation>
+        <source>rotation of %1</source>
+        <translation>поворот %1</translation>
     </message>
     <message>
         <location filename="../../src/workspace/CSceneCommands.cpp" line="156"/>

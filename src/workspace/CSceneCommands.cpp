@@ -149,7 +149,7 @@ void CChangeObjectInScene::updateText()
         setText(QObject::tr("move of %1 to %2, %3").arg(name, figure(m_newPosition[0]), figure(m_newPosition[1])));
         break;
     case Rotate:
-        setText(a < 0 ? QObject::tr("rotation")
+        setText(a < 0 ? QObject::tr("rotation of %1").arg(name)
                       : QObject::tr("rotation of %1 by %2 degrees around %3").arg(name, figure(m_newAngles[a]), axis));
         break;
     case Scale:

@@ -168,7 +168,7 @@ void tst_sceneedits::rotationUndoAndRedo()
     obj->getRotation(&angles[0], &angles[1], &angles[2]);
     f.workspace->changeModel(Rotate, angles[0], angles[1], angles[2], 'a', q1);
     QCOMPARE(f.stack.count(), 1);
-    QCOMPARE(f.stack.text(0), QString("rotation"));
+    QVERIFY(f.stack.text(0).startsWith("rotation of "));
 
     auto check = [&](float z, const float* q) {
         float a[3], now[4];
@@ -205,7 +205,7 @@ void tst_sceneedits::changeTexts_data()
     QTest::addColumn<QString>("numberLocale");
     const QString point;
     QTest::newRow("move") << int(Move) << 12.5f << -4.0f << 'a' << "move of part.stl to 12.5, -4" << point;
-    QTest::newRow("rotation") << int(Rotate) << 10.0f << 0.0f << 'a' << "rotation" << point;
+    QTest::newRow("rotation") << int(Rotate) << 10.0f << 0.0f << 'a' << "rotation of part.stl" << point;
     QTest::newRow("scaling") << int(Scale) << 2.0f << 2.0f << 'a' << "scaling factor" << point;
     QTest::newRow("rotation about x") << int(Rotate) << 45.0f << 0.0f << 'x'
                                       << "rotation of part.stl by 45 degrees around x" << point;
