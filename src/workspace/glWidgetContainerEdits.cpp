@@ -114,7 +114,7 @@ void glWidgetContainer::changeSplitModel(QVector<CPrintableObject*> Objects, QVe
                        "beside the plate and are left out of the slice.")
                         .arg(left)
                         .arg(Objects.size())
-                        .arg(objectName(Objects.first())));
+                        .arg(::objectName(Objects.first())));
 }
 
 void glWidgetContainer::changeSupport(bool bAdd, CPrintableObject* pObj, CSupportObject* pSupObj)

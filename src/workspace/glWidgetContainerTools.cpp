@@ -117,7 +117,7 @@ void glWidgetContainer::onMultiply()
                        "not made.")
                         .arg(made)
                         .arg(wanted)
-                        .arg(objectName(source)));
+                        .arg(::objectName(source)));
 }
 
 void glWidgetContainer::onSplit()

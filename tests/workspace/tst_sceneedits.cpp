@@ -610,7 +610,7 @@ void tst_sceneedits::editsWithoutRoomKeepThePlateClear_data()
     QTest::addColumn<QVector<QVector4D>>("boxes");
     QTest::addColumn<int>("onPlate");
     QTest::addColumn<QString>("warning");
-    const QVector4D besideWithoutRoom(300, 0, 150, 140);
+    const QVector4D besideWithoutRoom(300, 0, 200, 180);
     const QString noRoomForParts("Warning! There is no room for %1 of the %2 parts of slabs.stl beside the models on "
                                  "the plate: they stand beside the plate and are left out of the slice.");
     // Two of the slabs fit the plate with the head's clearance, the others not.
