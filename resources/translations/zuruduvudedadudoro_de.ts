@@ -4218,6 +4218,16 @@ Soll das Programm versuchen, die Teile automatisch anzuordnen?
         <source>Adding support...</source>
         <translation>Stützen werden hinzugefügt...</translation>
     </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="113"/>
+        <source>There is no room for %1 of the %2 parts of %3 beside the models on the plate: they stand beside the plate and are left out of the slice.</source>
+        <translation>Neben den Modellen auf der Druckplatte ist kein Platz für %1 der %2 Teile von %3: Sie stehen neben der Druckplatte und werden beim Slicen ausgelassen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainerTools.cpp" line="116"/>
+        <source>There is room for %1 of the %2 copies of %3 beside the models on the plate: the others are not made.</source>
+        <translation>Neben den Modellen auf der Druckplatte ist Platz für %1 der %2 Kopien von %3: Die übrigen werden nicht angelegt.</translation>
+    </message>
 </context>
 <context>
     <name>jogControl</name>

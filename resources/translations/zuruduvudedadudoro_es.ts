@@ -4218,6 +4218,16 @@ Would you like to software tried to arrange the parts automatically?
         <source>Adding support...</source>
         <translation>Añadiendo soporte...</translation>
     </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="113"/>
+        <source>There is no room for %1 of the %2 parts of %3 beside the models on the plate: they stand beside the plate and are left out of the slice.</source>
+        <translation>No hay sitio para %1 de las %2 piezas de %3 junto a los modelos de la placa: quedan al lado de la placa y se excluyen del laminado.</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainerTools.cpp" line="116"/>
+        <source>There is room for %1 of the %2 copies of %3 beside the models on the plate: the others are not made.</source>
+        <translation>Hay sitio para %1 de las %2 copias de %3 junto a los modelos de la placa: las demás no se crean.</translation>
+    </message>
 </context>
 <context>
     <name>jogControl</name>

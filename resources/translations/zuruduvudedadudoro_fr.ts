@@ -4218,6 +4218,16 @@ Voulez-vous que le logiciel essaie de disposer les pièces automatiquement ?
         <source>Adding support...</source>
         <translation>Ajout des supports...</translation>
     </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="113"/>
+        <source>There is no room for %1 of the %2 parts of %3 beside the models on the plate: they stand beside the plate and are left out of the slice.</source>
+        <translation>Il n&apos;y a pas de place pour %1 des %2 pièces de %3 à côté des modèles sur le plateau : elles sont placées à côté du plateau et exclues du découpage.</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainerTools.cpp" line="116"/>
+        <source>There is room for %1 of the %2 copies of %3 beside the models on the plate: the others are not made.</source>
+        <translation>Il y a de la place pour %1 des %2 copies de %3 à côté des modèles sur le plateau : les autres ne sont pas créées.</translation>
+    </message>
 </context>
 <context>
     <name>jogControl</name>

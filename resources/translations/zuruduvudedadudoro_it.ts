@@ -4218,6 +4218,16 @@ Il programma deve provare a disporre le parti automaticamente?
         <source>Adding support...</source>
         <translation>Aggiunta dei supporti...</translation>
     </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="113"/>
+        <source>There is no room for %1 of the %2 parts of %3 beside the models on the plate: they stand beside the plate and are left out of the slice.</source>
+        <translation>Non c&apos;è spazio per %1 delle %2 parti di %3 accanto ai modelli sul piatto: restano accanto al piatto e sono escluse dallo slicing.</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainerTools.cpp" line="116"/>
+        <source>There is room for %1 of the %2 copies of %3 beside the models on the plate: the others are not made.</source>
+        <translation>C&apos;è spazio per %1 delle %2 copie di %3 accanto ai modelli sul piatto: le altre non vengono create.</translation>
+    </message>
 </context>
 <context>
     <name>jogControl</name>

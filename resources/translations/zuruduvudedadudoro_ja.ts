@@ -4218,6 +4218,16 @@ Would you like to software tried to arrange the parts automatically?
         <source>Adding support...</source>
         <translation>サポートを追加中...</translation>
     </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="113"/>
+        <source>There is no room for %1 of the %2 parts of %3 beside the models on the plate: they stand beside the plate and are left out of the slice.</source>
+        <translation>ビルドプレート上のモデルの横に %3 の %2 個のパーツのうち %1 個を置く場所がありません: ビルドプレートの横に置かれ、スライスから除外されます。</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainerTools.cpp" line="116"/>
+        <source>There is room for %1 of the %2 copies of %3 beside the models on the plate: the others are not made.</source>
+        <translation>ビルドプレート上のモデルの横に置けるのは %3 の %2 個の複製のうち %1 個です: 残りは作成されません。</translation>
+    </message>
 </context>
 <context>
     <name>jogControl</name>

@@ -4218,6 +4218,16 @@ Would you like to software tried to arrange the parts automatically?
         <source>Adding support...</source>
         <translation>Добавление поддержек...</translation>
     </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainerEdits.cpp" line="113"/>
+        <source>There is no room for %1 of the %2 parts of %3 beside the models on the plate: they stand beside the plate and are left out of the slice.</source>
+        <translation>Рядом с моделями на столе нет места для %1 из %2 частей %3: они стоят рядом со столом и не участвуют в слайсинге.</translation>
+    </message>
+    <message>
+        <location filename="../../src/workspace/glWidgetContainerTools.cpp" line="116"/>
+        <source>There is room for %1 of the %2 copies of %3 beside the models on the plate: the others are not made.</source>
+        <translation>Рядом с моделями на столе есть место для %1 из %2 копий %3: остальные не создаются.</translation>
+    </message>
 </context>
 <context>
     <name>jogControl</name>

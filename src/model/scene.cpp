@@ -90,31 +90,10 @@ CPrintableObject* scene::findObjectById(int id) const
 
 void scene::addObject(CPrintableObject* obj, bool noArrange)
 {
-    m_objects.append(obj);
     if (noArrange)
-        return;
-    if (m_objects.count() < 2) {
-        arrangeModels();
-        return;
-    }
-    QList<CPrintableObject*> packed = m_objects;
-    QVector<QPointF> centres = packOnPlate(packed);
-    if (centres.isEmpty()) {
-        // Those on the plate with obj, the others where they stand; else
-        // obj is the one left off.
-        packed.clear();
-        for (CPrintableObject* o : qAsConst(m_objects)) {
-            if (o != obj && isInsidePlatform(o))
-                packed.append(o);
-        }
-        packed.append(obj);
-        centres = packOnPlate(packed);
-    }
-    if (centres.isEmpty())
-        putBesidePlate(obj);
+        m_objects.append(obj);
     else
-        moveTo(packed, centres);
-    emit StartSlicer();
+        addArranged({obj});
 }
 
 void scene::removeObject(CPrintableObject* obj, bool keep)

@@ -27,10 +27,14 @@ public:
     int getObjectCount() const { return m_objects.count(); }
     CPrintableObject* getObject(int i) const;
     CPrintableObject* findObjectById(int id) const;
-    // The scene owns obj from now on. Unless noArrange, the plate is
-    // arranged with obj; when obj finds no room there, the plate stays as it
-    // was and obj stands beside it.
+    // The scene owns obj from now on. Unless noArrange, it is placed as
+    // addArranged places one object.
     void addObject(CPrintableObject* obj, bool noArrange);
+    // Adds the objects one after another, each with an arrangement: the
+    // plate is packed with the new object, else with those clear on it and
+    // the new object; when neither fits, the new object stands beside the
+    // plate and the plate stays as it was. Each object moves once.
+    void addArranged(const QList<CPrintableObject*>& objects);
     // Deletes obj unless keep.
     void removeObject(CPrintableObject* obj, bool keep);
     void clear();
@@ -73,9 +77,9 @@ public:
     QString getObjectsName(bool* single, bool baseName, bool insideOnly = false) const;
 
     // Packs every object onto the plate, the group centred. When they do not
-    // all fit, as many as fit are packed, those on the plate first, and the
-    // rest stand beside the plate; a plate that would keep fewer objects on it
-    // than it has stays as it is.
+    // all fit, as many as fit are packed, those clear on the plate first, and
+    // the rest stand in a row beside the plate; a plate that would keep fewer
+    // objects clear on it than it has stays as it is.
     void arrangeModels();
     // Defined with the moved-object placement and the one-by-one grouping.
     // With onlyOnChange the slice is asked for only when the plate moved.
@@ -105,12 +109,19 @@ private:
     // Where the packer puts objects, the group centred on the plate; empty
     // when one of them would not stand inside the plate.
     QVector<QPointF> packOnPlate(const QList<CPrintableObject*>& objects) const;
-    // The objects that the packing takes onto the plate, those on it first;
-    // centres receives their places.
-    QList<CPrintableObject*> mostOnPlate(QVector<QPointF>* centres) const;
+    // The objects inside the plate that overlap none listed before them.
+    QList<CPrintableObject*> clearOnPlate() const;
+    // The objects that the packing takes onto the plate, tried in the given
+    // order; centres receives their places.
+    QList<CPrintableObject*> packInOrder(const QList<CPrintableObject*>& order, QVector<QPointF>* centres) const;
     void moveTo(const QList<CPrintableObject*>& objects, const QVector<QPointF>& centres);
+    // Stands obj beside the plate, its left edge a gap right of right;
+    // returns its right edge.
+    float standBeside(CPrintableObject* obj, float right);
     // Stands obj beside the plate, right of every object.
     void putBesidePlate(CPrintableObject* obj);
+    // Stands the objects in a row beside the plate, from its right edge.
+    void lineUpBeside(const QList<CPrintableObject*>& objects);
 
     float m_fPlatformX = 225.0f;
     float m_fPlatformY = 203.0f;

@@ -13,6 +13,13 @@
 
 #include <algorithm>
 
+namespace {
+
+// Kept around each footprint by the arrangement, on top of the gap.
+constexpr float kArrangeMargin = 2.0f;
+
+} // namespace
+
 void scene::arrangeModels()
 {
     const int n = m_objects.count();
@@ -26,19 +33,89 @@ void scene::arrangeModels()
     if (!centres.isEmpty()) {
         moveTo(m_objects, centres);
     } else {
-        const QList<CPrintableObject*> kept = mostOnPlate(&centres);
-        int onPlate = 0;
-        for (CPrintableObject* obj : qAsConst(m_objects))
-            onPlate += isInsidePlatform(obj);
-        if (!kept.isEmpty() && kept.size() >= onPlate) {
-            moveTo(kept, centres);
-            for (CPrintableObject* obj : qAsConst(m_objects)) {
-                if (!kept.contains(obj))
-                    putBesidePlate(obj);
-            }
+        // The objects clear on the plate have the first claim on it; the
+        // plate is packed anew only when it keeps as many.
+        const QList<CPrintableObject*> clear = clearOnPlate();
+        QList<CPrintableObject*> order = clear;
+        for (CPrintableObject* obj : qAsConst(m_objects)) {
+            if (!clear.contains(obj))
+                order.append(obj);
         }
+        QList<CPrintableObject*> kept = packInOrder(order, &centres);
+        if (!kept.isEmpty() && kept.size() >= clear.size())
+            moveTo(kept, centres);
+        else
+            kept = clear;
+        // With nothing on the plate the objects stay where they stand.
+        QList<CPrintableObject*> left;
+        for (CPrintableObject* obj : qAsConst(m_objects)) {
+            if (!kept.isEmpty() && !kept.contains(obj))
+                left.append(obj);
+        }
+        lineUpBeside(left);
     }
     emit StartSlicer();
+}
+
+void scene::addArranged(const QList<CPrintableObject*>& objects)
+{
+    // As an arrangement after each object would place them; the packing
+    // needs sizes alone, so every object moves once.
+    QList<CPrintableObject*> kept = clearOnPlate();
+    QVector<QPointF> centres;
+    bool packed = false;
+    for (CPrintableObject* obj : objects) {
+        m_objects.append(obj);
+        if (m_objects.count() == 1) {
+            // The only object is centred, whether it fits or not.
+            kept = m_objects;
+            centres = {QPointF()};
+            packed = true;
+            continue;
+        }
+        QList<CPrintableObject*> trial = m_objects;
+        QVector<QPointF> placed = packOnPlate(trial);
+        if (placed.isEmpty()) {
+            // Those clear on the plate with obj, the others where they stand.
+            trial = kept;
+            trial.append(obj);
+            placed = packOnPlate(trial);
+        }
+        if (!placed.isEmpty()) {
+            kept = trial;
+            centres = placed;
+            packed = true;
+        }
+    }
+    if (packed)
+        moveTo(kept, centres);
+    // The new objects without room go beside the plate, and so do those
+    // that overlapped on it or reach over the kept ones.
+    for (CPrintableObject* obj : qAsConst(m_objects)) {
+        if (kept.contains(obj))
+            continue;
+        bool inTheWay = objects.contains(obj) || isInsidePlatform(obj);
+        for (CPrintableObject* other : qAsConst(kept))
+            inTheWay = inTheWay || isOverlapping(obj, other);
+        if (inTheWay)
+            putBesidePlate(obj);
+    }
+    emit StartSlicer();
+}
+
+QList<CPrintableObject*> scene::clearOnPlate() const
+{
+    QList<CPrintableObject*> clear;
+    for (CPrintableObject* obj : qAsConst(m_objects)) {
+        if (!isInsidePlatform(obj))
+            continue;
+        bool overlaps = false;
+        for (CPrintableObject* other : qAsConst(clear))
+            overlaps = overlaps || isOverlapping(obj, other);
+        if (!overlaps)
+            clear.append(obj);
+    }
+    return clear;
 }
 
 QVector<QPointF> scene::packOnPlate(const QList<CPrintableObject*>& objects) const
@@ -50,8 +127,8 @@ QVector<QPointF> scene::packOnPlate(const QList<CPrintableObject*>& objects) con
         float sx, sy, sz;
         objects.at(i)->getSize(&sx, &sy, &sz);
         index[i] = i;
-        widths[i] = sx + gapX() + 2.0f;
-        depths[i] = sy + gapY() + 2.0f;
+        widths[i] = sx + gapX() + kArrangeMargin;
+        depths[i] = sy + gapY() + kArrangeMargin;
         heights[i] = sz;
     }
     CPartsPacker packer;
@@ -86,20 +163,11 @@ QVector<QPointF> scene::packOnPlate(const QList<CPrintableObject*>& objects) con
     return centres;
 }
 
-QList<CPrintableObject*> scene::mostOnPlate(QVector<QPointF>* centres) const
+QList<CPrintableObject*> scene::packInOrder(const QList<CPrintableObject*>& order, QVector<QPointF>* centres) const
 {
-    QList<CPrintableObject*> order;
-    for (CPrintableObject* obj : qAsConst(m_objects)) {
-        if (isInsidePlatform(obj))
-            order.append(obj);
-    }
-    for (CPrintableObject* obj : qAsConst(m_objects)) {
-        if (!order.contains(obj))
-            order.append(obj);
-    }
     QList<CPrintableObject*> kept;
     centres->clear();
-    for (CPrintableObject* obj : qAsConst(order)) {
+    for (CPrintableObject* obj : order) {
         kept.append(obj);
         const QVector<QPointF> packed = packOnPlate(kept);
         if (packed.isEmpty())
@@ -116,6 +184,15 @@ void scene::moveTo(const QList<CPrintableObject*>& objects, const QVector<QPoint
         objects.at(i)->setPosition(float(centres.at(i).x()), float(centres.at(i).y()), true);
 }
 
+float scene::standBeside(CPrintableObject* obj, float right)
+{
+    float sx = 0, sy = 0, sz = 0;
+    obj->getSize(&sx, &sy, &sz);
+    const float left = right + gapX() + kArrangeMargin;
+    obj->setPosition(left + sx / 2.0f, 0.0f, true);
+    return left + sx;
+}
+
 void scene::putBesidePlate(CPrintableObject* obj)
 {
     float right = m_fPlatformX / 2.0f;
@@ -127,9 +204,14 @@ void scene::putBesidePlate(CPrintableObject* obj)
         other->getSize(&sx, &sy, &sz);
         right = std::max(right, x + sx / 2.0f);
     }
-    float sx = 0, sy = 0, sz = 0;
-    obj->getSize(&sx, &sy, &sz);
-    obj->setPosition(right + gapX() + 2.0f + sx / 2.0f, 0.0f, true);
+    standBeside(obj, right);
+}
+
+void scene::lineUpBeside(const QList<CPrintableObject*>& objects)
+{
+    float right = m_fPlatformX / 2.0f;
+    for (CPrintableObject* obj : objects)
+        right = standBeside(obj, right);
 }
 
 void scene::placeObject(CPrintableObject* obj, bool onlyOnChange)

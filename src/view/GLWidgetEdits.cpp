@@ -427,7 +427,7 @@ void GLWidget::multiplyModel(int count)
         copy->m_sName = QString(pattern).replace(QLatin1String("%1"), QString::number(h));
         copy->m_sSourceName = source->m_sName;
         m_pScene->addObject(copy, false);
-        if (!isInsidePlatform(copy)) {
+        if (!m_pScene->isInsidePlatform(copy)) {
             m_pScene->removeObject(copy, false);
             break;
         }
@@ -506,13 +506,8 @@ void GLWidget::applySplitResult(CPrintableObject* obj)
     if (CVertexBuffer* buffer = first->getVertexBuffer())
         buffer->setDrawCount(b[1], false);
     parts.removeAll(nullptr);
-    // The arrangement packs by sizes alone: arranging once, after the last
-    // part, places them as arranging after each would, without moving every
-    // part's vertices once per part.
-    for (int i = 0; i < parts.size(); ++i) {
-        m_pScene->addObject(parts.at(i), i + 1 < parts.size());
-        objects.append(parts.at(i));
-    }
+    m_pScene->addArranged(parts.toList());
+    objects += parts;
     m_pCurrentObject = nullptr;
     m_pointer.setHoveredObject(nullptr);
     update();

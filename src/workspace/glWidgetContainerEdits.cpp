@@ -7,6 +7,7 @@
 #include "workspace/CSceneCommands.h"
 #include "workspace/CSceneSteps.h"
 #include "workspace/CSupportCommands.h"
+#include "workspace/sceneCommandHelpers.h"
 
 #include <QMessageBox>
 #include <QUndoStack>
@@ -101,9 +102,19 @@ void glWidgetContainer::changeObjectCount(ChangeObject type, uint curClone, CPri
 
 void glWidgetContainer::changeSplitModel(QVector<CPrintableObject*> Objects, QVector<int> objPosInArray)
 {
-    if (!m_pUndoStack || !m_pScene || Objects.isEmpty())
+    if (!m_pScene || Objects.isEmpty())
         return;
-    m_pSteps->push(new CChangeSplitObject(Objects, objPosInArray, m_positionSnapshot, this));
+    if (m_pUndoStack)
+        m_pSteps->push(new CChangeSplitObject(Objects, objPosInArray, m_positionSnapshot, this));
+    int left = 0;
+    for (CPrintableObject* part : qAsConst(Objects))
+        left += !m_pScene->isInsidePlatform(part);
+    if (left > 0)
+        showWarning(tr("There is no room for %1 of the %2 parts of %3 beside the models on the plate: they stand "
+                       "beside the plate and are left out of the slice.")
+                        .arg(left)
+                        .arg(Objects.size())
+                        .arg(::objectName(Objects.first())));
 }
 
 void glWidgetContainer::changeSupport(bool bAdd, CPrintableObject* pObj, CSupportObject* pSupObj)

@@ -6,6 +6,7 @@
 #include "popups/scaleModelForm.h"
 #include "popups/translateModelForm.h"
 #include "view/GLWidget.h"
+#include "workspace/sceneCommandHelpers.h"
 
 #include <QAction>
 #include <QDebug>
@@ -104,8 +105,19 @@ void glWidgetContainer::onMultiply()
     closeActiveTool();
     m_pMultiplyForm->setCopies(1);
     m_pMultiplyForm->updateWindowPos();
-    if (m_pMultiplyForm->exec() == QDialog::Accepted)
-        m_pGLWidget->multiplyModel(m_pMultiplyForm->copies());
+    if (m_pMultiplyForm->exec() != QDialog::Accepted)
+        return;
+    const CPrintableObject* source = m_pGLWidget->getCurrentObject();
+    const int wanted = m_pMultiplyForm->copies();
+    const int before = m_pScene ? m_pScene->getObjectCount() : 0;
+    m_pGLWidget->multiplyModel(wanted);
+    const int made = m_pScene ? m_pScene->getObjectCount() - before : 0;
+    if (source && made < wanted)
+        showWarning(tr("There is room for %1 of the %2 copies of %3 beside the models on the plate: the others are "
+                       "not made.")
+                        .arg(made)
+                        .arg(wanted)
+                        .arg(::objectName(source)));
 }
 
 void glWidgetContainer::onSplit()

@@ -51,6 +51,7 @@ private slots:
     void secondCopyWithoutRoom_data();
     void secondCopyWithoutRoom();
     void arrangeKeepsWhatFits();
+    void addedTogetherAsOneByOne();
     void placeObject();
     void placeObjectSmallPlates();
     void oneByOneGroups();
@@ -179,6 +180,37 @@ void tst_arrangescene::arrangeKeepsWhatFits()
     QVERIFY(!s.isOverlapping(large, offSmall));
     for (CPrintableObject* obj : {large, offSmall})
         QVERIFY(!s.isOverlapping(obj, offLarge));
+}
+
+// Objects added together stand where adding them one after another puts them.
+void tst_arrangescene::addedTogetherAsOneByOne()
+{
+    QRandomGenerator rng(7);
+    for (int round = 0; round < 20; ++round) {
+        scene together, oneByOne;
+        const bool byClearance = round % 2 == 0;
+        QList<CPrintableObject*> added;
+        for (scene* s : {&together, &oneByOne}) {
+            s->setOneByOne(byClearance);
+            s->updatePackerLimits();
+        }
+        const int first = rng.bounded(3), more = 2 + rng.bounded(6);
+        for (int i = 0; i < first + more; ++i) {
+            const float w = 10 + rng.bounded(120), d = 10 + rng.bounded(120);
+            CPrintableObject* a = box(0, 0, w, d);
+            CPrintableObject* b = box(0, 0, w, d);
+            oneByOne.addObject(b, false);
+            if (i < first)
+                together.addObject(a, false);
+            else
+                added.append(a);
+        }
+        together.addArranged(added);
+        for (int i = 0; i < first + more; ++i) {
+            const glm::vec2 p = position(oneByOne.getObject(i));
+            COMPARE_POS(together.getObject(i), p.x, p.y);
+        }
+    }
 }
 
 void tst_arrangescene::placeObject()

@@ -1,15 +1,18 @@
 // The scene edits' undo steps: the workspace's dispatch of the view's
 // reports and the commands it pushes, on a stack of the test's own.
+#include "WorkspaceProbe.h"
 #include "eventWait.h"
 #include "gl/CVertexBuffer.h"
 #include "guiTestHelpers.h"
 #include "model/MeshLoader.h"
 #include "model/StlCipher.h"
 #include "model/StlLoader.h"
+#include "popups/CMultiplyForm.h"
 #include "popups/rotateModelForm.h"
 #include "popups/scaleModelForm.h"
 #include "sceneEditFixture.h"
 #include "view/ViewMode.h"
+#include "workspace/CBalloonTip.h"
 
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -19,6 +22,7 @@
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QVector4D>
 
 Q_DECLARE_METATYPE(SupportControl)
 
@@ -65,6 +69,46 @@ QStringList rodSet(const CPrintableObject* obj)
     return rods;
 }
 
+// One object of 5 mm tall slabs, each (x, y, w, d) in the file's coordinates.
+CPrintableObject* makeSlabs(const QVector<QVector4D>& slabs)
+{
+    auto* obj = new CPrintableObject(QStringLiteral("slabs.stl"));
+    mesh* m = obj->getLastMesh();
+    m->allocate(12 * slabs.size());
+    for (const QVector4D& s : slabs) {
+        mesh slab;
+        fillBox(&slab, glm::vec3(s.x(), s.y(), 0), glm::vec3(s.x() + s.z(), s.y() + s.w(), 5));
+        const QVector<glm::vec3>& v = slab.getVertices();
+        for (int t = 0; t < 12; ++t)
+            m->addTriangle(v[3 * t], v[3 * t + 1], v[3 * t + 2]);
+    }
+    obj->prepareAfterLoad();
+    obj->setPosition(0, 0, true);
+    return obj;
+}
+
+// A 5 mm tall box from (x, y, w, d): its centre and size.
+CPrintableObject* makeFlatBox(const QVector4D& box)
+{
+    CPrintableObject* obj = makeBoxObject(glm::vec3(0), glm::vec3(box.z(), box.w(), 5), QStringLiteral("box.stl"));
+    obj->setPosition(box.x(), box.y(), true);
+    return obj;
+}
+
+// The texts of the warning balloons open on the workspace.
+QStringList warningTexts(const glWidgetContainer* workspace)
+{
+    QStringList texts;
+    for (const CBalloonTip* balloon : workspace->findChildren<CBalloonTip*>()) {
+        QString text;
+        for (const QLabel* label : balloon->findChildren<QLabel*>())
+            text += label->text() + ' ';
+        if (balloon->isVisible())
+            texts << text.simplified();
+    }
+    return texts;
+}
+
 // A settings change of the profile watcher's kind, for the stack's top.
 class OtherStep : public QUndoCommand
 {
@@ -106,6 +150,8 @@ private slots:
     void splitUndoRedoKeepsIds();
     void splitObjectMergedAndBack_data();
     void splitObjectMergedAndBack();
+    void editsWithoutRoomKeepThePlateClear_data();
+    void editsWithoutRoomKeepThePlateClear();
     void rodsAddedAndRemoved();
     void removeAllRodsTakesCurrentOnly();
     void rodStepAfterDeleteAndUndo();
@@ -555,6 +601,100 @@ void tst_sceneedits::splitUndoRedoKeepsIds()
     f.stack.undo();
     f.stack.undo();
     QCOMPARE(plateState(f.plate), start);
+}
+
+void tst_sceneedits::editsWithoutRoomKeepThePlateClear_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QVector<QVector4D>>("slabs");
+    QTest::addColumn<QVector<QVector4D>>("boxes");
+    QTest::addColumn<int>("onPlate");
+    QTest::addColumn<QString>("warning");
+    const QVector4D besideWithoutRoom(300, 0, 200, 180);
+    const QString noRoomForParts("Warning! There is no room for %1 of the %2 parts of slabs.stl beside the models on "
+                                 "the plate: they stand beside the plate and are left out of the slice.");
+    // Two of the slabs fit the plate with the head's clearance, the others not.
+    QTest::newRow("split of four slabs")
+        << "split" << QVector<QVector4D>{{0, 0, 100, 70}, {105, 0, 100, 70}, {0, 75, 100, 70}, {105, 75, 100, 70}}
+        << QVector<QVector4D>{} << 2 << noRoomForParts.arg(2).arg(4);
+    QTest::newRow("split of three slabs")
+        << "split" << QVector<QVector4D>{{0, 0, 60, 150}, {65, 0, 60, 150}, {130, 0, 60, 150}} << QVector<QVector4D>{}
+        << 2 << noRoomForParts.arg(1).arg(3);
+    QTest::newRow("multiply beside a model without room")
+        << "multiply" << QVector<QVector4D>{} << QVector<QVector4D>{{0, 0, 20, 20}, besideWithoutRoom} << 3
+        << QString();
+    QTest::newRow("multiply without room")
+        << "multiply" << QVector<QVector4D>{} << QVector<QVector4D>{{0, 0, 150, 140}} << 1
+        << "Warning! There is room for 0 of the 2 copies of box.stl beside the models on the plate: the others are "
+           "not made.";
+    QTest::newRow("load beside a model without room")
+        << "load" << QVector<QVector4D>{} << QVector<QVector4D>{{0, 0, 20, 20}, besideWithoutRoom} << 2 << QString();
+    QTest::newRow("arrange of overlapping models")
+        << "arrange" << QVector<QVector4D>{}
+        << QVector<QVector4D>{{0, 0, 100, 70}, {0, 0, 100, 70}, {0, 0, 100, 70}, {300, 0, 100, 70}} << 2 << QString();
+    QTest::newRow("arrange with a model left off")
+        << "arrange" << QVector<QVector4D>{}
+        << QVector<QVector4D>{{-60, -50, 40, 40}, {50, 40, 40, 40}, besideWithoutRoom} << 2 << QString();
+}
+
+// After each edit the objects on the plate stand clear of each other,
+// packed around its centre; the others stand beside it, clear of all.
+void tst_sceneedits::editsWithoutRoomKeepThePlateClear()
+{
+    QFETCH(QString, edit);
+    QFETCH(QVector<QVector4D>, slabs);
+    QFETCH(QVector<QVector4D>, boxes);
+    QFETCH(int, onPlate);
+    QFETCH(QString, warning);
+    SceneEditFixture& f = *m_f;
+    f.plate.updatePackerLimits();
+    CPrintableObject* first = slabs.isEmpty() ? nullptr : f.add(makeSlabs(slabs));
+    for (const QVector4D& box : qAsConst(boxes)) {
+        CPrintableObject* obj = f.add(makeFlatBox(box));
+        first = first ? first : obj;
+    }
+    f.view->setCurrentObject(first);
+    const QStringList before = plateState(f.plate);
+    if (edit == "split") {
+        f.view->splitModel();
+    } else if (edit == "multiply") {
+        answerNextModalDialog(QDialog::Accepted, [](QDialog* dialog) {
+            QVERIFY(qobject_cast<CMultiplyForm*>(dialog));
+            static_cast<CMultiplyForm*>(dialog)->setCopies(2);
+        });
+        WorkspaceProbe(f.workspace.get()).multiplyAction()->trigger();
+    } else if (edit == "load") {
+        f.plate.addObject(makeFlatBox(QVector4D(0, 0, 20, 20)), false);
+    } else {
+        f.workspace->onArrangeModels();
+    }
+
+    QRectF group;
+    int inside = 0;
+    for (int i = 0; i < f.plate.getObjectCount(); ++i) {
+        CPrintableObject* a = f.plate.getObject(i);
+        float x, y, w, d, h;
+        a->getPosition(&x, &y);
+        a->getSize(&w, &d, &h);
+        if (f.plate.isInsidePlatform(a)) {
+            ++inside;
+            group |= QRectF(x - w / 2, y - d / 2, w, d);
+        }
+        for (int j = i + 1; j < f.plate.getObjectCount(); ++j)
+            QVERIFY2(!f.plate.isOverlapping(a, f.plate.getObject(j)), qPrintable(QString("%1 and %2").arg(i).arg(j)));
+    }
+    QCOMPARE(inside, onPlate);
+    QVERIFY2(std::hypot(group.center().x(), group.center().y()) < 1e-3,
+             qPrintable(QString("group centred at %1, %2").arg(group.center().x()).arg(group.center().y())));
+    if (!warning.isEmpty())
+        QCOMPARE(warningTexts(f.workspace.get()), QStringList{warning});
+    if (edit == "split") {
+        const QStringList after = plateState(f.plate);
+        f.stack.undo();
+        QCOMPARE(plateState(f.plate), before);
+        f.stack.redo();
+        QCOMPARE(plateState(f.plate), after);
+    }
 }
 
 void tst_sceneedits::splitObjectMergedAndBack_data()
