@@ -49,6 +49,9 @@ void MainWindow::runConnectionDialog(bool bWifi)
     dialog->exec();
     for (const QMetaObject::Connection& link : links)
         disconnect(link);
+    // A connect left unanswered ends with its dialog.
+    if (bWifi)
+        printer->endPendingConnect();
     // The dialog hands its address and login over as it goes.
     delete dialog;
     WriteFailure failure;
