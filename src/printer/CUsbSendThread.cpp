@@ -70,7 +70,7 @@ QByteArray replyStart(const QByteArray& bytes)
 // Reads what the port holds now, and a reply still arriving to its end as a
 // command reply would be read (within the collection bound, at most
 // kMaxReplyBytes); returns the start of it so stale bytes can be logged.
-QByteArray drain(QSerialPort& port, const CUsbSendThread::Timing& timing)
+QByteArray drain(QSerialPort& port, const CUsbSendThread::Timing& timing, const std::function<bool()>& stop)
 {
     using State = CUsbSendThread::ReplyState;
     port.waitForReadyRead(0);
@@ -89,6 +89,8 @@ QByteArray drain(QSerialPort& port, const CUsbSendThread::Timing& timing)
             break;
         bytes += port.read(CUsbSendThread::kMaxReplyBytes - bytes.size());
     }
+    if (bytes.size() >= CUsbSendThread::kMaxReplyBytes && !bytes.endsWith('\n'))
+        CUsbSendThread::skipRestOfLine(port, timing.collectMs, stop);
     return head;
 }
 
@@ -176,6 +178,22 @@ QByteArray CUsbSendThread::readReply(QIODevice& port, int firstWaitMs, ReplyKind
     return bytes;
 }
 
+bool CUsbSendThread::overBound(const QByteArray& reply)
+{
+    return reply.size() >= kMaxReplyBytes && !replyStart(reply).contains('\n');
+}
+
+bool CUsbSendThread::skipRestOfLine(QIODevice& port, int silenceMs, const std::function<bool()>& stop)
+{
+    for (;;) {
+        const QByteArray chunk = port.read(kMaxReplyBytes);
+        if (chunk.contains('\n'))
+            return true;
+        if (chunk.isEmpty() && (stop() || !port.waitForReadyRead(silenceMs)))
+            return false;
+    }
+}
+
 bool CUsbSendThread::openPort(QSerialPort& port)
 {
     port.setPortName(m_portName);
@@ -244,7 +262,7 @@ bool CUsbSendThread::probe(const QString& name)
     const int wait = timing().handshakeMs;
     bool found = false;
     if (openPort(port)) {
-        const QByteArray stale = drain(port, timing());
+        const QByteArray stale = drain(port, timing(), [] { return false; });
         if (!stale.isEmpty())
             qCDebug(lcUsbLink) << "Stale input before handshake:" << stale.left(64);
         bool got = false;
@@ -417,7 +435,8 @@ void CUsbSendThread::giveUp(bool portOpened)
 
 void CUsbSendThread::exchangeCommand(QSerialPort& port, int waitTimeout, const QByteArray& command)
 {
-    const QByteArray stale = drain(port, timing());
+    const auto stop = [&] { return quitRequested() || portGone(port); };
+    const QByteArray stale = drain(port, timing(), stop);
     if (!stale.isEmpty())
         qCDebug(lcUsbLink) << "Stale input dropped:" << stale.left(64);
     const auto now = [] { return QTime::currentTime().toString(QStringLiteral("hh:mm:ss")); };
@@ -433,6 +452,11 @@ void CUsbSendThread::exchangeCommand(QSerialPort& port, int waitTimeout, const Q
         emit Response(QStringLiteral("ERROR:Wait read response timeout %1").arg(now()));
         qCDebug(lcUsbLink) << "ERROR:Wait read response timeout";
         return;
+    }
+    // A reply over the bound is one failed request: its rest is not the next reply.
+    if (overBound(reply)) {
+        qCDebug(lcUsbLink) << "Reply over" << kMaxReplyBytes << "bytes dropped";
+        skipRestOfLine(port, timing().collectMs, stop);
     }
     emit ResponseCommand(reply);
 }
