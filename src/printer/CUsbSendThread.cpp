@@ -1,6 +1,7 @@
 #include "printer/CUsbSendThread.h"
 
 #include "app/LoopbackGuard.h"
+#include "printer/UploadFailure.h"
 #include "printer/printerLog.h"
 
 #include <QDeadlineTimer>
@@ -566,16 +567,16 @@ void CUsbSendThread::uploadFile(QSerialPort& port, int waitTimeout, const QStrin
     const auto writeTimeout = [&] {
         if (gone())
             return;
-        emit SetText(tr("The printer stopped taking data: %1 was not sent.").arg(name));
+        emit SetText(UploadFailure::text(UploadFailure::StoppedTaking, name));
         qCDebug(lcUsbLink) << "ERROR:Wait write request timeout";
     };
     const auto readTimeout = [&](const char* debugLine) {
         if (gone())
             return;
-        emit SetText(tr("The printer did not answer in time: %1 was not sent.").arg(name));
+        emit SetText(UploadFailure::text(UploadFailure::NoAnswer, name));
         qCDebug(lcUsbLink) << debugLine;
     };
-    const auto refused = [&] { emit SetText(tr("The printer refused the file %1.").arg(name)); };
+    const auto refused = [&] { emit SetText(UploadFailure::text(UploadFailure::FileRefused, name)); };
     if (name.contains(QLatin1Char('\r')) || name.contains(QLatin1Char('\n')) || name.contains(QChar(0))
         || name.contains(QLatin1Char(':'))) {
         emit SetText(tr("Invalid file name: %1").arg(name));
@@ -586,7 +587,7 @@ void CUsbSendThread::uploadFile(QSerialPort& port, int waitTimeout, const QStrin
     QFile file(fileName);
     // Unbuffered, so a file cut short meanwhile is seen as short.
     if (!file.open(binary ? QIODevice::ReadOnly | QIODevice::Unbuffered : QIODevice::ReadOnly)) {
-        emit SetText(tr("Error reading %1").arg(name));
+        emit SetText(UploadFailure::text(UploadFailure::FileUnreadable, name));
         endUpload(0, Upload::Outcome::Failed);
         return;
     }
@@ -632,7 +633,7 @@ void CUsbSendThread::uploadFile(QSerialPort& port, int waitTimeout, const QStrin
             if (read <= 0) {
                 reachedEnd = read == 0 && done == total;
                 if (!reachedEnd)
-                    emit SetText(tr("Error reading %1").arg(name));
+                    emit SetText(UploadFailure::text(UploadFailure::FileUnreadable, name));
                 break;
             }
             line = binaryBodyLine(block.constData(), int(read));
@@ -641,7 +642,7 @@ void CUsbSendThread::uploadFile(QSerialPort& port, int waitTimeout, const QStrin
             if (text.atEnd() || done == total) {
                 reachedEnd = done == total;
                 if (!reachedEnd)
-                    emit SetText(tr("Error reading %1").arg(name));
+                    emit SetText(UploadFailure::text(UploadFailure::FileUnreadable, name));
                 break;
             }
             line = textBodyLine(text.readLine());
@@ -676,8 +677,7 @@ void CUsbSendThread::uploadFile(QSerialPort& port, int waitTimeout, const QStrin
             --repeatsLeft;
         }
         if (repeatsLeft == 0)
-            emit SetText(
-                tr("The printer refused the file %1: a line was rejected %2 times.").arg(name).arg(kLineTries));
+            emit SetText(UploadFailure::text(UploadFailure::LineRejected, name, QString::number(kLineTries)));
         QMutexLocker lock(&m_mutex);
         while (m_paused && !m_cancel && !m_quit)
             m_wake.wait(&m_mutex);
