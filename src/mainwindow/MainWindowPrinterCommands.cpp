@@ -114,7 +114,7 @@ void MainWindow::hideControlFormTimeout()
     m_pDashboardButton->setVisible(true);
 }
 
-void MainWindow::runSendDialog(int fileType, const QString& fileName)
+void MainWindow::runSendDialog(CSendFileMainForm::FileType fileType, const QString& fileName)
 {
     auto* dialog = new CSendFileMainForm(m_pProfile->m_PreferenceSettings.UsingStyle, fileType, fileName, this);
     // Without parts or a G-code of them, "Current Parts" would name nothing.
