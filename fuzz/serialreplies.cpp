@@ -77,8 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
         if (kind == CUsbSendThread::ReplyKind::Command && CUsbSendThread::overBound(reply)) {
             const bool lineEnded = CUsbSendThread::skipRestOfLine(port, 0, [] { return false; });
-            if (lineEnded != input.mid(reply.size()).contains('\n')
-                || (!lineEnded && port.consumed() != input.size()))
+            if (lineEnded != input.mid(reply.size()).contains('\n') || (!lineEnded && port.consumed() != input.size()))
                 std::abort();
         }
     }

@@ -206,7 +206,8 @@ private slots:
         QTest::addColumn<QString>("left"); // the link that answers afterwards; empty for none
         QTest::newRow("Cable while Wifi pending")
             << "cable"
-            << Signals({{"link", true, false, "Disconnected"}, {"link", false, true, "Connected to: " + m_peer->ttyPath()}})
+            << Signals(
+                   {{"link", true, false, "Disconnected"}, {"link", false, true, "Connected to: " + m_peer->ttyPath()}})
             << "serial";
         QTest::newRow("Wifi twice") << "wifi" << Signals({{"link", true, true, "Connected"}}) << "net";
         QTest::newRow("pending connect ended") << "end" << Signals({{"link", true, false, "Disconnected"}}) << "";
@@ -402,7 +403,8 @@ private slots:
         QTest::newRow("reset after 1 of 3 MiB") << false << "reset"
                                                 << "" << (3 << 20) << closed;
         QTest::newRow("file removed") << false << ""
-                                      << "removed" << (1 << 20) << "The file could not be read: part.gcode was not sent.";
+                                      << "removed" << (1 << 20)
+                                      << "The file could not be read: part.gcode was not sent.";
         QTest::newRow("file shrunk") << false << "pause"
                                      << "shrunk" << (8 << 20) << "The file could not be read: part.gcode was not sent.";
         QTest::newRow("serial start refused") << true << "refuse_start"
@@ -411,10 +413,12 @@ private slots:
                                        << "" << 2048 << "Canceled.";
         QTest::newRow("serial silence") << true << "silence"
                                         << "" << 2048 << "The printer did not answer in time: part.gcode was not sent.";
-        QTest::newRow("serial file removed") << true << ""
-                                             << "removed" << 2048 << "The file could not be read: part.gcode was not sent.";
-        QTest::newRow("serial file shrunk") << true << "pace"
-                                            << "shrunk" << 8192 << "The file could not be read: part.gcode was not sent.";
+        QTest::newRow("serial file removed")
+            << true << ""
+            << "removed" << 2048 << "The file could not be read: part.gcode was not sent.";
+        QTest::newRow("serial file shrunk")
+            << true << "pace"
+            << "shrunk" << 8192 << "The file could not be read: part.gcode was not sent.";
     }
     void aFailedUploadStartsNoPrint()
     {
